@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+
+// The program's application object. A "debug" folder next to the program marks a debug installation.
+class GlobalApplication final : public QApplication
+{
+    Q_OBJECT
+
+public:
+    GlobalApplication(int &argc, char **argv);
+
+    static bool isDebugMode();
+
+private:
+    static bool s_debugMode;
+};

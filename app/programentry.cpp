@@ -1,0 +1,111 @@
+#include "programentry.h"
+
+#include "app/appinfo.h"
+#include "app/fontloader.h"
+#include "app/globalapplication.h"
+#include "app/productconfig.h"
+#include "app/singleinstance.h"
+#include "app/startup.h"
+#include "platform/crashhandler.h"
+#include "shell/mainwindow.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QShortcut>
+
+namespace {
+
+bool g_debugShortcutFlag = false;
+
+void toggleDebugShortcutFlag()
+{
+    g_debugShortcutFlag = !g_debugShortcutFlag;
+}
+
+const char *const kApplicationFonts[] = {
+    "OpenSans-Semibold.ttf",      "OpenSans-Light.ttf",        "OpenSans-Regular.ttf",
+    "Poppins-Black.ttf",          "Poppins-BlackItalic.ttf",   "Poppins-Bold.ttf",
+    "Poppins-BoldItalic.ttf",     "Poppins-ExtraBold.ttf",     "Poppins-ExtraBoldItalic.ttf",
+    "Poppins-ExtraLight.ttf",     "Poppins-ExtraLightItalic.ttf", "Poppins-Italic.ttf",
+    "Poppins-Light.ttf",          "Poppins-LightItalic.ttf",   "Poppins-Medium.ttf",
+    "Poppins-MediumItalic.ttf",   "Poppins-Regular.ttf",       "Poppins-SemiBold.ttf",
+    "Poppins-SemiBoldItalic.ttf", "Poppins-Thin.ttf",          "Poppins-ThinItalic.ttf",
+};
+
+void applyStyleSheet(QApplication &app)
+{
+    QFile file(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    app.setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+void loadApplicationFonts()
+{
+    for (const char *name : kApplicationFonts)
+        qDebug() << "strFont:" << loadFontFamily(fontResourcePath(QLatin1String(name)));
+    QFont font;
+    font.setFamilies({ QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei") });
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
+
+void startServices(QApplication &app)
+{
+    applyStyleSheet(app);
+    loadApplicationFonts();
+}
+
+SingleInstance *singleInstance()
+{
+    // Never freed: the running instance keeps its segment until the process ends.
+    static SingleInstance *guard = new SingleInstance(AppInfo::instance()->appName());
+    return guard;
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv)
+{
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    installCrashHandler(true);
+    GlobalApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+
+    if (!loadProductConfiguration()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Error"),
+                              QStringLiteral("Something lost, please reinstall software."), QMessageBox::Ok,
+                              QMessageBox::Ok);
+        return -1;
+    }
+
+    SingleInstance *guard = singleInstance();
+    if (!guard->tryAcquire()) {
+        guard->signalRunningInstance();
+        return -1;
+    }
+
+    startServices(app);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(editionWord())));
+
+    MainWindow window(nullptr);
+    auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_F12), &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &toggleDebugShortcutFlag);
+    window.instanceMemory = guard;
+    if (hasTrayStartArgument(arguments)) {
+        window.setStartedHidden(true);
+        window.hide();
+    } else {
+        window.show();
+    }
+    return app.exec();
+}

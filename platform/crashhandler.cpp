@@ -1,0 +1,169 @@
+#include "crashhandler.h"
+
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+// Everything below runs inside a signal handler: no allocation, no stdio, no locks.
+
+namespace {
+
+constexpr int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
+constexpr size_t kPathCapacity = 4096;
+constexpr int kMaxFrames = 64;
+
+// Taken when the handler is installed: localtime_r may lock, so the handler only adds the offset.
+// A daylight-saving change during the run shifts the file name by an hour, nothing worse.
+long g_utcOffsetSeconds = 0;
+char g_alternateStack[64 * 1024];
+
+struct TextBuffer
+{
+    char text[kPathCapacity];
+    size_t length = 0;
+    bool overflow = false;
+
+    TextBuffer() { std::memset(text, 0, sizeof text); }
+
+    void append(const char *part)
+    {
+        for (; *part; ++part) {
+            if (length + 1 >= sizeof text) {
+                overflow = true;
+                return;
+            }
+            text[length++] = *part;
+        }
+    }
+
+    void appendNumber(unsigned long value, int width, int base = 10)
+    {
+        char digits[32];
+        int count = 0;
+        do {
+            const unsigned long digit = value % base;
+            digits[count++] = static_cast<char>(digit < 10 ? '0' + digit : 'a' + digit - 10);
+            value /= base;
+        } while (value && count < 31);
+        while (count < width && count < 31)
+            digits[count++] = '0';
+        char ordered[33];
+        for (int i = 0; i < count; ++i)
+            ordered[i] = digits[count - 1 - i];
+        ordered[count] = '\0';
+        append(ordered);
+    }
+};
+
+void writeAll(int fd, const char *text, size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, text, length);
+        if (written <= 0)
+            return;
+        text += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+void appendDumpName(TextBuffer *path)
+{
+    const time_t now = ::time(nullptr) + g_utcOffsetSeconds;
+    struct tm parts;
+    ::gmtime_r(&now, &parts);
+    path->appendNumber(static_cast<unsigned long>(parts.tm_year + 1900), 4);
+    path->appendNumber(static_cast<unsigned long>(parts.tm_mon + 1), 2);
+    path->appendNumber(static_cast<unsigned long>(parts.tm_mday), 2);
+    path->append("_");
+    path->appendNumber(static_cast<unsigned long>(parts.tm_hour), 2);
+    path->appendNumber(static_cast<unsigned long>(parts.tm_min), 2);
+    path->appendNumber(static_cast<unsigned long>(parts.tm_sec), 2);
+    path->append(".dmp");
+}
+
+// The dump goes to the current folder; one whose path would not fit goes to /tmp.
+TextBuffer dumpPath()
+{
+    TextBuffer path;
+    char folder[kPathCapacity] = {};
+    if (::getcwd(folder, sizeof folder - 32)) {
+        path.append(folder);
+        path.append("/");
+        appendDumpName(&path);
+    }
+    if (path.length == 0 || path.overflow) {
+        path = TextBuffer();
+        path.append("/tmp/");
+        appendDumpName(&path);
+    }
+    return path;
+}
+
+void writeCrashDump(const char *path, int signal, const siginfo_t *info)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    TextBuffer header;
+    header.append("signal ");
+    header.appendNumber(static_cast<unsigned long>(signal), 1);
+    header.append(" (");
+    header.append(sigabbrev_np(signal) ? sigabbrev_np(signal) : "?");
+    header.append(")\naddress 0x");
+    header.appendNumber(reinterpret_cast<unsigned long>(info ? info->si_addr : nullptr), 1, 16);
+    header.append("\npid ");
+    header.appendNumber(static_cast<unsigned long>(::getpid()), 1);
+    header.append("\nbacktrace:\n");
+    writeAll(fd, header.text, header.length);
+    void *frames[kMaxFrames];
+    const int count = ::backtrace(frames, kMaxFrames);
+    ::backtrace_symbols_fd(frames, count, fd);
+    ::close(fd);
+}
+
+void crashSignalHandler(int signal, siginfo_t *info, void *)
+{
+    const TextBuffer path = dumpPath();
+    writeCrashDump(path.text, signal, info);
+
+    TextBuffer message;
+    message.append("I'm so sorry, but the program crashed.\r\ndump file : ");
+    message.append(path.text);
+    message.append("\n");
+    writeAll(STDERR_FILENO, message.text, message.length);
+
+    // Die of the same signal, so that the parent sees how the program ended.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+} // namespace
+
+void installCrashHandler(bool enable)
+{
+    if (!enable)
+        return;
+    const time_t now = ::time(nullptr);
+    struct tm local;
+    ::localtime_r(&now, &local);
+    g_utcOffsetSeconds = local.tm_gmtoff;
+
+    // backtrace() loads its unwinder on first use, which allocates: do it now, not in the handler.
+    void *warmUp[1];
+    ::backtrace(warmUp, 1);
+
+    stack_t stack = {};
+    stack.ss_sp = g_alternateStack;
+    stack.ss_size = sizeof g_alternateStack;
+    ::sigaltstack(&stack, nullptr);
+
+    struct sigaction action = {};
+    action.sa_sigaction = crashSignalHandler;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kFatalSignals)
+        ::sigaction(signal, &action, nullptr);
+}

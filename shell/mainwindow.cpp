@@ -1,0 +1,45 @@
+#include "mainwindow.h"
+
+#include "app/appinfo.h"
+#include "app/singleinstance.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::MainWindow)
+{
+    m_ui->setupUi(this);
+    const QString name = AppInfo::instance()->appName();
+    setWindowTitle(name);
+    m_ui->productName->setText(name);
+    m_ui->productVersion->setText(AppInfo::instance()->version());
+
+    m_timer500.setInterval(500);
+    connect(&m_timer500, &QTimer::timeout, this, &MainWindow::on500Timeout);
+    m_timer500.start();
+}
+
+MainWindow::~MainWindow()
+{
+    m_timer500.stop();
+    delete m_ui;
+}
+
+void MainWindow::setStartedHidden(bool hidden)
+{
+    m_startedHidden = hidden;
+}
+
+void MainWindow::on500Timeout()
+{
+    if (instanceMemory && instanceMemory->takeShowRequest()) {
+        qDebug() << "[MainWindow::on500Timeout] another start asked for the window";
+        // Minimised first, then normal: this also brings up a window hidden in the tray.
+        showMinimized();
+        showNormal();
+        raise();
+        activateWindow();
+    }
+}

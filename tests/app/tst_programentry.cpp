@@ -1,0 +1,179 @@
+// Starts the real program as a user would, under an X server, and watches its window from outside.
+
+#include "app/programentry.h"
+
+#include "testhome.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const QString kProgram = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook");
+const char kRunProgramSwitch[] = "--run-program";
+
+// Answers the first modal message box of the program in this process, reporting what it said.
+void answerMessageBoxes()
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        std::printf("box|%s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+        std::fflush(stdout);
+        box->button(QMessageBox::Ok)->click();
+        poll->deleteLater();
+    });
+    poll->start(50);
+}
+
+bool windowViewable(const QProcessEnvironment &environment)
+{
+    QProcess info;
+    info.setProcessEnvironment(environment);
+    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-name"), QStringLiteral("Tunebrook") });
+    info.waitForFinished(5000);
+    return info.readAllStandardOutput().contains("Map State: IsViewable");
+}
+
+bool waitForWindow(const QProcessEnvironment &environment, bool viewable, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (windowViewable(environment) == viewable)
+            return true;
+        QTest::qSleep(100);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestProgramEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TestHome>();
+        m_environment = m_home->environment();
+        m_environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+
+    void cleanup()
+    {
+        for (QProcess *process : qAsConst(m_running)) {
+            process->kill();
+            process->waitForFinished(5000);
+            delete process;
+        }
+        m_running.clear();
+        m_home.reset();
+    }
+
+    void missingBundleReportsAndEnds()
+    {
+        // This test program's folder holds no resource bundle.
+        QProcess child;
+        child.setProcessEnvironment(m_environment);
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kRunProgramSwitch) });
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 255);
+        QVERIFY2(child.readAllStandardOutput().contains("box|Error|Something lost, please reinstall software."),
+                 "the error box was not shown");
+    }
+
+    void secondStartWakesHiddenFirstInstance()
+    {
+        QProcess *first = start({ QStringLiteral("-m") });
+        QTest::qWait(1500);
+        QCOMPARE(first->state(), QProcess::Running);
+        QVERIFY2(!windowViewable(m_environment), "-m must start hidden");
+
+        QProcess second;
+        second.setProcessEnvironment(m_environment);
+        second.start(kProgram, {});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 255);
+        QVERIFY2(waitForWindow(m_environment, true, 3000), "the first instance did not show its window");
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void killedInstanceDoesNotBlockTheNext()
+    {
+        QProcess *first = start({});
+        QVERIFY(waitForWindow(m_environment, true, 10000));
+        ::kill(pid_t(first->processId()), SIGKILL);
+        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(waitForWindow(m_environment, false, 5000));
+
+        QProcess *next = start({});
+        QVERIFY2(waitForWindow(m_environment, true, 10000), "a start after a killed instance must run");
+        QCOMPARE(next->state(), QProcess::Running);
+    }
+
+    void crashWritesDumpAndMessage()
+    {
+        QTemporaryDir workFolder;
+        QProcess *program = start({}, workFolder.path());
+        QVERIFY(waitForWindow(m_environment, true, 10000));
+        ::kill(pid_t(program->processId()), SIGSEGV);
+        QVERIFY(program->waitForFinished(10000));
+        QCOMPARE(program->exitStatus(), QProcess::CrashExit);
+
+        const QString errors = QString::fromLocal8Bit(program->readAllStandardError());
+        const QRegularExpression message(
+            QStringLiteral("I'm so sorry, but the program crashed.\r\ndump file : (.*/\\d{8}_\\d{6}\\.dmp)"));
+        const QRegularExpressionMatch match = message.match(errors);
+        QVERIFY2(match.hasMatch(), qPrintable(errors.right(400)));
+        const QString dump = match.captured(1);
+        QCOMPARE(QFileInfo(dump).absolutePath(), QDir(workFolder.path()).canonicalPath());
+        QFile file(dump);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.startsWith("signal 11 (SEGV)"));
+        QVERIFY(content.contains("backtrace:"));
+    }
+
+private:
+    QProcess *start(const QStringList &arguments, const QString &workFolder = QString())
+    {
+        auto *process = new QProcess;
+        process->setProcessEnvironment(m_environment);
+        process->setWorkingDirectory(workFolder.isEmpty() ? m_home->path() : workFolder);
+        process->start(kProgram, arguments);
+        process->waitForStarted();
+        m_running.append(process);
+        return process;
+    }
+
+    std::unique_ptr<TestHome> m_home;
+    QProcessEnvironment m_environment;
+    QList<QProcess *> m_running;
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kRunProgramSwitch) == 0) {
+        qAddPreRoutine(answerMessageBoxes);
+        return runProgram(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    TestProgramEntry test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programentry.moc"

@@ -1,0 +1,348 @@
+#include "testhttpserver.h"
+
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+
+struct TestHttpServer::Shared
+{
+    QMutex mutex;
+    QHash<QByteArray, Handler> routes;
+    QHash<QByteArray, QList<Request>> log;
+    QHash<QByteArray, int> active;
+    QHash<QByteArray, int> maxActive;
+};
+
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kMaxPending = 256 * 1024;
+constexpr int kTickMs = 20;
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 206: return "Partial Content";
+    case 302: return "Found";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 416: return "Range Not Satisfiable";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+bool parseRequestHead(const QByteArray &head, TestHttpServer::Request *request)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    if (first.size() < 2)
+        return false;
+    request->method = first.at(0);
+    request->target = first.at(1);
+    const int query = request->target.indexOf('?');
+    request->path = query < 0 ? request->target : request->target.left(query);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            request->headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    return true;
+}
+
+bool hasCookie(const TestHttpServer::Request &request, const QByteArray &cookie)
+{
+    const QList<QByteArray> pairs = request.header("cookie").split(';');
+    return std::any_of(pairs.cbegin(), pairs.cend(), [&](const QByteArray &pair) { return pair.trimmed() == cookie; });
+}
+
+// One accepted connection: reads one request, answers it, closes.
+class Connection final : public QObject
+{
+public:
+    Connection(QTcpSocket *socket, TestHttpServer::Shared *shared)
+        : QObject(socket)
+        , m_socket(socket)
+        , m_shared(shared)
+    {
+        connect(socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this] { pump(); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] {
+            finishBody();
+            m_socket->deleteLater();
+        });
+        m_ticker.setInterval(kTickMs);
+        connect(&m_ticker, &QTimer::timeout, this, [this] {
+            m_allowance = std::min(m_allowance + m_response.bytesPerSecond * kTickMs / 1000, kMaxPending);
+            pump();
+        });
+    }
+
+private:
+    void onReadyRead()
+    {
+        m_buffer += m_socket->readAll();
+        if (m_handled)
+            return;
+        const int end = m_buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        if (!parseRequestHead(m_buffer.left(end), &m_request)) {
+            m_socket->abort();
+            return;
+        }
+        const qint64 length = m_request.header("content-length").toLongLong();
+        if (m_buffer.size() - end - 4 < length)
+            return;
+        m_request.body = m_buffer.mid(end + 4, int(length));
+        m_handled = true;
+        handle();
+    }
+
+    void handle()
+    {
+        TestHttpServer::Handler handler;
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->log[m_request.path].append(m_request);
+            handler = m_shared->routes.value(m_request.path);
+        }
+        m_response = handler ? handler(m_request) : TestHttpServer::Response::text("not found", 404);
+        if (!m_response.requiredCookie.isEmpty() && !hasCookie(m_request, m_response.requiredCookie))
+            m_response = TestHttpServer::Response::text("sign in first", 403);
+        if (m_response.stall)
+            return;
+        QPointer<Connection> self(this);
+        QTimer::singleShot(m_response.delayMs, this, [self] {
+            if (self)
+                self->start();
+        });
+    }
+
+    qint64 fullSize() const { return m_response.patternSize >= 0 ? m_response.patternSize : m_response.body.size(); }
+
+    void start()
+    {
+        const qint64 total = fullSize();
+        int status = m_response.status;
+        m_begin = 0;
+        m_end = total;
+        QByteArray head;
+        const QByteArray range = m_request.header("range");
+        if (m_response.acceptRanges && status == 200 && range.startsWith("bytes=")) {
+            const QList<QByteArray> bounds = range.mid(6).split('-');
+            m_begin = bounds.value(0).toLongLong();
+            const QByteArray last = bounds.value(1).trimmed();
+            m_end = last.isEmpty() ? total : std::min(total, last.toLongLong() + 1);
+            if (m_begin >= total || m_begin >= m_end) {
+                writeHead(416, "Content-Range: bytes */" + QByteArray::number(total) + "\r\nContent-Length: 0\r\n");
+                m_socket->disconnectFromHost();
+                return;
+            }
+            status = 206;
+            head += "Content-Range: bytes " + QByteArray::number(m_begin) + '-' + QByteArray::number(m_end - 1) + '/'
+                + QByteArray::number(total) + "\r\n";
+        }
+        if (m_response.acceptRanges)
+            head += "Accept-Ranges: bytes\r\n";
+        if (!m_response.noContentLength)
+            head += "Content-Length: " + QByteArray::number(m_end - m_begin) + "\r\n";
+        for (const auto &header : qAsConst(m_response.headers))
+            head += header.first + ": " + header.second + "\r\n";
+        writeHead(status, head);
+        if (m_request.method == "HEAD") {
+            m_socket->disconnectFromHost();
+            return;
+        }
+        m_position = m_begin;
+        m_streaming = true;
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            const int now = ++m_shared->active[m_request.path];
+            int &most = m_shared->maxActive[m_request.path];
+            most = std::max(most, now);
+        }
+        if (m_response.bytesPerSecond > 0) {
+            m_allowance = m_response.bytesPerSecond * kTickMs / 1000;
+            m_ticker.start();
+        }
+        pump();
+    }
+
+    void writeHead(int status, const QByteArray &headers)
+    {
+        m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n" + headers
+                        + "Connection: close\r\n\r\n");
+    }
+
+    void pump()
+    {
+        if (!m_streaming)
+            return;
+        while (m_position < m_end && m_socket->bytesToWrite() < kMaxPending) {
+            qint64 length = std::min(kChunk, m_end - m_position);
+            if (m_response.bytesPerSecond > 0)
+                length = std::min(length, m_allowance);
+            if (m_response.dropAfterBytes >= 0)
+                length = std::min(length, m_begin + m_response.dropAfterBytes - m_position);
+            if (length <= 0)
+                break;
+            m_socket->write(m_response.patternSize >= 0 ? TestHttpServer::patternBytes(m_position, length)
+                                                        : m_response.body.mid(int(m_position), int(length)));
+            m_position += length;
+            m_allowance -= length;
+        }
+        const bool dropped = m_response.dropAfterBytes >= 0 && m_position - m_begin >= m_response.dropAfterBytes;
+        if (m_position >= m_end || dropped) {
+            finishBody();
+            m_socket->disconnectFromHost();
+        }
+    }
+
+    void finishBody()
+    {
+        if (!m_streaming)
+            return;
+        m_streaming = false;
+        m_ticker.stop();
+        QMutexLocker lock(&m_shared->mutex);
+        --m_shared->active[m_request.path];
+    }
+
+    QTcpSocket *m_socket;
+    TestHttpServer::Shared *m_shared;
+    QByteArray m_buffer;
+    TestHttpServer::Request m_request;
+    TestHttpServer::Response m_response;
+    bool m_handled = false;
+    bool m_streaming = false;
+    qint64 m_begin = 0;
+    qint64 m_end = 0;
+    qint64 m_position = 0;
+    qint64 m_allowance = 0;
+    QTimer m_ticker;
+};
+
+} // namespace
+
+TestHttpServer::Response TestHttpServer::Response::json(const QByteArray &body, int status)
+{
+    Response response;
+    response.status = status;
+    response.body = body;
+    response.withHeader("Content-Type", "application/json");
+    return response;
+}
+
+TestHttpServer::Response TestHttpServer::Response::text(const QByteArray &body, int status)
+{
+    Response response;
+    response.status = status;
+    response.body = body;
+    response.withHeader("Content-Type", "text/plain");
+    return response;
+}
+
+TestHttpServer::Response &TestHttpServer::Response::withHeader(const QByteArray &name, const QByteArray &value)
+{
+    headers.append(qMakePair(name, value));
+    return *this;
+}
+
+TestHttpServer::TestHttpServer()
+    : m_shared(new Shared)
+{
+    m_thread.setObjectName(QStringLiteral("TestHttpServer"));
+    m_context = new QObject;
+    m_context->moveToThread(&m_thread);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            m_server = new QTcpServer;
+            QObject::connect(m_server, &QTcpServer::newConnection, m_server, [this] {
+                while (QTcpSocket *socket = m_server->nextPendingConnection())
+                    new Connection(socket, m_shared);
+            });
+            if (m_server->listen(QHostAddress::LocalHost, 0))
+                m_port = m_server->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+TestHttpServer::~TestHttpServer()
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            delete m_server;
+            delete m_context;
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+    delete m_shared;
+}
+
+QUrl TestHttpServer::url(const QString &pathAndQuery) const
+{
+    return QUrl(baseUrl() + pathAndQuery);
+}
+
+QString TestHttpServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void TestHttpServer::route(const QByteArray &path, const Response &response)
+{
+    route(path, [response](const Request &) { return response; });
+}
+
+void TestHttpServer::route(const QByteArray &path, Handler handler)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, std::move(handler));
+}
+
+QList<TestHttpServer::Request> TestHttpServer::requests(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->log.value(path);
+}
+
+int TestHttpServer::hitCount(const QByteArray &path) const
+{
+    return requests(path).size();
+}
+
+int TestHttpServer::maxConcurrent(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->maxActive.value(path);
+}
+
+void TestHttpServer::clearLog()
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->log.clear();
+    m_shared->maxActive.clear();
+}
+
+QByteArray TestHttpServer::patternBytes(qint64 offset, qint64 length)
+{
+    QByteArray bytes(int(length), Qt::Uninitialized);
+    for (qint64 i = 0; i < length; ++i)
+        bytes[int(i)] = patternByte(offset + i);
+    return bytes;
+}
