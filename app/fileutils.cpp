@@ -1,0 +1,161 @@
+#include "fileutils.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+bool hasImageSignature(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head.startsWith("\x89PNG") || head.startsWith("\xFF\xD8\xFF");
+}
+
+bool copyIntoPlace(const QString &sourcePath, const QString &targetPath)
+{
+    QFile source(sourcePath);
+    QSaveFile target(targetPath);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray data = source.read(chunk);
+        if (data.isEmpty() || target.write(data) != data.size())
+            return false;
+    }
+    return target.commit();
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString cleanPath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString canonicalPath = QFileInfo(cleanPath).canonicalFilePath();
+    if (canonicalPath.isEmpty())
+        canonicalPath = cleanPath;
+    return canonicalPath == canonicalFolder || canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool fileExists(const QString &path)
+{
+    return !path.isEmpty() && QFile::exists(path);
+}
+
+bool dirExists(const QString &path)
+{
+    return !path.isEmpty() && QDir().exists(path);
+}
+
+bool ensureDirExists(const QString &path)
+{
+    return dirExists(path) || (!path.isEmpty() && QDir().mkpath(path));
+}
+
+QString ensureDir(const QString &path)
+{
+    ensureDirExists(path);
+    return path;
+}
+
+QString ensureSubDir(const QString &folder, const QString &name)
+{
+    return ensureDir(folder + name);
+}
+
+bool isValidImageFile(const QString &path)
+{
+    return hasImageSignature(path) && !QImage(path).isNull();
+}
+
+bool copyFileOverwrite(const QString &sourcePath, const QString &targetPath, bool overwrite)
+{
+    const QFileInfo source(sourcePath);
+    if (!source.exists() || !source.isFile() || !source.isReadable()) {
+        qDebug() << "源文件不存在、不是文件或不可读:" << sourcePath;
+        return false;
+    }
+    if (QFileInfo::exists(targetPath)) {
+        if (!overwrite) {
+            qDebug() << "目标文件已存在，跳过:" << targetPath;
+            return true;
+        }
+        if (!QFile::remove(targetPath)) {
+            qDebug() << "无法删除已存在的目标文件:" << targetPath;
+            return false;
+        }
+    }
+    const QString targetFolder = QFileInfo(targetPath).absolutePath();
+    if (!QDir().mkpath(targetFolder)) {
+        qDebug() << "无法创建目标目录:" << targetFolder;
+        return false;
+    }
+    if (!QFile::copy(sourcePath, targetPath)) {
+        qDebug() << "文件复制失败:" << sourcePath << "->" << targetPath;
+        return false;
+    }
+    qDebug() << "已复制文件:" << sourcePath << "->" << targetPath;
+    return true;
+}
+
+bool copyFolderRecursive(const QString &sourceFolder, const QString &targetFolder, bool overwrite)
+{
+    const QFileInfo source(sourceFolder);
+    if (!source.isDir() || !source.isReadable()) {
+        qDebug() << "源目录不存在或不可读:" << sourceFolder;
+        return false;
+    }
+    // A target inside the source would be walked while it grows.
+    if (isInside(targetFolder, sourceFolder)) {
+        qDebug() << "Target folder lies inside the source folder:" << targetFolder;
+        return false;
+    }
+    if (!QFileInfo(targetFolder).isDir()) {
+        if (!QDir().mkpath(targetFolder)) {
+            qDebug() << "无法创建目标目录:" << targetFolder;
+            return false;
+        }
+        qDebug() << "已创建目录:" << targetFolder;
+    }
+    const QDir sourceDir(sourceFolder);
+    const QDir targetDir(targetFolder);
+    QDirIterator it(sourceFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString target = targetDir.filePath(sourceDir.relativeFilePath(entry.filePath()));
+        if (entry.isDir()) {
+            if (!QDir().mkpath(target)) {
+                qDebug() << "无法创建目录:" << target;
+                return false;
+            }
+            qDebug() << "已创建目录:" << target;
+        } else if (!entry.isFile()) {
+            qDebug() << "跳过非文件/目录条目:" << entry.filePath();
+        } else if (!copyFileOverwrite(entry.filePath(), target, overwrite)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool moveFileReplacing(const QString &sourcePath, const QString &targetPath)
+{
+    if (std::rename(QFile::encodeName(sourcePath).constData(), QFile::encodeName(targetPath).constData()) == 0)
+        return true;
+    if (errno != EXDEV)
+        return false;
+    return copyIntoPlace(sourcePath, targetPath) && QFile::remove(sourcePath);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Tests, creation and copies of files and folders. An empty path exists nowhere and is never created.
+
+bool fileExists(const QString &path);
+bool dirExists(const QString &path);
+// True when the path exists, else whether creating it (with missing parents) worked.
+bool ensureDirExists(const QString &path);
+// The path, created when missing; a failure is not reported.
+QString ensureDir(const QString &path);
+// folder + name joined as they are (the folder ends with "/"), created when missing.
+QString ensureSubDir(const QString &folder, const QString &name);
+// A PNG or JPEG file (by its first bytes) that loads as a picture.
+bool isValidImageFile(const QString &path);
+
+// Copies a file; an existing target is kept (true) or replaced, by the flag. Missing target folders are made.
+bool copyFileOverwrite(const QString &sourcePath, const QString &targetPath, bool overwrite);
+// Copies a folder with everything below it; files through copyFileOverwrite with the same flag.
+bool copyFolderRecursive(const QString &sourceFolder, const QString &targetFolder, bool overwrite);
+// Moves a file onto the target, replacing it in one step (the target may be a reserved, empty file);
+// across file systems the data is copied into place first.
+bool moveFileReplacing(const QString &sourcePath, const QString &targetPath);

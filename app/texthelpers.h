@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Small text conversions shared by the services and the pages.
+
+// Every "'" doubled, for a text placed between single quotes in SQL.
+QString escapeSqlQuotes(const QString &text);
+// MD5 of the UTF-8 bytes as 32 lower-case hexadecimal digits.
+QString md5Hex(const QString &text);
+// The text, unescaped, in the rich-text span of tool tips and small labels.
+QString makeRichLabelText(const QString &text);
+// "1.50KB", "1023B", "2.00GB"; "--" for a size not above 0 when dashForEmpty is set.
+QString formatFileSize(qint64 size, bool dashForEmpty);
+// "mm:ss" below an hour, "hh:mm:ss" from an hour on, "00:00" for negative values.
+QString formatDuration(int seconds);

@@ -1,0 +1,152 @@
+#include "libraryitem.h"
+
+#include "app/texthelpers.h"
+#include "data/database.h"
+#include "data/networkerrorcode.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+constexpr int kProgressPaused = 0x2;
+constexpr int kProgressQueued = 0x8;
+constexpr int kProgressConverting = 0x10;
+constexpr int kProgressMerging = 0x20;
+
+// Formatting the local time costs microseconds; readers make 100k items at once, so reuse the minute's text.
+QString currentMinuteText()
+{
+    thread_local qint64 cachedMinute = -1;
+    thread_local QString cachedText;
+    const qint64 minute = QDateTime::currentMSecsSinceEpoch() / 60000;
+    if (minute != cachedMinute) {
+        cachedMinute = minute;
+        cachedText = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+    }
+    return cachedText;
+}
+
+} // namespace
+
+struct LibraryItem::ThreadProgress
+{
+    std::array<int, kThreadSlots> used {};
+    std::array<qint64, kThreadSlots> blockSize {};
+    std::array<qint64, kThreadSlots> downloaded {};
+};
+
+LibraryItem::LibraryItem()
+    : createtm(currentMinuteText())
+{
+}
+
+LibraryItem::~LibraryItem() = default;
+
+void LibraryItem::markSeen()
+{
+    Database::instance()->setLibraryState(fileId, FileOpened);
+    state = FileOpened;
+}
+
+void LibraryItem::setPausedOrQueued(bool paused)
+{
+    m_progressState = paused ? kProgressPaused : kProgressQueued;
+}
+
+bool LibraryItem::isPaused() const
+{
+    return (m_progressState & kProgressPaused) != 0;
+}
+
+QString LibraryItem::sizeText() const
+{
+    if (m_progressState & (kProgressConverting | kProgressMerging))
+        return formatFileSize(m_fileSize, false);
+    if (isDownloading())
+        return formatFileSize(m_downloadedSize, false) + QLatin1Char('/') + formatFileSize(m_fileSize, m_speed > 0);
+    return formatFileSize(m_fileSize, false);
+}
+
+QString LibraryItem::speedText() const
+{
+    return formatFileSize(m_speed, false) + QStringLiteral("/s");
+}
+
+QString LibraryItem::statusText() const
+{
+    if (isSuccess())
+        return speedText();
+    return tr("Error") + QStringLiteral(": %1").arg(m_httpCode);
+}
+
+QString LibraryItem::resultText() const
+{
+    if (isSuccess())
+        return QStringLiteral("success");
+    return QStringLiteral("Error Code(%1): %2").arg(m_httpCode).arg(NetworkErrorCode::instance()->errorText(m_httpCode));
+}
+
+int LibraryItem::progress() const
+{
+    if (m_progress >= 0)
+        return m_progress;
+    if (m_downloadedSize == 0 || m_totalSize == 0)
+        return 0;
+    const qint64 divisor = m_fileSize > 0 ? m_fileSize : m_totalSize;
+    return static_cast<int>(100.0 * static_cast<double>(m_downloadedSize) / static_cast<double>(divisor));
+}
+
+void LibraryItem::setFileSize(qint64 size)
+{
+    // A non-live HLS video keeps the size it knows while its transfer is still below it.
+    if (isHls() && !m_httpLive && isVideo() && m_fileSize != 0 && m_downloadedSize < m_fileSize)
+        return;
+    m_fileSize = size;
+    m_totalSize = size;
+}
+
+void LibraryItem::raiseTotalSize(qint64 size)
+{
+    if (size > m_totalSize)
+        m_totalSize = size;
+}
+
+int LibraryItem::kindCount() const
+{
+    int count = 0;
+    for (int bit : { KindMusic, KindVideo, KindSubtitle })
+        count += (m_threadBits & bit) ? 1 : 0;
+    return count;
+}
+
+void LibraryItem::setThreadProgress(int index, qint64 blockSize, qint64 downloaded)
+{
+    if (index < 0 || index >= kThreadSlots)
+        return;
+    if (!m_threads)
+        m_threads = std::make_unique<ThreadProgress>();
+    m_threads->used[index] = 1;
+    m_threads->blockSize[index] = blockSize;
+    m_threads->downloaded[index] = downloaded;
+}
+
+void LibraryItem::clearThreadProgress()
+{
+    m_threads.reset();
+}
+
+int LibraryItem::threadProgress(int index) const
+{
+    if (m_callbackId < 0 || index < 0 || index >= kThreadSlots || !m_threads || m_threads->used[index] != 1)
+        return 0;
+    const qint64 blockSize = m_threads->blockSize[index];
+    if (blockSize == 0)
+        return 0;
+    return static_cast<int>(100.0 * static_cast<double>(m_threads->downloaded[index]) / static_cast<double>(blockSize));
+}
+
+bool LibraryItem::fileExists() const
+{
+    return QFile::exists(filePath);
+}
