@@ -1,11 +1,11 @@
 #include "libraryitem.h"
 
+#include "app/fileutils.h"
 #include "app/texthelpers.h"
 #include "data/database.h"
 #include "data/networkerrorcode.h"
 
 #include <QDateTime>
-#include <QFile>
 
 namespace {
 
@@ -148,5 +148,5 @@ int LibraryItem::threadProgress(int index) const
 
 bool LibraryItem::fileExists() const
 {
-    return QFile::exists(filePath);
+    return ::fileExists(filePath);
 }

@@ -3,12 +3,24 @@
 #include <QDebug>
 #include <QSqlError>
 
+QVariant sqlValue(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QString && value.isNull())
+        return QString(QLatin1String(""));
+    return value;
+}
+
+void bindNamed(QSqlQuery &query, const char *name, const QVariant &value)
+{
+    query.bindValue(QLatin1String(name), sqlValue(value));
+}
+
 bool runStatement(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     if (!query.prepare(sql))
         return false;
     for (const QVariant &value : values)
-        query.addBindValue(value);
+        query.addBindValue(sqlValue(value));
     return query.exec();
 }
 

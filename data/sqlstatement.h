@@ -11,6 +11,11 @@
 // Statements with bound values on one connection. Values are never spliced into the SQL text, and
 // failures are logged with the statement text only, so no setting or link ever reaches the log.
 
+// The value as it is bound: Qt binds a null QString as NULL, which the NOT NULL text columns refuse,
+// so a text is always bound as a text.
+QVariant sqlValue(const QVariant &value);
+// Binds a named marker (":name") of a prepared query.
+void bindNamed(QSqlQuery &query, const char *name, const QVariant &value);
 // Prepares the statement on the query, binds the values in order and runs it.
 bool runStatement(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
 // Runs a statement that returns no rows; logs the driver's error and "<context> failed" with the statement.

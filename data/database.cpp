@@ -1,0 +1,776 @@
+#include "database.h"
+
+#include "app/appinfo.h"
+#include "app/filenames.h"
+#include "app/linkcrypto.h"
+#include "data/databaseschema.h"
+#include "data/libraryrowreader.h"
+#include "data/pooledconnection.h"
+#include "data/sqlstatement.h"
+#include "data/storagepath.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <new>
+
+namespace {
+
+constexpr int kIdleWaitMs = 500;
+// Rows queued within this time after a write join the next transaction.
+constexpr unsigned long kWriteGapMs = 50;
+constexpr int kKindDownloading = 16;
+
+const char kCurLocationId[] = "CurLocationId";
+
+const char kQueuedInsertSql[] =
+    "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, medialocation, "
+    "locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, state, meta,playlist_head,"
+    "insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, :filesize, :format, "
+    ":medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, "
+    ":state, :meta,:playlist_head,:insert_time)";
+
+const char kItemQuery[] =
+    "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
+    "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
+    "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
+    "WHERE (lib.state = 1 OR lib.state = 3)";
+const char kIdQuery[] = "SELECT insert_time  FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
+                        "WHERE (lib.state = 1 OR lib.state = 3)";
+
+QString encryptedLink(const QString &link)
+{
+    return aesEncryptToBase64(link, linkKeyText());
+}
+
+QString blankWhenEmpty(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+// The ids as one JSON array text, bound as a single value and expanded by json_each.
+QString idArray(const QVector<int> &ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (int id : ids)
+        texts << QString::number(id);
+    return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// Letters, numbers, combining marks, "_", white space and punctuation stay; emoji and other symbols go.
+QString withoutSymbols(const QString &title)
+{
+    thread_local const QRegularExpression symbols(QStringLiteral("[^\\p{L}\\p{N}\\p{M}_\\s\\p{P}]"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    return QString(title).remove(symbols);
+}
+
+// The keyword as a LIKE pattern of "contains", its own "%", "_" and "\" matched literally (ESCAPE '\').
+QString containsPattern(const QString &keyword)
+{
+    QString escaped = keyword;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// The condition of the keyword search after the base query, and its values.
+QString searchCondition(const QString &keyword, const QVector<int> &kinds, QVariantList &values)
+{
+    QString condition = QStringLiteral(" AND title like ? ESCAPE '\\' ");
+    values << containsPattern(keyword);
+    if (!kinds.isEmpty()) {
+        QStringList markers;
+        for (int kind : kinds) {
+            markers << QStringLiteral("?");
+            values << kind;
+        }
+        condition += QStringLiteral("AND medialocation in (%1) ").arg(markers.join(QStringLiteral(", ")));
+    }
+    return condition + QStringLiteral(" ORDER BY createtm ");
+}
+
+QVector<int> kindsOfSearch(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 2:
+    case 4:
+        return { kind };
+    case 7:
+        return { 1, 2, 4 };
+    default:
+        return {};
+    }
+}
+
+LibraryItemPtr newItemOfRow(LibraryRowReader &reader, const QSqlQuery &query)
+{
+    LibraryItemPtr item(new (std::nothrow) LibraryItem);
+    if (!item) {
+        qDebug() << "[new LibraryItem] ERROR";
+        return item;
+    }
+    reader.read(query, *item);
+    return item;
+}
+
+QVector<int> intColumn(const QSqlDatabase &connection, const QString &sql, const QVariantList &values)
+{
+    QVector<int> result;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (runStatement(query, sql, values)) {
+        while (query.next())
+            result << query.value(0).toInt();
+    }
+    return result;
+}
+
+} // namespace
+
+Database *Database::instance()
+{
+    static Database *const database = new Database(StoragePath::databaseFile());
+    return database;
+}
+
+Database::Database(const QString &path)
+    : m_pool(path)
+{
+    open();
+}
+
+Database::~Database()
+{
+    setRunning(false);
+    m_worker.wait();
+    flushPendingInserts();
+}
+
+QSqlDatabase Database::acquireConnection()
+{
+    return m_pool.acquire();
+}
+
+void Database::releaseConnection(const QSqlDatabase &connection)
+{
+    m_pool.release(connection);
+}
+
+bool Database::exec(const QString &sql, const QVariantList &values)
+{
+    PooledConnection lease(m_pool);
+    return execStatement(lease.connection(), sql, values);
+}
+
+int Database::sqlInsertAndGetLastId(const QString &sql, const QVariantList &values)
+{
+    PooledConnection lease(m_pool);
+    return insertStatement(lease.connection(), sql, values);
+}
+
+// ---- opening ----
+
+void Database::open()
+{
+    int lastTime = 0;
+    {
+        // Everything here runs on one connection, so a transaction of the schema never waits for a pooled one.
+        PooledConnection lease(m_pool);
+        const QSqlDatabase &connection = lease.connection();
+        QSqlQuery(connection).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        DatabaseSchema schema(connection);
+        if (schema.isEmpty()) {
+            const QString folder = StoragePath::defaultDownloadFolder();
+            if (schema.createNewFile(folder))
+                StoragePath::instance()->useLocation(1, folder);
+            else
+                qDebug() << "Database::open: the new database could not be created";
+        } else {
+            schema.ensureUniqueConfigKeys();
+            restoreCurrentLocation(connection);
+            const int version = schema.version();
+            if (version != DatabaseSchema::kCurrentVersion)
+                schema.setConfigValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+            if (schema.configValue(QStringLiteral("settings_audiotrack_language")).isEmpty())
+                schema.setConfigValue(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+            if (version != 0)
+                schema.migrateFrom(version);
+            schema.ensureIndexes();
+        }
+        execStatement(connection, QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
+        lastTime = firstValue(connection, QStringLiteral("SELECT MAX(insert_time) FROM library")).toInt();
+    }
+    initIndexFromQueue(lastTime);
+    m_worker.setTask(this);
+    m_worker.start(QThread::InheritPriority);
+}
+
+void Database::restoreCurrentLocation(const QSqlDatabase &connection)
+{
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("select id, path from location where id in "
+                                  "(select value from config where param = 'CurLocationId');"))
+        && query.next()) {
+        const int id = query.value(0).toInt();
+        const QString path = normalizeFolderPath(query.value(1).toString());
+        query.finish();
+        StoragePath::instance()->useLocation(id, path);
+        return;
+    }
+    query.finish();
+    insertDefaultLocation();
+}
+
+void Database::initIndexFromQueue(int lastInsertTime)
+{
+    QMutexLocker locker(&m_idMutex);
+    m_idCounter = static_cast<int>(QDateTime::currentSecsSinceEpoch());
+    if (lastInsertTime >= m_idCounter) {
+        m_idCounter = lastInsertTime + 1;
+        qDebug() << "getLastInsertTime" << m_idCounter;
+    }
+}
+
+int Database::getIndexFromQueue()
+{
+    QMutexLocker locker(&m_idMutex);
+    return ++m_idCounter;
+}
+
+// ---- config table ----
+
+bool Database::hasConfigKey(const QString &key)
+{
+    PooledConnection lease(m_pool);
+    return firstValue(lease.connection(), DatabaseSchema::configValueSql(), { key }).isValid();
+}
+
+QString Database::configValue(const QString &key)
+{
+    PooledConnection lease(m_pool);
+    return firstValue(lease.connection(), DatabaseSchema::configValueSql(), { key }).toString();
+}
+
+void Database::setConfigValue(const QString &key, const QString &value)
+{
+    // One statement: a key never gets a second row, whichever thread writes it first.
+    exec(DatabaseSchema::configUpsertSql(), { key, value });
+}
+
+int Database::dbVersion()
+{
+    return configValue(QStringLiteral("dbversion")).toInt();
+}
+
+int Database::downloadTipShowNum()
+{
+    return configValue(QStringLiteral("DownloadTipShowNum")).toInt();
+}
+
+void Database::setDownloadTipShowNum(int count)
+{
+    setConfigValue(QStringLiteral("DownloadTipShowNum"), QString::number(count));
+}
+
+int Database::showSitesDownloadTip()
+{
+    return configValue(QStringLiteral("show_sites_download_tip")).toInt();
+}
+
+void Database::setShowSitesDownloadTip(int show)
+{
+    setConfigValue(QStringLiteral("show_sites_download_tip"), QString::number(show));
+}
+
+int Database::hardware()
+{
+    return configValue(QStringLiteral("hardware")).toInt();
+}
+
+void Database::setHardware(int sent)
+{
+    setConfigValue(QStringLiteral("hardware"), QString::number(sent));
+}
+
+// ---- location table ----
+
+int Database::locationIdOfPath(const QString &folder)
+{
+    PooledConnection lease(m_pool);
+    const QVariant id = firstValue(lease.connection(), QStringLiteral("SELECT id FROM location WHERE path = ?"),
+                                   { folder });
+    return id.isValid() ? id.toInt() : -1;
+}
+
+int Database::insertLocation(const QString &folder)
+{
+    QMutexLocker locker(&m_locationMutex);
+    const int existing = locationIdOfPath(folder);
+    if (existing > 0)
+        return existing;
+    const int id = sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(path) values(?)"), { folder });
+    // -1, not 0: the next open files rows of location -1 under location 1, while rows of 0 would vanish.
+    return id > 0 ? id : -1;
+}
+
+int Database::locationIdOrInsert(const QString &folder)
+{
+    const int id = insertLocation(folder);
+    if (id > 0)
+        setConfigValue(QLatin1String(kCurLocationId), QString::number(id));
+    return id;
+}
+
+QString Database::locationPath(int id)
+{
+    PooledConnection lease(m_pool);
+    return firstValue(lease.connection(), QStringLiteral("SELECT path from location where id = ?;"), { id })
+        .toString();
+}
+
+int Database::insertDefaultLocation()
+{
+    const QString folder = StoragePath::defaultDownloadFolder();
+    int id = -1;
+    if (locationPath(1).isEmpty())
+        id = sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(id, path) values(?, ?)"), { 1, folder });
+    if (id > 0)
+        setConfigValue(QLatin1String(kCurLocationId), QString::number(id));
+    else
+        id = locationIdOrInsert(folder); // row 1 holds another folder: the default folder gets a row of its own
+    if (id > 0)
+        StoragePath::instance()->useLocation(id, folder);
+    return id;
+}
+
+// ---- queued library rows ----
+
+int Database::queueLibraryInsert(const QString &snapshot, const QString &favicon, int quality, int has_cc,
+                                 int hideThumbnails, const QString &title, qint64 filesize, const QString &format,
+                                 const QString &meta, int medialocation, int locationId,
+                                 const QString &relativepath, const QString &duration, const QString &downloadUrl,
+                                 const QString &sourceUrl, int is_batch, int state, const QString &playlist_head)
+{
+    PendingLibraryRow row;
+    row.snapshot = blankWhenEmpty(snapshot);
+    row.favicon = favicon;
+    row.quality = quality;
+    row.has_cc = has_cc;
+    row.hideThumbnails = hideThumbnails;
+    row.title = title;
+    row.filesize = filesize;
+    row.format = format;
+    row.meta = blankWhenEmpty(meta);
+    row.medialocation = medialocation;
+    row.locationId = locationId;
+    row.relativepath = relativepath;
+    row.duration = duration;
+    row.downloadUrl = downloadUrl;
+    row.sourceUrl = sourceUrl;
+    row.is_batch = is_batch;
+    row.state = state;
+    row.playlist_head = playlist_head;
+
+    QMutexLocker locker(&m_pendingMutex);
+    // The id is taken under the queue's lock, so ids and rows reach the table in the same order.
+    row.insert_time = getIndexFromQueue();
+    m_pendingRows.append(row);
+    m_rowsQueued.wakeOne();
+    const bool writerRuns = m_running;
+    locker.unlock();
+    if (!writerRuns)
+        flushPendingInserts();
+    return row.insert_time;
+}
+
+void Database::flushPendingInserts()
+{
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        if (m_pendingRows.isEmpty() && m_writeMutex.tryLock()) {
+            // Nothing queued and no write in progress: nothing to wait for.
+            m_writeMutex.unlock();
+            return;
+        }
+    }
+    PooledConnection lease(m_pool);
+    writePendingRows(lease.connection());
+}
+
+void Database::clearPendingInserts()
+{
+    QMutexLocker locker(&m_pendingMutex);
+    m_pendingRows.clear();
+}
+
+int Database::pendingInsertCount()
+{
+    QMutexLocker locker(&m_pendingMutex);
+    return m_pendingRows.size();
+}
+
+void Database::setRunning(bool running)
+{
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        m_running = running;
+        m_rowsQueued.wakeAll();
+    }
+    if (running && !m_worker.isRunning())
+        m_worker.start(QThread::InheritPriority);
+}
+
+QVector<PendingLibraryRow> Database::takePendingRows()
+{
+    QMutexLocker locker(&m_pendingMutex);
+    QVector<PendingLibraryRow> rows;
+    rows.swap(m_pendingRows);
+    return rows;
+}
+
+bool Database::isRunning()
+{
+    QMutexLocker locker(&m_pendingMutex);
+    return m_running;
+}
+
+void Database::writePendingRows(const QSqlDatabase &connection)
+{
+    QMutexLocker writeLocker(&m_writeMutex);
+    const QVector<PendingLibraryRow> rows = takePendingRows();
+    if (rows.isEmpty())
+        return;
+    const bool stored = inWriteTransaction(connection, [&] {
+        QSqlQuery query(connection);
+        if (!query.prepare(QLatin1String(kQueuedInsertSql))) {
+            qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+            return false;
+        }
+        for (const PendingLibraryRow &row : rows) {
+            bindNamed(query, ":snapshot", row.snapshot);
+            bindNamed(query, ":favicon", row.favicon);
+            bindNamed(query, ":quality", row.quality);
+            bindNamed(query, ":spec_quality", row.quality);
+            bindNamed(query, ":has_cc", row.has_cc);
+            bindNamed(query, ":title", row.title);
+            bindNamed(query, ":filesize", row.filesize);
+            bindNamed(query, ":format", row.format);
+            bindNamed(query, ":medialocation", row.medialocation);
+            bindNamed(query, ":locationId", row.locationId);
+            bindNamed(query, ":relativepath", row.relativepath);
+            bindNamed(query, ":duration", row.duration);
+            bindNamed(query, ":show_snapshot", row.hideThumbnails == 0 ? 1 : 0);
+            bindNamed(query, ":downloadUrl", encryptedLink(row.downloadUrl));
+            bindNamed(query, ":sourceUrl", row.sourceUrl);
+            bindNamed(query, ":is_batch", row.is_batch);
+            bindNamed(query, ":state", row.state);
+            bindNamed(query, ":meta", row.meta);
+            bindNamed(query, ":playlist_head", row.playlist_head);
+            bindNamed(query, ":insert_time", row.insert_time);
+            if (!query.exec()) {
+                qDebug() << query.lastQuery();
+                qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+            }
+        }
+        return true;
+    });
+    if (!stored) {
+        // Nothing of the transaction is in the file: the rows go back to the front of the queue.
+        QMutexLocker locker(&m_pendingMutex);
+        m_pendingRows = rows + m_pendingRows;
+    }
+}
+
+void Database::run()
+{
+    QSqlDatabase connection = m_pool.acquire(); // the writer's own; it never goes back to the pool
+    forever {
+        {
+            QMutexLocker locker(&m_pendingMutex);
+            if (m_pendingRows.isEmpty() && m_running)
+                m_rowsQueued.wait(&m_pendingMutex, kIdleWaitMs);
+            if (m_pendingRows.isEmpty() && !m_running)
+                break;
+        }
+        if (!connection.isOpen()) {
+            ConnectionPool::closeConnection(connection);
+            connection = m_pool.acquire();
+        }
+        writePendingRows(connection);
+        if (isRunning())
+            QThread::msleep(kWriteGapMs);
+    }
+    ConnectionPool::closeConnection(connection);
+}
+
+void Database::afterThreadHook()
+{
+}
+
+// ---- library writes ----
+
+int Database::libraryInsert(const QString &title, qint64 filesize, const QString &format, const QString &meta,
+                            int medialocation, int locationId, const QString &relativepath, const QString &duration,
+                            int quality, const QString &downloadUrl, const QString &sourceUrl, int state)
+{
+    flushPendingInserts();
+    // The row gets a file id like every queued row: with the column's default 0 all such rows would share one id.
+    const int fileId = getIndexFromQueue();
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    query.prepare(QStringLiteral(
+        "INSERT INTO library(quality, spec_quality, title, filesize, format, medialocation, locationId, relativepath, "
+        "duration, downloadUrl, sourceUrl, state, meta, insert_time) values( :quality, :spec_quality, :title, "
+        ":filesize, :format, :medialocation, :locationId, :relativepath, :duration, :downloadUrl, :sourceUrl, :state, "
+        ":meta, :insert_time)"));
+    bindNamed(query, ":quality", quality);
+    bindNamed(query, ":spec_quality", quality);
+    bindNamed(query, ":title", title);
+    bindNamed(query, ":filesize", filesize);
+    bindNamed(query, ":format", format);
+    bindNamed(query, ":medialocation", medialocation);
+    bindNamed(query, ":locationId", locationId);
+    bindNamed(query, ":relativepath", relativepath);
+    bindNamed(query, ":duration", duration);
+    bindNamed(query, ":downloadUrl", encryptedLink(downloadUrl));
+    bindNamed(query, ":sourceUrl", sourceUrl);
+    bindNamed(query, ":state", state);
+    bindNamed(query, ":meta", blankWhenEmpty(meta));
+    bindNamed(query, ":insert_time", fileId);
+    if (!query.exec()) {
+        qDebug() << query.lastQuery();
+        qDebug() << "Database::libraryInsert SQL exec Error:" << query.lastError().text();
+        return 0;
+    }
+    return fileId;
+}
+
+void Database::libraryUpdate(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
+                             qint64 filesize, const QString &snapshot, const QString &favicon, int quality,
+                             int has_cc, int show_snapshot, int medialocation, const QString &meta)
+{
+    QString sql = QStringLiteral("UPDATE library SET duration=?, downloadUrl=?, title=?, filesize=?");
+    QVariantList values { duration, encryptedLink(downloadUrl), withoutSymbols(title), filesize };
+    if (AppInfo::instance()->appName() != QLatin1String("Ospreyal")) {
+        sql += QStringLiteral(", snapshot=?");
+        values << snapshot;
+    }
+    if (!favicon.isEmpty()) {
+        sql += QStringLiteral(", favicon=?");
+        values << favicon;
+    }
+    sql += QStringLiteral(", quality=?, has_cc=?, medialocation=?, show_snapshot=?, meta=? where insert_time = ?");
+    values << quality << has_cc << medialocation << show_snapshot << meta << fileId;
+    flushPendingInserts();
+    exec(sql, values);
+}
+
+void Database::updateLibraryMedia(int fileId, const QString &duration, const QString &downloadUrl, int medialocation)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET duration=?, medialocation=?, downloadUrl=? where insert_time = ?"),
+         { duration, medialocation, encryptedLink(downloadUrl), fileId });
+}
+
+void Database::updateLibraryFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                                 const QString &duration)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
+                        "createtm=datetime('now', 'localtime'), duration=? WHERE insert_time=?"),
+         { filesize, medialocation, relativepath, duration, fileId });
+}
+
+void Database::updateLibraryFilesize(int fileId, qint64 filesize)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), { filesize, fileId });
+}
+
+void Database::updateLibraryLocation(int fileId, int locationId)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), { locationId, fileId });
+}
+
+void Database::setLibraryState(int fileId, int state)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET state = ? where insert_time = ?"), { state, fileId });
+}
+
+void Database::removeLibraryItem(int fileId)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=?"), { fileId });
+}
+
+void Database::removeLibraryItems(const QVector<int> &fileIds)
+{
+    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    inWriteTransaction(lease.connection(), [&] {
+        return execStatement(lease.connection(),
+                             QStringLiteral("UPDATE library SET state=2 WHERE insert_time in "
+                                            "(SELECT value FROM json_each(?));"),
+                             { idArray(fileIds) });
+    });
+}
+
+void Database::removeLibraryByKind()
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET state=2 WHERE (medialocation & ?) = ?"),
+         { kKindDownloading, kKindDownloading });
+}
+
+// ---- library reads ----
+
+QString Database::libraryItemQuery()
+{
+    return QLatin1String(kItemQuery);
+}
+
+LibraryItemPtr Database::libraryItemBySql(const QString &sql, const QVariantList &values)
+{
+    flushPendingInserts();
+    QMutexLocker locker(&m_itemReadMutex);
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    query.setForwardOnly(true);
+    if (!runStatement(query, sql, values) || !query.next())
+        return {};
+    LibraryRowReader reader(query.record());
+    return newItemOfRow(reader, query);
+}
+
+QVector<LibraryItemPtr> Database::libraryItemsBySql(const QString &sql, const QVariantList &values)
+{
+    flushPendingInserts();
+    QMutexLocker locker(&m_itemReadMutex);
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    query.setForwardOnly(true);
+    QVector<LibraryItemPtr> items;
+    if (!runStatement(query, sql, values))
+        return items;
+    LibraryRowReader reader(query.record());
+    while (query.next()) {
+        if (LibraryItemPtr item = newItemOfRow(reader, query))
+            items << item;
+    }
+    return items;
+}
+
+LibraryItemPtr Database::libraryItemById(int fileId)
+{
+    return libraryItemBySql(libraryItemQuery() + QStringLiteral(" AND insert_time = ?"), { fileId });
+}
+
+LibraryItemPtr Database::libraryItemByDownloadUrl(const QString &storedUrl)
+{
+    return libraryItemBySql(libraryItemQuery() + QStringLiteral(" AND downloadUrl = ?"), { storedUrl });
+}
+
+LibraryItemPtr Database::libraryItemBySourceUrl(const QString &sourceUrl)
+{
+    return libraryItemBySql(libraryItemQuery() + QStringLiteral(" AND sourceUrl=?"), { sourceUrl });
+}
+
+LibraryItemPtr Database::subtitleItemOf(int hasCc)
+{
+    return libraryItemBySql(libraryItemQuery()
+                                + QStringLiteral(" AND lib.has_cc=? AND lib.medialocation=4 AND lib.format='vtt'"),
+                            { hasCc });
+}
+
+QVector<LibraryItemPtr> Database::searchLibraryItems(const QString &keyword, int kind)
+{
+    QVariantList values;
+    const QString condition = searchCondition(keyword, kindsOfSearch(kind), values);
+    return libraryItemsBySql(libraryItemQuery() + condition, values);
+}
+
+QVector<int> Database::searchLibraryIds(const QString &keyword, int kind)
+{
+    QVariantList values;
+    const QString condition = searchCondition(keyword, kindsOfSearch(kind), values);
+    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    return intColumn(lease.connection(), QLatin1String(kIdQuery) + condition, values);
+}
+
+QVector<int> Database::searchMediaIds(const QString &keyword)
+{
+    QVariantList values;
+    const QString condition = searchCondition(keyword, { 1, 2 }, values);
+    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    return intColumn(lease.connection(), QLatin1String(kIdQuery) + condition, values);
+}
+
+QStringList Database::filePathsOfIds(const QVector<int> &fileIds)
+{
+    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    query.setForwardOnly(true);
+    QStringList paths;
+    if (runStatement(query,
+                     QStringLiteral("select ld.path || lib.relativepath as path from library lib inner join location ld "
+                                    "on lib.locationId = ld.id where lib.insert_time in "
+                                    "(SELECT value FROM json_each(?));"),
+                     { idArray(fileIds) })) {
+        while (query.next())
+            paths << query.value(0).toString();
+    }
+    return paths;
+}
+
+int Database::librarysCount(const QString &sql, const QVariantList &values)
+{
+    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    query.setForwardOnly(true);
+    if (!runStatement(query, sql, values)) {
+        qDebug() << "Database::librarysCount exec Sql Error" << sql;
+        return 0;
+    }
+    int count = 0;
+    while (query.next())
+        count = query.value(QStringLiteral("count")).toInt();
+    return count;
+}
+
+int Database::getLibraryLastIndex()
+{
+    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    const QString sql = QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'library'");
+    QSqlQuery query(lease.connection());
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        qDebug() << "Database::getLibraryLastIndex SQL exec Error:" << sql;
+        qDebug() << query.lastError().text();
+        return -1;
+    }
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+int Database::lastInsertTime()
+{
+    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    return firstValue(lease.connection(), QStringLiteral("SELECT MAX(insert_time) FROM library")).toInt();
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "app/stdthread.h"
+#include "app/threadrunclass.h"
+#include "data/connectionpool.h"
+#include "data/libraryitem.h"
+#include "data/pendinglibraryrow.h"
+
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+
+// The program's SQLite database: schema, pooled connections, settings and location rows, the library table,
+// and the writer thread that stores new library rows so that a download gets its file id at once.
+class Database final : public threadRunClass
+{
+public:
+    // The process-wide database on StoragePath::databaseFile, opened on the first call.
+    static Database *instance();
+
+    // Opens (creating or upgrading) the file and starts the writer. Tests open their own files this way.
+    explicit Database(const QString &path);
+    // Stops the writer after it stored every queued row and closes the calling thread's connections.
+    ~Database();
+
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Connections and statements.
+    QSqlDatabase acquireConnection();
+    void releaseConnection(const QSqlDatabase &connection);
+    ConnectionPool &connectionPool() { return m_pool; }
+    bool exec(const QString &sql, const QVariantList &values = {});
+    int sqlInsertAndGetLastId(const QString &sql, const QVariantList &values = {});
+
+    // Config table.
+    bool hasConfigKey(const QString &key);
+    QString configValue(const QString &key);
+    void setConfigValue(const QString &key, const QString &value);
+    int dbVersion();
+    int downloadTipShowNum();
+    void setDownloadTipShowNum(int count);
+    int showSitesDownloadTip();
+    void setShowSitesDownloadTip(int show);
+    int hardware();
+    void setHardware(int sent);
+
+    // Location table. Ids are positive; -1 means the lookup or the insert failed.
+    int locationIdOfPath(const QString &folder);
+    int insertLocation(const QString &folder);
+    int locationIdOrInsert(const QString &folder);
+    QString locationPath(int id);
+    int insertDefaultLocation();
+
+    // File ids and the writer.
+    int getIndexFromQueue();
+    int queueLibraryInsert(const QString &snapshot, const QString &favicon, int quality, int has_cc, int hideThumbnails,
+                           const QString &title, qint64 filesize, const QString &format, const QString &meta,
+                           int medialocation, int locationId, const QString &relativepath, const QString &duration,
+                           const QString &downloadUrl, const QString &sourceUrl, int is_batch, int state,
+                           const QString &playlist_head);
+    // Stores every queued row now, on the calling thread, in queue order. Call it before a queued item's
+    // download starts: from then on a killed process no longer loses the row.
+    void flushPendingInserts();
+    // Drops the queued rows that were not stored yet (a stopped batch); their file ids are not reused.
+    void clearPendingInserts();
+    int pendingInsertCount();
+    // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them.
+    void setRunning(bool running);
+
+    // Library writes.
+    int libraryInsert(const QString &title, qint64 filesize, const QString &format, const QString &meta,
+                      int medialocation, int locationId, const QString &relativepath, const QString &duration,
+                      int quality, const QString &downloadUrl, const QString &sourceUrl, int state);
+    void libraryUpdate(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
+                       qint64 filesize, const QString &snapshot, const QString &favicon, int quality, int has_cc,
+                       int show_snapshot, int medialocation, const QString &meta);
+    void updateLibraryMedia(int fileId, const QString &duration, const QString &downloadUrl, int medialocation);
+    void updateLibraryFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
+                           const QString &duration);
+    void updateLibraryFilesize(int fileId, qint64 filesize);
+    void updateLibraryLocation(int fileId, int locationId);
+    void setLibraryState(int fileId, int state);
+    void removeLibraryItem(int fileId);
+    void removeLibraryItems(const QVector<int> &fileIds);
+    void removeLibraryByKind();
+
+    // Library reads. The item query selects every present row with its location; callers append their own
+    // condition with "?" markers and pass the values.
+    static QString libraryItemQuery();
+    LibraryItemPtr libraryItemBySql(const QString &sql, const QVariantList &values = {});
+    QVector<LibraryItemPtr> libraryItemsBySql(const QString &sql, const QVariantList &values = {});
+    LibraryItemPtr libraryItemById(int fileId);
+    LibraryItemPtr libraryItemByDownloadUrl(const QString &storedUrl);
+    LibraryItemPtr libraryItemBySourceUrl(const QString &sourceUrl);
+    LibraryItemPtr subtitleItemOf(int hasCc);
+    QVector<LibraryItemPtr> searchLibraryItems(const QString &keyword, int kind);
+    QVector<int> searchLibraryIds(const QString &keyword, int kind);
+    QVector<int> searchMediaIds(const QString &keyword);
+    QStringList filePathsOfIds(const QVector<int> &fileIds);
+    int librarysCount(const QString &sql, const QVariantList &values = {});
+    int getLibraryLastIndex();
+    int lastInsertTime();
+
+    void run() override;
+    void afterThreadHook() override;
+
+private:
+    void open();
+    void restoreCurrentLocation(const QSqlDatabase &connection);
+    void initIndexFromQueue(int lastInsertTime);
+    void writePendingRows(const QSqlDatabase &connection);
+    QVector<PendingLibraryRow> takePendingRows();
+    bool isRunning();
+
+    ConnectionPool m_pool;
+    QMutex m_itemReadMutex;
+    Stdthread m_worker;
+
+    // Guards the pending rows and the running flag; the writer waits on m_rowsQueued.
+    QMutex m_pendingMutex;
+    QWaitCondition m_rowsQueued;
+    QVector<PendingLibraryRow> m_pendingRows;
+    bool m_running = true;
+    // Held while rows taken from the queue are stored, so rows reach the table in queue order.
+    QMutex m_writeMutex;
+
+    QMutex m_idMutex;
+    int m_idCounter = 0;
+
+    // Lookup and insert of a folder are two statements; two threads must not both insert it.
+    QMutex m_locationMutex;
+};
