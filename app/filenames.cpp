@@ -47,7 +47,7 @@ int utf8Size(const QString &text)
 bool isTitleBlanked(QChar c)
 {
     static const QString blanked = QStringLiteral("\\/:*?\"<>|'%_#");
-    return blanked.contains(c) || c.category() == QChar::Other_Control || c.isSurrogate();
+    return blanked.contains(c) || c.category() == QChar::Other_Control;
 }
 
 // Surrogates that are not part of a pair would turn into replacement bytes in the file name.
@@ -103,7 +103,7 @@ QString cleanedRelativeName(QString name)
         name = name.mid(1).trimmed();
     QStringList pieces;
     for (const QString &piece : name.split(QLatin1Char('/'))) {
-        const QString kept = keptCharacters(piece);
+        const QString kept = leftFitting(keptCharacters(piece), INT_MAX, kNameMaxBytes);
         if (kept != QLatin1String(".") && kept != QLatin1String(".."))
             pieces << kept;
     }

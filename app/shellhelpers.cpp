@@ -1,0 +1,43 @@
+#include "shellhelpers.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QUrl>
+
+void openUrlInBrowser(const QString &link)
+{
+    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+}
+
+void openFileUrl(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void openInExplorer(const QString &folderPath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
+}
+
+void showInFolder(const QString &filePath)
+{
+    if (filePath.isEmpty())
+        return;
+    openInExplorer(QFileInfo(filePath).absolutePath());
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void setClipboardText(const QString &text)
+{
+    static QMutex mutex;
+    QMutexLocker locker(&mutex);
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
