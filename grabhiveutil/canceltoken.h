@@ -1,0 +1,24 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+// Shared between a job and whoever may stop it (pause, cancel, a time bound, terminationAll). Jobs that run
+// child processes poll it and end their children when it is set.
+class CancelToken final
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static std::shared_ptr<CancelToken> create(Clock::duration bound = Clock::duration::zero());
+
+    void cancel() { m_cancelled = true; }
+    bool isCancelled() const { return m_cancelled || hasExpired(); }
+    bool hasExpired() const;
+    Clock::time_point deadline() const { return m_deadline; }
+
+private:
+    std::atomic<bool> m_cancelled { false };
+    Clock::time_point m_deadline = Clock::time_point::max();
+};

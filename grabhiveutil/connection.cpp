@@ -1,0 +1,225 @@
+#include "connection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Large reads keep the system calls per GiB low; libcurl allocates this once per handle.
+constexpr long kReceiveBuffer = 512 * 1024;
+constexpr long kConnectTimeoutSeconds = 20;
+// A transfer that moves nothing for this long is dropped (CURLE_OPERATION_TIMEDOUT) and retried.
+constexpr long kStallSeconds = 30;
+constexpr long kMaxRedirects = 10;
+const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                          "Chrome/120.0 Safari/537.36";
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string trimmed(const std::string &text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+bool startsWithIgnoringCase(const std::string &text, const char *prefix)
+{
+    return lowerCase(text.substr(0, std::strlen(prefix))) == prefix;
+}
+
+bool hasHeader(const MediaRequestHeaders &extra, const char *lowerName)
+{
+    return std::any_of(extra.headers.begin(), extra.headers.end(),
+                       [&](const std::string &header) { return startsWithIgnoringCase(header, lowerName); });
+}
+
+// "bytes 0-99/1000" or "bytes */1000".
+void parseContentRange(const std::string &value, ResponseInfo *info)
+{
+    const std::string text = lowerCase(value);
+    if (text.compare(0, 6, "bytes ") != 0)
+        return;
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return;
+    const std::string total = text.substr(slash + 1);
+    if (!total.empty() && total != "*")
+        info->rangeTotal = std::strtoll(total.c_str(), nullptr, 10);
+    const std::string span = text.substr(6, slash - 6);
+    const size_t dash = span.find('-');
+    if (dash == std::string::npos)
+        return;
+    info->rangeStart = std::strtoll(span.substr(0, dash).c_str(), nullptr, 10);
+    info->rangeEnd = std::strtoll(span.substr(dash + 1).c_str(), nullptr, 10);
+}
+
+bool isFollowedRedirect(long status, const ResponseInfo &info)
+{
+    return status / 100 == 3 && status != 304 && info.hasLocation;
+}
+
+std::string hostOf(const std::string &url)
+{
+    std::string host;
+    CURLU *parsed = curl_url();
+    char *part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK
+        && curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        host = part;
+        curl_free(part);
+    }
+    curl_url_cleanup(parsed);
+    return host;
+}
+
+} // namespace
+
+Connection::Connection(Owner &owner, const ConnectionRequest &request)
+    : m_owner(owner)
+    , m_request(request)
+    , m_easy(curl_easy_init())
+{
+    setOptions();
+}
+
+Connection::~Connection()
+{
+    curl_easy_cleanup(m_easy);
+    curl_slist_free_all(m_headers);
+}
+
+void Connection::setOptions()
+{
+    curl_easy_setopt(m_easy, CURLOPT_URL, m_request.url.c_str());
+    curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, kReceiveBuffer);
+    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(m_easy, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &Connection::onHeaderLine);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Connection::onWrite);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    if (m_request.rangeFrom >= 0) {
+        const std::string range = std::to_string(m_request.rangeFrom) + "-"
+            + (m_request.rangeTo >= 0 ? std::to_string(m_request.rangeTo) : std::string());
+        curl_easy_setopt(m_easy, CURLOPT_RANGE, range.c_str());
+    }
+    for (const std::string &header : m_request.extra.headers)
+        m_headers = curl_slist_append(m_headers, header.c_str());
+    if (!m_request.ifRange.empty())
+        m_headers = curl_slist_append(m_headers, ("If-Range: " + m_request.ifRange).c_str());
+    curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers);
+    if (!hasHeader(m_request.extra, "user-agent:"))
+        curl_easy_setopt(m_easy, CURLOPT_USERAGENT, kUserAgent);
+    if (m_request.proxy.isSet()) {
+        curl_easy_setopt(m_easy, CURLOPT_PROXY, m_request.proxy.proxy.c_str());
+        if (m_request.proxy.hasCredentials())
+            curl_easy_setopt(m_easy, CURLOPT_PROXYUSERPWD, m_request.proxy.credentials.c_str());
+    }
+    applyCookies();
+}
+
+// Cookies go into curl's cookie engine as host-only entries of the media URL's host, so a redirect to another
+// host does not carry them along (a plain Cookie header would be sent to every host).
+void Connection::applyCookies()
+{
+    curl_easy_setopt(m_easy, CURLOPT_COOKIEFILE, "");
+    const std::string host = hostOf(m_request.url);
+    if (m_request.extra.cookies.empty() || host.empty())
+        return;
+    size_t start = 0;
+    while (start < m_request.extra.cookies.size()) {
+        size_t end = m_request.extra.cookies.find(';', start);
+        if (end == std::string::npos)
+            end = m_request.extra.cookies.size();
+        const std::string pair = trimmed(m_request.extra.cookies.substr(start, end - start));
+        const size_t equals = pair.find('=');
+        if (equals != std::string::npos && equals > 0) {
+            const std::string line = host + "\tFALSE\t/\tFALSE\t0\t" + trimmed(pair.substr(0, equals)) + '\t'
+                + trimmed(pair.substr(equals + 1));
+            curl_easy_setopt(m_easy, CURLOPT_COOKIELIST, line.c_str());
+        }
+        start = end + 1;
+    }
+}
+
+void Connection::finished(CURLcode code)
+{
+    m_owner.onFinished(*this, code);
+}
+
+size_t Connection::onHeaderLine(char *data, size_t size, size_t count, void *self)
+{
+    auto *connection = static_cast<Connection *>(self);
+    const size_t length = size * count;
+    if (connection->m_abandoned)
+        return 0;
+    const std::string line(data, length);
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        connection->m_response = ResponseInfo();
+        return length;
+    }
+    if (trimmed(line).empty())
+        return connection->deliverHeaders() ? length : 0;
+    connection->parseHeaderLine(line);
+    return length;
+}
+
+bool Connection::deliverHeaders()
+{
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 == 1 || isFollowedRedirect(status, m_response))
+        return true;
+    m_response.status = status;
+    m_headersDelivered = true;
+    return m_owner.onHeaders(*this);
+}
+
+void Connection::parseHeaderLine(const std::string &line)
+{
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return;
+    const std::string name = lowerCase(trimmed(line.substr(0, colon)));
+    const std::string value = trimmed(line.substr(colon + 1));
+    if (name == "content-length")
+        m_response.contentLength = std::strtoll(value.c_str(), nullptr, 10);
+    else if (name == "content-range")
+        parseContentRange(value, &m_response);
+    else if (name == "accept-ranges")
+        m_response.acceptRanges = lowerCase(value).find("bytes") != std::string::npos;
+    else if (name == "etag")
+        m_response.etag = value;
+    else if (name == "last-modified")
+        m_response.lastModified = value;
+    else if (name == "location")
+        m_response.hasLocation = true;
+}
+
+size_t Connection::onWrite(char *data, size_t size, size_t count, void *self)
+{
+    auto *connection = static_cast<Connection *>(self);
+    if (connection->m_abandoned)
+        return 0;
+    if (!connection->m_headersDelivered && !connection->deliverHeaders())
+        return 0;
+    return connection->m_owner.onBody(*connection, data, size * count);
+}

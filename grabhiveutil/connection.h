@@ -1,0 +1,85 @@
+#pragma once
+
+#include "mediaheaderstore.h"
+#include "networksettings.h"
+
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <string>
+
+// The final response head of one request (interim and followed redirect heads are skipped).
+struct ResponseInfo
+{
+    long status = 0;
+    int64_t contentLength = -1;
+    int64_t rangeStart = -1;
+    int64_t rangeEnd = -1; // inclusive
+    int64_t rangeTotal = -1;
+    bool acceptRanges = false;
+    bool hasLocation = false;
+    std::string etag;
+    std::string lastModified;
+};
+
+struct ConnectionRequest
+{
+    std::string url;
+    int64_t rangeFrom = -1; // -1: no Range header
+    int64_t rangeTo = -1;   // inclusive; -1: to the end
+    std::string ifRange;
+    MediaRequestHeaders extra;
+    ProxySetting proxy;
+};
+
+// One libcurl easy handle fetching one range over http or https (redirects included, nothing else). The loop
+// adds it to its multi handle; the owner gets the response head, the body and the result on the loop thread.
+class Connection final
+{
+public:
+    class Owner
+    {
+    public:
+        // False aborts the transfer (CURLE_WRITE_ERROR).
+        virtual bool onHeaders(Connection &connection) = 0;
+        // Returns how many bytes were taken; fewer than `size` aborts the transfer.
+        virtual size_t onBody(Connection &connection, const char *data, size_t size) = 0;
+        // After removal from the multi handle; the owner may delete the connection here.
+        virtual void onFinished(Connection &connection, CURLcode code) = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
+    Connection(Owner &owner, const ConnectionRequest &request);
+    ~Connection();
+
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    CURL *handle() const { return m_easy; }
+    const ConnectionRequest &request() const { return m_request; }
+    const ResponseInfo &response() const { return m_response; }
+
+    // The loop reports the end of the transfer; `this` may be gone afterwards.
+    void finished(CURLcode code);
+    // Makes the transfer stop at its next callback; for connections dropped while curl is inside the multi.
+    void abandon() { m_abandoned = true; }
+    bool isAbandoned() const { return m_abandoned; }
+
+private:
+    static size_t onHeaderLine(char *data, size_t size, size_t count, void *self);
+    static size_t onWrite(char *data, size_t size, size_t count, void *self);
+    void setOptions();
+    void applyCookies();
+    bool deliverHeaders();
+    void parseHeaderLine(const std::string &line);
+
+    Owner &m_owner;
+    const ConnectionRequest m_request;
+    CURL *m_easy = nullptr;
+    curl_slist *m_headers = nullptr;
+    ResponseInfo m_response;
+    bool m_headersDelivered = false;
+    bool m_abandoned = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One downloadFile call as the program made it.
+struct DownloadRequest
+{
+    int id = 0;
+    std::string url;
+    std::string savePath;
+    bool highSpeed = false;
+    int flags = 0;
+    int quality = 0;
+};
+
+// Download flags as the program sets them.
+enum DownloadFlag {
+    FlagAudio = 1,
+    FlagVideo = 2,
+    FlagHls = 4,
+    FlagDash = 8,
+};
+
+// One file a task fetches: a video or an audio stream, or the one plain file.
+struct PartPlan
+{
+    std::string url;
+    std::string target; // where the part's bytes belong: the save path, or "<save path>.mp3" for a separate audio
+    std::string tempPath() const { return target + ".part"; }
+};
+
+// What a task does, derived from the request (see TaskPlanner).
+struct TaskPlan
+{
+    int id = 0;
+    std::vector<PartPlan> parts; // one, or video and audio to merge
+    std::string target;          // the final file
+    int flags = 0;
+    int quality = 0;
+    bool highSpeed = false;
+
+    // Resume data of all parts, kept next to the target.
+    std::string recordPath() const { return target + ".rec"; }
+    // Media tasks share the limit the program sets; plain files (thumbnails, pictures, manifests) have their own.
+    bool isMedia() const { return flags != 0; }
+    // HLS, DASH and subtitle streams: manifests, not single files.
+    bool isStream() const { return (flags & (FlagHls | FlagDash)) != 0; }
+};

@@ -1,0 +1,116 @@
+#include "engine.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::milliseconds kRequestBound(120 * 1000);
+constexpr int kParallelRequests = 3;
+
+// terminationAll has 2 s in all; these shares add up to less.
+constexpr std::chrono::milliseconds kReporterShare(500);
+constexpr std::chrono::milliseconds kWorkerShare(150);
+constexpr std::chrono::milliseconds kTransferShare(900);
+
+std::atomic<Engine *> g_engine { nullptr };
+
+int conversionWorkers()
+{
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2));
+}
+
+} // namespace
+
+Engine &Engine::instance()
+{
+    static Engine *engine = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        auto *created = new Engine;
+        g_engine = created;
+        return created;
+    }();
+    return *engine;
+}
+
+Engine *Engine::existing()
+{
+    return g_engine;
+}
+
+Engine::Engine()
+    : m_reporter(m_callbacks)
+    , m_postProcessor(m_converter, conversionWorkers())
+    , m_tasks(m_reporter, m_network, m_mediaHeaders, m_postProcessor)
+    , m_requests(m_reporter, kParallelRequests, kRequestBound)
+    , m_parser(m_ids, m_reporter, m_requests, m_network, m_mediaHeaders)
+    , m_media(m_ids, m_reporter)
+{
+}
+
+int Engine::downloadFile(const std::string &url, const std::string &savePath, bool highSpeed, int flags,
+                         int quality)
+{
+    const int id = m_ids.next();
+    if (id < 0)
+        return id;
+    DownloadRequest request;
+    request.id = id;
+    request.url = url;
+    request.savePath = savePath;
+    request.highSpeed = highSpeed;
+    request.flags = flags;
+    request.quality = quality;
+    m_tasks.add(request);
+    return id;
+}
+
+void Engine::pause(int id)
+{
+    if (!m_terminated && !m_tasks.pause(id))
+        m_requests.cancel(id);
+}
+
+void Engine::resume(int id)
+{
+    if (!m_terminated)
+        m_tasks.resume(id);
+}
+
+void Engine::cancel(int id)
+{
+    if (!m_terminated && !m_tasks.cancel(id))
+        m_requests.cancel(id);
+}
+
+int Engine::stop(int id)
+{
+    return m_terminated ? -1 : m_tasks.stop(id);
+}
+
+void Engine::setHighSpeed(int id, bool on)
+{
+    if (!m_terminated)
+        m_tasks.setHighSpeed(id, on);
+}
+
+void Engine::setDownloadLimit(int count)
+{
+    if (!m_terminated)
+        m_tasks.setMediaLimit(count);
+}
+
+void Engine::terminate()
+{
+    std::lock_guard<std::mutex> lock(m_terminateMutex);
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    m_ids.close();
+    m_reporter.shutdown(kReporterShare);
+    m_requests.shutdown(kWorkerShare);
+    m_postProcessor.shutdown(kWorkerShare);
+    m_tasks.shutdown(kTransferShare);
+}

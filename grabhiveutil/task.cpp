@@ -1,0 +1,45 @@
+#include "task.h"
+
+Task::Task(TaskPlan plan, TaskEnvironment &environment)
+    : m_environment(environment)
+    , m_plan(std::move(plan))
+{
+}
+
+Task::~Task() = default;
+
+bool Task::isGone() const
+{
+    return m_state == State::Finished || m_state == State::Cancelled || m_state == State::Superseded;
+}
+
+bool Task::canResume() const
+{
+    return m_state == State::Paused || m_state == State::Failed;
+}
+
+void Task::prepare(uint32_t generation)
+{
+    m_events = TaskEvents(&m_environment.reporter, id(), generation);
+}
+
+void Task::enqueue()
+{
+    setState(State::Queued);
+}
+
+void Task::supersede()
+{
+    if (m_state == State::Active || m_state == State::Converting)
+        pause();
+    setState(State::Superseded);
+}
+
+void Task::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    if (m_environment.stateChanged)
+        m_environment.stateChanged(*this);
+}

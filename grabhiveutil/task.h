@@ -1,0 +1,89 @@
+#pragma once
+
+#include "downloadrequest.h"
+#include "taskevents.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+class MediaHeaderStore;
+class NetworkSettings;
+class PostProcessor;
+class Reporter;
+class TransferLoop;
+class Task;
+
+// What every task reaches besides its own plan.
+struct TaskEnvironment
+{
+    TransferLoop &loop;
+    Reporter &reporter;
+    NetworkSettings &network;
+    MediaHeaderStore &mediaHeaders;
+    PostProcessor &postProcessor;
+    // Told whenever a task's state changes, so the scheduler can hand out a freed slot.
+    std::function<void(Task &)> stateChanged;
+};
+
+// One download task as the scheduler sees it. Every method runs on the transfer loop thread.
+class Task
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    enum class State {
+        Created,
+        Queued,     // waiting for a slot; no reports
+        Active,     // transferring; holds a slot
+        Converting, // transfers complete, post-processing; holds no slot
+        Paused,
+        Failed,     // reported; goonDownload retries
+        Finished,   // done(-1) sent
+        Cancelled,
+        Superseded, // a newer task took over its target
+    };
+
+    Task(TaskPlan plan, TaskEnvironment &environment);
+    virtual ~Task();
+
+    Task(const Task &) = delete;
+    Task &operator=(const Task &) = delete;
+
+    int id() const { return m_plan.id; }
+    const TaskPlan &plan() const { return m_plan; }
+    State state() const { return m_state; }
+    bool isMedia() const { return m_plan.isMedia(); }
+    bool isGone() const;      // finished, cancelled or superseded: nothing more will happen
+    bool canResume() const;   // paused or failed
+
+    // The reports of the coming run belong to this generation.
+    void prepare(uint32_t generation);
+    void enqueue();
+
+    // Starts (or resumes) the run prepared last.
+    virtual void start() = 0;
+    // Stops and keeps the data for a later run.
+    virtual void pause() = 0;
+    // Stops and removes every temporary file.
+    virtual void cancel() = 0;
+    // "End Download": 0 when handled.
+    virtual int stop() = 0;
+    virtual void setHighSpeed(bool on) = 0;
+    // Regular beat from the loop: progress reports, retries, splitting, completion.
+    virtual void service(Clock::time_point now) = 0;
+    // terminationAll: stop and keep resumable state, without reports.
+    virtual void shutdown() = 0;
+    // A newer task writes the same target: stop silently and keep the data for it.
+    void supersede();
+
+protected:
+    void setState(State state);
+
+    TaskEnvironment &m_environment;
+    const TaskPlan m_plan;
+    TaskEvents m_events;
+
+private:
+    State m_state = State::Created;
+};

@@ -1,0 +1,77 @@
+#include "taskevents.h"
+
+#include "callbacks.h"
+#include "reporter.h"
+
+namespace {
+
+constexpr int kBeginOk = 200;
+constexpr int kOperateFailed = 64;
+
+} // namespace
+
+TaskEvents::TaskEvents(Reporter *reporter, int id, uint32_t generation)
+    : m_reporter(reporter)
+    , m_id(id)
+    , m_generation(generation)
+{
+}
+
+void TaskEvents::begin(long long total) const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->post(m_id, m_generation,
+                     [id = m_id, total](const Callbacks &callbacks) { callbacks.downloadBegin(id, kBeginOk, total); });
+}
+
+void TaskEvents::progress(int idx, long long total, long long block, long long downloaded, long long speed) const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->post(m_id, m_generation, [=, id = m_id](const Callbacks &callbacks) {
+        callbacks.downloading(id, idx, total, block, downloaded, speed);
+    });
+}
+
+void TaskEvents::connectionDone(int idx) const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->post(m_id, m_generation,
+                     [id = m_id, idx](const Callbacks &callbacks) { callbacks.downloadDone(id, idx); });
+}
+
+void TaskEvents::convertProgress(int fileType, int percent) const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->post(m_id, m_generation, [id = m_id, fileType, percent](const Callbacks &callbacks) {
+        callbacks.convertProgress(id, fileType, percent);
+    });
+}
+
+void TaskEvents::lyricsReady(const std::string &path) const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->post(m_id, m_generation,
+                     [id = m_id, path](const Callbacks &callbacks) { callbacks.convertSubtitleToLyrics(id, path); });
+}
+
+void TaskEvents::finished() const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->postFinal(m_id, m_generation, [id = m_id](const Callbacks &callbacks) { callbacks.downloadDone(id, -1); });
+}
+
+void TaskEvents::failed(int code) const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->postFinal(m_id, m_generation, [id = m_id, code](const Callbacks &callbacks) {
+        callbacks.downloadBegin(id, code, 0);
+        callbacks.operateState(id, kOperateFailed);
+    });
+}

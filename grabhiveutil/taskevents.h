@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Reporter;
+
+// The reports of one run of one download task (one generation: a pause or a resume starts another), in the
+// shapes the program expects. Everything goes through the Reporter thread.
+class TaskEvents final
+{
+public:
+    TaskEvents() = default;
+    TaskEvents(Reporter *reporter, int id, uint32_t generation);
+
+    // After the first headers of a run: 200 also for a resumed (206) transfer; total -1 when unknown.
+    void begin(long long total) const;
+    // idx -1: the whole task; 0..7: one connection of a multi-connection task.
+    void progress(int idx, long long total, long long block, long long downloaded, long long speed) const;
+    // One connection of a multi-connection task finished its range.
+    void connectionDone(int idx) const;
+    // fileType 1: converting, 2: merging.
+    void convertProgress(int fileType, int percent) const;
+    // A ".lrc" target is in place (same id as the download).
+    void lyricsReady(const std::string &path) const;
+    // The final file is complete and in place: done(-1), the last report of the task.
+    void finished() const;
+    // begin(code, 0) and operate state 64; the task stays resumable.
+    void failed(int code) const;
+
+private:
+    Reporter *m_reporter = nullptr;
+    int m_id = 0;
+    uint32_t m_generation = 0;
+};

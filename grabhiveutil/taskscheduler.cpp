@@ -1,0 +1,270 @@
+#include "taskscheduler.h"
+
+#include "reporter.h"
+#include "streamtask.h"
+#include "taskplanner.h"
+#include "transfertask.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultMediaLimit = 3;
+constexpr int kMaxMediaLimit = 6;
+constexpr int kPlainLimit = 8;
+
+std::unique_ptr<Task> createTask(TaskPlan plan, TaskEnvironment &environment)
+{
+    if (plan.isStream())
+        return std::make_unique<StreamTask>(std::move(plan), environment);
+    return std::make_unique<TransferTask>(std::move(plan), environment);
+}
+
+} // namespace
+
+TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, MediaHeaderStore &mediaHeaders,
+                             PostProcessor &postProcessor)
+    : m_reporter(reporter)
+    , m_environment { m_loop, reporter, network, mediaHeaders, postProcessor,
+                      [this](Task &task) { onStateChanged(task); } }
+    , m_mediaLimit(kDefaultMediaLimit)
+{
+    m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
+}
+
+TaskScheduler::~TaskScheduler()
+{
+    shutdown(std::chrono::milliseconds(500));
+}
+
+void TaskScheduler::add(const DownloadRequest &request)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_knownMutex);
+        m_serials[request.id] = 0;
+    }
+    m_loop.post([this, request] { onAdd(request); });
+}
+
+bool TaskScheduler::pause(int id)
+{
+    if (!silence(id))
+        return false;
+    m_loop.post([this, id] {
+        if (Task *task = find(id))
+            task->pause();
+    });
+    return true;
+}
+
+void TaskScheduler::resume(int id)
+{
+    uint64_t serial = 0;
+    if (serialOf(id, &serial))
+        m_loop.post([this, id, serial] { onResume(id, serial); });
+}
+
+bool TaskScheduler::cancel(int id)
+{
+    if (!silence(id))
+        return false;
+    m_loop.post([this, id] {
+        if (Task *task = find(id))
+            task->cancel();
+    });
+    return true;
+}
+
+int TaskScheduler::stop(int id)
+{
+    if (!isKnown(id))
+        return -1;
+    m_loop.post([this, id] {
+        if (Task *task = find(id))
+            task->stop();
+    });
+    return 0;
+}
+
+void TaskScheduler::setHighSpeed(int id, bool on)
+{
+    if (!isKnown(id))
+        return;
+    m_loop.post([this, id, on] {
+        if (Task *task = find(id))
+            task->setHighSpeed(on);
+    });
+}
+
+void TaskScheduler::setMediaLimit(int count)
+{
+    m_mediaLimit = std::clamp(count, 1, kMaxMediaLimit);
+    m_loop.post([this] { fillSlots(); });
+}
+
+void TaskScheduler::shutdown(std::chrono::milliseconds bound)
+{
+    m_loop.shutdown(
+        [this] {
+            m_shuttingDown = true;
+            for (auto &[id, task] : m_tasks)
+                task->shutdown();
+        },
+        bound);
+}
+
+bool TaskScheduler::isKnown(int id) const
+{
+    std::lock_guard<std::mutex> lock(m_knownMutex);
+    return m_serials.count(id) > 0;
+}
+
+bool TaskScheduler::silence(int id)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_knownMutex);
+        const auto it = m_serials.find(id);
+        if (it == m_serials.end())
+            return false;
+        ++it->second;
+    }
+    m_reporter.close(id);
+    return true;
+}
+
+bool TaskScheduler::serialOf(int id, uint64_t *serial) const
+{
+    std::lock_guard<std::mutex> lock(m_knownMutex);
+    const auto it = m_serials.find(id);
+    if (it == m_serials.end())
+        return false;
+    *serial = it->second;
+    return true;
+}
+
+void TaskScheduler::forget(int id)
+{
+    std::lock_guard<std::mutex> lock(m_knownMutex);
+    m_serials.erase(id);
+}
+
+bool TaskScheduler::openIfCurrent(int id, uint64_t serial, uint32_t *generation)
+{
+    std::lock_guard<std::mutex> lock(m_knownMutex);
+    const auto it = m_serials.find(id);
+    if (it == m_serials.end() || it->second != serial)
+        return false;
+    *generation = m_reporter.open(id);
+    return true;
+}
+
+void TaskScheduler::onAdd(const DownloadRequest &request)
+{
+    TaskPlan plan = TaskPlanner::plan(request);
+    supersedeWriters(plan.target, request.id);
+    std::unique_ptr<Task> created = createTask(std::move(plan), m_environment);
+    Task &task = *created;
+    m_tasks[request.id] = std::move(created);
+    uint32_t generation = 0;
+    if (!openIfCurrent(request.id, 0, &generation)) {
+        task.pause(); // paused before it got going
+        return;
+    }
+    task.prepare(generation);
+    queue(task);
+}
+
+void TaskScheduler::onResume(int id, uint64_t serial)
+{
+    Task *task = find(id);
+    uint32_t generation = 0;
+    if (!task || !task->canResume() || !openIfCurrent(id, serial, &generation))
+        return;
+    task->prepare(generation);
+    queue(*task);
+}
+
+void TaskScheduler::queue(Task &task)
+{
+    task.enqueue();
+    m_waiting.push_back(task.id());
+    fillSlots();
+}
+
+void TaskScheduler::fillSlots()
+{
+    if (m_shuttingDown)
+        return;
+    if (m_filling) {
+        m_refill = true; // a task changed state while being started; scan again afterwards
+        return;
+    }
+    m_filling = true;
+    do {
+        m_refill = false;
+        int media = 0;
+        int plain = 0;
+        for (const auto &[id, task] : m_tasks) {
+            if (task->state() == Task::State::Active)
+                ++(task->isMedia() ? media : plain);
+        }
+        std::vector<Task *> ready;
+        for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+            Task *task = find(*it);
+            if (!task || task->state() != Task::State::Queued) {
+                it = m_waiting.erase(it);
+                continue;
+            }
+            int &running = task->isMedia() ? media : plain;
+            if (running >= (task->isMedia() ? m_mediaLimit.load() : kPlainLimit)) {
+                ++it;
+                continue;
+            }
+            ++running;
+            ready.push_back(task);
+            it = m_waiting.erase(it);
+        }
+        for (Task *task : ready)
+            task->start();
+    } while (m_refill);
+    m_filling = false;
+}
+
+void TaskScheduler::onStateChanged(Task &task)
+{
+    if (task.state() != Task::State::Active && task.state() != Task::State::Queued)
+        fillSlots();
+}
+
+void TaskScheduler::service(Clock::time_point now)
+{
+    std::vector<int> gone;
+    for (auto &[id, task] : m_tasks) {
+        if (task->state() == Task::State::Active || task->state() == Task::State::Converting)
+            task->service(now);
+        if (task->isGone())
+            gone.push_back(id);
+    }
+    for (const int id : gone) {
+        m_tasks.erase(id);
+        forget(id);
+    }
+}
+
+// The newest task on a target wins: an older one writing there stops silently and leaves its data to it.
+void TaskScheduler::supersedeWriters(const std::string &target, int newId)
+{
+    for (auto &[id, task] : m_tasks) {
+        if (id == newId || task->isGone() || task->plan().target != target)
+            continue;
+        silence(id);
+        task->supersede();
+    }
+}
+
+Task *TaskScheduler::find(int id)
+{
+    const auto it = m_tasks.find(id);
+    return it == m_tasks.end() ? nullptr : it->second.get();
+}

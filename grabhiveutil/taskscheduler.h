@@ -1,0 +1,83 @@
+#pragma once
+
+#include "downloadrequest.h"
+#include "task.h"
+#include "transferloop.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+class MediaHeaderStore;
+class NetworkSettings;
+class PostProcessor;
+class Reporter;
+
+// The download tasks: their table, the FIFO of tasks waiting for a slot, and the two limits (media tasks: the
+// program's 1..6; plain files such as thumbnails: their own eight, so they never wait behind long downloads).
+// The public methods are the export side and return at once; the work happens on the transfer loop thread.
+//
+// Silence: pause, cancel and supersede close the id's reports before returning. Every (re)start carries the
+// id's command serial from the moment it was asked for, and opens a new report generation only if no silencing
+// command came in between; so a resume overtaken by a pause stays silent.
+class TaskScheduler final
+{
+public:
+    TaskScheduler(Reporter &reporter, NetworkSettings &network, MediaHeaderStore &mediaHeaders,
+                  PostProcessor &postProcessor);
+    ~TaskScheduler();
+
+    TaskScheduler(const TaskScheduler &) = delete;
+    TaskScheduler &operator=(const TaskScheduler &) = delete;
+
+    void add(const DownloadRequest &request);
+    // False for an id that is not a live download task.
+    bool pause(int id);
+    void resume(int id);
+    bool cancel(int id);
+    // -1 for an unknown id.
+    int stop(int id);
+    void setHighSpeed(int id, bool on);
+    void setMediaLimit(int count);
+    // Stops every task, keeping resumable state, within `bound`.
+    void shutdown(std::chrono::milliseconds bound);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Export side.
+    bool isKnown(int id) const;
+    bool silence(int id);
+    bool serialOf(int id, uint64_t *serial) const;
+    void forget(int id);
+
+    // Loop thread.
+    bool openIfCurrent(int id, uint64_t serial, uint32_t *generation);
+    void onAdd(const DownloadRequest &request);
+    void onResume(int id, uint64_t serial);
+    void queue(Task &task);
+    void fillSlots();
+    void onStateChanged(Task &task);
+    void service(Clock::time_point now);
+    void supersedeWriters(const std::string &target, int newId);
+    Task *find(int id);
+
+    Reporter &m_reporter;
+    TransferLoop m_loop;
+    TaskEnvironment m_environment;
+
+    mutable std::mutex m_knownMutex;
+    std::unordered_map<int, uint64_t> m_serials; // live download ids and their command serials
+    std::atomic<int> m_mediaLimit;
+
+    std::unordered_map<int, std::unique_ptr<Task>> m_tasks;
+    std::deque<int> m_waiting;
+    bool m_filling = false;
+    bool m_refill = false;
+    bool m_shuttingDown = false;
+};

@@ -1,0 +1,781 @@
+#include "transfertask.h"
+
+#include "canceltoken.h"
+#include "mediaheaderstore.h"
+#include "networksettings.h"
+#include "pathutil.h"
+#include "postprocessor.h"
+#include "resumerecord.h"
+#include "transferloop.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kMaxConnections = 8; // the program's thread bits hold eight connections
+constexpr int64_t kMinSplit = 256 * 1024;
+constexpr int kMaxRetries = 3;
+constexpr int kMaxResets = 3;
+constexpr std::chrono::milliseconds kReportInterval(500);
+constexpr std::chrono::seconds kSaveInterval(2);
+
+constexpr int kFileError = 98;
+constexpr int kDownloadError = 3007;
+
+std::chrono::milliseconds backoff(int attempt)
+{
+    return std::chrono::milliseconds(500 << std::min(attempt - 1, 3));
+}
+
+bool isTransientCurlError(int code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_HTTP2:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_HTTP2_STREAM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTransientStatus(long status)
+{
+    return status == 408 || status == 429 || status == 500 || status == 502 || status == 503 || status == 504;
+}
+
+// Answers a server gives when it will not serve one more connection for the same file.
+bool refusesExtraConnection(long status)
+{
+    return status == 403 || status == 416 || status == 429 || status == 503;
+}
+
+bool writeAll(int fd, const char *data, size_t size, int64_t offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size, offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
+// A strong ETag identifies the exact bytes; otherwise the modification date is the best we have.
+std::string ifRangeValidator(const std::string &etag, const std::string &lastModified)
+{
+    if (!etag.empty() && etag.compare(0, 2, "W/") != 0)
+        return etag;
+    return lastModified;
+}
+
+bool differs(const std::string &known, const std::string &received)
+{
+    return !known.empty() && !received.empty() && known != received;
+}
+
+} // namespace
+
+TransferTask::TransferTask(TaskPlan plan, TaskEnvironment &environment)
+    : Task(std::move(plan), environment)
+    , m_highSpeed(m_plan.highSpeed)
+{
+}
+
+TransferTask::~TransferTask()
+{
+    abortConnections();
+    closeFiles();
+}
+
+void TransferTask::start()
+{
+    const auto now = Clock::now();
+    setState(State::Active);
+    m_beginSent = false;
+    if (!m_prepared && !prepareParts())
+        return fail(kFileError);
+    m_prepared = true;
+    if (!openFiles())
+        return fail(kFileError);
+    for (Part &part : m_parts) {
+        part.headersSeen = std::all_of(part.segments.begin(), part.segments.end(),
+                                       [](const auto &segment) { return segment->isComplete(); });
+        for (auto &segment : part.segments)
+            segment->retries = 0;
+    }
+    m_resets = 0;
+    m_splitBlocked = false;
+    m_fileError = false;
+    m_speed.reset(downloaded(), now);
+    m_nextReport = now + kReportInterval;
+    m_nextSave = now + kSaveInterval;
+    sendBeginWhenReady(); // at once when everything is on disk already
+    launchConnections(now);
+}
+
+bool TransferTask::prepareParts()
+{
+    if (!PathUtil::makeParentDirs(m_plan.target))
+        return false;
+    std::vector<ResumePart> saved;
+    const bool usable = ResumeRecord::load(m_plan.recordPath(), &saved) && saved.size() == m_plan.parts.size();
+    m_parts.clear();
+    m_parts.resize(m_plan.parts.size());
+    for (size_t i = 0; i < m_parts.size(); ++i) {
+        m_parts[i].plan = m_plan.parts[i];
+        loadPart(m_parts[i], usable ? &saved[i] : nullptr);
+    }
+    return true;
+}
+
+// Takes the saved state when the partial file is still there; the on-disk size caps every saved position.
+void TransferTask::loadPart(Part &part, const ResumePart *saved)
+{
+    const int64_t size = PathUtil::fileSize(part.plan.tempPath());
+    if (saved && size >= 0 && !saved->segments.empty()) {
+        part.total = saved->total;
+        part.rangesOk = saved->rangesOk;
+        part.etag = saved->etag;
+        part.lastModified = saved->lastModified;
+        for (const ResumeSegment &range : saved->segments) {
+            auto segment = std::make_unique<Segment>();
+            segment->start = range.start;
+            segment->pos = std::max(range.start, std::min(range.pos, size));
+            segment->end = range.end;
+            part.segments.push_back(std::move(segment));
+        }
+        return;
+    }
+    part.segments.push_back(std::make_unique<Segment>());
+    PathUtil::remove(part.plan.tempPath());
+}
+
+bool TransferTask::openFiles()
+{
+    for (Part &part : m_parts) {
+        if (part.fd >= 0)
+            continue;
+        part.fd = ::open(part.plan.tempPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (part.fd < 0)
+            return false;
+        int64_t reached = 0;
+        for (const auto &segment : part.segments)
+            reached = std::max(reached, segment->pos);
+        // The partial file lost data since it was recorded: it cannot be trusted.
+        if (PathUtil::fileSize(part.plan.tempPath()) < reached)
+            resetPart(part);
+    }
+    return true;
+}
+
+void TransferTask::closeFiles()
+{
+    for (Part &part : m_parts) {
+        if (part.fd >= 0)
+            ::close(part.fd);
+        part.fd = -1;
+    }
+}
+
+void TransferTask::resetPart(Part &part)
+{
+    for (auto &segment : part.segments) {
+        if (segment->connection)
+            m_environment.loop.removeHandle(segment->connection->handle());
+        releaseSlot(*segment);
+    }
+    part.segments.clear();
+    part.segments.push_back(std::make_unique<Segment>());
+    part.total = -1;
+    part.etag.clear();
+    part.lastModified.clear();
+    part.headersSeen = false;
+    part.needsReset = false;
+    truncate(part);
+    m_recordDirty = true;
+}
+
+void TransferTask::truncate(Part &part)
+{
+    if (part.fd >= 0 && ::ftruncate(part.fd, 0) != 0)
+        m_fileError = true;
+}
+
+void TransferTask::saveRecord()
+{
+    std::vector<ResumePart> parts;
+    for (const Part &part : m_parts) {
+        ResumePart saved;
+        saved.url = part.plan.url;
+        saved.total = part.total;
+        saved.rangesOk = part.rangesOk;
+        saved.etag = part.etag;
+        saved.lastModified = part.lastModified;
+        for (const auto &segment : part.segments)
+            saved.segments.push_back({ segment->start, segment->pos, segment->end });
+        parts.push_back(std::move(saved));
+    }
+    ResumeRecord::save(m_plan.recordPath(), parts);
+    m_recordDirty = false;
+}
+
+void TransferTask::pause()
+{
+    if (state() == State::Active) {
+        abortConnections();
+        saveRecord();
+        closeFiles();
+    }
+    if (m_conversion) {
+        m_conversion->token->cancel();
+        m_conversion.reset();
+    }
+    if (!isGone())
+        setState(State::Paused);
+}
+
+void TransferTask::cancel()
+{
+    abortConnections();
+    closeFiles();
+    if (m_conversion) {
+        m_conversion->token->cancel();
+        m_conversion.reset();
+    }
+    for (const PartPlan &part : m_plan.parts)
+        PathUtil::remove(part.tempPath());
+    ResumeRecord::remove(m_plan.recordPath());
+    setState(State::Cancelled);
+}
+
+// Ending a plain transfer early would leave a truncated file in the library; it keeps its data like a pause.
+int TransferTask::stop()
+{
+    pause();
+    return 0;
+}
+
+void TransferTask::setHighSpeed(bool on)
+{
+    m_highSpeed = on;
+}
+
+void TransferTask::shutdown()
+{
+    if (state() == State::Active) {
+        abortConnections();
+        saveRecord();
+        closeFiles();
+    }
+    if (m_conversion)
+        m_conversion->token->cancel();
+}
+
+void TransferTask::service(Clock::time_point now)
+{
+    if (state() == State::Converting)
+        return checkConversion();
+    if (state() != State::Active)
+        return;
+    reapGraveyard();
+    if (m_fileError)
+        return fail(kFileError);
+    for (Part &part : m_parts) {
+        if (part.needsReset) {
+            if (++m_resets > kMaxResets)
+                return fail(kDownloadError);
+            resetPart(part);
+        }
+    }
+    if (allComplete())
+        return finishTransfers(now);
+    launchConnections(now);
+    if (now >= m_nextReport) {
+        report(now);
+        m_nextReport = now + kReportInterval;
+    }
+    if (m_recordDirty && now >= m_nextSave) {
+        saveRecord();
+        m_nextSave = now + kSaveInterval;
+    }
+}
+
+int TransferTask::connectionLimit() const
+{
+    const int perPart = static_cast<int>(m_parts.size());
+    return m_highSpeed && !m_splitBlocked ? std::max(kMaxConnections, perPart) : perPart;
+}
+
+// Segments that hold a connection, or wait for a retry of one.
+int TransferTask::busySegments() const
+{
+    int busy = 0;
+    for (const Part &part : m_parts) {
+        for (const auto &segment : part.segments) {
+            if (segment->connection || (!segment->isComplete() && segment->retries > 0))
+                ++busy;
+        }
+    }
+    return busy;
+}
+
+void TransferTask::launchConnections(Clock::time_point now)
+{
+    const int limit = connectionLimit();
+    int busy = busySegments();
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments) {
+            if (segment->connection || segment->isComplete() || segment->retryAt > now)
+                continue;
+            const bool waitsForRetry = segment->retries > 0;
+            if (!waitsForRetry && busy >= limit)
+                continue;
+            // Until a part's first response has given its size and range support, it gets one connection.
+            if (!part.headersSeen && hasConnection(part))
+                continue;
+            connect(part, *segment, now);
+            if (!waitsForRetry)
+                ++busy;
+        }
+    }
+    if (!m_highSpeed || m_splitBlocked)
+        return;
+    while (busy < kMaxConnections && splitLargest(now))
+        ++busy;
+}
+
+void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
+{
+    ConnectionRequest request;
+    request.url = part.plan.url;
+    const bool bounded = segment.end >= 0 && (part.total < 0 || segment.end < part.total);
+    if (segment.pos > 0 || bounded) {
+        request.rangeFrom = segment.pos;
+        request.rangeTo = segment.end >= 0 ? segment.end - 1 : -1;
+    }
+    if (segment.pos > 0)
+        request.ifRange = ifRangeValidator(part.etag, part.lastModified);
+    request.extra = m_environment.mediaHeaders.lookup(part.plan.url);
+    request.proxy = m_environment.network.proxy();
+    segment.connection = std::make_unique<Connection>(static_cast<Connection::Owner &>(*this), request);
+    segment.posAtConnect = segment.pos;
+    segment.reachedEnd = false;
+    segment.writeFailed = false;
+    segment.httpStatus = 0;
+    if (m_multi && segment.slot < 0) {
+        segment.slot = takeSlot();
+        segment.speed.reset(segment.pos, now);
+    }
+    m_environment.loop.addHandle(segment.connection->handle());
+    if (!m_multi && busySegments() > 1)
+        enterMultiMode();
+}
+
+// Halves the range with the most left to fetch and gives the upper half a connection of its own.
+bool TransferTask::splitLargest(Clock::time_point now)
+{
+    Part *bestPart = nullptr;
+    size_t bestIndex = 0;
+    int64_t bestRemaining = 2 * kMinSplit - 1;
+    for (Part &part : m_parts) {
+        if (!part.rangesOk || part.total < 0 || !part.headersSeen)
+            continue;
+        for (size_t i = 0; i < part.segments.size(); ++i) {
+            const Segment &segment = *part.segments[i];
+            if (!segment.connection || segment.end < 0)
+                continue;
+            const int64_t remaining = segment.end - segment.pos;
+            if (remaining > bestRemaining) {
+                bestRemaining = remaining;
+                bestPart = &part;
+                bestIndex = i;
+            }
+        }
+    }
+    if (!bestPart)
+        return false;
+    Segment &source = *bestPart->segments[bestIndex];
+    auto upper = std::make_unique<Segment>();
+    upper->start = source.pos + bestRemaining / 2;
+    upper->pos = upper->start;
+    upper->end = source.end;
+    source.end = upper->start;
+    Segment &added = *upper;
+    bestPart->segments.insert(bestPart->segments.begin() + static_cast<long>(bestIndex) + 1, std::move(upper));
+    enterMultiMode();
+    connect(*bestPart, added, now);
+    m_recordDirty = true;
+    return true;
+}
+
+void TransferTask::enterMultiMode()
+{
+    if (m_multi)
+        return;
+    m_multi = true;
+    const auto now = Clock::now();
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments) {
+            if (segment->connection && segment->slot < 0) {
+                segment->slot = takeSlot();
+                segment->speed.reset(segment->pos, now);
+            }
+        }
+    }
+}
+
+int TransferTask::takeSlot()
+{
+    for (int slot = 0; slot < kMaxConnections; ++slot) {
+        if (!(m_slotsUsed & (1u << slot))) {
+            m_slotsUsed |= 1u << slot;
+            return slot;
+        }
+    }
+    return -1;
+}
+
+void TransferTask::releaseSlot(Segment &segment)
+{
+    if (segment.slot >= 0)
+        m_slotsUsed &= ~(1u << segment.slot);
+    segment.slot = -1;
+}
+
+bool TransferTask::hasConnection(const Part &part)
+{
+    return std::any_of(part.segments.begin(), part.segments.end(),
+                       [](const auto &segment) { return segment->connection != nullptr; });
+}
+
+bool TransferTask::locate(const Connection &connection, Part **part, Segment **segment)
+{
+    for (Part &candidate : m_parts) {
+        for (auto &each : candidate.segments) {
+            if (each->connection.get() == &connection) {
+                *part = &candidate;
+                *segment = each.get();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TransferTask::onHeaders(Connection &connection)
+{
+    Part *part = nullptr;
+    Segment *segment = nullptr;
+    if (!locate(connection, &part, &segment) || part->needsReset)
+        return false;
+    const ResponseInfo &response = connection.response();
+    if (response.status == 200)
+        return acceptFullBody(*part, *segment, connection);
+    if (response.status == 206)
+        return acceptRange(*part, *segment, response);
+    if (response.status == 416 && part->total >= 0 && segment->pos >= part->total) {
+        segment->end = segment->pos; // everything was there already
+        return false;
+    }
+    segment->httpStatus = response.status;
+    return false;
+}
+
+// A 200 carries the file from its first byte: fine for a fresh start, but after a Range request it means the
+// server ignores ranges or the file changed, so the part starts over with this very response.
+bool TransferTask::acceptFullBody(Part &part, Segment &segment, Connection &connection)
+{
+    const ResponseInfo &response = connection.response();
+    Segment *current = &segment;
+    const bool changed = part.total >= 0 && response.contentLength != part.total;
+    if (segment.start > 0 || segment.pos > 0 || (part.segments.size() > 1 && changed)) {
+        if (++m_resets > kMaxResets) {
+            segment.httpStatus = kDownloadError;
+            return false;
+        }
+        current = &adoptAsWholeFile(part, segment);
+    }
+    if (part.segments.size() == 1) {
+        part.total = response.contentLength;
+        part.rangesOk = response.acceptRanges;
+        part.etag = response.etag;
+        part.lastModified = response.lastModified;
+        current->end = part.total;
+    }
+    markHeadersSeen(part);
+    return true;
+}
+
+TransferTask::Segment &TransferTask::adoptAsWholeFile(Part &part, Segment &segment)
+{
+    auto whole = std::make_unique<Segment>();
+    whole->connection = std::move(segment.connection);
+    whole->slot = segment.slot;
+    segment.slot = -1;
+    for (auto &other : part.segments) {
+        if (other->connection) {
+            other->connection->abandon();
+            m_graveyard.push_back(std::move(other->connection));
+        }
+        releaseSlot(*other);
+    }
+    if (whole->slot >= 0)
+        m_slotsUsed |= 1u << whole->slot;
+    part.segments.clear();
+    part.segments.push_back(std::move(whole));
+    part.total = -1;
+    truncate(part);
+    m_splitBlocked = true;
+    m_recordDirty = true;
+    return *part.segments.back();
+}
+
+bool TransferTask::acceptRange(Part &part, Segment &segment, const ResponseInfo &response)
+{
+    const bool changed = response.rangeStart != segment.pos
+        || (part.total >= 0 && response.rangeTotal >= 0 && response.rangeTotal != part.total)
+        || differs(part.etag, response.etag) || differs(part.lastModified, response.lastModified);
+    if (changed) {
+        part.needsReset = true;
+        return false;
+    }
+    if (response.rangeTotal >= 0)
+        part.total = response.rangeTotal;
+    part.rangesOk = true;
+    if (!response.etag.empty())
+        part.etag = response.etag;
+    if (!response.lastModified.empty())
+        part.lastModified = response.lastModified;
+    if (segment.end < 0)
+        segment.end = part.total >= 0 ? part.total : (response.rangeEnd >= 0 ? response.rangeEnd + 1 : -1);
+    markHeadersSeen(part);
+    return true;
+}
+
+void TransferTask::markHeadersSeen(Part &part)
+{
+    part.headersSeen = true;
+    m_recordDirty = true;
+    sendBeginWhenReady();
+}
+
+// One begin per run, once every part has answered (or was complete on disk), with the size of them all.
+void TransferTask::sendBeginWhenReady()
+{
+    if (m_beginSent || !std::all_of(m_parts.begin(), m_parts.end(), [](const Part &each) { return each.headersSeen; }))
+        return;
+    m_beginSent = true;
+    m_events.begin(total());
+}
+
+size_t TransferTask::onBody(Connection &connection, const char *data, size_t size)
+{
+    Part *part = nullptr;
+    Segment *segment = nullptr;
+    if (!locate(connection, &part, &segment) || part->needsReset || segment->writeFailed)
+        return 0;
+    int64_t take = static_cast<int64_t>(size);
+    if (segment->end >= 0)
+        take = std::max<int64_t>(0, std::min(take, segment->end - segment->pos));
+    if (take > 0 && !writeAll(part->fd, data, static_cast<size_t>(take), segment->pos)) {
+        segment->writeFailed = true;
+        return 0;
+    }
+    segment->pos += take;
+    m_recordDirty = true;
+    if (take < static_cast<int64_t>(size)) {
+        segment->reachedEnd = true; // its range got shorter by a split; the rest belongs to another connection
+        return static_cast<size_t>(take);
+    }
+    return size;
+}
+
+void TransferTask::onFinished(Connection &connection, CURLcode code)
+{
+    const auto buried = std::find_if(m_graveyard.begin(), m_graveyard.end(),
+                                     [&](const auto &each) { return each.get() == &connection; });
+    if (buried != m_graveyard.end()) {
+        m_graveyard.erase(buried);
+        return;
+    }
+    Part *part = nullptr;
+    Segment *segment = nullptr;
+    if (!locate(connection, &part, &segment))
+        return;
+    const std::unique_ptr<Connection> finished = std::move(segment->connection);
+    if (part->needsReset || state() != State::Active)
+        return;
+    if (segment->writeFailed)
+        return fail(CURLE_WRITE_ERROR);
+    if (segment->pos > segment->posAtConnect)
+        segment->retries = 0;
+    if (segment->isComplete() || segment->reachedEnd || (code == CURLE_OK && segment->end < 0)) {
+        if (segment->end < 0) {
+            segment->end = segment->pos;
+            if (part->segments.size() == 1)
+                part->total = segment->pos;
+        }
+        return segmentCompleted(*segment);
+    }
+    const int error = segment->httpStatus ? static_cast<int>(segment->httpStatus)
+                                          : (code == CURLE_OK ? CURLE_PARTIAL_FILE : code);
+    handleFailure(*part, *segment, error, Clock::now());
+}
+
+void TransferTask::segmentCompleted(Segment &segment)
+{
+    if (m_multi && segment.slot >= 0) {
+        m_events.connectionDone(segment.slot);
+        releaseSlot(segment);
+    }
+    m_recordDirty = true;
+}
+
+void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::time_point now)
+{
+    const bool status = segment.httpStatus != 0;
+    if (status && hasConnection(part) && refusesExtraConnection(segment.httpStatus)) {
+        // The server limits connections per file: this range waits for a running connection to finish.
+        m_splitBlocked = true;
+        segment.retries = 0;
+        return;
+    }
+    const bool transient = status ? isTransientStatus(segment.httpStatus) : isTransientCurlError(code);
+    if (!transient || segment.retries >= kMaxRetries)
+        return fail(code);
+    ++segment.retries;
+    segment.retryAt = now + backoff(segment.retries);
+}
+
+bool TransferTask::allComplete() const
+{
+    return std::all_of(m_parts.begin(), m_parts.end(), [](const Part &part) {
+        return part.headersSeen && std::all_of(part.segments.begin(), part.segments.end(), [](const auto &segment) {
+                   return segment->isComplete() && !segment->connection;
+               });
+    });
+}
+
+void TransferTask::finishTransfers(Clock::time_point now)
+{
+    report(now);
+    saveRecord();
+    closeFiles();
+    if (m_environment.postProcessor.needsConversion(m_plan)) {
+        setState(State::Converting);
+        auto run = std::make_shared<ConversionRun>();
+        run->token = CancelToken::create();
+        m_conversion = run;
+        TransferLoop &loop = m_environment.loop;
+        m_environment.postProcessor.convert(m_plan, m_events, run->token, [run, &loop](int code) {
+            run->code = code;
+            run->done = true;
+            loop.post([] {}); // wakes the loop so service() sees the result
+        });
+        return;
+    }
+    const int code = m_environment.postProcessor.moveIntoPlace(m_plan);
+    if (code != 0)
+        return fail(code);
+    setState(State::Finished);
+    m_events.finished();
+}
+
+void TransferTask::checkConversion()
+{
+    if (!m_conversion || !m_conversion->done)
+        return;
+    const int code = m_conversion->code;
+    m_conversion.reset();
+    if (code != 0)
+        return fail(code);
+    setState(State::Finished);
+    m_events.finished();
+}
+
+void TransferTask::fail(int code)
+{
+    abortConnections();
+    if (m_prepared)
+        saveRecord();
+    closeFiles();
+    setState(State::Failed);
+    m_events.failed(code);
+}
+
+void TransferTask::abortConnections()
+{
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments) {
+            if (segment->connection) {
+                m_environment.loop.removeHandle(segment->connection->handle());
+                segment->connection.reset();
+            }
+            releaseSlot(*segment);
+        }
+    }
+    reapGraveyard();
+}
+
+void TransferTask::reapGraveyard()
+{
+    for (auto &connection : m_graveyard)
+        m_environment.loop.removeHandle(connection->handle());
+    m_graveyard.clear();
+}
+
+void TransferTask::report(Clock::time_point now)
+{
+    if (!m_beginSent)
+        return;
+    const int64_t whole = total();
+    if (m_multi) {
+        for (const Part &part : m_parts) {
+            for (const auto &segment : part.segments) {
+                if (segment->slot < 0)
+                    continue;
+                m_events.progress(segment->slot, whole, segment->end < 0 ? -1 : segment->end - segment->start,
+                                  segment->pos - segment->start, segment->speed.sample(segment->pos, now));
+            }
+        }
+    }
+    const int64_t bytes = downloaded();
+    m_events.progress(-1, whole, whole, bytes, m_speed.sample(bytes, now));
+}
+
+int64_t TransferTask::total() const
+{
+    int64_t sum = 0;
+    for (const Part &part : m_parts) {
+        if (part.total < 0)
+            return -1;
+        sum += part.total;
+    }
+    return sum;
+}
+
+int64_t TransferTask::downloaded() const
+{
+    int64_t sum = 0;
+    for (const Part &part : m_parts) {
+        for (const auto &segment : part.segments)
+            sum += segment->pos - segment->start;
+    }
+    return sum;
+}

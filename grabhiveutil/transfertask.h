@@ -1,0 +1,130 @@
+#pragma once
+
+#include "connection.h"
+#include "speedmeter.h"
+#include "task.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class CancelToken;
+struct ResumePart;
+
+// A task that fetches one or two files over http(s) with libcurl and then finalises them: pause and resume from
+// the partial file (Range, validated by size, ETag and Last-Modified), bounded retries of transient errors,
+// and in high-speed mode up to eight connections, each on its own range.
+class TransferTask final : public Task, private Connection::Owner
+{
+public:
+    TransferTask(TaskPlan plan, TaskEnvironment &environment);
+    ~TransferTask() override;
+
+    void start() override;
+    void pause() override;
+    void cancel() override;
+    int stop() override;
+    void setHighSpeed(bool on) override;
+    void service(Clock::time_point now) override;
+    void shutdown() override;
+
+private:
+    struct Segment
+    {
+        int64_t start = 0;
+        int64_t pos = 0;
+        int64_t end = -1; // exclusive; -1 while the size is unknown
+        std::unique_ptr<Connection> connection;
+        int slot = -1; // connection index in reports, in multi-connection mode
+        int retries = 0;
+        Clock::time_point retryAt {};
+        int64_t posAtConnect = 0;
+        SpeedMeter speed;
+        // Outcome of the current connection.
+        bool reachedEnd = false;
+        bool writeFailed = false;
+        long httpStatus = 0;
+
+        bool isComplete() const { return end >= 0 && pos >= end; }
+    };
+
+    struct Part
+    {
+        PartPlan plan;
+        int fd = -1;
+        int64_t total = -1;
+        bool rangesOk = false;
+        std::string etag;
+        std::string lastModified;
+        bool headersSeen = false; // in this run
+        bool needsReset = false;  // the server's file changed or ignored our range: start it over
+        std::vector<std::unique_ptr<Segment>> segments; // ordered by start
+    };
+
+    // Shared with the post-processing worker, which may outlive a pause of the task.
+    struct ConversionRun
+    {
+        std::shared_ptr<CancelToken> token;
+        std::atomic<bool> done { false };
+        std::atomic<int> code { 0 };
+    };
+
+    // Connection::Owner
+    bool onHeaders(Connection &connection) override;
+    size_t onBody(Connection &connection, const char *data, size_t size) override;
+    void onFinished(Connection &connection, CURLcode code) override;
+
+    bool prepareParts();
+    void loadPart(Part &part, const ResumePart *saved);
+    bool openFiles();
+    void closeFiles();
+    void resetPart(Part &part);
+    void truncate(Part &part);
+    void saveRecord();
+
+    void launchConnections(Clock::time_point now);
+    void connect(Part &part, Segment &segment, Clock::time_point now);
+    bool splitLargest(Clock::time_point now);
+    void enterMultiMode();
+    int connectionLimit() const;
+    int busySegments() const;
+    int takeSlot();
+    void releaseSlot(Segment &segment);
+
+    bool acceptFullBody(Part &part, Segment &segment, Connection &connection);
+    bool acceptRange(Part &part, Segment &segment, const ResponseInfo &response);
+    Segment &adoptAsWholeFile(Part &part, Segment &segment);
+    void markHeadersSeen(Part &part);
+    void sendBeginWhenReady();
+    void segmentCompleted(Segment &segment);
+    void handleFailure(Part &part, Segment &segment, int code, Clock::time_point now);
+
+    void finishTransfers(Clock::time_point now);
+    void checkConversion();
+    void fail(int code);
+    void abortConnections();
+    void reapGraveyard();
+
+    void report(Clock::time_point now);
+    int64_t total() const;
+    int64_t downloaded() const;
+    bool allComplete() const;
+    static bool hasConnection(const Part &part);
+    bool locate(const Connection &connection, Part **part, Segment **segment);
+
+    std::vector<Part> m_parts;
+    std::vector<std::unique_ptr<Connection>> m_graveyard; // dropped inside curl callbacks; freed in service()
+    std::shared_ptr<ConversionRun> m_conversion;
+    bool m_prepared = false;
+    bool m_highSpeed = false;
+    bool m_splitBlocked = false; // the server refused ranges or extra connections
+    bool m_multi = false;        // more than one connection: per-connection reports and done(idx)
+    bool m_beginSent = false;
+    bool m_recordDirty = false;
+    bool m_fileError = false;
+    int m_resets = 0;
+    unsigned m_slotsUsed = 0;
+    SpeedMeter m_speed;
+    Clock::time_point m_nextReport {};
+    Clock::time_point m_nextSave {};
+};
