@@ -1,0 +1,77 @@
+#include "linkextraction.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// A scheme or "www.", then a word character (letter, number, mark or "_"); the rest of a link is not checked.
+bool startsLikeLink(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^((http|https|ftp)://|www\\.)[\\p{L}\\p{N}\\p{M}_]"),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::UseUnicodePropertiesOption);
+    return pattern.match(text).hasMatch();
+}
+
+QStringList nonEmptyPieces(QString text, const QString &separators)
+{
+    for (const QChar separator : separators)
+        text.replace(separator, QLatin1Char(' '));
+    return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+const QLatin1String kQualityMarker("\"quality");
+
+} // namespace
+
+bool isValidUrl(QString text)
+{
+    text = text.trimmed();
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char(' ')))
+        return false;
+    return startsLikeLink(text);
+}
+
+bool isUrlLike(const QString &text)
+{
+    return startsLikeLink(text);
+}
+
+QStringList extractUrls(const QString &text)
+{
+    QStringList links;
+    for (const QString &piece : nonEmptyPieces(text, QStringLiteral("|,\n"))) {
+        if (isValidUrl(piece))
+            links << piece;
+    }
+    return sortedUnique(links);
+}
+
+QStringList pastedPieces(const QString &text)
+{
+    return nonEmptyPieces(text, QStringLiteral("|,;\uFF0C\u3002\u3001\n"));
+}
+
+QStringList sortedUnique(const QStringList &links)
+{
+    QStringList unique = QSet<QString>(links.cbegin(), links.cend()).values();
+    std::sort(unique.begin(), unique.end());
+    return unique;
+}
+
+QString encodeDownloadParams(const QString &pageUrl, const QString &quality, const QString &type,
+                             const QString &subtitleCode)
+{
+    // Joined, not substituted, so a "%" inside a value stays as it is.
+    return pageUrl + kQualityMarker + QLatin1Char('*') + quality + QStringLiteral("\"type*") + type
+        + QStringLiteral("\"subtitleLan*") + subtitleCode + QStringLiteral("\"param*");
+}
+
+QString stripDownloadParams(const QString &text)
+{
+    const int marker = text.indexOf(kQualityMarker);
+    return marker < 0 ? text : text.left(marker);
+}
