@@ -38,19 +38,26 @@ int queueItems(Database &database, int count, int offset = 0)
     return last;
 }
 
-int storedRows(const QString &path)
+// Runs statements on a connection of the benchmark's own; the first column of the last one's first row.
+int probe(const QString &path, const QStringList &statements)
 {
-    int count = 0;
+    int result = 0;
     {
-        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_probe"));
-        probe.setDatabaseName(path);
-        probe.open();
-        QSqlQuery query(probe);
-        query.exec(QStringLiteral("SELECT count(*) FROM library"));
-        count = query.next() ? query.value(0).toInt() : 0;
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_probe"));
+        connection.setDatabaseName(path);
+        connection.open();
+        QSqlQuery query(connection);
+        for (const QString &statement : statements)
+            query.exec(statement);
+        result = query.next() ? query.value(0).toInt() : 0;
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_probe"));
-    return count;
+    return result;
+}
+
+int storedRows(const QString &path)
+{
+    return probe(path, { QStringLiteral("SELECT count(*) FROM library") });
 }
 
 } // namespace
@@ -114,5 +121,11 @@ int main(int argc, char **argv)
         report(QStringLiteral("open the 100k-row library (round %1)").arg(round + 1), elapsedMs(timer));
         database.reset();
     }
+
+    // A library written before the indexes existed: the first open adds them.
+    probe(path, { QStringLiteral("DROP INDEX library_insert_time"), QStringLiteral("DROP INDEX config_param_key") });
+    timer.restart();
+    database = std::make_unique<Database>(path);
+    report(QStringLiteral("first open of a 100k-row library without indexes"), elapsedMs(timer));
     return 0;
 }
