@@ -774,3 +774,307 @@ int Database::lastInsertTime()
     PooledConnection lease(m_pool);
     return firstValue(lease.connection(), QStringLiteral("SELECT MAX(insert_time) FROM library")).toInt();
 }
+
+// ---- player queue ----
+
+namespace {
+
+// The path joins the location folder and the relative path with exactly one "/", as the library reader does.
+const char kPlaylistRowQuery[] =
+    "select pl.id, lib.insert_time, lib.title, lib.duration, "
+    "CASE WHEN ld.path = '' OR substr(ld.path, -1) = '/' THEN ld.path ELSE ld.path || '/' END || lib.relativepath "
+    "as path from library lib inner join location ld on lib.locationId = ld.id "
+    "inner join playlist pl on pl.fileId = lib.insert_time where ";
+const char kInsertPlaylistRow[] =
+    "INSERT INTO playlist(fileId, categoryId, path, title, duration ) values(?, ?, ?, ?, ?)";
+const char kPlaylistIdsOfCategory[] = "SELECT id FROM playlist WHERE categoryId = ? ORDER BY id ASC";
+
+PlaylistRowPtr playlistRowOf(const QSqlQuery &query)
+{
+    PlaylistRowPtr row(new PlaylistRow);
+    row->id = query.value(0).toInt();
+    row->fileId = query.value(1).toInt();
+    row->title = query.value(2).toString();
+    row->duration = query.value(3).toString();
+    row->path = query.value(4).toString();
+    return row;
+}
+
+QVector<PlaylistRowPtr> playlistRowsOf(const QSqlDatabase &connection, const QString &condition,
+                                       const QVariant &value)
+{
+    QVector<PlaylistRowPtr> rows;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (runStatement(query, QLatin1String(kPlaylistRowQuery) + condition, { value })) {
+        while (query.next())
+            rows << playlistRowOf(query);
+    }
+    return rows;
+}
+
+// Runs a prepared statement again with new values bound by position.
+bool execPrepared(QSqlQuery &query, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, sqlValue(values.at(i)));
+    return query.exec();
+}
+
+// One prepared INSERT per row inside the caller's transaction: a single statement over a large library would
+// pass SQLite's statement size limit.
+bool insertEachRow(const QSqlDatabase &connection, const QString &sql, const QVector<QVariantList> &rows)
+{
+    QSqlQuery insert(connection);
+    if (!insert.prepare(sql))
+        return false;
+    for (const QVariantList &values : rows) {
+        if (!execPrepared(insert, values))
+            return false;
+    }
+    return true;
+}
+
+QStringList textColumn(const QSqlDatabase &connection, const QString &sql, const QVariantList &values)
+{
+    QStringList result;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (runStatement(query, sql, values)) {
+        while (query.next())
+            result << query.value(0).toString();
+    }
+    return result;
+}
+
+int intOrMinusOne(const QVariant &value)
+{
+    return value.isValid() ? value.toInt() : -1;
+}
+
+} // namespace
+
+int Database::insertPlaylistRow(int fileId, int categoryId, const QString &path, const QString &title,
+                                const QString &duration)
+{
+    return sqlInsertAndGetLastId(QLatin1String(kInsertPlaylistRow), { fileId, categoryId, path, title, duration });
+}
+
+bool Database::replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> &items)
+{
+    QVector<QVariantList> rows;
+    rows.reserve(items.size());
+    for (const LibraryItemPtr &item : items)
+        rows << QVariantList { item->fileId, categoryId, item->filePath, item->title, item->duration() };
+    PooledConnection lease(m_pool);
+    const QSqlDatabase &connection = lease.connection();
+    return inWriteTransaction(connection, [&] {
+        return execStatement(connection, QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId })
+            && insertEachRow(connection, QLatin1String(kInsertPlaylistRow), rows);
+    });
+}
+
+bool Database::insertPlaylistRowsWithIds(const QVector<PlaylistRowPtr> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    PooledConnection lease(m_pool);
+    const QSqlDatabase &connection = lease.connection();
+    return inWriteTransaction(connection, [&] {
+        // Read inside the write transaction, so no other writer takes these ids in between.
+        int id = firstValue(connection, QStringLiteral("SELECT MAX(id) id FROM playlist")).toInt();
+        QVector<QVariantList> values;
+        for (const PlaylistRowPtr &row : rows)
+            values << QVariantList { ++id, row->fileId, row->categoryId, row->path, row->title, row->duration };
+        return insertEachRow(connection,
+                             QStringLiteral("INSERT INTO playlist(id, fileId, categoryId, path, title, duration ) "
+                                            "values(?, ?, ?, ?, ?, ?)"),
+                             values);
+    });
+}
+
+int Database::playlistIdOf(int fileId, int categoryId)
+{
+    PooledConnection lease(m_pool);
+    return intOrMinusOne(firstValue(lease.connection(),
+                                    QStringLiteral("SELECT id FROM playlist WHERE fileId = ? AND categoryId = ?"),
+                                    { fileId, categoryId }));
+}
+
+bool Database::removePlaylistFile(int fileId)
+{
+    return exec(QStringLiteral("DELETE FROM playlist WHERE fileId = ?"), { fileId });
+}
+
+bool Database::clearPlaylistCategory(int categoryId)
+{
+    return exec(QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId });
+}
+
+bool Database::clearDefaultPlaylist()
+{
+    return clearPlaylistCategory(1);
+}
+
+QVector<PlaylistRowPtr> Database::playlistRows(int categoryId)
+{
+    PooledConnection lease(m_pool);
+    return playlistRowsOf(lease.connection(), QStringLiteral("lib.state != 2 and pl.categoryId = ? ORDER BY pl.id ASC"),
+                          categoryId);
+}
+
+PlaylistRowPtr Database::playlistRow(int playlistId)
+{
+    PooledConnection lease(m_pool);
+    return playlistRowsOf(lease.connection(), QStringLiteral("pl.id = ?"), playlistId).value(0);
+}
+
+QVector<int> Database::playlistIdsOfFile(int fileId)
+{
+    PooledConnection lease(m_pool);
+    return intColumn(lease.connection(), QStringLiteral("SELECT id FROM playlist WHERE fileId = ? ORDER BY id ASC"),
+                     { fileId });
+}
+
+int Database::playlistIdAt(int index, int categoryId)
+{
+    PooledConnection lease(m_pool);
+    return intColumn(lease.connection(), QLatin1String(kPlaylistIdsOfCategory), { categoryId }).value(index, -1);
+}
+
+int Database::playlistPositionOf(int categoryId, int playlistId)
+{
+    PooledConnection lease(m_pool);
+    return intColumn(lease.connection(), QLatin1String(kPlaylistIdsOfCategory), { categoryId }).indexOf(playlistId);
+}
+
+int Database::fileIdOfPlaylistRow(int playlistId)
+{
+    PooledConnection lease(m_pool);
+    return intOrMinusOne(
+        firstValue(lease.connection(), QStringLiteral("SELECT fileId FROM playlist WHERE id = ?"), { playlistId }));
+}
+
+bool Database::removePlaylistRow(int playlistId)
+{
+    return exec(QStringLiteral("DELETE FROM playlist WHERE id=?"), { playlistId });
+}
+
+int Database::insertPlaylistCategory(const QString &title)
+{
+    return sqlInsertAndGetLastId(QStringLiteral("INSERT INTO playlistcategory(title ) VALUES(?)"), { title });
+}
+
+bool Database::renamePlaylistCategory(const QString &oldTitle, const QString &newTitle)
+{
+    return exec(QStringLiteral("UPDATE playlistcategory SET title = ? where title = ?"), { newTitle, oldTitle });
+}
+
+bool Database::markPlaylistFileSeen(int playlistId)
+{
+    return exec(QStringLiteral("UPDATE library SET state = ? WHERE insert_time IN "
+                               "(SELECT fileId FROM playlist WHERE id=?)"),
+                { static_cast<int>(LibraryItem::FileOpened), playlistId });
+}
+
+// ---- remembered log-in e-mails ----
+
+namespace {
+
+// Ties within one second of createtm go to the row written last.
+const char kLoginEmailOrder[] = " ORDER BY createtm DESC, id DESC";
+
+} // namespace
+
+void Database::rememberLoginEmail(const QString &email)
+{
+    PooledConnection lease(m_pool);
+    const QSqlDatabase &connection = lease.connection();
+    // The row is written anew so that it sorts first even within the second of another e-mail. The password
+    // column stays empty, and any password an older version left there is wiped.
+    inWriteTransaction(connection, [&] {
+        QSqlQuery query(connection);
+        return runStatement(query, QStringLiteral("UPDATE login_emails SET pwd = '' WHERE pwd != ''"))
+            && runStatement(query, QStringLiteral("DELETE FROM login_emails WHERE email = ?"), { email })
+            && runStatement(query,
+                            QStringLiteral("INSERT INTO login_emails (email, pwd, createtm) "
+                                           "VALUES (?, '', datetime('now', 'localtime'))"),
+                            { email });
+    });
+}
+
+QStringList Database::loginEmails()
+{
+    PooledConnection lease(m_pool);
+    return textColumn(lease.connection(),
+                      QStringLiteral("SELECT email FROM login_emails") + QLatin1String(kLoginEmailOrder), {});
+}
+
+void Database::removeLoginEmail(const QString &email)
+{
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    runStatement(query, QStringLiteral("DELETE FROM login_emails WHERE email=?"), { email });
+}
+
+QStringList Database::searchLoginEmails(const QString &text)
+{
+    PooledConnection lease(m_pool);
+    return textColumn(lease.connection(),
+                      QStringLiteral("SELECT email FROM login_emails WHERE email LIKE ? ESCAPE '\\'")
+                          + QLatin1String(kLoginEmailOrder) + QStringLiteral(" LIMIT 6"),
+                      { containsPattern(text) });
+}
+
+// ---- downloaded subtitles ----
+
+bool Database::insertDownloadedSubtitle(int fileId, const QString &path)
+{
+    return sqlInsertAndGetLastId(QStringLiteral("INSERT INTO downloaded_subtitles (fileId, path) VALUES (?, ?)"),
+                                 { fileId, path })
+        > 0;
+}
+
+QStringList Database::downloadedSubtitles(int fileId)
+{
+    PooledConnection lease(m_pool);
+    return textColumn(lease.connection(), QStringLiteral("SELECT path FROM downloaded_subtitles WHERE fileId = ?"),
+                      { fileId });
+}
+
+bool Database::updateDownloadedSubtitle(int fileId, const QString &path)
+{
+    return exec(QStringLiteral("UPDATE downloaded_subtitles SET path = ? WHERE fileId = ?"), { path, fileId });
+}
+
+bool Database::removeDownloadedSubtitles(int fileId)
+{
+    return exec(QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId = ?"), { fileId });
+}
+
+// ---- search keywords ----
+
+QStringList Database::searchHistory(const QString &text)
+{
+    PooledConnection lease(m_pool);
+    return textColumn(lease.connection(),
+                      QStringLiteral("SELECT keyword FROM search_history WHERE keyword LIKE ? ESCAPE '\\' "
+                                     "ORDER BY createtm ASC"),
+                      { containsPattern(text) });
+}
+
+void Database::recordSearchKeyword(const QString &keyword)
+{
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    if (!runStatement(query,
+                      QStringLiteral("UPDATE search_history SET times = times + 1, "
+                                     "createtm = datetime('now', 'localtime') WHERE keyword = ?"),
+                      { keyword })
+        || query.numRowsAffected() > 0)
+        return;
+    runStatement(query,
+                 QStringLiteral("INSERT INTO search_history (keyword, times, createtm) "
+                                "VALUES (?, 1, datetime('now', 'localtime'))"),
+                 { keyword });
+}

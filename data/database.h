@@ -5,6 +5,7 @@
 #include "data/connectionpool.h"
 #include "data/libraryitem.h"
 #include "data/pendinglibraryrow.h"
+#include "data/playlistrow.h"
 
 #include <QMutex>
 #include <QSqlDatabase>
@@ -106,6 +107,45 @@ public:
     int librarysCount(const QString &sql, const QVariantList &values = {});
     int getLibraryLastIndex();
     int lastInsertTime();
+
+    // Player queue (table "playlist") and its categories. Writes give false, or row id 0, when they failed.
+    int insertPlaylistRow(int fileId, int categoryId, const QString &path, const QString &title,
+                          const QString &duration);
+    // Empties the category and queues the items in their order, all or nothing.
+    bool replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> &items);
+    // Appends the rows under the ids following the highest one; all or nothing.
+    bool insertPlaylistRowsWithIds(const QVector<PlaylistRowPtr> &rows);
+    int playlistIdOf(int fileId, int categoryId);
+    bool removePlaylistFile(int fileId);
+    bool clearPlaylistCategory(int categoryId);
+    bool clearDefaultPlaylist();
+    QVector<PlaylistRowPtr> playlistRows(int categoryId);
+    PlaylistRowPtr playlistRow(int playlistId);
+    QVector<int> playlistIdsOfFile(int fileId);
+    int playlistIdAt(int index, int categoryId);
+    int playlistPositionOf(int categoryId, int playlistId);
+    int fileIdOfPlaylistRow(int playlistId);
+    bool removePlaylistRow(int playlistId);
+    int insertPlaylistCategory(const QString &title);
+    bool renamePlaylistCategory(const QString &oldTitle, const QString &newTitle);
+    bool markPlaylistFileSeen(int playlistId);
+
+    // Remembered log-in e-mails, most recently remembered first. No password is ever kept.
+    void rememberLoginEmail(const QString &email);
+    QStringList loginEmails();
+    void removeLoginEmail(const QString &email);
+    // At most six e-mails containing the text.
+    QStringList searchLoginEmails(const QString &text);
+
+    // Subtitle files saved next to a library file; all rows of a file id are addressed together.
+    bool insertDownloadedSubtitle(int fileId, const QString &path);
+    QStringList downloadedSubtitles(int fileId);
+    bool updateDownloadedSubtitle(int fileId, const QString &path);
+    bool removeDownloadedSubtitles(int fileId);
+
+    // Search keywords; the schema has no such table, so these find and change nothing.
+    QStringList searchHistory(const QString &text);
+    void recordSearchKeyword(const QString &keyword);
 
     void run() override;
     void afterThreadHook() override;

@@ -1,0 +1,115 @@
+#include "playlist.h"
+
+#include "data/database.h"
+
+#include <QDebug>
+
+namespace {
+
+// Present music files, newest first.
+const char kMusicCondition[] = " AND medialocation = 1 ORDER BY fileId DESC";
+
+} // namespace
+
+Playlist *Playlist::instance()
+{
+    static Playlist *const playlist = new Playlist(Database::instance());
+    return playlist;
+}
+
+Playlist::Playlist(Database *database, QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+{
+}
+
+QVector<PlaylistRowPtr> Playlist::categoryItems(int categoryId)
+{
+    return m_database->playlistRows(categoryId);
+}
+
+PlaylistRowPtr Playlist::categoryItem(int playlistId)
+{
+    return m_database->playlistRow(playlistId);
+}
+
+QVector<LibraryItemPtr> Playlist::allMusicItems()
+{
+    return m_database->libraryItemsBySql(Database::libraryItemQuery() + QLatin1String(kMusicCondition));
+}
+
+bool Playlist::playAll(int categoryId)
+{
+    const QVector<LibraryItemPtr> items = allMusicItems();
+    if (items.isEmpty() || !m_database->replacePlaylistRows(categoryId, items))
+        return false;
+    const LibraryItemPtr &first = items.first();
+    emit sShowPlayer(true);
+    emit sRefreshMusics(categoryId);
+    emit sCurrentMediaChanged(first->fileId, first->title, first->filePath);
+    return true;
+}
+
+bool Playlist::playFile(int fileId, int categoryId)
+{
+    const LibraryItemPtr item = m_database->libraryItemById(fileId);
+    if (!item || queueItem(item, categoryId, false) == QueueResult::Failed)
+        return false;
+    qDebug() << "######################playMusic" << item->filePath;
+    emit sCurrentMediaChanged(item->fileId, item->title, item->filePath);
+    return true;
+}
+
+bool Playlist::addFile(int fileId, int categoryId)
+{
+    const LibraryItemPtr item = m_database->libraryItemById(fileId);
+    return item && addItem(item, categoryId, true);
+}
+
+bool Playlist::addItem(const LibraryItemPtr &item, int categoryId, bool notify)
+{
+    return queueItem(item, categoryId, notify) == QueueResult::Added;
+}
+
+bool Playlist::removeFile(int fileId)
+{
+    if (!m_database->removePlaylistFile(fileId))
+        return false;
+    emit sRemoveMusic(fileId);
+    return true;
+}
+
+bool Playlist::clearCategory(int categoryId)
+{
+    if (!m_database->clearPlaylistCategory(categoryId))
+        return false;
+    emit sClearMusics(categoryId);
+    emit sShowPlayer(false);
+    return true;
+}
+
+void Playlist::setCurrentMediaPlaying(int fileId, bool playing)
+{
+    emit sCurrentMediaStateChanged(fileId, playing ? PlayingState : PausedState);
+}
+
+void Playlist::changeMediaState(int fileId, Playlist::PlaylistState state)
+{
+    emit sMediaStateChanged(fileId, state);
+}
+
+Playlist::QueueResult Playlist::queueItem(const LibraryItemPtr &item, int categoryId, bool notify)
+{
+    emit sShowPlayer(true);
+    if (m_database->playlistIdOf(item->fileId, categoryId) != -1) {
+        if (notify)
+            emit sAlreadyInPlaylist(item->fileId);
+        return QueueResult::AlreadyQueued;
+    }
+    const int playlistId =
+        m_database->insertPlaylistRow(item->fileId, categoryId, item->filePath, item->title, item->duration());
+    if (playlistId <= 0)
+        return QueueResult::Failed;
+    emit sAddMusic(item->fileId, playlistId);
+    return QueueResult::Added;
+}

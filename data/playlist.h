@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/libraryitem.h"
+#include "data/playlistrow.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class Database;
+
+// The player's play queue, kept in table "playlist" and announced through the signals below. It holds no
+// queue in memory. A change that fails emits none of the signals that would announce it.
+class Playlist final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The media player's states.
+    enum PlaylistState { StoppedState = 0, PlayingState = 1, PausedState = 2 };
+    Q_ENUM(PlaylistState)
+
+    static Playlist *instance();
+    // A queue over the given database; the process-wide one uses Database::instance().
+    explicit Playlist(Database *database, QObject *parent = nullptr);
+
+    QVector<PlaylistRowPtr> categoryItems(int categoryId);
+    PlaylistRowPtr categoryItem(int playlistId);
+    QVector<LibraryItemPtr> allMusicItems();
+
+    // Replaces the category with all finished music files, newest first, and plays the newest.
+    // False when there was none or the queue could not be written (then the queue is unchanged).
+    bool playAll(int categoryId);
+    // Queues the file when needed and announces it as the file to play; false when it could not be.
+    bool playFile(int fileId, int categoryId);
+    // True when a row was added.
+    bool addFile(int fileId, int categoryId);
+    bool addItem(const LibraryItemPtr &item, int categoryId, bool notify);
+    bool removeFile(int fileId);
+    bool clearCategory(int categoryId);
+
+    void setCurrentMediaPlaying(int fileId, bool playing);
+    void changeMediaState(int fileId, Playlist::PlaylistState state);
+
+signals:
+    void sCurrentMediaChanged(int fileId, QString title, QString filePath);
+    void sCurrentMediaStateChanged(int fileId, Playlist::PlaylistState state);
+    void sMediaStateChanged(int fileId, Playlist::PlaylistState state);
+    void sAddMusic(int fileId, int playlistId);
+    void sRemoveMusic(int fileId);
+    void sAlreadyInPlaylist(int fileId);
+    void sClearMusics(int categoryId);
+    void sRefreshMusics(int categoryId);
+    void sShowPlayer(bool show);
+
+private:
+    enum class QueueResult { Added, AlreadyQueued, Failed };
+
+    QueueResult queueItem(const LibraryItemPtr &item, int categoryId, bool notify);
+
+    Database *m_database; // not owned
+};
