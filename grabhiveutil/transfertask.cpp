@@ -527,6 +527,9 @@ TransferTask::Segment &TransferTask::adoptAsWholeFile(Part &part, Segment &segme
     auto whole = std::make_unique<Segment>();
     whole->connection = std::move(segment.connection);
     whole->slot = segment.slot;
+    // Starting over is no progress: only bytes beyond where this range had got to reset its retries.
+    whole->posAtConnect = segment.pos;
+    whole->retries = segment.retries;
     segment.slot = -1;
     for (auto &other : part.segments) {
         if (other->connection) {

@@ -1,0 +1,548 @@
+#include "enginelibrary.h"
+#include "engineevents.h"
+#include "testhttpserver.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kEnd = 15000;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool hasTemporaries(const QString &target)
+{
+    return QFileInfo::exists(target + ".part") || QFileInfo::exists(target + ".rec")
+        || QFileInfo::exists(target + ".rec.tmp");
+}
+
+QByteArray distinctBody(int size, char seed)
+{
+    QByteArray body(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        body[i] = static_cast<char>((i * 7 + seed + (i >> 10)) & 0xff);
+    return body;
+}
+
+TestHttpServer::Response patternFile(qint64 size, bool ranges, qint64 bytesPerSecond = 0)
+{
+    TestHttpServer::Response response;
+    response.patternSize = size;
+    response.acceptRanges = ranges;
+    response.bytesPerSecond = bytesPerSecond;
+    return response;
+}
+
+int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
+{
+    return static_cast<int>(std::count_if(events.cbegin(), events.cend(),
+                                          [kind](const EngineEvent &each) { return each.kind == kind; }));
+}
+
+QByteArray rangeStartOf(const TestHttpServer::Request &request)
+{
+    const QByteArray range = request.header("range");
+    return range.startsWith("bytes=") ? range.mid(6, range.indexOf('-') - 6) : QByteArray();
+}
+
+} // namespace
+
+class TestEngineTransfers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString target(const QString &name) const { return m_dir->filePath(QStringLiteral("downloads/a b/") + name); }
+
+    // begin(200, total) first, exactly one done(-1) last, the file complete when done(-1) arrived, no failure.
+    void verifyCleanRun(int id, qint64 total, const QByteArray &expected, const QString &path)
+    {
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.first().kind, EngineEvent::Begin);
+        QCOMPARE(events.first().code, 200);
+        QCOMPARE(events.first().total, total);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QCOMPARE(events.last().targetSize, qint64(expected.size()));
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        const QList<EngineEvent> dones = EngineEvents::instance().of(id, EngineEvent::Done);
+        QCOMPARE(std::count_if(dones.cbegin(), dones.cend(), [](const EngineEvent &each) { return each.code == -1; }), 1);
+        const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().idx, -1);
+        QCOMPARE(progress.last().downloaded, qint64(expected.size()));
+        QVERIFY(fileBytes(path) == expected);
+        QVERIFY(!hasTemporaries(path));
+    }
+
+    // A failure ends with begin(code, 0) and operate state 64; before the first byte that is all there is.
+    void verifyFailure(int id, int code, bool midTransfer = false)
+    {
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(events.size() >= 2);
+        QVERIFY(midTransfer || events.size() == 2);
+        const EngineEvent &begin = events.at(events.size() - 2);
+        QCOMPARE(begin.kind, EngineEvent::Begin);
+        QCOMPARE(begin.code, code);
+        QCOMPARE(begin.total, qint64(0));
+        QCOMPARE(events.last().kind, EngineEvent::OperateState);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(countOf(events, EngineEvent::Done), 0);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 1);
+    }
+
+    // Nothing for the id during `ms` after the caller's export returned.
+    void verifySilence(int id, int ms)
+    {
+        const int before = EngineEvents::instance().of(id).size();
+        QTest::qWait(ms);
+        QCOMPARE(EngineEvents::instance().of(id).size(), before);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<EngineLibrary> m_engine;
+    Qt::HANDLE m_testThread = nullptr;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->isListening());
+        EngineEvents::instance().clear();
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY2(m_engine->isLoaded(), qPrintable(m_engine->errorString()));
+        m_testThread = QThread::currentThreadId();
+    }
+
+    void cleanup()
+    {
+        m_engine.reset(); // terminationAll
+        for (const EngineEvent &each : EngineEvents::instance().all())
+            QVERIFY2(each.thread != m_testThread, "a callback ran on the thread that called the export");
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    void idsAreSharedAndEveryRequestIsAnswered()
+    {
+        QVERIFY(m_engine->missingExports().isEmpty());
+        m_server->route("/missing", TestHttpServer::Response::text("no", 404));
+        const QString page = m_server->baseUrl() + "/page";
+        QList<int> ids;
+        ids << m_engine->download(m_server->baseUrl() + "/missing", target("x.jpg"));
+        ids << m_engine->parseUtubedlUrl(page.toUtf8().constData(), "");
+        ids << m_engine->requestFromRemoteWwebServer((page + "\"quality*320k\"type*music\"subtitleLan*none\"param*7")
+                                                         .toUtf8()
+                                                         .constData(),
+                                                     "");
+        ids << m_engine->search(page.toUtf8().constData(), "");
+        ids << m_engine->associate("abc");
+        ids << m_engine->associateHistory();
+        ids << m_engine->parseUrl(2, page.toUtf8().constData(), 1080, "", "", "/tmp", "", false, "7");
+        ids << m_engine->convertSubtitleToLyrics(target("x.vtt").toUtf8().constData());
+        ids << m_engine->convertVideoToMp3(1, target("x.mp4").toUtf8().constData(), 2);
+        ids << m_engine->download(m_server->baseUrl() + "/missing", target("y.jpg"));
+        for (int i = 0; i < ids.size(); ++i)
+            QCOMPARE(ids.at(i), i + 1);
+
+        m_engine->checkUpdateYoutbueDl("/tmp/data/\"/tmp/program/python3.zip");
+        QVERIFY(EngineEvents::instance().waitFor(
+            [&](const QList<EngineEvent> &events) {
+                return std::all_of(ids.cbegin(), ids.cend(), [&](int id) {
+                    return std::any_of(events.cbegin(), events.cend(), [id](const EngineEvent &each) {
+                        return each.id == id && each.kind != EngineEvent::Begin && each.kind != EngineEvent::Progress;
+                    });
+                }) && countOf(events, EngineEvent::SitesLogin) == 1;
+            },
+            30000));
+        QTest::qWait(300);
+        for (const int id : ids.mid(1, ids.size() - 2))
+            QCOMPARE(EngineEvents::instance().of(id).size(), 1);
+        QCOMPARE(countOf(EngineEvents::instance().all(), EngineEvent::SitesLogin), 1);
+        QCOMPARE(countOf(EngineEvents::instance().all(), EngineEvent::PerformRemote), 0);
+
+        QCOMPARE(m_engine->stopDownload(9999), -1);
+        char buffer[4096];
+        std::fill(std::begin(buffer), std::end(buffer), 'x');
+        m_engine->rsaEncrypt("text", buffer);
+        QCOMPARE(buffer[0], '\0');
+
+        m_engine->terminationAll();
+        QCOMPARE(m_engine->download(m_server->baseUrl() + "/missing", target("z.jpg")), -1);
+        QCOMPARE(m_engine->parseUtubedlUrl(page.toUtf8().constData(), ""), -1);
+    }
+
+    void plainDownload_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("noLength");
+        QTest::addColumn<bool>("redirect");
+        QTest::newRow("small") << qint64(1000) << false << false;
+        QTest::newRow("empty") << qint64(0) << false << false;
+        QTest::newRow("3 MiB") << qint64(3 << 20) << false << false;
+        QTest::newRow("no length") << qint64(300000) << true << false;
+        QTest::newRow("redirected") << qint64(200000) << false << true;
+    }
+
+    void plainDownload()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, noLength);
+        QFETCH(bool, redirect);
+        TestHttpServer::Response file = patternFile(size, false);
+        file.noContentLength = noLength;
+        m_server->route("/file", file);
+        m_server->route("/hop", TestHttpServer::Response::text("", 302).withHeader("Location", "/file"));
+        const QString path = target("file.png");
+        const int id = m_engine->download(m_server->baseUrl() + (redirect ? "/hop" : "/file"), path);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, noLength ? -1 : size, TestHttpServer::patternBytes(0, size), path);
+    }
+
+    void failuresAreReportedAndNothingIsDone_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("404") << "/missing" << 404 << 1;
+        QTest::newRow("403 at once") << "/forbidden" << 403 << 1;
+        QTest::newRow("500 after retries") << "/broken" << 500 << 4;
+        QTest::newRow("file scheme") << "file:///etc/hostname" << 1 << 0;
+        QTest::newRow("redirect to file scheme") << "/tofile" << 1 << 1;
+    }
+
+    void failuresAreReportedAndNothingIsDone()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, code);
+        QFETCH(int, requests);
+        m_server->route("/missing", TestHttpServer::Response::text("no", 404));
+        m_server->route("/forbidden", TestHttpServer::Response::text("no", 403));
+        m_server->route("/broken", TestHttpServer::Response::text("no", 500));
+        m_server->route("/tofile",
+                        TestHttpServer::Response::text("", 302).withHeader("Location", "file:///etc/hostname"));
+        const QString path = target("failed.jpg");
+        const int id = m_engine->download(url.startsWith('/') ? m_server->baseUrl() + url : url, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QTest::qWait(200);
+        verifyFailure(id, code);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(m_server->hitCount(QUrl(url).path().toUtf8()), requests);
+    }
+
+    void droppedConnectionContinuesWithRange()
+    {
+        const qint64 size = 600000;
+        TestHttpServer::Response file = patternFile(size, true);
+        file.dropAfterBytes = 200000;
+        m_server->route("/file", file);
+        const QString path = target("dropped.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+        const QList<TestHttpServer::Request> requests = m_server->requests("/file");
+        QCOMPARE(requests.size(), 3);
+        QVERIFY(requests.at(0).header("range").isEmpty());
+        QCOMPARE(rangeStartOf(requests.at(1)), QByteArray("200000"));
+        QCOMPARE(rangeStartOf(requests.at(2)), QByteArray("400000"));
+        QCOMPARE(countOf(EngineEvents::instance().of(id), EngineEvent::Begin), 1);
+    }
+
+    void droppedConnectionWithoutRangesFailsAndGoonRetries()
+    {
+        const qint64 size = 600000;
+        TestHttpServer::Response broken = patternFile(size, false);
+        broken.dropAfterBytes = 200000;
+        m_server->route("/file", broken);
+        const QString path = target("retry.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyFailure(id, 18, true);
+        QCOMPARE(m_server->hitCount("/file"), 4);
+
+        m_server->route("/file", patternFile(size, false));
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+    }
+
+    void pauseIsSilentAndResumeUsesRange()
+    {
+        const qint64 size = 1200000;
+        m_server->route("/file", patternFile(size, true, 400000).withHeader("ETag", "\"v1\""));
+        const QString path = target("paused.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 100000, kEnd));
+        m_engine->pauseDownload(id);
+        verifySilence(id, 1200);
+        QVERIFY(QFileInfo(path + ".part").size() > 0);
+        QVERIFY(QFileInfo::exists(path + ".rec"));
+        QVERIFY(!QFileInfo::exists(path));
+
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+        const QList<TestHttpServer::Request> requests = m_server->requests("/file");
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(rangeStartOf(requests.at(1)).toLongLong() > 0);
+        QCOMPARE(requests.at(1).header("if-range"), QByteArray("\"v1\""));
+    }
+
+    void resumeStartsOverWhenTheFileChanged()
+    {
+        const int size = 600000;
+        const QByteArray before = distinctBody(size, 1);
+        const QByteArray after = distinctBody(size, 2);
+        TestHttpServer::Response first = TestHttpServer::Response::text(before);
+        first.acceptRanges = true;
+        first.bytesPerSecond = 200000;
+        m_server->route("/file", first.withHeader("ETag", "\"v1\""));
+        const QString path = target("changed.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 50000, kEnd));
+        m_engine->pauseDownload(id);
+
+        TestHttpServer::Response second = TestHttpServer::Response::text(after);
+        second.acceptRanges = true;
+        m_server->route("/file", second.withHeader("ETag", "\"v2\""));
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, after, path);
+        QVERIFY(m_server->requests("/file").last().header("range").isEmpty());
+    }
+
+    void pausedTaskSurvivesTerminationAndANewEngineResumes()
+    {
+        const qint64 size = 1000000;
+        m_server->route("/file", patternFile(size, true, 300000).withHeader("Last-Modified", "Tue, 01 Oct 2024 10:00:00 GMT"));
+        const QString path = target("survivor.m4v");
+        const QString url = m_server->baseUrl() + "/file";
+        const int id = m_engine->download(url, path, false, 0);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 100000, kEnd));
+        m_engine->pauseDownload(id);
+        QElapsedTimer timer;
+        timer.start();
+        m_engine->terminationAll();
+        QVERIFY(timer.elapsed() < 2000);
+        const qint64 kept = QFileInfo(path + ".part").size();
+        QVERIFY(kept > 0);
+
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY(m_engine->isLoaded());
+        EngineEvents::instance().clear();
+        const int next = m_engine->download(url, path, false, 0);
+        EngineEvents::instance().watchTarget(next, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(next, kEnd));
+        verifyCleanRun(next, size, TestHttpServer::patternBytes(0, size), path);
+        const QList<TestHttpServer::Request> requests = m_server->requests("/file");
+        QCOMPARE(rangeStartOf(requests.last()).toLongLong(), kept);
+        QCOMPARE(requests.last().header("if-range"), QByteArray("Tue, 01 Oct 2024 10:00:00 GMT"));
+    }
+
+    void terminationIsBoundedAndSilent()
+    {
+        m_server->route("/slow", patternFile(5000000, true, 200000));
+        TestHttpServer::Response stalled;
+        stalled.stall = true;
+        m_server->route("/stall", stalled);
+        m_engine->setDownloadTask(1);
+        QList<int> ids;
+        for (int i = 0; i < 3; ++i)
+            ids << m_engine->download(m_server->baseUrl() + "/slow?n=" + QString::number(i),
+                                      target(QStringLiteral("slow%1.jpg").arg(i)));
+        ids << m_engine->download(m_server->baseUrl() + "/stall", target("stall.jpg"));
+        ids << m_engine->download(m_server->baseUrl() + "/slow?media", target("media.jpg"), true, 1);
+        ids << m_engine->download(m_server->baseUrl() + "/slow?queued", target("queued.jpg"), true, 1);
+        QVERIFY(EngineEvents::instance().waitForProgress(ids.first(), 50000, kEnd));
+
+        QElapsedTimer timer;
+        timer.start();
+        m_engine->terminationAll();
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        const int count = EngineEvents::instance().count();
+        QTest::qWait(1000);
+        QCOMPARE(EngineEvents::instance().count(), count);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QFileInfo::exists(target(QStringLiteral("slow%1.jpg.rec").arg(i))));
+
+        m_engine->terminationAll();
+        QCOMPARE(m_engine->download(m_server->baseUrl() + "/slow", target("late.jpg")), -1);
+        m_engine->pauseDownload(ids.first());
+        m_engine->goonDownload(ids.first());
+        m_engine->cancelDownoad(ids.first());
+        QCOMPARE(m_engine->stopDownload(ids.first()), -1);
+        QTest::qWait(300);
+        QCOMPARE(EngineEvents::instance().count(), count);
+    }
+
+    void cancelRemovesTemporaryFiles_data()
+    {
+        QTest::addColumn<bool>("pausedFirst");
+        QTest::newRow("running") << false;
+        QTest::newRow("paused") << true;
+    }
+
+    void cancelRemovesTemporaryFiles()
+    {
+        QFETCH(bool, pausedFirst);
+        m_server->route("/file", patternFile(1000000, true, 300000));
+        const QString path = target("cancelled.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 50000, kEnd));
+        if (pausedFirst)
+            m_engine->pauseDownload(id);
+        m_engine->cancelDownoad(id);
+        verifySilence(id, 800);
+        QVERIFY(!hasTemporaries(path));
+        QVERIFY(!QFileInfo::exists(path));
+        m_engine->goonDownload(id);
+        verifySilence(id, 500);
+    }
+
+    void mediaTasksKeepTheLimitAndPlainFilesDoNotWait()
+    {
+        const qint64 size = 300000;
+        m_server->route("/media", patternFile(size, false, 300000));
+        m_server->route("/thumb", patternFile(5000, false));
+        m_engine->setDownloadTask(2);
+        QList<int> media;
+        for (int i = 0; i < 4; ++i) {
+            const QString path = target(QStringLiteral("media%1.jpg").arg(i));
+            media << m_engine->download(m_server->baseUrl() + "/media?n=" + QString::number(i), path, false, 1);
+            EngineEvents::instance().watchTarget(media.last(), path);
+        }
+        QVERIFY(EngineEvents::instance().waitForProgress(media.first(), 1, kEnd));
+        const int thumb = m_engine->download(m_server->baseUrl() + "/thumb", target("thumb.png"));
+        QVERIFY(EngineEvents::instance().waitForEnd(thumb, kEnd));
+        QVERIFY2(EngineEvents::instance().of(media.at(2)).isEmpty(), "a queued task reports nothing");
+        for (const int id : media)
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QCOMPARE(m_server->maxConcurrent("/media"), 2);
+        for (int i = 0; i < 4; ++i)
+            verifyCleanRun(media.at(i), size, TestHttpServer::patternBytes(0, size),
+                           target(QStringLiteral("media%1.jpg").arg(i)));
+    }
+
+    void highSpeedUsesSeveralConnections_data()
+    {
+        QTest::addColumn<bool>("ranges");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("ranges") << true << qint64(6 << 20);
+        QTest::newRow("no ranges") << false << qint64(1 << 20);
+    }
+
+    void highSpeedUsesSeveralConnections()
+    {
+        QFETCH(bool, ranges);
+        QFETCH(qint64, size);
+        m_server->route("/big", patternFile(size, ranges, 512 * 1024));
+        const QString path = target("big.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/big", path, true, 2);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 30000));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+
+        QSet<int> reported;
+        for (const EngineEvent &each : EngineEvents::instance().of(id, EngineEvent::Progress)) {
+            if (each.idx >= 0) {
+                reported.insert(each.idx);
+                QVERIFY(each.idx < 8);
+                QCOMPARE(each.total, size);
+            }
+        }
+        const QList<EngineEvent> dones = EngineEvents::instance().of(id, EngineEvent::Done);
+        if (!ranges) {
+            QCOMPARE(m_server->maxConcurrent("/big"), 1);
+            QVERIFY(reported.isEmpty());
+            QCOMPARE(dones.size(), 1);
+            return;
+        }
+        QVERIFY2(m_server->maxConcurrent("/big") >= 4, qPrintable(QString::number(m_server->maxConcurrent("/big"))));
+        QVERIFY(reported.size() >= 4);
+        QVERIFY(dones.size() >= 5);
+        for (int i = 0; i < dones.size() - 1; ++i)
+            QVERIFY(dones.at(i).code >= 0);
+    }
+
+    void switchingHighSpeedOnSplitsTheRemainder()
+    {
+        const qint64 size = 3 << 20;
+        m_server->route("/big", patternFile(size, true, 1 << 20));
+        const QString path = target("switched.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/big", path, false, 2);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 300000, kEnd));
+        QCOMPARE(m_server->maxConcurrent("/big"), 1);
+        m_engine->setHightSpeedDownload(id, true);
+        m_engine->setHightSpeedDownload(id, true);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 30000));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+        QVERIFY(m_server->maxConcurrent("/big") > 1);
+        const QList<TestHttpServer::Request> requests = m_server->requests("/big");
+        QVERIFY(requests.size() > 2);
+        for (const TestHttpServer::Request &request : requests.mid(1))
+            QVERIFY(rangeStartOf(request).toLongLong() >= 300000);
+    }
+
+    void newTaskOnTheSameTargetTakesOver()
+    {
+        const qint64 size = 900000;
+        m_server->route("/file", patternFile(size, true, 300000));
+        const QString path = target("shared.jpg");
+        const QString url = m_server->baseUrl() + "/file";
+        const int first = m_engine->download(url, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(first, 100000, kEnd));
+        const int second = m_engine->download(url, path);
+        EngineEvents::instance().watchTarget(second, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(second, kEnd));
+        QTest::qWait(300);
+        verifyCleanRun(second, size, TestHttpServer::patternBytes(0, size), path);
+        QCOMPARE(EngineEvents::instance().of(first, EngineEvent::Done).size(), 0);
+        QCOMPARE(EngineEvents::instance().of(first, EngineEvent::OperateState).size(), 0);
+        QVERIFY(rangeStartOf(m_server->requests("/file").last()).toLongLong() > 0);
+    }
+
+    void proxyCarriesRequestsWithItsCredentials()
+    {
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        TestHttpServer proxy;
+        const QByteArray body = distinctBody(50000, 3);
+        proxy.route("http://media.invalid/song", TestHttpServer::Response::text(body));
+        m_engine->setProxyServer(("127.0.0.1:" + QByteArray::number(proxy.port())).constData(), "user:secret");
+        const QString path = target("proxied.jpg");
+        const int id = m_engine->download("http://media.invalid/song", path);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, body.size(), body, path);
+        QCOMPARE(proxy.requests("http://media.invalid/song").first().header("proxy-authorization"),
+                 "Basic " + QByteArray("user:secret").toBase64());
+
+        m_engine->setProxyServer("", ":");
+        m_server->route("/direct", TestHttpServer::Response::text(body));
+        const int direct = m_engine->download(m_server->baseUrl() + "/direct", target("direct.jpg"));
+        QVERIFY(EngineEvents::instance().waitForEnd(direct, kEnd));
+        QCOMPARE(m_server->hitCount("/direct"), 1);
+        QCOMPARE(proxy.hitCount("http://media.invalid/song"), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineTransfers)
+#include "tst_enginetransfers.moc"
