@@ -2,6 +2,7 @@
 
 #include "app/filenames.h"
 #include "app/fileutils.h"
+#include "app/shellhelpers.h"
 #include "app/texthelpers.h"
 #include "data/database.h"
 
@@ -232,6 +233,11 @@ QString StoragePath::folderForType(int kind)
     default:
         return currentLocationNative();
     }
+}
+
+void StoragePath::openFolderForType(int kind)
+{
+    openInExplorer(folderForType(kind));
 }
 
 int StoragePath::currentLocationId()

@@ -50,8 +50,9 @@ public:
     QString videoFolder();
     QString subtitleFolder();
     // The folder that holds files of a media kind (1 music, 2 video, 4 subtitle), else the location itself,
-    // in display form; the shell helpers open it.
+    // in display form; openFolderForType shows it in the file manager (GUI thread).
     QString folderForType(int kind);
+    void openFolderForType(int kind);
     int currentLocationId();
     int locationIdOfPath(const QString &folder);
     QString locationPathOfId(int locationId);
