@@ -131,7 +131,8 @@ void TransferTask::start()
 
 bool TransferTask::prepareParts()
 {
-    if (!PathUtil::makeParentDirs(m_plan.target))
+    // Without a target the temporary files would land in whatever folder the program runs in.
+    if (m_plan.target.empty() || !PathUtil::makeParentDirs(m_plan.target))
         return false;
     std::vector<ResumePart> saved;
     const bool usable = ResumeRecord::load(m_plan.recordPath(), &saved) && saved.size() == m_plan.parts.size();
