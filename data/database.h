@@ -14,8 +14,6 @@
 #include <QVector>
 #include <QWaitCondition>
 
-#include <atomic>
-
 // The program's SQLite database: schema, pooled connections, settings and location rows, the library table,
 // and the writer thread that stores new library rows so that a download gets its file id at once.
 class Database final : public threadRunClass
