@@ -8,7 +8,7 @@ packages=(
     qtmultimedia5-dev libqt5multimedia5-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qtwebengine5-dev
-    libcurl4-openssl-dev libssl-dev
+    libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
     ffmpeg yt-dlp
     fonts-open-sans
     xvfb xauth x11-utils
