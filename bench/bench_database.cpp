@@ -27,11 +27,13 @@ int queueItems(Database &database, int count, int offset = 0)
 {
     int last = 0;
     for (int i = 0; i < count; ++i) {
-        const QString title = QStringLiteral("Artist %1 - Song title number %2 (Official Video)").arg(i % 97).arg(i + offset);
+        const QString title
+            = QStringLiteral("Artist %1 - Song title number %2 (Official Video)").arg(i % 97).arg(i + offset);
         last = database.queueLibraryInsert(
-            QStringLiteral("https://img.example/vi/%1/hqdefault.jpg").arg(i), QStringLiteral("https://site.example/favicon.ico"),
-            320, 0, 0, title, 4000000 + i, QStringLiteral("mp3"), QString(), i % 3 == 0 ? 2 : 1, 1,
-            QStringLiteral("music/%1.mp3").arg(title), QStringLiteral("03:%1").arg(i % 60, 2, 10, QLatin1Char('0')),
+            QStringLiteral("https://img.example/vi/%1/hqdefault.jpg").arg(i),
+            QStringLiteral("https://site.example/favicon.ico"), 320, 0, 0, title, 4000000 + i, QStringLiteral("mp3"),
+            QString(), i % 3 == 0 ? 2 : 1, 1, QStringLiteral("music/%1.mp3").arg(title),
+            QStringLiteral("03:%1").arg(i % 60, 2, 10, QLatin1Char('0')),
             QStringLiteral("https://media.example/file/%1?sig=abcdef0123456789").arg(i),
             QStringLiteral("https://www.site.example/watch?v=%1").arg(i), 0, 3, QString());
     }

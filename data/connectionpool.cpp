@@ -2,8 +2,8 @@
 
 #include <QAtomicInteger>
 #include <QDebug>
-#include <QSqlQuery>
 #include <QHash>
+#include <QSqlQuery>
 
 namespace {
 

@@ -38,7 +38,8 @@ const char kAddInsertTime[] = "ALTER TABLE library ADD COLUMN insert_time INTEGE
 
 const char kConfigKeyIndex[] = "config_param_key";
 const char kCreateConfigKeyIndex[] = "CREATE UNIQUE INDEX config_param_key ON config(param)";
-const char kRemoveDuplicateConfigRows[] = "DELETE FROM config WHERE id NOT IN (SELECT MIN(id) FROM config GROUP BY param)";
+const char kRemoveDuplicateConfigRows[]
+    = "DELETE FROM config WHERE id NOT IN (SELECT MIN(id) FROM config GROUP BY param)";
 
 // Updates by file id, the location lookup by folder and the per-file lookups of the player and subtitle tables.
 const char *const kIndexes[] = {
@@ -114,10 +115,15 @@ bool DatabaseSchema::createNewFile(const QString &defaultFolder)
 {
     return inWriteTransaction(m_connection, [&] {
         const char *const statements[] = {
-            kCreateLibrary,  kCreatePlaylistCategory, kCreatePlaylist,   kCreateLocation, kCreateConfig,
-            kCreateLoginEmails, kAddSnapshot,         kAddFavicon,       kAddQuality,     kAddHasCc,
-            kAddShowSnapshot,   kAddIsBatch,          kAddSpecQuality,   kAddPlaylistHead, kAddInsertTime,
-            kCreateDownloadedSubtitles, kCreateConfigKeyIndex,
+            kCreateLibrary,        kCreatePlaylistCategory,
+            kCreatePlaylist,       kCreateLocation,
+            kCreateConfig,         kCreateLoginEmails,
+            kAddSnapshot,          kAddFavicon,
+            kAddQuality,           kAddHasCc,
+            kAddShowSnapshot,      kAddIsBatch,
+            kAddSpecQuality,       kAddPlaylistHead,
+            kAddInsertTime,        kCreateDownloadedSubtitles,
+            kCreateConfigKeyIndex,
         };
         for (const char *statement : statements) {
             if (!exec(QLatin1String(statement)))

@@ -84,7 +84,9 @@ QString LibraryItem::resultText() const
 {
     if (isSuccess())
         return QStringLiteral("success");
-    return QStringLiteral("Error Code(%1): %2").arg(m_httpCode).arg(NetworkErrorCode::instance()->errorText(m_httpCode));
+    return QStringLiteral("Error Code(%1): %2")
+        .arg(m_httpCode)
+        .arg(NetworkErrorCode::instance()->errorText(m_httpCode));
 }
 
 int LibraryItem::progress() const

@@ -24,8 +24,7 @@ bool runStatement(QSqlQuery &query, const QString &sql, const QVariantList &valu
     return query.exec();
 }
 
-bool execStatement(const QSqlDatabase &connection, const QString &sql, const QVariantList &values,
-                   const char *context)
+bool execStatement(const QSqlDatabase &connection, const QString &sql, const QVariantList &values, const char *context)
 {
     QSqlQuery query(connection);
     if (runStatement(query, sql, values))

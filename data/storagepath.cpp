@@ -34,9 +34,9 @@ QString readLanguageFile(const QString &unreadable)
     file.close();
     const QString name = QString(line).remove(QStringLiteral("\r\n")).remove(QLatin1Char('\n'));
     static const QPair<const char *, const char *> names[] = {
-        { "English", "" },      { "Italian", "it" },  { "German", "de" },     { "French", "fr" },
-        { "Polish", "pl" },     { "Portuguese", "pt" }, { "Swedish", "sv" },  { "Spanish", "es" },
-        { "Netherlands", "nl" }, { "Japanese", "ja" }, { "Korean", "ko" },    { "CN-Chinese", "zh-cn" },
+        { "English", "" },         { "Italian", "it" },    { "German", "de" },  { "French", "fr" },
+        { "Polish", "pl" },        { "Portuguese", "pt" }, { "Swedish", "sv" }, { "Spanish", "es" },
+        { "Netherlands", "nl" },   { "Japanese", "ja" },   { "Korean", "ko" },  { "CN-Chinese", "zh-cn" },
         { "TC-Chinese", "zh-tw" },
     };
     for (const auto &entry : names) {

@@ -114,5 +114,6 @@ void writeOldSchema(const QString &path, int version)
     probe.exec(QStringLiteral("INSERT INTO location(id, path) VALUES(1, '/old/music place/')"));
     probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('CurLocationId', '1')"));
     if (!unversioned)
-        probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('dbversion', ?)"), { QString::number(version) });
+        probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('dbversion', ?)"),
+                   { QString::number(version) });
 }

@@ -23,13 +23,13 @@ namespace {
 const char kCreateLoopSwitch[] = "--create-loop";
 
 const QStringList kLibraryColumns = {
-    QStringLiteral("fileId"),       QStringLiteral("title"),         QStringLiteral("filesize"),
-    QStringLiteral("downloadUrl"),  QStringLiteral("sourceUrl"),     QStringLiteral("format"),
-    QStringLiteral("duration"),     QStringLiteral("meta"),          QStringLiteral("createtm"),
+    QStringLiteral("fileId"),        QStringLiteral("title"),        QStringLiteral("filesize"),
+    QStringLiteral("downloadUrl"),   QStringLiteral("sourceUrl"),    QStringLiteral("format"),
+    QStringLiteral("duration"),      QStringLiteral("meta"),         QStringLiteral("createtm"),
     QStringLiteral("medialocation"), QStringLiteral("state"),        QStringLiteral("locationId"),
-    QStringLiteral("relativepath"), QStringLiteral("snapshot"),      QStringLiteral("favicon"),
-    QStringLiteral("quality"),      QStringLiteral("has_cc"),        QStringLiteral("show_snapshot"),
-    QStringLiteral("is_batch"),     QStringLiteral("spec_quality"),  QStringLiteral("playlist_head"),
+    QStringLiteral("relativepath"),  QStringLiteral("snapshot"),     QStringLiteral("favicon"),
+    QStringLiteral("quality"),       QStringLiteral("has_cc"),       QStringLiteral("show_snapshot"),
+    QStringLiteral("is_batch"),      QStringLiteral("spec_quality"), QStringLiteral("playlist_head"),
     QStringLiteral("insert_time"),
 };
 
@@ -78,25 +78,28 @@ private slots:
         for (const QVariant &name : probe.column(QStringLiteral(
                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence' ORDER BY rowid")))
             tables << name.toString();
-        QCOMPARE(tables, QStringList({ "library", "playlistcategory", "playlist", "location", "config", "login_emails",
-                                       "downloaded_subtitles" }));
+        QCOMPARE(tables,
+                 QStringList({ "library", "playlistcategory", "playlist", "location", "config", "login_emails",
+                               "downloaded_subtitles" }));
         QCOMPARE(probe.columnsOf(QStringLiteral("library")), kLibraryColumns);
 
         QStringList config;
         for (const QVariant &row : probe.column(QStringLiteral("SELECT param || '=' || value FROM config ORDER BY id")))
             config << row.toString();
-        QCOMPARE(config, QStringList({ "dbversion=16", "DownloadTipShowNum=0", "show_sites_download_tip=1",
-                                       "member_remember_login=1", "pasteurl_noautoclipboard=yes", "CurLocationId=1",
-                                       "cache/clear_web_cache_flag=0", "settings_audiotrack_language=Original Audio",
-                                       "hardware=0" }));
+        QCOMPARE(config,
+                 QStringList({ "dbversion=16", "DownloadTipShowNum=0", "show_sites_download_tip=1",
+                               "member_remember_login=1", "pasteurl_noautoclipboard=yes", "CurLocationId=1",
+                               "cache/clear_web_cache_flag=0", "settings_audiotrack_language=Original Audio",
+                               "hardware=0" }));
         QCOMPARE(probe.value(QStringLiteral("SELECT id || ':' || title FROM playlistcategory")).toString(),
                  QStringLiteral("1:default"));
         QCOMPARE(probe.column(QStringLiteral("SELECT id || ':' || path FROM location")),
                  QVariantList({ QStringLiteral("1:") + StoragePath::defaultDownloadFolder() }));
         QCOMPARE(probe.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         for (const char *index : { "library_insert_time", "config_param_key", "location_path" })
-            QVERIFY2(probe.value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=?"),
-                                 { QLatin1String(index) })
+            QVERIFY2(probe
+                         .value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=?"),
+                                { QLatin1String(index) })
                          .isValid(),
                      index);
         QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));
@@ -124,14 +127,46 @@ private slots:
         QTest::addColumn<QString>("hardware");
         QTest::addColumn<QString>("rememberLogin");
 
-        QTest::newRow("2") << 2 << "16" << "1" << "yes" << "0" << "1";
-        QTest::newRow("5") << 5 << "16" << "1" << "yes" << "0" << "";
-        QTest::newRow("8") << 8 << "16" << "1" << "yes" << "0" << "";
-        QTest::newRow("9") << 9 << "16" << "0" << "" << "0" << "";
-        QTest::newRow("12") << 12 << "16" << "0" << "" << "0" << "";
-        QTest::newRow("16") << 16 << "16" << "" << "" << "" << "";
-        QTest::newRow("no version") << 0 << "" << "0" << "" << "" << "";
-        QTest::newRow("newer") << 17 << "17" << "0" << "" << "" << "";
+        QTest::newRow("2") << 2 << "16"
+                           << "1"
+                           << "yes"
+                           << "0"
+                           << "1";
+        QTest::newRow("5") << 5 << "16"
+                           << "1"
+                           << "yes"
+                           << "0"
+                           << "";
+        QTest::newRow("8") << 8 << "16"
+                           << "1"
+                           << "yes"
+                           << "0"
+                           << "";
+        QTest::newRow("9") << 9 << "16"
+                           << "0"
+                           << ""
+                           << "0"
+                           << "";
+        QTest::newRow("12") << 12 << "16"
+                            << "0"
+                            << ""
+                            << "0"
+                            << "";
+        QTest::newRow("16") << 16 << "16"
+                            << ""
+                            << ""
+                            << ""
+                            << "";
+        QTest::newRow("no version") << 0 << ""
+                                    << "0"
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("newer") << 17 << "17"
+                               << "0"
+                               << ""
+                               << ""
+                               << "";
     }
 
     void migratesOlderFiles()
@@ -142,9 +177,10 @@ private slots:
         const QString quoted = QStringLiteral("It's \"%1\" 100% _done_ \U0001F3B5");
         {
             ProbeConnection probe(path);
-            const QString insert = QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, "
-                                                  "duration, medialocation, state, locationId, relativepath) "
-                                                  "VALUES(?, ?, 'enc', 'https://a.example/x', 'mp3', '03:00', 1, ?, ?, ?)");
+            const QString insert
+                = QStringLiteral("INSERT INTO library(title, filesize, downloadUrl, sourceUrl, format, "
+                                 "duration, medialocation, state, locationId, relativepath) "
+                                 "VALUES(?, ?, 'enc', 'https://a.example/x', 'mp3', '03:00', 1, ?, ?, ?)");
             QVERIFY(probe.exec(insert, { quoted, 5000000000LL, 3, 1, QStringLiteral("music/a.mp3") }));
             QVERIFY(probe.exec(insert, { QStringLiteral("second"), 1, 1, -1, QStringLiteral("music/b.mp3") }));
             if (version >= 11 || version == 0)
@@ -152,7 +188,8 @@ private slots:
             // Two rows for one key, as concurrent first writes of the old program could leave them.
             QVERIFY(probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('dup_key', 'first')")));
             QVERIFY(probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('dup_key', 'second')")));
-            QVERIFY(probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('settings_audiotrack_language', '')")));
+            QVERIFY(probe.exec(
+                QStringLiteral("INSERT INTO config(param, value) VALUES('settings_audiotrack_language', '')")));
         }
 
         Database(path).flushPendingInserts();
@@ -177,13 +214,16 @@ private slots:
         QCOMPARE(config("settings_audiotrack_language"), QStringLiteral("Original Audio"));
         QCOMPARE(probe.column(QStringLiteral("SELECT value FROM config WHERE param = 'dup_key'")),
                  QVariantList({ QStringLiteral("first") }));
-        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM config GROUP BY param ORDER BY count(*) DESC")).toInt(),
-                 1);
+        QCOMPARE(
+            probe.value(QStringLiteral("SELECT count(*) FROM config GROUP BY param ORDER BY count(*) DESC")).toInt(),
+            1);
 
         QCOMPARE(probe.column(QStringLiteral("SELECT title FROM library ORDER BY fileId")),
                  QVariantList({ quoted, QStringLiteral("second") }));
-        QCOMPARE(probe.value(QStringLiteral("SELECT filesize FROM library WHERE fileId = 1")).toLongLong(), 5000000000LL);
-        QCOMPARE(probe.column(QStringLiteral("SELECT locationId FROM library ORDER BY fileId")), QVariantList({ 1, 1 }));
+        QCOMPARE(probe.value(QStringLiteral("SELECT filesize FROM library WHERE fileId = 1")).toLongLong(),
+                 5000000000LL);
+        QCOMPARE(probe.column(QStringLiteral("SELECT locationId FROM library ORDER BY fileId")),
+                 QVariantList({ 1, 1 }));
         const qint64 idBase = (version >= 11 || version == 0) ? 1600000000 : 0;
         QCOMPARE(probe.column(QStringLiteral("SELECT insert_time - fileId FROM library ORDER BY fileId")),
                  QVariantList({ idBase, idBase }));
@@ -196,7 +236,8 @@ private slots:
         writeOldSchema(path, 8);
         {
             ProbeConnection probe(path);
-            QVERIFY(probe.exec(QStringLiteral("ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;")));
+            QVERIFY(
+                probe.exec(QStringLiteral("ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;")));
         }
         Database database(path);
         QCOMPARE(database.dbVersion(), 16);
@@ -324,8 +365,7 @@ private slots:
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back(QThread::create([&, t] {
                 ready.fetchAndAddOrdered(1);
-                while (ready.loadAcquire() < kThreads) {
-                }
+                while (ready.loadAcquire() < kThreads) { }
                 for (int k = 0; k < kKeys; ++k)
                     database.setConfigValue(QStringLiteral("race_%1").arg(k), QString::number(t));
             }));
@@ -335,8 +375,9 @@ private slots:
             QVERIFY(thread->wait(60000));
         threads.clear();
         ProbeConnection probe(path);
-        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM config WHERE param LIKE 'race\\_%' ESCAPE '\\'")).toInt(),
-                 kKeys);
+        QCOMPARE(
+            probe.value(QStringLiteral("SELECT count(*) FROM config WHERE param LIKE 'race\\_%' ESCAPE '\\'")).toInt(),
+            kKeys);
         QCOMPARE(probe.value(QStringLiteral("SELECT count(DISTINCT param) FROM config")).toInt(),
                  probe.value(QStringLiteral("SELECT count(*) FROM config")).toInt());
     }
@@ -395,7 +436,8 @@ private slots:
             const QString roundFolder = folder + QStringLiteral("/r%1").arg(round);
             QVERIFY(QDir().mkpath(roundFolder));
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kCreateLoopSwitch), roundFolder });
+            child.start(QCoreApplication::applicationFilePath(),
+                        { QString::fromLatin1(kCreateLoopSwitch), roundFolder });
             QVERIFY(child.waitForStarted(10000));
             QVERIFY(child.waitForReadyRead(20000));
             QTest::qSleep(40 + 23 * round);

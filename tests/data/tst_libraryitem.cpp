@@ -27,7 +27,8 @@ private slots:
         QCOMPARE(item.restartMarker(), -1);
         QVERIFY(item.countOnInsert());
         QCOMPARE(item.progressState(), 0);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$")).match(item.createtm).hasMatch());
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$")).match(item.createtm).hasMatch());
         QVERIFY(!item.isMusic() && !item.isVideo() && !item.isSubtitle() && !item.isImage() && !item.isDownloading()
                 && !item.isHls() && !item.isDash() && !item.isPlaylistEntry());
     }
@@ -35,7 +36,8 @@ private slots:
     void kinds_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("answers"); // music video subtitle image downloading hls dash dlMusic dlVideo dlSub playlist
+        QTest::addColumn<QString>(
+            "answers"); // music video subtitle image downloading hls dash dlMusic dlVideo dlSub playlist
         QTest::newRow("music") << 1 << "10000000000";
         QTest::newRow("downloading video") << 18 << "01001000100";
         QTest::newRow("downloading subtitle") << 20 << "00101000010";

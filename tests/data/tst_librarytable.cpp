@@ -128,8 +128,8 @@ private slots:
 
         ProbeConnection probe(dbPath());
         const auto row = [&](int id, const char *column) {
-            return probe.value(QStringLiteral("SELECT %1 FROM library WHERE insert_time = ?").arg(QLatin1String(column)),
-                               { id });
+            return probe.value(
+                QStringLiteral("SELECT %1 FROM library WHERE insert_time = ?").arg(QLatin1String(column)), { id });
         };
         QCOMPARE(row(first, "snapshot").toString(), QStringLiteral(" "));
         QCOMPARE(row(first, "meta").toString(), QStringLiteral(" "));
@@ -187,7 +187,9 @@ private slots:
         QCOMPARE(item->state, 3);
         QCOMPARE(item->locationId, locationId);
         QCOMPARE(item->duration(), QStringLiteral("03:25"));
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$")).match(item->createtm).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$"))
+                    .match(item->createtm)
+                    .hasMatch());
         QCOMPARE(item->snapshot, spec.snapshot);
         QCOMPARE(item->favicon, spec.favicon);
         QCOMPARE(item->quality, 192);
@@ -198,8 +200,8 @@ private slots:
         QCOMPARE(item->meta, title);
 
         const int direct = m_database->libraryInsert(title, 12, QStringLiteral("mp4"), QString(), 2, locationId,
-                                                     QStringLiteral("video/v.mp4"), QStringLiteral("01:00"), 720,
-                                                     kLink, spec.sourceUrl, 3);
+                                                     QStringLiteral("video/v.mp4"), QStringLiteral("01:00"), 720, kLink,
+                                                     spec.sourceUrl, 3);
         QVERIFY(direct > id);
         const LibraryItemPtr inserted = m_database->libraryItemById(direct);
         QVERIFY(inserted);
@@ -284,8 +286,9 @@ private slots:
         m_database->removeLibraryItem(ids[0]);
         m_database->removeLibraryItems({ ids[1], ids[3] });
         m_database->removeLibraryByKind();
-        QCOMPARE(titlesOf(m_database->libraryItemsBySql(Database::libraryItemQuery() + QStringLiteral(" ORDER BY fileId"))),
-                 QStringList({ "row 2", "row 4" }));
+        QCOMPARE(
+            titlesOf(m_database->libraryItemsBySql(Database::libraryItemQuery() + QStringLiteral(" ORDER BY fileId"))),
+            QStringList({ "row 2", "row 4" }));
         QVERIFY(!m_database->libraryItemById(ids[0]));
         QCOMPARE(m_database->filePathsOfIds({ ids[0], ids[2] }).size(), 2);
 
@@ -304,15 +307,13 @@ private slots:
         QTest::newRow("backslash") << "\\" << 0 << QStringList { "back\\slash" };
         QTest::newRow("quote") << "it's" << 0 << QStringList { "it's here" };
         QTest::newRow("case") << "PURE" << 8 << QStringList { "100% pure" };
-        QTest::newRow("all kinds") << "" << 0
-                                   << QStringList { "100% pure", "100 percent", "snake_case", "snakeXcase",
-                                                    "back\\slash", "it's here", "video", "sub", "downloading" };
-        QTest::newRow("kind 7") << "" << 7
-                                << QStringList { "100% pure", "100 percent", "snake_case", "snakeXcase", "back\\slash",
-                                                 "it's here", "video", "sub" };
-        QTest::newRow("music") << "" << 1
-                               << QStringList { "100% pure", "100 percent", "snake_case", "snakeXcase", "back\\slash",
-                                                "it's here" };
+        QTest::newRow("all kinds") << "" << 0 << QStringList { "100% pure",  "100 percent", "snake_case",
+                                                               "snakeXcase", "back\\slash", "it's here",
+                                                               "video",      "sub",         "downloading" };
+        QTest::newRow("kind 7") << "" << 7 << QStringList { "100% pure",   "100 percent", "snake_case", "snakeXcase",
+                                                            "back\\slash", "it's here",   "video",      "sub" };
+        QTest::newRow("music") << "" << 1 << QStringList { "100% pure",  "100 percent", "snake_case",
+                                                           "snakeXcase", "back\\slash", "it's here" };
         QTest::newRow("video") << "" << 2 << QStringList { "video" };
         QTest::newRow("subtitle") << "e" << 4 << QStringList();
     }
@@ -323,9 +324,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QStringList, titles);
         const QList<QPair<QString, int>> rows = {
-            { "downloading", 17 }, { "sub", 4 },          { "video", 2 },      { "it's here", 1 },
-            { "back\\slash", 1 },  { "snakeXcase", 1 },   { "snake_case", 1 }, { "100 percent", 1 },
-            { "100% pure", 1 },
+            { "downloading", 17 }, { "sub", 4 },        { "video", 2 },       { "it's here", 1 }, { "back\\slash", 1 },
+            { "snakeXcase", 1 },   { "snake_case", 1 }, { "100 percent", 1 }, { "100% pure", 1 },
         };
         QHash<QString, int> ids;
         for (const auto &row : rows) {
@@ -338,7 +338,8 @@ private slots:
         {
             // Creation times run opposite to the insert order, so the oldest-first order is visible.
             ProbeConnection probe(dbPath());
-            QVERIFY(probe.exec(QStringLiteral("UPDATE library SET createtm = datetime('2020-01-01', '-' || fileId || ' days')")));
+            QVERIFY(probe.exec(
+                QStringLiteral("UPDATE library SET createtm = datetime('2020-01-01', '-' || fileId || ' days')")));
         }
         QCOMPARE(titlesOf(m_database->searchLibraryItems(keyword, kind)), titles);
         QVector<int> expectedIds;
@@ -381,8 +382,8 @@ private slots:
         const int last = queueRow(*m_database);
         QCOMPARE(m_database->getLibraryLastIndex(), 2);
         QCOMPARE(m_database->lastInsertTime(), last);
-        QCOMPARE(m_database->librarysCount(QStringLiteral("SELECT count(*) AS count FROM library WHERE medialocation = ?"),
-                                           { 1 }),
+        QCOMPARE(m_database->librarysCount(
+                     QStringLiteral("SELECT count(*) AS count FROM library WHERE medialocation = ?"), { 1 }),
                  2);
     }
 
@@ -426,8 +427,7 @@ private slots:
         std::vector<std::unique_ptr<QThread>> threads;
         const auto startTogether = [&] {
             ready.fetchAndAddOrdered(1);
-            while (ready.loadAcquire() < total) {
-            }
+            while (ready.loadAcquire() < total) { }
         };
         for (int t = 0; t < kQueueThreads; ++t) {
             threads.emplace_back(QThread::create([&, t] {
@@ -464,8 +464,9 @@ private slots:
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library")).toInt(), kQueueThreads * kRowsPerThread);
         QCOMPARE(probe.value(QStringLiteral("SELECT count(DISTINCT insert_time) FROM library")).toInt(),
                  kQueueThreads * kRowsPerThread);
-        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library a JOIN library b ON a.fileId < b.fileId "
-                                            "AND a.insert_time > b.insert_time"))
+        QCOMPARE(probe
+                     .value(QStringLiteral("SELECT count(*) FROM library a JOIN library b ON a.fileId < b.fileId "
+                                           "AND a.insert_time > b.insert_time"))
                      .toInt(),
                  0);
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE filesize != 5000000000")).toInt(),
@@ -516,12 +517,13 @@ private slots:
 
             ProbeConnection probe(path);
             QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));
-            QVERIFY(probe.value(QStringLiteral("SELECT 1 FROM library WHERE insert_time = ?"), { lastStored }).isValid());
+            QVERIFY(
+                probe.value(QStringLiteral("SELECT 1 FROM library WHERE insert_time = ?"), { lastStored }).isValid());
             // Everything up to the last reported row is there, in order, without gaps.
-            const QVariantList runs = probe.column(QStringLiteral(
-                "SELECT count(*) FROM library a WHERE a.insert_time <= ? AND NOT EXISTS "
-                "(SELECT 1 FROM library b WHERE b.insert_time = a.insert_time - 1)"),
-                { lastStored });
+            const QVariantList runs
+                = probe.column(QStringLiteral("SELECT count(*) FROM library a WHERE a.insert_time <= ? AND NOT EXISTS "
+                                              "(SELECT 1 FROM library b WHERE b.insert_time = a.insert_time - 1)"),
+                               { lastStored });
             QCOMPARE(runs.value(0).toInt(), round + 1);
         }
         Database reopened(path);

@@ -38,7 +38,8 @@ private slots:
         QCOMPARE(database->configValue(QStringLiteral("CurLocationId")), QStringLiteral("1"));
         for (const QString &sub : { QStringLiteral("music/"), QStringLiteral("video/") })
             QVERIFY2(QFileInfo(folder + sub).isDir(), qPrintable(sub));
-        QVERIFY(QFileInfo(StoragePath::dataLocation() + QStringLiteral(".10c5d0172/5a869/58bb80/downloading/")).isDir());
+        QVERIFY(
+            QFileInfo(StoragePath::dataLocation() + QStringLiteral(".10c5d0172/5a869/58bb80/downloading/")).isDir());
         QCOMPARE(used.count(), 0);
         QTRY_COMPARE(used.count(), 1);
         QVERIFY(timer.elapsed() >= 450);
