@@ -413,8 +413,8 @@ private slots:
         QCOMPARE(namesOnOtherThread.size(), 2);
         QVERIFY(!database.connectionPool().idleConnectionNames().contains(namesOnOtherThread.first()));
         QCOMPARE(namesOnOtherThread.last(), QStringLiteral("1"));
-        // The thread has ended, and its connection with it.
-        QVERIFY(!QSqlDatabase::connectionNames().contains(namesOnOtherThread.first()));
+        // The thread has ended, and its connection goes with it (as the thread exits, just after wait() returns).
+        QTRY_VERIFY(!QSqlDatabase::connectionNames().contains(namesOnOtherThread.first()));
     }
 
     void connectionThatCannotOpenIsNotHandedOut()
