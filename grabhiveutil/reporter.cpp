@@ -2,6 +2,8 @@
 
 #include "callbacks.h"
 
+#include <pthread.h>
+
 namespace {
 
 // A close() from another thread waits for the report of that id that is running; this bounds the wait in case
@@ -14,6 +16,7 @@ Reporter::Reporter(const Callbacks &callbacks)
     : m_callbacks(callbacks)
     , m_thread([this] { run(); })
 {
+    pthread_setname_np(m_thread.native_handle(), "hive-report");
 }
 
 Reporter::~Reporter()
