@@ -7,15 +7,43 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <QThreadPool>
 #include <QVariant>
 
 namespace {
 
 const char kConnectionName[] = "libraryDataSqlite3";
 
+// Below this many items a load decrypts its links on its own thread; above it the work is shared out.
+constexpr int kLinksPerTask = 4000;
+
 bool isLink(const QString &text)
 {
     return text.startsWith(QLatin1String("http"));
+}
+
+void decryptLinks(const QVector<LibraryItemPtr> &items, int begin, int end, const QString &keyText)
+{
+    for (int i = begin; i < end; ++i)
+        items.at(i)->downloadUrl = LibraryData::decryptedLink(items.at(i)->downloadUrl, keyText);
+}
+
+// Decryption is the largest part of a big load and needs no connection, so it runs on all cores. The items
+// are still private to this load: no other thread sees them before the pool is done.
+void decryptAllLinks(const QVector<LibraryItemPtr> &items, const QString &keyText)
+{
+    if (items.size() <= kLinksPerTask) {
+        decryptLinks(items, 0, items.size(), keyText);
+        return;
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(QThread::idealThreadCount());
+    for (int begin = 0; begin < items.size(); begin += kLinksPerTask) {
+        const int end = qMin(begin + kLinksPerTask, items.size());
+        pool.start(QRunnable::create([&items, &keyText, begin, end] { decryptLinks(items, begin, end, keyText); }));
+    }
+    pool.waitForDone();
 }
 
 } // namespace
@@ -64,20 +92,20 @@ QVector<LibraryItemPtr> LibraryData::queryItems(const QString &sql)
     const QSqlRecord record = query.record();
     LibraryRowReader reader(record);
     const int playlistHeadColumn = record.indexOf(QStringLiteral("playlist_head"));
-    const QString keyText = linkKeyText();
     while (query.next()) {
-        LibraryItemPtr item(new LibraryItem);
-        itemFromQuery(query, reader, playlistHeadColumn, keyText, *item);
+        LibraryItemPtr item = LibraryItemPtr::create();
+        itemFromQuery(query, reader, playlistHeadColumn, *item);
         items << item;
     }
+    decryptAllLinks(items, linkKeyText());
     return items;
 }
 
+// The stored link is decrypted afterwards for all rows at once (decryptAllLinks).
 void LibraryData::itemFromQuery(const QSqlQuery &query, LibraryRowReader &reader, int playlistHeadColumn,
-                                const QString &keyText, LibraryItem &item)
+                                LibraryItem &item)
 {
     reader.read(query, item);
-    item.downloadUrl = decryptedLink(item.downloadUrl, keyText);
     // Bulk-loaded items carry no meta document; the pages that receive them never read it.
     item.meta.clear();
     if (playlistHeadColumn >= 0)

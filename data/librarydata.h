@@ -37,7 +37,7 @@ signals:
 private:
     QVector<LibraryItemPtr> queryItems(const QString &sql);
     static void itemFromQuery(const QSqlQuery &query, LibraryRowReader &reader, int playlistHeadColumn,
-                       const QString &keyText, LibraryItem &item);
+                              LibraryItem &item);
 
     QSqlDatabase m_database;
 };
