@@ -5,6 +5,7 @@
 namespace {
 
 // Endings of pages that are a site's home, a language or site section, or the maker's own channel.
+// clang-format off
 const char *const kUnparsableEndings[] = {
     ".com", ".net", ".cc", ".org", ".gov", ".edu", ".biz", ".xyz", ".top", ".tv", ".fm", ".at",
     ".io", ".ai", ".to", ".tube", ".cn", ".ru", ".de", ".it", ".fr", ".us", ".uk", ".jp",
@@ -16,6 +17,7 @@ const char *const kUnparsableEndings[] = {
     "user/tunebrook/channels",
     "tiktok.com/foryou",
 };
+// clang-format on
 
 // The link ends with the ending, or with the ending and one more character (a closing "/", "?" or other).
 bool endsWithPage(const QString &link, const QLatin1String &ending)

@@ -5,7 +5,7 @@
 // Link kinds of particular sites, recognised by fixed texts in the link (case-sensitive), and favicon addresses.
 
 bool isTiktokPlaylistUrl(const QString &link); // a valid link to a TikTok playlist
-bool isTiktokAccountUrl(const QString &link);  // a valid link to a TikTok account, not one of its videos
+bool isTiktokAccountUrl(const QString &link); // a valid link to a TikTok account, not one of its videos
 bool isTiktokTagUrl(const QString &link);
 bool isTiktokSearchUrl(const QString &link);
 // A YouTube link whose last piece (after the last "/", query included) is exactly "history".

@@ -22,11 +22,11 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kRounds = 5;
 
-const char kAllLibrarySql[] =
-    "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
-    "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
-    "WHERE (lib.state = 1 OR lib.state = 3) ORDER BY fileId DESC";
+const char kAllLibrarySql[]
+    = "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
+      "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
+      "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
+      "WHERE (lib.state = 1 OR lib.state = 3) ORDER BY fileId DESC";
 
 void report(const QString &name, double ms, const QString &note = QString())
 {
@@ -40,12 +40,12 @@ double loadOnce(LibraryData *reader, QVector<LibraryItemPtr> *items)
     QEventLoop loop;
     QElapsedTimer timer;
     double ms = 0;
-    const QMetaObject::Connection answer = QObject::connect(
-        reader, &LibraryData::sLibraryGet, &loop, [&](const QVector<LibraryItemPtr> &loaded) {
-            ms = timer.nsecsElapsed() / 1e6;
-            *items = loaded;
-            loop.quit();
-        });
+    const QMetaObject::Connection answer
+        = QObject::connect(reader, &LibraryData::sLibraryGet, &loop, [&](const QVector<LibraryItemPtr> &loaded) {
+              ms = timer.nsecsElapsed() / 1e6;
+              *items = loaded;
+              loop.quit();
+          });
     timer.start();
     QMetaObject::invokeMethod(reader, "doLibraryGet", Qt::QueuedConnection,
                               Q_ARG(QString, QLatin1String(kAllLibrarySql)));
@@ -73,8 +73,8 @@ int main(int argc, char **argv)
     }
     report(QStringLiteral("build a %1-row library").arg(kRows), timer.nsecsElapsed() / 1e6);
 
-    const QString stored = aesEncryptToBase64(QStringLiteral("https://media.example/videoplayback?id=1&sig=0"),
-                                              linkKeyText());
+    const QString stored
+        = aesEncryptToBase64(QStringLiteral("https://media.example/videoplayback?id=1&sig=0"), linkKeyText());
     timer.restart();
     for (int i = 0; i < kRows; ++i)
         LibraryData::decryptedLink(stored, linkKeyText());

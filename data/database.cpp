@@ -780,13 +780,13 @@ int Database::lastInsertTime()
 namespace {
 
 // The path joins the location folder and the relative path with exactly one "/", as the library reader does.
-const char kPlaylistRowQuery[] =
-    "select pl.id, lib.insert_time, lib.title, lib.duration, "
-    "CASE WHEN ld.path = '' OR substr(ld.path, -1) = '/' THEN ld.path ELSE ld.path || '/' END || lib.relativepath "
-    "as path from library lib inner join location ld on lib.locationId = ld.id "
-    "inner join playlist pl on pl.fileId = lib.insert_time where ";
-const char kInsertPlaylistRow[] =
-    "INSERT INTO playlist(fileId, categoryId, path, title, duration ) values(?, ?, ?, ?, ?)";
+const char kPlaylistRowQuery[]
+    = "select pl.id, lib.insert_time, lib.title, lib.duration, "
+      "CASE WHEN ld.path = '' OR substr(ld.path, -1) = '/' THEN ld.path ELSE ld.path || '/' END || lib.relativepath "
+      "as path from library lib inner join location ld on lib.locationId = ld.id "
+      "inner join playlist pl on pl.fileId = lib.insert_time where ";
+const char kInsertPlaylistRow[]
+    = "INSERT INTO playlist(fileId, categoryId, path, title, duration ) values(?, ?, ?, ?, ?)";
 const char kPlaylistIdsOfCategory[] = "SELECT id FROM playlist WHERE categoryId = ? ORDER BY id ASC";
 
 PlaylistRowPtr playlistRowOf(const QSqlQuery &query)
@@ -800,8 +800,7 @@ PlaylistRowPtr playlistRowOf(const QSqlQuery &query)
     return row;
 }
 
-QVector<PlaylistRowPtr> playlistRowsOf(const QSqlDatabase &connection, const QString &condition,
-                                       const QVariant &value)
+QVector<PlaylistRowPtr> playlistRowsOf(const QSqlDatabase &connection, const QString &condition, const QVariant &value)
 {
     QVector<PlaylistRowPtr> rows;
     QSqlQuery query(connection);

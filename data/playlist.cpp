@@ -106,8 +106,8 @@ Playlist::QueueResult Playlist::queueItem(const LibraryItemPtr &item, int catego
             emit sAlreadyInPlaylist(item->fileId);
         return QueueResult::AlreadyQueued;
     }
-    const int playlistId =
-        m_database->insertPlaylistRow(item->fileId, categoryId, item->filePath, item->title, item->duration());
+    const int playlistId
+        = m_database->insertPlaylistRow(item->fileId, categoryId, item->filePath, item->title, item->duration());
     if (playlistId <= 0)
         return QueueResult::Failed;
     emit sAddMusic(item->fileId, playlistId);

@@ -6,11 +6,11 @@
 
 namespace {
 
-const char kAllLibrarySql[] =
-    "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
-    "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
-    "WHERE (lib.state = 1 OR lib.state = 3) ORDER BY fileId DESC";
+const char kAllLibrarySql[]
+    = "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
+      "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
+      "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
+      "WHERE (lib.state = 1 OR lib.state = 3) ORDER BY fileId DESC";
 
 bool isRemovableKind(int medialocation)
 {

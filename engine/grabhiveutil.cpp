@@ -17,8 +17,7 @@ bool isItemInList(const QString &url)
 
 bool isChannelOrAccount(const QString &url)
 {
-    static const QLatin1String paths[] = { QLatin1String("/channel/"), QLatin1String("/c/"),
-                                           QLatin1String("/user/") };
+    static const QLatin1String paths[] = { QLatin1String("/channel/"), QLatin1String("/c/"), QLatin1String("/user/") };
     for (const QLatin1String &path : paths) {
         if (url.contains(path))
             return true;

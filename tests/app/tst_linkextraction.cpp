@@ -43,16 +43,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("links");
-        QTest::newRow("sorted, each once") << QStringLiteral("https://c.example|https://a.example,https://c.example\n"
-                                                             "https://b.example  https://c.example")
-                                           << QStringList { QStringLiteral("https://a.example"), QStringLiteral("https://b.example"),
-                                                            QStringLiteral("https://c.example") };
+        QTest::newRow("sorted, each once")
+            << QStringLiteral("https://c.example|https://a.example,https://c.example\n"
+                              "https://b.example  https://c.example")
+            << QStringList { QStringLiteral("https://a.example"), QStringLiteral("https://b.example"),
+                             QStringLiteral("https://c.example") };
         QTest::newRow("semicolon does not separate")
             << QStringLiteral("https://a.example;https://b.example")
             << QStringList { QStringLiteral("https://a.example;https://b.example") };
-        QTest::newRow("upper case sorts first") << QStringLiteral("www.b.example WWW.A.example www.a.example")
-                                                << QStringList { QStringLiteral("WWW.A.example"), QStringLiteral("www.a.example"),
-                                                                 QStringLiteral("www.b.example") };
+        QTest::newRow("upper case sorts first")
+            << QStringLiteral("www.b.example WWW.A.example www.a.example")
+            << QStringList { QStringLiteral("WWW.A.example"), QStringLiteral("www.a.example"),
+                             QStringLiteral("www.b.example") };
         QTest::newRow("no links") << QStringLiteral("just some words, and | more\n") << QStringList();
     }
 
@@ -66,9 +68,10 @@ private slots:
     void pastedTextSeparators()
     {
         const QString text = QStringLiteral("a\uFF0Cb\u3001c\u3002d;e|f,g\nh\t i  ");
-        QCOMPARE(pastedPieces(text), (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                                    QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f"),
-                                                    QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("i") }));
+        QCOMPARE(pastedPieces(text),
+                 (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                                QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h"),
+                                QStringLiteral("i") }));
     }
 
     void downloadParameters_data()
@@ -82,10 +85,11 @@ private slots:
                                << QStringLiteral("video") << QStringLiteral("en")
                                << QStringLiteral("https://x.example/watch?v=1&t=%2F%3A\"quality*1080\"type*video"
                                                  "\"subtitleLan*en\"param*");
-        QTest::newRow("place markers in values stay") << QStringLiteral("https://x.example/%1%2") << QStringLiteral("%3")
-                                                      << QStringLiteral("music") << QStringLiteral("none")
-                                                      << QStringLiteral("https://x.example/%1%2\"quality*%3\"type*music"
-                                                                        "\"subtitleLan*none\"param*");
+        QTest::newRow("place markers in values stay")
+            << QStringLiteral("https://x.example/%1%2") << QStringLiteral("%3") << QStringLiteral("music")
+            << QStringLiteral("none")
+            << QStringLiteral("https://x.example/%1%2\"quality*%3\"type*music"
+                              "\"subtitleLan*none\"param*");
     }
 
     void downloadParameters()
@@ -113,19 +117,24 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("kinds"); // P playlist, A account, T tag, S search, H history; "-" none
         QTest::addColumn<bool>("parsable");
-        QTest::newRow("tiktok playlist") << QStringLiteral("https://www.tiktok.com/@user/playlist/mix-7123") << "PA" << true;
+        QTest::newRow("tiktok playlist") << QStringLiteral("https://www.tiktok.com/@user/playlist/mix-7123") << "PA"
+                                         << true;
         QTest::newRow("tiktok account") << QStringLiteral("https://www.tiktok.com/@user") << "A" << true;
-        QTest::newRow("tiktok video of an account") << QStringLiteral("https://www.tiktok.com/@user/video/7123") << "-" << true;
+        QTest::newRow("tiktok video of an account")
+            << QStringLiteral("https://www.tiktok.com/@user/video/7123") << "-" << true;
         QTest::newRow("tiktok account, not a link") << QStringLiteral("tiktok.com/@user") << "-" << true;
         QTest::newRow("tiktok tag") << QStringLiteral("https://www.tiktok.com/tag/dance") << "T" << true;
         QTest::newRow("tiktok tag, not a link") << QStringLiteral("tiktok.com/tag/dance") << "T" << true;
         QTest::newRow("tiktok search") << QStringLiteral("https://www.tiktok.com/search/video?q=cats") << "S" << true;
         QTest::newRow("tiktok search without query") << QStringLiteral("https://www.tiktok.com/search") << "-" << true;
         QTest::newRow("tiktok for you") << QStringLiteral("https://www.tiktok.com/foryou") << "-" << false;
-        QTest::newRow("explore with closing slash") << QStringLiteral("https://www.tiktok.com/explore/") << "-" << false;
+        QTest::newRow("explore with closing slash")
+            << QStringLiteral("https://www.tiktok.com/explore/") << "-" << false;
         QTest::newRow("youtube history") << QStringLiteral("https://www.youtube.com/feed/history") << "H" << true;
-        QTest::newRow("history with a query") << QStringLiteral("https://www.youtube.com/feed/history?x=1") << "-" << true;
-        QTest::newRow("history with closing slash") << QStringLiteral("https://www.youtube.com/feed/history/") << "-" << true;
+        QTest::newRow("history with a query")
+            << QStringLiteral("https://www.youtube.com/feed/history?x=1") << "-" << true;
+        QTest::newRow("history with closing slash")
+            << QStringLiteral("https://www.youtube.com/feed/history/") << "-" << true;
         QTest::newRow("history elsewhere") << QStringLiteral("https://vimeo.com/feed/history") << "-" << true;
         QTest::newRow("home") << QStringLiteral("https://www.youtube.com") << "-" << false;
         QTest::newRow("home with closing slash") << QStringLiteral("HTTPS://WWW.YOUTUBE.COM/") << "-" << false;
@@ -133,11 +142,14 @@ private slots:
         QTest::newRow("two characters after the ending") << QStringLiteral("https://www.twitch.tv/?") << "-" << true;
         QTest::newRow("language section") << QStringLiteral("https://site.example/fr/") << "-" << false;
         QTest::newRow("index page") << QStringLiteral("https://www.site.example/index.html") << "-" << false;
-        QTest::newRow("the maker's channel") << QStringLiteral("https://www.youtube.com/user/tunebrook/videos") << "-" << false;
-        QTest::newRow("search results") << QStringLiteral("https://www.youtube.com/results?search_query=cats") << "-" << true;
+        QTest::newRow("the maker's channel")
+            << QStringLiteral("https://www.youtube.com/user/tunebrook/videos") << "-" << false;
+        QTest::newRow("search results") << QStringLiteral("https://www.youtube.com/results?search_query=cats") << "-"
+                                        << true;
         QTest::newRow("filtered search results")
             << QStringLiteral("https://www.youtube.com/results?search_query=cats&SP=EgIQAQ%3D%3D") << "-" << false;
-        QTest::newRow("query ends in .com") << QStringLiteral("https://site.example/watch?ref=other.com") << "-" << false;
+        QTest::newRow("query ends in .com")
+            << QStringLiteral("https://site.example/watch?ref=other.com") << "-" << false;
         QTest::newRow("video page") << QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ") << "-" << true;
     }
 
@@ -166,10 +178,11 @@ private slots:
         QTest::addColumn<QString>("favicon");
         QTest::newRow("page") << QStringLiteral("https://www.youtube.com/watch?v=1")
                               << QStringLiteral("https://www.youtube.com/favicon.ico");
-        QTest::newRow("no path") << QStringLiteral("https://example.com") << QStringLiteral("https://example.com/favicon.ico");
+        QTest::newRow("no path") << QStringLiteral("https://example.com")
+                                 << QStringLiteral("https://example.com/favicon.ico");
         QTest::newRow("short host") << QStringLiteral("http://a.b/c/d") << QStringLiteral("http://a.b/favicon.ico");
-        QTest::newRow("www without scheme") << QStringLiteral("www.example.com/x/y")
-                                            << QStringLiteral("www.example.com/favicon.ico");
+        QTest::newRow("www without scheme")
+            << QStringLiteral("www.example.com/x/y") << QStringLiteral("www.example.com/favicon.ico");
         QTest::newRow("invalid") << QStringLiteral("not a link") << QString();
         QTest::newRow("empty") << QString() << QString();
     }

@@ -64,17 +64,18 @@ private slots:
         file.close();
 
         QVector<LibraryItemPtr> items;
-        for (const auto &spec : { qMakePair(1, QStringLiteral("/nowhere/a.mp3")), qMakePair(2, present),
-                                  qMakePair(4, QStringLiteral("/nowhere/b.vtt")), qMakePair(8, QStringLiteral("/nowhere/c.png")),
-                                  qMakePair(17, QStringLiteral("/nowhere/d.mp3")) }) {
+        for (const auto &kindAndPath :
+             { qMakePair(1, QStringLiteral("/nowhere/a.mp3")), qMakePair(2, present),
+               qMakePair(4, QStringLiteral("/nowhere/b.vtt")), qMakePair(8, QStringLiteral("/nowhere/c.png")),
+               qMakePair(17, QStringLiteral("/nowhere/d.mp3")) }) {
             LibraryFixtureRow row;
-            row.fileId = 200 + spec.first;
-            row.kind = spec.first;
+            row.fileId = 200 + kindAndPath.first;
+            row.kind = kindAndPath.first;
             QVERIFY(insertLibraryRows(StoragePath::databaseFile(), { row }));
             LibraryItemPtr item(new LibraryItem);
             item->fileId = row.fileId;
             item->medialocation = row.kind;
-            item->filePath = spec.second;
+            item->filePath = kindAndPath.second;
             items << item;
         }
         QVERIFY(Playlist::instance()->addFile(201, 1));
@@ -82,10 +83,10 @@ private slots:
 
         DataManage::instance()->onLibraryData_GetDownloadedCallback(items);
         QVERIFY(!Database::instance()->libraryItemById(201)); // music, file gone
-        QVERIFY(Database::instance()->libraryItemById(202));  // video, file there
+        QVERIFY(Database::instance()->libraryItemById(202)); // video, file there
         QVERIFY(!Database::instance()->libraryItemById(204)); // subtitle, file gone
-        QVERIFY(Database::instance()->libraryItemById(208));  // images are never removed here
-        QVERIFY(Database::instance()->libraryItemById(217));  // nor downloads still running
+        QVERIFY(Database::instance()->libraryItemById(208)); // images are never removed here
+        QVERIFY(Database::instance()->libraryItemById(217)); // nor downloads still running
         QCOMPARE(Database::instance()->playlistIdsOfFile(201), QVector<int>());
         QCOMPARE(removedFromQueue.count(), 2);
     }

@@ -41,7 +41,8 @@ private slots:
         QTest::newRow("tiktok account") << QStringLiteral("https://www.tiktok.com/@user") << true << false;
         QTest::newRow("tiktok video") << QStringLiteral("https://www.tiktok.com/@user/video/7123") << false << false;
         QTest::newRow("tiktok tag") << kTag << true << false;
-        QTest::newRow("a word that only contains v=") << QStringLiteral("https://a.example/?nav=1&list=2") << true << false;
+        QTest::newRow("a word that only contains v=")
+            << QStringLiteral("https://a.example/?nav=1&list=2") << true << false;
     }
 
     void engineListQuestions()
@@ -56,9 +57,10 @@ private slots:
 
     void splitSortsEveryKind()
     {
-        const QString text = kB + QStringLiteral("\uFF0C") + kA + QStringLiteral("\u3001") + kC + QStringLiteral("\u3002")
-            + kA + QLatin1Char(' ') + kA + QStringLiteral(" | ") + kPlaylist + QStringLiteral("; ") + kItemInList
-            + QLatin1Char('\n') + kHistory + QLatin1Char(' ') + kTag + QStringLiteral(" not-a-link ") + kPlaylist;
+        const QString text = kB + QStringLiteral("\uFF0C") + kA + QStringLiteral("\u3001") + kC
+            + QStringLiteral("\u3002") + kA + QLatin1Char(' ') + kA + QStringLiteral(" | ") + kPlaylist
+            + QStringLiteral("; ") + kItemInList + QLatin1Char('\n') + kHistory + QLatin1Char(' ') + kTag
+            + QStringLiteral(" not-a-link ") + kPlaylist;
         QStringList lists { QStringLiteral("stale") };
         QStringList mixed { QStringLiteral("kept") };
 
@@ -75,8 +77,8 @@ private slots:
         QTest::newRow("only a list link") << kPlaylist << QStringList() << kPlaylist;
         QTest::newRow("mixed first, then a list")
             << kItemInList + QLatin1Char(',') + kB + QLatin1Char('\n') + kPlaylist << QStringList { kB } << kItemInList;
-        QTest::newRow("repeated single links") << kA + QStringLiteral("\u3001") + kA + QStringLiteral("\uFF0C") + kA
-                                               << QStringList { kA } << QString();
+        QTest::newRow("repeated single links")
+            << kA + QStringLiteral("\u3001") + kA + QStringLiteral("\uFF0C") + kA << QStringList { kA } << QString();
         // The engine alone decides here: the watch history is no list to it.
         QTest::newRow("site list link") << kHistory << QStringList { kHistory } << QString();
         QTest::newRow("no link") << QStringLiteral("hello world") << QStringList() << QString();

@@ -119,8 +119,8 @@ private slots:
                                     << QStringLiteral("http://plain.example/a.mp3");
         QTest::newRow("library writer") << aesEncryptToBase64(writerLink, linkKeyText()) << writerLink;
         QTest::newRow("unhashed key") << storedWithUnhashedKey(olderLink) << olderLink;
-        QTest::newRow("decrypts to no link") << aesEncryptToBase64(QStringLiteral("mailto:a@b.example"), linkKeyText())
-                                             << QString();
+        QTest::newRow("decrypts to no link")
+            << aesEncryptToBase64(QStringLiteral("mailto:a@b.example"), linkKeyText()) << QString();
         QTest::newRow("damaged") << QStringLiteral("not a stored link!!") << QString();
         QTest::newRow("empty") << QString() << QString();
     }
@@ -203,7 +203,8 @@ private slots:
         QTest::newRow("statement fails") << true << QStringLiteral("SELECT nothing FROM nowhere")
                                          << QByteArray("doLibraryGet");
         QTest::newRow("connection never opened") << false << kAllLibrarySql << QByteArray("doLibraryGet");
-        QTest::newRow("downloaded request, failing") << true << QStringLiteral("SELECT") << QByteArray("doDownloadedGet");
+        QTest::newRow("downloaded request, failing")
+            << true << QStringLiteral("SELECT") << QByteArray("doDownloadedGet");
     }
 
     void everyRequestIsAnsweredOnce()
@@ -241,8 +242,9 @@ private slots:
 
         auto thread = std::make_unique<ReaderThread>();
         std::atomic<const QThread *> emitter { nullptr };
-        connect(thread->reader(), &LibraryData::sLibraryGet, thread->reader(),
-                [&emitter] { emitter = QThread::currentThread(); }, Qt::DirectConnection);
+        connect(
+            thread->reader(), &LibraryData::sLibraryGet, thread->reader(),
+            [&emitter] { emitter = QThread::currentThread(); }, Qt::DirectConnection);
         const QVector<LibraryItemPtr> items = thread->load(kAllLibrarySql);
         QCOMPARE(emitter.load(), thread->thread());
         QVERIFY(QSqlDatabase::contains(QLatin1String(kConnectionName)));

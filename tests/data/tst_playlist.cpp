@@ -24,8 +24,9 @@ public:
     {
         QObject::connect(&playlist, &Playlist::sShowPlayer, &playlist,
                          [this](bool show) { add(QStringLiteral("show %1").arg(show)); });
-        QObject::connect(&playlist, &Playlist::sAddMusic, &playlist,
-                         [this](int fileId, int playlistId) { add(QStringLiteral("add %1 %2").arg(fileId).arg(playlistId)); });
+        QObject::connect(&playlist, &Playlist::sAddMusic, &playlist, [this](int fileId, int playlistId) {
+            add(QStringLiteral("add %1 %2").arg(fileId).arg(playlistId));
+        });
         QObject::connect(&playlist, &Playlist::sAlreadyInPlaylist, &playlist,
                          [this](int fileId) { add(QStringLiteral("already %1").arg(fileId)); });
         QObject::connect(&playlist, &Playlist::sRemoveMusic, &playlist,
@@ -93,8 +94,9 @@ private slots:
         QCOMPARE(m_database->sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(id, path) VALUES(?, ?)"),
                                                    { kMusicLocation, kMusicFolder }),
                  kMusicLocation);
-        QVERIFY(insertLibraryRows(dbPath(), { musicRow(10, QStringLiteral("ten")), musicRow(11, QStringLiteral("eleven")),
-                                              musicRow(12, QStringLiteral("gone"), 2) }));
+        QVERIFY(insertLibraryRows(dbPath(),
+                                  { musicRow(10, QStringLiteral("ten")), musicRow(11, QStringLiteral("eleven")),
+                                    musicRow(12, QStringLiteral("gone"), 2) }));
         m_playlist = std::make_unique<Playlist>(m_database.get());
         m_log = std::make_unique<SignalLog>(*m_playlist);
     }
@@ -183,8 +185,9 @@ private slots:
         m_log->take();
 
         QVERIFY(m_playlist->playAll(1));
-        QCOMPARE(m_log->take(), (QStringList { QStringLiteral("show 1"), QStringLiteral("refresh 1"),
-                                               QStringLiteral("play 14 fourteen ") + pathOf("fourteen") }));
+        QCOMPARE(m_log->take(),
+                 (QStringList { QStringLiteral("show 1"), QStringLiteral("refresh 1"),
+                                QStringLiteral("play 14 fourteen ") + pathOf("fourteen") }));
         QStringList titles;
         for (const PlaylistRowPtr &row : m_playlist->categoryItems(1))
             titles << row->title;
@@ -240,8 +243,9 @@ private slots:
         m_playlist->setCurrentMediaPlaying(10, true);
         m_playlist->setCurrentMediaPlaying(10, false);
         m_playlist->changeMediaState(-1, Playlist::StoppedState);
-        QCOMPARE(m_log->take(), (QStringList { QStringLiteral("current state 10 1"), QStringLiteral("current state 10 2"),
-                                               QStringLiteral("media state -1 0") }));
+        QCOMPARE(m_log->take(),
+                 (QStringList { QStringLiteral("current state 10 1"), QStringLiteral("current state 10 2"),
+                                QStringLiteral("media state -1 0") }));
     }
 
     void rowsAreReadFromTheLibrary()

@@ -81,13 +81,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("empty text: six most recent")
-            << QString()
-            << QStringList { QStringLiteral("h@x.example"), QStringLiteral("g@x.example"), QStringLiteral("a%b@x.example"),
-                             QStringLiteral("axb@x.example"), QStringLiteral("a_b@x.example"), QStringLiteral("c@y.example") };
-        QTest::newRow("underscore is literal") << QStringLiteral("_") << QStringList { QStringLiteral("a_b@x.example") };
+            << QString() << QStringList { QStringLiteral("h@x.example"),   QStringLiteral("g@x.example"),
+                                          QStringLiteral("a%b@x.example"), QStringLiteral("axb@x.example"),
+                                          QStringLiteral("a_b@x.example"), QStringLiteral("c@y.example") };
+        QTest::newRow("underscore is literal")
+            << QStringLiteral("_") << QStringList { QStringLiteral("a_b@x.example") };
         QTest::newRow("percent is literal") << QStringLiteral("%") << QStringList { QStringLiteral("a%b@x.example") };
-        QTest::newRow("part of the domain") << QStringLiteral("y.ex")
-                                            << QStringList { QStringLiteral("c@y.example"), QStringLiteral("b@y.example") };
+        QTest::newRow("part of the domain")
+            << QStringLiteral("y.ex") << QStringList { QStringLiteral("c@y.example"), QStringLiteral("b@y.example") };
         QTest::newRow("quote") << QStringLiteral("'") << QStringList();
     }
 
@@ -126,7 +127,8 @@ private slots:
     {
         m_database->recordSearchKeyword(QStringLiteral("song"));
         QCOMPARE(m_database->searchHistory(QString()), QStringList());
-        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) AS count FROM sqlite_master WHERE name = 'search_history'")), 0);
+        QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) AS count FROM sqlite_master WHERE name = 'search_history'")),
+                 0);
 
         // A file that has the table after all is served by the same operations.
         QVERIFY(m_database->exec(QStringLiteral("CREATE TABLE search_history (id INTEGER PRIMARY KEY AUTOINCREMENT, "
