@@ -1,6 +1,9 @@
 #include "globalapplication.h"
 
+#include "debuglanguagekeys.h"
+
 #include <QFileInfo>
+#include <QKeyEvent>
 
 bool GlobalApplication::s_debugMode = false;
 
@@ -13,4 +16,12 @@ GlobalApplication::GlobalApplication(int &argc, char **argv)
 bool GlobalApplication::isDebugMode()
 {
     return s_debugMode;
+}
+
+bool GlobalApplication::notify(QObject *receiver, QEvent *event)
+{
+    if (s_debugMode && event->type() == QEvent::KeyPress
+        && handleDebugLanguageKey(*static_cast<QKeyEvent *>(event)))
+        return true;
+    return QApplication::notify(receiver, event);
 }

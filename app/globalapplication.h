@@ -12,6 +12,9 @@ public:
 
     static bool isDebugMode();
 
+    // In a debug installation the language keys act before any widget sees the key press.
+    bool notify(QObject *receiver, QEvent *event) override;
+
 private:
     static bool s_debugMode;
 };

@@ -2,10 +2,15 @@
 
 #include "app/appinfo.h"
 #include "app/fontloader.h"
+#include "app/ganalytics.h"
 #include "app/globalapplication.h"
+#include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "browser/cefbridge.h"
+#include "data/config.h"
+#include "data/storagepath.h"
 #include "platform/crashhandler.h"
 #include "shell/mainwindow.h"
 
@@ -15,6 +20,8 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QUrl>
+#include <QUuid>
 
 namespace {
 
@@ -54,10 +61,48 @@ void loadApplicationFonts()
     QApplication::setFont(font);
 }
 
+void applySavedLanguage()
+{
+    const QString language = StoragePath::instance()->uiLanguage();
+    HiveTranslatorManage::instance()->setLanguage(language);
+    CefBridge::instance()->languageChange(language);
+}
+
+void startAnalytics()
+{
+    Config *config = Config::instance();
+    QString clientId = config->gaClientId();
+    if (clientId.isEmpty()) {
+        clientId = QUuid::createUuid().toString();
+        config->setGaClientId(clientId);
+    }
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->setClientId(clientId);
+    analytics->setMeasurementId(AppInfo::instance()->gaMeasurementId());
+    analytics->setApiSecret(config->gaApiSecret());
+    const QString endpoint = config->gaEndpoint();
+    if (!endpoint.isEmpty())
+        analytics->setEndpoint(QUrl(endpoint));
+    analytics->setEnabled(true);
+    analytics->setSendInterval(3000);
+    analytics->setLogLevel(GAnalytics::Debug);
+}
+
+// A start into the notification area leaves the web cache alone.
+void keepWebCacheOnTrayStart()
+{
+    if (hasTrayStartArgument(QCoreApplication::arguments()))
+        Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+}
+
 void startServices(QApplication &app)
 {
     applyStyleSheet(app);
     loadApplicationFonts();
+    CefBridge::createInstance(nullptr);
+    applySavedLanguage();
+    startAnalytics();
+    keepWebCacheOnTrayStart();
 }
 
 SingleInstance *singleInstance()

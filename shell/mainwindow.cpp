@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/singleinstance.h"
+#include "data/config.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -24,6 +25,7 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     m_timer500.stop();
+    Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
     delete m_ui;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Scripts the program runs in its embedded web pages. A page that has not reported ready gets nothing.
+class WebFunctions final
+{
+public:
+    static constexpr int searchViewId = 2;
+    static constexpr int sitesPageId = 32769;
+    static constexpr int accountPageId = 19;
+
+    // Set by the pages' ready messages; false after start-up.
+    static void setSearchPageReady(bool ready);
+    static void setSitesPageReady(bool ready);
+
+    static void downloadDefaultQuality(int quality);
+    static void downloadSubtitles(const QString &languageCode);
+    // userInfo is inserted unchanged, so a JSON object becomes the script's argument.
+    static void getUserInfo(const QString &userInfo);
+
+private:
+    static void runScript(int viewId, const QString &script);
+};
