@@ -17,7 +17,8 @@ QJsonObject eventBody(const QString &clientId, const QString &category, const QS
                                { QStringLiteral("operation_system"), QStringLiteral("Linux") } };
     const QString name = eventParamValue.isEmpty() ? eventName : eventName + QLatin1Char('_') + eventParamValue;
     const QJsonObject event { { QStringLiteral("name"), name }, { QStringLiteral("params"), params } };
-    return QJsonObject { { QStringLiteral("client_id"), clientId }, { QStringLiteral("events"), QJsonArray { event } } };
+    return QJsonObject { { QStringLiteral("client_id"), clientId },
+                         { QStringLiteral("events"), QJsonArray { event } } };
 }
 
 } // namespace

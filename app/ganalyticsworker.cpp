@@ -18,9 +18,9 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
     m_timer.setInterval(30000);
     connect(&m_timer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
-    m_request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("%1/%2").arg(
-                                                              QCoreApplication::applicationName(),
-                                                              QCoreApplication::applicationVersion()));
+    m_request.setHeader(
+        QNetworkRequest::UserAgentHeader,
+        QStringLiteral("%1/%2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
 }
 
 void GAnalyticsWorker::enqueueMessage(const QJsonObject &body)

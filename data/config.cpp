@@ -35,8 +35,10 @@ const QLatin1String kOriginalAudio("Original Audio");
 // Values of these keys are secrets or carry one; the write log names the key only.
 bool isSecretKey(const QString &key)
 {
-    static const QStringList secretKeys { QStringLiteral("ga_api_secret"), QStringLiteral("link_key_text"),
-                                          QStringLiteral("account_token"), QStringLiteral("user_info"),
+    static const QStringList secretKeys { QStringLiteral("ga_api_secret"),
+                                          QStringLiteral("link_key_text"),
+                                          QStringLiteral("account_token"),
+                                          QStringLiteral("user_info"),
                                           QStringLiteral("member_remember_login_pwd"),
                                           QStringLiteral("account_pwd") };
     return secretKeys.contains(key) || key.endsWith(QLatin1String("_password"));
@@ -986,7 +988,8 @@ void Config::readConfigKey(const QString &key)
 void Config::setConfigKeyValue(const QString &key, const QString &value)
 {
     m_database->setConfigValue(key, value);
-    qDebug() << "key:" << key << "," << "value:" << (isSecretKey(key) ? QStringLiteral("(hidden)") : value);
+    qDebug() << "key:" << key << ","
+             << "value:" << (isSecretKey(key) ? QStringLiteral("(hidden)") : value);
 }
 
 QString Config::getConfigValue(const QString &key)

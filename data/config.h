@@ -209,9 +209,17 @@ signals:
     void sFilePathChange();
 
 private:
-    // How a Boolean key is stored; see boolForms in config.cpp.
-    enum class BoolForm { OneZero, OneZeroDefaultTrue, YesEmpty, EmptyNo, EmptyNoSkip, IntegerFlag, IntegerOne,
-                          InvertedZeroOne };
+    // How a Boolean key is stored (what true and false are written as, and what an absent row reads as).
+    enum class BoolForm {
+        OneZero,
+        OneZeroDefaultTrue,
+        YesEmpty,
+        EmptyNo,
+        EmptyNoSkip,
+        IntegerFlag,
+        IntegerOne,
+        InvertedZeroOne
+    };
 
     Config();
 

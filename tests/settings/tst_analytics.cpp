@@ -26,7 +26,13 @@ const QDateTime kBase = QDateTime::fromString(QStringLiteral("2025-11-03T12:00:0
 
 QString nameOf(const TestHttpServer::Request &request)
 {
-    return QJsonDocument::fromJson(request.body).object().value("events").toArray().at(0).toObject().value("name")
+    return QJsonDocument::fromJson(request.body)
+        .object()
+        .value("events")
+        .toArray()
+        .at(0)
+        .toObject()
+        .value("name")
         .toString();
 }
 
@@ -90,11 +96,14 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("category");
-        QTest::newRow("event name only") << QStringList { "open_app" } << "open_app" << "";
+        QTest::newRow("event name only") << QStringList { "open_app" } << "open_app"
+                                         << "";
         QTest::newRow("with a value") << QStringList { "download", "start", "ignored name", "mp3" } << "start_mp3"
                                       << "download";
-        QTest::newRow("empty value") << QStringList { "download", "start", "format", "" } << "start" << "download";
-        QTest::newRow("category and name") << QStringList { "search", "query" } << "query" << "search";
+        QTest::newRow("empty value") << QStringList { "download", "start", "format", "" } << "start"
+                                     << "download";
+        QTest::newRow("category and name") << QStringList { "search", "query" } << "query"
+                                           << "search";
     }
     void bodyShape()
     {
@@ -120,7 +129,8 @@ private slots:
                                    { "session_id", kClientId },
                                    { "operation_system", "Linux" } };
         const QJsonObject expected { { "client_id", kClientId },
-                                     { "events", QJsonArray { QJsonObject { { "name", name }, { "params", params } } } } };
+                                     { "events",
+                                       QJsonArray { QJsonObject { { "name", name }, { "params", params } } } } };
         QCOMPARE(QJsonDocument::fromJson(request.body).object(), expected);
         QCOMPARE(request.body, QJsonDocument(expected).toJson(QJsonDocument::Compact));
         const QUrlQuery query(QUrl(QString::fromLatin1(request.target)));

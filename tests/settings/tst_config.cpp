@@ -43,56 +43,68 @@ struct KeyCase
     QList<QPair<QString, QVariant>> stored;
 };
 
-template<typename T>
-Getter getter(T (Config::*read)())
+template<typename T> Getter getter(T (Config::*read)())
 {
     return [read] { return QVariant::fromValue((Config::instance()->*read)()); };
 }
 
-template<typename T>
-Setter setter(void (Config::*write)(T))
+template<typename T> Setter setter(void (Config::*write)(T))
 {
     using Value = std::decay_t<T>;
     return [write](const QVariant &value) { (Config::instance()->*write)(value.value<Value>()); };
 }
 
-template<typename R, typename W>
-KeyCase oneZero(const char *key, R read, W write)
+template<typename R, typename W> KeyCase oneZero(const char *key, R read, W write)
 {
-    return { key, getter(read), setter(write), false, { { true, "1" }, { false, "0" } },
+    return { key,
+             getter(read),
+             setter(write),
+             false,
+             { { true, "1" }, { false, "0" } },
              { { "", false }, { "abc", false }, { "2", false }, { "yes", false }, { "1", true } } };
 }
 
-template<typename R, typename W>
-KeyCase oneZeroDefaultTrue(const char *key, R read, W write)
+template<typename R, typename W> KeyCase oneZeroDefaultTrue(const char *key, R read, W write)
 {
-    return { key, getter(read), setter(write), true, { { true, "1" }, { false, "0" } },
+    return { key,
+             getter(read),
+             setter(write),
+             true,
+             { { true, "1" }, { false, "0" } },
              { { "", true }, { "abc", true }, { "no", true }, { "0", false } } };
 }
 
-template<typename R, typename W>
-KeyCase yesEmpty(const char *key, R read, W write)
+template<typename R, typename W> KeyCase yesEmpty(const char *key, R read, W write)
 {
-    return { key, getter(read), setter(write), false, { { true, "yes" }, { false, "" } },
+    return { key,
+             getter(read),
+             setter(write),
+             false,
+             { { true, "yes" }, { false, "" } },
              { { "YES", false }, { "1", false }, { "abc", false }, { "yes", true } } };
 }
 
-template<typename R, typename W>
-KeyCase emptyNo(const char *key, R read, W write)
+template<typename R, typename W> KeyCase emptyNo(const char *key, R read, W write)
 {
-    return { key, getter(read), setter(write), true, { { true, "" }, { false, "no" } },
+    return { key,
+             getter(read),
+             setter(write),
+             true,
+             { { true, "" }, { false, "no" } },
              { { "no", false }, { "0", false }, { "abc", false }, { "", true } } };
 }
 
-template<typename R, typename W>
-KeyCase integer(const char *key, R read, W write)
+template<typename R, typename W> KeyCase integer(const char *key, R read, W write)
 {
-    return { key, getter(read), setter(write), 0, { { 2, "2" }, { -1, "-1" }, { 0, "0" } },
+    return { key,
+             getter(read),
+             setter(write),
+             0,
+             { { 2, "2" }, { -1, "-1" }, { 0, "0" } },
              { { "", 0 }, { "abc", 0 }, { "7x", 0 }, { "12", 12 } } };
 }
 
-template<typename R, typename W>
-KeyCase text(const char *key, R read, W write)
+template<typename R, typename W> KeyCase text(const char *key, R read, W write)
 {
     return { key, getter(read), setter(write), QString(), { { QString("it's"), "it's" }, { QString(), "" } }, {} };
 }
@@ -101,50 +113,91 @@ QVector<KeyCase> keyCases()
 {
     return {
         // Download settings.
-        { "settings_download_format", getter(&Config::downloadFormat), setter(&Config::setDownloadFormat),
-          QString("mp3"), { { QString("mp4"), "mp4" } }, { { "", QString("mp3") }, { "wav", QString("wav") } } },
-        { "settings_download_quality", getter(&Config::downloadQuality), setter(&Config::setDownloadQuality), 320,
-          { { 1080, "1080" }, { 128, "128" } }, { { "0", 320 }, { "abc", 320 }, { "", 320 }, { "-5", -5 } } },
-        { "settings_is_hide_download_subtitles", getter(&Config::downloadSubtitles),
-          setter(&Config::setDownloadSubtitles), true, { { true, "0" }, { false, "1" } },
+        { "settings_download_format",
+          getter(&Config::downloadFormat),
+          setter(&Config::setDownloadFormat),
+          QString("mp3"),
+          { { QString("mp4"), "mp4" } },
+          { { "", QString("mp3") }, { "wav", QString("wav") } } },
+        { "settings_download_quality",
+          getter(&Config::downloadQuality),
+          setter(&Config::setDownloadQuality),
+          320,
+          { { 1080, "1080" }, { 128, "128" } },
+          { { "0", 320 }, { "abc", 320 }, { "", 320 }, { "-5", -5 } } },
+        { "settings_is_hide_download_subtitles",
+          getter(&Config::downloadSubtitles),
+          setter(&Config::setDownloadSubtitles),
+          true,
+          { { true, "0" }, { false, "1" } },
           { { "", true }, { "abc", true }, { "2", false }, { "1", false } } },
-        { "settings_subtitle_language", getter(&Config::subtitleLanguage), setter(&Config::setSubtitleLanguage),
-          QString("de"), { { QString("fr"), "fr" } }, { { "", QString("de") }, { "zz", QString("zz") } } },
-        { "settings_audiotrack_language", getter(&Config::audioTrackLanguage),
-          setter(&Config::setAudioTrackLanguage), QString("Original Audio"), { { QString("it"), "it" } },
+        { "settings_subtitle_language",
+          getter(&Config::subtitleLanguage),
+          setter(&Config::setSubtitleLanguage),
+          QString("de"),
+          { { QString("fr"), "fr" } },
+          { { "", QString("de") }, { "zz", QString("zz") } } },
+        { "settings_audiotrack_language",
+          getter(&Config::audioTrackLanguage),
+          setter(&Config::setAudioTrackLanguage),
+          QString("Original Audio"),
+          { { QString("it"), "it" } },
           { { "", QString("Original Audio") } } },
-        { "settings_subtitle_format", getter(&Config::subtitleFormat), setter(&Config::setSubtitleFormat),
-          QString("vtt"), { { QString("srt"), "srt" }, { QString("vtt"), "vtt" } },
+        { "settings_subtitle_format",
+          getter(&Config::subtitleFormat),
+          setter(&Config::setSubtitleFormat),
+          QString("vtt"),
+          { { QString("srt"), "srt" }, { QString("vtt"), "vtt" } },
           { { "SRT", QString("vtt") }, { "abc", QString("vtt") }, { "", QString("vtt") } } },
-        { "settings_max_download_tasks", getter(&Config::maxDownloadTasks), setter(&Config::setMaxDownloadTasks), 1,
+        { "settings_max_download_tasks",
+          getter(&Config::maxDownloadTasks),
+          setter(&Config::setMaxDownloadTasks),
+          1,
           { { 6, "6" }, { 3, "3" } },
           { { "0", 1 }, { "7", 1 }, { "abc", 1 }, { "-1", 1 }, { "", 1 }, { "6", 6 }, { "1", 1 } } },
         emptyNo("filter_duplicate_file", &Config::filterDuplicateFile, &Config::setFilterDuplicateFile),
-        { "skip_downloaded_new", getter(&Config::skipDownloadedNew), setter(&Config::setSkipDownloadedNew), true,
-          { { true, "" }, { false, "noSkip" } }, { { "noSkip", false }, { "no", false }, { "", true } } },
+        { "skip_downloaded_new",
+          getter(&Config::skipDownloadedNew),
+          setter(&Config::setSkipDownloadedNew),
+          true,
+          { { true, "" }, { false, "noSkip" } },
+          { { "noSkip", false }, { "no", false }, { "", true } } },
         oneZero("resume_download", &Config::resumeDownload, &Config::setResumeDownload),
         emptyNo("save_lyrics_local", &Config::saveLyricsLocal, &Config::setSaveLyricsLocal),
         emptyNo("save_lyrics_tag", &Config::saveLyricsTag, &Config::setSaveLyricsTag),
         // Search results and parse panel.
-        { "search_is_download_subtitles", getter(&Config::searchDownloadSubtitles),
-          setter(&Config::setSearchDownloadSubtitles), false, { { true, "1" }, { false, "0" } },
+        { "search_is_download_subtitles",
+          getter(&Config::searchDownloadSubtitles),
+          setter(&Config::setSearchDownloadSubtitles),
+          false,
+          { { true, "1" }, { false, "0" } },
           { { "2", false }, { "abc", false }, { "01", true } } },
         text("search_subtitle_language", &Config::searchSubtitleLanguage, &Config::setSearchSubtitleLanguage),
-        text("search_AudioTrack_language", &Config::searchAudioTrackLanguage,
-             &Config::setSearchAudioTrackLanguage),
+        text("search_AudioTrack_language", &Config::searchAudioTrackLanguage, &Config::setSearchAudioTrackLanguage),
         // Paste-link dialog.
-        { "pasteurl_format", getter(&Config::pasteUrlFormat), setter(&Config::setPasteUrlFormat), QString("MP3"),
-          { { QString("MP4"), "MP4" } }, { { "", QString("MP3") } } },
+        { "pasteurl_format",
+          getter(&Config::pasteUrlFormat),
+          setter(&Config::setPasteUrlFormat),
+          QString("MP3"),
+          { { QString("MP4"), "MP4" } },
+          { { "", QString("MP3") } } },
         text("pasteurl_quality", &Config::pasteUrlQuality, &Config::setPasteUrlQuality),
         text("pasteurl_lang", &Config::pasteUrlLang, &Config::setPasteUrlLang),
         yesEmpty("pasteurl_nosubtitles", &Config::pasteUrlNoSubtitles, &Config::setPasteUrlNoSubtitles),
         yesEmpty("pasteurl_noautoclipboard", &Config::pasteUrlNoAutoClipboard, &Config::setPasteUrlNoAutoClipboard),
-        { "settings_paste_audiotrack_language", getter(&Config::pasteAudioTrackLanguage),
-          setter(&Config::setPasteAudioTrackLanguage), QString("Original Audio"), { { QString("ja"), "ja" } },
+        { "settings_paste_audiotrack_language",
+          getter(&Config::pasteAudioTrackLanguage),
+          setter(&Config::setPasteAudioTrackLanguage),
+          QString("Original Audio"),
+          { { QString("ja"), "ja" } },
           { { "", QString("Original Audio") } } },
         // General settings and window behaviour.
-        { "show_adult", getter(&Config::showAdult), setter(&Config::setShowAdult), true,
-          { { true, "1" }, { false, "0" } }, { { "", true }, { "abc", false }, { "0", false }, { "2", false } } },
+        { "show_adult",
+          getter(&Config::showAdult),
+          setter(&Config::setShowAdult),
+          true,
+          { { true, "1" }, { false, "0" } },
+          { { "", true }, { "abc", false }, { "0", false }, { "2", false } } },
         yesEmpty("auto_sys_startup", &Config::autoSysStartup, &Config::setAutoSysStartup),
         oneZeroDefaultTrue("settings_show_notification_when_downloaded", &Config::showNotificationWhenDownloaded,
                            &Config::setShowNotificationWhenDownloaded),
@@ -153,8 +206,12 @@ QVector<KeyCase> keyCases()
         oneZero("settings_hide_close_tip_dialog", &Config::hideCloseTipDialog, &Config::setHideCloseTipDialog),
         yesEmpty("disk_full_nevershow", &Config::diskFullNeverShow, &Config::setDiskFullNeverShow),
         // Tips and reminders.
-        { "show_sites_download_tip", getter(&Config::showSitesDownloadTip), setter(&Config::setShowSitesDownloadTip),
-          false, { { true, "1" }, { false, "0" } }, { { "abc", false }, { "2", true }, { "-1", true } } },
+        { "show_sites_download_tip",
+          getter(&Config::showSitesDownloadTip),
+          setter(&Config::setShowSitesDownloadTip),
+          false,
+          { { true, "1" }, { false, "0" } },
+          { { "abc", false }, { "2", true }, { "-1", true } } },
         integer("first_time_show_how_to_download_tooltip", &Config::firstTimeShowHowToDownloadTooltip,
                 &Config::setFirstTimeShowHowToDownloadTooltip),
         integer("first_time_show_home_how_to_download_tooltip", &Config::firstTimeShowHomeHowToDownloadTooltip,
@@ -169,8 +226,12 @@ QVector<KeyCase> keyCases()
         integer("stop_download_m3u8_dont_remind_me_again", &Config::stopDownloadM3u8DontRemindMeAgain,
                 &Config::setStopDownloadM3u8DontRemindMeAgain),
         oneZero("path_tip", &Config::pathTip, &Config::setPathTip),
-        { "large_download_tip_time", getter(&Config::largeDownloadTipTime), setter(&Config::setLargeDownloadTipTime),
-          qint64(0), { { qint64(5000000000), "5000000000" } }, { { "abc", qint64(0) }, { "", qint64(0) } } },
+        { "large_download_tip_time",
+          getter(&Config::largeDownloadTipTime),
+          setter(&Config::setLargeDownloadTipTime),
+          qint64(0),
+          { { qint64(5000000000), "5000000000" } },
+          { { "abc", qint64(0) }, { "", qint64(0) } } },
         oneZero("yt_tip", &Config::ytTip, &Config::setYtTip),
         // Account and log-in state.
         text("account_email", &Config::accountEmail, &Config::setAccountEmail),
@@ -193,16 +254,22 @@ QVector<KeyCase> keyCases()
         oneZero("youtubeupdate", &Config::youtubeUpdate, &Config::setYoutubeUpdate),
         text("ga_endpoint", &Config::gaEndpoint, &Config::setGaEndpoint),
         // Keys no part of the program uses yet.
-        { "first_time_show_compare_dialog", getter(&Config::firstTimeShowCompareDialog),
-          setter(&Config::setFirstTimeShowCompareDialog), false, { { true, "1" }, { false, "0" } },
+        { "first_time_show_compare_dialog",
+          getter(&Config::firstTimeShowCompareDialog),
+          setter(&Config::setFirstTimeShowCompareDialog),
+          false,
+          { { true, "1" }, { false, "0" } },
           { { "abc", false }, { "5", true } } },
         integer("video_quality", &Config::videoQuality, &Config::setVideoQuality),
         text("settings_language", &Config::language, &Config::setLanguage),
         text("settings_location", &Config::location, &Config::setLocation),
-        oneZero("settings_hide_thumbnails_of_adult", &Config::hideThumbnailsOfAdult,
-                &Config::setHideThumbnailsOfAdult),
-        { "settings_max_tag_match", getter(&Config::maxTagMatch), setter(&Config::setMaxTagMatch), 10,
-          { { 5, "5" }, { 0, "0" } }, { { "-3", 0 }, { "abc", 0 }, { "", 10 } } },
+        oneZero("settings_hide_thumbnails_of_adult", &Config::hideThumbnailsOfAdult, &Config::setHideThumbnailsOfAdult),
+        { "settings_max_tag_match",
+          getter(&Config::maxTagMatch),
+          setter(&Config::setMaxTagMatch),
+          10,
+          { { 5, "5" }, { 0, "0" } },
+          { { "-3", 0 }, { "abc", 0 }, { "", 10 } } },
         oneZero("noInitDownloadLRC", &Config::noInitDownloadLrc, &Config::setNoInitDownloadLrc),
     };
 }
@@ -211,8 +278,14 @@ QStringList eventNames(const TestHttpServer &server)
 {
     QStringList names;
     for (const TestHttpServer::Request &request : server.requests("/mp/collect"))
-        names << QJsonDocument::fromJson(request.body).object().value("events").toArray().at(0).toObject().value(
-            "name").toString();
+        names << QJsonDocument::fromJson(request.body)
+                     .object()
+                     .value("events")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("name")
+                     .toString();
     return names;
 }
 
@@ -228,18 +301,30 @@ struct SignalCase
 const QVector<SignalCase> &signalCases()
 {
     static const QVector<SignalCase> cases {
-        { SIGNAL(sSettingDownloadFormatChanged()), "settings_download_format",
-          [](Config *c) { c->setDownloadFormat("mp4"); }, "mp4", {} },
-        { SIGNAL(sSettingDownloadQualityChanged()), "settings_download_quality",
-          [](Config *c) { c->setDownloadQuality(720); }, "720", {} },
+        { SIGNAL(sSettingDownloadFormatChanged()),
+          "settings_download_format",
+          [](Config *c) { c->setDownloadFormat("mp4"); },
+          "mp4",
+          {} },
+        { SIGNAL(sSettingDownloadQualityChanged()),
+          "settings_download_quality",
+          [](Config *c) { c->setDownloadQuality(720); },
+          "720",
+          {} },
         { SIGNAL(sSettingMaxDownloadTasksChange(int)), "settings_max_download_tasks",
           [](Config *c) { c->setMaxDownloadTasks(4); }, "4", 4 },
-        { SIGNAL(sSkipDownloadChange()), "skip_downloaded_new", [](Config *c) { c->setSkipDownloadedNew(false); },
-          "noSkip", {} },
+        { SIGNAL(sSkipDownloadChange()),
+          "skip_downloaded_new",
+          [](Config *c) { c->setSkipDownloadedNew(false); },
+          "noSkip",
+          {} },
         { SIGNAL(sHideHomeAdultChange()), "show_adult", [](Config *c) { c->setShowAdult(false); }, "0", {} },
         { SIGNAL(sFilePathChange()), "newFilePath", [](Config *c) { c->setNewFilePath("/tmp/x"); }, "/tmp/x", {} },
-        { SIGNAL(sAccountInfoChange()), "accounts_youtube_account",
-          [](Config *c) { c->setYoutubeAccount("me@example.org", "pw"); }, "me@example.org", {} },
+        { SIGNAL(sAccountInfoChange()),
+          "accounts_youtube_account",
+          [](Config *c) { c->setYoutubeAccount("me@example.org", "pw"); },
+          "me@example.org",
+          {} },
     };
     return cases;
 }
@@ -351,8 +436,8 @@ private slots:
         QCOMPARE(storedValue("settings_max_tag_match"), QVariant("10"));
 
         removeRow("newFilePath");
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
-            + QStringLiteral("/Tagsmith");
+        const QString folder
+            = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Tagsmith");
         QCOMPARE(config->newFilePath(), folder);
         QCOMPARE(storedValue("newFilePath"), QVariant(folder));
         config->setNewFilePath(QStringLiteral("/tmp/o'neil"));
@@ -365,10 +450,14 @@ private slots:
         QTest::addColumn<QString>("quality");
         QTest::addColumn<int>("expected");
         QTest::newRow("no format") << QString() << "0" << 320;
-        QTest::newRow("mp3") << "mp3" << "0" << 320;
-        QTest::newRow("mp4") << "mp4" << "0" << 8640;
-        QTest::newRow("wav") << "wav" << "0" << 0;
-        QTest::newRow("stored wins") << "mp4" << "1080" << 1080;
+        QTest::newRow("mp3") << "mp3"
+                             << "0" << 320;
+        QTest::newRow("mp4") << "mp4"
+                             << "0" << 8640;
+        QTest::newRow("wav") << "wav"
+                             << "0" << 0;
+        QTest::newRow("stored wins") << "mp4"
+                                     << "1080" << 1080;
     }
     void downloadQualityFollowsFormat()
     {
@@ -389,8 +478,9 @@ private slots:
         QVERIFY(!m_capture->messageContaining(QStringLiteral("[SystemLocaleLanguage]")).isEmpty());
         QLocale::setDefault(QLocale(QLocale::Cornish));
         QCOMPARE(Config::instance()->subtitleLanguage(), QStringLiteral("en"));
-        QVERIFY(!m_probe->value(QStringLiteral("SELECT value FROM config WHERE param = ?"),
-                                { QStringLiteral("settings_subtitle_language") })
+        QVERIFY(!m_probe
+                     ->value(QStringLiteral("SELECT value FROM config WHERE param = ?"),
+                             { QStringLiteral("settings_subtitle_language") })
                      .isValid());
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
@@ -519,8 +609,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(eventNames(server), (QStringList { "new_user", "total_user" }), 10000);
 
         config->recordInstall();
-        QTRY_COMPARE_WITH_TIMEOUT(eventNames(server), (QStringList { "new_user", "total_user", "total_user" }),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(eventNames(server), (QStringList { "new_user", "total_user", "total_user" }), 10000);
         QCOMPARE(config->firstTimeInstall(), installed);
         analytics->setEnabled(false);
     }
@@ -547,9 +636,12 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("sealedAfterRead");
-        QTest::newRow("left in clear by an older version") << "old-secret" << "old-secret" << true;
-        QTest::newRow("damaged") << "sealed:v1:AAAA" << "" << false;
-        QTest::newRow("not base64") << "sealed:v1:***" << "" << false;
+        QTest::newRow("left in clear by an older version") << "old-secret"
+                                                           << "old-secret" << true;
+        QTest::newRow("damaged") << "sealed:v1:AAAA"
+                                 << "" << false;
+        QTest::newRow("not base64") << "sealed:v1:***"
+                                    << "" << false;
         QTest::newRow("absent") << QString() << "" << false;
     }
     void oddStoredPasswords()
@@ -592,8 +684,7 @@ private slots:
         const char *const names[] = { "youtube", "instagram", "facebook" };
         using Set = void (Config::*)(const QString &, const QString &);
         using Get = QStringList (Config::*)();
-        const Set setters[] = { &Config::setYoutubeAccount, &Config::setInstagramAccount,
-                                &Config::setFacebookAccount };
+        const Set setters[] = { &Config::setYoutubeAccount, &Config::setInstagramAccount, &Config::setFacebookAccount };
         const Get getters[] = { &Config::youtubeAccount, &Config::instagramAccount, &Config::facebookAccount };
         Config *config = Config::instance();
         (config->*setters[site])(QStringLiteral("user@example.org"), QStringLiteral("hunter2"));
@@ -629,15 +720,21 @@ private slots:
     void noSecretInDebugOutput()
     {
         Config *config = Config::instance();
-        const QStringList keys { "ga_api_secret", "link_key_text", "account_token", "user_info",
-                                 "member_remember_login_pwd", "account_pwd", "accounts_facebook_password" };
+        const QStringList keys { "ga_api_secret",
+                                 "link_key_text",
+                                 "account_token",
+                                 "user_info",
+                                 "member_remember_login_pwd",
+                                 "account_pwd",
+                                 "accounts_facebook_password" };
         for (const QString &key : keys)
             config->setConfigKeyValue(key, QStringLiteral("generic-secret-") + key);
         config->setAccountToken(QStringLiteral("token-abc-123"));
         QVERIFY(!m_capture->messageContaining(QStringLiteral("key: \"account_token\"")).isEmpty());
 
-        QStringList secrets { "pa'ss wörd", "old-secret", "correct horse", "hunter2", "hunter3",
-                              "tb-placeholder-secret", "rotated-ga-secret", "rotated-link-key", "token-abc-123",
+        QStringList secrets { "pa'ss wörd",        "old-secret",       "correct horse",
+                              "hunter2",           "hunter3",          "tb-placeholder-secret",
+                              "rotated-ga-secret", "rotated-link-key", "token-abc-123",
                               defaultLinkKeyText() };
         for (const QString &key : keys)
             secrets << QStringLiteral("generic-secret-") + key;

@@ -69,8 +69,8 @@ private slots:
         QVERIFY(widget.keys.isEmpty());
         QCOMPARE(HiveTranslatorManage::instance()->language(), expected);
         QCOMPARE(CefBridge::instance()->ranScripts().mid(scripts),
-                 (QList<QPair<int, QString>> { { CefBridge::allViews,
-                                                 QStringLiteral("window.languageChange ('%1');").arg(expected) } }));
+                 (QList<QPair<int, QString>> {
+                     { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(expected) } }));
         QVERIFY(!QFile::exists(StoragePath::storageFolder() + QStringLiteral(".lan")));
     }
 

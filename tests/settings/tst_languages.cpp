@@ -11,8 +11,8 @@
 
 #include "testhome.h"
 
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -88,16 +88,26 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en") << "en" << "PARTIAL FILE";
-        QTest::newRow("it") << "it" << "FILE PARZIALE";
-        QTest::newRow("de") << "de" << "UNVOLLSTÄNDIGE DATEI";
-        QTest::newRow("fr") << "fr" << "FICHIER PARTIEL";
-        QTest::newRow("pt") << "pt" << "ARQUIVO PARCIAL";
-        QTest::newRow("pl") << "pl" << "NIEPEŁNY PLIK";
-        QTest::newRow("sv") << "sv" << "OFULLSTÄNDIG FIL";
-        QTest::newRow("es") << "es" << "ARCHIVO PARCIAL";
-        QTest::newRow("nl") << "nl" << "ONVOLLEDIG BESTAND";
-        QTest::newRow("ja") << "ja" << "ファイルが不完全です";
+        QTest::newRow("en") << "en"
+                            << "PARTIAL FILE";
+        QTest::newRow("it") << "it"
+                            << "FILE PARZIALE";
+        QTest::newRow("de") << "de"
+                            << "UNVOLLSTÄNDIGE DATEI";
+        QTest::newRow("fr") << "fr"
+                            << "FICHIER PARTIEL";
+        QTest::newRow("pt") << "pt"
+                            << "ARQUIVO PARCIAL";
+        QTest::newRow("pl") << "pl"
+                            << "NIEPEŁNY PLIK";
+        QTest::newRow("sv") << "sv"
+                            << "OFULLSTÄNDIG FIL";
+        QTest::newRow("es") << "es"
+                            << "ARCHIVO PARCIAL";
+        QTest::newRow("nl") << "nl"
+                            << "ONVOLLEDIG BESTAND";
+        QTest::newRow("ja") << "ja"
+                            << "ファイルが不完全です";
     }
     void everyLanguageTranslates()
     {
@@ -154,10 +164,18 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("previous");
-        QTest::newRow("last") << "ja" << "en" << "nl";
-        QTest::newRow("first") << "en" << "it" << "ja";
-        QTest::newRow("middle") << "pt" << "pl" << "fr";
-        QTest::newRow("empty code") << "" << "en" << "ja";
+        QTest::newRow("last") << "ja"
+                              << "en"
+                              << "nl";
+        QTest::newRow("first") << "en"
+                               << "it"
+                               << "ja";
+        QTest::newRow("middle") << "pt"
+                                << "pl"
+                                << "fr";
+        QTest::newRow("empty code") << ""
+                                    << "en"
+                                    << "ja";
     }
     void neighboursWrapAround()
     {
@@ -191,9 +209,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("pages");
-        QTest::newRow("japanese") << "ja" << "ファイルが不完全です" << QByteArray("ja") << "ja";
-        QTest::newRow("english") << "en" << "PARTIAL FILE" << QByteArray() << "en";
-        QTest::newRow("empty choice") << "" << "PARTIAL FILE" << QByteArray() << "en";
+        QTest::newRow("japanese") << "ja"
+                                  << "ファイルが不完全です" << QByteArray("ja") << "ja";
+        QTest::newRow("english") << "en"
+                                 << "PARTIAL FILE" << QByteArray() << "en";
+        QTest::newRow("empty choice") << ""
+                                      << "PARTIAL FILE" << QByteArray() << "en";
     }
     void userSwitchSavesAndTellsThePages()
     {
@@ -213,8 +234,8 @@ private slots:
         QCOMPARE(StoragePath::instance()->uiLanguage(), QString::fromLatin1(file));
         QCOMPARE(CefBridge::instance()->language(), pages);
         QCOMPARE(CefBridge::instance()->ranScripts().mid(scripts),
-                 (QList<QPair<int, QString>> { { CefBridge::allViews,
-                                                 QStringLiteral("window.languageChange ('%1');").arg(pages) } }));
+                 (QList<QPair<int, QString>> {
+                     { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(pages) } }));
     }
 
     void languageKeysPassWithoutDebugFolder()

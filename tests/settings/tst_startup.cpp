@@ -52,8 +52,8 @@ private slots:
     {
         // The program keeps its data under the program's own name in this home.
         const QString database = m_databaseFile;
-        const QString programDatabase = QString(database).replace(QStringLiteral("/tst_startup/"),
-                                                                  QStringLiteral("/tunebrook/"));
+        const QString programDatabase
+            = QString(database).replace(QStringLiteral("/tst_startup/"), QStringLiteral("/tunebrook/"));
         QVERIFY(programDatabase != database);
 
         runUntil(QStringList(), [&] { return !configValue(programDatabase, "ga_client_id").isEmpty(); });
