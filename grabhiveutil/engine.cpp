@@ -111,6 +111,7 @@ void Engine::terminate()
     m_ids.close();
     m_reporter.shutdown(kReporterShare);
     m_requests.shutdown(kWorkerShare);
+    m_parser.shutdown();
     m_postProcessor.shutdown(kWorkerShare);
     m_tasks.shutdown(kTransferShare);
 }

@@ -1,19 +1,46 @@
 #include "parseservice.h"
 
+#include "batchparameters.h"
 #include "callbacks.h"
+#include "downloadrequestbuilder.h"
 #include "idsource.h"
+#include "pathutil.h"
 #include "reporter.h"
-#include "requestpool.h"
+#include "urlrules.h"
+#include "ytdlpdriver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
-const RequestReply kNotAvailable { 3006, std::string() };
 // The answer of a job that ran past the pool's bound: a transport time-out.
 const RequestReply kTimedOut { 28, std::string() };
+constexpr const char *kDriverFile = "ytdlp_driver.py";
 
-RequestReply notAvailable(const CancelToken &)
+// Writes a whole file under a temporary name and renames it, so readers never see half of it.
+bool writeFile(const std::string &path, const std::string &text)
 {
-    return kNotAvailable;
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::trunc | std::ios::binary);
+        file << text;
+        if (!file.flush())
+            return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+void deliverParse(const Callbacks &callbacks, int id, const RequestReply &reply)
+{
+    callbacks.parseUtubedlUrl(id, reply.http, reply.text);
+}
+
+void deliverRequest(const Callbacks &callbacks, int id, const RequestReply &reply)
+{
+    callbacks.requestFromRemote(id, reply.http, reply.text);
 }
 
 } // namespace
@@ -24,119 +51,170 @@ ParseService::ParseService(IdSource &ids, Reporter &reporter, RequestPool &reque
     , m_reporter(reporter)
     , m_requests(requests)
     , m_network(network)
-    , m_mediaHeaders(mediaHeaders)
+    , m_pages(m_ytdlp, m_login, network, mediaHeaders)
+    , m_search(m_ytdlp, m_login, network)
 {
 }
 
-void ParseService::checkUpdate(const std::string &)
+ParseService::~ParseService()
 {
-    m_reporter.postGlobal([](const Callbacks &callbacks) { callbacks.sitesLoginUrlInfo("[]"); });
+    shutdown();
 }
 
-int ParseService::parseUtubedlUrl(const std::string &, const std::string &)
+int ParseService::submit(RequestPool::Lane lane, RequestPool::Job job, RequestPool::Deliver deliver,
+                         RequestReply timeoutReply)
 {
     const int id = m_ids.next();
     if (id > 0)
-        m_requests.submit(
-            id, RequestPool::Lane::Interactive, notAvailable,
-            [](const Callbacks &callbacks, int replyId, const RequestReply &reply) {
-                callbacks.parseUtubedlUrl(replyId, reply.http, reply.text);
-            },
-            kTimedOut);
+        m_requests.submit(id, lane, std::move(job), std::move(deliver), std::move(timeoutReply));
     return id;
 }
 
-int ParseService::requestFromRemote(const std::string &, const std::string &)
+void ParseService::checkUpdate(const std::string &text)
 {
-    const int id = m_ids.next();
-    if (id > 0)
-        m_requests.submit(
-            id, RequestPool::Lane::Batch, notAvailable,
-            [](const Callbacks &callbacks, int replyId, const RequestReply &reply) {
-                callbacks.requestFromRemote(replyId, reply.http, reply.text);
-            },
-            kTimedOut);
-    return id;
+    const std::string root = text.substr(0, text.find('"')) + ".hive/";
+    std::lock_guard<std::mutex> lock(m_prepareMutex);
+    if (m_prepareThread.joinable() || m_prepareToken->isCancelled())
+        return;
+    // Small local files are read now, so that the first requests already see them.
+    m_login.load(root + "login-rules.json");
+    m_search.setSettingsFile(root + "search-sources.json");
+    m_history.setFile(root + "results/history.txt");
+    m_prepareThread = std::thread([this, root] { prepare(root); });
 }
 
-int ParseService::search(const std::string &, const std::string &)
+void ParseService::prepare(const std::string &root)
 {
-    const int id = m_ids.next();
-    if (id > 0)
-        m_requests.submit(
-            id, RequestPool::Lane::Interactive, notAvailable,
-            [](const Callbacks &callbacks, int replyId, const RequestReply &reply) {
-                callbacks.searchResult(replyId, reply.http, reply.text);
-            },
-            kTimedOut);
-    return id;
+    const std::string script = root + kDriverFile;
+    const bool written = PathUtil::makeParentDirs(script) && writeFile(script, YtDlpDriver::script());
+    const YtDlpSetup setup = YtDlpLocator::locate(root, *m_prepareToken);
+    if (m_prepareToken->isCancelled())
+        return;
+    m_ytdlp.setSetup(setup, written ? script : std::string());
+    writeVersionFile(root, setup);
+    if (!m_loginReported.exchange(true)) {
+        const std::string sites = m_login.sitesJson();
+        m_reporter.postGlobal([sites](const Callbacks &callbacks) { callbacks.sitesLoginUrlInfo(sites); });
+    }
 }
 
-int ParseService::associate(const std::string &)
+void ParseService::writeVersionFile(const std::string &root, const YtDlpSetup &setup) const
 {
-    const int id = m_ids.next();
-    if (id > 0)
-        m_requests.submit(
-            id, RequestPool::Lane::Interactive, [](const CancelToken &) { return RequestReply { 200, "[]" }; },
-            [](const Callbacks &callbacks, int replyId, const RequestReply &reply) {
-                callbacks.associate(replyId, reply.text);
-            },
-            RequestReply { 200, "[]" });
-    return id;
+    const nlohmann::json version = { { "pellmark3-3.13",
+                                       { { "url", "file://" + setup.origin + "?v=" + setup.version } } } };
+    writeFile(root + "version3.json", version.dump());
+}
+
+void ParseService::shutdown()
+{
+    std::thread prepare;
+    {
+        std::lock_guard<std::mutex> lock(m_prepareMutex);
+        m_prepareToken->cancel();
+        prepare.swap(m_prepareThread);
+    }
+    if (prepare.joinable())
+        prepare.join();
+    m_ytdlp.shutdown();
+}
+
+int ParseService::parseUtubedlUrl(const std::string &url, const std::string &cookies)
+{
+    return submit(
+        RequestPool::Lane::Interactive,
+        [this, url, cookies](const CancelToken &token) { return m_pages.parsePage(url, cookies, token); },
+        deliverParse, kTimedOut);
+}
+
+int ParseService::requestFromRemote(const std::string &request, const std::string &cookies)
+{
+    return submit(
+        RequestPool::Lane::Batch,
+        [this, request, cookies](const CancelToken &token) {
+            DownloadChoice choice;
+            if (!BatchParameters::parse(request, choice))
+                return RequestReply { 200, DownloadRequestBuilder::failure("", "3008", "", request).dump() };
+            return m_pages.parseDownload(choice, cookies, token);
+        },
+        deliverRequest, kTimedOut);
+}
+
+int ParseService::parseUrl(const ParseUrlRequest &request)
+{
+    DownloadChoice choice;
+    // A batch item's parameter text may come in place of its link.
+    choice.url = BatchParameters::linkOf(request.url);
+    choice.type = request.type;
+    choice.quality = request.quality;
+    choice.subtitleLanguage = request.subtitleLanguage;
+    choice.folder = request.folder;
+    BatchParameters::splitFileId(request.fileIdText, choice.fileId, choice.audioTrack);
+    const std::string cookies = request.cookies;
+    return submit(
+        RequestPool::Lane::Interactive,
+        [this, choice, cookies](const CancelToken &token) { return m_pages.parseDownload(choice, cookies, token); },
+        deliverRequest, kTimedOut);
+}
+
+int ParseService::search(const std::string &url, const std::string &cookies)
+{
+    return submit(
+        RequestPool::Lane::Interactive,
+        [this, url, cookies](const CancelToken &token) { return m_search.search(url, cookies, token); },
+        [](const Callbacks &callbacks, int id, const RequestReply &reply) {
+            callbacks.searchResult(id, reply.http, reply.text);
+        },
+        kTimedOut);
+}
+
+int ParseService::associate(const std::string &text)
+{
+    return submit(
+        RequestPool::Lane::Interactive,
+        [this, text](const CancelToken &) { return RequestReply { 200, m_history.suggestionsJson(text) }; },
+        [](const Callbacks &callbacks, int id, const RequestReply &reply) { callbacks.associate(id, reply.text); },
+        RequestReply { 200, "[]" });
 }
 
 int ParseService::associateHistory()
 {
-    const int id = m_ids.next();
-    if (id > 0)
-        m_requests.submit(
-            id, RequestPool::Lane::Interactive, [](const CancelToken &) { return RequestReply { 200, "[]" }; },
-            [](const Callbacks &callbacks, int replyId, const RequestReply &reply) {
-                callbacks.associateHistory(replyId, reply.text);
-            },
-            RequestReply { 200, "[]" });
-    return id;
+    return submit(
+        RequestPool::Lane::Interactive,
+        [this](const CancelToken &) { return RequestReply { 200, m_history.historyJson() }; },
+        [](const Callbacks &callbacks, int id, const RequestReply &reply) {
+            callbacks.associateHistory(id, reply.text);
+        },
+        RequestReply { 200, "[]" });
 }
 
-void ParseService::saveAssociateHistory(const std::string &)
+void ParseService::saveAssociateHistory(const std::string &text)
 {
+    m_history.save(text);
 }
 
-void ParseService::eraseAssociateHistory(const std::string &)
+void ParseService::eraseAssociateHistory(const std::string &text)
 {
+    m_history.erase(text);
 }
 
-int ParseService::parseUrl(const ParseUrlRequest &)
+bool ParseService::isSearchlistUrl(const std::string &url) const
 {
-    const int id = m_ids.next();
-    if (id > 0)
-        m_requests.submit(
-            id, RequestPool::Lane::Interactive, notAvailable,
-            [](const Callbacks &callbacks, int replyId, const RequestReply &reply) {
-                callbacks.requestFromRemote(replyId, reply.http, reply.text);
-            },
-            kTimedOut);
-    return id;
+    return UrlRules::isSearchlistUrl(url);
 }
 
-bool ParseService::isSearchlistUrl(const std::string &) const
+bool ParseService::isSearchMixedUrl(const std::string &url) const
 {
-    return false;
+    return UrlRules::isSearchMixedUrl(url);
 }
 
-bool ParseService::isSearchMixedUrl(const std::string &) const
+bool ParseService::isUrlInSupportedSites(const std::string &url) const
 {
-    return false;
+    return UrlRules::isUrlInSupportedSites(url);
 }
 
-bool ParseService::isUrlInSupportedSites(const std::string &) const
+bool ParseService::isLoginCookiesTagMatched(const std::string &hostOrSiteKey, const std::string &cookieName) const
 {
-    return false;
-}
-
-bool ParseService::isLoginCookiesTagMatched(const std::string &, const std::string &) const
-{
-    return false;
+    return m_login.isLoginCookie(hostOrSiteKey, cookieName);
 }
 
 void ParseService::clearBatchParse()

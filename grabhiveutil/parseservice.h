@@ -1,12 +1,23 @@
 #pragma once
 
+#include "associatehistory.h"
+#include "canceltoken.h"
+#include "loginrules.h"
+#include "pageparser.h"
+#include "requestpool.h"
+#include "sitesearch.h"
+#include "ytdlpclient.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 class IdSource;
 class MediaHeaderStore;
 class NetworkSettings;
 class Reporter;
-class RequestPool;
 
 // The arguments of parseUrl, as the program passes them.
 struct ParseUrlRequest
@@ -24,13 +35,15 @@ struct ParseUrlRequest
 
 // Page parsing, site search, suggestions and the sign-in rules (the yt-dlp side of the engine). Asynchronous
 // requests take an id and go to the RequestPool, which answers each id exactly once.
-// Not built yet: every request answers with a failure (HTTP argument 3006, no text), the rules answer false,
-// and checkUpdate sends an empty sign-in table once.
 class ParseService final
 {
 public:
     ParseService(IdSource &ids, Reporter &reporter, RequestPool &requests, NetworkSettings &network,
                  MediaHeaderStore &mediaHeaders);
+    ~ParseService();
+
+    ParseService(const ParseService &) = delete;
+    ParseService &operator=(const ParseService &) = delete;
 
     void checkUpdate(const std::string &text);
     int parseUtubedlUrl(const std::string &url, const std::string &cookies);
@@ -47,11 +60,26 @@ public:
     bool isLoginCookiesTagMatched(const std::string &hostOrSiteKey, const std::string &cookieName) const;
     // Drops every queued or running batch parse without answers.
     void clearBatchParse();
+    // Ends the yt-dlp workers and the start-up check (part of terminationAll).
+    void shutdown();
 
 private:
+    int submit(RequestPool::Lane lane, RequestPool::Job job, RequestPool::Deliver deliver, RequestReply timeoutReply);
+    // Finds yt-dlp, writes the driver and "version3.json", then reports the sign-in table once.
+    void prepare(const std::string &root);
+    void writeVersionFile(const std::string &root, const YtDlpSetup &setup) const;
+
     IdSource &m_ids;
     Reporter &m_reporter;
     RequestPool &m_requests;
     NetworkSettings &m_network;
-    MediaHeaderStore &m_mediaHeaders;
+    YtDlpClient m_ytdlp;
+    LoginRules m_login;
+    AssociateHistory m_history;
+    PageParser m_pages;
+    SiteSearch m_search;
+    std::mutex m_prepareMutex;
+    std::thread m_prepareThread;
+    std::shared_ptr<CancelToken> m_prepareToken = CancelToken::create();
+    std::atomic<bool> m_loginReported { false };
 };

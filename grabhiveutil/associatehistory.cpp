@@ -1,0 +1,100 @@
+#include "associatehistory.h"
+
+#include "pathutil.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+constexpr size_t kCapacity = 50;
+constexpr size_t kSuggestions = 6;
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+} // namespace
+
+void AssociateHistory::setFile(const std::string &path)
+{
+    std::ifstream file(path);
+    const nlohmann::json stored = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_path = path;
+    if (!stored.is_array())
+        return;
+    for (const nlohmann::json &each : stored) {
+        if (each.is_string() && std::find(m_texts.begin(), m_texts.end(), each.get<std::string>()) == m_texts.end())
+            m_texts.push_back(each.get<std::string>());
+    }
+    if (m_texts.size() > kCapacity)
+        m_texts.resize(kCapacity);
+}
+
+void AssociateHistory::save(const std::string &text)
+{
+    if (text.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_texts.erase(std::remove(m_texts.begin(), m_texts.end(), text), m_texts.end());
+    m_texts.insert(m_texts.begin(), text);
+    if (m_texts.size() > kCapacity)
+        m_texts.resize(kCapacity);
+    write();
+}
+
+void AssociateHistory::erase(const std::string &text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_texts.erase(std::remove(m_texts.begin(), m_texts.end(), text), m_texts.end());
+    write();
+}
+
+std::string AssociateHistory::historyJson() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return nlohmann::json(m_texts).dump();
+}
+
+std::string AssociateHistory::suggestionsJson(const std::string &prefix) const
+{
+    const std::string wanted = lower(prefix);
+    std::vector<std::string> starts;
+    std::vector<std::string> contains;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::string &text : m_texts) {
+            const size_t at = lower(text).find(wanted);
+            if (wanted.empty() || at == 0)
+                starts.push_back(text);
+            else if (at != std::string::npos)
+                contains.push_back(text);
+        }
+    }
+    starts.insert(starts.end(), contains.begin(), contains.end());
+    if (starts.size() > kSuggestions)
+        starts.resize(kSuggestions);
+    return nlohmann::json(starts).dump();
+}
+
+void AssociateHistory::write() const
+{
+    if (m_path.empty() || !PathUtil::makeParentDirs(m_path))
+        return;
+    // A whole new file, then a rename: a crash never leaves half a history behind.
+    const std::string temporary = m_path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::trunc);
+        file << nlohmann::json(m_texts).dump();
+        if (!file.flush())
+            return;
+    }
+    std::rename(temporary.c_str(), m_path.c_str());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "canceltoken.h"
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// One child program started from an argument list (never a shell), in a process group of its own so that
+// whatever it starts ends with it. stdin is a socket (writes never raise SIGPIPE), stdout a pipe, stderr a
+// pipe or /dev/null. The owner ends it: the destructor kills and reaps a child still running.
+class ChildProcess final
+{
+public:
+    struct Result
+    {
+        bool started = false;
+        bool finished = false; // exited on its own within the bound
+        int exitCode = -1;
+        std::string out;
+        std::string err;
+    };
+
+    ChildProcess() = default;
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+
+    // argv[0] is a path or a name looked up on PATH.
+    bool start(const std::vector<std::string> &argv, bool keepStderr);
+    bool isRunning();
+    pid_t pid() const { return m_pid; }
+
+    // Writes all of `data` to the child's stdin; false when the child is gone.
+    bool write(const std::string &data);
+    void closeInput();
+    // One line of stdout without its "\n". False on end of output, on cancel or at the deadline.
+    bool readLine(std::string &line, const CancelToken &token, std::chrono::steady_clock::time_point deadline);
+    // SIGTERM, then SIGKILL after `grace`; reaps the child.
+    void stop(std::chrono::milliseconds grace);
+    void kill();
+
+    // Starts, feeds nothing, collects stdout and stderr until exit; killed on cancel or after `bound`.
+    static Result run(const std::vector<std::string> &argv, const CancelToken &token, std::chrono::milliseconds bound);
+
+private:
+    // Reads what is ready on stdout/stderr within `waitMs`; false when both are closed.
+    bool pump(std::string *out, std::string *err, int waitMs);
+    bool reap(bool block);
+    void closeFds();
+
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    int m_err = -1;
+    int m_exitCode = -1;
+    std::string m_outBuffer;
+};

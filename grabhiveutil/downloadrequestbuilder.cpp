@@ -1,0 +1,98 @@
+#include "downloadrequestbuilder.h"
+
+#include "mediadetails.h"
+#include "mediaformats.h"
+#include "mediatext.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDefaultAudioKbps = 128;
+
+nlohmann::json link(const std::string &url, int quality)
+{
+    return { { "link", url }, { "quality", quality } };
+}
+
+int kbpsOf(const MediaFormat &audio)
+{
+    const double kbps = audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
+    return kbps > 0 ? static_cast<int>(std::lround(kbps)) : kDefaultAudioKbps;
+}
+
+// Fills "downloadInfo" and returns the item's format; "" when nothing fits.
+std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nlohmann::json &info, int64_t &size)
+{
+    if (choice.type == 4) {
+        const std::string image = formats.images().empty() ? MediaDetails::thumbnail(formats.entry())
+                                                            : formats.images().front().url;
+        if (image.empty())
+            return std::string();
+        info["bit"] = 4;
+        info["image"] = link(image, 0);
+        return formats.images().empty() ? "jpg" : formats.images().front().container;
+    }
+    const MediaFormat *audio = formats.chooseAudio(choice.audioTrack);
+    if (choice.type == 1) {
+        // An audio item takes an audio-only stream, else the sound of a video; the engine converts to the
+        // item's format, so the item's format is the audio target ("mp3"), or the manifest kind.
+        const MediaFormat *source = audio ? audio : formats.chooseVideo(0);
+        if (!source)
+            return std::string();
+        info["bit"] = 1;
+        info["audio"] = link(source->url, choice.quality > 0 ? choice.quality : kDefaultAudioKbps);
+        size = source->size;
+        return source->ext == "m3u8" || source->ext == "mpd" ? source->ext : "mp3";
+    }
+    const MediaFormat *video = formats.chooseVideo(choice.quality);
+    if (!video)
+        return std::string();
+    info["video"] = link(video->url, video->height);
+    size = video->size;
+    if (video->hasAudio || !audio) {
+        info["bit"] = 2;
+    } else {
+        info["bit"] = 3;
+        info["audio"] = link(audio->url, kbpsOf(*audio));
+        size += audio->size;
+    }
+    return video->ext;
+}
+
+} // namespace
+
+nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, const DownloadChoice &choice,
+                                               const std::string &pageUrl)
+{
+    const nlohmann::json &entry = formats.entry();
+    nlohmann::json info = nlohmann::json::object();
+    int64_t size = 0;
+    const std::string ext = choose(formats, choice, info, size);
+    if (ext.empty())
+        return nlohmann::json();
+    info["meta"] = MediaDetails::meta(entry);
+    return { { "param", choice.fileId },
+             { "ext", ext },
+             { "name", MediaDetails::title(entry) },
+             { "thumbnail", MediaDetails::thumbnail(entry) },
+             { "duration", MediaText::duration(entry.value("duration", nlohmann::json())) },
+             { "totalSize", size },
+             { "favicon", "" },
+             { "downloadUrl", pageUrl },
+             { "saveLocation", choice.folder },
+             { "hideThumbnails", 0 },
+             { "subtitles", MediaDetails::subtitleUrl(entry, choice.subtitleLanguage) },
+             { "playlistTitle", "" },
+             { "searchType", "" },
+             { "downloadInfo", info } };
+}
+
+nlohmann::json DownloadRequestBuilder::failure(const std::string &fileId, const std::string &code,
+                                               const std::string &redirectUrl, const std::string &sourceUrl)
+{
+    return { { "param", fileId },
+             { "ext", "" },
+             { "downloadInfo",
+               { { "code", { { "error", code }, { "redirect_url", redirectUrl }, { "source_url", sourceUrl } } } } } };
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "canceltoken.h"
+#include "networksettings.h"
+
+#include <chrono>
+#include <string>
+
+// A small GET for the public search APIs (http and https only), through the program's proxy.
+class HttpFetcher final
+{
+public:
+    struct Result
+    {
+        int status = 0;    // HTTP status; 0 when there was no answer
+        int curlCode = 0;  // transport failure (28 time-out), 0 when the transfer worked
+        std::string body;
+    };
+
+    static Result get(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
+                      std::chrono::seconds bound);
+};

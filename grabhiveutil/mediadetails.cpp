@@ -1,0 +1,110 @@
+#include "mediadetails.h"
+
+#include "mediatext.h"
+
+#include <set>
+
+namespace {
+
+std::string field(const nlohmann::json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found == object.end() ? std::string() : MediaText::text(*found);
+}
+
+// The preferred track of one language's list: WebVTT, else the first with a link.
+const nlohmann::json *bestTrack(const nlohmann::json &tracks)
+{
+    const nlohmann::json *first = nullptr;
+    for (const nlohmann::json &track : tracks) {
+        if (!track.is_object() || field(track, "url").empty())
+            continue;
+        if (field(track, "ext") == "vtt")
+            return &track;
+        if (!first)
+            first = &track;
+    }
+    return first;
+}
+
+template<typename Visit>
+void eachLanguage(const nlohmann::json &entry, Visit visit)
+{
+    for (const char *key : { "subtitles", "automatic_captions" }) {
+        const auto group = entry.find(key);
+        if (group == entry.end() || !group->is_object())
+            continue;
+        for (auto it = group->begin(); it != group->end(); ++it) {
+            if (it.value().is_array())
+                visit(it.key(), it.value());
+        }
+    }
+}
+
+} // namespace
+
+nlohmann::json MediaDetails::info(const nlohmann::json &entry)
+{
+    return { { "title", title(entry) },
+             { "thumbnail", thumbnail(entry) },
+             { "duration", MediaText::duration(entry.value("duration", nlohmann::json())) },
+             { "view_count", field(entry, "view_count") },
+             { "publishedAt", MediaText::date(entry.value("upload_date", nlohmann::json())) } };
+}
+
+nlohmann::json MediaDetails::meta(const nlohmann::json &entry)
+{
+    std::string artist = field(entry, "artist");
+    if (artist.empty())
+        artist = field(entry, "creator");
+    if (artist.empty())
+        artist = field(entry, "uploader");
+    std::string track = field(entry, "track");
+    return { { "title", track.empty() ? title(entry) : track },
+             { "artist", artist },
+             { "album", field(entry, "album") },
+             { "track", field(entry, "track_number") } };
+}
+
+nlohmann::json MediaDetails::subtitles(const nlohmann::json &entry)
+{
+    nlohmann::json list = nlohmann::json::array();
+    std::set<std::string> seen;
+    eachLanguage(entry, [&](const std::string &language, const nlohmann::json &tracks) {
+        const nlohmann::json *track = bestTrack(tracks);
+        if (!track || language == "live_chat" || !seen.insert(language).second)
+            return;
+        const std::string name = field(*track, "name");
+        list.push_back({ { "abbr", language }, { "showname", name.empty() ? language : name },
+                         { "url", field(*track, "url") } });
+    });
+    return list;
+}
+
+std::string MediaDetails::subtitleUrl(const nlohmann::json &entry, const std::string &language)
+{
+    std::string url;
+    if (language.empty() || language == "none")
+        return url;
+    eachLanguage(entry, [&](const std::string &code, const nlohmann::json &tracks) {
+        const nlohmann::json *track = bestTrack(tracks);
+        if (url.empty() && track && code == language)
+            url = field(*track, "url");
+    });
+    return url;
+}
+
+std::string MediaDetails::thumbnail(const nlohmann::json &entry)
+{
+    std::string url = field(entry, "thumbnail");
+    const auto thumbnails = entry.find("thumbnails");
+    if (url.empty() && thumbnails != entry.end() && thumbnails->is_array() && !thumbnails->empty())
+        url = field(thumbnails->back(), "url");
+    return url;
+}
+
+std::string MediaDetails::title(const nlohmann::json &entry)
+{
+    const std::string value = field(entry, "title");
+    return value.empty() ? field(entry, "fulltitle") : value;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// One downloadable stream of a page, as yt-dlp described it.
+struct MediaFormat
+{
+    std::string url;      // the link to download: the manifest for HLS/DASH
+    std::string ext;      // container, or "m3u8"/"mpd" for a manifest
+    std::string container;
+    int height = 0;
+    double audioKbps = 0;
+    double totalKbps = 0;
+    bool hasVideo = false;
+    bool hasAudio = false;
+    bool preferred = false; // avc1 in mp4, or AAC in m4a: a remux, no re-encoding
+    int64_t size = 0;
+    std::string language;
+    std::string note; // yt-dlp's format_note (carries the audio track's name)
+    nlohmann::json headers;
+};
+
+// The streams of one media entry sorted into videos, audio-only streams and pictures, with the choices the
+// engine makes between them.
+class MediaFormats final
+{
+public:
+    // `entry` is a single media (the first entry with streams is taken from a list).
+    explicit MediaFormats(const nlohmann::json &entry);
+
+    // The entry the streams came from (the first entry of a list).
+    const nlohmann::json &entry() const { return m_entry; }
+    const std::vector<MediaFormat> &videos() const { return m_videos; }
+    const std::vector<MediaFormat> &audios() const { return m_audios; }
+    const std::vector<MediaFormat> &images() const { return m_images; }
+    bool isEmpty() const { return m_videos.empty() && m_audios.empty() && m_images.empty(); }
+    // More than one audio language: the track names matter.
+    bool hasAudioTracks() const;
+
+    // The best height at or below `height` (8640: the best of all), preferring a remux-only stream; the lowest
+    // when nothing is that low. Null when there is no video.
+    const MediaFormat *chooseVideo(int height) const;
+    // The best audio-only stream of the track (a language code or a shown name; "" for the original),
+    // preferring AAC; null when there is none.
+    const MediaFormat *chooseAudio(const std::string &track) const;
+    // Asks `probe` for the height of each video whose height yt-dlp did not know.
+    void fillUnknownHeights(const std::function<int(const MediaFormat &)> &probe);
+
+    // The first entry with streams of an info dict (the dict itself for a single media).
+    static const nlohmann::json &firstMedia(const nlohmann::json &info);
+
+private:
+    void add(const nlohmann::json &format, const nlohmann::json &entryHeaders);
+    void sort();
+
+    nlohmann::json m_entry;
+    std::vector<MediaFormat> m_videos;
+    std::vector<MediaFormat> m_audios;
+    std::vector<MediaFormat> m_images;
+};

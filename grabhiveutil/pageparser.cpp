@@ -1,0 +1,126 @@
+#include "pageparser.h"
+
+#include "downloadrequestbuilder.h"
+#include "mediaformats.h"
+#include "mediaheaderstore.h"
+#include "videoheightprobe.h"
+#include "networksettings.h"
+#include "parsereplybuilder.h"
+#include "replyfailure.h"
+#include "urlrules.h"
+#include "ytdlpclient.h"
+
+namespace {
+
+// A cancelled job's answer is never delivered; the pool has answered or silenced the id already.
+const RequestReply kCancelled { 28, std::string() };
+constexpr int kProbedStreams = 3;
+
+std::string header(const nlohmann::json &headers, const char *name)
+{
+    const auto found = headers.find(name);
+    return found != headers.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+} // namespace
+
+PageParser::PageParser(YtDlpClient &ytdlp, const LoginRules &login, NetworkSettings &network,
+                       MediaHeaderStore &mediaHeaders)
+    : m_ytdlp(ytdlp)
+    , m_login(login)
+    , m_network(network)
+    , m_mediaHeaders(mediaHeaders)
+{
+}
+
+ExtractResult PageParser::extract(const std::string &url, const std::string &cookies, const CancelToken &token)
+{
+    ExtractRequest request;
+    request.url = UrlRules::stripMarkers(url);
+    request.cookies = cookies;
+    request.proxy = m_network.proxy();
+    request.yesPlaylist = UrlRules::hasListMarker(url);
+    if (!UrlRules::isHttpUrl(request.url)) {
+        ExtractResult refused;
+        refused.error = "not an http(s) link";
+        return refused;
+    }
+    return m_ytdlp.extract(request, token);
+}
+
+RequestReply PageParser::parsePage(const std::string &url, const std::string &cookies, const CancelToken &token)
+{
+    const std::string source = UrlRules::stripMarkers(url);
+    const ExtractResult result = extract(url, cookies, token);
+    if (result.status == ExtractResult::Status::Cancelled)
+        return kCancelled;
+    if (result.status == ExtractResult::Status::Failed) {
+        const ReplyFailure failure = ReplyFailure::of(result, m_login, source);
+        if (failure.http == 429)
+            return RequestReply { 429, source };
+        if (!failure.hasJson())
+            return RequestReply { failure.http, std::string() };
+        return RequestReply { 200, ParseReplyBuilder::failure(failure.code, source, failure.redirect).dump() };
+    }
+    MediaFormats formats(result.info);
+    completeHeights(formats, token);
+    const nlohmann::json reply = ParseReplyBuilder::success(result.info, formats, source);
+    const nlohmann::json &data = reply["data"];
+    if (data["videos"].empty() && data["audios"].empty() && data["images"].empty())
+        return RequestReply { 200, ParseReplyBuilder::failure("3008", source, std::string()).dump() };
+    remember(formats, cookies);
+    return RequestReply { 200, reply.dump() };
+}
+
+RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::string &cookies,
+                                       const CancelToken &token)
+{
+    const std::string source = UrlRules::stripMarkers(choice.url);
+    const ExtractResult result = extract(choice.url, cookies, token);
+    if (result.status == ExtractResult::Status::Cancelled)
+        return kCancelled;
+    ReplyFailure failure = ReplyFailure::parseError();
+    if (result.status == ExtractResult::Status::Failed) {
+        failure = ReplyFailure::of(result, m_login, source);
+        if (failure.http == 429)
+            return RequestReply { 429, source };
+        if (!failure.hasJson())
+            return RequestReply { failure.http, std::string() };
+    } else {
+        MediaFormats formats(result.info);
+        if (choice.type != 1 && choice.type != 4)
+            completeHeights(formats, token);
+        const nlohmann::json reply = DownloadRequestBuilder::success(formats, choice, source);
+        if (!reply.is_null()) {
+            remember(formats, cookies);
+            return RequestReply { 200, reply.dump() };
+        }
+    }
+    return RequestReply { 200,
+                          DownloadRequestBuilder::failure(choice.fileId, failure.code, failure.redirect, source).dump() };
+}
+
+void PageParser::completeHeights(MediaFormats &formats, const CancelToken &token)
+{
+    int probes = 0;
+    formats.fillUnknownHeights([&](const MediaFormat &video) {
+        if (probes++ >= kProbedStreams || video.ext == "m3u8" || video.ext == "mpd")
+            return 0;
+        return VideoHeightProbe::height(video.url, header(video.headers, "User-Agent"), header(video.headers, "Referer"),
+                                       token);
+    });
+}
+
+void PageParser::remember(const MediaFormats &formats, const std::string &cookies)
+{
+    for (const auto *group : { &formats.videos(), &formats.audios(), &formats.images() }) {
+        for (const MediaFormat &format : *group) {
+            MediaRequestHeaders headers;
+            headers.cookies = cookies;
+            for (auto it = format.headers.begin(); format.headers.is_object() && it != format.headers.end(); ++it)
+                if (it.value().is_string())
+                    headers.headers.push_back(it.key() + ": " + it.value().get<std::string>());
+            m_mediaHeaders.remember(format.url, std::move(headers));
+        }
+    }
+}

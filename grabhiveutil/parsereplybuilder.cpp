@@ -1,0 +1,111 @@
+#include "parsereplybuilder.h"
+
+#include "mediadetails.h"
+#include "mediaformats.h"
+#include "mediatext.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kHdHeight = 720;
+constexpr double kHdAudioKbps = 192;
+constexpr double kDefaultAudioKbps = 128;
+
+double kbpsOf(const MediaFormat &audio)
+{
+    return audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
+}
+
+nlohmann::json audioRow(const MediaFormat &audio, bool tracks)
+{
+    return { { "ext", audio.ext },
+             { "fileSize", MediaText::size(audio.size) },
+             { "formatNote", ParseReplyBuilder::audioNote(kbpsOf(audio)) },
+             { "url", audio.url },
+             { "hd", kbpsOf(audio) >= kHdAudioKbps },
+             { "format_note", tracks ? (audio.note.empty() ? audio.language : audio.note) : std::string() } };
+}
+
+// One row per height: its preferred stream, the others of that height as standby links.
+nlohmann::json videoRows(const MediaFormats &formats)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    const MediaFormat *audio = formats.chooseAudio(std::string());
+    const auto &videos = formats.videos();
+    for (size_t i = 0; i < videos.size();) {
+        const MediaFormat &main = videos[i];
+        nlohmann::json standby = nlohmann::json::array();
+        size_t next = i + 1;
+        for (; next < videos.size() && videos[next].height == main.height; ++next) {
+            if (videos[next].url != main.url)
+                standby.push_back({ { "url", videos[next].url } });
+        }
+        i = next;
+        if (main.height <= 0)
+            continue;
+        const int64_t size = main.size + (main.hasAudio || !audio ? 0 : audio->size);
+        rows.push_back({ { "ext", main.ext },
+                         { "fileSize", MediaText::size(size) },
+                         { "formatNote", ParseReplyBuilder::videoNote(main.height) },
+                         { "url", main.url },
+                         { "hd", main.height >= kHdHeight },
+                         { "audio_exist", main.hasAudio },
+                         { "orgin_audio_url", main.hasAudio || !audio ? std::string() : audio->url },
+                         { "standby_items", standby } });
+    }
+    return rows;
+}
+
+nlohmann::json listHeader(const nlohmann::json &info)
+{
+    const auto entries = info.find("entries");
+    if (entries == info.end() || !entries->is_array() || entries->size() < 2)
+        return nlohmann::json();
+    return { { "type", "playlist" },
+             { "title", MediaDetails::title(info) },
+             { "videoCount", std::to_string(entries->size()) },
+             { "cover", nlohmann::json::array({ { { "url", MediaDetails::thumbnail(info) } } }) } };
+}
+
+} // namespace
+
+std::string ParseReplyBuilder::videoNote(int height)
+{
+    return std::to_string(height) + "p";
+}
+
+std::string ParseReplyBuilder::audioNote(double kbps)
+{
+    return std::to_string(std::lround(kbps > 0 ? kbps : kDefaultAudioKbps)) + "k";
+}
+
+nlohmann::json ParseReplyBuilder::success(const nlohmann::json &info, const MediaFormats &formats,
+                                          const std::string &sourceUrl)
+{
+    const nlohmann::json &entry = formats.entry();
+    nlohmann::json audios = nlohmann::json::array();
+    for (const MediaFormat &audio : formats.audios())
+        audios.push_back(audioRow(audio, formats.hasAudioTracks()));
+    nlohmann::json images = nlohmann::json::array();
+    for (const MediaFormat &image : formats.images())
+        images.push_back({ { "url", image.url } });
+    nlohmann::json data = { { "info", MediaDetails::info(entry) },
+                            { "audios", audios },
+                            { "videos", videoRows(formats) },
+                            { "images", images },
+                            { "subtitles", MediaDetails::subtitles(entry) },
+                            { "meta", MediaDetails::meta(entry) } };
+    const nlohmann::json header = listHeader(info);
+    if (!header.is_null())
+        data["header"] = header;
+    return { { "code", { { "error", "0000" }, { "source_url", sourceUrl }, { "redirect_url", "" } } },
+             { "data", data } };
+}
+
+nlohmann::json ParseReplyBuilder::failure(const std::string &code, const std::string &sourceUrl,
+                                          const std::string &redirectUrl)
+{
+    return { { "code", { { "error", code }, { "source_url", sourceUrl }, { "redirect_url", redirectUrl } } },
+             { "data", nlohmann::json::object() } };
+}

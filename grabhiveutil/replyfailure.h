@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+struct ExtractResult;
+class LoginRules;
+
+// How a failed extraction is told to the program: a site status without JSON (404, 403, 5xx), 429 with the
+// page to open, or HTTP 200 with a result code ("10003" sign-in, "100032" private, "3008" parse failure).
+struct ReplyFailure
+{
+    int http = 200;
+    std::string code;     // for http 200
+    std::string redirect; // the sign-in page for sign-in codes
+
+    bool hasJson() const { return http == 200; }
+
+    static ReplyFailure of(const ExtractResult &result, const LoginRules &login, const std::string &url);
+    static ReplyFailure parseError() { return ReplyFailure { 200, "3008", std::string() }; }
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "canceltoken.h"
+#include "networksettings.h"
+#include "ytdlplocator.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class YtDlpDriver;
+
+// One extraction: a page link and how to read it.
+struct ExtractRequest
+{
+    std::string url; // an http(s) link, markers already stripped
+    std::string cookies;
+    ProxySetting proxy;
+    bool flat = false;        // list entries as links only (no page of each entry)
+    bool yesPlaylist = false; // a link inside a list means the whole list
+    int playlistStart = 0;    // 1-based, 0: from the first
+    int playlistEnd = 0;      // 0: to the last
+};
+
+struct ExtractResult
+{
+    enum class Status { Ok, Failed, Cancelled };
+    Status status = Status::Failed;
+    nlohmann::json info;
+    int http = 0; // the site's HTTP status when the failure had one
+    std::string error;
+};
+
+// Runs yt-dlp extractions: on a small pool of persistent drivers (a Python process each, importing yt_dlp
+// once), or one yt-dlp process per request when drivers cannot run. Every request ends: answered, failed or
+// cancelled (its process is then killed).
+class YtDlpClient final
+{
+public:
+    YtDlpClient();
+    ~YtDlpClient();
+
+    YtDlpClient(const YtDlpClient &) = delete;
+    YtDlpClient &operator=(const YtDlpClient &) = delete;
+
+    // The yt-dlp to use and where the driver program lies ("" passes it with -c). Idle drivers of an older
+    // setup are retired.
+    void setSetup(const YtDlpSetup &setup, const std::string &scriptPath);
+    YtDlpSetup setup() const;
+    ExtractResult extract(const ExtractRequest &request, const CancelToken &token);
+    // Ends every idle driver; drivers busy now end when their request returns.
+    void shutdown();
+
+    // The yt-dlp options of a request for a driver, and the same as command-line arguments (without secrets:
+    // cookies and proxy go in files named by `cookieFile` and `configFile`).
+    static nlohmann::json driverOptions(const ExtractRequest &request, const std::string &cookieFile);
+    static std::vector<std::string> commandArguments(const ExtractRequest &request, const std::string &cookieFile,
+                                                     const std::string &configFile);
+    // The proxy as one URL with its credentials; "" for none.
+    static std::string proxyUrl(const ProxySetting &proxy);
+    // The HTTP status inside a yt-dlp error text ("HTTP Error 404: Not Found"); 0 when there is none.
+    static int httpStatusOf(const std::string &errorText);
+
+private:
+    ExtractResult viaDriver(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token,
+                            bool &broken);
+    ExtractResult viaProcess(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token);
+    std::unique_ptr<YtDlpDriver> takeDriver(uint64_t &generation, YtDlpSetup &setup, std::string &scriptPath);
+    void giveBack(std::unique_ptr<YtDlpDriver> driver, uint64_t generation);
+    bool driversEnabled() const;
+
+    mutable std::mutex m_mutex;
+    YtDlpSetup m_setup;
+    std::string m_scriptPath;
+    uint64_t m_generation = 1;
+    std::vector<std::unique_ptr<YtDlpDriver>> m_idle;
+    int m_driverFailures = 0;
+    bool m_stopped = false;
+    uint64_t m_nextRequestId = 1;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "canceltoken.h"
+#include "childprocess.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// One persistent Python process that imports yt_dlp once and then answers extraction requests, one JSON line
+// in, one JSON line out. Its stdout carries only the protocol (yt-dlp's own output goes to stderr, which is
+// discarded: request options may hold cookie and proxy paths).
+class YtDlpDriver final
+{
+public:
+    enum class Outcome { Answered, Cancelled, Broken };
+
+    // The driver program, written into the engine's data folder or passed with "-c".
+    static const char *script();
+
+    // Starts `python` on the script and waits for its ready line.
+    bool start(const std::string &python, const std::string &scriptPath, const std::string &modulePath,
+               const CancelToken &token, std::chrono::steady_clock::time_point deadline);
+    // Sends one request line and reads the answer line. On cancel or at the deadline the process is killed.
+    Outcome request(const std::string &line, std::string &answer, const CancelToken &token,
+                    std::chrono::steady_clock::time_point deadline);
+    bool isAlive();
+    int served() const { return m_served; }
+    void stop();
+
+private:
+    ChildProcess m_process;
+    int m_served = 0;
+};
