@@ -36,7 +36,7 @@ PageParser::PageParser(YtDlpClient &ytdlp, const LoginRules &login, NetworkSetti
 ExtractResult PageParser::extract(const std::string &url, const std::string &cookies, const CancelToken &token)
 {
     ExtractRequest request;
-    request.url = UrlRules::stripMarkers(url);
+    request.url = UrlRules::encodeBlanks(UrlRules::stripMarkers(url));
     request.cookies = cookies;
     request.proxy = m_network.proxy();
     request.yesPlaylist = UrlRules::hasListMarker(url);

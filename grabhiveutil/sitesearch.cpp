@@ -57,7 +57,7 @@ RequestReply SiteSearch::search(const std::string &url, const std::string &cooki
 {
     Query query;
     query.url = url;
-    query.clean = UrlRules::stripMarkers(url);
+    query.clean = UrlRules::encodeBlanks(UrlRules::stripMarkers(url));
     query.page = UrlRules::pageNumber(url);
     query.parsed = UrlRules::hasSearchMarker(url);
     query.next = UrlRules::pagingBase(url) + "&PellmarkPage=" + std::to_string(query.page + 1);

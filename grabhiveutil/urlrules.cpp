@@ -80,6 +80,23 @@ bool UrlRules::isHttpUrl(const std::string &url)
     return !host(url).empty();
 }
 
+std::string UrlRules::encodeBlanks(const std::string &url)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(url.size());
+    for (const unsigned char c : url) {
+        if (c <= ' ' || c == 0x7f) {
+            encoded += '%';
+            encoded += digits[c >> 4];
+            encoded += digits[c & 0xf];
+        } else {
+            encoded += static_cast<char>(c);
+        }
+    }
+    return encoded;
+}
+
 std::string UrlRules::host(const std::string &url)
 {
     const size_t start = schemeEnd(url);

@@ -9,6 +9,8 @@ class UrlRules final
 public:
     // "http://" or "https://", a host, and no blank or control character: nothing else reaches a child process.
     static bool isHttpUrl(const std::string &url);
+    // Blanks and control characters percent-encoded: keyword search links come with the keyword as typed.
+    static std::string encodeBlanks(const std::string &url);
     // Lower-case host without user, port or a leading "www.".
     static std::string host(const std::string &url);
     // host equals `domain` or ends with "." + domain.

@@ -1,0 +1,568 @@
+#include "cookiefile.h"
+#include "enginelibrary.h"
+#include "engineevents.h"
+#include "searchreplybuilder.h"
+#include "searchsources.h"
+#include "testhome.h"
+#include "testhttpserver.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kReply = 60000;
+constexpr int kListSize = 61;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject objectOf(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+// Media made by ffmpeg: a short H.264 + AAC clip and an AAC audio file.
+bool makeMedia(const QString &folder)
+{
+    const QStringList video { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-f",
+                              "lavfi", "-i", "sine=f=440", "-t", "1", "-c:v", "libx264", "-c:a", "aac", "-shortest",
+                              folder + "/v.mp4" };
+    const QStringList audio { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440", "-t", "1", "-c:a", "aac",
+                              "-b:a", "128k", folder + "/a.m4a" };
+    return QProcess::execute("ffmpeg", video) == 0 && QProcess::execute("ffmpeg", audio) == 0;
+}
+
+QByteArray videoTag(int index)
+{
+    return QByteArray("<video><source src=\"/v.mp4?n=") + QByteArray::number(index)
+        + "\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"360\"></video>\n";
+}
+
+QByteArray page(const QByteArray &title, const QByteArray &body)
+{
+    return "<html><head><title>" + title + "</title></head><body>\n" + body + "</body></html>\n";
+}
+
+} // namespace
+
+// Page parses, download parses, searches and list pages through the library's exports, against loopback pages
+// that yt-dlp reads with its generic and HTML5 extractors; the site adapters with answers recorded by hand.
+class TestEngineParse : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString url(const QString &path) const { return m_server.baseUrl() + path; }
+    QString dataFolder() const { return m_home->path() + QStringLiteral("/data/"); }
+
+    EngineEvent waitReply(int id, EngineEvent::Kind kind)
+    {
+        EngineEvent found;
+        const bool arrived = EngineEvents::instance().waitFor(
+            [&](const QList<EngineEvent> &events) {
+                for (const EngineEvent &event : events) {
+                    if (event.id == id && event.kind == kind) {
+                        found = event;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kReply);
+        if (!arrived)
+            qWarning("no reply for id %d", id);
+        return found;
+    }
+
+    QJsonObject parsePage(const QString &link, const QByteArray &cookies = QByteArray())
+    {
+        const int id = m_engine->parseUtubedlUrl(link.toUtf8().constData(), cookies.constData());
+        const EngineEvent reply = waitReply(id, EngineEvent::ParseReply);
+        return reply.code == 200 ? objectOf(reply.text) : QJsonObject { { "http", reply.code } };
+    }
+
+    QJsonObject parseDownload(int type, const QString &link, int quality, const char *subtitle, const char *fileId)
+    {
+        const int id = m_engine->parseUrl(type, link.toUtf8().constData(), quality, "vtt", subtitle, "/music/", "",
+                                          false, fileId);
+        return objectOf(waitReply(id, EngineEvent::RequestReply).text);
+    }
+
+    QJsonObject searchPage(const QString &link)
+    {
+        const int id = m_engine->search(link.toUtf8().constData(), "");
+        const EngineEvent reply = waitReply(id, EngineEvent::SearchReply);
+        return reply.code == 200 ? objectOf(reply.text) : QJsonObject { { "http", reply.code } };
+    }
+
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<EngineLibrary> m_engine;
+    TestHttpServer m_server;
+    QTemporaryDir m_media;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_server.isListening());
+        QVERIFY(makeMedia(m_media.path()));
+        const QByteArray clip = readAll(m_media.filePath("v.mp4"));
+        const QByteArray sound = readAll(m_media.filePath("a.m4a"));
+        m_server.route("/v.mp4", TestHttpServer::Response::text(clip).withHeader("Content-Type", "video/mp4"));
+        m_server.route("/v1080.mp4", TestHttpServer::Response::text(clip).withHeader("Content-Type", "video/mp4"));
+        m_server.route("/a.m4a", TestHttpServer::Response::text(sound).withHeader("Content-Type", "audio/mp4"));
+        m_server.route("/en.vtt", TestHttpServer::Response::text("WEBVTT\n\n00:00.000 --> 00:00.900\nhi\n"));
+        m_server.route("/one.html",
+                       TestHttpServer::Response::text(page("One clip", "<video poster=\"/poster.jpg\">\n"
+    "<source src=\"/v1080.mp4\" type='video/mp4; codecs=\"avc1.640028\"' res=\"1080\">\n"
+    "<source src=\"/v.mp4\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"720\">\n"
+    "<source src=\"/a.m4a\" type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">\n"
+    "<track kind=\"subtitles\" src=\"/en.vtt\" srclang=\"en\" label=\"English\">\n"
+    "</video>\n")).withHeader("Content-Type", "text/html"));
+        m_server.route("/plain.html", TestHttpServer::Response::text(page("Plain", "<video src=\"/v.mp4\"></video>"))
+                                          .withHeader("Content-Type", "text/html"));
+        m_server.route("/two.html", TestHttpServer::Response::text(page("Two clips", videoTag(1) + videoTag(2)))
+                                        .withHeader("Content-Type", "text/html"));
+        QByteArray many;
+        for (int i = 0; i < kListSize; ++i)
+            many += videoTag(i);
+        m_server.route("/list.html", TestHttpServer::Response::text(page("Long list", many))
+                                         .withHeader("Content-Type", "text/html"));
+        m_server.route("/text.html", TestHttpServer::Response::text(page("Words", "<p>no media here</p>"))
+                                         .withHeader("Content-Type", "text/html"));
+        m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
+        TestHttpServer::Response members = TestHttpServer::Response::text(page("Members", videoTag(9)));
+        members.requiredCookie = "sid=abc";
+        m_server.route("/members.html", members.withHeader("Content-Type", "text/html"));
+        TestHttpServer::Response slow = TestHttpServer::Response::text(page("Slow", videoTag(3)));
+        slow.delayMs = 4000;
+        m_server.route("/slow.html", slow.withHeader("Content-Type", "text/html"));
+
+        QDir().mkpath(dataFolder() + ".hive");
+        QFile rules(dataFolder() + ".hive/login-rules.json");
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        rules.write("[{\"domain\": \"127.0.0.1\", \"signin\": \"http://127.0.0.1/login\", \"cookies\": [\"sid\"]}]");
+        rules.close();
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY2(m_engine->isLoaded(), qPrintable(m_engine->errorString()));
+        const QByteArray start = (dataFolder() + "\"/opt/tunebrook/python3.zip").toLocal8Bit();
+        m_engine->checkUpdateYoutbueDl(start.constData());
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_home.reset();
+    }
+
+    void startUpReportsOnce()
+    {
+        m_engine->checkUpdateYoutbueDl((dataFolder() + "\"x").toLocal8Bit().constData());
+        QVERIFY(EngineEvents::instance().waitFor(
+            [](const QList<EngineEvent> &events) {
+                return std::any_of(events.begin(), events.end(),
+                                   [](const EngineEvent &event) { return event.kind == EngineEvent::SitesLogin; });
+            },
+            kReply));
+        QTest::qWait(300);
+        QList<EngineEvent> logins;
+        for (const EngineEvent &event : EngineEvents::instance().all())
+            if (event.kind == EngineEvent::SitesLogin)
+                logins.append(event);
+        QCOMPARE(logins.size(), 1);
+        const QJsonArray sites = QJsonDocument::fromJson(logins.first().text).array();
+        QVERIFY(sites.contains(QJsonArray { "127.0.0.1", "http://127.0.0.1/login" }));
+        QVERIFY(std::any_of(sites.begin(), sites.end(),
+                            [](const QJsonValue &pair) { return pair.toArray().at(0).toString() == "youtube.com"; }));
+
+        const QJsonObject version = objectOf(readAll(dataFolder() + ".hive/version3.json"));
+        QVERIFY(version.value("pellmark3-3.13").toObject().value("url").toString().contains("?v=20"));
+        QVERIFY(QFileInfo::exists(dataFolder() + ".hive/ytdlp_driver.py"));
+
+        QVERIFY(m_engine->isLoginCookiesTagMatched("m.youtube.com", "LOGIN_INFO"));
+        QVERIFY(m_engine->isLoginCookiesTagMatched("127.0.0.1", "sid"));
+        QVERIFY(!m_engine->isLoginCookiesTagMatched("youtube.com", "PREF"));
+        QVERIFY(!m_engine->isLoginCookiesTagMatched("notyoutube.com", "SID"));
+    }
+
+    void pageWithOneVideo()
+    {
+        const QJsonObject reply = parsePage(url("/one.html"));
+        const QJsonObject code = reply.value("code").toObject();
+        QCOMPARE(code.value("error").toString(), QString("0000"));
+        QCOMPARE(code.value("source_url").toString(), url("/one.html"));
+        const QJsonObject data = reply.value("data").toObject();
+        const QJsonArray videos = data.value("videos").toArray();
+        QCOMPARE(videos.size(), 2);
+        const QJsonObject best = videos.at(0).toObject();
+        QCOMPARE(best.value("formatNote").toString(), QString("1080p"));
+        QCOMPARE(best.value("audio_exist").toBool(), false);
+        QCOMPARE(best.value("orgin_audio_url").toString(), url("/a.m4a"));
+        QCOMPARE(best.value("hd").toBool(), true);
+        QCOMPARE(videos.at(1).toObject().value("formatNote").toString(), QString("720p"));
+        QCOMPARE(videos.at(1).toObject().value("audio_exist").toBool(), true);
+        const QJsonObject audio = data.value("audios").toArray().at(0).toObject();
+        QCOMPARE(audio.value("formatNote").toString(), QString("128k"));
+        QCOMPARE(audio.value("ext").toString(), QString("m4a"));
+        QCOMPARE(data.value("subtitles").toArray().at(0).toObject().value("abbr").toString(), QString("en"));
+        QCOMPARE(data.value("info").toObject().value("thumbnail").toString(), url("/poster.jpg"));
+    }
+
+    void plainVideoGetsItsHeightFromTheFile()
+    {
+        const QJsonArray videos = parsePage(url("/plain.html")).value("data").toObject().value("videos").toArray();
+        QCOMPARE(videos.size(), 1);
+        QCOMPARE(videos.at(0).toObject().value("formatNote").toString(), QString("240p"));
+    }
+
+    void pageFailures_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("http");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("linkAsText");
+
+        QTest::newRow("missing page") << url("/gone.html") << 404 << QString() << false;
+        QTest::newRow("no media") << url("/text.html") << 200 << "3008" << false;
+        QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
+        QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
+        QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
+        QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
+        QTest::newRow("file scheme") << "file:///etc/passwd" << 200 << "3008" << false;
+    }
+
+    void pageFailures()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, http);
+        QFETCH(QString, error);
+        QFETCH(bool, linkAsText);
+        const int id = m_engine->parseUtubedlUrl(link.toUtf8().constData(), "");
+        const EngineEvent reply = waitReply(id, EngineEvent::ParseReply);
+        QCOMPARE(reply.code, http);
+        if (http == 200)
+            QCOMPARE(objectOf(reply.text).value("code").toObject().value("error").toString(), error);
+        if (linkAsText)
+            QCOMPARE(QString::fromUtf8(reply.text), link);
+        QVERIFY(!QFileInfo::exists(m_media.filePath("ran")));
+    }
+
+    void cookiesReachTheSiteAndLeaveNoFile()
+    {
+        const QJsonObject reply = parsePage(url("/members.html"), "sid=abc; theme=dark");
+        QCOMPARE(reply.value("code").toObject().value("error").toString(), QString("0000"));
+        QCOMPARE(QDir(m_home->tempDir()).entryList({ "hive-cookies-*" }, QDir::Files).size(), 0);
+    }
+
+    void cookieFileIsPrivateAndCannotBeInjected()
+    {
+        const std::string text = CookieFile::netscapeText("a=1; bad=x\ty; c = 3 ;", "https://www.example.com/v");
+        QCOMPARE(QString::fromStdString(text), QString("# Netscape HTTP Cookie File\n"
+                                                       ".example.com\tTRUE\t/\tFALSE\t0\ta\t1\n"
+                                                       ".example.com\tTRUE\t/\tFALSE\t0\tc\t3\n"));
+        std::string path;
+        {
+            const CookieFile file("a=1", "http://127.0.0.1:9/x");
+            path = file.path();
+            struct stat info {};
+            QCOMPARE(::stat(path.c_str(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, 0600u);
+        }
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
+    }
+
+    void downloadRequests_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("fileId");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("param");
+
+        const QString one = url("/one.html");
+        QTest::newRow("best video with separate sound") << 2 << one << 8640 << "7" << 3 << 1080 << "mp4" << "7";
+        QTest::newRow("video at or below 720") << 2 << one << 720 << "8" << 2 << 720 << "mp4" << "8";
+        QTest::newRow("nothing that low: the lowest") << 2 << one << 240 << "9" << 2 << 720 << "mp4" << "9";
+        QTest::newRow("audio keeps the asked target") << 1 << one << 320 << "10" << 1 << 320 << "mp3" << "10";
+        QTest::newRow("audio 0 means 128") << 1 << one << 0 << "11#audiotrack:English" << 1 << 128 << "mp3" << "11";
+        QTest::newRow("parameter text as link")
+            << 2 << one + "\"quality*720p\"type*video\"subtitleLan*en\"param*" << 720 << "12" << 2 << 720 << "mp4"
+            << "12";
+    }
+
+    void downloadRequests()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, link);
+        QFETCH(int, quality);
+        QFETCH(QString, fileId);
+        QFETCH(int, bit);
+        QFETCH(int, chosen);
+        QFETCH(QString, ext);
+        QFETCH(QString, param);
+        const QJsonObject reply = parseDownload(type, link, quality, "en", fileId.toUtf8().constData());
+        QCOMPARE(reply.value("param").toString(), param);
+        QCOMPARE(reply.value("ext").toString(), ext);
+        QCOMPARE(reply.value("downloadUrl").toString(), url("/one.html"));
+        QCOMPARE(reply.value("subtitles").toString(), url("/en.vtt"));
+        QVERIFY(reply.value("totalSize").isDouble());
+        const QJsonObject info = reply.value("downloadInfo").toObject();
+        QCOMPARE(info.value("bit").toInt(), bit);
+        const QJsonObject main = info.value(type == 1 ? "audio" : "video").toObject();
+        QCOMPARE(main.value("quality").toInt(), chosen);
+        if (bit == 3)
+            QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
+        if (type == 1)
+            QCOMPARE(main.value("link").toString(), url("/a.m4a"));
+    }
+
+    void batchParse_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("error");
+
+        const QString one = url("/one.html");
+        QTest::newRow("music by word") << one + "\"quality*high\"type*music\"subtitleLan*none\"param*21#audiotrack:de"
+                                       << "21" << 1 << 320 << QString();
+        QTest::newRow("video by height") << one + "\"quality*720p\"type*video\"subtitleLan*none\"param*22" << "22" << 2
+                                         << 720 << QString();
+        QTest::newRow("missing page") << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23"
+                                      << "23" << 0 << 0 << "3008";
+    }
+
+    void batchParse()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, param);
+        QFETCH(int, bit);
+        QFETCH(int, quality);
+        QFETCH(QString, error);
+        const int id = m_engine->requestFromRemoteWwebServer(request.toUtf8().constData(), "");
+        const EngineEvent reply = waitReply(id, EngineEvent::RequestReply);
+        QCOMPARE(reply.code, 200);
+        const QJsonObject object = objectOf(reply.text);
+        QCOMPARE(object.value("param").toString(), param);
+        const QJsonObject info = object.value("downloadInfo").toObject();
+        if (!error.isEmpty()) {
+            QCOMPARE(object.value("ext").toString(), QString());
+            QCOMPARE(info.value("code").toObject().value("error").toString(), error);
+            return;
+        }
+        QCOMPARE(info.value("bit").toInt(), bit);
+        QCOMPARE(info.value(bit == 1 ? "audio" : "video").toObject().value("quality").toInt(), quality);
+    }
+
+    void listPagesKeepTheirHost()
+    {
+        // The playlist loader appends the search marker before every page, so it repeats on later pages.
+        QString link = url("/list.html&PellmarkList=1");
+        QStringList nextPages;
+        QSet<QString> seen;
+        for (int page = 1;; ++page) {
+            const QJsonObject reply = searchPage(link + "&PellmarkSearch=1");
+            QCOMPARE(reply.value("code").toObject().value("error").toString(), QString("0000"));
+            const QJsonObject data = reply.value("data").toObject();
+            QCOMPARE(data.value("type").toString(), QString("playlist"));
+            QCOMPARE(data.value("header").toObject().value("title").toString(), QString("Long list"));
+            for (const QJsonValue &item : data.value("items").toArray()) {
+                QVERIFY(item.toObject().value("isParsed").toBool());
+                QCOMPARE(item.toObject().value("download_info").toObject().value("videos").toArray().size(), 1);
+                seen.insert(item.toObject().value("url").toString());
+            }
+            if (!data.value("is_next_page").toBool())
+                break;
+            link = data.value("next_page").toString();
+            QVERIFY(link.startsWith(m_server.baseUrl() + "/list.html"));
+            QVERIFY(link.count("PellmarkSearch") <= 1);
+            nextPages.append(link);
+            QVERIFY(page < 10);
+        }
+        QCOMPARE(nextPages.size(), 3);
+        QCOMPARE(QSet<QString>(nextPages.begin(), nextPages.end()).size(), 3);
+        QCOMPARE(seen.size(), kListSize);
+        for (const TestHttpServer::Request &request : m_server.requests("/list.html"))
+            QVERIFY(!request.target.contains("Pellmark"));
+        QCOMPARE(m_server.hitCount("/list.html"), 1);
+    }
+
+    void pageWithTwoVideosIsAList()
+    {
+        const QJsonObject data = searchPage(url("/two.html")).value("data").toObject();
+        QCOMPARE(data.value("type").toString(), QString("playlist"));
+        QCOMPARE(data.value("header").toObject().value("videoCount").toString(), QString("2"));
+        QCOMPARE(data.value("items").toArray().size(), 2);
+        QCOMPARE(data.value("is_next_page").toBool(), false);
+        const QJsonObject parsed = parsePage(url("/two.html")).value("data").toObject();
+        QCOMPARE(parsed.value("header").toObject().value("videoCount").toString(), QString("2"));
+        QCOMPARE(parsed.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QString("360p"));
+    }
+
+    void singleLinkSearch()
+    {
+        const QJsonObject reply = searchPage(url("/one.html"));
+        QCOMPARE(reply.value("code").toObject().value("source_url").toString(), url("/one.html"));
+        const QJsonObject data = reply.value("data").toObject();
+        QCOMPARE(data.value("items").toArray().size(), 0);
+        QCOMPARE(data.value("info").toObject().value("title").toString().left(8), QString("One clip"));
+    }
+
+    void archiveSearchFromItsApi()
+    {
+        QJsonArray docs;
+        for (int i = 0; i < 20; ++i)
+            docs.append(QJsonObject { { "identifier", QString("tape%1").arg(i) }, { "title", "Tape" },
+                                      { "mediatype", "audio" }, { "date", "1971-05-01T00:00:00Z" } });
+        const QJsonObject answer { { "response", QJsonObject { { "numFound", 45 }, { "docs", docs } } } };
+        m_server.route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(answer).toJson()));
+        qputenv("GRABHIVE_TEST_API_BASE", m_server.baseUrl().toUtf8());
+        const QJsonObject reply = searchPage("https://archive.org/search.php?query=live jazz");
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+        const QJsonObject data = reply.value("data").toObject();
+        QCOMPARE(data.value("items").toArray().size(), 20);
+        const QJsonObject first = data.value("items").toArray().at(0).toObject();
+        QCOMPARE(first.value("url").toString(), QString("https://archive.org/details/tape0"));
+        QCOMPARE(first.value("bit").toInt(), 1);
+        QCOMPARE(first.value("publishedAt").toString(), QString("1971-05-01"));
+        QVERIFY(data.value("is_next_page").toBool());
+        QCOMPARE(data.value("next_page").toString(), QString("https://archive.org/search.php?query=live jazz&PellmarkPage=2"));
+        QVERIFY(!data.contains("header"));
+        const TestHttpServer::Request asked = m_server.requests("/advancedsearch.php").value(0);
+        QVERIFY(asked.target.contains("q=live%20jazz"));
+        QVERIFY(asked.target.contains("rows=20&page=1"));
+    }
+
+    void searchSourcesAndRecordedResults()
+    {
+        const SearchPlan youtube = SearchSources::plan("https://www.youtube.com/results?search_query=cats%20dogs&type=All");
+        QCOMPARE(int(youtube.kind), int(SearchPlan::Kind::YtDlpSearch));
+        QCOMPARE(QString::fromStdString(SearchSources::ytDlpQuery(youtube, 21)), QString("ytsearch21:cats dogs"));
+        QCOMPARE(int(SearchSources::plan("https://soundcloud.com/search/sounds?q=rain").kind),
+                 int(SearchPlan::Kind::YtDlpSearch));
+        QCOMPARE(int(SearchSources::plan("https://www.4shared.com/web/q#query=a&category=1").kind),
+                 int(SearchPlan::Kind::Unsupported));
+        QCOMPARE(int(SearchSources::plan("https://www.jamendo.com/search/tracks?q=rain").kind),
+                 int(SearchPlan::Kind::JamendoApi));
+        // A flat entry as a YouTube search gives it.
+        const nlohmann::json entry = nlohmann::json::parse("{\"_type\": \"url\", \"ie_key\": \"Youtube\", \"id\": \"abc123\",\n"
+    "            \"url\": \"https://www.youtube.com/watch?v=abc123\", \"title\": \"Cats\", \"duration\": 225.0,\n"
+    "            \"view_count\": 1200, \"channel\": \"Pets\", \"thumbnails\": [{\"url\": \"https://i.ytimg.com/vi/abc123/hq.jpg\"}]}");
+        const nlohmann::json item = SearchReplyBuilder::item(entry, 2, false, "ytsearch21:cats");
+        QCOMPARE(QString::fromStdString(item["url"].get<std::string>()), QString("https://www.youtube.com/watch?v=abc123"));
+        QCOMPARE(QString::fromStdString(item["player"].get<std::string>()), QString("https://www.youtube.com/embed/abc123"));
+        QCOMPARE(QString::fromStdString(item["duration"].get<std::string>()), QString("03:45"));
+        QCOMPARE(QString::fromStdString(item["viewCount"].get<std::string>()), QString("1200"));
+        QCOMPARE(QString::fromStdString(item["creator"].get<std::string>()), QString("Pets"));
+        QCOMPARE(item["isParsed"].get<bool>(), false);
+    }
+
+    void clearAndPauseSilenceTheirReplies()
+    {
+        const QByteArray slow = (url("/slow.html") + "\"quality*720p\"type*video\"subtitleLan*none\"param*31").toUtf8();
+        QList<int> silenced;
+        for (int i = 0; i < 3; ++i)
+            silenced.append(m_engine->requestFromRemoteWwebServer(slow.constData(), ""));
+        const int paused = m_engine->parseUtubedlUrl(url("/slow.html").toUtf8().constData(), "");
+        QTest::qWait(500);
+        m_engine->clearBatchParse();
+        m_engine->pauseDownload(paused);
+        silenced.append(paused);
+        // A request made afterwards is still answered, after the time the silenced ones would have needed.
+        const int later = m_engine->parseUtubedlUrl(url("/slow.html").toUtf8().constData(), "");
+        QCOMPARE(waitReply(later, EngineEvent::ParseReply).code, 200);
+        QTest::qWait(1000);
+        for (const int id : silenced)
+            QVERIFY2(EngineEvents::instance().of(id).isEmpty(), qPrintable(QString::number(id)));
+    }
+
+    void oneProcessPerRequestWhenForced()
+    {
+        qputenv("GRABHIVE_YTDLP_ONESHOT", "1");
+        const QJsonObject reply = parsePage(url("/one.html"));
+        const int refused = m_engine->parseUtubedlUrl(("--exec=touch " + m_media.filePath("ran")).toUtf8().constData(), "");
+        const EngineEvent failure = waitReply(refused, EngineEvent::ParseReply);
+        const QJsonObject missing = parsePage(url("/gone.html"));
+        qunsetenv("GRABHIVE_YTDLP_ONESHOT");
+        QCOMPARE(reply.value("data").toObject().value("videos").toArray().at(0).toObject().value("formatNote").toString(),
+                 QString("1080p"));
+        QCOMPARE(objectOf(failure.text).value("code").toObject().value("error").toString(), QString("3008"));
+        QCOMPARE(missing.value("http").toInt(), 404);
+        QVERIFY(!QFileInfo::exists(m_media.filePath("ran")));
+    }
+
+    void historyRoundTrip()
+    {
+        for (const char *text : { "blue whale", "Whale songs", "rain", "blue whale" })
+            m_engine->saveAssociateHistory(text);
+        m_engine->eraseAssociateHistory("rain");
+        const QByteArray expected = "[\"blue whale\",\"Whale songs\"]";
+        QCOMPARE(waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text, expected);
+        QCOMPARE(readAll(dataFolder() + ".hive/results/history.txt"), expected);
+        QCOMPARE(waitReply(m_engine->associate("whale"), EngineEvent::Associate).text,
+                 QByteArray("[\"Whale songs\",\"blue whale\"]"));
+        QCOMPARE(waitReply(m_engine->associate("xyz"), EngineEvent::Associate).text, QByteArray("[]"));
+
+        // A new engine reads the same file.
+        m_engine.reset();
+        EngineEvents::instance().clear(); // the new copy counts its ids from 1 again
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY(m_engine->isLoaded());
+        m_engine->checkUpdateYoutbueDl((dataFolder() + "\"x").toLocal8Bit().constData());
+        QCOMPARE(waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text, expected);
+    }
+
+    void classifiers_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<bool>("supported");
+
+        QTest::newRow("playlist") << "https://www.youtube.com/playlist?list=PL1" << true << false << true;
+        QTest::newRow("item in a list") << "https://www.youtube.com/watch?v=a&list=PL1" << false << true << true;
+        QTest::newRow("item with list marker") << "https://www.youtube.com/watch?v=a&list=PL1&PellmarkList=1" << true
+                                               << false << true;
+        QTest::newRow("channel handle") << "https://www.youtube.com/@someone" << true << false << true;
+        QTest::newRow("channel path") << "https://youtube.com/channel/UC1/videos" << true << false << true;
+        QTest::newRow("single video") << "https://www.youtube.com/watch?v=a" << false << false << true;
+        QTest::newRow("soundcloud set") << "https://soundcloud.com/a/sets/b" << true << false << true;
+        QTest::newRow("tiktok account") << "https://www.tiktok.com/@someone" << true << false << true;
+        QTest::newRow("tiktok video") << "https://www.tiktok.com/@someone/video/1" << false << false << true;
+        QTest::newRow("tiktok tag") << "https://www.tiktok.com/tag/cats" << true << false << true;
+        QTest::newRow("direct media") << "https://cdn.example.net/a/b.M3U8" << false << false << true;
+        QTest::newRow("unknown site") << "https://example.net/page" << false << false << false;
+        QTest::newRow("lookalike domain") << "https://notyoutube.com/watch?v=a" << false << false << false;
+        QTest::newRow("loopback under the test switch") << "http://127.0.0.1:8/x" << false << false << true;
+        QTest::newRow("not a link") << "--exec=x" << false << false << false;
+    }
+
+    void classifiers()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, list);
+        QFETCH(bool, mixed);
+        QFETCH(bool, supported);
+        const QByteArray text = link.toUtf8();
+        QCOMPARE(m_engine->isSearchlistUrl(text.constData()), list);
+        QCOMPARE(m_engine->isSearchMixedUlr(text.constData()), mixed);
+        QCOMPARE(m_engine->isUrlInSupportedSites(text.constData()), supported);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineParse)
+#include "tst_engineparse.moc"
