@@ -1,0 +1,33 @@
+#include "serviceorigins.h"
+
+#include <QByteArray>
+
+namespace {
+
+QString originOr(const char *variable, const char *builtIn)
+{
+    const QString value = qEnvironmentVariable(variable).trimmed();
+    return value.isEmpty() ? QString::fromLatin1(builtIn) : value;
+}
+
+} // namespace
+
+QString builtInBackendOrigin()
+{
+    return originOr("TUNEBROOK_BACKEND_ORIGIN", "https://api.tunebrook.example:8086");
+}
+
+QString builtInWebPageOrigin()
+{
+    return originOr("TUNEBROOK_WEB_ORIGIN", "https://web.tunebrook.example");
+}
+
+QString configurationServerOrigin()
+{
+    return originOr("TUNEBROOK_CONFIG_ORIGIN", "https://config.tunebrook.example");
+}
+
+QString networkProbeUrl()
+{
+    return originOr("TUNEBROOK_PROBE_URL", "https://www.google.com/");
+}

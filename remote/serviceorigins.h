@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Built-in addresses of the maker's services. Each one yields to an environment variable when that is set, so a
+// test (or a staging installation) can point the program at another server without a new build.
+
+QString builtInBackendOrigin(); // TUNEBROOK_BACKEND_ORIGIN
+QString builtInWebPageOrigin(); // TUNEBROOK_WEB_ORIGIN
+QString configurationServerOrigin(); // TUNEBROOK_CONFIG_ORIGIN
+QString networkProbeUrl(); // TUNEBROOK_PROBE_URL
