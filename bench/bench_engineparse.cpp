@@ -89,8 +89,11 @@ std::string pageUrl(int index)
 // 100 pages with one clip each, and the clip, in a fresh folder.
 bool makeSite(const std::string &folder)
 {
-    if (runToEnd({ "ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-f", "lavfi",
-                   "-i", "sine=f=440", "-t", "1", "-c:v", "libx264", "-c:a", "aac", "-shortest", folder + "/v.mp4" })
+    if (runToEnd({ "ffmpeg", "-v",    "error",     "-y",
+                   "-f",     "lavfi", "-i",        "testsrc=size=320x240:rate=25",
+                   "-f",     "lavfi", "-i",        "sine=f=440",
+                   "-t",     "1",     "-c:v",      "libx264",
+                   "-c:a",   "aac",   "-shortest", folder + "/v.mp4" })
         != 0)
         return false;
     for (int i = 0; i < kPages; ++i) {
@@ -102,16 +105,14 @@ bool makeSite(const std::string &folder)
     return true;
 }
 
-template<typename Function>
-double secondsOf(Function run)
+template<typename Function> double secondsOf(Function run)
 {
     const auto start = Clock::now();
     run();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-template<typename Classifier>
-double nanosecondsPerCall(Classifier classify, const char *link)
+template<typename Classifier> double nanosecondsPerCall(Classifier classify, const char *link)
 {
     volatile bool sink = false;
     const double seconds = secondsOf([&] {
@@ -132,9 +133,8 @@ int main()
         std::fprintf(stderr, "cannot make the test site (ffmpeg?)\n");
         return 1;
     }
-    const pid_t server = spawn({ "python3", "-m", "http.server", std::to_string(kPort), "--bind", "127.0.0.1",
-                                 "--directory", folder },
-                               true);
+    const pid_t server = spawn(
+        { "python3", "-m", "http.server", std::to_string(kPort), "--bind", "127.0.0.1", "--directory", folder }, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ::setenv("GRABHIVE_TEST_LOOPBACK", "1", 1);
 
@@ -150,7 +150,8 @@ int main()
     auto isList = reinterpret_cast<decltype(&::isSearchlistUrl)>(::dlsym(library, "isSearchlistUrl"));
     auto isMixed = reinterpret_cast<decltype(&::isSearchMixedUlr)>(::dlsym(library, "isSearchMixedUlr"));
     auto isSupported = reinterpret_cast<decltype(&::isUrlInSupportedSites)>(::dlsym(library, "isUrlInSupportedSites"));
-    reinterpret_cast<decltype(&::setParseUtubedlUrlCallback)>(::dlsym(library, "setParseUtubedlUrlCallback"))(onParseReply);
+    reinterpret_cast<decltype(&::setParseUtubedlUrlCallback)>(::dlsym(library, "setParseUtubedlUrlCallback"))(
+        onParseReply);
     checkUpdate((folder + "/data/\"").c_str());
 
     const double engineSeconds = secondsOf([&] {

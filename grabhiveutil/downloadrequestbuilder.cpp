@@ -25,8 +25,8 @@ int kbpsOf(const MediaFormat &audio)
 std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nlohmann::json &info, int64_t &size)
 {
     if (choice.type == 4) {
-        const std::string image = formats.images().empty() ? MediaDetails::thumbnail(formats.entry())
-                                                            : formats.images().front().url;
+        const std::string image
+            = formats.images().empty() ? MediaDetails::thumbnail(formats.entry()) : formats.images().front().url;
         if (image.empty())
             return std::string();
         info["bit"] = 4;

@@ -14,7 +14,8 @@ class DownloadRequestBuilder final
 {
 public:
     // Null when the page has nothing of the asked type.
-    static nlohmann::json success(const MediaFormats &formats, const DownloadChoice &choice, const std::string &pageUrl);
+    static nlohmann::json success(const MediaFormats &formats, const DownloadChoice &choice,
+                                  const std::string &pageUrl);
     static nlohmann::json failure(const std::string &fileId, const std::string &code, const std::string &redirectUrl,
                                   const std::string &sourceUrl);
 };

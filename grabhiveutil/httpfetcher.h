@@ -12,8 +12,8 @@ class HttpFetcher final
 public:
     struct Result
     {
-        int status = 0;    // HTTP status; 0 when there was no answer
-        int curlCode = 0;  // transport failure (28 time-out), 0 when the transfer worked
+        int status = 0; // HTTP status; 0 when there was no answer
+        int curlCode = 0; // transport failure (28 time-out), 0 when the transfer worked
         std::string body;
     };
 

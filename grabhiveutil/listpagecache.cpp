@@ -13,7 +13,8 @@ constexpr std::chrono::minutes kLifetime(20);
 bool ListPageCache::find(const std::string &key, Entry &entry)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = std::find_if(m_slots.begin(), m_slots.end(), [&key](const Slot &slot) { return slot.key == key; });
+    const auto found
+        = std::find_if(m_slots.begin(), m_slots.end(), [&key](const Slot &slot) { return slot.key == key; });
     if (found == m_slots.end())
         return false;
     if (std::chrono::steady_clock::now() - found->stored > kLifetime) {

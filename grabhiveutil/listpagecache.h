@@ -14,8 +14,8 @@ public:
     struct Entry
     {
         nlohmann::json items = nlohmann::json::array(); // built results, in order
-        nlohmann::json list;                             // {"type","header"}, null for keyword results
-        bool complete = false;                           // no result lies beyond `items`
+        nlohmann::json list; // {"type","header"}, null for keyword results
+        bool complete = false; // no result lies beyond `items`
     };
 
     // False when the link is not cached or its entry is stale.

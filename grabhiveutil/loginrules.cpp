@@ -33,7 +33,8 @@ std::string hostOf(const std::string &text)
 
 LoginRules::LoginRules()
     : m_rules {
-        { "youtube.com", "https://accounts.google.com/ServiceLogin?service=youtube&continue=https://www.youtube.com/",
+        { "youtube.com",
+          "https://accounts.google.com/ServiceLogin?service=youtube&continue=https://www.youtube.com/",
           { "SID", "HSID", "SSID", "SAPISID", "LOGIN_INFO", "__Secure-1PSID", "__Secure-3PSID" } },
         { "instagram.com", "https://www.instagram.com/accounts/login/", { "sessionid", "ds_user_id" } },
         { "tiktok.com", "https://www.tiktok.com/login", { "sessionid", "sessionid_ss", "sid_tt" } },

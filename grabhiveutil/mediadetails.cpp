@@ -27,8 +27,7 @@ const nlohmann::json *bestTrack(const nlohmann::json &tracks)
     return first;
 }
 
-template<typename Visit>
-void eachLanguage(const nlohmann::json &entry, Visit visit)
+template<typename Visit> void eachLanguage(const nlohmann::json &entry, Visit visit)
 {
     for (const char *key : { "subtitles", "automatic_captions" }) {
         const auto group = entry.find(key);
@@ -75,8 +74,8 @@ nlohmann::json MediaDetails::subtitles(const nlohmann::json &entry)
         if (!track || language == "live_chat" || !seen.insert(language).second)
             return;
         const std::string name = field(*track, "name");
-        list.push_back({ { "abbr", language }, { "showname", name.empty() ? language : name },
-                         { "url", field(*track, "url") } });
+        list.push_back(
+            { { "abbr", language }, { "showname", name.empty() ? language : name }, { "url", field(*track, "url") } });
     });
     return list;
 }

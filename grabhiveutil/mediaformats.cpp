@@ -103,7 +103,8 @@ void MediaFormats::add(const nlohmann::json &format, const nlohmann::json &entry
     const std::string acodec = field(format, "acodec");
     media.height = static_cast<int>(MediaText::number(format.value("height", nlohmann::json())));
     if (media.height <= 0)
-        media.height = std::max(heightFromText(field(format, "resolution")), heightFromText(field(format, "format_note")));
+        media.height
+            = std::max(heightFromText(field(format, "resolution")), heightFromText(field(format, "format_note")));
     media.audioKbps = MediaText::number(format.value("abr", nlohmann::json()));
     media.totalKbps = MediaText::number(format.value("tbr", nlohmann::json()));
     media.size = static_cast<int64_t>(MediaText::number(format.value("filesize", nlohmann::json())));
@@ -177,8 +178,8 @@ const MediaFormat *MediaFormats::chooseVideo(int height) const
         if (video.height <= limit && video.height > 0)
             return &video;
     }
-    const auto lowest = std::find_if(m_videos.rbegin(), m_videos.rend(),
-                                     [](const MediaFormat &video) { return video.height > 0; });
+    const auto lowest
+        = std::find_if(m_videos.rbegin(), m_videos.rend(), [](const MediaFormat &video) { return video.height > 0; });
     if (lowest == m_videos.rend())
         return &m_videos.front();
     // The lowest height, its preferred stream first.
@@ -202,6 +203,7 @@ const MediaFormat *MediaFormats::chooseAudio(const std::string &track) const
     if (candidates.empty())
         return nullptr;
     // Sorted by bitrate: the best AAC stream, else the best of any codec.
-    const auto aac = std::find_if(candidates.begin(), candidates.end(), [](const MediaFormat *audio) { return audio->preferred; });
+    const auto aac
+        = std::find_if(candidates.begin(), candidates.end(), [](const MediaFormat *audio) { return audio->preferred; });
     return aac != candidates.end() ? *aac : candidates.front();
 }

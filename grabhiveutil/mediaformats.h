@@ -10,8 +10,8 @@
 // One downloadable stream of a page, as yt-dlp described it.
 struct MediaFormat
 {
-    std::string url;      // the link to download: the manifest for HLS/DASH
-    std::string ext;      // container, or "m3u8"/"mpd" for a manifest
+    std::string url; // the link to download: the manifest for HLS/DASH
+    std::string ext; // container, or "m3u8"/"mpd" for a manifest
     std::string container;
     int height = 0;
     double audioKbps = 0;

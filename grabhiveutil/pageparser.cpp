@@ -3,11 +3,11 @@
 #include "downloadrequestbuilder.h"
 #include "mediaformats.h"
 #include "mediaheaderstore.h"
-#include "videoheightprobe.h"
 #include "networksettings.h"
 #include "parsereplybuilder.h"
 #include "replyfailure.h"
 #include "urlrules.h"
+#include "videoheightprobe.h"
 #include "ytdlpclient.h"
 
 namespace {
@@ -96,8 +96,9 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
             return RequestReply { 200, reply.dump() };
         }
     }
-    return RequestReply { 200,
-                          DownloadRequestBuilder::failure(choice.fileId, failure.code, failure.redirect, source).dump() };
+    return RequestReply {
+        200, DownloadRequestBuilder::failure(choice.fileId, failure.code, failure.redirect, source).dump()
+    };
 }
 
 void PageParser::completeHeights(MediaFormats &formats, const CancelToken &token)
@@ -106,8 +107,8 @@ void PageParser::completeHeights(MediaFormats &formats, const CancelToken &token
     formats.fillUnknownHeights([&](const MediaFormat &video) {
         if (probes++ >= kProbedStreams || video.ext == "m3u8" || video.ext == "mpd")
             return 0;
-        return VideoHeightProbe::height(video.url, header(video.headers, "User-Agent"), header(video.headers, "Referer"),
-                                       token);
+        return VideoHeightProbe::height(video.url, header(video.headers, "User-Agent"),
+                                        header(video.headers, "Referer"), token);
     });
 }
 

@@ -100,8 +100,8 @@ void ParseService::prepare(const std::string &root)
 
 void ParseService::writeVersionFile(const std::string &root, const YtDlpSetup &setup) const
 {
-    const nlohmann::json version = { { "pellmark3-3.13",
-                                       { { "url", "file://" + setup.origin + "?v=" + setup.version } } } };
+    const nlohmann::json version
+        = { { "pellmark3-3.13", { { "url", "file://" + setup.origin + "?v=" + setup.version } } } };
     writeFile(root + "version3.json", version.dump());
 }
 
@@ -122,8 +122,8 @@ int ParseService::parseUtubedlUrl(const std::string &url, const std::string &coo
 {
     return submit(
         RequestPool::Lane::Interactive,
-        [this, url, cookies](const CancelToken &token) { return m_pages.parsePage(url, cookies, token); },
-        deliverParse, kTimedOut);
+        [this, url, cookies](const CancelToken &token) { return m_pages.parsePage(url, cookies, token); }, deliverParse,
+        kTimedOut);
 }
 
 int ParseService::requestFromRemote(const std::string &request, const std::string &cookies)
@@ -171,7 +171,9 @@ int ParseService::associate(const std::string &text)
 {
     return submit(
         RequestPool::Lane::Interactive,
-        [this, text](const CancelToken &) { return RequestReply { 200, m_history.suggestionsJson(text) }; },
+        [this, text](const CancelToken &) {
+            return RequestReply { 200, m_history.suggestionsJson(text) };
+        },
         [](const Callbacks &callbacks, int id, const RequestReply &reply) { callbacks.associate(id, reply.text); },
         RequestReply { 200, "[]" });
 }
@@ -180,7 +182,9 @@ int ParseService::associateHistory()
 {
     return submit(
         RequestPool::Lane::Interactive,
-        [this](const CancelToken &) { return RequestReply { 200, m_history.historyJson() }; },
+        [this](const CancelToken &) {
+            return RequestReply { 200, m_history.historyJson() };
+        },
         [](const Callbacks &callbacks, int id, const RequestReply &reply) {
             callbacks.associateHistory(id, reply.text);
         },

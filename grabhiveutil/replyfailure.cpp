@@ -9,8 +9,9 @@
 namespace {
 
 constexpr const char *kPrivateSigns[] = { "private video", "video is private", "this account is private" };
-constexpr const char *kSignInSigns[] = { "sign in", "login required", "log in", "logged-in", "--cookies",
-                                         "authentication", "confirm your age", "age-restricted", "members-only" };
+constexpr const char *kSignInSigns[]
+    = { "sign in",        "login required",   "log in",         "logged-in",   "--cookies",
+        "authentication", "confirm your age", "age-restricted", "members-only" };
 
 std::string lower(std::string text)
 {
@@ -18,8 +19,7 @@ std::string lower(std::string text)
     return text;
 }
 
-template<size_t N>
-bool containsAny(const std::string &text, const char *const (&signs)[N])
+template<size_t N> bool containsAny(const std::string &text, const char *const (&signs)[N])
 {
     return std::any_of(std::begin(signs), std::end(signs),
                        [&text](const char *sign) { return text.find(sign) != std::string::npos; });

@@ -10,7 +10,7 @@ class LoginRules;
 struct ReplyFailure
 {
     int http = 200;
-    std::string code;     // for http 200
+    std::string code; // for http 200
     std::string redirect; // the sign-in page for sign-in codes
 
     bool hasJson() const { return http == 200; }

@@ -15,7 +15,9 @@ std::string field(const nlohmann::json &object, const char *key)
 
 nlohmann::json fileRow(const MediaFormat &format, const std::string &note)
 {
-    return { { "ext", format.ext }, { "fileSize", MediaText::size(format.size) }, { "formatNote", note },
+    return { { "ext", format.ext },
+             { "fileSize", MediaText::size(format.size) },
+             { "formatNote", note },
              { "url", format.url } };
 }
 
@@ -49,10 +51,24 @@ nlohmann::json emptyCode(const std::string &sourceUrl)
 
 nlohmann::json baseItem(const std::string &id, const std::string &url, const std::string &title, int bit)
 {
-    return { { "id", id }, { "url", url }, { "title", title }, { "thumbnail", "" }, { "duration", "" },
-             { "publishedAt", "" }, { "viewCount", "" }, { "creator", "" }, { "description", "" }, { "player", url },
-             { "format", "" }, { "bit", bit }, { "isShort", false }, { "is_short", false }, { "isParsed", false },
-             { "formatNote", "" }, { "fileSize", "" }, { "ext", "" },
+    return { { "id", id },
+             { "url", url },
+             { "title", title },
+             { "thumbnail", "" },
+             { "duration", "" },
+             { "publishedAt", "" },
+             { "viewCount", "" },
+             { "creator", "" },
+             { "description", "" },
+             { "player", url },
+             { "format", "" },
+             { "bit", bit },
+             { "isShort", false },
+             { "is_short", false },
+             { "isParsed", false },
+             { "formatNote", "" },
+             { "fileSize", "" },
+             { "ext", "" },
              { "download_info", { { "videos", nlohmann::json::array() }, { "images", nlohmann::json::array() } } } };
 }
 
@@ -74,9 +90,12 @@ nlohmann::json SearchReplyBuilder::item(const nlohmann::json &entry, int bit, bo
     result.update({ { "thumbnail", MediaDetails::thumbnail(entry) },
                     { "duration", MediaText::duration(entry.value("duration", nlohmann::json())) },
                     { "publishedAt", MediaText::date(entry.value("upload_date", nlohmann::json())) },
-                    { "viewCount", field(entry, "view_count") }, { "creator", creator },
-                    { "description", field(entry, "description") }, { "player", player(entry, url) },
-                    { "isShort", isShort }, { "is_short", isShort } });
+                    { "viewCount", field(entry, "view_count") },
+                    { "creator", creator },
+                    { "description", field(entry, "description") },
+                    { "player", player(entry, url) },
+                    { "isShort", isShort },
+                    { "is_short", isShort } });
     if (!parsed || formats.isEmpty())
         return result;
     nlohmann::json videos = nlohmann::json::array();
@@ -89,7 +108,8 @@ nlohmann::json SearchReplyBuilder::item(const nlohmann::json &entry, int bit, bo
     result["isParsed"] = true;
     result["download_info"] = { { "videos", videos }, { "images", images } };
     if (!chosen.empty())
-        result.update({ { "formatNote", chosen.back()["formatNote"] }, { "fileSize", chosen.back()["fileSize"] },
+        result.update({ { "formatNote", chosen.back()["formatNote"] },
+                        { "fileSize", chosen.back()["fileSize"] },
                         { "ext", chosen.back()["ext"] } });
     return result;
 }
@@ -104,9 +124,10 @@ nlohmann::json SearchReplyBuilder::archiveItem(const nlohmann::json &doc)
     result.update({ { "thumbnail", "https://archive.org/services/img/" + id },
                     { "publishedAt", date.substr(0, 10) },
                     { "viewCount", field(doc, "downloads") },
-                    { "creator", doc.value("creator", nlohmann::json()).is_array() && !doc["creator"].empty()
-                                     ? MediaText::text(doc["creator"][0])
-                                     : field(doc, "creator") },
+                    { "creator",
+                      doc.value("creator", nlohmann::json()).is_array() && !doc["creator"].empty()
+                          ? MediaText::text(doc["creator"][0])
+                          : field(doc, "creator") },
                     { "description", field(doc, "description") } });
     return result;
 }
@@ -136,9 +157,13 @@ nlohmann::json SearchReplyBuilder::page(const nlohmann::json &items, bool hasNex
     }
     nlohmann::json code = emptyCode(sourceUrl);
     code["cate_id"] = pictures ? 2 : 0;
-    nlohmann::json data = { { "items", items }, { "is_next_page", hasNext }, { "next_page", hasNext ? nextPage : "" },
-                            { "is_audio_exists", audio }, { "is_video_exists", video },
-                            { "fit", nlohmann::json::array() }, { "info", nlohmann::json::object() } };
+    nlohmann::json data = { { "items", items },
+                            { "is_next_page", hasNext },
+                            { "next_page", hasNext ? nextPage : "" },
+                            { "is_audio_exists", audio },
+                            { "is_video_exists", video },
+                            { "fit", nlohmann::json::array() },
+                            { "info", nlohmann::json::object() } };
     if (!list.is_null()) {
         data["type"] = list.value("type", std::string("playlist"));
         data["header"] = list.value("header", nlohmann::json::object());
@@ -150,9 +175,13 @@ nlohmann::json SearchReplyBuilder::singleLink(const nlohmann::json &entry, const
 {
     nlohmann::json info = MediaDetails::info(entry);
     info["player"] = player(entry, link);
-    nlohmann::json data = { { "items", nlohmann::json::array() }, { "is_next_page", false }, { "next_page", "" },
-                            { "is_audio_exists", true }, { "is_video_exists", true },
-                            { "fit", nlohmann::json::array() }, { "info", info } };
+    nlohmann::json data = { { "items", nlohmann::json::array() },
+                            { "is_next_page", false },
+                            { "next_page", "" },
+                            { "is_audio_exists", true },
+                            { "is_video_exists", true },
+                            { "fit", nlohmann::json::array() },
+                            { "info", info } };
     return { { "code", emptyCode(link) }, { "data", data } };
 }
 

@@ -59,7 +59,8 @@ SearchPlan SearchSources::plan(const std::string &url)
     const bool adultSearch = (UrlRules::hostMatches(host, "pornhub.com") && startsWith(path, "/video/search"))
         || (UrlRules::hostMatches(host, "xvideos.com") && !UrlRules::queryValue(url, "k").empty())
         || ((UrlRules::hostMatches(host, "xhamster.com") || UrlRules::hostMatches(host, "xnxx.com")
-             || UrlRules::hostMatches(host, "youporn.com")) && startsWith(path, "/search"))
+             || UrlRules::hostMatches(host, "youporn.com"))
+            && startsWith(path, "/search"))
         || (UrlRules::hostMatches(host, "redtube.com") && !UrlRules::queryValue(url, "search").empty());
     if (adultSearch)
         return keywordPlan(SearchPlan::Kind::Link, std::string(), 2);
@@ -83,8 +84,8 @@ std::string SearchSources::jamendoApiUrl(const std::string &query, const std::st
                                          const std::string &base)
 {
     return (base.empty() ? "https://api.jamendo.com" : base) + "/v3.0/tracks/?client_id=" + percentEncode(clientId)
-        + "&format=json&fullcount=true&limit=" + std::to_string(rows) + "&offset="
-        + std::to_string((page - 1) * rows) + "&search=" + percentEncode(query);
+        + "&format=json&fullcount=true&limit=" + std::to_string(rows) + "&offset=" + std::to_string((page - 1) * rows)
+        + "&search=" + percentEncode(query);
 }
 
 std::string SearchSources::percentEncode(const std::string &text)

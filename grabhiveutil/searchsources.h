@@ -9,9 +9,9 @@ struct SearchPlan
     enum class Kind { Link, YtDlpSearch, ArchiveApi, JamendoApi, Unsupported };
     Kind kind = Kind::Link;
     bool keyword = false; // a page of keyword results (no list header)
-    std::string query;    // the keyword, decoded
-    std::string prefix;   // yt-dlp search prefix ("ytsearch", "scsearch") for YtDlpSearch
-    int bit = 2;          // the media kind of the results: 1 audio, 2 video
+    std::string query; // the keyword, decoded
+    std::string prefix; // yt-dlp search prefix ("ytsearch", "scsearch") for YtDlpSearch
+    int bit = 2; // the media kind of the results: 1 audio, 2 video
 };
 
 class SearchSources final

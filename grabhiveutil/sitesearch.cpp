@@ -109,7 +109,8 @@ RequestReply SiteSearch::fromYtDlp(const Query &query, const SearchPlan &plan, c
     entry.complete = !plan.keyword || entries.size() < wanted;
     if (list) {
         const std::string kind = UrlRules::listKind(query.clean);
-        entry.list = { { "type", kind }, { "header", SearchReplyBuilder::listHeader(result.info, kind, entries.size()) } };
+        entry.list
+            = { { "type", kind }, { "header", SearchReplyBuilder::listHeader(result.info, kind, entries.size()) } };
     }
     m_cache.store(key, entry);
     return servePage(query, entry);
@@ -125,8 +126,9 @@ RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, con
     const bool archive = plan.kind == SearchPlan::Kind::ArchiveApi;
     if (!archive && clientId.empty())
         return failed(query, 0, "no Jamendo client id in the engine settings");
-    const std::string api = archive ? SearchSources::archiveApiUrl(plan.query, query.page, kPageSize, apiBase())
-                                    : SearchSources::jamendoApiUrl(plan.query, clientId, query.page, kPageSize, apiBase());
+    const std::string api = archive
+        ? SearchSources::archiveApiUrl(plan.query, query.page, kPageSize, apiBase())
+        : SearchSources::jamendoApiUrl(plan.query, clientId, query.page, kPageSize, apiBase());
     const HttpFetcher::Result fetched = HttpFetcher::get(api, m_network.proxy(), token, kApiBound);
     if (token.isCancelled())
         return kCancelled;
@@ -135,8 +137,9 @@ RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, con
     if (fetched.status != 200)
         return failed(query, fetched.status, std::string());
     const nlohmann::json body = nlohmann::json::parse(fetched.body, nullptr, false);
-    const nlohmann::json rows = archive ? body.value("response", nlohmann::json::object()).value("docs", nlohmann::json::array())
-                                        : body.value("results", nlohmann::json::array());
+    const nlohmann::json rows = archive
+        ? body.value("response", nlohmann::json::object()).value("docs", nlohmann::json::array())
+        : body.value("results", nlohmann::json::array());
     const long long found = archive ? body.value("response", nlohmann::json::object()).value("numFound", 0LL)
                                     : body.value("headers", nlohmann::json::object()).value("results_fullcount", 0LL);
     if (!rows.is_array())
@@ -146,7 +149,8 @@ RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, con
         if (row.is_object())
             items.push_back(archive ? SearchReplyBuilder::archiveItem(row) : SearchReplyBuilder::jamendoItem(row));
     const bool hasNext = static_cast<long long>(query.page) * kPageSize < found;
-    return RequestReply { 200, SearchReplyBuilder::page(items, hasNext, query.next, query.clean, nlohmann::json()).dump() };
+    return RequestReply { 200,
+                          SearchReplyBuilder::page(items, hasNext, query.next, query.clean, nlohmann::json()).dump() };
 }
 
 RequestReply SiteSearch::servePage(const Query &query, const ListPageCache::Entry &entry) const

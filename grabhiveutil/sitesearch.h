@@ -27,9 +27,9 @@ public:
 private:
     struct Query
     {
-        std::string url;    // as sent, with markers
-        std::string clean;  // without markers
-        std::string next;   // the next page's link
+        std::string url; // as sent, with markers
+        std::string clean; // without markers
+        std::string next; // the next page's link
         int page = 1;
         bool parsed = false;
         std::string cookies;

@@ -14,10 +14,10 @@ constexpr const char *kNumberedMarkers[] = { "&PellmarkPage=", "&quillnet_qualit
 
 constexpr std::array<const char *, 3> kYouTubeDomains = { "youtube.com", "youtu.be", "youtube-nocookie.com" };
 constexpr const char *kSupportedDomains[] = {
-    "youtube.com", "youtu.be", "4shared.com", "archive.org", "soundcloud.com", "jamendo.com", "instagram.com",
-    "tiktok.com", "pornhub.com", "xvideos.com", "xhamster.com", "xnxx.com", "youporn.com", "redtube.com",
-    "vimeo.com", "dailymotion.com", "facebook.com", "twitter.com", "x.com", "twitch.tv", "bilibili.com",
-    "bandcamp.com", "mixcloud.com", "reddit.com", "vk.com",
+    "youtube.com",  "youtu.be",        "4shared.com",  "archive.org",  "soundcloud.com", "jamendo.com", "instagram.com",
+    "tiktok.com",   "pornhub.com",     "xvideos.com",  "xhamster.com", "xnxx.com",       "youporn.com", "redtube.com",
+    "vimeo.com",    "dailymotion.com", "facebook.com", "twitter.com",  "x.com",          "twitch.tv",   "bilibili.com",
+    "bandcamp.com", "mixcloud.com",    "reddit.com",   "vk.com",
 };
 constexpr const char *kMediaExtensions[] = { ".mp4", ".m4a", ".mp3", ".webm", ".m3u8", ".mpd" };
 
@@ -190,7 +190,8 @@ std::string UrlRules::queryValue(const std::string &url, const std::string &name
     if (query == std::string::npos)
         return std::string();
     const size_t fragment = url.find('#', query);
-    const std::string text = url.substr(query + 1, fragment == std::string::npos ? std::string::npos : fragment - query - 1);
+    const std::string text
+        = url.substr(query + 1, fragment == std::string::npos ? std::string::npos : fragment - query - 1);
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('&', start);
@@ -282,8 +283,8 @@ std::string UrlRules::listKind(const std::string &url)
         if (startsWith(p, "/@") && p.find("/video/") == std::string::npos && p.find("/photo/") == std::string::npos)
             return "tiktok_account";
     }
-    if (isYouTube(h) && (startsWith(p, "/channel/") || startsWith(p, "/@") || startsWith(p, "/c/")
-                         || startsWith(p, "/user/")))
+    if (isYouTube(h)
+        && (startsWith(p, "/channel/") || startsWith(p, "/@") || startsWith(p, "/c/") || startsWith(p, "/user/")))
         return "channel";
     return "playlist";
 }

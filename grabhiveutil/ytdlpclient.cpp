@@ -119,8 +119,7 @@ ExtractResult YtDlpClient::extract(const ExtractRequest &request, const CancelTo
     return viaProcess(request, cookieFile.path(), token);
 }
 
-std::unique_ptr<YtDlpDriver> YtDlpClient::takeDriver(uint64_t &generation, YtDlpSetup &setup,
-                                                     std::string &scriptPath)
+std::unique_ptr<YtDlpDriver> YtDlpClient::takeDriver(uint64_t &generation, YtDlpSetup &setup, std::string &scriptPath)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     generation = m_generation;
@@ -172,15 +171,15 @@ ExtractResult YtDlpClient::viaDriver(const ExtractRequest &request, const std::s
         std::lock_guard<std::mutex> lock(m_mutex);
         requestId = m_nextRequestId++;
     }
-    const nlohmann::json line = { { "id", requestId }, { "url", request.url },
-                                  { "options", driverOptions(request, cookieFile) } };
+    const nlohmann::json line
+        = { { "id", requestId }, { "url", request.url }, { "options", driverOptions(request, cookieFile) } };
     std::string answer;
-    const YtDlpDriver::Outcome outcome =
-        driver->request(line.dump(), answer, token, std::chrono::steady_clock::now() + kRequestBound);
+    const YtDlpDriver::Outcome outcome
+        = driver->request(line.dump(), answer, token, std::chrono::steady_clock::now() + kRequestBound);
     if (outcome == YtDlpDriver::Outcome::Cancelled)
         return cancelled();
-    nlohmann::json reply = outcome == YtDlpDriver::Outcome::Answered ? nlohmann::json::parse(answer, nullptr, false)
-                                                                      : nlohmann::json();
+    nlohmann::json reply
+        = outcome == YtDlpDriver::Outcome::Answered ? nlohmann::json::parse(answer, nullptr, false) : nlohmann::json();
     if (!reply.is_object() || reply.value("id", uint64_t(0)) != requestId) {
         driver->stop();
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -248,8 +247,12 @@ nlohmann::json YtDlpClient::driverOptions(const ExtractRequest &request, const s
 std::vector<std::string> YtDlpClient::commandArguments(const ExtractRequest &request, const std::string &cookieFile,
                                                        const std::string &configFile)
 {
-    std::vector<std::string> arguments { "--ignore-config", "--no-warnings", "--no-progress", "-J",
-                                         "--socket-timeout", std::to_string(kSocketTimeoutSeconds),
+    std::vector<std::string> arguments { "--ignore-config",
+                                         "--no-warnings",
+                                         "--no-progress",
+                                         "-J",
+                                         "--socket-timeout",
+                                         std::to_string(kSocketTimeoutSeconds),
                                          request.yesPlaylist ? "--yes-playlist" : "--no-playlist" };
     if (!configFile.empty()) {
         // Read even with --ignore-config: only files named here are loaded.

@@ -19,10 +19,10 @@ struct ExtractRequest
     std::string url; // an http(s) link, markers already stripped
     std::string cookies;
     ProxySetting proxy;
-    bool flat = false;        // list entries as links only (no page of each entry)
+    bool flat = false; // list entries as links only (no page of each entry)
     bool yesPlaylist = false; // a link inside a list means the whole list
-    int playlistStart = 0;    // 1-based, 0: from the first
-    int playlistEnd = 0;      // 0: to the last
+    int playlistStart = 0; // 1-based, 0: from the first
+    int playlistEnd = 0; // 0: to the last
 };
 
 struct ExtractResult

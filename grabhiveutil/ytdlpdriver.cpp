@@ -4,9 +4,11 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kStopGrace(300);
+// Python ends at once on SIGTERM; terminationAll has little time to spare.
+constexpr std::chrono::milliseconds kStopGrace(100);
 
-const char *const kScript = R"PY(# yt-dlp worker of the download engine: imports yt_dlp once, then answers one JSON request per line.
+const char *const kScript
+    = R"PY(# yt-dlp worker of the download engine: imports yt_dlp once, then answers one JSON request per line.
 import json
 import os
 import sys

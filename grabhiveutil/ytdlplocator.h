@@ -10,10 +10,10 @@ class CancelToken;
 struct YtDlpSetup
 {
     std::vector<std::string> command;
-    std::string python;     // "" when this yt-dlp cannot be imported by a driver (a frozen binary)
+    std::string python; // "" when this yt-dlp cannot be imported by a driver (a frozen binary)
     std::string modulePath; // a zipapp or a folder holding yt_dlp/
     std::string version;
-    std::string origin;     // the file or folder it came from
+    std::string origin; // the file or folder it came from
 };
 
 // Finds the newest yt-dlp among Debian's module, the programs named yt-dlp on PATH and the engine data folder

@@ -1,6 +1,7 @@
 #include "cookiefile.h"
-#include "enginelibrary.h"
+#include "engine.h"
 #include "engineevents.h"
+#include "enginelibrary.h"
 #include "searchreplybuilder.h"
 #include "searchsources.h"
 #include "testhome.h"
@@ -33,11 +34,27 @@ QJsonObject objectOf(const QByteArray &text)
 // Media made by ffmpeg: a short H.264 + AAC clip and an AAC audio file.
 bool makeMedia(const QString &folder)
 {
-    const QStringList video { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-f",
-                              "lavfi", "-i", "sine=f=440", "-t", "1", "-c:v", "libx264", "-c:a", "aac", "-shortest",
+    const QStringList video { "-v",
+                              "error",
+                              "-y",
+                              "-f",
+                              "lavfi",
+                              "-i",
+                              "testsrc=size=320x240:rate=25",
+                              "-f",
+                              "lavfi",
+                              "-i",
+                              "sine=f=440",
+                              "-t",
+                              "1",
+                              "-c:v",
+                              "libx264",
+                              "-c:a",
+                              "aac",
+                              "-shortest",
                               folder + "/v.mp4" };
-    const QStringList audio { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440", "-t", "1", "-c:a", "aac",
-                              "-b:a", "128k", folder + "/a.m4a" };
+    const QStringList audio { "-v", "error", "-y",   "-f",  "lavfi", "-i",   "sine=f=440",
+                              "-t", "1",     "-c:a", "aac", "-b:a",  "128k", folder + "/a.m4a" };
     return QProcess::execute("ffmpeg", video) == 0 && QProcess::execute("ffmpeg", audio) == 0;
 }
 
@@ -122,24 +139,31 @@ private slots:
         m_server.route("/v1080.mp4", TestHttpServer::Response::text(clip).withHeader("Content-Type", "video/mp4"));
         m_server.route("/a.m4a", TestHttpServer::Response::text(sound).withHeader("Content-Type", "audio/mp4"));
         m_server.route("/en.vtt", TestHttpServer::Response::text("WEBVTT\n\n00:00.000 --> 00:00.900\nhi\n"));
-        m_server.route("/one.html",
-                       TestHttpServer::Response::text(page("One clip", "<video poster=\"/poster.jpg\">\n"
-    "<source src=\"/v1080.mp4\" type='video/mp4; codecs=\"avc1.640028\"' res=\"1080\">\n"
-    "<source src=\"/v.mp4\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"720\">\n"
-    "<source src=\"/a.m4a\" type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">\n"
-    "<track kind=\"subtitles\" src=\"/en.vtt\" srclang=\"en\" label=\"English\">\n"
-    "</video>\n")).withHeader("Content-Type", "text/html"));
-        m_server.route("/plain.html", TestHttpServer::Response::text(page("Plain", "<video src=\"/v.mp4\"></video>"))
-                                          .withHeader("Content-Type", "text/html"));
-        m_server.route("/two.html", TestHttpServer::Response::text(page("Two clips", videoTag(1) + videoTag(2)))
-                                        .withHeader("Content-Type", "text/html"));
+        m_server.route(
+            "/one.html",
+            TestHttpServer::Response::text(
+                page("One clip",
+                     "<video poster=\"/poster.jpg\">\n"
+                     "<source src=\"/v1080.mp4\" type='video/mp4; codecs=\"avc1.640028\"' res=\"1080\">\n"
+                     "<source src=\"/v.mp4\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"720\">\n"
+                     "<source src=\"/a.m4a\" type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">\n"
+                     "<track kind=\"subtitles\" src=\"/en.vtt\" srclang=\"en\" label=\"English\">\n"
+                     "</video>\n"))
+                .withHeader("Content-Type", "text/html"));
+        m_server.route("/plain.html",
+                       TestHttpServer::Response::text(page("Plain", "<video src=\"/v.mp4\"></video>"))
+                           .withHeader("Content-Type", "text/html"));
+        m_server.route("/two.html",
+                       TestHttpServer::Response::text(page("Two clips", videoTag(1) + videoTag(2)))
+                           .withHeader("Content-Type", "text/html"));
         QByteArray many;
         for (int i = 0; i < kListSize; ++i)
             many += videoTag(i);
-        m_server.route("/list.html", TestHttpServer::Response::text(page("Long list", many))
-                                         .withHeader("Content-Type", "text/html"));
-        m_server.route("/text.html", TestHttpServer::Response::text(page("Words", "<p>no media here</p>"))
-                                         .withHeader("Content-Type", "text/html"));
+        m_server.route("/list.html",
+                       TestHttpServer::Response::text(page("Long list", many)).withHeader("Content-Type", "text/html"));
+        m_server.route("/text.html",
+                       TestHttpServer::Response::text(page("Words", "<p>no media here</p>"))
+                           .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
         TestHttpServer::Response members = TestHttpServer::Response::text(page("Members", videoTag(9)));
         members.requiredCookie = "sid=abc";
@@ -267,14 +291,17 @@ private slots:
     void cookieFileIsPrivateAndCannotBeInjected()
     {
         const std::string text = CookieFile::netscapeText("a=1; bad=x\ty; c = 3 ;", "https://www.example.com/v");
-        QCOMPARE(QString::fromStdString(text), QString("# Netscape HTTP Cookie File\n"
-                                                       ".example.com\tTRUE\t/\tFALSE\t0\ta\t1\n"
-                                                       ".example.com\tTRUE\t/\tFALSE\t0\tc\t3\n"));
+        QCOMPARE(QString::fromStdString(text),
+                 QString("# Netscape HTTP Cookie File\n"
+                         ".example.com\tTRUE\t/\tFALSE\t0\ta\t1\n"
+                         ".example.com\tTRUE\t/\tFALSE\t0\tc\t3\n"));
         std::string path;
         {
             const CookieFile file("a=1", "http://127.0.0.1:9/x");
             path = file.path();
-            struct stat info {};
+            struct stat info
+            {
+            };
             QCOMPARE(::stat(path.c_str(), &info), 0);
             QCOMPARE(info.st_mode & 0777, 0600u);
         }
@@ -293,11 +320,16 @@ private slots:
         QTest::addColumn<QString>("param");
 
         const QString one = url("/one.html");
-        QTest::newRow("best video with separate sound") << 2 << one << 8640 << "7" << 3 << 1080 << "mp4" << "7";
-        QTest::newRow("video at or below 720") << 2 << one << 720 << "8" << 2 << 720 << "mp4" << "8";
-        QTest::newRow("nothing that low: the lowest") << 2 << one << 240 << "9" << 2 << 720 << "mp4" << "9";
-        QTest::newRow("audio keeps the asked target") << 1 << one << 320 << "10" << 1 << 320 << "mp3" << "10";
-        QTest::newRow("audio 0 means 128") << 1 << one << 0 << "11#audiotrack:English" << 1 << 128 << "mp3" << "11";
+        QTest::newRow("best video with separate sound") << 2 << one << 8640 << "7" << 3 << 1080 << "mp4"
+                                                        << "7";
+        QTest::newRow("video at or below 720") << 2 << one << 720 << "8" << 2 << 720 << "mp4"
+                                               << "8";
+        QTest::newRow("nothing that low: the lowest") << 2 << one << 240 << "9" << 2 << 720 << "mp4"
+                                                      << "9";
+        QTest::newRow("audio keeps the asked target") << 1 << one << 320 << "10" << 1 << 320 << "mp3"
+                                                      << "10";
+        QTest::newRow("audio 0 means 128") << 1 << one << 0 << "11#audiotrack:English" << 1 << 128 << "mp3"
+                                           << "11";
         QTest::newRow("parameter text as link")
             << 2 << one + "\"quality*720p\"type*video\"subtitleLan*en\"param*" << 720 << "12" << 2 << 720 << "mp4"
             << "12";
@@ -340,8 +372,8 @@ private slots:
         const QString one = url("/one.html");
         QTest::newRow("music by word") << one + "\"quality*high\"type*music\"subtitleLan*none\"param*21#audiotrack:de"
                                        << "21" << 1 << 320 << QString();
-        QTest::newRow("video by height") << one + "\"quality*720p\"type*video\"subtitleLan*none\"param*22" << "22" << 2
-                                         << 720 << QString();
+        QTest::newRow("video by height") << one + "\"quality*720p\"type*video\"subtitleLan*none\"param*22"
+                                         << "22" << 2 << 720 << QString();
         QTest::newRow("missing page") << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23"
                                       << "23" << 0 << 0 << "3008";
     }
@@ -426,8 +458,10 @@ private slots:
     {
         QJsonArray docs;
         for (int i = 0; i < 20; ++i)
-            docs.append(QJsonObject { { "identifier", QString("tape%1").arg(i) }, { "title", "Tape" },
-                                      { "mediatype", "audio" }, { "date", "1971-05-01T00:00:00Z" } });
+            docs.append(QJsonObject { { "identifier", QString("tape%1").arg(i) },
+                                      { "title", "Tape" },
+                                      { "mediatype", "audio" },
+                                      { "date", "1971-05-01T00:00:00Z" } });
         const QJsonObject answer { { "response", QJsonObject { { "numFound", 45 }, { "docs", docs } } } };
         m_server.route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(answer).toJson()));
         qputenv("GRABHIVE_TEST_API_BASE", m_server.baseUrl().toUtf8());
@@ -440,7 +474,8 @@ private slots:
         QCOMPARE(first.value("bit").toInt(), 1);
         QCOMPARE(first.value("publishedAt").toString(), QString("1971-05-01"));
         QVERIFY(data.value("is_next_page").toBool());
-        QCOMPARE(data.value("next_page").toString(), QString("https://archive.org/search.php?query=live jazz&PellmarkPage=2"));
+        QCOMPARE(data.value("next_page").toString(),
+                 QString("https://archive.org/search.php?query=live jazz&PellmarkPage=2"));
         QVERIFY(!data.contains("header"));
         const TestHttpServer::Request asked = m_server.requests("/advancedsearch.php").value(0);
         QVERIFY(asked.target.contains("q=live%20jazz"));
@@ -449,7 +484,8 @@ private slots:
 
     void searchSourcesAndRecordedResults()
     {
-        const SearchPlan youtube = SearchSources::plan("https://www.youtube.com/results?search_query=cats%20dogs&type=All");
+        const SearchPlan youtube
+            = SearchSources::plan("https://www.youtube.com/results?search_query=cats%20dogs&type=All");
         QCOMPARE(int(youtube.kind), int(SearchPlan::Kind::YtDlpSearch));
         QCOMPARE(QString::fromStdString(SearchSources::ytDlpQuery(youtube, 21)), QString("ytsearch21:cats dogs"));
         QCOMPARE(int(SearchSources::plan("https://soundcloud.com/search/sounds?q=rain").kind),
@@ -459,12 +495,17 @@ private slots:
         QCOMPARE(int(SearchSources::plan("https://www.jamendo.com/search/tracks?q=rain").kind),
                  int(SearchPlan::Kind::JamendoApi));
         // A flat entry as a YouTube search gives it.
-        const nlohmann::json entry = nlohmann::json::parse("{\"_type\": \"url\", \"ie_key\": \"Youtube\", \"id\": \"abc123\",\n"
-    "            \"url\": \"https://www.youtube.com/watch?v=abc123\", \"title\": \"Cats\", \"duration\": 225.0,\n"
-    "            \"view_count\": 1200, \"channel\": \"Pets\", \"thumbnails\": [{\"url\": \"https://i.ytimg.com/vi/abc123/hq.jpg\"}]}");
+        const nlohmann::json entry
+            = nlohmann::json::parse("{\"_type\": \"url\", \"ie_key\": \"Youtube\", \"id\": \"abc123\",\n"
+                                    "            \"url\": \"https://www.youtube.com/watch?v=abc123\", \"title\": "
+                                    "\"Cats\", \"duration\": 225.0,\n"
+                                    "            \"view_count\": 1200, \"channel\": \"Pets\", \"thumbnails\": "
+                                    "[{\"url\": \"https://i.ytimg.com/vi/abc123/hq.jpg\"}]}");
         const nlohmann::json item = SearchReplyBuilder::item(entry, 2, false, "ytsearch21:cats");
-        QCOMPARE(QString::fromStdString(item["url"].get<std::string>()), QString("https://www.youtube.com/watch?v=abc123"));
-        QCOMPARE(QString::fromStdString(item["player"].get<std::string>()), QString("https://www.youtube.com/embed/abc123"));
+        QCOMPARE(QString::fromStdString(item["url"].get<std::string>()),
+                 QString("https://www.youtube.com/watch?v=abc123"));
+        QCOMPARE(QString::fromStdString(item["player"].get<std::string>()),
+                 QString("https://www.youtube.com/embed/abc123"));
         QCOMPARE(QString::fromStdString(item["duration"].get<std::string>()), QString("03:45"));
         QCOMPARE(QString::fromStdString(item["viewCount"].get<std::string>()), QString("1200"));
         QCOMPARE(QString::fromStdString(item["creator"].get<std::string>()), QString("Pets"));
@@ -494,12 +535,14 @@ private slots:
     {
         qputenv("GRABHIVE_YTDLP_ONESHOT", "1");
         const QJsonObject reply = parsePage(url("/one.html"));
-        const int refused = m_engine->parseUtubedlUrl(("--exec=touch " + m_media.filePath("ran")).toUtf8().constData(), "");
+        const int refused
+            = m_engine->parseUtubedlUrl(("--exec=touch " + m_media.filePath("ran")).toUtf8().constData(), "");
         const EngineEvent failure = waitReply(refused, EngineEvent::ParseReply);
         const QJsonObject missing = parsePage(url("/gone.html"));
         qunsetenv("GRABHIVE_YTDLP_ONESHOT");
-        QCOMPARE(reply.value("data").toObject().value("videos").toArray().at(0).toObject().value("formatNote").toString(),
-                 QString("1080p"));
+        QCOMPARE(
+            reply.value("data").toObject().value("videos").toArray().at(0).toObject().value("formatNote").toString(),
+            QString("1080p"));
         QCOMPARE(objectOf(failure.text).value("code").toObject().value("error").toString(), QString("3008"));
         QCOMPARE(missing.value("http").toInt(), 404);
         QVERIFY(!QFileInfo::exists(m_media.filePath("ran")));
@@ -535,8 +578,8 @@ private slots:
 
         QTest::newRow("playlist") << "https://www.youtube.com/playlist?list=PL1" << true << false << true;
         QTest::newRow("item in a list") << "https://www.youtube.com/watch?v=a&list=PL1" << false << true << true;
-        QTest::newRow("item with list marker") << "https://www.youtube.com/watch?v=a&list=PL1&PellmarkList=1" << true
-                                               << false << true;
+        QTest::newRow("item with list marker")
+            << "https://www.youtube.com/watch?v=a&list=PL1&PellmarkList=1" << true << false << true;
         QTest::newRow("channel handle") << "https://www.youtube.com/@someone" << true << false << true;
         QTest::newRow("channel path") << "https://youtube.com/channel/UC1/videos" << true << false << true;
         QTest::newRow("single video") << "https://www.youtube.com/watch?v=a" << false << false << true;
@@ -561,6 +604,21 @@ private slots:
         QCOMPARE(m_engine->isSearchlistUrl(text.constData()), list);
         QCOMPARE(m_engine->isSearchMixedUlr(text.constData()), mixed);
         QCOMPARE(m_engine->isUrlInSupportedSites(text.constData()), supported);
+    }
+
+    // Inside the engine: a download of a returned media link will carry the page's headers and cookies.
+    void parseRemembersMediaHeaders()
+    {
+        EngineEvents::instance().clear();
+        Engine &engine = Engine::instance();
+        engine.callbacks().setParseUtubedlUrl(&EngineEvents::onParseReply);
+        const int id = engine.parser().parseUtubedlUrl(url("/one.html").toStdString(), "sid=abc");
+        QCOMPARE(waitReply(id, EngineEvent::ParseReply).code, 200);
+        const MediaRequestHeaders remembered = engine.mediaHeaders().lookup(url("/v1080.mp4").toStdString());
+        engine.terminate();
+        QCOMPARE(QString::fromStdString(remembered.cookies), QString("sid=abc"));
+        const std::string referer = "Referer: " + url("/one.html").toStdString();
+        QVERIFY(std::find(remembered.headers.begin(), remembered.headers.end(), referer) != remembered.headers.end());
     }
 };
 
