@@ -18,9 +18,9 @@ QList<QNetworkProxy> systemProxies()
         QNetworkProxyQuery(QUrl(networkProbeUrl()), QNetworkProxyQuery::UrlRequest));
 }
 
-bool firstProxyWithHost(QNetworkProxy *found)
+bool firstProxyWithHost(const QList<QNetworkProxy> &proxies, QNetworkProxy *found)
 {
-    for (const QNetworkProxy &proxy : systemProxies()) {
+    for (const QNetworkProxy &proxy : proxies) {
         if (!proxy.hostName().trimmed().isEmpty()) {
             *found = proxy;
             return true;
@@ -60,19 +60,27 @@ void logSystemProxies()
 
 } // namespace
 
-bool system_proxy_server(QString &proxy, QString &credentials)
+bool proxyTexts(const QList<QNetworkProxy> &proxies, QString &proxy, QString &credentials)
 {
     QNetworkProxy found;
-    const bool exists = firstProxyWithHost(&found);
-    logSystemProxies();
-    if (!exists) {
+    if (!firstProxyWithHost(proxies, &found)) {
         proxy.clear();
         credentials.clear();
-        qDebug() << "[system_proxy_server] failed";
         return false;
     }
     proxy = proxyText(found);
     credentials = credentialsText(found);
+    return true;
+}
+
+bool system_proxy_server(QString &proxy, QString &credentials)
+{
+    const bool exists = proxyTexts(systemProxies(), proxy, credentials);
+    logSystemProxies();
+    if (!exists) {
+        qDebug() << "[system_proxy_server] failed";
+        return false;
+    }
     qDebug() << "[system_proxy_server]" << proxy << hiddenCredentials(credentials);
     return true;
 }
@@ -80,7 +88,7 @@ bool system_proxy_server(QString &proxy, QString &credentials)
 bool use_system_proxy_server()
 {
     QNetworkProxy found;
-    if (!firstProxyWithHost(&found)) {
+    if (!firstProxyWithHost(systemProxies(), &found)) {
         qDebug() << "[use_system_proxy_server] failed";
         return false;
     }
