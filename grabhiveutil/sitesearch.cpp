@@ -92,7 +92,8 @@ RequestReply SiteSearch::fromYtDlp(const Query &query, const SearchPlan &plan, c
     request.cookies = query.cookies;
     request.proxy = m_network.proxy();
     request.flat = !query.parsed;
-    request.yesPlaylist = list;
+    // An item inside a list stays one item unless the program marked the link as the whole list.
+    request.yesPlaylist = list && (UrlRules::hasListMarker(query.url) || !UrlRules::isSearchMixedUrl(query.clean));
     // Keyword results grow page by page; a list is read whole once and then paged from the cache.
     request.playlistEnd = plan.keyword && plan.kind == SearchPlan::Kind::Link ? static_cast<int>(wanted) : 0;
     const ExtractResult result = m_ytdlp.extract(request, token);

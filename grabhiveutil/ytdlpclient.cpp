@@ -69,8 +69,12 @@ void YtDlpClient::setSetup(const YtDlpSetup &setup, const std::string &scriptPat
     std::vector<std::unique_ptr<YtDlpDriver>> retired;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Drivers of the same interpreter and module run the same yt-dlp: they stay.
+        const bool sameYtDlp = setup.python == m_setup.python && setup.modulePath == m_setup.modulePath;
         m_setup = setup;
         m_scriptPath = scriptPath;
+        if (sameYtDlp)
+            return;
         ++m_generation;
         m_driverFailures = 0;
         retired.swap(m_idle);

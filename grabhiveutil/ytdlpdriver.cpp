@@ -52,7 +52,7 @@ def handle(yt_dlp, request):
 
 
 def main():
-    protocol = os.fdopen(os.dup(1), 'w', encoding='utf-8')
+    protocol = os.fdopen(os.dup(1), 'wb')
     os.dup2(2, 1)
     sys.stdout = sys.stderr
     if len(sys.argv) > 1 and sys.argv[1]:
@@ -61,7 +61,8 @@ def main():
     from yt_dlp.version import __version__
 
     def send(obj):
-        protocol.write(json.dumps(obj, default=str, ensure_ascii=False) + '\n')
+        # Lone surrogates in page titles would not survive as UTF-8: they become '?'.
+        protocol.write(json.dumps(obj, default=str, ensure_ascii=False).encode('utf-8', 'replace') + b'\n')
         protocol.flush()
 
     send({'ready': True, 'version': __version__})
