@@ -12,6 +12,7 @@
 #include "data/config.h"
 #include "data/storagepath.h"
 #include "platform/crashhandler.h"
+#include "remote/clientconfiguration.h"
 #include "shell/mainwindow.h"
 
 #include <QDebug>
@@ -97,6 +98,7 @@ void keepWebCacheOnTrayStart()
 
 void startServices(QApplication &app)
 {
+    fetchClientConfiguration();
     applyStyleSheet(app);
     loadApplicationFonts();
     CefBridge::createInstance(nullptr);

@@ -6,6 +6,11 @@ namespace {
 
 const char *const kVariables[] = { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
                                    "TMPDIR" };
+// The maker's services and the network probe point at a closed loopback port, so that a test that does not
+// set up its own server never reaches outside the machine.
+const char *const kServiceVariables[] = { "TUNEBROOK_BACKEND_ORIGIN", "TUNEBROOK_WEB_ORIGIN",
+                                          "TUNEBROOK_CONFIG_ORIGIN", "TUNEBROOK_PROBE_URL" };
+const char kClosedLoopback[] = "http://127.0.0.1:1";
 
 QString valueFor(const TestHome &home, const QByteArray &name)
 {
@@ -35,6 +40,11 @@ TestHome::TestHome()
         if (name == "XDG_RUNTIME_DIR")
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv(variable, folder.toLocal8Bit());
+    }
+    for (const char *variable : kServiceVariables) {
+        m_wasSet.insert(variable, qEnvironmentVariableIsSet(variable));
+        m_saved.insert(variable, qgetenv(variable));
+        qputenv(variable, kClosedLoopback);
     }
 }
 
@@ -83,5 +93,7 @@ QProcessEnvironment TestHome::environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : kVariables)
         environment.insert(QString::fromLatin1(variable), valueFor(*this, QByteArray(variable)));
+    for (const char *variable : kServiceVariables)
+        environment.insert(QString::fromLatin1(variable), QString::fromLatin1(kClosedLoopback));
     return environment;
 }

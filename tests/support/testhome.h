@@ -8,6 +8,7 @@
 
 // A throw-away home for one test: HOME, the XDG folders and TMPDIR point into a temporary
 // folder for as long as the object lives, so no test touches the user's data or another test's.
+// The program's service addresses (TUNEBROOK_*_ORIGIN, TUNEBROOK_PROBE_URL) point at a closed loopback port.
 class TestHome final
 {
 public:
