@@ -16,6 +16,7 @@ extern char **environ;
 namespace {
 
 constexpr int kPollSliceMs = 50;
+constexpr size_t kErrorTailBytes = 8192;
 
 void closeFd(int &fd)
 {
@@ -122,7 +123,10 @@ bool ChildProcess::readLine(std::string &line, const CancelToken &token,
         }
         if (token.isCancelled() || std::chrono::steady_clock::now() >= deadline || m_out < 0)
             return false;
-        if (!pump(&m_outBuffer, nullptr, remainingMs(deadline)) && m_outBuffer.find('\n') == std::string::npos)
+        const bool open = pump(&m_outBuffer, &m_errTail, remainingMs(deadline));
+        if (m_errTail.size() > kErrorTailBytes)
+            m_errTail.erase(0, m_errTail.size() - kErrorTailBytes);
+        if (!open && m_outBuffer.find('\n') == std::string::npos)
             return false;
     }
 }

@@ -32,6 +32,11 @@ public:
     bool start(const std::vector<std::string> &argv, bool keepStderr);
     bool isRunning();
     pid_t pid() const { return m_pid; }
+    // The exit code once isRunning() has answered false (128 + signal for a killed child).
+    int exitCode() const { return m_exitCode; }
+    bool isOutputOpen() const { return m_out >= 0; }
+    // The end of what the child wrote to stderr while its lines were read.
+    const std::string &errorOutput() const { return m_errTail; }
 
     // Writes all of `data` to the child's stdin; false when the child is gone.
     bool write(const std::string &data);
@@ -57,4 +62,5 @@ private:
     int m_err = -1;
     int m_exitCode = -1;
     std::string m_outBuffer;
+    std::string m_errTail;
 };

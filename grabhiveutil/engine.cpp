@@ -1,5 +1,7 @@
 #include "engine.h"
 
+#include "mediaprocess.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@ constexpr int kParallelRequests = 3;
 // terminationAll has 2 s in all; these shares add up to less.
 constexpr std::chrono::milliseconds kReporterShare(500);
 constexpr std::chrono::milliseconds kWorkerShare(150);
+constexpr std::chrono::milliseconds kChildShare(200);
 constexpr std::chrono::milliseconds kTransferShare(900);
 
 std::atomic<Engine *> g_engine { nullptr };
@@ -112,6 +115,9 @@ void Engine::terminate()
     m_reporter.shutdown(kReporterShare);
     m_requests.shutdown(kWorkerShare);
     m_parser.shutdown();
+    // ffmpeg children end first, so the workers that wait on them return at once.
+    MediaProcess::endAll(kChildShare);
+    m_media.shutdown(std::chrono::milliseconds(0));
     m_postProcessor.shutdown(kWorkerShare);
     m_tasks.shutdown(kTransferShare);
 }

@@ -2,11 +2,15 @@
 
 #include "downloadrequest.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CancelToken;
+class MediaSource;
 class TaskEvents;
+struct MediaInfo;
 
 // The downloaded parts of a task and the file to make from them.
 struct ConversionJob
@@ -16,17 +20,39 @@ struct ConversionJob
     std::string target;
     int flags = 0;
     int quality = 0;
+    bool keepInputs = false; // else an input that already is the target may simply be renamed to it
+    bool playlists = false; // the inputs are playlists the engine wrote next to a stream's segments
 };
 
-// Turns downloaded parts into the target the save path asks for (conversion, merging, LRC). The engine calls
-// it on a post-processing worker after all transfers of a task are complete and before done(-1).
-// Not built yet: every conversion answers 3006 for now.
+// What a run tells on the way, on the thread that runs it.
+struct ConversionProgress
+{
+    std::function<void(const MediaInfo &first)> opened; // every input opened; the work begins
+    std::function<void(int percent, int64_t bytes)> advanced; // percent of the output time, bytes written
+};
+
+// Makes the target the save path asks for from downloaded parts or a remote manifest, with ffmpeg: the
+// extension decides (".mp3" MP3 at the quality in kbit/s, ".wav" 16-bit 44.1 kHz stereo PCM, ".m4a" AAC,
+// ".mp4" H.264/AAC-compatible MP4, ".lrc" lyrics, anything else the inputs' streams as they are). Streams that
+// already fit are copied, not encoded, and a single input that already is the target is taken as it is.
+// The output is written under a temporary name next to the target and renamed into place only when complete.
 class MediaConverter final
 {
 public:
     // True when the target needs more than moving the one downloaded part into place.
     bool needsConversion(const TaskPlan &plan) const;
     // Writes job.target; returns 0 or a result code. Reports progress through `events` (convertProgress,
-    // lyricsReady). Must return soon after `token` is cancelled, leaving no partial target behind.
+    // lyricsReady). Returns soon after `token` is cancelled, leaving no partial target behind.
     int convert(const ConversionJob &job, const TaskEvents &events, const CancelToken &token);
+    // The general form. `movable`: a local input that may be renamed to the target when it already fits.
+    int convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
+                const std::string &movable, const CancelToken &token, const ConversionProgress &progress);
+
+    // The convertProgress file type of a target: 1 converting (audio, lyrics), 2 merging (video, two parts).
+    static int fileType(const std::string &target, size_t inputCount);
+
+private:
+    int makeLyrics(const std::string &input, const std::string &target, const CancelToken &token);
+    int runFfmpeg(const std::vector<std::string> &arguments, double duration, const CancelToken &token,
+                  const ConversionProgress &progress, bool remote);
 };

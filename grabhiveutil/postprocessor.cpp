@@ -58,6 +58,14 @@ void PostProcessor::convert(const TaskPlan &plan, const TaskEvents &events, std:
     });
 }
 
+void PostProcessor::convertJob(ConversionJob job, const TaskEvents &events, std::shared_ptr<CancelToken> token,
+                               std::function<void(int code)> whenDone)
+{
+    m_workers.submit(0, [this, job = std::move(job), events, token = std::move(token), whenDone = std::move(whenDone)] {
+        whenDone(m_converter.convert(job, events, *token));
+    });
+}
+
 void PostProcessor::shutdown(std::chrono::milliseconds bound)
 {
     m_workers.shutdown(bound);

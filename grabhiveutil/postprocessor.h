@@ -9,6 +9,7 @@
 
 class CancelToken;
 class MediaConverter;
+struct ConversionJob;
 class TaskEvents;
 
 // The step between the last byte of a task and done(-1): the downloaded part moves into place, or the
@@ -26,6 +27,9 @@ public:
     // result code on the worker thread.
     void convert(const TaskPlan &plan, const TaskEvents &events, std::shared_ptr<CancelToken> token,
                  std::function<void(int code)> whenDone);
+    // Runs the converter on a job of the caller's making (a stream's local playlists); the inputs stay.
+    void convertJob(ConversionJob job, const TaskEvents &events, std::shared_ptr<CancelToken> token,
+                    std::function<void(int code)> whenDone);
     void shutdown(std::chrono::milliseconds bound);
 
 private:

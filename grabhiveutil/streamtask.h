@@ -1,20 +1,156 @@
 #pragma once
 
+#include "connection.h"
+#include "hlsplaylist.h"
+#include "speedmeter.h"
 #include "task.h"
 
-// HLS, DASH and subtitle streams (flags with 4 or 8), live recordings included: the manifest is fetched and
-// its segments become one file at the save path. Not built yet: every start fails with 3006.
-class StreamTask final : public Task
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CancelToken;
+
+// HLS, DASH and subtitle streams (flags with 4 or 8). HLS (live recordings and WebVTT subtitle streams
+// included) is fetched here, segment by segment, into a folder under the save path ("<target>.hls"), which
+// survives pause and failure so a resume fetches only what is missing; the segments then become the target
+// through a local playlist and the converter (subtitles: one WebVTT file). A live playlist (no end tag) is
+// followed until "End Download" and then finalised. DASH is read by ffmpeg itself, straight into the target.
+class StreamTask final : public Task, private Connection::Owner
 {
 public:
     StreamTask(TaskPlan plan, TaskEnvironment &environment);
+    ~StreamTask() override;
 
     void start() override;
     void pause() override;
     void cancel() override;
-    // Live: finalise what was recorded and send done(-1).
+    // Live: finalise what was recorded and send done(-1); anything else keeps its data like a pause.
     int stop() override;
     void setHighSpeed(bool on) override;
     void service(Clock::time_point now) override;
     void shutdown() override;
+
+private:
+    // A segment of a track, as far as this task got with it.
+    struct Entry
+    {
+        HlsSegment segment;
+        int key = -1; // index into the track's resources
+        int map = -1;
+        std::string keyMethod;
+        std::string iv; // as the playlist gave it; "" when the sequence number is the IV
+        std::string file;
+        int64_t bytes = 0;
+        bool done = false;
+        bool busy = false;
+        bool missing = false; // a live segment that left the window before it was fetched
+    };
+
+    // A key or an initialisation section, fetched once and shared by the segments that name it.
+    struct Resource
+    {
+        std::string url;
+        HlsByteRange range;
+        std::string file;
+        bool done = false;
+        bool busy = false;
+    };
+
+    struct Track
+    {
+        std::string name; // its folder: "video", "audio" or "subtitles"
+        std::string playlistUrl;
+        int64_t bandwidth = 0;
+        bool playlistSeen = false;
+        bool ended = false;
+        int64_t nextSequence = -1; // live: the first sequence number not yet taken
+        std::vector<Entry> entries;
+        std::vector<Resource> resources;
+    };
+
+    struct Fetch
+    {
+        enum class Kind { Master, Playlist, Resource, Segment };
+        Kind kind = Kind::Master;
+        int track = -1;
+        size_t index = 0;
+        std::string url;
+        HlsByteRange range;
+        std::unique_ptr<Connection> connection;
+        std::string body; // playlists
+        std::string partPath;
+        int fd = -1;
+        int64_t received = 0;
+        int64_t skip = 0; // a server that ignored the range sends the whole resource
+        long status = 0;
+        bool writeFailed = false;
+        int retries = 0;
+        Clock::time_point retryAt {};
+    };
+
+    // Work of another thread (ffmpeg): a DASH download or the final conversion.
+    struct BackgroundRun
+    {
+        std::shared_ptr<CancelToken> token;
+        std::atomic<bool> done { false };
+        std::atomic<int> code { 0 };
+        std::atomic<int64_t> bytes { 0 };
+        std::atomic<int> percent { -1 }; // -1 until the inputs are open
+    };
+
+    // Connection::Owner
+    bool onHeaders(Connection &connection) override;
+    size_t onBody(Connection &connection, const char *data, size_t size) override;
+    void onFinished(Connection &connection, CURLcode code) override;
+
+    bool isHls() const;
+    bool isSubtitles() const;
+    std::string folder() const { return m_plan.target + ".hls"; }
+
+    void launch(std::unique_ptr<Fetch> fetch);
+    void connect(Fetch &fetch);
+    void launchSegments(Clock::time_point now);
+    bool launchEntry(Track &track, size_t index);
+    bool ensureResource(Track &track, int index);
+    void retryWaiting(Clock::time_point now);
+    void refreshLive(Clock::time_point now);
+    void completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl);
+    void failed(std::unique_ptr<Fetch> fetch, int code);
+
+    void takeMaster(const HlsPlaylist &playlist);
+    void addTrack(const std::string &name, const std::string &url, int64_t bandwidth);
+    void takePlaylist(Track &track, const HlsPlaylist &playlist);
+    int resourceIndex(Track &track, const std::string &url, const HlsByteRange &range, const std::string &name);
+    void checkSignature(Track &track, const HlsPlaylist &playlist);
+    bool allPlaylistsSeen() const;
+    void sendBegin();
+    bool allFetched() const;
+
+    void finalise();
+    bool writeLocalPlaylist(const Track &track, std::string *path) const;
+    void startConversion(std::vector<std::string> inputs, bool playlists);
+    void startDash();
+    void checkBackground();
+    void fail(int code);
+    void abortFetches();
+    void closeFetch(Fetch &fetch, bool keepFile);
+
+    void report(Clock::time_point now);
+    void reportFinal(int64_t bytes);
+    int64_t downloaded() const;
+    int64_t estimatedTotal() const;
+
+    MediaRequestHeaders m_extra;
+    std::vector<Track> m_tracks;
+    std::vector<std::unique_ptr<Fetch>> m_fetches;
+    std::shared_ptr<BackgroundRun> m_background;
+    bool m_highSpeed = false;
+    bool m_live = false;
+    bool m_beginSent = false;
+    int64_t m_beginTotal = -1;
+    SpeedMeter m_speed;
+    Clock::time_point m_nextReport {};
+    Clock::time_point m_nextRefresh {};
 };

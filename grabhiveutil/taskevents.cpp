@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kBeginOk = 200;
+constexpr int kBeginLive = 10000 + kBeginOk;
 constexpr int kOperateFailed = 64;
 
 } // namespace
@@ -23,6 +24,13 @@ void TaskEvents::begin(long long total) const
         return;
     m_reporter->post(m_id, m_generation,
                      [id = m_id, total](const Callbacks &callbacks) { callbacks.downloadBegin(id, kBeginOk, total); });
+}
+
+void TaskEvents::liveBegin() const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->post(m_id, m_generation, [id = m_id](const Callbacks &callbacks) { callbacks.downloadBegin(id, kBeginLive, -1); });
 }
 
 void TaskEvents::progress(int idx, long long total, long long block, long long downloaded, long long speed) const

@@ -15,6 +15,8 @@ public:
 
     // After the first headers of a run: 200 also for a resumed (206) transfer; total -1 when unknown.
     void begin(long long total) const;
+    // A live recording began: code 10200, size unknown.
+    void liveBegin() const;
     // idx -1: the whole task; 0..7: one connection of a multi-connection task.
     void progress(int idx, long long total, long long block, long long downloaded, long long speed) const;
     // One connection of a multi-connection task finished its range.

@@ -1,0 +1,180 @@
+#include "conversionplanner.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int kBestHeight = 8640;
+constexpr int kDefaultKbps = 128;
+constexpr int kMp3MaxKbps = 320;
+constexpr int kAacMaxKbps = 512;
+constexpr int kVideoAudioKbps = 192;
+constexpr int kWavRate = 44100;
+
+// Codecs an MP4 carries that every usual player plays; Opus and Vorbis are not among them.
+const std::set<std::string> kMp4Video = { "h264", "hevc", "av1", "vp9", "mpeg4" };
+const std::set<std::string> kMp4Audio = { "aac", "mp3", "ac3", "eac3", "alac" };
+
+bool isAudioExtension(const std::string &extension)
+{
+    return extension == "mp3" || extension == "wav" || extension == "m4a";
+}
+
+bool onlyAudio(const MediaInfo &info)
+{
+    return std::all_of(info.streams.begin(), info.streams.end(),
+                       [](const MediaStream &each) { return each.isAudio(); });
+}
+
+// An MP3 of a higher bit rate than asked for is brought down; one at or below it is kept (encoding it up
+// would only lose quality). Unknown rates count as fitting.
+bool mp3Fits(const MediaStream &audio, int kbps)
+{
+    return audio.codec == "mp3" && (audio.bitRate <= 0 || audio.bitRate <= kbps * 1050LL);
+}
+
+} // namespace
+
+std::string ConversionPlanner::Pick::map() const
+{
+    return std::to_string(input) + ":" + std::to_string(stream->index);
+}
+
+int ConversionPlanner::audioKbps(int quality, int ceiling)
+{
+    return std::clamp(quality <= 0 ? kDefaultKbps : quality, 32, ceiling);
+}
+
+ConversionPlanner::Pick ConversionPlanner::pickVideo(const std::vector<MediaInfo> &inputs, int quality)
+{
+    const bool best = quality <= 0 || quality >= kBestHeight;
+    Pick fitting;
+    Pick lowest;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        for (const MediaStream &stream : inputs[i].streams) {
+            if (!stream.isVideo())
+                continue;
+            const Pick candidate { static_cast<int>(i), &stream };
+            const auto better = [&stream](const Pick &than) {
+                return !than.stream || stream.height > than.stream->height
+                    || (stream.height == than.stream->height && stream.bitRate > than.stream->bitRate);
+            };
+            if ((best || stream.height <= quality) && better(fitting))
+                fitting = candidate;
+            if (!lowest.stream || stream.height < lowest.stream->height)
+                lowest = candidate;
+        }
+    }
+    return fitting.stream ? fitting : lowest;
+}
+
+// From the last input that has audio: with a separate audio part that is the audio part.
+ConversionPlanner::Pick ConversionPlanner::pickAudio(const std::vector<MediaInfo> &inputs, bool preferAac)
+{
+    for (size_t i = inputs.size(); i-- > 0;) {
+        Pick chosen;
+        for (const MediaStream &stream : inputs[i].streams) {
+            if (!stream.isAudio())
+                continue;
+            if (!chosen.stream) {
+                chosen = { static_cast<int>(i), &stream };
+                continue;
+            }
+            const bool aac = preferAac && stream.codec == "aac";
+            const bool chosenAac = preferAac && chosen.stream->codec == "aac";
+            if ((aac && !chosenAac) || (aac == chosenAac && stream.bitRate > chosen.stream->bitRate))
+                chosen = { static_cast<int>(i), &stream };
+        }
+        if (chosen.stream)
+            return chosen;
+    }
+    return Pick();
+}
+
+ConversionPlan ConversionPlanner::plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality)
+{
+    if (inputs.empty())
+        return ConversionPlan();
+    return isAudioExtension(extension) ? audioPlan(inputs, extension, quality) : videoPlan(inputs, extension, quality);
+}
+
+ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs, const std::string &extension,
+                                            int quality)
+{
+    ConversionPlan plan;
+    const Pick audio = pickAudio(inputs, extension == "m4a");
+    if (!audio.stream)
+        return plan;
+    plan.ok = true;
+    const MediaInfo &source = inputs[static_cast<size_t>(audio.input)];
+    const bool single = inputs.size() == 1;
+    std::vector<std::string> &out = plan.outputArguments;
+    out = { "-map", audio.map(), "-map_metadata", std::to_string(audio.input) };
+    if (extension == "mp3") {
+        const int kbps = audioKbps(quality, kMp3MaxKbps);
+        plan.asIs = single && source.formatName == "mp3" && mp3Fits(*audio.stream, kbps);
+        if (mp3Fits(*audio.stream, kbps))
+            out.insert(out.end(), { "-c:a", "copy" });
+        else
+            out.insert(out.end(), { "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k" });
+        out.insert(out.end(), { "-f", "mp3" });
+    } else if (extension == "wav") {
+        const MediaStream &stream = *audio.stream;
+        plan.asIs = single && source.formatName == "wav" && stream.codec == "pcm_s16le" && stream.sampleRate == kWavRate
+            && stream.channels == 2;
+        out.insert(out.end(), { "-c:a", "pcm_s16le", "-ar", std::to_string(kWavRate), "-ac", "2", "-f", "wav" });
+    } else {
+        const bool aac = audio.stream->codec == "aac";
+        plan.asIs = single && aac && source.isMp4Family() && onlyAudio(source);
+        if (aac)
+            out.insert(out.end(), { "-c:a", "copy" });
+        else
+            out.insert(out.end(), { "-c:a", "aac", "-b:a", std::to_string(audioKbps(quality, kAacMaxKbps)) + "k" });
+        out.insert(out.end(), { "-f", "ipod" });
+    }
+    return plan;
+}
+
+// ".mp4" gets codecs that play everywhere; any other extension gets the streams as they are, in the container
+// ffmpeg knows for that extension.
+ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs, const std::string &extension,
+                                            int quality)
+{
+    ConversionPlan plan;
+    const bool mp4 = extension == "mp4";
+    const Pick video = pickVideo(inputs, quality);
+    const Pick audio = pickAudio(inputs, mp4);
+    if (!video.stream && !audio.stream)
+        return plan;
+    plan.ok = true;
+    std::vector<std::string> &out = plan.outputArguments;
+    const bool videoFits = !video.stream || !mp4 || kMp4Video.count(video.stream->codec) > 0;
+    const bool audioFits = !audio.stream || !mp4 || kMp4Audio.count(audio.stream->codec) > 0;
+    if (video.stream) {
+        out.insert(out.end(), { "-map", video.map() });
+        if (videoFits)
+            out.insert(out.end(), { "-c:v", "copy" });
+        else
+            out.insert(out.end(), { "-c:v", "libx264", "-preset", "veryfast", "-crf", "20", "-pix_fmt", "yuv420p" });
+        // Players of Apple's lineage only take HEVC in MP4 under this tag.
+        if (mp4 && videoFits && video.stream->codec == "hevc")
+            out.insert(out.end(), { "-tag:v", "hvc1" });
+    }
+    if (audio.stream) {
+        out.insert(out.end(), { "-map", audio.map() });
+        if (audioFits)
+            out.insert(out.end(), { "-c:a", "copy" });
+        else
+            out.insert(out.end(), { "-c:a", "aac", "-b:a", std::to_string(kVideoAudioKbps) + "k" });
+    }
+    out.insert(out.end(), { "-map_metadata", std::to_string(video.stream ? video.input : audio.input) });
+    if (mp4) {
+        out.insert(out.end(), { "-f", "mp4" });
+        const MediaInfo &first = inputs.front();
+        const size_t chosen = (video.stream ? 1 : 0) + (audio.stream ? 1 : 0);
+        plan.asIs
+            = inputs.size() == 1 && first.isMp4Family() && videoFits && audioFits && first.streams.size() == chosen;
+    }
+    return plan;
+}

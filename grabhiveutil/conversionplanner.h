@@ -1,0 +1,39 @@
+#pragma once
+
+#include "mediaprobe.h"
+
+#include <string>
+#include <vector>
+
+// What ffmpeg must do to make a target of one extension from probed inputs.
+struct ConversionPlan
+{
+    bool ok = false; // false: the inputs lack what the target needs
+    bool asIs = false; // the single input already is such a file: nothing to encode or remux
+    std::vector<std::string> outputArguments; // stream maps, codecs and the muxer, before the output
+};
+
+// Chooses streams and codecs: the video of the best height up to the quality (the lowest when none fits),
+// the audio of the highest bit rate (AAC first where the target takes AAC as it is), a copy wherever the
+// stream already suits the target, an encode otherwise.
+class ConversionPlanner final
+{
+public:
+    // `quality`: kbit/s for audio targets, a height for video targets (8640 or <= 0: the best).
+    static ConversionPlan plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality);
+    // The audio bit rate for a quality in kbit/s: <= 0 counts as 128, capped to what the encoder takes.
+    static int audioKbps(int quality, int ceiling);
+
+private:
+    struct Pick
+    {
+        int input = -1;
+        const MediaStream *stream = nullptr;
+        std::string map() const;
+    };
+
+    static Pick pickVideo(const std::vector<MediaInfo> &inputs, int quality);
+    static Pick pickAudio(const std::vector<MediaInfo> &inputs, bool preferAac);
+    static ConversionPlan audioPlan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality);
+    static ConversionPlan videoPlan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CancelToken;
+class MediaSource;
+
+struct MediaStream
+{
+    int index = -1;
+    std::string type; // "video", "audio", "subtitle", ...
+    std::string codec;
+    int height = 0;
+    int64_t bitRate = 0; // bit/s; a stream of a manifest has its variant's
+    int sampleRate = 0;
+    int channels = 0;
+    std::string sampleFormat;
+    bool isPicture = false; // a cover picture, not a video
+
+    bool isVideo() const { return type == "video" && !isPicture; }
+    bool isAudio() const { return type == "audio"; }
+};
+
+struct MediaInfo
+{
+    bool ok = false;
+    std::string formatName; // ffmpeg's demuxer names, "mov,mp4,m4a,3gp,3g2,mj2" for the mp4 family
+    double duration = -1; // seconds; -1 when unknown
+    std::vector<MediaStream> streams;
+    int failureCode = 0; // when not ok: an HTTP status or a result code
+
+    bool isMp4Family() const { return formatName.find("mp4") != std::string::npos; }
+};
+
+// What ffprobe finds in an input: its container, duration and streams.
+class MediaProbe final
+{
+public:
+    static MediaInfo probe(const MediaSource &source, const CancelToken &token, std::chrono::milliseconds bound);
+    // The result code of a failed ffmpeg or ffprobe run, from what it wrote to stderr: the HTTP status a
+    // server gave, a refused connection (7), else `fallback`.
+    static int failureCode(const std::string &errorOutput, int fallback);
+
+private:
+    static void take(const std::string &line, MediaInfo &info);
+};

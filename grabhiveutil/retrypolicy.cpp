@@ -1,0 +1,34 @@
+#include "retrypolicy.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+bool RetryPolicy::isTransientCurlError(int code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_HTTP2:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_HTTP2_STREAM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RetryPolicy::isTransientStatus(long status)
+{
+    return status == 408 || status == 429 || status == 500 || status == 502 || status == 503 || status == 504;
+}
+
+std::chrono::milliseconds RetryPolicy::backoff(int attempt)
+{
+    return std::chrono::milliseconds(500 << std::min(std::max(attempt, 1) - 1, 3));
+}

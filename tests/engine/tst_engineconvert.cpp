@@ -1,0 +1,733 @@
+#include "conversionplanner.h"
+#include "engineevents.h"
+#include "enginelibrary.h"
+#include "hlsplaylist.h"
+#include "testhttpserver.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kEnd = 60000;
+constexpr int kLivePool = 20; // one-second segments the live playlist hands out over time
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs ffmpeg or ffprobe of the system; stdout on success, a null array on failure.
+QByteArray runTool(const QString &program, const QStringList &arguments, QByteArray *errors = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        return QByteArray();
+    }
+    if (errors)
+        *errors = process.readAllStandardError();
+    return process.exitCode() == 0 ? process.readAllStandardOutput() + QByteArray("") : QByteArray();
+}
+
+bool makeMedia(const QString &folder, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("ffmpeg"), QStringList { "-hide_banner", "-loglevel", "error", "-y" } + arguments);
+    return process.waitForFinished(120000) && process.exitCode() == 0;
+}
+
+QJsonObject probe(const QString &path)
+{
+    const QByteArray json
+        = runTool(QStringLiteral("ffprobe"), { "-v", "error", "-show_format", "-show_streams", "-of", "json", path });
+    return QJsonDocument::fromJson(json).object();
+}
+
+QList<QJsonObject> streamsOf(const QJsonObject &info, const QString &type)
+{
+    QList<QJsonObject> streams;
+    for (const QJsonValue &each : info.value("streams").toArray()) {
+        if (each.toObject().value("codec_type").toString() == type)
+            streams << each.toObject();
+    }
+    return streams;
+}
+
+// A file plays when ffmpeg decodes every frame of it without a complaint.
+bool playsThrough(const QString &path)
+{
+    QByteArray errors;
+    const QByteArray out
+        = runTool(QStringLiteral("ffmpeg"), { "-v", "error", "-xerror", "-i", path, "-f", "null", "-" }, &errors);
+    return !out.isNull() && errors.trimmed().isEmpty();
+}
+
+double durationOf(const QString &path)
+{
+    return probe(path).value("format").toObject().value("duration").toString().toDouble();
+}
+
+// The ffmpeg and ffprobe processes this test process started (the engine's children), zombies left out.
+int runningMediaChildren()
+{
+    int count = 0;
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        const QByteArray stat = fileBytes(processes.next() + "/stat");
+        const int open = stat.indexOf('(');
+        const int close = stat.lastIndexOf(')');
+        if (open < 0 || close < 0)
+            continue;
+        const QByteArray name = stat.mid(open + 1, close - open - 1);
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == ::getpid() && fields.at(0) != "Z"
+            && (name == "ffmpeg" || name == "ffprobe"))
+            ++count;
+    }
+    return count;
+}
+
+int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
+{
+    return static_cast<int>(
+        std::count_if(events.cbegin(), events.cend(), [kind](const EngineEvent &each) { return each.kind == kind; }));
+}
+
+const QByteArray kVttHeader = "WEBVTT\nX-TIMESTAMP-MAP=MPEGTS:900000,LOCAL:00:00:00.000\n\n";
+const QByteArray kExpectedLyrics = "[00:01.00]First line\n[00:09.00]Across the boundary\n[00:12.00]Second & more\n"
+                                   "[00:25.00]Third line\n";
+
+} // namespace
+
+class TestEngineConvert : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString target(const QString &name) const { return m_dir->filePath(QStringLiteral("out/") + name); }
+    QString media(const QString &name) const { return m_media.filePath(name); }
+    QString url(const QString &path) const { return m_server->baseUrl() + path; }
+
+    void serveFolder(const QByteArray &prefix, const QString &folder, qint64 bytesPerSecond = 0)
+    {
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+            TestHttpServer::Response response = TestHttpServer::Response::text(fileBytes(file.filePath()));
+            response.acceptRanges = true;
+            response.bytesPerSecond = bytesPerSecond;
+            m_server->route(prefix + file.fileName().toUtf8(), response);
+        }
+    }
+
+    int download(const QString &source, const QString &path, int flags, int quality)
+    {
+        const int id = m_engine->download(source, path, false, flags, quality);
+        EngineEvents::instance().watchTarget(id, path.section(';', 0, 0));
+        return id;
+    }
+
+    // begin(200) first, ConvertProgress of the type before one done(-1) last, no failure.
+    void verifyConverted(int id, int fileType)
+    {
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.first().kind, EngineEvent::Begin);
+        QCOMPARE(events.first().code, 200);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(events.last().targetSize > 0);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QCOMPARE(
+            std::count_if(events.cbegin(), events.cend(),
+                          [](const EngineEvent &each) { return each.kind == EngineEvent::Done && each.code == -1; }),
+            1);
+        const QList<EngineEvent> conversions = EngineEvents::instance().of(id, EngineEvent::ConvertProgress);
+        QVERIFY(!conversions.isEmpty());
+        qint64 percent = 0;
+        for (const EngineEvent &each : conversions) {
+            QCOMPARE(each.code, fileType);
+            QVERIFY(each.downloaded >= percent);
+            percent = each.downloaded;
+        }
+        QCOMPARE(percent, qint64(100));
+    }
+
+    void verifyFailure(int id, int code)
+    {
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(events.size() >= 2);
+        QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+        QCOMPARE(events.at(events.size() - 2).code, code);
+        QCOMPARE(events.at(events.size() - 2).total, qint64(0));
+        QCOMPARE(events.last().kind, EngineEvent::OperateState);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(countOf(events, EngineEvent::Done), 0);
+    }
+
+    bool noTemporaries(const QString &path) const
+    {
+        const QFileInfo info(path);
+        const QStringList left = QDir(info.path()).entryList({ info.fileName() + ".*" }, QDir::AllEntries);
+        if (!left.isEmpty())
+            qWarning() << "left behind:" << left;
+        return left.isEmpty();
+    }
+
+    QTemporaryDir m_media;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<EngineLibrary> m_engine;
+    Qt::HANDLE m_testThread = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_media.isValid());
+        const QString folder = m_media.path();
+        const QStringList video = { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3" };
+        const QStringList tone = { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=3" };
+        const QStringList h264 = { "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "25" };
+        QVERIFY(makeMedia(folder,
+                          { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=4", "-ac", "2", "-c:a",
+                            "aac", "-b:a", "128k", "tone.m4a" }));
+        QVERIFY(makeMedia(folder, video + tone + h264 + QStringList { "-c:a", "aac", "-shortest", "clip.mp4" }));
+        QVERIFY(makeMedia(folder, video + h264 + QStringList { "-an", "video.mp4" }));
+        QVERIFY(makeMedia(folder, tone + QStringList { "-c:a", "libopus", "audio.webm" }));
+        QVERIFY(makeMedia(folder, video + tone + h264 + QStringList { "-c:a", "libopus", "-shortest", "mixed.mkv" }));
+        QVERIFY(makeMedia(folder, tone + QStringList { "-c:a", "libmp3lame", "-b:a", "128k", "song.mp3" }));
+
+        // HLS: two variants, the larger one encrypted.
+        QVERIFY(QDir(folder).mkpath("hls"));
+        QVERIFY(writeFile(media("hls/hi.key"), QByteArray::fromHex("00112233445566778899aabbccddeeff")));
+        QVERIFY(writeFile(media("hls/keyinfo"), "hi.key\n" + media("hls/hi.key").toUtf8() + "\n"));
+        const QStringList hls = { "-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod" };
+        QVERIFY(makeMedia(folder,
+                          video + tone + h264 + QStringList { "-c:a", "aac", "-shortest" } + hls
+                              + QStringList { "-hls_key_info_file", "hls/keyinfo", "-hls_segment_filename",
+                                              "hls/hi%d.ts", "hls/hi.m3u8" }));
+        QVERIFY(makeMedia(folder,
+                          video + tone + h264 + QStringList { "-vf", "scale=160:120", "-c:a", "aac", "-shortest" } + hls
+                              + QStringList { "-hls_segment_filename", "hls/lo%d.ts", "hls/lo.m3u8" }));
+        QVERIFY(writeFile(media("hls/master.m3u8"),
+                          "#EXTM3U\n"
+                          "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240\nhi.m3u8\n"
+                          "#EXT-X-STREAM-INF:BANDWIDTH=150000,RESOLUTION=160x120\nlo.m3u8\n"));
+
+        // The segments a live playlist hands out over time: 1 s each.
+        QVERIFY(QDir(folder).mkpath("live"));
+        QVERIFY(makeMedia(folder,
+                          { "-f",
+                            "lavfi",
+                            "-i",
+                            "testsrc=size=160x120:rate=25:duration=20",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=duration=20",
+                            "-c:v",
+                            "libx264",
+                            "-preset",
+                            "ultrafast",
+                            "-pix_fmt",
+                            "yuv420p",
+                            "-g",
+                            "25",
+                            "-sc_threshold",
+                            "0",
+                            "-c:a",
+                            "aac",
+                            "-shortest",
+                            "-f",
+                            "hls",
+                            "-hls_time",
+                            "1",
+                            "-hls_segment_filename",
+                            "live/seg%d.ts",
+                            "live/all.m3u8" }));
+
+        QVERIFY(QDir(folder).mkpath("dash"));
+        QVERIFY(makeMedia(
+            folder,
+            video + tone + h264
+                + QStringList { "-c:a", "aac", "-shortest", "-f", "dash", "-seg_duration", "1", "dash/manifest.mpd" }));
+
+        QVERIFY(QDir(folder).mkpath("subs"));
+        QVERIFY(writeFile(media("subs/index.m3u8"),
+                          "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                          "#EXTINF:10.0,\ns0.vtt\n#EXTINF:10.0,\ns1.vtt\n#EXTINF:10.0,\ns2.vtt\n#EXT-X-ENDLIST\n"));
+        QVERIFY(writeFile(media("subs/s0.vtt"),
+                          kVttHeader
+                              + "00:00:01.000 --> 00:00:03.000\nFirst line\n\n"
+                                "00:00:09.000 --> 00:00:11.000\nAcross the boundary\n"));
+        QVERIFY(writeFile(media("subs/s1.vtt"),
+                          kVttHeader
+                              + "00:00:09.000 --> 00:00:11.000\nAcross the boundary\n\n"
+                                "00:00:12.000 --> 00:00:14.000 align:start\n<c.yellow>Second</c> &amp;\nmore\n"));
+        QVERIFY(writeFile(media("subs/s2.vtt"), kVttHeader + "00:00:25.000 --> 00:00:27.000\nThird line\n"));
+        QVERIFY(writeFile(media("words.vtt"),
+                          fileBytes(media("subs/s0.vtt")) + "\n" + fileBytes(media("subs/s1.vtt")) + "\n"
+                              + fileBytes(media("subs/s2.vtt"))));
+        QVERIFY(writeFile(media("notes.txt"), "plain words, no media here\n"));
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_server = std::make_unique<TestHttpServer>();
+        QVERIFY(m_server->isListening());
+        for (const char *name : { "tone.m4a", "clip.mp4", "video.mp4", "audio.webm", "mixed.mkv", "words.vtt" })
+            m_server->route(QByteArray("/") + name,
+                            TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
+        m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
+        serveFolder("/hls/", media("hls"));
+        serveFolder("/dash/", media("dash"));
+        serveFolder("/subs/", media("subs"));
+        EngineEvents::instance().clear();
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY2(m_engine->isLoaded(), qPrintable(m_engine->errorString()));
+        m_testThread = QThread::currentThreadId();
+    }
+
+    void cleanup()
+    {
+        m_engine.reset(); // terminationAll
+        for (const EngineEvent &each : EngineEvents::instance().all())
+            QVERIFY2(each.thread != m_testThread, "a callback ran on the thread that called the export");
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, 3000);
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    // The extension of the save path decides; streams that already fit are copied, not encoded.
+    void convertsByExtension_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("fileType");
+        QTest::newRow("aac to mp3 192") << "/tone.m4a"
+                                        << "a b.mp3" << 1 << 192 << 1;
+        QTest::newRow("aac to mp3, 0 counts as 128") << "/tone.m4a"
+                                                     << "zero.mp3" << 1 << 0 << 1;
+        QTest::newRow("aac to wav") << "/tone.m4a"
+                                    << "pcm.wav" << 1 << 1411 << 1;
+        QTest::newRow("aac into m4a as it is") << "/tone.m4a"
+                                               << "copy.m4a" << 1 << 320 << 1;
+        QTest::newRow("opus to m4a") << "/audio.webm"
+                                     << "opus.m4a" << 1 << 192 << 1;
+        QTest::newRow("h264 and aac mp4 as it is") << "/clip.mp4"
+                                                   << "same.mp4" << 2 << 1080 << 2;
+        QTest::newRow("h264 and opus into mp4") << "/mixed.mkv"
+                                                << "mixed.mp4" << 2 << 1080 << 2;
+    }
+
+    void convertsByExtension()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        QFETCH(int, flags);
+        QFETCH(int, quality);
+        QFETCH(int, fileType);
+        const QString path = target(name);
+        const int id = download(url(source), path, flags, quality);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyConverted(id, fileType);
+        QVERIFY(noTemporaries(path));
+        QVERIFY(playsThrough(path));
+
+        const QJsonObject info = probe(path);
+        const QList<QJsonObject> audio = streamsOf(info, "audio");
+        QCOMPARE(audio.size(), 1);
+        const QString codec = audio.first().value("codec_name").toString();
+        const QString extension = QFileInfo(path).suffix();
+        if (extension == "mp3") {
+            QCOMPARE(codec, QStringLiteral("mp3"));
+            const double expected = (quality > 0 ? quality : 128) * 1000.0;
+            QVERIFY(qAbs(audio.first().value("bit_rate").toString().toDouble() - expected) < expected * 0.05);
+        } else if (extension == "wav") {
+            QCOMPARE(codec, QStringLiteral("pcm_s16le"));
+            QCOMPARE(audio.first().value("sample_rate").toString(), QStringLiteral("44100"));
+            QCOMPARE(audio.first().value("channels").toInt(), 2);
+        } else {
+            QCOMPARE(codec, QStringLiteral("aac"));
+        }
+        if (extension == "mp4") {
+            QCOMPARE(streamsOf(info, "video").size(), 1);
+            QCOMPARE(streamsOf(info, "video").first().value("codec_name").toString(), QStringLiteral("h264"));
+        }
+        if (QByteArray(QTest::currentDataTag()).contains("as it is"))
+            QVERIFY(fileBytes(path) == fileBytes(media(source.mid(1))));
+    }
+
+    void mergesVideoAndAudio()
+    {
+        const QString path = target("merged.mp4");
+        const int id = download(url("/video.mp4") + ";" + url("/audio.webm"), path + ";" + path + ".mp3", 2, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyConverted(id, 2);
+        const QJsonObject info = probe(path);
+        QCOMPARE(streamsOf(info, "video").size(), 1);
+        QCOMPARE(streamsOf(info, "audio").size(), 1);
+        QCOMPARE(streamsOf(info, "audio").first().value("codec_name").toString(), QStringLiteral("aac"));
+        QVERIFY(playsThrough(path));
+        QVERIFY(!QFileInfo::exists(path + ".mp3"));
+        QVERIFY(noTemporaries(path));
+    }
+
+    // A download that is no media fails the conversion: begin(3006) and 64, no target, the download kept.
+    void failedConversionKeepsTheDownload()
+    {
+        const QString path = target("bad.mp3");
+        const int id = download(url("/garbage.m4a"), path, 1, 192);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyFailure(id, 3006);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(fileBytes(path + ".part"), QByteArray(50000, 'x'));
+        QVERIFY(!QFileInfo::exists(path + ".conv.mp3"));
+    }
+
+    void hlsPlaylist_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("height");
+        QTest::newRow("best: the encrypted variant") << 8640 << 240;
+        QTest::newRow("up to 200: the small one") << 200 << 120;
+        QTest::newRow("below all: the smallest") << 90 << 120;
+    }
+
+    void hlsPlaylist()
+    {
+        QFETCH(int, quality);
+        QFETCH(int, height);
+        const QString path = target("stream.mp4");
+        const int id = download(url("/hls/master.m3u8"), path, 6, quality);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyConverted(id, 2);
+        QVERIFY(EngineEvents::instance().of(id, EngineEvent::Begin).first().total > 0);
+        QVERIFY(playsThrough(path));
+        const QJsonObject info = probe(path);
+        QCOMPARE(streamsOf(info, "video").first().value("height").toInt(), height);
+        QCOMPARE(streamsOf(info, "audio").size(), 1);
+        QVERIFY(durationOf(path) > 2.5);
+        QVERIFY(!QFileInfo::exists(path + ".hls"));
+        QVERIFY(noTemporaries(path));
+        const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
+        QVERIFY(!progress.isEmpty());
+    }
+
+    // A playlist without an end tag is recorded (begin 10200, size unknown) until "End Download", then
+    // finalised into a file that plays, and archived with done(-1).
+    void liveRecordingEndsWithStop()
+    {
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        m_server->route("/live/index.m3u8", [clock](const TestHttpServer::Request &) {
+            const int available = std::min(kLivePool, 3 + static_cast<int>(clock->elapsed() / 1000));
+            const int first = std::max(0, available - 4);
+            QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:"
+                + QByteArray::number(first) + "\n";
+            for (int i = first; i < available; ++i)
+                playlist += "#EXTINF:1.000000,\nseg" + QByteArray::number(i) + ".ts\n";
+            return TestHttpServer::Response::text(playlist);
+        });
+        serveFolder("/live/", media("live"));
+        const QString path = target("live.mp4");
+        const int id = download(url("/live/index.m3u8"), path, 6, 1080);
+        QVERIFY(EngineEvents::instance().waitFor(
+            [id](const QList<EngineEvent> &events) {
+                return std::any_of(events.cbegin(), events.cend(), [id](const EngineEvent &each) {
+                    return each.id == id && each.kind == EngineEvent::Progress && each.downloaded > 0;
+                });
+            },
+            kEnd));
+        const EngineEvent begin = EngineEvents::instance().of(id).first();
+        QCOMPARE(begin.kind, EngineEvent::Begin);
+        QCOMPARE(begin.code, 10200);
+        QCOMPARE(begin.total, qint64(-1));
+        QTest::qWait(3500); // the playlist grows meanwhile
+        QVERIFY(m_server->hitCount("/live/index.m3u8") > 2);
+        QCOMPARE(m_engine->stopDownload(id), 0);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QVERIFY(playsThrough(path));
+        QVERIFY(durationOf(path) >= 5);
+        QVERIFY(noTemporaries(path));
+    }
+
+    void dashManifest()
+    {
+        const QString path = target("dash.mp4");
+        const int id = download(url("/dash/manifest.mpd"), path, 10, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.first().kind, EngineEvent::Begin);
+        QCOMPARE(events.first().code, 200);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        const QJsonObject info = probe(path);
+        QCOMPARE(streamsOf(info, "video").size(), 1);
+        QCOMPARE(streamsOf(info, "audio").size(), 1);
+        QVERIFY(playsThrough(path));
+        QVERIFY(noTemporaries(path));
+    }
+
+    void dashManifestMissing()
+    {
+        const int id = download(url("/dash/absent.mpd"), target("absent.mp4"), 10, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyFailure(id, 404);
+    }
+
+    void subtitleStream_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one vtt") << "subs.vtt";
+        QTest::newRow("lyrics") << "subs.lrc";
+    }
+
+    void subtitleStream()
+    {
+        QFETCH(QString, name);
+        const QString path = target(name);
+        const int id = download(url("/subs/index.m3u8"), path, 12, 0);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        const QByteArray text = fileBytes(path);
+        if (name.endsWith(".lrc")) {
+            QCOMPARE(text, kExpectedLyrics);
+            QCOMPARE(countOf(events, EngineEvent::Lyrics), 1);
+            return;
+        }
+        QVERIFY(text.startsWith("WEBVTT\n"));
+        QCOMPARE(text.count("-->"), 4);
+        QCOMPARE(text.count("Across the boundary"), 1);
+        QVERIFY(text.contains("00:00:12.000 --> 00:00:14.000 align:start\n<c.yellow>Second</c> &amp;\nmore\n"));
+        QVERIFY(!text.contains("X-TIMESTAMP-MAP"));
+        QVERIFY(noTemporaries(path));
+    }
+
+    // The lyrics file is in place when its callback comes, before done(-1).
+    void lyricsTarget()
+    {
+        const QString path = target("words.lrc");
+        const int id = download(url("/words.vtt"), path, 0, -1);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        const auto lyrics = std::find_if(events.cbegin(), events.cend(),
+                                         [](const EngineEvent &each) { return each.kind == EngineEvent::Lyrics; });
+        QVERIFY(lyrics != events.cend());
+        QCOMPARE(QString::fromUtf8(lyrics->text), path);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(fileBytes(path), kExpectedLyrics);
+        QVERIFY(noTemporaries(path));
+    }
+
+    void mediaDuration()
+    {
+        QCOMPARE(m_engine->getMediaDuration(media("clip.mp4").toUtf8().constData()), 3);
+        QCOMPARE(m_engine->getMediaDuration(media("tone.m4a").toUtf8().constData()), 4);
+        QCOMPARE(m_engine->getMediaDuration(media("notes.txt").toUtf8().constData()), 0);
+        QCOMPARE(m_engine->getMediaDuration(media("missing.mp3").toUtf8().constData()), 0);
+        QCOMPARE(m_engine->getMediaDuration(""), 0);
+    }
+
+    void mediaTags()
+    {
+        const QString path = m_dir->filePath("-tagged: a.mp3");
+        QVERIFY(QFile::copy(media("song.mp3"), path));
+        const QByteArray json = "{\"title\":\"Tïtle \\\"quoted\\\"\",\"artist\":\"Ärtist\",\"album\":\"\",\"track\":7}";
+        QVERIFY(m_engine->setMediaMetadatas(path.toUtf8().constData(), json.constData()));
+        const QJsonObject tags = probe(path).value("format").toObject().value("tags").toObject();
+        QCOMPARE(tags.value("title").toString(), QStringLiteral("Tïtle \"quoted\""));
+        QCOMPARE(tags.value("artist").toString(), QStringLiteral("Ärtist"));
+        QCOMPARE(tags.value("track").toString(), QStringLiteral("7"));
+        QVERIFY(!tags.contains("album"));
+        QVERIFY(playsThrough(path));
+        QVERIFY(noTemporaries(path));
+
+        const QByteArray before = fileBytes(path);
+        QVERIFY(!m_engine->setMediaMetadatas(path.toUtf8().constData(), "{not json"));
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    // ffmpeg fails on a damaged file: the file stays exactly as it was and nothing is left next to it.
+    void failingFfmpegKeepsTheOriginal()
+    {
+        const QString path = m_dir->filePath("broken.mp3");
+        const QByteArray damaged(40000, '\x07');
+        QVERIFY(writeFile(path, damaged));
+        QVERIFY(!m_engine->setMediaMetadatas(path.toUtf8().constData(), "{\"title\":\"x\"}"));
+        QCOMPARE(fileBytes(path), damaged);
+        QVERIFY(noTemporaries(path));
+    }
+
+    void standaloneConversions()
+    {
+        const QString subtitles = m_dir->filePath("side.vtt");
+        QVERIFY(QFile::copy(media("words.vtt"), subtitles));
+        const int lyricsId = m_engine->convertSubtitleToLyrics(subtitles.toUtf8().constData());
+        const QString video = m_dir->filePath("clip.mp4");
+        QVERIFY(QFile::copy(media("clip.mp4"), video));
+        const int mp3Id = m_engine->convertVideoToMp3(1, video.toUtf8().constData(), 2);
+        QVERIFY(EngineEvents::instance().waitFor(
+            [&](const QList<EngineEvent> &events) {
+                return countOf(events, EngineEvent::Lyrics) == 1 && countOf(events, EngineEvent::VideoToMp3) == 1;
+            },
+            kEnd));
+        QCOMPARE(EngineEvents::instance().of(lyricsId).first().text, m_dir->filePath("side.lrc").toUtf8());
+        QCOMPARE(fileBytes(m_dir->filePath("side.lrc")), kExpectedLyrics);
+        QCOMPARE(EngineEvents::instance().of(mp3Id).first().text, m_dir->filePath("clip.mp3").toUtf8());
+        QCOMPARE(streamsOf(probe(m_dir->filePath("clip.mp3")), "audio").first().value("codec_name").toString(),
+                 QStringLiteral("mp3"));
+        QVERIFY(QFileInfo::exists(subtitles) && QFileInfo::exists(video));
+    }
+
+    // A slow DASH download keeps ffmpeg busy: cancel ends it and leaves nothing; terminationAll ends it too.
+    void childrenEndWithCancelAndTermination()
+    {
+        serveFolder("/slow/", media("dash"), 40000);
+        const QString first = target("slow1.mp4");
+        const int id = download(url("/slow/manifest.mpd"), first, 10, 1080);
+        QVERIFY(EngineEvents::instance().waitFor(
+            [id](const QList<EngineEvent> &events) {
+                return std::any_of(events.cbegin(), events.cend(), [id](const EngineEvent &each) {
+                    return each.id == id && each.kind == EngineEvent::Begin;
+                });
+            },
+            kEnd));
+        QVERIFY(runningMediaChildren() > 0);
+        m_engine->cancelDownoad(id);
+        const int reports = EngineEvents::instance().of(id).size();
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, 3000);
+        QTest::qWait(300);
+        QCOMPARE(EngineEvents::instance().of(id).size(), reports);
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(noTemporaries(first));
+
+        const int second = download(url("/slow/manifest.mpd"), target("slow2.mp4"), 10, 1080);
+        QTRY_VERIFY_WITH_TIMEOUT(runningMediaChildren() > 0, kEnd);
+        QElapsedTimer clock;
+        clock.start();
+        m_engine->terminationAll();
+        QVERIFY(clock.elapsed() < 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, 1000);
+        const int after = EngineEvents::instance().of(second).size();
+        QTest::qWait(300);
+        QCOMPARE(EngineEvents::instance().of(second).size(), after);
+    }
+
+    // The choices that decide whether a file is encoded, copied or taken as it is.
+    void conversionPlans_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QStringList>("codecs"); // "type:codec:bitrate" per stream of one input
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("asIs");
+        QTest::addColumn<QString>("arguments");
+        QTest::newRow("mp3 at 320 to 128 is encoded")
+            << "mp3" << QStringList { "audio:mp3:320000" } << "mp3" << 128 << false << "-c:a libmp3lame -b:a 128k";
+        QTest::newRow("mp3 at 128 to 320 stays")
+            << "mp3" << QStringList { "audio:mp3:128000" } << "mp3" << 320 << true << "-c:a copy";
+        QTest::newRow("quality above mp3's range")
+            << "mp3" << QStringList { "audio:aac:128000" } << "mov,mp4" << 1411 << false << "-b:a 320k";
+        QTest::newRow("opus in mp4 becomes aac") << "mp4" << QStringList { "video:h264:0", "audio:opus:0" }
+                                                 << "matroska,webm" << 1080 << false << "-c:v copy -map 0:1 -c:a aac";
+        QTest::newRow("vorbis in mp4 becomes aac") << "mp4" << QStringList { "video:vp9:0", "audio:vorbis:0" }
+                                                   << "matroska,webm" << 1080 << false << "-c:v copy -map 0:1 -c:a aac";
+        QTest::newRow("vp8 is encoded for mp4") << "mp4" << QStringList { "video:vp8:0", "audio:aac:0" }
+                                                << "matroska,webm" << 1080 << false << "-c:v libx264";
+        QTest::newRow("aac in mp4 with a cover stays m4a")
+            << "m4a" << QStringList { "audio:aac:0", "picture:mjpeg:0" } << "mov,mp4" << 128 << false << "-c:a copy";
+        QTest::newRow("other extension: streams as they are")
+            << "mkv" << QStringList { "video:vp9:0", "audio:opus:0" } << "matroska,webm" << 1080 << false
+            << "-c:v copy -map 0:1 -c:a copy";
+    }
+
+    void conversionPlans()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QStringList, codecs);
+        QFETCH(QString, format);
+        QFETCH(int, quality);
+        QFETCH(bool, asIs);
+        QFETCH(QString, arguments);
+        MediaInfo info;
+        info.ok = true;
+        info.formatName = format.toStdString();
+        for (const QString &each : codecs) {
+            MediaStream stream;
+            stream.index = static_cast<int>(info.streams.size());
+            stream.type = each.section(':', 0, 0) == "picture" ? "video" : each.section(':', 0, 0).toStdString();
+            stream.isPicture = each.section(':', 0, 0) == "picture";
+            stream.codec = each.section(':', 1, 1).toStdString();
+            stream.bitRate = each.section(':', 2, 2).toLongLong();
+            info.streams.push_back(stream);
+        }
+        const ConversionPlan plan = ConversionPlanner::plan({ info }, extension.toStdString(), quality);
+        QVERIFY(plan.ok);
+        QCOMPARE(plan.asIs, asIs);
+        QStringList words;
+        for (const std::string &each : plan.outputArguments)
+            words << QString::fromStdString(each);
+        QVERIFY2(words.join(' ').contains(arguments), qPrintable(words.join(' ')));
+    }
+
+    void hlsVariantsAndSegments()
+    {
+        const HlsPlaylist master = HlsPlaylist::parse(
+            "#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"a,1\",NAME=\"en\",DEFAULT=YES,URI=\"audio/en.m3u8\"\n"
+            "#EXT-X-STREAM-INF:BANDWIDTH=900000,RESOLUTION=1280x720,CODECS=\"avc1.4d401f,mp4a.40.2\",AUDIO=\"a,1\"\n"
+            "v720.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=500000,RESOLUTION=640x360,AUDIO=\"a,1\"\nv360.m3u8?t=1\n",
+            "https://cdn.test/show/master.m3u8?token=x");
+        QVERIFY(master.isMaster());
+        QCOMPARE(QString::fromStdString(master.chooseVariant(480)->uri),
+                 QStringLiteral("https://cdn.test/show/v360.m3u8?t=1"));
+        QCOMPARE(master.chooseVariant(8640)->height, 720);
+        QCOMPARE(QString::fromStdString(master.chooseRendition("AUDIO", "a,1")->uri),
+                 QStringLiteral("https://cdn.test/show/audio/en.m3u8"));
+
+        const HlsPlaylist media = HlsPlaylist::parse(
+            "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:7\n#EXT-X-MAP:URI=\"init.mp4\",BYTERANGE=\"800@0\"\n"
+            "#EXT-X-KEY:METHOD=AES-128,URI=\"/k?id=1\",IV=0x01\n#EXTINF:2.0,\n#EXT-X-BYTERANGE:1000@800\nall.m4s\n"
+            "#EXTINF:2.0,\n#EXT-X-BYTERANGE:500\nall.m4s\n#EXT-X-KEY:METHOD=NONE\n#EXT-X-DISCONTINUITY\n#EXTINF:1.5,\n"
+            "http://other.test/x.m4s\n",
+            "https://cdn.test/show/v.m3u8");
+        QVERIFY(!media.hasEnd());
+        QCOMPARE(media.segments().size(), size_t(3));
+        QCOMPARE(media.segments()[0].sequence, int64_t(7));
+        QCOMPARE(media.segments()[1].range.offset, int64_t(1800));
+        QCOMPARE(media.segments()[1].key, 0);
+        QCOMPARE(media.segments()[2].key, -1);
+        QVERIFY(media.segments()[2].discontinuity);
+        QCOMPARE(QString::fromStdString(media.keys()[0].uri), QStringLiteral("https://cdn.test/k?id=1"));
+        QCOMPARE(media.maps()[0].range.length, int64_t(800));
+        QCOMPARE(media.totalDuration(), 5.5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineConvert)
+#include "tst_engineconvert.moc"
