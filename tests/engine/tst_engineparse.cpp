@@ -165,6 +165,7 @@ private slots:
                        TestHttpServer::Response::text(page("Words", "<p>no media here</p>"))
                            .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
+        m_server.route("/signin.html", TestHttpServer::Response::text("who are you", 401));
         TestHttpServer::Response members = TestHttpServer::Response::text(page("Members", videoTag(9)));
         members.requiredCookie = "sid=abc";
         m_server.route("/members.html", members.withHeader("Content-Type", "text/html"));
@@ -259,6 +260,7 @@ private slots:
         QTest::newRow("missing page") << url("/gone.html") << 404 << QString() << false;
         QTest::newRow("no media") << url("/text.html") << 200 << "3008" << false;
         QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
+        QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false;
         QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
         QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
@@ -274,8 +276,11 @@ private slots:
         const int id = m_engine->parseUtubedlUrl(link.toUtf8().constData(), "");
         const EngineEvent reply = waitReply(id, EngineEvent::ParseReply);
         QCOMPARE(reply.code, http);
+        const QJsonObject code = objectOf(reply.text).value("code").toObject();
         if (http == 200)
-            QCOMPARE(objectOf(reply.text).value("code").toObject().value("error").toString(), error);
+            QCOMPARE(code.value("error").toString(), error);
+        if (error == "10003")
+            QCOMPARE(code.value("redirect_url").toString(), QString("http://127.0.0.1/login"));
         if (linkAsText)
             QCOMPARE(QString::fromUtf8(reply.text), link);
         QVERIFY(!QFileInfo::exists(m_media.filePath("ran")));
