@@ -1,0 +1,308 @@
+#include "searchharness.h"
+
+#include "app/appinfo.h"
+#include "browser/cefcookiesmanage.h"
+#include "data/storagepath.h"
+#include "engine/grabhiveutil.h"
+#include "engine/search.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int kReplyMs = 60000;
+const int kImageWidth = 24;
+const int kImageHeight = 16;
+
+bool hasId(const QSignalSpy &spy, int id, int argument = 0)
+{
+    for (const QList<QVariant> &call : spy) {
+        if (call.at(argument).toInt() == id)
+            return true;
+    }
+    return false;
+}
+
+QList<QVariant> callWithId(const QSignalSpy &spy, int id, int argument)
+{
+    for (const QList<QVariant> &call : spy) {
+        if (call.at(argument).toInt() == id)
+            return call;
+    }
+    return {};
+}
+
+QString errorOf(const QString &response)
+{
+    return QJsonDocument::fromJson(response.toUtf8()).object().value("code").toObject().value("error").toString();
+}
+
+} // namespace
+
+// The search service with the real engine: one pending search per site type, refused duplicates, the relay of
+// the pending request's reply only, sign-in replies, link searches with their marker and online-search record,
+// and the thumbnail worker with its cache, its engine downloads and its bounded retries.
+class TestSearchService : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString url(const QString &path) const { return m_harness.url(path); }
+
+    SearchHarness m_harness;
+    Search *m_search = nullptr;
+    QMutex m_missingMutex;
+    QList<qint64> m_missingHits;
+    QElapsedTimer m_clock;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start());
+        TestHttpServer &server = m_harness.server();
+        TestHttpServer::Response slow = TestHttpServer::Response::text(SearchHarness::listPage("Slow", 2));
+        slow.delayMs = 1500;
+        slow.withHeader("Content-Type", "text/html");
+        server.route("/slow.html", slow);
+        server.route("/youtube.com/slow.html", slow);
+        m_harness.routeList("/two.html", "Two", 2);
+        m_harness.routeList("/instagram.com/one.html", "One", 1);
+        server.route("/locked.html", TestHttpServer::Response::text("who are you", 401));
+        server.route("/api/search/getOnlineSearch", TestHttpServer::Response::json("{}"));
+        const QByteArray png = SearchHarness::pngBytes(kImageWidth, kImageHeight);
+        server.route("/thumb.png", TestHttpServer::Response::text(png).withHeader("Content-Type", "image/png"));
+        server.route("/thumb2.png", TestHttpServer::Response::text(png).withHeader("Content-Type", "image/png"));
+        m_clock.start();
+        server.route("/missing.png", [this](const TestHttpServer::Request &) {
+            QMutexLocker lock(&m_missingMutex);
+            m_missingHits.append(m_clock.elapsed());
+            return TestHttpServer::Response::text("gone", 404);
+        });
+        m_search = Search::instance();
+    }
+
+    // Runs first: the ids of a fresh service start at 0.
+    void thumbnailsFromEngineAndCache()
+    {
+        QSignalSpy images(m_search, &Search::sUpdateImage);
+        QSignalSpy paths(m_search, &Search::sUpdateImageV2);
+        const QString link = url("/thumb.png");
+
+        QCOMPARE(m_search->requestImage(link), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 0), kReplyMs);
+        QVERIFY(hasId(images, 0));
+        const QImage image = callWithId(images, 0, 0).at(1).value<QImage>();
+        QCOMPARE(image.size(), QSize(kImageWidth, kImageHeight));
+        QCOMPARE(callWithId(paths, 0, 0).at(1).toString(), StoragePath::snapshotPath(link));
+        QCOMPARE(m_harness.server().hitCount("/thumb.png"), 1);
+
+        // The same URL again: answered from the cache file on the worker thread, without the engine.
+        QThread *answeringThread = nullptr;
+        const QMetaObject::Connection watch = connect(
+            m_search, &Search::sUpdateImageV2, this,
+            [&answeringThread](int id, const QString &) {
+                if (id == 1)
+                    answeringThread = QThread::currentThread();
+            },
+            Qt::DirectConnection);
+        QCOMPARE(m_search->requestImage(link), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 1), kReplyMs);
+        disconnect(watch);
+        QCOMPARE(callWithId(images, 1, 0).at(1).value<QImage>().size(), QSize(kImageWidth, kImageHeight));
+        QVERIFY(answeringThread && answeringThread != thread());
+        QCOMPARE(m_harness.server().hitCount("/thumb.png"), 1);
+
+        // A cache file that is no picture is fetched again over the same path.
+        const QString second = url("/thumb2.png");
+        QFile broken(StoragePath::snapshotPath(second));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        QCOMPARE(m_search->requestImage(second), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 2), kReplyMs);
+        QVERIFY(!callWithId(images, 2, 0).at(1).value<QImage>().isNull());
+        QCOMPARE(m_harness.server().hitCount("/thumb2.png"), 1);
+    }
+
+    void failingImageStopsAfterItsTries()
+    {
+        QSignalSpy paths(m_search, &Search::sUpdateImageV2);
+        const int id = m_search->requestImage(url("/missing.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries, kReplyMs);
+        QTest::qWait(3000);
+        QCOMPARE(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries);
+        QVERIFY(!hasId(paths, id));
+        // The tries back off: the last ones wait far longer than the first.
+        QMutexLocker lock(&m_missingMutex);
+        const qint64 firstGap = m_missingHits.at(1) - m_missingHits.at(0);
+        const qint64 lastGap = m_missingHits.last() - m_missingHits.at(m_missingHits.size() - 2);
+        QVERIFY2(lastGap >= 900 && firstGap < lastGap / 2,
+                 qPrintable(QStringLiteral("gaps %1 ms and %2 ms").arg(firstGap).arg(lastGap)));
+    }
+
+    void workerRestartsAfterStop()
+    {
+        QSignalSpy paths(m_search, &Search::sUpdateImageV2);
+        m_search->stopWorker();
+        const int empty = m_search->requestImage(QString());
+        const int cached = m_search->requestImage(url("/thumb.png"));
+        QCOMPARE(cached, empty + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, cached), kReplyMs);
+        QTest::qWait(200);
+        QVERIFY(!hasId(paths, empty));
+    }
+
+    void duplicateRefusedForceReplaces()
+    {
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        QSignalSpy sources(m_search, &Search::sToSource);
+        QSignalSpy engine(Grabhiveutil::instance(), &Grabhiveutil::sSearchResult);
+        const QString link = url("/slow.html");
+
+        const int first = m_search->searchUrl(link, false, true, false, 0, "Videos", false);
+        QVERIFY(first > 0);
+        QCOMPARE(sources.count(), 1);
+        QCOMPARE(m_search->searchUrl(link, false, true, false, 0, "Videos", false), -100);
+        QCOMPARE(sources.count(), 1);
+        const int second = m_search->searchUrl(link, true, false, false, 0, "Playlist", true);
+        QVERIFY(second > first);
+        QCOMPARE(sources.count(), 2);
+
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, first) && hasId(engine, second), kReplyMs);
+        QTest::qWait(100);
+        QCOMPARE(relayed.count(), 1);
+        const QList<QVariant> reply = relayed.first();
+        QCOMPARE(reply.at(0).toBool(), false);
+        QCOMPARE(reply.at(2).toInt(), 0);
+        QCOMPARE(reply.at(3).toInt(), 200);
+        QCOMPARE(errorOf(reply.at(4).toString()), QString("0000"));
+        QCOMPARE(reply.at(5).toString(), QString("Playlist"));
+        QCOMPARE(reply.at(6).toString(), link);
+        QCOMPARE(reply.at(7).toInt(), second);
+        // Relayed means no longer pending: the same URL goes out again.
+        const int third = m_search->searchUrl(link, false, true, false, 0, "Videos", false);
+        QVERIFY(third > second);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, third, 7), kReplyMs);
+    }
+
+    void otherRepliesAreNotRelayed()
+    {
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        QSignalSpy engine(Grabhiveutil::instance(), &Grabhiveutil::sSearchResult);
+        // The playlist loader's site type, and a site type without a pending request.
+        const int loader = Grabhiveutil::instance()->search(url("/two.html"), Search::SitePlaylistLoader, true);
+        const int stray = Grabhiveutil::instance()->search(url("/two.html"), Search::SiteJamendo, false);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, loader) && hasId(engine, stray), kReplyMs);
+        QTest::qWait(100);
+        QCOMPARE(relayed.count(), 0);
+    }
+
+    void keywordSearchDropsEveryPending()
+    {
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        QSignalSpy sources(m_search, &Search::sToSource);
+        QSignalSpy keywords(m_search, &Search::sSearchKeyword);
+        QSignalSpy clears(m_search, &Search::sClearFilter);
+        QSignalSpy engine(Grabhiveutil::instance(), &Grabhiveutil::sSearchResult);
+
+        const int youtube = m_search->searchUrl(url("/youtube.com/slow.html"), false, false, false, 1, "Videos", false);
+        QCOMPARE(sources.last().at(0).toInt(), 1);
+        // Site type 6 has no search page: the empty URL still goes to the engine, under site type 0.
+        m_search->searchKeyword("jazz", 6, "Videos");
+        QCOMPARE(clears.count(), 1);
+        QCOMPARE(keywords.count(), 1);
+        QCOMPARE(keywords.first().at(0).toString(), QString("jazz"));
+        QCOMPARE(sources.count(), 2);
+        const QList<QVariant> sent = sources.last();
+        QCOMPARE(sent.at(0).toInt(), 0);
+        QCOMPARE(sent.at(1).toBool(), false);
+        QCOMPARE(sent.at(2).toBool(), true);
+        const int keyword = sent.at(5).toInt();
+        QCOMPARE(m_search->currentKeyword(), QString("jazz"));
+        QCOMPARE(m_search->currentSearchType(), QString("Videos"));
+        QCOMPARE(m_search->currentSiteType(), 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, youtube) && hasId(engine, keyword), kReplyMs);
+        QTest::qWait(100);
+        QCOMPARE(relayed.count(), 1);
+        QCOMPARE(relayed.first().at(7).toInt(), keyword);
+        QCOMPARE(relayed.first().at(6).toString(), QString());
+    }
+
+    void linkSearchIsMarkedAndRecorded()
+    {
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        QSignalSpy sources(m_search, &Search::sToSource);
+        TestHttpServer &server = m_harness.server();
+        const QString link = url("/instagram.com/one.html");
+
+        m_search->runSearch(QString(), 1, false);
+        QCOMPARE(sources.count(), 0);
+
+        m_search->runSearch(link, 1, false);
+        QCOMPARE(sources.count(), 1);
+        QCOMPARE(sources.first().at(0).toInt(), 6);
+        QCOMPARE(sources.first().at(1).toBool(), true);
+        QCOMPARE(sources.first().at(2).toBool(), false);
+        QCOMPARE(m_search->currentKeyword(), link);
+        QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, kReplyMs);
+        QCOMPARE(relayed.first().at(6).toString(), link + "&PellmarkSearch=1");
+
+        QTRY_COMPARE_WITH_TIMEOUT(server.hitCount("/api/search/getOnlineSearch"), 1, kReplyMs);
+        const TestHttpServer::Request record = server.requests("/api/search/getOnlineSearch").first();
+        QCOMPARE(record.method, QByteArray("POST"));
+        QCOMPARE(record.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
+        const QByteArray prefix = "product=tunebrook&url=" + QUrl::toPercentEncoding(link) + "&system=";
+        QVERIFY2(record.body.startsWith(prefix), record.body.constData());
+        QVERIFY(record.body.endsWith("&application=" + AppInfo::instance()->version().toUtf8()));
+
+        // A link with a blank inside is a keyword: no record, and a keyword request.
+        m_search->runSearch(url("/a b"), 6, false);
+        QCOMPARE(sources.count(), 2);
+        QCOMPARE(sources.last().at(2).toBool(), true);
+        QTest::qWait(300);
+        QCOMPARE(server.hitCount("/api/search/getOnlineSearch"), 1);
+    }
+
+    void buildSearchUrlSetsTheSiteType()
+    {
+        m_search->setSearchType("Videos");
+        QCOMPARE(m_search->buildSearchUrl("a  b", 1, QString()),
+                 QString("https://www.youtube.com/results?search_query=a%20b&type=All"));
+        QCOMPARE(m_search->currentSiteType(), 1);
+        QCOMPARE(m_search->buildSearchUrl("a b", 3, QString()), QString("https://archive.org/search.php?query=a b"));
+        QCOMPARE(m_search->currentSiteType(), 3);
+    }
+
+    void signInReplyStaysPendingWithoutCookies()
+    {
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        const QString link = url("/locked.html");
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+
+        const int first = m_search->searchUrl(link, false, false, false, 0, "Videos", false);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, first, 7), kReplyMs);
+        QCOMPARE(errorOf(callWithId(relayed, first, 7).at(4).toString()), QString("10003"));
+        QCOMPARE(m_search->searchUrl(link, false, false, false, 0, "Videos", false), -100);
+
+        // With the site's sign-in cookie in the browser, the sign-in reply ends the request.
+        cookies->setUrlCookiesCache(CefCookiesManage::siteKey("127.0.0.1"), "sid=abc");
+        const int second = m_search->searchUrl(link, false, false, false, 0, "Videos", true);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, second, 7), kReplyMs);
+        QCOMPARE(errorOf(callWithId(relayed, second, 7).at(4).toString()), QString("10003"));
+        const int third = m_search->searchUrl(link, false, false, false, 0, "Videos", false);
+        QVERIFY(third > second);
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, third, 7), kReplyMs);
+        cookies->setUrlCookiesCache(CefCookiesManage::siteKey("127.0.0.1"), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchService)
+#include "tst_searchservice.moc"
