@@ -22,6 +22,12 @@ class TestPastedLinks : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
+        QVERIFY2(Grabhiveutil::instance()->isLoaded(), qPrintable(Grabhiveutil::instance()->loadError()));
+    }
+
     void engineListQuestions_data()
     {
         QTest::addColumn<QString>("link");
@@ -42,7 +48,7 @@ private slots:
         QTest::newRow("tiktok video") << QStringLiteral("https://www.tiktok.com/@user/video/7123") << false << false;
         QTest::newRow("tiktok tag") << kTag << true << false;
         QTest::newRow("a word that only contains v=")
-            << QStringLiteral("https://a.example/?nav=1&list=2") << true << false;
+            << QStringLiteral("https://www.youtube.com/?nav=1&list=2") << true << false;
     }
 
     void engineListQuestions()
