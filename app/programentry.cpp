@@ -13,6 +13,8 @@
 #include "data/storagepath.h"
 #include "platform/crashhandler.h"
 #include "remote/clientconfiguration.h"
+#include "remote/networkprobe.h"
+#include "remote/user.h"
 #include "shell/mainwindow.h"
 
 #include <QDebug>
@@ -103,7 +105,9 @@ void startServices(QApplication &app)
     loadApplicationFonts();
     CefBridge::createInstance(nullptr);
     applySavedLanguage();
+    User::instance();
     startAnalytics();
+    startNetworkProbe();
     keepWebCacheOnTrayStart();
 }
 
