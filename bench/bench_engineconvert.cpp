@@ -57,9 +57,11 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-bool hasConversionReport(int id)
+bool hasConversionReport(const QList<EngineEvent> &events, int id)
 {
-    return !EngineEvents::instance().of(id, EngineEvent::ConvertProgress).isEmpty();
+    return std::any_of(events.cbegin(), events.cend(), [id](const EngineEvent &each) {
+        return each.id == id && each.kind == EngineEvent::ConvertProgress;
+    });
 }
 
 } // namespace
@@ -74,6 +76,7 @@ int main(int argc, char **argv)
     QDir().mkpath(dir);
     const QString track = dir + "/track.m4a";
     std::printf("making a %d-minute AAC track...\n", minutes);
+    std::fflush(stdout);
     if (!makeTrack(track, minutes)) {
         std::fprintf(stderr, "ffmpeg could not make the track\n");
         return 1;
@@ -105,8 +108,8 @@ int main(int argc, char **argv)
         }
         clock.restart();
         const int id = engine.download(server.baseUrl() + "/track.m4a", engineOut, false, 1, 320);
-        if (!EngineEvents::instance().waitFor([id](const QList<EngineEvent> &) { return hasConversionReport(id); },
-                                              600000))
+        if (!EngineEvents::instance().waitFor(
+                [id](const QList<EngineEvent> &events) { return hasConversionReport(events, id); }, 600000))
             return 1;
         const qint64 converting = clock.elapsed();
         if (!EngineEvents::instance().waitForEnd(id, 3600000)

@@ -150,6 +150,8 @@ void StreamTask::cancel()
 
 int StreamTask::stop()
 {
+    if (m_live && state() == State::Converting)
+        return 0; // already being finalised
     if (!m_live || !m_beginSent || state() != State::Active) {
         pause();
         return 0;
