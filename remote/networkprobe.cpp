@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -21,9 +22,11 @@ namespace {
 // A probe that never gets an answer would otherwise keep its thread forever.
 const int kProbeTimeoutMs = 30000;
 
-QRegularExpression untrustedIssuerPattern()
+// Not anchored: any name containing "DO_NOT_TRUS" matches.
+const QRegularExpression &untrustedIssuerPattern()
 {
-    return QRegularExpression(QStringLiteral("DO_NOT_TRUST*"));
+    static const QRegularExpression pattern(QStringLiteral("DO_NOT_TRUST*"));
+    return pattern;
 }
 
 } // namespace
@@ -31,7 +34,6 @@ QRegularExpression untrustedIssuerPattern()
 NetworkProbe::NetworkProbe(QNetworkReply *reply, QEventLoop *loop)
     : m_reply(reply)
     , m_loop(loop)
-    , m_untrustedIssuer(untrustedIssuerPattern())
 {
 }
 
@@ -53,7 +55,7 @@ void NetworkProbe::examineCertificateChain()
         qDebug() << "Subject:" << certificate.subjectInfo(QSslCertificate::CommonName);
         qDebug() << "Issuer:" << issuers;
         qDebug() << "Digest (SHA256):" << certificate.digest(QCryptographicHash::Sha256).toHex();
-        if (!issuers.filter(m_untrustedIssuer).isEmpty()) {
+        if (hasUntrustedIssuer(issuers)) {
             qDebug() << "Warning: Certificate is not trusted (likely modified).";
             m_trustedChain = false;
         }

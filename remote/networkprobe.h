@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QRegularExpression>
 #include <QStringList>
 
 class QEventLoop;
@@ -28,7 +27,6 @@ private:
 
     QNetworkReply *m_reply;
     QEventLoop *m_loop;
-    const QRegularExpression m_untrustedIssuer;
     bool m_trustedChain = true;
 };
 

@@ -10,7 +10,7 @@ bool isSecretMember(const QString &name)
 {
     const QString lower = name.toLower();
     return lower.contains(QLatin1String("token")) || lower.contains(QLatin1String("password"))
-        || lower.contains(QLatin1String("pwd")) || lower == QLatin1String("encryption_key");
+        || lower == QLatin1String("pwd") || lower == QLatin1String("encryption_key");
 }
 
 QJsonValue hiddenValues(const QJsonValue &value);

@@ -220,9 +220,8 @@ QString User::loginRequest()
         return {};
 
     QNetworkAccessManager manager;
-    QNetworkRequest request = jsonRequest(AppUrl::instance()->login());
-    request.setTransferTimeout(kReloginTimeoutMs);
-    QScopedPointer<QNetworkReply> reply(manager.post(request, loginBody(account, password)));
+    QScopedPointer<QNetworkReply> reply(
+        manager.post(jsonRequest(AppUrl::instance()->login()), loginBody(account, password)));
     QEventLoop loop;
     QTimer guard;
     guard.setSingleShot(true);

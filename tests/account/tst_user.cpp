@@ -540,6 +540,8 @@ private slots:
                                   << R"j({"email":"a","encryption_key":"(hidden)","password":"(hidden)"})j";
         QTest::newRow("in array") << R"j([{"access_token":"x"}])j"
                                   << R"j([{"access_token":"(hidden)"}])j";
+        QTest::newRow("notice kept") << R"j({"pwd_notice":"reset"})j"
+                                     << R"j({"pwd_notice":"reset"})j";
         QTest::newRow("not json") << "token=abc"
                                   << "(9 characters, not JSON)";
     }
