@@ -619,6 +619,21 @@ private slots:
         QCOMPARE(m_events->of("sParseUtubedlUrl").first().args, (QVariantList { id, 200, QStringLiteral("ok"), 2, 5 }));
     }
 
+    void aReParseSupersedesTheUnansweredParse()
+    {
+        const int old = engine()->parseUtubedlUrl(QStringLiteral("https://a.example/p"), 2, 5);
+        emit CefCookiesManage::instance()->toGrabHiveOpearate(
+            QStringLiteral("https://a.example/p"), QString(), CefCookiesManage::OpParseBrowsePage, QStringLiteral("2;5"),
+            old);
+        const int id = FakeEngine::peekNextId() - 1;
+        FakeEngine::fireParseReply(old, 200, "superseded");
+        FakeEngine::fireParseReply(id, 200, "current");
+        settleFakeEngine();
+        QCOMPARE(m_events->count("sParseUtubedlUrl"), 1);
+        QCOMPARE(m_events->of("sParseUtubedlUrl").first().args,
+                 (QVariantList { id, 200, QStringLiteral("current"), 2, 5 }));
+    }
+
     void reParseOfAPastedLinkIsSentUnrecorded()
     {
         emit CefCookiesManage::instance()->toGrabHiveOpearate(
