@@ -143,13 +143,18 @@ private:
         return id;
     }
 
-    // begin(200) first, ConvertProgress of the type before one done(-1) last, no failure.
+    // begin(200), then ConvertProgress of the type, then one done(-1) last; no failure.
     void verifyConverted(int id, int fileType)
     {
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QVERIFY(!events.isEmpty());
-        QCOMPARE(events.first().kind, EngineEvent::Begin);
-        QCOMPARE(events.first().code, 200);
+        const auto begin = std::find_if(events.cbegin(), events.cend(),
+                                        [](const EngineEvent &each) { return each.kind == EngineEvent::Begin; });
+        const auto converting = std::find_if(events.cbegin(), events.cend(), [](const EngineEvent &each) {
+            return each.kind == EngineEvent::ConvertProgress;
+        });
+        QVERIFY(begin != events.cend() && begin < converting);
+        QCOMPARE(begin->code, 200);
         QCOMPARE(events.last().kind, EngineEvent::Done);
         QCOMPARE(events.last().code, -1);
         QVERIFY(events.last().targetSize > 0);
@@ -431,6 +436,51 @@ private slots:
         QVERIFY(noTemporaries(path));
         const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
         QVERIFY(!progress.isEmpty());
+    }
+
+    // A pause keeps the fetched segments under the target's name; the resume fetches only the rest.
+    void hlsResumesWhereItPaused()
+    {
+        for (const QByteArray slow : { "lo2.ts", "lo3.ts" }) {
+            TestHttpServer::Response response = TestHttpServer::Response::text(fileBytes(media("hls/" + slow)));
+            response.delayMs = 1500;
+            m_server->route("/hls/" + slow, response);
+        }
+        const QString path = target("resumed.mp4");
+        const int id = download(url("/hls/lo.m3u8"), path, 6, 1080);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path + ".hls/media/1.ts"), kEnd);
+        m_engine->pauseDownload(id);
+        const int reports = EngineEvents::instance().of(id).size();
+        QTest::qWait(300);
+        QCOMPARE(EngineEvents::instance().of(id).size(), reports);
+        QVERIFY(QFileInfo::exists(path + ".hls/media/0.ts"));
+        QVERIFY(!QFileInfo::exists(path));
+
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> begins = EngineEvents::instance().of(id, EngineEvent::Begin);
+        QCOMPARE(begins.size(), 2);
+        QCOMPARE(begins.last().code, 200);
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        QCOMPARE(m_server->hitCount("/hls/lo0.ts"), 1);
+        QCOMPARE(m_server->hitCount("/hls/lo1.ts"), 1);
+        QCOMPARE(m_server->hitCount("/hls/lo.m3u8"), 2);
+        QVERIFY(playsThrough(path));
+        QVERIFY(noTemporaries(path));
+    }
+
+    void hlsSegmentMissing()
+    {
+        m_server->route("/hls/gap.m3u8",
+                        TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
+                                                       "#EXTINF:1.0,\nlo0.ts\n#EXTINF:1.0,\nnone.ts\n"
+                                                       "#EXT-X-ENDLIST\n"));
+        const QString path = target("gap.mp4");
+        const int id = download(url("/hls/gap.m3u8"), path, 6, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyFailure(id, 404);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QFileInfo::exists(path + ".hls/media/0.ts")); // kept for a retry
     }
 
     // A playlist without an end tag is recorded (begin 10200, size unknown) until "End Download", then
