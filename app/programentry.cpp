@@ -11,6 +11,7 @@
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "data/storagepath.h"
+#include "engine/grabhiveutil.h"
 #include "platform/crashhandler.h"
 #include "remote/clientconfiguration.h"
 #include "remote/networkprobe.h"
@@ -141,6 +142,13 @@ int runProgram(int argc, char **argv)
     SingleInstance *guard = singleInstance();
     if (!guard->tryAcquire()) {
         guard->signalRunningInstance();
+        return -1;
+    }
+
+    // Every engine function must be there before anything asks the engine; the message names what is missing.
+    if (!Grabhiveutil::instance()->isLoaded()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Error"), Grabhiveutil::instance()->loadError(), QMessageBox::Ok,
+                              QMessageBox::Ok);
         return -1;
     }
 

@@ -96,6 +96,30 @@ private slots:
                  "the error box was not shown");
     }
 
+    void missingEngineReportsAndEnds()
+    {
+        // A program folder with the bundle but without the engine; the engine in the current folder is not used.
+        QTemporaryDir programFolder;
+        QTemporaryDir workFolder;
+        const QString program = programFolder.filePath(QStringLiteral("tunebrook-entry"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/hiveskin.rcc"),
+                            programFolder.filePath(QStringLiteral("hiveskin.rcc"))));
+        QVERIFY(QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"),
+                            workFolder.filePath(QStringLiteral("libgrabhiveutil.so"))));
+
+        QProcess child;
+        child.setProcessEnvironment(m_environment);
+        child.setWorkingDirectory(workFolder.path());
+        child.start(program, { QString::fromLatin1(kRunProgramSwitch) });
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitCode(), 255);
+        const QByteArray expected = "box|Error|The download engine could not be loaded from "
+            + programFolder.filePath(QStringLiteral("libgrabhiveutil.so")).toUtf8();
+        QVERIFY2(child.readAllStandardOutput().contains(expected), "the engine error box was not shown");
+    }
+
     void secondStartWakesHiddenFirstInstance()
     {
         QProcess *first = start({ QStringLiteral("-m") });
