@@ -10,23 +10,22 @@ constexpr std::chrono::minutes kLifetime(20);
 
 } // namespace
 
-bool ListPageCache::find(const std::string &key, Entry &entry)
+ListPageCache::EntryPtr ListPageCache::find(const std::string &key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found
         = std::find_if(m_slots.begin(), m_slots.end(), [&key](const Slot &slot) { return slot.key == key; });
     if (found == m_slots.end())
-        return false;
+        return nullptr;
     if (std::chrono::steady_clock::now() - found->stored > kLifetime) {
         m_slots.erase(found);
-        return false;
+        return nullptr;
     }
-    entry = found->entry;
     m_slots.splice(m_slots.begin(), m_slots, found);
-    return true;
+    return found->entry;
 }
 
-void ListPageCache::store(const std::string &key, Entry entry)
+void ListPageCache::store(const std::string &key, EntryPtr entry)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_slots.remove_if([&key](const Slot &slot) { return slot.key == key; });

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -18,15 +19,18 @@ public:
         bool complete = false; // no result lies beyond `items`
     };
 
-    // False when the link is not cached or its entry is stale.
-    bool find(const std::string &key, Entry &entry);
-    void store(const std::string &key, Entry entry);
+    // Entries are shared and never changed once stored, so paging a long list copies nothing.
+    using EntryPtr = std::shared_ptr<const Entry>;
+
+    // Null when the link is not cached or its entry is stale.
+    EntryPtr find(const std::string &key);
+    void store(const std::string &key, EntryPtr entry);
 
 private:
     struct Slot
     {
         std::string key;
-        Entry entry;
+        EntryPtr entry;
         std::chrono::steady_clock::time_point stored;
     };
 

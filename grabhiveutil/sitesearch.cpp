@@ -81,10 +81,10 @@ RequestReply SiteSearch::search(const std::string &url, const std::string &cooki
 RequestReply SiteSearch::fromYtDlp(const Query &query, const SearchPlan &plan, const CancelToken &token)
 {
     const std::string key = query.clean + (query.parsed ? "\n+parsed" : "");
-    ListPageCache::Entry entry;
     const size_t wanted = static_cast<size_t>(query.page) * kPageSize + 1;
-    if (m_cache.find(key, entry) && (entry.complete || entry.items.size() >= wanted))
-        return servePage(query, entry);
+    const ListPageCache::EntryPtr cached = m_cache.find(key);
+    if (cached && (cached->complete || cached->items.size() >= wanted))
+        return servePage(query, *cached);
     const bool list = !plan.keyword;
     ExtractRequest request;
     request.url = plan.kind == SearchPlan::Kind::YtDlpSearch ? SearchSources::ytDlpQuery(plan, static_cast<int>(wanted))
@@ -104,17 +104,17 @@ RequestReply SiteSearch::fromYtDlp(const Query &query, const SearchPlan &plan, c
     const nlohmann::json entries = entriesOf(result.info);
     if (list && !result.info.contains("entries"))
         return RequestReply { 200, SearchReplyBuilder::singleLink(result.info, query.clean).dump() };
-    entry = ListPageCache::Entry();
+    auto entry = std::make_shared<ListPageCache::Entry>();
     for (const nlohmann::json &each : entries)
-        entry.items.push_back(SearchReplyBuilder::item(each, plan.bit, query.parsed, query.clean));
-    entry.complete = !plan.keyword || entries.size() < wanted;
+        entry->items.push_back(SearchReplyBuilder::item(each, plan.bit, query.parsed, query.clean));
+    entry->complete = !plan.keyword || entries.size() < wanted;
     if (list) {
         const std::string kind = UrlRules::listKind(query.clean);
-        entry.list
+        entry->list
             = { { "type", kind }, { "header", SearchReplyBuilder::listHeader(result.info, kind, entries.size()) } };
     }
     m_cache.store(key, entry);
-    return servePage(query, entry);
+    return servePage(query, *entry);
 }
 
 RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, const CancelToken &token)
