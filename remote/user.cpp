@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
+#include "engine/hightspeedmanage.h"
 #include "remote/appurl.h"
 #include "remote/secrettext.h"
 #include "remote/systemproxy.h"
@@ -103,6 +104,7 @@ User::User(QObject *parent)
     connect(m_infoManager, &QNetworkAccessManager::finished, this, &User::onNetworkFinished, Qt::QueuedConnection);
     connect(this, &User::sUseUserToken, this, &User::onUseUserToken);
     connect(Grabhiveutil::instance(), &Grabhiveutil::sPerformRemoteUrl, this, &User::onPerformRemoteUrl);
+    connect(this, &User::sUserInfoUpdate, HightSpeedManage::instance(), &HightSpeedManage::onUserInfoUpdate);
     connect(this, &User::sUserInfo, this, &User::onUserInfo);
     connect(this, &User::sLogin, this, &User::onLogin);
     connect(&m_webInfoTimer, &QTimer::timeout, this, &User::onTimerWebloginTimeout);

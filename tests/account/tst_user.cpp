@@ -8,6 +8,7 @@
 #include "data/config.h"
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
+#include "engine/hightspeedmanage.h"
 #include "remote/secrettext.h"
 #include "remote/user.h"
 
@@ -165,6 +166,9 @@ private slots:
 
     void loginKeepsTheTokenAndTheUserInformation()
     {
+        HightSpeedManage *highSpeed = HightSpeedManage::instance();
+        if (highSpeed->isOn())
+            highSpeed->toggle();
         User user;
         QSignalSpy success(&user, &User::sTokenLoginSuccess);
         QSignalSpy updates(&user, &User::sUserInfoUpdate);
@@ -206,6 +210,8 @@ private slots:
         QCOMPARE(user.fullName(), QStringLiteral("Ann Lee"));
         QCOMPARE(user.email(), kEmail);
         QCOMPARE(updates.value(0).value(0).toInt(), 1);
+        // The account update turns the high-speed switch on.
+        QVERIFY(highSpeed->isOn());
         QCOMPARE(infos.last().first().toString(), config->userInfo());
         QTRY_VERIFY_WITH_TIMEOUT(postedEventNames(m_backend).contains(QStringLiteral("user_login_00000")), 5000);
 
