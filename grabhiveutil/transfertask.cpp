@@ -6,6 +6,7 @@
 #include "pathutil.h"
 #include "postprocessor.h"
 #include "resumerecord.h"
+#include "retrypolicy.h"
 #include "transferloop.h"
 
 #include <algorithm>
@@ -17,42 +18,12 @@ namespace {
 
 constexpr int kMaxConnections = 8; // the program's thread bits hold eight connections
 constexpr int64_t kMinSplit = 256 * 1024;
-constexpr int kMaxRetries = 3;
 constexpr int kMaxResets = 3;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr std::chrono::seconds kSaveInterval(2);
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
-
-std::chrono::milliseconds backoff(int attempt)
-{
-    return std::chrono::milliseconds(500 << std::min(attempt - 1, 3));
-}
-
-bool isTransientCurlError(int code)
-{
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_HTTP2:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_HTTP2_STREAM:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isTransientStatus(long status)
-{
-    return status == 408 || status == 429 || status == 500 || status == 502 || status == 503 || status == 504;
-}
 
 // Answers a server gives when it will not serve one more connection for the same file.
 bool refusesExtraConnection(long status)
@@ -637,8 +608,8 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
         }
         return segmentCompleted(*segment);
     }
-    const int error = segment->httpStatus ? static_cast<int>(segment->httpStatus)
-                                          : (code == CURLE_OK ? CURLE_PARTIAL_FILE : code);
+    const int error
+        = segment->httpStatus ? static_cast<int>(segment->httpStatus) : (code == CURLE_OK ? CURLE_PARTIAL_FILE : code);
     handleFailure(*part, *segment, error, Clock::now());
 }
 
@@ -660,11 +631,12 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         segment.retries = 0;
         return;
     }
-    const bool transient = status ? isTransientStatus(segment.httpStatus) : isTransientCurlError(code);
-    if (!transient || segment.retries >= kMaxRetries)
+    const bool transient
+        = status ? RetryPolicy::isTransientStatus(segment.httpStatus) : RetryPolicy::isTransientCurlError(code);
+    if (!transient || segment.retries >= RetryPolicy::kMaxRetries)
         return fail(code);
     ++segment.retries;
-    segment.retryAt = now + backoff(segment.retries);
+    segment.retryAt = now + RetryPolicy::backoff(segment.retries);
 }
 
 bool TransferTask::allComplete() const
