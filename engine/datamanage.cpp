@@ -1,8 +1,30 @@
 #include "datamanage.h"
 
+#include "app/appinfo.h"
+#include "app/filenames.h"
+#include "app/fileutils.h"
+#include "app/ganalytics.h"
+#include "app/linkextraction.h"
+#include "app/shellhelpers.h"
+#include "data/config.h"
 #include "data/database.h"
 #include "data/librarydata.h"
 #include "data/playlist.h"
+#include "data/storagepath.h"
+#include "engine/batchentry.h"
+#include "engine/grabhiveutil.h"
+#include "engine/hightspeedmanage.h"
+#include "engine/playlistloadmananger.h"
+#include "engine/subtitledownloader.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QUrl>
+#include <QUuid>
 
 namespace {
 
@@ -11,25 +33,70 @@ const char kAllLibrarySql[]
       "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
       "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
       "WHERE (lib.state = 1 OR lib.state = 3) ORDER BY fileId DESC";
+const char kDownloadingFolder[] = "../.10c5d0172/5a869/58bb80/downloading/";
+constexpr int kLargeDownloadCount = 300;
+constexpr qint64 kLargeDownloadTipInterval = 86400;
+constexpr unsigned long kHandOverPauseMs = 100;
+// A state the parse map never holds in practice; kept out of the running count all the same.
+constexpr int kIgnoredParseState = 0x4104;
 
-bool isRemovableKind(int medialocation)
+bool isRemovableKind(int kind)
 {
-    return medialocation == LibraryItem::KindMusic || medialocation == LibraryItem::KindVideo
-        || medialocation == LibraryItem::KindSubtitle;
+    return kind == LibraryItem::KindMusic || kind == LibraryItem::KindVideo || kind == LibraryItem::KindSubtitle;
+}
+
+int baseKindOf(int kind)
+{
+    return kind & ~(LibraryItem::KindDownloading | LibraryItem::KindHls | LibraryItem::KindDash);
+}
+
+bool isArchivableKind(int baseKind)
+{
+    return baseKind == LibraryItem::KindMusic || baseKind == LibraryItem::KindVideo
+        || baseKind == LibraryItem::KindSubtitle || baseKind == LibraryItem::KindImage;
+}
+
+bool isSuccessCode(int code)
+{
+    return code == 200 || code == 206;
+}
+
+// A batch item's source link: the page link followed by its download parameters.
+bool isParameterText(const QString &sourceLink)
+{
+    return sourceLink.indexOf(QLatin1String("\"quality")) > 0;
+}
+
+int locationIdOrInsert(const QString &folder)
+{
+    StoragePath *storage = StoragePath::instance();
+    const int id = storage->locationIdOfPath(folder);
+    return id >= 0 ? id : storage->insertLocation(folder);
 }
 
 } // namespace
 
-DataManage *DataManage::instance()
+DataManage *DataManage::instance(QObject *parent)
 {
-    static DataManage *const manager = new DataManage;
+    static DataManage *const manager = new DataManage(parent);
     return manager;
 }
 
-DataManage::DataManage()
+DataManage::DataManage(QObject *parent)
+    : QObject(parent)
 {
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
+    Database::instance();
+    // Filing is mostly waiting for ffprobe, ffmpeg and the disk; a few at once keep up with six downloads.
+    m_archivePool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, 4));
+    m_worker.setTask(this);
+    connectLibraryData();
+    connectEngine();
+}
+
+void DataManage::connectLibraryData()
+{
     auto *libraryData = new LibraryData;
     libraryData->moveToThread(&m_libraryDataThread);
     connect(&m_libraryDataThread, &QThread::finished, libraryData, &QObject::deleteLater);
@@ -42,6 +109,110 @@ DataManage::DataManage()
     emit sLibraryDataInit();
 }
 
+void DataManage::connectEngine()
+{
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    connect(engine, &Grabhiveutil::sDownloading, this, &DataManage::onSDownloading);
+    connect(engine, &Grabhiveutil::sDownloadBegin, this, &DataManage::onSDownloadBegin);
+    connect(engine, &Grabhiveutil::sDownloadDone, this, &DataManage::onSDownloadDone);
+    connect(engine, &Grabhiveutil::sDownloadOperateState, this, &DataManage::onSDownloadOperateState);
+    connect(engine, &Grabhiveutil::sConvertProgress, this, &DataManage::onhiveConvertProgress);
+    connect(engine, &Grabhiveutil::sReparseDownloadItem, this, &DataManage::onReparseDownloadItem);
+    connect(engine, &Grabhiveutil::sReparseAllItems, this, &DataManage::sReparseAllItems);
+}
+
+// ---- New items and the library
+
+LibraryItemPtr DataManage::insertLibrary(const QString &thumbnail, const QString &favicon, int quality, int hasCc,
+                                         int hideThumbnail, const QString &title, qint64 fileSize,
+                                         const QString &duration, const QString &mediaLink, const QString &sourceLink,
+                                         const QString &format, const QString &folder, int kind, int isBatch,
+                                         const QString &meta, bool batch, const QString &playlistHead)
+{
+    LibraryItemPtr item(new LibraryItem);
+    item->snapshot = thumbnail;
+    item->favicon = favicon;
+    item->quality = quality;
+    item->specQuality = quality;
+    item->hasCc = hasCc;
+    item->showSnapshot = hideThumbnail != 0 ? 0 : 1;
+    item->relativepath = QLatin1String(kDownloadingFolder) + QUuid::createUuid().toString() + QLatin1Char('.') + format;
+    item->filePath = StoragePath::storageFolder() + item->relativepath;
+    item->format = format;
+    item->sourceUrl = sourceLink;
+    item->downloadUrl = mediaLink;
+    item->title = title;
+    item->medialocation = kind;
+    if (fileSize < 0) {
+        qWarning("[Download insertLibrary] filesize(%lld) < 0", static_cast<long long>(fileSize));
+        fileSize = 0;
+    }
+    item->setFileSize(fileSize);
+    item->setDuration(duration);
+    item->state = LibraryItem::FileNew;
+    item->isBatch = isBatch;
+    item->meta = meta;
+    item->playlistHead = playlistHead;
+    item->locationId = locationIdOrInsert(folder);
+    // Values are bound by the writer, so the title goes in as it is.
+    item->fileId = Database::instance()->queueLibraryInsert(
+        thumbnail, favicon, quality, hasCc, hideThumbnail, title, fileSize, format, meta, kind, item->locationId,
+        item->relativepath, duration, mediaLink, sourceLink, isBatch, LibraryItem::FileNew, playlistHead);
+    item->setPausedOrQueued(m_pauseNewItems);
+
+    int known = 0;
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_itemsByFileId.insert(item->fileId, item);
+        known = m_itemsByFileId.size();
+    }
+    if (batch)
+        item->setCountOnInsert(false);
+    if (known > kLargeDownloadCount)
+        checkLargeDownloadTip();
+    return item;
+}
+
+LibraryItemPtr DataManage::insertPlaylistPlaceholder(const QString &link, bool showBall, const QPoint &point)
+{
+    if (showBall)
+        emit sShowBallAnimation(point);
+    const LibraryItemPtr item
+        = insertLibrary(QString(), QString(), 0, 0, 0, link, 0, QString(), QString(), link, QStringLiteral("mp3"),
+                        QString(), LibraryItem::KindPlaylistEntry, 0, QString(), false, QString());
+    Database::instance()->flushPendingInserts();
+    emit sInsertLibraryItem(item);
+    return item;
+}
+
+LibraryItemPtr DataManage::createImageItem(const QString &filePath, const QString &favicon, const QString &title,
+                                           const QString &mediaLink, const QString &sourceLink, const QString &format,
+                                           const QString &folder, const QString &relativePath)
+{
+    LibraryItemPtr item(new LibraryItem);
+    item->snapshot = filePath;
+    item->filePath = filePath;
+    item->favicon = favicon;
+    item->relativepath = relativePath;
+    item->format = format;
+    item->sourceUrl = sourceLink;
+    item->downloadUrl = mediaLink;
+    item->title = title;
+    item->medialocation = LibraryItem::KindImage;
+    const qint64 size = QFileInfo(filePath).size();
+    if (size > 0)
+        item->setFileSize(size);
+    item->state = LibraryItem::FileNew;
+    item->locationId = locationIdOrInsert(folder);
+    Database *database = Database::instance();
+    item->fileId = database->queueLibraryInsert(filePath, favicon, -1, -1, 0, title, item->fileSize(), format,
+                                                QString(), LibraryItem::KindImage, item->locationId, relativePath,
+                                                QString(), mediaLink, sourceLink, 0, LibraryItem::FileNew, QString());
+    // The callers announce it at once as filed.
+    database->flushPendingInserts();
+    return item;
+}
+
 void DataManage::requestAllLibrary()
 {
     emit sLibraryDataGetAllLibrary(QLatin1String(kAllLibrarySql));
@@ -49,19 +220,953 @@ void DataManage::requestAllLibrary()
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
 {
+    // The finished items come from the rows the reader loaded, not from a second query on this thread.
+    QMap<int, LibraryItemPtr> finished;
+    for (const LibraryItemPtr &item : qAsConst(vec)) {
+        if (!item->isDownloading())
+            finished.insert(item->fileId, item);
+    }
+    {
+        QMutexLocker locker(&m_finishedMutex);
+        m_finishedItems = finished;
+    }
     emit sAllLibraryData(vec);
 }
 
 void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list)
 {
-    for (const LibraryItemPtr &item : qAsConst(list)) {
-        if (isRemovableKind(item->medialocation) && !item->fileExists())
-            removeItem(item);
+    removeMissingFiles(list);
+}
+
+// ---- Bulk requests
+
+void DataManage::batchDownload(const QJsonObject &request, bool showBall)
+{
+    qInfo() << "[DataManage::batchDownload]" << request;
+    bool startWorker = false;
+    {
+        QMutexLocker locker(&m_batchListMutex);
+        m_batchRequests.append(request);
+        m_batchQueued = true;
+        startWorker = !m_workerActive;
+        m_workerActive = true;
+    }
+    if (showBall)
+        emit sShowBallAnimation(QPoint(0, 0));
+    if (startWorker) {
+        // A worker that saw the list empty is returning; let it end so that the thread can start again.
+        m_worker.wait();
+        m_worker.start(QThread::InheritPriority);
     }
 }
 
+int DataManage::pendingItemCount()
+{
+    QMutexLocker locker(&m_preparedMutex);
+    return m_preparedItems.size();
+}
+
+int DataManage::queuedBatchCount()
+{
+    QMutexLocker locker(&m_batchListMutex);
+    return m_batchRequests.size();
+}
+
+void DataManage::setBatchAbort(bool abort)
+{
+    if (m_batchQueued)
+        m_batchAbort = abort;
+}
+
+void DataManage::clearQueuedBatches()
+{
+    QMutexLocker locker(&m_batchListMutex);
+    m_batchRequests.clear();
+}
+
+void DataManage::clearPendingInserts()
+{
+    QList<LibraryItemPtr> dropped;
+    {
+        QMutexLocker locker(&m_preparedMutex);
+        dropped.swap(m_preparedItems);
+    }
+    m_discardBatch = true;
+    discardItems(dropped);
+}
+
+void DataManage::discardItems(const QList<LibraryItemPtr> &items)
+{
+    if (items.isEmpty())
+        return;
+    QVector<int> fileIds;
+    for (const LibraryItemPtr &item : items) {
+        forgetItem(*item);
+        fileIds << item->fileId;
+    }
+    // Their rows may still be queued: stored first, so that marking them removed reaches them.
+    Database *database = Database::instance();
+    database->flushPendingInserts();
+    database->removeLibraryItems(fileIds);
+}
+
+void DataManage::wakeWorker()
+{
+    QMutexLocker locker(&m_waitMutex);
+    m_waitCondition.wakeAll();
+}
+
+QString DataManage::playlistHeadText(const QJsonObject &entry)
+{
+    return BatchEntry::playlistHeadOf(entry);
+}
+
+void DataManage::run()
+{
+    QJsonObject request;
+    while (takeBatchRequest(&request)) {
+        if (m_running == 0) {
+            leaveBatch("Out A");
+            return;
+        }
+        m_discardBatch = false;
+        if (!prepareBatchItems(request) || !handOverPreparedItems())
+            return;
+        m_pauseNewItems = false;
+        m_batchAbort = false;
+    }
+}
+
+bool DataManage::takeBatchRequest(QJsonObject *request)
+{
+    QMutexLocker locker(&m_batchListMutex);
+    // The queued flag stays set while any request waits, so that an abort reaches every one of them.
+    if (m_batchRequests.isEmpty()) {
+        m_batchQueued = false;
+        m_workerActive = false;
+        return false;
+    }
+    *request = m_batchRequests.takeFirst();
+    return true;
+}
+
+bool DataManage::prepareBatchItems(const QJsonObject &request)
+{
+    const QJsonArray entries = request.value(QStringLiteral("url")).toArray();
+    const bool allPause = request.value(QStringLiteral("allPause")).toString() == QLatin1String("yes");
+    const QString currentLocation = StoragePath::instance()->currentLocation(false);
+    qInfo() << "Items size" << entries.size();
+    int prepared = 0;
+    for (const QJsonValue &value : entries) {
+        if (m_batchAbort) {
+            leaveBatch("Out B");
+            return false;
+        }
+        const BatchEntry entry(value.toObject());
+        const LibraryItemPtr item = insertLibrary(
+            entry.text("checkedThumbnail"), entry.text("checkedFavicon"), entry.quality(), 0, 0, entry.title(), 0,
+            entry.text("duration"), entry.mediaLink(), entry.parameterText(), entry.format(),
+            entry.location(currentLocation), entry.kind(), 0, QString(), true, entry.playlistHead());
+        if (!item)
+            continue;
+        item->setProgressState(allPause ? int(ProgressPaused) : ProgressQueued | ProgressParsing);
+        item->setAudioTrackLanguage(entry.audioTrackLanguage());
+        if (entry.isInstagram()) {
+            if (!item->isImage()) {
+                const int parseId = Grabhiveutil::instance()->requestFromRemoteWebServer(
+                    item->sourceUrl + QString::number(item->fileId));
+                item->setReparseId(parseId);
+                registerParseRequest(parseId, item);
+            }
+            // Starting touches what only the GUI thread may touch.
+            QMetaObject::invokeMethod(
+                this, [this, item] { startDownload(item); }, Qt::QueuedConnection);
+            continue;
+        }
+        QMutexLocker locker(&m_preparedMutex);
+        m_preparedItems.append(item);
+        ++prepared;
+    }
+    emit sBatchNewItemCount(prepared);
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads"));
+    return true;
+}
+
+bool DataManage::handOverPreparedItems()
+{
+    for (bool first = true;; first = false) {
+        if (pendingItemCount() == 0)
+            return true;
+        waitWhileEmptying();
+        if (m_running == 0) {
+            leaveBatch("Out C");
+            return false;
+        }
+        if (m_batchAbort) {
+            leaveBatch("Out D");
+            return false;
+        }
+        LibraryItemPtr item;
+        {
+            QMutexLocker locker(&m_preparedMutex);
+            // Delete All may have taken them while the worker waited.
+            if (m_preparedItems.isEmpty())
+                return true;
+            item = m_preparedItems.takeFirst();
+        }
+        handOver(item, first);
+    }
+}
+
+void DataManage::handOver(const LibraryItemPtr &item, bool first)
+{
+    if (first) {
+        qInfo() << "getPrepareItem insert item:" << item->fileId;
+        QThread::msleep(kHandOverPauseMs);
+    }
+    const bool paused = m_pauseNewItems;
+    if (paused)
+        item->setProgressState(ProgressPaused);
+    Database::instance()->flushPendingInserts();
+    emit sInsertLibraryItem(item);
+    QString requestText = item->sourceUrl + QString::number(item->fileId);
+    const QString language = item->audioTrackLanguage();
+    if (!language.isEmpty() && language != QLatin1String("Original Audio")) {
+        requestText += QStringLiteral("#audiotrack:") + language;
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
+    } else {
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_original_audio"));
+    }
+    if (paused)
+        return;
+    const int parseId = Grabhiveutil::instance()->requestFromRemoteWebServer(requestText);
+    item->setReparseId(parseId);
+    registerParseRequest(parseId, item);
+    QThread::msleep(kHandOverPauseMs);
+}
+
+void DataManage::waitWhileEmptying()
+{
+    QMutexLocker locker(&m_waitMutex);
+    while (m_emptying)
+        m_waitCondition.wait(&m_waitMutex);
+}
+
+void DataManage::leaveBatch(const char *exitName)
+{
+    QList<LibraryItemPtr> left;
+    {
+        QMutexLocker locker(&m_preparedMutex);
+        left.swap(m_preparedItems);
+    }
+    // Only a confirmed Delete All removes rows, and only those of this request; a quitting program keeps its
+    // unfinished items for the next start.
+    if (m_discardBatch)
+        discardItems(left);
+    else
+        for (const LibraryItemPtr &item : qAsConst(left))
+            forgetItem(*item);
+    m_pauseNewItems = false;
+    m_batchAbort = false;
+    m_discardBatch = false;
+    {
+        QMutexLocker locker(&m_batchListMutex);
+        m_batchQueued = !m_batchRequests.isEmpty();
+        m_workerActive = false;
+    }
+    qInfo() << exitName;
+}
+
+// ---- Start, pause, stop and re-parse
+
+void DataManage::startDownload(const LibraryItemPtr &item)
+{
+    if (!item || m_archiving.contains(item->fileId))
+        return;
+    // A playlist row goes back to its loader, which pages through the list again.
+    if (item->isPlaylistEntry()) {
+        PlaylistLoadMananger::instance()->addPlaylist(item->title, false, QPoint(0, 0), item,
+                                                      Config::instance()->pasteUrlFormat());
+        return;
+    }
+    if (item->progressState() & (ProgressDownloading | ProgressConverting | ProgressMerging))
+        return;
+    if (m_archiveFailed.remove(item->fileId)) {
+        item->setHttpCode(200);
+        item->setProgressState(ProgressQueued);
+        emit sUpdateLibraryItem(item);
+        ArchiveLibrary(item->fileId);
+        return;
+    }
+    if (item->httpCode() == 403 || item->httpCode() < 200) {
+        qInfo() << "[Retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrls;
+        reparseItem(item);
+        return;
+    }
+    // From here on the item's row must survive a kill.
+    Database::instance()->flushPendingInserts();
+    item->setProgressState(ProgressQueued);
+    if (item->callbackId() >= 0) {
+        Grabhiveutil::instance()->resumeDownload(item->callbackId());
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    if (item->downloadUrl.isEmpty() || !QUrl(item->downloadUrl).isValid()) {
+        if (item->reparseId() < 0)
+            requestParse(item);
+        emit sUpdateLibraryItem(item);
+        return;
+    }
+    const int taskId = startEngineDownload(*item);
+    item->setCallbackId(taskId);
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_itemsByTaskId.insert(taskId, item);
+    }
+    emit sUpdateLibraryItem(item);
+    emit sInsertLibraryItem(item);
+}
+
+int DataManage::startEngineDownload(const LibraryItem &item)
+{
+    // A video link and an audio link ("V;A") are saved as the video path and the same path with ".mp3".
+    const QString savePath = item.downloadUrl.contains(QLatin1Char(';'))
+        ? item.filePath + QLatin1Char(';') + item.filePath + QStringLiteral(".mp3")
+        : item.filePath;
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    if (item.hasCc > 1)
+        return engine->downloadFile(item.downloadUrl, savePath, item.engineExtra, false, 0, 0);
+    if (item.isSubtitle() && !item.isHls() && !item.isDash())
+        return engine->downloadFile(item.downloadUrl, savePath, item.engineExtra, false, 0, -1);
+    int flags = item.isVideo() ? 2 : 1;
+    if (item.isHls())
+        flags += 4;
+    else if (item.isDash())
+        flags += 8;
+    return engine->downloadFile(item.downloadUrl, savePath, item.engineExtra, HightSpeedManage::instance()->isOn(),
+                                flags, item.quality);
+}
+
+void DataManage::pauseDownload(const LibraryItemPtr &item)
+{
+    // A live stream is ended with End Download instead.
+    if (!item || item->isHttpLive())
+        return;
+    qInfo("[pause item]%d", item->callbackId());
+    item->setProgressState(ProgressPaused);
+    int id = item->callbackId();
+    if (id < 0) {
+        id = item->reparseId();
+        item->setReparseId(-1);
+        // The engine drops a paused parse without answering; the next start asks again.
+        QMutexLocker locker(&m_mapMutex);
+        m_itemsByParseId.remove(id);
+    }
+    if (id >= 0)
+        Grabhiveutil::instance()->pauseDownload(id);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::requestParse(const LibraryItemPtr &item)
+{
+    if (!item)
+        return;
+    sendParseRequest(item, StoragePath::instance()->locationPathOfId(item->locationId));
+    item->setProgressState(ProgressQueued | ProgressParsing);
+    Database::instance()->flushPendingInserts();
+    emit sInsertLibraryItem(item);
+}
+
+void DataManage::reparseItem(const LibraryItemPtr &item)
+{
+    if (!item)
+        return;
+    // The old task must not go on writing the path the new one will write.
+    cancelEngineWork(*item);
+    forgetEngineIds(*item);
+    QString folder = StoragePath::instance()->locationPathOfId(item->locationId);
+    if (folder.isEmpty())
+        folder = StoragePath::instance()->currentLocation(false);
+    item->setCallbackId(-1);
+    item->setDownloadedSize(0);
+    item->clearThreadProgress();
+    item->setHttpCode(200);
+    sendParseRequest(item, folder);
+    item->setProgressState(ProgressQueued);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::sendParseRequest(const LibraryItemPtr &item, const QString &folder)
+{
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    const QString fileIdText = QString::number(item->fileId);
+    int id = -1;
+    if (isParameterText(item->sourceUrl)) {
+        // The parameter text ends with an empty "param*" field, which the file id fills.
+        id = engine->requestFromRemoteWebServer(item->sourceUrl + fileIdText);
+    } else {
+        const bool subtitles = item->hasCc == 1;
+        Config *config = Config::instance();
+        id = engine->parseUrl(item->isMusic() ? 1 : 2, item->sourceUrl, item->quality,
+                              subtitles ? config->subtitleFormat() : QString(),
+                              subtitles ? config->subtitleLanguage() : QString(), folder, false, fileIdText);
+    }
+    item->setReparseId(id);
+    QMutexLocker locker(&m_mapMutex);
+    m_itemsByParseId.insert(id, item);
+}
+
+void DataManage::stopTask(const LibraryItemPtr &item)
+{
+    if (!item)
+        return;
+    cancelEngineWork(*item);
+    forgetItem(*item);
+}
+
+void DataManage::cancelEngineWork(const LibraryItem &item)
+{
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    if (item.callbackId() >= 0)
+        engine->cancelDownload(item.callbackId());
+    if (item.reparseId() >= 0)
+        engine->cancelDownload(item.reparseId());
+}
+
+void DataManage::forgetEngineIds(const LibraryItem &item)
+{
+    QMutexLocker locker(&m_mapMutex);
+    m_itemsByTaskId.remove(item.callbackId());
+    m_itemsByParseId.remove(item.reparseId());
+}
+
+void DataManage::forgetItem(const LibraryItem &item)
+{
+    QMutexLocker locker(&m_mapMutex);
+    m_itemsByTaskId.remove(item.callbackId());
+    m_itemsByParseId.remove(item.reparseId());
+    m_itemsByFileId.remove(item.fileId);
+}
+
+void DataManage::failItemByTaskId(int callbackId, int, int code)
+{
+    fail(findByEngineId(callbackId), code);
+}
+
+void DataManage::failItem(int fileId, int code)
+{
+    fail(getItem(fileId, false), code);
+}
+
+void DataManage::failItemWithMessage(int fileId, int code, const QString &text)
+{
+    const LibraryItemPtr item = getItem(fileId, false);
+    if (item)
+        item->signInUrl = text;
+    fail(item, code);
+}
+
+void DataManage::fail(const LibraryItemPtr &item, int code)
+{
+    if (!item)
+        return;
+    item->setReparseId(-1);
+    item->setHttpCode(code);
+    item->setProgressState(ProgressFailed);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::registerParseRequest(int parseRequestId, const LibraryItemPtr &item)
+{
+    QMutexLocker locker(&m_mapMutex);
+    m_itemsByParseId.insert(parseRequestId, item);
+}
+
+void DataManage::dropParseRequest(int parseRequestId)
+{
+    QMutexLocker locker(&m_mapMutex);
+    const LibraryItemPtr item = m_itemsByParseId.take(parseRequestId);
+    if (item)
+        item->setReparseId(-1);
+}
+
+int DataManage::companionTaskId(int fileId)
+{
+    QMutexLocker locker(&m_companionMutex);
+    return m_companionTaskIds.value(fileId, -1);
+}
+
+void DataManage::setCompanionTaskId(int fileId, int taskId)
+{
+    QMutexLocker locker(&m_companionMutex);
+    if (!m_companionTaskIds.contains(fileId))
+        m_companionTaskIds.insert(fileId, taskId);
+}
+
+void DataManage::downloadToFile(const QString &folder, const QString &title, const QString &extension,
+                                const QString &url)
+{
+    const QString root = normalizeFolderPath(folder);
+    // The name is reserved at once, so two pictures of one title never share a file.
+    const QString path = root + uniqueDownloadName(root, cleanFileName(title), QLatin1Char('.') + extension);
+    const int taskId = Grabhiveutil::instance()->downloadFile(url, path, QString(), false, 0, 0);
+    m_pictureDownloads.insert(taskId, path);
+}
+
+void DataManage::forgetPictureDownload(int callbackId, bool failed)
+{
+    const QString path = m_pictureDownloads.take(callbackId);
+    // Only the empty reservation goes; a file the engine wrote stays.
+    if (failed && !path.isEmpty() && QFileInfo(path).size() == 0)
+        QFile::remove(path);
+}
+
+// ---- Archiving
+
+LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
+{
+    const LibraryItemPtr item = getItem(fileId, true);
+    if (!item || item->medialocation == 0 || !item->isDownloading() || m_archiving.contains(fileId))
+        return item;
+    const int baseKind = baseKindOf(item->medialocation);
+    if (!isArchivableKind(baseKind))
+        return item;
+    m_archiving.insert(fileId);
+    const LibraryArchiver::Job job = archiveJobOf(*item, baseKind);
+    m_archivePool.start([this, job] {
+        const LibraryArchiver::Result result = LibraryArchiver::archive(job);
+        QMetaObject::invokeMethod(
+            this, [this, job, result] { archiveFinished(job, result); }, Qt::QueuedConnection);
+    });
+    return item;
+}
+
+LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseKind)
+{
+    LibraryArchiver::Job job;
+    job.fileId = item.fileId;
+    job.kind = baseKind;
+    job.locationId = item.locationId;
+    job.title = item.title;
+    job.format = item.format;
+    job.meta = item.meta;
+    job.snapshot = item.snapshot;
+    job.playlistHead = item.playlistHead;
+    job.filePath = item.filePath;
+    job.duration = item.duration();
+    job.fileSize = item.fileSize();
+    return job;
+}
+
+void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result)
+{
+    m_archiving.remove(job.fileId);
+    const bool removeNow = m_removeAfterArchive.remove(job.fileId);
+    const LibraryItemPtr item = getItem(job.fileId, true);
+    if (!item)
+        return;
+    if (!result.ok) {
+        qWarning() << "[ArchiveLibrary]" << result.error;
+        m_archiveFailed.insert(job.fileId);
+        item->signInUrl = result.error;
+        fail(item, kArchiveErrorCode);
+        if (removeNow)
+            removeItem(item);
+        return;
+    }
+    SubtitleDownloader::instance()->moveSubtitles(job.fileId, result.filePath);
+    item->medialocation = job.kind;
+    item->filePath = result.filePath;
+    item->relativepath = result.relativePath;
+    item->locationId = result.locationId;
+    item->setDuration(result.duration);
+    item->setFileSize(result.fileSize);
+    forgetItem(*item);
+    item->setCallbackId(-1);
+    item->setReparseId(-1);
+    item->setProgressState(ProgressNew);
+    if (removeNow) {
+        removeItem(item);
+        return;
+    }
+    emit sArchivesLibraryItem(item);
+    emit sDownloadComplete(item);
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
+    emit sUpdateLibraryItem(item);
+}
+
+// ---- Engine events
+
+void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
+{
+    const LibraryItemPtr item = findByEngineId(callbackId);
+    if (!item) {
+        if (!isSuccessCode(httpCode))
+            forgetPictureDownload(callbackId, true);
+        return;
+    }
+    const int storedCode = item->httpCode();
+    if ((httpCode == 403 || (storedCode >= 1 && storedCode <= 199)) && !item->autoRetried()) {
+        qInfo() << "[Auto retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrls;
+        item->setAutoRetried();
+        reparseItem(item);
+        return;
+    }
+    item->setHttpLive(isHttpLive);
+    item->setHttpCode(httpCode);
+    const bool success = isSuccessCode(httpCode);
+    if (!success)
+        item->setProgressState(ProgressFailed);
+    else if (!item->isPaused())
+        item->setProgressState(ProgressDownloading);
+    if (success && totoalSize > 0)
+        item->setFileSize(totoalSize);
+    emit sUpdateLibraryItem(item);
+    if (totoalSize > 0)
+        Database::instance()->updateLibraryFilesize(item->fileId, totoalSize);
+}
+
+void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
+                                qlonglong threadBlocksize, qlonglong downloadedSize, int downloadSpeed)
+{
+    const LibraryItemPtr item = findByEngineId(callbackId);
+    if (!item)
+        return;
+    item->setHttpCode(200);
+    item->setThreadBits(threadbits);
+    // A report the engine sent before it was paused must not show the item as running again.
+    if (!item->isPaused())
+        item->setProgressState(ProgressDownloading);
+    item->raiseTotalSize(totoalSize);
+    if (threadIdx == -1) {
+        item->setDownloadedSize(downloadedSize);
+        item->setSpeed(downloadSpeed);
+    } else {
+        item->setThreadProgress(threadIdx, threadBlocksize, downloadedSize);
+    }
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onSDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1)
+        return;
+    forgetPictureDownload(callbackId, false);
+    const LibraryItemPtr item = findByEngineId(callbackId);
+    if (!item)
+        return;
+    {
+        QMutexLocker locker(&m_mapMutex);
+        m_itemsByTaskId.remove(callbackId);
+    }
+    ArchiveLibrary(item->fileId);
+    // A filed item is announced when its file is in place.
+    if (!m_archiving.contains(item->fileId))
+        emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
+{
+    if (operatecode == ProgressFailed)
+        forgetPictureDownload(callbackId, true);
+    const LibraryItemPtr item = findByEngineId(callbackId);
+    if (!item || (item->isHttpLive() && operatecode == ProgressPaused))
+        return;
+    int state = operatecode;
+    if (operatecode == ProgressPaused)
+        state |= item->isDownloadingMusic() ? ProgressPausedConverting : ProgressPausedMerging;
+    item->setProgressState(state);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onhiveConvertProgress(int callbackId, int filetype, int progress)
+{
+    const LibraryItemPtr item = findByEngineId(callbackId);
+    if (!item)
+        return;
+    item->setProgressState((filetype & 1) ? ProgressConverting : ProgressMerging);
+    item->setProgress(progress);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::onReparseDownloadItem(int fileId)
+{
+    reparseItem(getItem(fileId, false));
+}
+
+// ---- Lookups
+
+LibraryItemPtr DataManage::getItem(int fileId, bool noLibrary)
+{
+    LibraryItemPtr item;
+    {
+        QMutexLocker locker(&m_mapMutex);
+        item = m_itemsByFileId.value(fileId);
+    }
+    if (item || noLibrary)
+        return item;
+    return Database::instance()->libraryItemById(fileId);
+}
+
+LibraryItemPtr DataManage::findByEngineId(int callbackId)
+{
+    QMutexLocker locker(&m_mapMutex);
+    const LibraryItemPtr item = m_itemsByTaskId.value(callbackId);
+    return item ? item : m_itemsByParseId.value(callbackId);
+}
+
+void DataManage::registerItem(const LibraryItemPtr &item)
+{
+    QMutexLocker locker(&m_mapMutex);
+    m_itemsByFileId.insert(item->fileId, item);
+}
+
+bool DataManage::isDownloaded(const QString &pageLink, const QString &format)
+{
+    const int kind = kindOfFormat(format);
+    QMutexLocker locker(&m_finishedMutex);
+    for (const LibraryItemPtr &item : qAsConst(m_finishedItems)) {
+        if (!item->isDownloading() && stripDownloadParams(item->sourceUrl) == pageLink
+            && kindOfFormat(item->format) == kind)
+            return true;
+    }
+    return false;
+}
+
+bool DataManage::isInQueue(const QString &sourceLink, const QString &downloadLink, const QString &format, int quality)
+{
+    if (quality == 0 || format == QLatin1String("vtt") || format == QLatin1String("lrc")
+        || format == QLatin1String("srt"))
+        return false;
+    QMutexLocker locker(&m_mapMutex);
+    for (const LibraryItemPtr &item : qAsConst(m_itemsByTaskId)) {
+        const bool sameLink
+            = downloadLink.isEmpty() ? item->sourceUrl == sourceLink : item->downloadUrl == downloadLink;
+        if (sameLink && item->format == format && (item->quality == quality || item->specQuality == quality))
+            return true;
+    }
+    return false;
+}
+
+bool DataManage::hasActiveTasks()
+{
+    // A file being filed is still work in progress.
+    if (!m_archiving.isEmpty())
+        return true;
+    QMutexLocker locker(&m_mapMutex);
+    for (const LibraryItemPtr &item : qAsConst(m_itemsByParseId)) {
+        if (!item->isPaused() && item->isSuccess() && item->progressState() != kIgnoredParseState)
+            return true;
+    }
+    for (const LibraryItemPtr &item : qAsConst(m_itemsByTaskId)) {
+        if (!item->isPaused() && item->isSuccess())
+            return true;
+    }
+    return false;
+}
+
+void DataManage::addDownloadedItem(const LibraryItemPtr &item)
+{
+    QMutexLocker locker(&m_finishedMutex);
+    if (!m_finishedItems.contains(item->fileId))
+        m_finishedItems.insert(item->fileId, item);
+}
+
+void DataManage::removeDownloadedItem(const LibraryItemPtr &item)
+{
+    removeDownloadedItemById(item->fileId);
+}
+
+void DataManage::removeDownloadedItemById(int fileId)
+{
+    QMutexLocker locker(&m_finishedMutex);
+    m_finishedItems.remove(fileId);
+}
+
+QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
+{
+    if (!cachedOnly) {
+        QMap<int, LibraryItemPtr> finished;
+        for (const LibraryItemPtr &item : Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql))) {
+            if (!item->isDownloading())
+                finished.insert(item->fileId, item);
+        }
+        QMutexLocker locker(&m_finishedMutex);
+        m_finishedItems = finished;
+    }
+    QMutexLocker locker(&m_finishedMutex);
+    return m_finishedItems;
+}
+
+int DataManage::kindOfFormat(const QString &format)
+{
+    if (format == QLatin1String("mp3") || format == QLatin1String("m4a"))
+        return LibraryItem::KindMusic;
+    if (format == QLatin1String("mp4") || format == QLatin1String("avi") || format == QLatin1String("mov"))
+        return LibraryItem::KindVideo;
+    return 0;
+}
+
+// ---- Changes and actions
+
 void DataManage::removeItem(const LibraryItemPtr &item)
 {
+    if (!item)
+        return;
+    // The file is moving; it is removed from where it lands.
+    if (m_archiving.contains(item->fileId)) {
+        m_removeAfterArchive.insert(item->fileId);
+        return;
+    }
     Database::instance()->removeLibraryItem(item->fileId);
+    removeItemAndFiles(item);
+}
+
+void DataManage::removeItemAndFiles(const LibraryItemPtr &item)
+{
+    m_archiveFailed.remove(item->fileId);
+    stopTask(item);
+    emit sRemoveLibraryItem(item);
     Playlist::instance()->removeFile(item->fileId);
+    deleteItemFiles(*item);
+    removeEmptyListFolder(item->filePath);
+}
+
+void DataManage::deleteItemFiles(const LibraryItem &item)
+{
+    if (item.isDownloading())
+        QFile::remove(item.filePath + QStringLiteral(".mp3"));
+    if (!item.filePath.isEmpty())
+        QFile::remove(item.filePath);
+    SubtitleDownloader::instance()->removeSubtitles(item.fileId);
+}
+
+void DataManage::removeEmptyListFolder(const QString &filePath)
+{
+    // Only a list's own folder (playlist/<list>, channel/<list>) goes, and only when nothing is left in it.
+    const QFileInfo file(filePath);
+    const QString listKind = QFileInfo(file.absolutePath()).dir().dirName();
+    if (listKind != QLatin1String("playlist") && listKind != QLatin1String("channel"))
+        return;
+    QDir().rmdir(file.absolutePath());
+}
+
+void DataManage::removeItemById(int fileId)
+{
+    removeItem(getItem(fileId, false));
+}
+
+void DataManage::removeDownloadingItems(const QVector<int> &fileIds)
+{
+    for (const int fileId : fileIds) {
+        const LibraryItemPtr item = getItem(fileId, true);
+        if (!item)
+            continue;
+        if (m_archiving.contains(fileId)) {
+            m_removeAfterArchive.insert(fileId);
+            continue;
+        }
+        m_archiveFailed.remove(fileId);
+        stopTask(item);
+        deleteItemFiles(*item);
+    }
+    // Exactly the rows asked for, in one transaction.
+    Database::instance()->removeLibraryItems(fileIds);
+}
+
+void DataManage::removeFiles(const QVector<int> &fileIds, bool perItem)
+{
+    if (perItem) {
+        for (const int fileId : fileIds) {
+            const LibraryItemPtr item = getItem(fileId, false);
+            if (!item)
+                continue;
+            removeItem(item);
+            emit sRemoveLibraryItem(item);
+            Playlist::instance()->removeFile(fileId);
+        }
+    } else {
+        Database *database = Database::instance();
+        const QStringList paths = database->filePathsOfIds(fileIds);
+        for (const QString &path : paths)
+            QFile::remove(path);
+        for (const int fileId : fileIds) {
+            Playlist::instance()->removeFile(fileId);
+            SubtitleDownloader::instance()->removeSubtitles(fileId);
+        }
+        if (!paths.isEmpty())
+            removeEmptyListFolder(paths.first());
+        emit sRemoveLibraryItems(fileIds);
+    }
+    Database::instance()->removeLibraryItems(fileIds);
+}
+
+void DataManage::removeMissingFiles(const QVector<LibraryItemPtr> &items)
+{
+    QVector<int> missing;
+    for (const LibraryItemPtr &item : items) {
+        if (!isRemovableKind(item->medialocation) || item->fileExists())
+            continue;
+        missing << item->fileId;
+        removeItemAndFiles(item);
+    }
+    if (!missing.isEmpty())
+        Database::instance()->removeLibraryItems(missing);
+}
+
+void DataManage::changeFileState(int fileId, LibraryItem::FileState fileState)
+{
+    Database::instance()->setLibraryState(fileId, fileState);
+    emit sChangeFileState(fileId, fileState);
+}
+
+void DataManage::viewSourceLink(int fileId)
+{
+    const LibraryItemPtr row = Database::instance()->libraryItemById(fileId);
+    if (row)
+        emit sViewSourceLink(stripDownloadParams(row->sourceUrl), false);
+}
+
+void DataManage::copyItemUrl(int fileId)
+{
+    const LibraryItemPtr row = Database::instance()->libraryItemById(fileId);
+    if (row)
+        setClipboardText(stripDownloadParams(row->sourceUrl));
+}
+
+void DataManage::viewLink(const QString &link)
+{
+    emit sViewSourceLink(link, false);
+}
+
+void DataManage::browseAdultPage()
+{
+    emit sBrowseAdultPage();
+}
+
+void DataManage::removeVirtualItem(const LibraryItemPtr &item)
+{
+    emit sRemoVevirtualLibraryItem(item);
+}
+
+void DataManage::checkLargeDownloadTip()
+{
+    const QString appName = AppInfo::instance()->appName();
+    if (appName == QLatin1String("Ospreyal") || appName == QLatin1String("Larkwen"))
+        return;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    Config *config = Config::instance();
+    if (now - config->largeDownloadTipTime() <= kLargeDownloadTipInterval)
+        return;
+    config->setLargeDownloadTipTime(now);
+    emit sShowLargeDownloadTip(true);
+}
+
+void DataManage::updateLibraryRow(int fileId, const QString &duration, const QString &downloadLink,
+                                  const QString &title, qint64 fileSize, const QString &thumbnail,
+                                  const QString &favicon, int quality, int hasCc, int kind, int showThumbnail,
+                                  const QString &meta)
+{
+    Database::instance()->libraryUpdate(fileId, duration, downloadLink, title, fileSize, thumbnail, favicon, quality,
+                                        hasCc, showThumbnail, kind, meta);
 }

@@ -1,39 +1,239 @@
 #pragma once
 
+#include "app/stdthread.h"
+#include "app/threadrunclass.h"
 #include "data/libraryitem.h"
+#include "engine/libraryarchiver.h"
 
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 #include <QVector>
+#include <QWaitCondition>
 
-// The download and library hub, as far as loading the library goes: it owns the library-data thread, in which
-// the bulk reader lives, and relays what the reader loads to the pages.
-class DataManage final : public QObject
+#include <atomic>
+
+// The hub of downloads and of the library of finished files. It owns every download item while the program knows
+// it, gives the engine's tasks and parse requests their items back, moves each item through its download states,
+// files finished downloads into the library and tells the interface about every change. It lives on the GUI
+// thread; bulk requests become items on its worker thread, the bulk library queries run on the library-data
+// thread, the filing of finished files on a pool.
+class DataManage final : public QObject, public threadRunClass
 {
     Q_OBJECT
 
 public:
-    static DataManage *instance();
+    // PROGRESS_STATE: the download state word of an item. Paused means bit 2 set (0x102 and 0x202 too).
+    enum ProgressState {
+        ProgressNew = 0,
+        ProgressDownloading = 0x1,
+        ProgressPaused = 0x2,
+        ProgressQueued = 0x8,
+        ProgressConverting = 0x10,
+        ProgressMerging = 0x20,
+        ProgressFailed = 0x40,
+        ProgressPausedConverting = 0x100,
+        ProgressPausedMerging = 0x200,
+        ProgressWaitingConversion = 0x400,
+        ProgressWaitingMerge = 0x800,
+        ProgressParsing = 0x1000,
+        ProgressStopped = 0x2000
+    };
+    // The code of a finished download that could not be filed (the engine's "OPEN FILE ERROR").
+    static constexpr int kArchiveErrorCode = 98;
 
+    // Created on the first call; the parent of a later call is ignored.
+    static DataManage *instance(QObject *parent = nullptr);
+
+    // Bulk requests: queued here, turned into items on the worker thread one request at a time.
+    void batchDownload(const QJsonObject &request, bool showBall);
+    bool hasQueuedBatch() const { return m_batchQueued; }
+    int pendingItemCount();
+    int queuedBatchCount();
+    void setPauseNewItems(bool pause) { m_pauseNewItems = pause; }
+    // 0 when the program quits: the worker leaves at its next check and removes nothing.
+    void setRunning(int running) { m_running = running; }
+    void setEmptyingAll(bool emptying) { m_emptying = emptying; }
+    // Only while a request is queued.
+    void setBatchAbort(bool abort);
+    void clearQueuedBatches();
+    // Delete All: the items of the current request not handed over yet are dropped, and exactly their rows are
+    // marked removed; so are those the worker still makes for that request.
+    void clearPendingInserts();
+    void wakeWorker();
+    static QString playlistHeadText(const QJsonObject &entry);
+
+    void run() override;
+    void afterThreadHook() override { }
+
+    // New items and the library.
+    LibraryItemPtr insertLibrary(const QString &thumbnail, const QString &favicon, int quality, int hasCc,
+                                 int hideThumbnail, const QString &title, qint64 fileSize, const QString &duration,
+                                 const QString &mediaLink, const QString &sourceLink, const QString &format,
+                                 const QString &folder, int kind, int isBatch, const QString &meta, bool batch,
+                                 const QString &playlistHead);
+    LibraryItemPtr insertPlaylistPlaceholder(const QString &link, bool showBall, const QPoint &point);
+    LibraryItemPtr createImageItem(const QString &filePath, const QString &favicon, const QString &title,
+                                   const QString &mediaLink, const QString &sourceLink, const QString &format,
+                                   const QString &folder, const QString &relativePath);
     // Asks the reader for every present row, newest first; the answer comes as sAllLibraryData.
     void requestAllLibrary();
 
+    // Start, pause, stop and re-parse.
+    void startDownload(const LibraryItemPtr &item);
+    void pauseDownload(const LibraryItemPtr &item);
+    void requestParse(const LibraryItemPtr &item);
+    void reparseItem(const LibraryItemPtr &item);
+    void stopTask(const LibraryItemPtr &item);
+    void failItemByTaskId(int callbackId, int unused, int code);
+    void failItem(int fileId, int code);
+    void failItemWithMessage(int fileId, int code, const QString &text);
+    void registerParseRequest(int parseRequestId, const LibraryItemPtr &item);
+    void dropParseRequest(int parseRequestId);
+    int companionTaskId(int fileId);
+    void setCompanionTaskId(int fileId, int taskId);
+    void downloadToFile(const QString &folder, const QString &title, const QString &extension, const QString &url);
+
+    // Files a finished download; the item is announced with sArchivesLibraryItem once its file is in place.
+    // Returns the known item of the file id (null when none).
+    LibraryItemPtr ArchiveLibrary(int fileId);
+
+    // Lookups.
+    LibraryItemPtr getItem(int fileId, bool noLibrary);
+    LibraryItemPtr findByEngineId(int callbackId);
+    void registerItem(const LibraryItemPtr &item);
+    bool isDownloaded(const QString &pageLink, const QString &format);
+    bool isInQueue(const QString &sourceLink, const QString &downloadLink, const QString &format, int quality);
+    bool hasActiveTasks();
+    void addDownloadedItem(const LibraryItemPtr &item);
+    void removeDownloadedItem(const LibraryItemPtr &item);
+    void removeDownloadedItemById(int fileId);
+    QMap<int, LibraryItemPtr> downloadedItems(bool cachedOnly);
+    // 1 for "mp3" and "m4a", 2 for "mp4", "avi" and "mov", else 0.
+    static int kindOfFormat(const QString &format);
+
+    // Changes and actions.
+    void removeItem(const LibraryItemPtr &item);
+    void removeItemById(int fileId);
+    void removeDownloadingItems(const QVector<int> &fileIds);
+    void removeFiles(const QVector<int> &fileIds, bool perItem);
+    void removeMissingFiles(const QVector<LibraryItemPtr> &items);
+    void changeFileState(int fileId, LibraryItem::FileState fileState);
+    void viewSourceLink(int fileId);
+    void copyItemUrl(int fileId);
+    void viewLink(const QString &link);
+    void browseAdultPage();
+    void removeVirtualItem(const LibraryItemPtr &item);
+    void checkLargeDownloadTip();
+    void updateLibraryRow(int fileId, const QString &duration, const QString &downloadLink, const QString &title,
+                          qint64 fileSize, const QString &thumbnail, const QString &favicon, int quality, int hasCc,
+                          int kind, int showThumbnail, const QString &meta);
+
 signals:
+    void sChangeFileState(int nFileId, LibraryItem::FileState fileState);
+    void sInsertLibraryItem(LibraryItemPtr item);
+    void sArchivesLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItem(LibraryItemPtr item);
+    void sRemoVevirtualLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItems(QVector<int> fileIds);
+    void sUpdateLibraryItem(LibraryItemPtr item);
+    void sViewSourceLink(QString url, bool bNew);
+    void sBrowseAdultPage();
+    void sDownloadComplete(LibraryItemPtr item);
+    void sAllTaskComplete();
+    void sShowBallAnimation(QPoint point = QPoint());
+    void sAllLibraryData(QVector<LibraryItemPtr> vec);
     void sLibraryDataInit();
     void sLibraryDataGetAllLibrary(QString sql);
     void sLibraryDataGetDownloaded(QString sql);
-    void sAllLibraryData(QVector<LibraryItemPtr> vec);
+    void sShowSettingPage();
+    void sUpdateRepeatDownState();
+    void sReparseAllItems();
+    void sPlayMusic(int fileId);
+    void sShowLargeDownloadTip(bool visible);
+    void sBatchNewItemCount(int conut);
 
 public slots:
     void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);
     // Takes out of the library the finished music, video and subtitle items whose file is gone.
     void onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list);
+    void onSDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize, qlonglong threadBlocksize,
+                        qlonglong downloadedSize, int downloadSpeed);
+    void onSDownloadDone(int callbackId, int threadIdx);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onhiveConvertProgress(int callbackId, int filetype, int progress);
+    void onReparseDownloadItem(int fileId);
 
 private:
-    DataManage();
+    explicit DataManage(QObject *parent);
 
-    void removeItem(const LibraryItemPtr &item);
+    void connectLibraryData();
+    void connectEngine();
+    void sendParseRequest(const LibraryItemPtr &item, const QString &folder);
+    int startEngineDownload(const LibraryItem &item);
+    void cancelEngineWork(const LibraryItem &item);
+    void forgetEngineIds(const LibraryItem &item);
+    void forgetItem(const LibraryItem &item);
+    void fail(const LibraryItemPtr &item, int code);
+    // Deletes the item's files and side files, without touching its library row.
+    void deleteItemFiles(const LibraryItem &item);
+    void removeItemAndFiles(const LibraryItemPtr &item);
+    void removeEmptyListFolder(const QString &filePath);
+    LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
+    void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
+    void forgetPictureDownload(int callbackId, bool failed);
+    bool takeBatchRequest(QJsonObject *request);
+    // False when the request was left early.
+    bool prepareBatchItems(const QJsonObject &request);
+    bool handOverPreparedItems();
+    void handOver(const LibraryItemPtr &item, bool first);
+    void waitWhileEmptying();
+    // Leaves the current request: its items not handed over are dropped (and their rows removed on Delete All).
+    void leaveBatch(const char *exitName);
+    void discardItems(const QList<LibraryItemPtr> &items);
 
+    // One lock for the three item maps; each of the other maps has its own. None is held while calling out.
+    QMutex m_mapMutex;
+    QMap<int, LibraryItemPtr> m_itemsByTaskId;
+    QMap<int, LibraryItemPtr> m_itemsByParseId;
+    QMap<int, LibraryItemPtr> m_itemsByFileId;
+    QMutex m_companionMutex;
+    QMap<int, int> m_companionTaskIds;
+    QMutex m_finishedMutex;
+    QMap<int, LibraryItemPtr> m_finishedItems;
+
+    // GUI thread only: items whose file is being filed, removals that wait for it, items whose filing failed,
+    // and picture downloads with the name reserved for them.
+    QSet<int> m_archiving;
+    QSet<int> m_removeAfterArchive;
+    QSet<int> m_archiveFailed;
+    QHash<int, QString> m_pictureDownloads;
+
+    // The batch worker. Its flags are single words written on one thread and read on the other.
+    std::atomic<bool> m_batchQueued { false };
+    std::atomic<bool> m_batchAbort { false };
+    std::atomic<bool> m_emptying { false };
+    std::atomic<bool> m_pauseNewItems { false };
+    std::atomic<bool> m_discardBatch { false };
+    std::atomic<int> m_running { 1 };
+    QMutex m_batchListMutex; // guards the request list and whether the worker is at work
+    QList<QJsonObject> m_batchRequests;
+    bool m_workerActive = false;
+    QMutex m_preparedMutex;
+    QList<LibraryItemPtr> m_preparedItems;
+    QMutex m_waitMutex;
+    QWaitCondition m_waitCondition;
+    Stdthread m_worker;
+
+    QThreadPool m_archivePool;
     QThread m_libraryDataThread;
 };

@@ -1,0 +1,213 @@
+#include "libraryarchiver.h"
+
+#include "app/appinfo.h"
+#include "app/filenames.h"
+#include "app/fileutils.h"
+#include "app/jsontext.h"
+#include "app/mediakinds.h"
+#include "app/texthelpers.h"
+#include "data/database.h"
+#include "data/libraryitem.h"
+#include "data/storagepath.h"
+#include "engine/grabhiveutil.h"
+#include "engine/mediatagwriter.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr qint64 kCopyChunk = 1 << 20;
+
+QString kindFolder(int baseKind, const QString &format)
+{
+    switch (baseKind) {
+    case LibraryItem::KindMusic:
+        return QStringLiteral("music");
+    case LibraryItem::KindSubtitle:
+        return format == QLatin1String("lrc") ? QStringLiteral("music") : QStringLiteral("video");
+    case LibraryItem::KindImage:
+        return QStringLiteral("image");
+    default:
+        return QStringLiteral("video");
+    }
+}
+
+QString listFolder(const QString &searchType)
+{
+    if (searchType == QLatin1String("playlist"))
+        return QStringLiteral("playlist");
+    if (isTiktokAccountKind(searchType))
+        return QStringLiteral("account");
+    if (searchType == QLatin1String("tiktok_tag"))
+        return QStringLiteral("hashtag");
+    return QStringLiteral("channel");
+}
+
+// Copies into place (QSaveFile: a partial copy never shows under the target name) and hashes what was read.
+bool copyWithDigest(const QString &source, const QString &target, QByteArray *digest, QString *error)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+        *error = in.isOpen() ? out.errorString() : in.errorString();
+        return false;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (!in.atEnd()) {
+        const QByteArray data = in.read(kCopyChunk);
+        if (data.isEmpty() || out.write(data) != data.size()) {
+            *error = data.isEmpty() ? in.errorString() : out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        hash.addData(data);
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    *digest = hash.result();
+    return true;
+}
+
+QByteArray digestOf(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+} // namespace
+
+QString LibraryArchiver::relativePathOf(int baseKind, const QString &format, const QString &title,
+                                        const QString &playlistHead)
+{
+    const QString name = cleanFileName(title);
+    const QJsonObject head = jsonObjectFromString(playlistHead);
+    if (playlistHead.isEmpty() || head.isEmpty())
+        return kindFolder(baseKind, format) + QLatin1Char('/') + name;
+    const QString list = cleanFileName(head.value(QStringLiteral("playlistTitle")).toString());
+    return listFolder(head.value(QStringLiteral("searchType")).toString()) + QLatin1Char('/') + list + QLatin1Char('/')
+        + name;
+}
+
+LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
+{
+    Job measured = job;
+    qInfo() << "archivesLibrary" << relativePathOf(job.kind, job.format, job.title, job.playlistHead);
+    const int seconds = Grabhiveutil::instance()->getMediaDuration(job.filePath);
+    if (seconds > 0)
+        measured.duration = formatDuration(seconds);
+    qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
+
+    Result result = moveAndTag(measured);
+    if (result.ok)
+        Database::instance()->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath,
+                                                result.duration);
+    return result;
+}
+
+LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
+{
+    Result result;
+    result.duration = job.duration;
+    result.fileSize = job.fileSize;
+    if (!fileExists(job.filePath)) {
+        result.error = QStringLiteral("The downloaded file is missing: %1").arg(job.filePath);
+        return result;
+    }
+    const QString folder = locationFolder(job, &result.locationId);
+    const QString name = uniqueDownloadName(folder, relativePathOf(job.kind, job.format, job.title, job.playlistHead),
+                                            QLatin1Char('.') + job.format);
+    const QString target = folder + name;
+    ensureDir(target.left(target.lastIndexOf(QLatin1Char('/'))));
+    writeTags(job, job.filePath);
+
+    qInfo() << "QFile::rename:" << target;
+    QString error;
+    if (!moveVerified(job.filePath, target, &error)) {
+        qWarning() << "Download finish move file failed."
+                   << "src path:" << job.filePath << "dst path:" << target;
+        result.error = QStringLiteral("Could not move the download to %1: %2").arg(target, error);
+        return result;
+    }
+    // Measured where it landed: the tags and the cover change the size.
+    const qint64 size = QFileInfo(target).size();
+    if (size > 0)
+        result.fileSize = size;
+    result.ok = true;
+    result.filePath = target;
+    result.relativePath = name;
+    return result;
+}
+
+bool LibraryArchiver::moveVerified(const QString &source, const QString &target, QString *error)
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    const int renameError = errno;
+    if (renameError != EXDEV) {
+        *error = QString::fromLocal8Bit(std::strerror(renameError));
+        QFile::remove(target);
+        return false;
+    }
+    QByteArray copied;
+    if (!copyWithDigest(source, target, &copied, error)) {
+        QFile::remove(target);
+        return false;
+    }
+    if (digestOf(target) != copied) {
+        *error = QStringLiteral("the copy differs from the download");
+        QFile::remove(target);
+        return false;
+    }
+    QFile sourceFile(source);
+    if (!sourceFile.remove()) {
+        *error = sourceFile.errorString();
+        QFile::remove(target);
+        return false;
+    }
+    return true;
+}
+
+QString LibraryArchiver::locationFolder(const Job &job, int *locationId)
+{
+    StoragePath *storage = StoragePath::instance();
+    const QString folder = storage->locationPathOfId(job.locationId);
+    *locationId = job.locationId;
+    if (ensureDirExists(folder))
+        return folder;
+    const QString fallback = StoragePath::defaultDownloadFolder();
+    *locationId = storage->setGlobalLocation(fallback);
+    Database::instance()->updateLibraryLocation(job.fileId, *locationId);
+    return fallback;
+}
+
+void LibraryArchiver::writeTags(const Job &job, const QString &path)
+{
+    if (job.kind != LibraryItem::KindMusic || job.format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0)
+        return;
+    if (AppInfo::instance()->appName() == QLatin1String("Larkwen")) {
+        Grabhiveutil::instance()->setMediaMetadatas(path, job.meta);
+        return;
+    }
+    const QJsonObject meta = jsonObjectFromString(job.meta);
+    const auto text = [&meta](const char *key) { return meta.value(QLatin1String(key)).toString(); };
+    const MediaTagWriter::Tags tags { text("title"), text("artist"), text("album"), text("track") };
+    // Nothing to write: rewriting the file would only cost time.
+    if (job.snapshot.isEmpty() && tags.title.isEmpty() && tags.artist.isEmpty() && tags.album.isEmpty()
+        && tags.track.isEmpty())
+        return;
+    MediaTagWriter::embedCoverAndTags(path, job.snapshot, tags);
+}

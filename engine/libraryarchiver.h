@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+// Files one finished download into its download location: its place by kind and list, its duration and size,
+// a unique name, the audio tags, a move that never loses the file and its library row.
+// archive() blocks (ffprobe, ffmpeg, file copies) and runs off the GUI thread; it touches no LibraryItem.
+class LibraryArchiver final
+{
+public:
+    // What archiving needs of an item, copied on the GUI thread.
+    struct Job
+    {
+        int fileId = -1;
+        int kind = 0; // the base kind the item is filed under
+        int locationId = 0;
+        QString title;
+        QString format;
+        QString meta;
+        QString snapshot;
+        QString playlistHead;
+        QString filePath;
+        QString duration;
+        qint64 fileSize = 0;
+    };
+
+    struct Result
+    {
+        bool ok = false;
+        QString error;
+        QString filePath;
+        QString relativePath;
+        QString duration;
+        qint64 fileSize = 0;
+        int locationId = 0;
+    };
+
+    // The path below the location without suffix: "music/<title>", "playlist/<list>/<title>" and so on.
+    static QString relativePathOf(int baseKind, const QString &format, const QString &title,
+                                  const QString &playlistHead);
+
+    // Duration, size, move and tags, side files, then the library row. On failure the file stays where it was
+    // and the row is not changed.
+    static Result archive(const Job &job);
+    // The move-and-tag step alone: the file ends under the job's location with a unique name.
+    static Result moveAndTag(const Job &job);
+
+    // Renames the file; across file systems copies it, checks the copy against the source and then removes
+    // the source. On any failure the target is removed, the source kept, and the reason returned.
+    static bool moveVerified(const QString &source, const QString &target, QString *error);
+
+private:
+    static QString locationFolder(const Job &job, int *locationId);
+    static void writeTags(const Job &job, const QString &path);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Writes the tags and the front cover of a finished audio file with the ffmpeg program: the audio stream is
+// copied unchanged into a new file, which then replaces the original in one step. Blocking; call it off the
+// GUI thread.
+class MediaTagWriter final
+{
+public:
+    struct Tags
+    {
+        QString title;
+        QString artist;
+        QString album;
+        QString track;
+    };
+
+    // 0 when ffmpeg succeeded and the file was replaced, -1 otherwise (the file is then left as it was).
+    // The cover comes from the thumbnail cache of the URL, or is fetched; without one only the tags are written.
+    static int embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags);
+    // Fetches a picture into the snapshot folder within 10 s; the path of the new file on success.
+    static bool downloadPictureToCache(const QString &url, QString *path);
+    // The ffmpeg argument list for the media file, the JPEG cover (empty for none) and the output.
+    static QStringList ffmpegArguments(const QString &mediaPath, const QString &jpegCover, const Tags &tags,
+                                       const QString &outputPath);
+    // ffmpeg next to the program, else the one on PATH.
+    static QString ffmpegProgram();
+
+private:
+    static QString coverPicture(const QString &coverUrl);
+    static QString jpegCoverOf(const QString &picturePath);
+};

@@ -1,0 +1,150 @@
+#include "managerharness.h"
+
+#include "app/ganalytics.h"
+#include "data/database.h"
+#include "data/storagepath.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+constexpr int kToolTimeoutMs = 120000;
+
+} // namespace
+
+ManagerHarness::ManagerHarness() = default;
+
+ManagerHarness::~ManagerHarness() = default;
+
+bool ManagerHarness::start(bool parseStandIn)
+{
+    qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+    m_home = std::make_unique<TestHome>();
+    if (!m_home->isValid() || !m_server.isListening() || !m_media.isValid())
+        return false;
+    // Analytics go to the loopback server, which answers 404; nothing leaves the machine.
+    GAnalytics::instance()->setEndpoint(QUrl(m_server.baseUrl()));
+    Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    if (!engine->isLoaded()) {
+        qWarning() << "engine:" << engine->loadError();
+        return false;
+    }
+    engine->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
+                                 + QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
+    Database::instance();
+    m_location = m_home->path() + QStringLiteral("/Downloads/Tunebrook/");
+    StoragePath::instance()->setGlobalLocation(m_location);
+    DataManage::instance();
+    if (parseStandIn)
+        connect(engine, &Grabhiveutil::sRequestFromRemoteWwebServer, this, &ManagerHarness::onParseAnswer);
+    return true;
+}
+
+QByteArray ManagerHarness::mediaBytes(const QString &name) const
+{
+    return fileBytes(mediaPath(name));
+}
+
+LibraryItemPtr ManagerHarness::insertItem(const QString &title, int kind, const QString &format,
+                                          const QString &mediaLink, const QString &sourceLink, const QString &meta,
+                                          const QString &playlistHead, const QString &folder)
+{
+    return DataManage::instance()->insertLibrary(QString(), QString(), 128, 0, 0, title, 0, QString(), mediaLink,
+                                                 sourceLink.isEmpty() ? mediaLink : sourceLink, format, folder,
+                                                 kind | LibraryItem::KindDownloading, 0, meta, false, playlistHead);
+}
+
+bool ManagerHarness::waitArchived(const LibraryItemPtr &item, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (!item->isDownloading() && item->progressState() == DataManage::ProgressNew)
+            return true;
+        if (item->progressState() == DataManage::ProgressFailed) {
+            qWarning() << "item failed with" << item->httpCode() << item->signInUrl;
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    qWarning() << "item still in state" << item->progressState();
+    return false;
+}
+
+bool ManagerHarness::waitState(const LibraryItemPtr &item, int state, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return item->progressState() == state; }, timeoutMs);
+}
+
+LibraryItemPtr ManagerHarness::row(int fileId)
+{
+    return Database::instance()->libraryItemById(fileId);
+}
+
+QByteArray ManagerHarness::fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject ManagerHarness::probe(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), { "-v", "error", "-show_format", "-show_streams", "-of", "json", path });
+    if (!ffprobe.waitForFinished(kToolTimeoutMs))
+        return {};
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+bool ManagerHarness::makeMedia(const QString &path, const QStringList &inputAndCodec)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList { "-hide_banner", "-loglevel", "error", "-y" } + inputAndCodec << path);
+    return ffmpeg.waitForFinished(kToolTimeoutMs) && ffmpeg.exitCode() == 0;
+}
+
+// What the main area does with a parse answer for a queued item: fail it, or give it its media link and start it.
+void ManagerHarness::onParseAnswer(int callbackId, int httpError, QString response)
+{
+    DataManage *manager = DataManage::instance();
+    if (!manager->findByEngineId(callbackId))
+        return;
+    const QJsonObject answer = QJsonDocument::fromJson(response.toUtf8()).object();
+    const QJsonObject info = answer.value(QStringLiteral("downloadInfo")).toObject();
+    const int error = info.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString().toInt();
+    if (httpError != 200 || error != 0) {
+        manager->failItemByTaskId(callbackId, 0, httpError != 200 ? httpError : error);
+        return;
+    }
+    const LibraryItemPtr item = manager->getItem(answer.value(QStringLiteral("param")).toString().toInt(), true);
+    manager->dropParseRequest(callbackId);
+    if (!item)
+        return;
+    const QString video = info.value(QStringLiteral("video")).toObject().value(QStringLiteral("link")).toString();
+    const QString audio = info.value(QStringLiteral("audio")).toObject().value(QStringLiteral("link")).toString();
+    switch (info.value(QStringLiteral("bit")).toInt()) {
+    case 1:
+        item->downloadUrl = audio;
+        break;
+    case 3:
+        item->downloadUrl = video + QLatin1Char(';') + audio;
+        break;
+    default:
+        item->downloadUrl = video;
+    }
+    // A paused item keeps its link and waits for the user.
+    if (!item->isPaused())
+        manager->startDownload(item);
+}

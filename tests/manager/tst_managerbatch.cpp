@@ -1,0 +1,206 @@
+// Bulk download requests: how an entry becomes an item, a request that ends in filed downloads, paused requests,
+// and what Delete All and a quit during the hand-over leave in the library.
+
+#include "data/database.h"
+#include "engine/batchentry.h"
+#include "engine/datamanage.h"
+#include "managerharness.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QJsonObject entry(const QString &link, const QString &title)
+{
+    return { { "checkedTitle", title },
+             { "checkedUrl", link },
+             { "checkedType", "music" },
+             { "checkedExt", "mp3" },
+             { "checkedQuality", "128k" } };
+}
+
+} // namespace
+
+class TestManagerBatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    DataManage *manager() { return DataManage::instance(); }
+
+    QJsonObject request(int count, const QString &prefix, bool allPause = false)
+    {
+        QJsonArray entries;
+        for (int i = 0; i < count; ++i)
+            entries.append(entry(m_harness.url("/song.html"), QStringLiteral("%1 %2").arg(prefix).arg(i)));
+        return { { "url", entries }, { "allPause", allPause ? "yes" : "no" } };
+    }
+
+    // Items made from a request, in the order they are announced.
+    QVector<LibraryItemPtr> announced(QSignalSpy &spy, int count)
+    {
+        QVector<LibraryItemPtr> items;
+        if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
+            return items;
+        for (const QList<QVariant> &arguments : qAsConst(spy))
+            items << arguments.first().value<LibraryItemPtr>();
+        return items;
+    }
+
+    // Queues a request while the list's Delete All confirmation is open: every item is made, none handed over.
+    bool queueHeldBack(int count, const QString &prefix)
+    {
+        manager()->setEmptyingAll(true);
+        manager()->batchDownload(request(count, prefix), false);
+        return QTest::qWaitFor([&] { return manager()->pendingItemCount() == count; }, 30000);
+    }
+
+    QVector<int> rowsTitled(const QString &prefix)
+    {
+        QVector<int> ids;
+        for (const LibraryItemPtr &row : Database::instance()->libraryItemsBySql(
+                 Database::libraryItemQuery() + QStringLiteral(" AND lib.title LIKE ?"), { prefix + "%" }))
+            ids << row->fileId;
+        return ids;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start(true));
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("a.m4a"),
+                                          { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }));
+        m_harness.server().route(
+            "/a.m4a",
+            TestHttpServer::Response::text(m_harness.mediaBytes("a.m4a")).withHeader("Content-Type", "audio/mp4"));
+        m_harness.server().route(
+            "/song.html",
+            TestHttpServer::Response::text("<html><body><video><source src=\"/a.m4a\" "
+                                           "type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">"
+                                           "</video></body></html>")
+                .withHeader("Content-Type", "text/html"));
+    }
+
+    void entriesBecomeItems_data()
+    {
+        QTest::addColumn<QJsonObject>("entry");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("music 320k") << QJsonObject {
+            { "checkedType", "music" }, { "checkedExt", "m4a" }, { "checkedQuality", "320k" }
+        } << 17 << "m4a" << 320;
+        QTest::newRow("music High") << QJsonObject { { "checkedType", "music" }, { "checkedQuality", "High" } } << 17
+                                    << "" << 320;
+        QTest::newRow("video 1080p") << QJsonObject { { "checkedType", "video" }, { "checkedQuality", "1080p" } } << 18
+                                     << "mp4" << 1080;
+        QTest::newRow("video empty") << QJsonObject { { "checkedType", "video" } } << 18 << "mp4" << 1080;
+        QTest::newRow("video low") << QJsonObject { { "checkedType", "video" }, { "checkedQuality", "low" } } << 18
+                                   << "mp4" << 360;
+        QTest::newRow("image") << QJsonObject { { "checkedType", "image" } } << 24 << "jpg" << 0;
+        QTest::newRow("other") << QJsonObject { { "checkedType", "gif" } } << 18 << "mp4" << 1080;
+    }
+
+    void entriesBecomeItems()
+    {
+        QFETCH(QJsonObject, entry);
+        QFETCH(int, kind);
+        QFETCH(QString, format);
+        QFETCH(int, quality);
+        const BatchEntry batchEntry(entry);
+        QCOMPARE(batchEntry.kind(), kind);
+        QCOMPARE(batchEntry.format(), format);
+        QCOMPARE(batchEntry.quality(), quality);
+    }
+
+    void entryTexts()
+    {
+        const BatchEntry plain({ { "checkedUrl", "https://site.test/v?x=1%20" },
+                                 { "checkedQuality", "320k" },
+                                 { "checkedType", "music" },
+                                 { "checkedTitle", "a/b" },
+                                 { "checkedLocation", "  " } });
+        QCOMPARE(plain.parameterText(),
+                 QStringLiteral("https://site.test/v?x=1%20\"quality*320k\"type*music\"subtitleLan*none\"param*"));
+        QCOMPARE(plain.title(), QStringLiteral("a b"));
+        QCOMPARE(plain.location(QStringLiteral("/here/")), QStringLiteral("/here/"));
+        QVERIFY(plain.playlistHead().isEmpty());
+        const QJsonObject listed { { "playlistTitle", "  Best:  of " }, { "searchType", "yt_channel_shorts" } };
+        QCOMPARE(DataManage::playlistHeadText(listed),
+                 QStringLiteral(R"({"playlistTitle":"Best  of","searchType":"yt_channel_shorts"})"));
+        QVERIFY(DataManage::playlistHeadText({ { "playlistTitle", "x" }, { "searchType", "video" } }).isEmpty());
+    }
+
+    void requestEndsInFiledDownloads()
+    {
+        QSignalSpy counts(manager(), &DataManage::sBatchNewItemCount);
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload(request(3, QStringLiteral("Batch")), false);
+        QVERIFY(manager()->hasQueuedBatch());
+        const QVector<LibraryItemPtr> items = announced(inserted, 3);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(counts.first().first().toInt(), 3);
+        for (const LibraryItemPtr &item : items) {
+            QVERIFY(!item->countOnInsert());
+            QVERIFY(item->sourceUrl.endsWith(QStringLiteral("\"param*")));
+            QVERIFY(m_harness.waitArchived(item));
+            QVERIFY(item->filePath.startsWith(m_harness.location() + QStringLiteral("music/Batch ")));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !manager()->hasQueuedBatch(); }, 5000));
+    }
+
+    void pausedRequestStillAsksForItsLinks()
+    {
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload(request(2, QStringLiteral("Paused"), true), false);
+        const QVector<LibraryItemPtr> items = announced(inserted, 2);
+        QCOMPARE(items.size(), 2);
+        for (const LibraryItemPtr &item : items) {
+            QVERIFY(QTest::qWaitFor([&] { return !item->downloadUrl.isEmpty(); }, 60000)); // its link came
+            QCOMPARE(item->progressState(), int(DataManage::ProgressPaused));
+        }
+    }
+
+    void deleteAllRemovesOnlyTheRequestsItems()
+    {
+        const LibraryItemPtr other = m_harness.insertItem(QStringLiteral("Unrelated"), LibraryItem::KindMusic,
+                                                          QStringLiteral("mp3"), m_harness.url("/other.mp3"));
+        Database::instance()->flushPendingInserts();
+        QVERIFY(queueHeldBack(4, QStringLiteral("Dropped")));
+        QCOMPARE(rowsTitled(QStringLiteral("Dropped")).size(), 4);
+
+        // The confirmation, as the download list gives it.
+        manager()->setBatchAbort(true);
+        manager()->clearPendingInserts();
+        manager()->clearQueuedBatches();
+        manager()->setEmptyingAll(false);
+        manager()->wakeWorker();
+        QVERIFY(QTest::qWaitFor([&] { return !manager()->hasQueuedBatch(); }, 10000));
+        QVERIFY(rowsTitled(QStringLiteral("Dropped")).isEmpty());
+        QVERIFY(ManagerHarness::row(other->fileId));
+        QCOMPARE(manager()->pendingItemCount(), 0);
+    }
+
+    void quitDuringHandOverKeepsTheRows()
+    {
+        QVERIFY(queueHeldBack(3, QStringLiteral("Kept")));
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        // The main window's quit: the abort first, then the run flag.
+        manager()->setBatchAbort(true);
+        manager()->setEmptyingAll(false);
+        manager()->wakeWorker();
+        manager()->setRunning(0);
+        QVERIFY(QTest::qWaitFor([&] { return !manager()->hasQueuedBatch(); }, 10000));
+        QVERIFY(inserted.count() <= 1);
+        QCOMPARE(rowsTitled(QStringLiteral("Kept")).size(), 3);
+        manager()->setRunning(1);
+    }
+
+private:
+    ManagerHarness m_harness;
+};
+
+QTEST_GUILESS_MAIN(TestManagerBatch)
+#include "tst_managerbatch.moc"

@@ -1,0 +1,347 @@
+// Downloads driven end to end through the manager and the real engine on a loopback server: filing into the
+// location by kind and list with tags and duration, merges, the automatic re-parse on 403, pause and resume,
+// restart after a failure, removal, filing across file systems and a filing that cannot succeed.
+
+#include "app/filenames.h"
+#include "data/database.h"
+#include "data/storagepath.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "managerharness.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString kMeta
+    = QStringLiteral(R"({"title":"Tagged Title","artist":"Some Artist","album":"An Album","track":"7"})");
+constexpr qint64 kBigSize = 3 * 1024 * 1024;
+const QByteArray kFlakyBody = "WEBVTT\n\n00:00.000 --> 00:01.000\nagain\n";
+
+QByteArray htmlPage(const QByteArray &audioPath)
+{
+    return "<html><head><title>Song</title></head><body><video>\n<source src=\"" + audioPath
+        + "\" type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">\n</video></body></html>\n";
+}
+
+QJsonObject tagsOf(const QJsonObject &probe)
+{
+    return probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("tags")).toObject();
+}
+
+int streamCount(const QJsonObject &probe, const QString &type)
+{
+    int count = 0;
+    for (const QJsonValue &stream : probe.value(QStringLiteral("streams")).toArray())
+        count += stream.toObject().value(QStringLiteral("codec_type")).toString() == type ? 1 : 0;
+    return count;
+}
+
+bool sameDevice(const QString &a, const QString &b)
+{
+    struct stat first
+    {
+    };
+    struct stat second
+    {
+    };
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
+} // namespace
+
+class TestManagerDownloads : public QObject
+{
+    Q_OBJECT
+
+private:
+    DataManage *manager() { return DataManage::instance(); }
+
+    LibraryItemPtr downloadMp3(const QString &title, const QString &playlistHead = QString())
+    {
+        const LibraryItemPtr item = m_harness.insertItem(title, LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                                         m_harness.url("/tone.mp3"), QString(), kMeta, playlistHead);
+        item->snapshot = m_harness.url("/cover.png");
+        manager()->startDownload(item);
+        return item;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start(true));
+        QVERIFY(ManagerHarness::makeMedia(
+            m_harness.mediaPath("tone.mp3"),
+            { "-f", "lavfi", "-i", "sine=f=440:duration=3", "-c:a", "libmp3lame", "-b:a", "128k" }));
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("clip.mp4"),
+                                          { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25", "-t", "2", "-an",
+                                            "-c:v", "libx264", "-pix_fmt", "yuv420p" }));
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("sound.m4a"),
+                                          { "-f", "lavfi", "-i", "sine=f=330:duration=2", "-c:a", "aac" }));
+        QImage cover(64, 32, QImage::Format_RGB32);
+        cover.fill(Qt::red);
+        QVERIFY(cover.save(m_harness.mediaPath("cover.png")));
+
+        TestHttpServer &server = m_harness.server();
+        const auto media = [this](const QString &name, const QByteArray &type) {
+            TestHttpServer::Response response = TestHttpServer::Response::text(m_harness.mediaBytes(name));
+            response.acceptRanges = true;
+            return response.withHeader("Content-Type", type);
+        };
+        server.route("/tone.mp3", media("tone.mp3", "audio/mpeg"));
+        server.route("/clip.mp4", media("clip.mp4", "video/mp4"));
+        server.route("/sound.m4a", media("sound.m4a", "audio/mp4"));
+        server.route("/cover.png", media("cover.png", "image/png"));
+        server.route("/gone.m4a", TestHttpServer::Response::text("no", 403));
+        server.route("/song.html",
+                     TestHttpServer::Response::text(htmlPage("/sound.m4a")).withHeader("Content-Type", "text/html"));
+        server.route("/refused.html",
+                     TestHttpServer::Response::text(htmlPage("/gone.m4a")).withHeader("Content-Type", "text/html"));
+        server.route("/flaky.vtt", [this](const TestHttpServer::Request &) {
+            return m_flakyCalls.fetchAndAddOrdered(1) == 0 ? TestHttpServer::Response::text("missing", 404)
+                                                           : TestHttpServer::Response::text(kFlakyBody);
+        });
+        TestHttpServer::Response big;
+        big.patternSize = kBigSize;
+        big.acceptRanges = true;
+        big.bytesPerSecond = 1024 * 1024;
+        server.route("/big.vtt", big);
+    }
+
+    void audioIsFiledTaggedAndNamedUniquely()
+    {
+        QStringList order;
+        const auto record = [&order](const char *name) {
+            return [&order, name](const LibraryItemPtr &item) {
+                order << QStringLiteral("%1 %2").arg(name).arg(item->fileId);
+            };
+        };
+        const QMetaObject::Connection archived
+            = connect(manager(), &DataManage::sArchivesLibraryItem, this, record("archived"));
+        const QMetaObject::Connection complete
+            = connect(manager(), &DataManage::sDownloadComplete, this, record("complete"));
+        const QMetaObject::Connection updated
+            = connect(manager(), &DataManage::sUpdateLibraryItem, this, record("update"));
+
+        const QString title = QStringLiteral("AC/DC: Live");
+        const LibraryItemPtr first = downloadMp3(title);
+        const QString downloaded = first->filePath;
+        QVERIFY(m_harness.waitArchived(first));
+        const LibraryItemPtr second = downloadMp3(title);
+        QVERIFY(m_harness.waitArchived(second));
+        disconnect(archived);
+        disconnect(complete);
+        disconnect(updated);
+
+        const QString name = cleanFileName(title);
+        QCOMPARE(first->filePath, m_harness.location() + QStringLiteral("music/") + name + QStringLiteral(".mp3"));
+        QCOMPARE(second->filePath, m_harness.location() + QStringLiteral("music/") + name + QStringLiteral("(1).mp3"));
+        QVERIFY(!name.contains(QLatin1Char('/')));
+        QCOMPARE(first->medialocation, int(LibraryItem::KindMusic));
+
+        const QJsonObject probe = ManagerHarness::probe(first->filePath);
+        QCOMPARE(tagsOf(probe).value(QStringLiteral("title")).toString(), QStringLiteral("Tagged Title"));
+        QCOMPARE(tagsOf(probe).value(QStringLiteral("artist")).toString(), QStringLiteral("Some Artist"));
+        QCOMPARE(tagsOf(probe).value(QStringLiteral("album")).toString(), QStringLiteral("An Album"));
+        QCOMPARE(tagsOf(probe).value(QStringLiteral("track")).toString(), QStringLiteral("7"));
+        QCOMPARE(streamCount(probe, QStringLiteral("video")), 1); // the cover
+        QCOMPARE(streamCount(probe, QStringLiteral("audio")), 1);
+
+        const LibraryItemPtr row = ManagerHarness::row(first->fileId);
+        QVERIFY(row);
+        QCOMPARE(row->duration(), QStringLiteral("00:03"));
+        QCOMPARE(row->relativepath, QStringLiteral("music/") + name + QStringLiteral(".mp3"));
+        QCOMPARE(row->medialocation, int(LibraryItem::KindMusic));
+        QCOMPARE(row->fileSize(), QFileInfo(first->filePath).size());
+        QVERIFY(!QFile::exists(downloaded));
+
+        const QString id = QString::number(first->fileId);
+        const QStringList ofFirst = order.filter(QRegularExpression(QStringLiteral(" %1$").arg(id)));
+        QVERIFY(ofFirst.size() >= 3);
+        QCOMPARE(ofFirst.mid(ofFirst.size() - 3), QStringList({ "archived " + id, "complete " + id, "update " + id }));
+        QVERIFY(!manager()->getItem(first->fileId, true)); // no longer a download
+    }
+
+    void listItemsGoToTheirFolders_data()
+    {
+        QTest::addColumn<QString>("searchType");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("playlist") << "playlist"
+                                  << "playlist";
+        QTest::newRow("channel") << "yt_channel_videos"
+                                 << "channel";
+        QTest::newRow("account") << "tiktok_account_liked"
+                                 << "account";
+        QTest::newRow("hashtag") << "tiktok_tag"
+                                 << "hashtag";
+    }
+
+    void listItemsGoToTheirFolders()
+    {
+        QFETCH(QString, searchType);
+        QFETCH(QString, folder);
+        const QString head = QStringLiteral(R"({"playlistTitle":"Road: Trip","searchType":"%1"})").arg(searchType);
+        const LibraryItemPtr item = downloadMp3(QStringLiteral("Track"), head);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(item->filePath,
+                 m_harness.location() + folder + QLatin1Char('/') + cleanFileName("Road: Trip")
+                     + QStringLiteral("/Track.mp3"));
+    }
+
+    void videoAndAudioAreMerged()
+    {
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Clip"), LibraryItem::KindVideo, QStringLiteral("mp4"),
+                                   m_harness.url("/clip.mp4") + QLatin1Char(';') + m_harness.url("/sound.m4a"));
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/Clip.mp4"));
+        const QJsonObject probe = ManagerHarness::probe(item->filePath);
+        QCOMPARE(streamCount(probe, QStringLiteral("video")), 1);
+        QCOMPARE(streamCount(probe, QStringLiteral("audio")), 1);
+        QVERIFY(!QFile::exists(item->filePath + QStringLiteral(".mp3")));
+    }
+
+    void refusedLinkIsParsedAgainOnce()
+    {
+        QSignalSpy answers(Grabhiveutil::instance(), &Grabhiveutil::sRequestFromRemoteWwebServer);
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Once"), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                   m_harness.url("/gone.m4a"), m_harness.url("/song.html"));
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QVERIFY(item->autoRetried());
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(m_harness.server().hitCount("/gone.m4a"), 1);
+    }
+
+    void refusedTwiceFailsWithItsCode()
+    {
+        QSignalSpy answers(Grabhiveutil::instance(), &Grabhiveutil::sRequestFromRemoteWwebServer);
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Twice"), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                   m_harness.url("/gone.m4a"), m_harness.url("/refused.html"));
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+        QCOMPARE(item->httpCode(), 403);
+        QTest::qWait(500);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
+    }
+
+    void pauseAndResumeKeepTheBytes()
+    {
+        m_harness.server().clearLog();
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Big"), LibraryItem::KindSubtitle,
+                                                         QStringLiteral("vtt"), m_harness.url("/big.vtt"));
+        manager()->startDownload(item);
+        QVERIFY(QTest::qWaitFor([&] { return item->downloadedSize() > 512 * 1024; }, 20000));
+        manager()->pauseDownload(item);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressPaused));
+        QTest::qWait(700);
+        QVERIFY(item->isPaused()); // late reports do not show it running again
+        const qint64 kept = item->downloadedSize();
+
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(ManagerHarness::fileBytes(item->filePath), TestHttpServer::patternBytes(0, kBigSize));
+        const QList<TestHttpServer::Request> requests = m_harness.server().requests("/big.vtt");
+        QVERIFY(requests.size() >= 2);
+        const QByteArray range = requests.last().header("range");
+        QVERIFY2(range.startsWith("bytes="), range.constData());
+        QVERIFY(range.mid(6).split('-').first().toLongLong() >= kept / 2);
+    }
+
+    void failedItemStartedAgainDownloadsAgain()
+    {
+        const QByteArray body = kFlakyBody;
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Flaky"), LibraryItem::KindSubtitle,
+                                                         QStringLiteral("vtt"), m_harness.url("/flaky.vtt"));
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+        QCOMPARE(item->httpCode(), 404);
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(ManagerHarness::fileBytes(item->filePath), body);
+    }
+
+    void removalDeletesFileSideFilesAndRow()
+    {
+        QSignalSpy removed(manager(), &DataManage::sRemoveLibraryItem);
+        const LibraryItemPtr item = downloadMp3(QStringLiteral("Removed"));
+        QVERIFY(m_harness.waitArchived(item));
+        const QString side = QFileInfo(item->filePath).path() + QStringLiteral("/Removed.lrc");
+        QFile sideFile(side);
+        QVERIFY(sideFile.open(QIODevice::WriteOnly));
+        sideFile.close();
+        QVERIFY(Database::instance()->insertDownloadedSubtitle(item->fileId, side));
+
+        manager()->removeItem(item);
+        QVERIFY(!QFile::exists(item->filePath));
+        QVERIFY(!QFile::exists(side));
+        QVERIFY(!ManagerHarness::row(item->fileId));
+        QVERIFY(Database::instance()->downloadedSubtitles(item->fileId).isEmpty());
+        QCOMPARE(removed.count(), 1);
+    }
+
+    void filingAcrossFileSystemsCopiesAndRemoves()
+    {
+        const QString shm = QStringLiteral("/dev/shm");
+        if (!QFileInfo(shm).isWritable() || sameDevice(shm, StoragePath::storageFolder()))
+            QSKIP("no second file system to file into");
+        QTemporaryDir elsewhere(shm + QStringLiteral("/tunebrook-XXXXXX"));
+        QVERIFY(elsewhere.isValid());
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Far"), LibraryItem::KindSubtitle,
+                                                         QStringLiteral("vtt"), m_harness.url("/big.vtt"), QString(),
+                                                         QString(), QString(), elsewhere.path() + QLatin1Char('/'));
+        const QString downloaded = item->filePath;
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(item->filePath, elsewhere.path() + QStringLiteral("/video/Far.vtt"));
+        QCOMPARE(ManagerHarness::fileBytes(item->filePath), TestHttpServer::patternBytes(0, kBigSize));
+        QVERIFY(!QFile::exists(downloaded));
+    }
+
+    void filingThatCannotSucceedKeepsTheDownload()
+    {
+        QTemporaryDir blocked(m_harness.home().path() + QStringLiteral("/blocked-XXXXXX"));
+        QFile notAFolder(blocked.path() + QStringLiteral("/video"));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly)); // "video/" cannot be made
+        notAFolder.close();
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Kept"), LibraryItem::KindSubtitle,
+                                                         QStringLiteral("vtt"), m_harness.url("/flaky.vtt"), QString(),
+                                                         QString(), QString(), blocked.path() + QLatin1Char('/'));
+        const QString downloaded = item->filePath;
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+        QCOMPARE(item->httpCode(), DataManage::kArchiveErrorCode);
+        QVERIFY(item->signInUrl.contains(QStringLiteral("video/Kept.vtt")));
+        QVERIFY(QFile::exists(downloaded));
+        QVERIFY(item->isDownloading());
+        QCOMPARE(ManagerHarness::row(item->fileId)->relativepath, item->relativepath);
+
+        QVERIFY(notAFolder.remove());
+        manager()->startDownload(item); // files it again, without downloading again
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(item->filePath, blocked.path() + QStringLiteral("/video/Kept.vtt"));
+        QVERIFY(!QFile::exists(downloaded));
+    }
+
+private:
+    ManagerHarness m_harness;
+    QAtomicInt m_flakyCalls;
+};
+
+QTEST_GUILESS_MAIN(TestManagerDownloads)
+#include "tst_managerdownloads.moc"

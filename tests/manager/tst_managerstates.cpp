@@ -1,0 +1,478 @@
+// The manager's state machine on engine reports (sent through the wrapper's own signals for ids the manager holds),
+// its start, pause and re-parse rules, new items, lookups and removals, and where archiving files each kind.
+
+#include "app/filenames.h"
+#include "data/config.h"
+#include "data/database.h"
+#include "data/storagepath.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "engine/libraryarchiver.h"
+#include "managerharness.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Far above any id the engine hands out during a test.
+int nextFakeId()
+{
+    static int id = 5000000;
+    return ++id;
+}
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("x");
+}
+
+} // namespace
+
+class TestManagerStates : public QObject
+{
+    Q_OBJECT
+
+private:
+    DataManage *manager() { return DataManage::instance(); }
+    Grabhiveutil *engine() { return Grabhiveutil::instance(); }
+
+    // A queued item the manager finds under a fake engine id; its reports come from the test.
+    LibraryItemPtr heldItem(int kind, int *id, const QString &sourceLink = QString())
+    {
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Held"), kind, QStringLiteral("mp3"), QString(),
+                                   sourceLink.isEmpty() ? m_harness.url("/song.html") : sourceLink);
+        *id = nextFakeId();
+        item->setReparseId(*id);
+        manager()->registerParseRequest(*id, item);
+        return item;
+    }
+
+    // The engine's answer to the parse request of that id.
+    QJsonObject waitAnswer(QSignalSpy &answers, int id)
+    {
+        QJsonObject answer;
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &each : qAsConst(answers)) {
+                    if (each.at(0).toInt() == id)
+                        answer = QJsonDocument::fromJson(each.at(2).toString().toUtf8()).object();
+                }
+                return !answer.isEmpty();
+            },
+            60000);
+        if (!arrived)
+            qWarning("no answer for %d", id);
+        return answer;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start(false));
+        m_harness.server().route(
+            "/song.html",
+            TestHttpServer::Response::text("<html><body><video><source src=\"/a.m4a\" "
+                                           "type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">"
+                                           "</video></body></html>")
+                .withHeader("Content-Type", "text/html"));
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("a.m4a"),
+                                          { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }));
+        m_harness.server().route(
+            "/a.m4a",
+            TestHttpServer::Response::text(m_harness.mediaBytes("a.m4a")).withHeader("Content-Type", "audio/mp4"));
+    }
+
+    void stateWordAndPausedBit()
+    {
+        LibraryItem item;
+        for (const int state : { 2, 0x102, 0x202 }) {
+            item.setProgressState(state);
+            QVERIFY(item.isPaused());
+        }
+        item.setProgressState(0x1008);
+        QVERIFY(item.progressState() & DataManage::ProgressQueued);
+        QVERIFY(item.progressState() & DataManage::ProgressParsing);
+        QCOMPARE(DataManage::instance(), DataManage::instance(new QObject(this)));
+    }
+
+    void activeTasks()
+    {
+        QVERIFY(!manager()->hasActiveTasks());
+        int id = 0;
+        const LibraryItemPtr item = heldItem(LibraryItem::KindVideo, &id);
+        QVERIFY(manager()->hasActiveTasks()); // waiting for its parse
+        for (const int paused : { 2, 0x102, 0x202 }) {
+            item->setProgressState(paused);
+            QVERIFY(!manager()->hasActiveTasks());
+        }
+        item->setProgressState(DataManage::ProgressDownloading);
+        item->setHttpCode(404);
+        QVERIFY(!manager()->hasActiveTasks());
+        item->setHttpCode(206);
+        QVERIFY(manager()->hasActiveTasks());
+        manager()->stopTask(item);
+        QVERIFY(!manager()->hasActiveTasks());
+        QVERIFY(!manager()->findByEngineId(id));
+        QVERIFY(!manager()->getItem(item->fileId, true));
+    }
+
+    void beginReports()
+    {
+        int id = 0;
+        const LibraryItemPtr item = heldItem(LibraryItem::KindMusic, &id);
+        QSignalSpy updates(manager(), &DataManage::sUpdateLibraryItem);
+        emit engine()->sDownloadBegin(id, 200, 0, false);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressDownloading));
+        QCOMPARE(updates.count(), 1);
+        Database::instance()->flushPendingInserts();
+        QCOMPARE(ManagerHarness::row(item->fileId)->fileSize(), qint64(0));
+
+        // Sizes above 2 GiB stay whole on the item and in the row.
+        const qint64 huge = 3LL * 1024 * 1024 * 1024 + 5;
+        emit engine()->sDownloadBegin(id, 206, huge, false);
+        QCOMPARE(item->fileSize(), huge);
+        QCOMPARE(ManagerHarness::row(item->fileId)->fileSize(), huge);
+
+        emit engine()->sDownloadBegin(id, 404, 5000, false);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(item->httpCode(), 404);
+        QCOMPARE(ManagerHarness::row(item->fileId)->fileSize(), qint64(5000));
+    }
+
+    void refusedBeginReparsesOnce()
+    {
+        int id = 0;
+        const LibraryItemPtr item = heldItem(LibraryItem::KindMusic, &id);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^\\[Auto retry parse\\] http 403")));
+        emit engine()->sDownloadBegin(id, 403, 0, false);
+        QVERIFY(item->autoRetried());
+        QCOMPARE(item->progressState(), int(DataManage::ProgressQueued));
+        QCOMPARE(item->httpCode(), 200);
+        QVERIFY(item->reparseId() > 0);
+        QVERIFY(!manager()->findByEngineId(id));
+        QCOMPARE(manager()->findByEngineId(item->reparseId()), item);
+
+        emit engine()->sDownloadBegin(item->reparseId(), 403, 0, false);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(item->httpCode(), 403);
+    }
+
+    void progressReports()
+    {
+        int id = 0;
+        const LibraryItemPtr item = heldItem(LibraryItem::KindVideo, &id);
+        emit engine()->sDownloading(id, 4, 2, 1000, 400, 300, 50);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressDownloading));
+        QCOMPARE(item->downloadedSize(), qint64(0));
+        QCOMPARE(item->threadBits(), 4);
+        emit engine()->sDownloading(id, 0, -1, 3LL << 31, 0, 1LL << 32, 70);
+        QCOMPARE(item->downloadedSize(), 1LL << 32);
+        QCOMPARE(item->totalSize(), 3LL << 31);
+        QCOMPARE(item->speed(), 70);
+
+        item->setReparseId(-1); // paused like an item with a task, whose id stays known
+        manager()->pauseDownload(item);
+        emit engine()->sDownloading(id, 0, -1, 3LL << 31, 0, (1LL << 32) + 10, 70);
+        QVERIFY(item->isPaused());
+        emit engine()->sDownloadBegin(id, 200, 0, false);
+        QVERIFY(item->isPaused());
+    }
+
+    void operateAndConversionReports_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<int>("report");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("audio paused by engine") << int(LibraryItem::KindMusic) << false << 2 << 0x102;
+        QTest::newRow("video paused by engine") << int(LibraryItem::KindVideo) << false << 2 << 0x202;
+        QTest::newRow("live stream ignores pause") << int(LibraryItem::KindVideo) << true << 2 << 0x8;
+        QTest::newRow("failed") << int(LibraryItem::KindVideo) << false << 64 << 0x40;
+        QTest::newRow("converting") << int(LibraryItem::KindMusic) << false << -1 << 0x10;
+        QTest::newRow("merging") << int(LibraryItem::KindVideo) << false << -2 << 0x20;
+    }
+
+    void operateAndConversionReports()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, live);
+        QFETCH(int, report);
+        QFETCH(int, expected);
+        int id = 0;
+        const LibraryItemPtr item = heldItem(kind, &id);
+        item->setHttpLive(live);
+        if (report > 0)
+            emit engine()->sDownloadOperateState(id, report);
+        else
+            emit engine()->sConvertProgress(id, -report, 42);
+        QCOMPARE(item->progressState(), expected);
+    }
+
+    void reportsForOtherIdsChangeNothing()
+    {
+        int id = 0;
+        const LibraryItemPtr item = heldItem(LibraryItem::KindVideo, &id);
+        QSignalSpy updates(manager(), &DataManage::sUpdateLibraryItem);
+        QSignalSpy archived(manager(), &DataManage::sArchivesLibraryItem);
+        emit engine()->sDownloadBegin(nextFakeId(), 200, 10, false);
+        emit engine()->sDownloading(nextFakeId(), 0, -1, 10, 0, 5, 1);
+        emit engine()->sDownloadDone(nextFakeId(), -1);
+        emit engine()->sDownloadDone(id, 0); // one connection of a task
+        QCOMPARE(updates.count(), 0);
+        QCOMPARE(archived.count(), 0);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressQueued));
+    }
+
+    void pauseOfAParseOnlyItem()
+    {
+        int id = 0;
+        const LibraryItemPtr item = heldItem(LibraryItem::KindMusic, &id);
+        manager()->pauseDownload(item);
+        QCOMPARE(item->progressState(), int(DataManage::ProgressPaused));
+        QCOMPARE(item->reparseId(), -1);
+        QVERIFY(!manager()->findByEngineId(id));
+
+        const LibraryItemPtr live = heldItem(LibraryItem::KindVideo, &id);
+        live->setHttpLive(true);
+        manager()->pauseDownload(live);
+        QCOMPARE(live->progressState(), int(DataManage::ProgressQueued));
+    }
+
+    void startRules()
+    {
+        int id = 0;
+        const LibraryItemPtr running = heldItem(LibraryItem::KindMusic, &id);
+        running->setProgressState(DataManage::ProgressDownloading);
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->startDownload(running);
+        QCOMPARE(running->progressState(), int(DataManage::ProgressDownloading));
+
+        const LibraryItemPtr placeholder
+            = manager()->insertPlaylistPlaceholder(m_harness.url("/list"), false, QPoint());
+        QCOMPARE(placeholder->medialocation, int(LibraryItem::KindPlaylistEntry));
+        QCOMPARE(placeholder->title, m_harness.url("/list"));
+        QCOMPARE(placeholder->format, QStringLiteral("mp3"));
+        QCOMPARE(inserted.count(), 1);
+        const int stateBefore = placeholder->progressState();
+        manager()->startDownload(placeholder);
+        QCOMPARE(placeholder->progressState(), stateBefore);
+
+        // No media link and no parse yet: the start asks for one, with the batch text through its own request.
+        const QString batchText
+            = m_harness.url("/song.html") + QStringLiteral("\"quality*192k\"type*music\"subtitleLan*none\"param*");
+        const LibraryItemPtr batch = m_harness.insertItem(QStringLiteral("Batch"), LibraryItem::KindMusic,
+                                                          QStringLiteral("mp3"), QString(), batchText);
+        batch->quality = 320;
+        QSignalSpy answers(engine(), &Grabhiveutil::sRequestFromRemoteWwebServer);
+        manager()->startDownload(batch);
+        QCOMPARE(batch->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
+        QVERIFY(batch->reparseId() > 0);
+        QCOMPARE(inserted.count(), 2);
+        const QJsonObject answer = waitAnswer(answers, batch->reparseId());
+        QCOMPARE(answer.value("param").toString(), QString::number(batch->fileId));
+        // 192 from the text, not the item's 320: the text reached the engine as a batch request.
+        QCOMPARE(answer.value("downloadInfo").toObject().value("audio").toObject().value("quality").toInt(), 192);
+
+        // A re-parse of the same item sends the text the same way.
+        manager()->reparseItem(batch);
+        QCOMPARE(batch->progressState(), int(DataManage::ProgressQueued));
+        const QJsonObject again = waitAnswer(answers, batch->reparseId());
+        QCOMPARE(again.value("downloadInfo").toObject().value("audio").toObject().value("quality").toInt(), 192);
+    }
+
+    void newItems()
+    {
+        manager()->setPauseNewItems(true);
+        const LibraryItemPtr paused = m_harness.insertItem(QStringLiteral("It's \"quoted\""), LibraryItem::KindMusic,
+                                                           QStringLiteral("mp3"), m_harness.url("/x.mp3"));
+        manager()->setPauseNewItems(false);
+        QCOMPARE(paused->progressState(), int(DataManage::ProgressPaused));
+        QVERIFY(paused->relativepath.startsWith(QStringLiteral("../.10c5d0172/5a869/58bb80/downloading/{")));
+        QCOMPARE(paused->filePath, StoragePath::storageFolder() + paused->relativepath);
+        Database::instance()->flushPendingInserts();
+        QCOMPARE(ManagerHarness::row(paused->fileId)->title, QStringLiteral("It's \"quoted\""));
+
+        const LibraryItemPtr negative
+            = manager()->insertLibrary(QString(), QString(), 0, 0, 1, QStringLiteral("n"), -5, QString(), QString(),
+                                       QString(), QStringLiteral("mp4"), QString(), 18, 0, QString(), true, QString());
+        QCOMPARE(negative->fileSize(), qint64(0));
+        QCOMPARE(negative->showSnapshot, 0);
+        QVERIFY(!negative->countOnInsert());
+
+        const QString picture = m_harness.home().path() + QStringLiteral("/empty.jpg");
+        touch(picture);
+        QFile::resize(picture, 0);
+        const LibraryItemPtr image
+            = manager()->createImageItem(picture, QString(), QStringLiteral("pic"), QString(), QString(),
+                                         QStringLiteral("JPG"), QString(), QStringLiteral("image/pic.jpg"));
+        QCOMPARE(image->medialocation, int(LibraryItem::KindImage));
+        QCOMPARE(image->fileSize(), qint64(0));
+        QVERIFY(ManagerHarness::row(image->fileId));
+        QVERIFY(!manager()->getItem(image->fileId, true));
+    }
+
+    void lookups()
+    {
+        const LibraryItemPtr known = m_harness.insertItem(QStringLiteral("k"), LibraryItem::KindMusic,
+                                                          QStringLiteral("mp3"), m_harness.url("/k.mp3"));
+        QCOMPARE(manager()->getItem(known->fileId, true), known);
+        const LibraryItemPtr image = manager()->createImageItem(
+            QStringLiteral("/nowhere.jpg"), QString(), QStringLiteral("only row"), QString(), QString(),
+            QStringLiteral("JPG"), QString(), QStringLiteral("image/x.jpg"));
+        QVERIFY(!manager()->getItem(image->fileId, true));
+        QCOMPARE(manager()->getItem(image->fileId, false)->title, QStringLiteral("only row"));
+
+        LibraryItemPtr finished(new LibraryItem);
+        finished->fileId = 999001;
+        finished->medialocation = LibraryItem::KindMusic;
+        finished->format = QStringLiteral("mp3");
+        finished->sourceUrl
+            = QStringLiteral("https://site.test/watch?v=1\"quality*320k\"type*music\"subtitleLan*none\"param*5");
+        manager()->addDownloadedItem(finished);
+        QVERIFY(manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=1"), QStringLiteral("m4a")));
+        QVERIFY(!manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=1"), QStringLiteral("mp4")));
+        manager()->removeDownloadedItemById(finished->fileId);
+        QVERIFY(!manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=1"), QStringLiteral("m4a")));
+
+        QCOMPARE(DataManage::kindOfFormat(QStringLiteral("mov")), 2);
+        QCOMPARE(DataManage::kindOfFormat(QStringLiteral("MP3")), 0);
+        QVERIFY(!manager()->isInQueue(QString(), m_harness.url("/k.mp3"), QStringLiteral("srt"), 128));
+        QVERIFY(!manager()->isInQueue(QString(), m_harness.url("/k.mp3"), QStringLiteral("mp3"), 0));
+        QCOMPARE(manager()->companionTaskId(known->fileId), -1);
+    }
+
+    void archivePlaces_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("audio") << 1 << "mp3"
+                               << ""
+                               << "music/a b";
+        QTest::newRow("video") << 2 << "mp4"
+                               << ""
+                               << "video/a b";
+        QTest::newRow("lyrics") << 4 << "lrc"
+                                << ""
+                                << "music/a b";
+        QTest::newRow("subtitles") << 4 << "vtt"
+                                   << ""
+                                   << "video/a b";
+        QTest::newRow("picture") << 8 << "jpg"
+                                 << ""
+                                 << "image/a b";
+        QTest::newRow("channel") << 2 << "mp4"
+                                 << R"({"playlistTitle":"L","searchType":"yt_channel_videos"})"
+                                 << "channel/L/a b";
+        QTest::newRow("account") << 2 << "mp4"
+                                 << R"({"playlistTitle":"L","searchType":"tiktok_account_liked"})"
+                                 << "account/L/a b";
+        QTest::newRow("hashtag") << 2 << "mp4"
+                                 << R"({"playlistTitle":"L","searchType":"tiktok_tag"})"
+                                 << "hashtag/L/a b";
+        QTest::newRow("playlist") << 1 << "mp3"
+                                  << R"({"playlistTitle":"../L","searchType":"playlist"})"
+                                  << "playlist/L/a b";
+    }
+
+    void archivePlaces()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, format);
+        QFETCH(QString, head);
+        QFETCH(QString, expected);
+        QCOMPARE(LibraryArchiver::relativePathOf(kind, format, QStringLiteral("a/b"), head), expected);
+    }
+
+    void kindsThatAreNotFiled()
+    {
+        for (const int kind : { 2, 0, 16 | 128 }) {
+            const LibraryItemPtr item = manager()->insertLibrary(QString(), QString(), 0, 0, 0, QStringLiteral("k"), 0,
+                                                                 QString(), QString(), QString(), QStringLiteral("mp4"),
+                                                                 QString(), kind, 0, QString(), false, QString());
+            QSignalSpy archived(manager(), &DataManage::sArchivesLibraryItem);
+            QCOMPARE(manager()->ArchiveLibrary(item->fileId), item);
+            QVERIFY(!archived.wait(300));
+            QCOMPARE(item->medialocation, kind);
+        }
+    }
+
+    void removalOfListFolders()
+    {
+        const QString playlistFile = m_harness.location() + QStringLiteral("playlist/L/a.mp3");
+        const QString tagFile = m_harness.location() + QStringLiteral("hashtag/T/a.mp3");
+        for (const QString &path : { playlistFile, tagFile }) {
+            touch(path);
+            LibraryItemPtr item(new LibraryItem);
+            item->fileId = nextFakeId();
+            item->medialocation = LibraryItem::KindMusic;
+            item->filePath = path;
+            manager()->removeItem(item);
+            QVERIFY(!QFile::exists(path));
+        }
+        QVERIFY(!QFileInfo::exists(m_harness.location() + QStringLiteral("playlist/L")));
+        QVERIFY(QFileInfo::exists(m_harness.location() + QStringLiteral("hashtag/T")));
+    }
+
+    void deletingSomeDownloadsLeavesTheOthers()
+    {
+        const LibraryItemPtr kept = m_harness.insertItem(QStringLiteral("kept"), LibraryItem::KindMusic,
+                                                         QStringLiteral("mp3"), m_harness.url("/k.mp3"));
+        const LibraryItemPtr gone = m_harness.insertItem(QStringLiteral("gone"), LibraryItem::KindMusic,
+                                                         QStringLiteral("mp3"), m_harness.url("/g.mp3"));
+        Database::instance()->flushPendingInserts();
+        touch(gone->filePath);
+        touch(gone->filePath + QStringLiteral(".mp3"));
+        manager()->removeDownloadingItems({ gone->fileId });
+        QVERIFY(!QFile::exists(gone->filePath));
+        QVERIFY(!QFile::exists(gone->filePath + QStringLiteral(".mp3")));
+        QVERIFY(!ManagerHarness::row(gone->fileId));
+        QVERIFY(ManagerHarness::row(kept->fileId));
+        QVERIFY(manager()->getItem(kept->fileId, true));
+    }
+
+    void missingFilesSweptInOnePass()
+    {
+        QVector<LibraryItemPtr> rows;
+        for (int i = 0; i < 40; ++i) {
+            const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("m%1").arg(i), i % 2 ? 1 : 2,
+                                                             QStringLiteral("mp3"), m_harness.url("/m.mp3"));
+            item->medialocation &= ~LibraryItem::KindDownloading;
+            item->filePath = m_harness.location() + QStringLiteral("music/none%1.mp3").arg(i);
+            rows << item;
+        }
+        const LibraryItemPtr unfinished = m_harness.insertItem(QStringLiteral("u"), LibraryItem::KindVideo,
+                                                               QStringLiteral("mp4"), m_harness.url("/u.mp4"));
+        rows << unfinished;
+        Database::instance()->flushPendingInserts();
+        QSignalSpy removed(manager(), &DataManage::sRemoveLibraryItem);
+        manager()->onLibraryData_GetDownloadedCallback(rows);
+        QCOMPARE(removed.count(), 40);
+        QVERIFY(!ManagerHarness::row(rows.first()->fileId));
+        QVERIFY(ManagerHarness::row(unfinished->fileId));
+    }
+
+    void largeDownloadTipOncePerDay()
+    {
+        Config::instance()->setLargeDownloadTipTime(0);
+        QSignalSpy tip(manager(), &DataManage::sShowLargeDownloadTip);
+        manager()->checkLargeDownloadTip();
+        manager()->checkLargeDownloadTip();
+        QCOMPARE(tip.count(), 1);
+    }
+
+private:
+    ManagerHarness m_harness;
+};
+
+QTEST_GUILESS_MAIN(TestManagerStates)
+#include "tst_managerstates.moc"
