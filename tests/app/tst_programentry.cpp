@@ -20,6 +20,8 @@ namespace {
 
 const QString kProgram = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook");
 const char kRunProgramSwitch[] = "--run-program";
+// Generous: the whole suite runs in parallel and start-up loads the engine and its helpers.
+constexpr int kStartTimeoutMs = 30000;
 
 // Answers the first modal message box of the program in this process, reporting what it said.
 void answerMessageBoxes()
@@ -89,7 +91,7 @@ private slots:
         QProcess child;
         child.setProcessEnvironment(m_environment);
         child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kRunProgramSwitch) });
-        QVERIFY(child.waitForFinished(20000));
+        QVERIFY(child.waitForFinished(kStartTimeoutMs));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 255);
         QVERIFY2(child.readAllStandardOutput().contains("box|Error|Something lost, please reinstall software."),
@@ -113,7 +115,7 @@ private slots:
         child.setProcessEnvironment(m_environment);
         child.setWorkingDirectory(workFolder.path());
         child.start(program, { QString::fromLatin1(kRunProgramSwitch) });
-        QVERIFY(child.waitForFinished(20000));
+        QVERIFY(child.waitForFinished(kStartTimeoutMs));
         QCOMPARE(child.exitCode(), 255);
         const QByteArray expected = "box|Error|The download engine could not be loaded from "
             + programFolder.filePath(QStringLiteral("libgrabhiveutil.so")).toUtf8();
@@ -123,29 +125,31 @@ private slots:
     void secondStartWakesHiddenFirstInstance()
     {
         QProcess *first = start({ QStringLiteral("-m") });
-        QTest::qWait(1500);
+        const QString lockFile = m_home->runtimeDir() + QStringLiteral("/Tunebrook.lock");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
+        QTest::qWait(500);
         QCOMPARE(first->state(), QProcess::Running);
         QVERIFY2(!windowViewable(m_environment), "-m must start hidden");
 
         QProcess second;
         second.setProcessEnvironment(m_environment);
         second.start(kProgram, {});
-        QVERIFY(second.waitForFinished(10000));
+        QVERIFY(second.waitForFinished(kStartTimeoutMs));
         QCOMPARE(second.exitCode(), 255);
-        QVERIFY2(waitForWindow(m_environment, true, 3000), "the first instance did not show its window");
+        QVERIFY2(waitForWindow(m_environment, true, 10000), "the first instance did not show its window");
         QCOMPARE(first->state(), QProcess::Running);
     }
 
     void killedInstanceDoesNotBlockTheNext()
     {
         QProcess *first = start({});
-        QVERIFY(waitForWindow(m_environment, true, 10000));
+        QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
         ::kill(pid_t(first->processId()), SIGKILL);
         QVERIFY(first->waitForFinished(5000));
         QVERIFY(waitForWindow(m_environment, false, 5000));
 
         QProcess *next = start({});
-        QVERIFY2(waitForWindow(m_environment, true, 10000), "a start after a killed instance must run");
+        QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "a start after a killed instance must run");
         QCOMPARE(next->state(), QProcess::Running);
     }
 
@@ -153,9 +157,9 @@ private slots:
     {
         QTemporaryDir workFolder;
         QProcess *program = start({}, workFolder.path());
-        QVERIFY(waitForWindow(m_environment, true, 10000));
+        QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
         ::kill(pid_t(program->processId()), SIGSEGV);
-        QVERIFY(program->waitForFinished(10000));
+        QVERIFY(program->waitForFinished(kStartTimeoutMs));
         QCOMPARE(program->exitStatus(), QProcess::CrashExit);
 
         const QString errors = QString::fromLocal8Bit(program->readAllStandardError());

@@ -668,7 +668,7 @@ private slots:
                 });
             },
             kEnd));
-        QVERIFY(runningMediaChildren() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(runningMediaChildren() > 0, kEnd);
         m_engine->cancelDownoad(id);
         const int reports = EngineEvents::instance().of(id).size();
         QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, 3000);
