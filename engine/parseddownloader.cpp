@@ -1,0 +1,147 @@
+#include "engine/parseddownloader.h"
+
+#include "app/appinfo.h"
+#include "app/fileutils.h"
+#include "app/ganalytics.h"
+#include "data/storagepath.h"
+#include "engine/datamanage.h"
+#include "engine/downloadrecords.h"
+#include "engine/grabhiveutil.h"
+#include "engine/parseddownloadrequest.h"
+#include "engine/subtitledownloader.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+constexpr int kBallPauseMs = 5000;
+constexpr int kHlsSubtitleFlags = 12;
+
+} // namespace
+
+ParsedDownloader *ParsedDownloader::instance()
+{
+    static ParsedDownloader *const downloader = new ParsedDownloader(QCoreApplication::instance());
+    return downloader;
+}
+
+ParsedDownloader::ParsedDownloader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ParsedDownloader::downloadParsedItem(const QJsonObject &request, bool fromEngine)
+{
+    const ParsedDownloadRequest parsed(request, fromEngine, StoragePath::instance()->currentLocation(false));
+    const QString standby = parsed.usesVideo()
+        ? Grabhiveutil::instance()->standbyUrls(parsed.sourceUrl(), 64, parsed.videoQuality())
+        : QString();
+    const bool fillIn = parsed.fileId() != 0 && !parsed.mediaLink().isEmpty();
+    if (parsed.isPicture()) {
+        // A bulk picture waits in its own item; only a picture without one is saved straight away.
+        if (fillIn)
+            fillItem(parsed, standby);
+        else
+            savePicture(parsed);
+        return;
+    }
+    LibraryItemPtr item;
+    if (fillIn) {
+        item = fillItem(parsed, standby);
+        if (!item)
+            return;
+    } else if (!parsed.mediaLink().isEmpty()) {
+        item = newItem(parsed, standby);
+        if (!item)
+            return;
+    }
+    // A parse that failed made nothing, so there is nothing to count.
+    if (item) {
+        DownloadRecords::instance()->postDownloadRecord(parsed.usageQuality());
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads"));
+    }
+    startSubtitles(parsed, item ? item->fileId : parsed.fileId());
+}
+
+LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, const QString &standby)
+{
+    DataManage *manager = DataManage::instance();
+    const LibraryItemPtr item = manager->getItem(parsed.fileId(), true);
+    if (!item)
+        return item;
+    item->title = parsed.title();
+    item->setFileSize(parsed.totalSize());
+    item->setDuration(parsed.duration());
+    item->downloadUrl = parsed.mediaLink();
+    if (AppInfo::instance()->appName() != QLatin1String("Ospreyal"))
+        item->snapshot = parsed.thumbnail();
+    item->favicon = parsed.favicon();
+    item->quality = parsed.quality();
+    item->hasCc = parsed.hasCc();
+    item->showSnapshot = parsed.hideThumbnail() ? 0 : 1;
+    item->standbyUrls = standby;
+    item->meta = parsed.meta();
+    if (parsed.isHls())
+        item->medialocation |= LibraryItem::KindHls;
+    else if (parsed.isDash())
+        item->medialocation |= LibraryItem::KindDash;
+    manager->updateLibraryRow(item->fileId, item->duration(), item->downloadUrl, item->title, parsed.totalSize(),
+                              item->snapshot, item->favicon, item->quality, item->hasCc, item->medialocation,
+                              item->showSnapshot, item->meta);
+    if (!item->isPaused())
+        manager->startDownload(item);
+    return item;
+}
+
+LibraryItemPtr ParsedDownloader::newItem(const ParsedDownloadRequest &parsed, const QString &standby)
+{
+    DataManage *manager = DataManage::instance();
+    const LibraryItemPtr item = manager->insertLibrary(
+        parsed.thumbnail(), parsed.favicon(), parsed.quality(), parsed.hasCc(), parsed.hideThumbnail() ? 1 : 0,
+        parsed.title(), parsed.totalSize(), parsed.duration(), parsed.mediaLink(), parsed.sourceUrl(),
+        parsed.format(), parsed.folder(), parsed.kind(), 0, parsed.meta(), false, parsed.playlistHead());
+    if (!item)
+        return item;
+    item->standbyUrls = standby;
+    emit manager->sInsertLibraryItem(item);
+    manager->startDownload(item);
+    showBallOnce();
+    return item;
+}
+
+void ParsedDownloader::savePicture(const ParsedDownloadRequest &parsed)
+{
+    if (parsed.mediaLink().isEmpty())
+        return;
+    const QString folder = ensureDir(parsed.folder() + QStringLiteral("image/"));
+    const QString format = parsed.format().isEmpty() ? QStringLiteral("jpg") : parsed.format();
+    DataManage::instance()->downloadToFile(folder, parsed.title(), format, parsed.mediaLink());
+}
+
+void ParsedDownloader::startSubtitles(const ParsedDownloadRequest &parsed, int fileId)
+{
+    const bool video = parsed.bits() & 2;
+    if (parsed.subtitles().isEmpty() || !(video || (parsed.bits() & 1)))
+        return;
+    GAnalytics::instance()->sendEvent(QLatin1String(video ? "dl_sub_sub" : "dl_sub_lrc"));
+    const QString name = parsed.title() + QLatin1String(video ? ".vtt" : ".lrc");
+    const bool manifest = parsed.isHls() && parsed.subtitles().contains(QLatin1String(".m3u8"));
+    QString target;
+    if (manifest)
+        target = StoragePath::downloadingFolder() + name;
+    else
+        target = (video ? StoragePath::instance()->videoFolder() : StoragePath::instance()->musicFolder()) + name;
+    SubtitleDownloader::instance()->download(fileId, parsed.subtitles(), target, manifest ? kHlsSubtitleFlags : 0);
+}
+
+void ParsedDownloader::showBallOnce()
+{
+    if (m_ballShown)
+        return;
+    m_ballShown = true;
+    qInfo() << "[Animation Ball]";
+    emit DataManage::instance()->sShowBallAnimation(QPoint(0, 0));
+    QTimer::singleShot(kBallPauseMs, this, [this] { m_ballShown = false; });
+}

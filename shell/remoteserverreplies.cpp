@@ -1,0 +1,66 @@
+#include "shell/remoteserverreplies.h"
+
+#include "browser/cefcookiesmanage.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "engine/parseddownloader.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+constexpr int kHttpOk = 200;
+
+bool isSignInError(const QString &error)
+{
+    return error == QLatin1String("10003") || error == QLatin1String("100032");
+}
+
+} // namespace
+
+RemoteServerReplies::RemoteServerReplies(QObject *parent)
+    : QObject(parent)
+{
+    connect(Grabhiveutil::instance(), &Grabhiveutil::sRequestFromRemoteWwebServer, this,
+            &RemoteServerReplies::onRequestFromRemoteWwebServer);
+}
+
+void RemoteServerReplies::onRequestFromRemoteWwebServer(int callbackId, int httperror, QString response)
+{
+    DataManage *manager = DataManage::instance();
+    if (httperror != kHttpOk) {
+        manager->failItemByTaskId(callbackId, 0, httperror);
+        manager->dropParseRequest(callbackId);
+        return;
+    }
+    manager->dropParseRequest(callbackId);
+    const int end = response.indexOf(QChar(0));
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson((end < 0 ? response : response.left(end)).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    qDebug() << "[Json]: " << response;
+    const QJsonObject reply = document.object();
+    const QString sourceUrl = reply.value(QLatin1String("ext")).toString().isEmpty() ? failParse(reply) : QString();
+    ParsedDownloader::instance()->downloadParsedItem(reply, true);
+    QString cookies;
+    if (!sourceUrl.isEmpty() && CefCookiesManage::instance()->cookiesForUrl(sourceUrl, cookies))
+        emit sStartPendingTasks();
+}
+
+QString RemoteServerReplies::failParse(const QJsonObject &reply)
+{
+    const int fileId = reply.value(QLatin1String("param")).toString().toInt();
+    const QJsonObject code =
+        reply.value(QLatin1String("downloadInfo")).toObject().value(QLatin1String("code")).toObject();
+    const QString error = code.value(QLatin1String("error")).toString();
+    DataManage *manager = DataManage::instance();
+    if (isSignInError(error)) {
+        manager->failItemWithMessage(fileId, error.toInt(), code.value(QLatin1String("redirect_url")).toString());
+        return code.value(QLatin1String("source_url")).toString();
+    }
+    manager->failItem(fileId, error.toInt());
+    return QString();
+}

@@ -1,0 +1,327 @@
+// Bulk requests that end in filed downloads through the engine's answers, Pause All during the hand-over, parsed
+// download requests (media link forms, checked folders and formats, pictures), failed parses and usage records.
+
+#include "app/productconfig.h"
+#include "data/database.h"
+#include "engine/datamanage.h"
+#include "engine/downloadrecords.h"
+#include "engine/parseddownloader.h"
+#include "engine/parseddownloadrequest.h"
+#include "managerharness.h"
+#include "remote/appurl.h"
+#include "shell/remoteserverreplies.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QByteArray page(const QByteArray &source, const QByteArray &type, const QByteArray &label)
+{
+    return "<html><head><title>Clip</title></head><body><video>\n<source src=\"" + source + "\" type='" + type
+        + "' label=\"" + label + "\">\n</video></body></html>\n";
+}
+
+QJsonObject entry(const QString &link, const QString &title, const QString &type, const QString &quality)
+{
+    return { { "checkedTitle", title },
+             { "checkedUrl", link },
+             { "checkedType", type },
+             { "checkedExt", type == QLatin1String("music") ? "m4a" : "" },
+             { "checkedQuality", quality } };
+}
+
+QJsonObject media(int bits, const QString &video, int videoQuality, const QString &audio, int audioQuality)
+{
+    QJsonObject info { { "bit", bits } };
+    if (!video.isEmpty())
+        info.insert("video", QJsonObject { { "link", video }, { "quality", videoQuality } });
+    if (!audio.isEmpty())
+        info.insert("audio", QJsonObject { { "link", audio }, { "quality", audioQuality } });
+    return info;
+}
+
+} // namespace
+
+class TestBatchDownloads : public QObject
+{
+    Q_OBJECT
+
+private:
+    DataManage *manager() { return DataManage::instance(); }
+
+    QVector<LibraryItemPtr> announced(QSignalSpy &spy, int count)
+    {
+        QVector<LibraryItemPtr> items;
+        if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
+            return items;
+        for (const QList<QVariant> &arguments : qAsConst(spy))
+            items << arguments.first().value<LibraryItemPtr>();
+        return items;
+    }
+
+    QString recordPath() const { return QUrl(AppUrl::instance()->downloadRecord()).path(); }
+
+    ManagerHarness m_harness;
+    std::unique_ptr<RemoteServerReplies> m_replies;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
+        QVERIFY(m_harness.start(false));
+        TestHttpServer &server = m_harness.server();
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", server.baseUrl().toUtf8());
+        qputenv("TUNEBROOK_BATCH_RECORD_URL", (server.baseUrl() + "/batchDownloadRecord").toUtf8());
+        replaceUrlConfig({ { "downloadRecord", "/api/record/downloadRecord" }, { "argProductName", "tunebrook" } });
+        m_replies = std::make_unique<RemoteServerReplies>();
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("a.m4a"),
+                                          { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }));
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("clip.mp4"),
+                                          { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25", "-t", "1", "-an",
+                                            "-c:v", "libx264", "-pix_fmt", "yuv420p" }));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(m_harness.mediaPath("pic.jpg")));
+        const auto file = [this](const QString &name, const QByteArray &type) {
+            TestHttpServer::Response response = TestHttpServer::Response::text(m_harness.mediaBytes(name));
+            response.acceptRanges = true;
+            return response.withHeader("Content-Type", type);
+        };
+        server.route("/a.m4a", file("a.m4a", "audio/mp4"));
+        server.route("/clip.mp4", file("clip.mp4", "video/mp4"));
+        server.route("/pic.jpg", file("pic.jpg", "image/jpeg"));
+        server.route("/song.html",
+                     TestHttpServer::Response::text(page("/a.m4a", "audio/mp4; codecs=\"mp4a.40.2\"", "128kbps"))
+                         .withHeader("Content-Type", "text/html"));
+        server.route("/clip.html",
+                     TestHttpServer::Response::text(page("/clip.mp4", "video/mp4", "1080p"))
+                         .withHeader("Content-Type", "text/html"));
+        server.route("/batchDownloadRecord", TestHttpServer::Response::text("ok"));
+        QVERIFY(!recordPath().isEmpty());
+        server.route(recordPath().toUtf8(), TestHttpServer::Response::text("ok"));
+    }
+
+    void requestsBecomeFiledDownloads()
+    {
+        m_harness.server().clearLog();
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QJsonArray entries { entry(m_harness.url("/song.html"), "Music one", "music", "320k"),
+                                   entry(m_harness.url("/clip.html"), "Video two", "video", "1080p") };
+        manager()->batchDownload({ { "url", entries }, { "allPause", "no" } }, false);
+        manager()->batchDownload(
+            { { "url", QJsonArray { entry(m_harness.url("/song.html"), "Paused three", "music", "320k") } },
+              { "allPause", "yes" } },
+            false);
+        QElapsedTimer clock;
+        clock.start();
+        const QVector<LibraryItemPtr> items = announced(inserted, 3);
+        QCOMPARE(items.size(), 3);
+        // One parse request per item, each followed by its pause.
+        QVERIFY(clock.elapsed() >= 300);
+        QCOMPARE(items[0]->sourceUrl,
+                 m_harness.url("/song.html") + "\"quality*320k\"type*music\"subtitleLan*none\"param*");
+        QCOMPARE(items[1]->sourceUrl,
+                 m_harness.url("/clip.html") + "\"quality*1080p\"type*video\"subtitleLan*none\"param*");
+        QCOMPARE(items[0]->quality, 320);
+        QCOMPARE(items[1]->quality, 1080);
+        QVERIFY(m_harness.waitArchived(items[0]));
+        QVERIFY(m_harness.waitArchived(items[1]));
+        QVERIFY(items[0]->filePath.endsWith(".m4a"));
+        QVERIFY(items[1]->filePath.endsWith(".mp4"));
+        QVERIFY(QFileInfo(items[1]->filePath).size() > 0);
+        // The paused entry got its link from the answer and waits for the user.
+        QVERIFY(QTest::qWaitFor([&] { return !items[2]->downloadUrl.isEmpty(); }, 30000));
+        QVERIFY(items[2]->isPaused());
+        QVERIFY(items[2]->isDownloading());
+
+        // One single record per filled item.
+        QVERIFY(QTest::qWaitFor([&] { return m_harness.server().hitCount(recordPath().toUtf8()) == 3; }, 10000));
+    }
+
+    void pauseAllDuringHandOverHoldsTheRest()
+    {
+        m_harness.server().clearLog();
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        QJsonArray entries;
+        for (int i = 0; i < 5; ++i)
+            entries.append(entry(m_harness.url("/song.html"), QStringLiteral("Held %1").arg(i), "music", "128k"));
+        manager()->batchDownload({ { "url", entries } }, false);
+        QVERIFY(QTest::qWaitFor([&] { return inserted.count() >= 1; }, 30000));
+        manager()->setPauseNewItems(true);
+        QVector<LibraryItemPtr> items;
+        QVERIFY(QTest::qWaitFor([&] {
+            items.clear();
+            for (const LibraryItemPtr &item : announced(inserted, 1))
+                if (item->title.startsWith("Held"))
+                    items << item;
+            return items.size() == 5;
+        }, 30000));
+        int held = 0;
+        for (const LibraryItemPtr &item : items)
+            if (item->progressState() == DataManage::ProgressPaused && item->reparseId() == -1)
+                ++held;
+        QVERIFY2(held >= 3, qPrintable(QString::number(held)));
+        QTest::qWait(1000);
+        QCOMPARE(m_harness.server().hitCount("/song.html") <= 5 - held, true);
+        for (const LibraryItemPtr &item : items)
+            if (item->reparseId() == -1 && item->progressState() == DataManage::ProgressPaused)
+                QVERIFY(item->downloadUrl.isEmpty());
+        // The flag does not outlive the request.
+        QVERIFY(QTest::qWaitFor([&] { return !manager()->hasQueuedBatch(); }, 10000));
+        const LibraryItemPtr next = m_harness.insertItem("After", LibraryItem::KindMusic, "m4a", QString());
+        QCOMPARE(next->progressState(), int(DataManage::ProgressQueued));
+        manager()->removeItem(next);
+    }
+
+    void parsedRequestForms_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        QTest::addColumn<bool>("fromEngine");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("usage");
+
+        QTest::newRow("video with audio") << QJsonObject { { "downloadInfo", media(3, "V", 1080, "A", 128) } }
+                                          << false << 18 << 1080 << "mp4" << "V;A&quillnet_quality=128" << "1080p";
+        QTest::newRow("row audio 0") << QJsonObject { { "downloadInfo", media(1, "", 0, "A", 0) } } << false << 17
+                                     << 0 << "mp3" << "A&quillnet_quality=0" << "0k";
+        QTest::newRow("engine audio 0") << QJsonObject { { "downloadInfo", media(1, "", 0, "A", 0) } } << true << 17
+                                        << 128 << "mp3" << "A&quillnet_quality=128" << "128k";
+        QTest::newRow("hls audio") << QJsonObject { { "ext", "M3U8" }, { "downloadInfo", media(1, "", 0, "A", 192) } }
+                                   << false << 17 + 32 << 192 << "mp3" << "A&quillnet_quality=192" << "192k";
+        QTest::newRow("dash video") << QJsonObject { { "ext", "mpd" }, { "downloadInfo", media(2, "V", 720, "", 0) } }
+                                    << false << 18 + 64 << 720 << "mp4" << "V" << "720p";
+        QTest::newRow("wav") << QJsonObject { { "ext", "m4a" }, { "downloadInfo", media(1, "", 0, "A", 1411) } }
+                             << false << 17 << 1411 << "wav" << "A&quillnet_quality=1411" << "1411p";
+        QTest::newRow("m4a") << QJsonObject { { "ext", "m4a" }, { "downloadInfo", media(1, "", 0, "A", 128) } }
+                             << false << 17 << 128 << "m4a" << "A&quillnet_quality=128" << "128k";
+        QTest::newRow("foreign ext") << QJsonObject { { "ext", "sh" }, { "downloadInfo", media(1, "", 0, "A", 128) } }
+                                     << false << 17 << 128 << "mp3" << "A&quillnet_quality=128" << "128k";
+        QTest::newRow("failed") << QJsonObject { { "downloadInfo",
+                                                   QJsonObject { { "code", QJsonObject { { "error", "10003" } } } } } }
+                                << true << 0 << 0 << "" << "" << "0p";
+    }
+
+    void parsedRequestForms()
+    {
+        QFETCH(QJsonObject, request);
+        QFETCH(bool, fromEngine);
+        const ParsedDownloadRequest parsed(request, fromEngine, QStringLiteral("/here/"));
+        QTEST(parsed.kind(), "kind");
+        QTEST(parsed.quality(), "quality");
+        QTEST(parsed.format(), "format");
+        QTEST(parsed.mediaLink(), "link");
+        QTEST(parsed.usageQuality(), "usage");
+    }
+
+    void parsedRequestFieldsAreChecked()
+    {
+        const QString home = QDir::homePath();
+        const ParsedDownloadRequest big({ { "totalSize", 5000000000.0 }, { "saveLocation", "/etc" } }, false,
+                                        "/here/");
+        QCOMPARE(big.totalSize(), Q_INT64_C(5000000000));
+        QCOMPARE(big.folder(), QStringLiteral("/here/"));
+        QVERIFY(QRegularExpression("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$").match(big.title()).hasMatch());
+        const ParsedDownloadRequest inside({ { "saveLocation", home + "\\Music" } }, false, "/here/");
+        QCOMPARE(inside.folder(), home + "/Music/");
+        const ParsedDownloadRequest escape({ { "saveLocation", home + "/../../tmp" } }, false, "/here/");
+        QCOMPARE(escape.folder(), QStringLiteral("/here/"));
+        QCOMPARE(ParsedDownloadRequest({ { "saveLocation", m_harness.location() } }, false, "/x/").folder(),
+                 m_harness.location());
+    }
+
+    void picturesGetUniqueNamesOrTheirOwnItem()
+    {
+        const QJsonObject info { { "bit", 4 }, { "image", QJsonObject { { "link", m_harness.url("/pic.jpg") } } } };
+        const QJsonObject request { { "name", "Same" }, { "ext", "jpg" }, { "downloadInfo", info } };
+        ParsedDownloader::instance()->downloadParsedItem(request, false);
+        ParsedDownloader::instance()->downloadParsedItem(request, false);
+        const QString folder = m_harness.location() + "image/";
+        QVERIFY(QTest::qWaitFor(
+            [&] { return QFileInfo(folder + "Same.jpg").size() > 0 && QFileInfo(folder + "Same(1).jpg").size() > 0; },
+            30000));
+
+        // A bulk picture waits in its own item: the answer fills that item and starts it.
+        const LibraryItemPtr item = manager()->insertLibrary(QString(), QString(), 0, 0, 0, "Pictured", 0, QString(),
+                                                             QString(), "src", "jpg", QString(), 24, 0, QString(),
+                                                             true, QString());
+        item->setProgressState(DataManage::ProgressQueued | DataManage::ProgressParsing);
+        QJsonObject answer = request;
+        answer.insert("param", QString::number(item->fileId));
+        answer.insert("name", "Pictured");
+        ParsedDownloader::instance()->downloadParsedItem(answer, true);
+        QCOMPARE(item->downloadUrl, m_harness.url("/pic.jpg"));
+        QVERIFY(m_harness.waitArchived(item));
+        QVERIFY(!QFile::exists(folder + "Pictured.jpg") || item->filePath == folder + "Pictured.jpg");
+    }
+
+    void failedParsesFailTheirItems()
+    {
+        m_harness.server().clearLog();
+        const auto waiting = [this](const QString &title, int parseId) {
+            const LibraryItemPtr item = m_harness.insertItem(title, LibraryItem::KindMusic, "m4a", QString());
+            item->setProgressState(DataManage::ProgressQueued | DataManage::ProgressParsing);
+            item->setReparseId(parseId);
+            manager()->registerParseRequest(parseId, item);
+            return item;
+        };
+        const auto failure = [](const LibraryItemPtr &item, const QString &error) {
+            const QJsonObject code { { "error", error },
+                                     { "redirect_url", "https://login.example/in" },
+                                     { "source_url", "https://site.example/page" } };
+            return QString::fromUtf8(QJsonDocument(QJsonObject { { "param", QString::number(item->fileId) },
+                                                                  { "ext", "" },
+                                                                  { "downloadInfo", QJsonObject { { "code", code } } } })
+                                         .toJson());
+        };
+        const LibraryItemPtr refused = waiting("Refused", 900001);
+        m_replies->onRequestFromRemoteWwebServer(900001, 403, "whatever");
+        QCOMPARE(refused->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(refused->httpCode(), 403);
+        QVERIFY(!manager()->findByEngineId(900001));
+
+        const LibraryItemPtr signIn = waiting("Sign in", 900002);
+        m_replies->onRequestFromRemoteWwebServer(900002, 200, failure(signIn, "10003"));
+        QCOMPARE(signIn->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(signIn->httpCode(), 10003);
+        QCOMPARE(signIn->signInUrl, QStringLiteral("https://login.example/in"));
+
+        const LibraryItemPtr broken = waiting("Broken", 900003);
+        m_replies->onRequestFromRemoteWwebServer(900003, 200, failure(broken, "500"));
+        QCOMPARE(broken->httpCode(), 500);
+        QVERIFY(broken->signInUrl.isEmpty());
+
+        const LibraryItemPtr garbled = waiting("Garbled", 900004);
+        m_replies->onRequestFromRemoteWwebServer(900004, 200, "not json");
+        QCOMPARE(garbled->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
+        QCOMPARE(garbled->reparseId(), -1);
+
+        // Nothing was made, so nothing is counted.
+        QTest::qWait(500);
+        QCOMPARE(m_harness.server().hitCount(recordPath().toUtf8()), 0);
+        for (const LibraryItemPtr &item : { refused, signIn, broken, garbled })
+            manager()->removeItem(item);
+    }
+
+    void recordBodies()
+    {
+        const QByteArray single = DownloadRecords::singleBody("128k");
+        QVERIFY(single.startsWith("product=" + AppUrl::instance()->argProductName().toUtf8() + "&quality=128k&system="));
+        QVERIFY(!single.contains(' '));
+        QCOMPARE(DownloadRecords::batchQualityText({ { "checkedType", "image" }, { "checkedQuality", "x" } }),
+                 QStringLiteral("x"));
+        QVERIFY(DownloadRecords::batchBody({ "320k", "320k", "192k" })
+                    .startsWith("{\"records\":[{\"application\":"));
+    }
+};
+
+QTEST_MAIN(TestBatchDownloads)
+#include "tst_batchdownloads.moc"
