@@ -31,16 +31,22 @@ public:
     StallMeter()
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = qMax(m_longest, m_clock.restart() - kTickMs); });
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 stall = m_clock.restart() - kTickMs;
+            m_longest = qMax(m_longest, stall);
+            m_over50 += stall > 50 ? 1 : 0;
+        });
         m_clock.start();
         m_timer.start(kTickMs);
     }
     qint64 longest() const { return m_longest; }
+    int over50() const { return m_over50; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
+    int m_over50 = 0;
 };
 
 QByteArray makeTone(const QString &folder)
@@ -139,6 +145,7 @@ int main(int argc, char *argv[])
         lastDone = qMax(lastDone, at);
     out << "engine, queue to last task done: " << lastDone << " ms; filing after done: " << filingWait / qMax(1, items)
         << " ms on average" << Qt::endl;
-    out << "longest GUI stall after queueing: " << stalls.longest() << " ms" << Qt::endl;
+    out << "longest GUI stall after queueing: " << stalls.longest() << " ms; stalls over 50 ms: " << stalls.over50()
+        << Qt::endl;
     return result;
 }

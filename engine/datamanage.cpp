@@ -88,9 +88,14 @@ DataManage::DataManage(QObject *parent)
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
     Database::instance();
-    // Filing is mostly waiting for ffprobe, ffmpeg and the disk; a few at once keep up with six downloads.
-    m_archivePool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, 4));
+    // Filing is mostly waiting for ffprobe, ffmpeg and the disk: one at a time per core keeps up with the engine.
+    m_archivePool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+    // A write on this thread could wait for the database's write lock; row updates go through one thread instead,
+    // in the order they were asked for.
+    m_rowWriter.setMaxThreadCount(1);
     m_worker.setTask(this);
+    // Side files move with their media file on the filing threads; the service itself belongs to this thread.
+    SubtitleDownloader::instance();
     connectLibraryData();
     connectEngine();
 }
@@ -735,8 +740,12 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
     const LibraryArchiver::Job job = archiveJobOf(*item, baseKind);
     m_archivePool.start([this, job] {
         const LibraryArchiver::Result result = LibraryArchiver::archive(job);
-        QMetaObject::invokeMethod(
-            this, [this, job, result] { archiveFinished(job, result); }, Qt::QueuedConnection);
+        m_rowWriter.start([this, job, result] {
+            if (result.ok)
+                LibraryArchiver::writeRow(job, result);
+            QMetaObject::invokeMethod(
+                this, [this, job, result] { archiveFinished(job, result); }, Qt::QueuedConnection);
+        });
     });
     return item;
 }
@@ -774,7 +783,6 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
             removeItem(item);
         return;
     }
-    SubtitleDownloader::instance()->moveSubtitles(job.fileId, result.filePath);
     item->medialocation = job.kind;
     item->filePath = result.filePath;
     item->relativepath = result.relativePath;
@@ -822,8 +830,10 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     if (success && totoalSize > 0)
         item->setFileSize(totoalSize);
     emit sUpdateLibraryItem(item);
-    if (totoalSize > 0)
-        Database::instance()->updateLibraryFilesize(item->fileId, totoalSize);
+    if (totoalSize > 0) {
+        const int fileId = item->fileId;
+        m_rowWriter.start([fileId, totoalSize] { Database::instance()->updateLibraryFilesize(fileId, totoalSize); });
+    }
 }
 
 void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,

@@ -235,5 +235,6 @@ private:
     Stdthread m_worker;
 
     QThreadPool m_archivePool;
+    QThreadPool m_rowWriter;
     QThread m_libraryDataThread;
 };

@@ -11,6 +11,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/mediatagwriter.h"
+#include "engine/subtitledownloader.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -111,11 +112,13 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
         measured.duration = formatDuration(seconds);
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 
-    Result result = moveAndTag(measured);
-    if (result.ok)
-        Database::instance()->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath,
-                                                result.duration);
-    return result;
+    return moveAndTag(measured);
+}
+
+void LibraryArchiver::writeRow(const Job &job, const Result &result)
+{
+    Database::instance()->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath,
+                                            result.duration);
 }
 
 LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
@@ -142,6 +145,8 @@ LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
         result.error = QStringLiteral("Could not move the download to %1: %2").arg(target, error);
         return result;
     }
+    // It only renames files and rewrites rows, so it is safe off the thread the service lives on.
+    SubtitleDownloader::instance()->moveSubtitles(job.fileId, target);
     // Measured where it landed: the tags and the cover change the size.
     const qint64 size = QFileInfo(target).size();
     if (size > 0)

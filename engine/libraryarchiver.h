@@ -3,7 +3,7 @@
 #include <QString>
 
 // Files one finished download into its download location: its place by kind and list, its duration and size,
-// a unique name, the audio tags, a move that never loses the file and its library row.
+// a unique name, the audio tags, a move that never loses the file, its side files and its library row.
 // archive() blocks (ffprobe, ffmpeg, file copies) and runs off the GUI thread; it touches no LibraryItem.
 class LibraryArchiver final
 {
@@ -39,9 +39,10 @@ public:
     static QString relativePathOf(int baseKind, const QString &format, const QString &title,
                                   const QString &playlistHead);
 
-    // Duration, size, move and tags, side files, then the library row. On failure the file stays where it was
-    // and the row is not changed.
+    // Duration, size, move and tags, side files. On failure the file stays where it was.
     static Result archive(const Job &job);
+    // The filed item's row: size, kind, place and duration.
+    static void writeRow(const Job &job, const Result &result);
     // The move-and-tag step alone: the file ends under the job's location with a unique name.
     static Result moveAndTag(const Job &job);
 

@@ -2,6 +2,7 @@
 
 #include "app/fileutils.h"
 #include "data/storagepath.h"
+#include "engine/toolprocess.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -55,19 +55,10 @@ int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &c
     const bool wav = QFileInfo(mediaPath).suffix().toLower() == QLatin1String("wav");
     const QString jpegCover = wav ? QString() : jpegCoverOf(coverPicture(coverUrl));
 
-    QProcess ffmpeg;
-    ffmpeg.start(ffmpegProgram(), ffmpegArguments(mediaPath, jpegCover, tags, output));
-    const bool finished = ffmpeg.waitForStarted() && ffmpeg.waitForFinished(kFfmpegTimeoutMs);
-    if (!finished) {
-        qWarning() << "ffmpeg did not run:" << ffmpeg.errorString();
-        ffmpeg.kill();
-        ffmpeg.waitForFinished();
-        QFile::remove(output);
-        return -1;
-    }
-    const QByteArray errors = ffmpeg.readAllStandardError();
-    if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
-        qWarning() << "ffmpeg error:" << errors;
+    const ToolProcess::Result ffmpeg
+        = ToolProcess::run(ffmpegProgram(), ffmpegArguments(mediaPath, jpegCover, tags, output), kFfmpegTimeoutMs);
+    if (!ffmpeg.finished || ffmpeg.exitCode != 0) {
+        qWarning() << "ffmpeg error:" << (ffmpeg.started ? ffmpeg.errors : QByteArray("did not start"));
         QFile::remove(output);
         return -1;
     }

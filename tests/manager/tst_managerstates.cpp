@@ -139,12 +139,12 @@ private slots:
         const qint64 huge = 3LL * 1024 * 1024 * 1024 + 5;
         emit engine()->sDownloadBegin(id, 206, huge, false);
         QCOMPARE(item->fileSize(), huge);
-        QCOMPARE(ManagerHarness::row(item->fileId)->fileSize(), huge);
+        QTRY_COMPARE(ManagerHarness::row(item->fileId)->fileSize(), huge);
 
         emit engine()->sDownloadBegin(id, 404, 5000, false);
         QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
         QCOMPARE(item->httpCode(), 404);
-        QCOMPARE(ManagerHarness::row(item->fileId)->fileSize(), qint64(5000));
+        QTRY_COMPARE(ManagerHarness::row(item->fileId)->fileSize(), qint64(5000));
     }
 
     void refusedBeginReparsesOnce()
