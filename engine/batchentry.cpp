@@ -4,7 +4,9 @@
 #include "app/linkextraction.h"
 #include "app/mediakinds.h"
 #include "data/libraryitem.h"
+#include "engine/parseddownloadrequest.h"
 
+#include <QDebug>
 #include <QJsonDocument>
 
 namespace {
@@ -60,8 +62,11 @@ int BatchEntry::kind() const
 
 QString BatchEntry::format() const
 {
-    if (isMusic())
-        return text("checkedExt");
+    // The list may come from a web page: only a format the program writes is taken.
+    if (isMusic()) {
+        const QString extension = text("checkedExt");
+        return ParsedDownloadRequest::isProducedExtension(extension) ? extension : QString();
+    }
     return isImage() ? QStringLiteral("jpg") : QStringLiteral("mp4");
 }
 
@@ -86,7 +91,14 @@ QString BatchEntry::parameterText() const
 QString BatchEntry::location(const QString &currentLocation) const
 {
     const QString chosen = text("checkedLocation");
-    return chosen.trimmed().isEmpty() ? currentLocation : chosen;
+    if (chosen.trimmed().isEmpty())
+        return currentLocation;
+    // A folder named by a web page must be a download location or lie inside the home folder.
+    if (!ParsedDownloadRequest::isAllowedFolder(normalizeFolderPath(chosen))) {
+        qWarning() << "[batchDownload] refused folder" << chosen;
+        return currentLocation;
+    }
+    return chosen;
 }
 
 QString BatchEntry::playlistHead() const

@@ -3,6 +3,7 @@
 
 #include "app/productconfig.h"
 #include "data/database.h"
+#include "engine/batchentry.h"
 #include "engine/datamanage.h"
 #include "engine/downloadrecords.h"
 #include "engine/parseddownloader.h"
@@ -157,8 +158,9 @@ private slots:
         QVector<LibraryItemPtr> items;
         QVERIFY(QTest::qWaitFor([&] {
             items.clear();
+            // The engine's answer renames an item; its source link keeps the quality asked for.
             for (const LibraryItemPtr &item : announced(inserted, 1))
-                if (item->title.startsWith("Held"))
+                if (item->sourceUrl.contains("quality*128k") && !items.contains(item))
                     items << item;
             return items.size() == 5;
         }, 30000));
@@ -236,6 +238,14 @@ private slots:
         QCOMPARE(escape.folder(), QStringLiteral("/here/"));
         QCOMPARE(ParsedDownloadRequest({ { "saveLocation", m_harness.location() } }, false, "/x/").folder(),
                  m_harness.location());
+
+        // Bulk entries from web pages are held to the same rules.
+        const BatchEntry foreign({ { "checkedType", "music" }, { "checkedExt", "exe" }, { "checkedLocation", "/etc/" } });
+        QCOMPARE(foreign.format(), QString());
+        QCOMPARE(foreign.location("/here/"), QStringLiteral("/here/"));
+        const BatchEntry own({ { "checkedType", "music" }, { "checkedExt", "wav" }, { "checkedLocation", home + "/M" } });
+        QCOMPARE(own.format(), QStringLiteral("wav"));
+        QCOMPARE(own.location("/here/"), home + "/M");
     }
 
     void picturesGetUniqueNamesOrTheirOwnItem()
