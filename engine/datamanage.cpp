@@ -12,6 +12,7 @@
 #include "data/playlist.h"
 #include "data/storagepath.h"
 #include "engine/batchentry.h"
+#include "engine/downloadrecords.h"
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/playlistloadmananger.h"
@@ -96,6 +97,8 @@ DataManage::DataManage(QObject *parent)
     m_worker.setTask(this);
     // Side files move with their media file on the filing threads; the service itself belongs to this thread.
     SubtitleDownloader::instance();
+    // The worker posts bulk usage records; their sender must belong to this thread.
+    DownloadRecords::instance();
     connectLibraryData();
     connectEngine();
 }
@@ -362,11 +365,13 @@ bool DataManage::prepareBatchItems(const QJsonObject &request)
     const QString currentLocation = StoragePath::instance()->currentLocation(false);
     qInfo() << "Items size" << entries.size();
     int prepared = 0;
+    QStringList qualities;
     for (const QJsonValue &value : entries) {
         if (m_batchAbort) {
             leaveBatch("Out B");
             return false;
         }
+        qualities << DownloadRecords::batchQualityText(value.toObject());
         const BatchEntry entry(value.toObject());
         const LibraryItemPtr item = insertLibrary(
             entry.text("checkedThumbnail"), entry.text("checkedFavicon"), entry.quality(), 0, 0, entry.title(), 0,
@@ -393,6 +398,8 @@ bool DataManage::prepareBatchItems(const QJsonObject &request)
         ++prepared;
     }
     emit sBatchNewItemCount(prepared);
+    if (!qualities.isEmpty())
+        DownloadRecords::instance()->postBatchDownloadRecord(qualities);
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads"));
     return true;
 }

@@ -70,6 +70,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start(true));
+        qputenv("TUNEBROOK_BATCH_RECORD_URL", (m_harness.url("/batchDownloadRecord")).toUtf8());
+        m_harness.server().route("/batchDownloadRecord", TestHttpServer::Response::text("ok"));
         QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("a.m4a"),
                                           { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }));
         m_harness.server().route(
@@ -149,6 +151,9 @@ private slots:
             QVERIFY(item->filePath.startsWith(m_harness.location() + QStringLiteral("music/Batch ")));
         }
         QVERIFY(QTest::qWaitFor([&] { return !manager()->hasQueuedBatch(); }, 5000));
+        // One usage record for the request, with the letter of the kind after each quality as it was written.
+        QTRY_COMPARE(m_harness.server().hitCount("/batchDownloadRecord"), 1);
+        QVERIFY(m_harness.server().requests("/batchDownloadRecord").first().body.contains("128kk"));
     }
 
     void pausedRequestStillAsksForItsLinks()
