@@ -263,6 +263,26 @@ private slots:
         QVERIFY(range.mid(6).split('-').first().toLongLong() >= kept / 2);
     }
 
+    void reparseEndsTheRunningTask()
+    {
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Again"), LibraryItem::KindSubtitle, QStringLiteral("vtt"),
+                                   m_harness.url("/big.vtt"), m_harness.url("/nothing.html"));
+        manager()->startDownload(item);
+        QVERIFY(QTest::qWaitFor([&] { return item->downloadedSize() > 256 * 1024; }, 20000));
+        const QString partial = item->filePath + QStringLiteral(".part");
+        QVERIFY(QFile::exists(partial));
+        const int oldTask = item->callbackId();
+        manager()->reparseItem(item);
+        QCOMPARE(item->callbackId(), -1);
+        QVERIFY(!manager()->findByEngineId(oldTask));
+        // The old task is ended, with its partial file, before a new one may write the same path: it never
+        // finishes the file (it would within four seconds).
+        QTRY_VERIFY(!QFile::exists(partial));
+        QTest::qWait(4000);
+        QVERIFY(!QFile::exists(item->filePath));
+    }
+
     void failedItemStartedAgainDownloadsAgain()
     {
         const QByteArray body = kFlakyBody;
