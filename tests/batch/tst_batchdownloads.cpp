@@ -141,8 +141,23 @@ private slots:
         QVERIFY(items[2]->isPaused());
         QVERIFY(items[2]->isDownloading());
 
+        // One bulk record per request with its entries' quality texts.
+        QVERIFY(QTest::qWaitFor([&] { return m_harness.server().hitCount("/batchDownloadRecord") == 2; }, 10000));
+        const QJsonObject first = QJsonDocument::fromJson(
+                                      m_harness.server().requests("/batchDownloadRecord").first().body)
+                                      .object();
+        const QJsonArray records = first.value("records").toArray();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].toObject().value("quality").toString(), QStringLiteral("320kk"));
+        QCOMPARE(records[1].toObject().value("quality").toString(), QStringLiteral("1080pp"));
+        QCOMPARE(records[0].toObject().keys(), QStringList({ "application", "product", "quality", "system" }));
         // One single record per filled item.
         QVERIFY(QTest::qWaitFor([&] { return m_harness.server().hitCount(recordPath().toUtf8()) == 3; }, 10000));
+        const QByteArray single = m_harness.server().requests(recordPath().toUtf8()).first().body;
+        QVERIFY2(QRegularExpression("^product=tunebrook&quality=(320k|1080p)&system=[A-Za-z0-9%._~-]+&application=.+$")
+                     .match(QString::fromUtf8(single))
+                     .hasMatch(),
+                 single.constData());
     }
 
     void pauseAllDuringHandOverHoldsTheRest()
