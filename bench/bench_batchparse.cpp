@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
@@ -49,8 +50,10 @@ int main(int argc, char **argv)
             .withHeader("Content-Type", "text/html"));
     RemoteServerReplies replies;
     DataManage *manager = DataManage::instance();
-    QVector<LibraryItemPtr> items;
-    QObject::connect(manager, &DataManage::sInsertLibraryItem, [&items](LibraryItemPtr item) { items << item; });
+    // Started items are announced again; each counts once.
+    QHash<int, LibraryItemPtr> items;
+    QObject::connect(manager, &DataManage::sInsertLibraryItem,
+                     [&items](LibraryItemPtr item) { items.insert(item->fileId, item); });
     QJsonArray entries;
     for (int i = 0; i < count; ++i)
         entries.append(entry(harness.url(QStringLiteral("/song.html?%1").arg(i)), i));

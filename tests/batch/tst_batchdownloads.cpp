@@ -2,6 +2,7 @@
 // download requests (media link forms, checked folders and formats, pictures), failed parses and usage records.
 
 #include "app/productconfig.h"
+#include "browser/cefcookiesmanage.h"
 #include "data/database.h"
 #include "engine/batchentry.h"
 #include "engine/datamanage.h"
@@ -298,10 +299,11 @@ private slots:
             manager()->registerParseRequest(parseId, item);
             return item;
         };
-        const auto failure = [](const LibraryItemPtr &item, const QString &error) {
+        const auto failure = [](const LibraryItemPtr &item, const QString &error,
+                                const QString &source = QStringLiteral("https://site.example/page")) {
             const QJsonObject code { { "error", error },
                                      { "redirect_url", "https://login.example/in" },
-                                     { "source_url", "https://site.example/page" } };
+                                     { "source_url", source } };
             return QString::fromUtf8(QJsonDocument(QJsonObject { { "param", QString::number(item->fileId) },
                                                                   { "ext", "" },
                                                                   { "downloadInfo", QJsonObject { { "code", code } } } })
@@ -313,11 +315,21 @@ private slots:
         QCOMPARE(refused->httpCode(), 403);
         QVERIFY(!manager()->findByEngineId(900001));
 
+        QSignalSpy restarts(m_replies.get(), &RemoteServerReplies::sStartPendingTasks);
         const LibraryItemPtr signIn = waiting("Sign in", 900002);
-        m_replies->onRequestFromRemoteWwebServer(900002, 200, failure(signIn, "10003"));
+        m_replies->onRequestFromRemoteWwebServer(900002, 200, failure(signIn, "10003", "https://site.example/page"));
         QCOMPARE(signIn->progressState(), int(DataManage::ProgressFailed));
         QCOMPARE(signIn->httpCode(), 10003);
         QCOMPARE(signIn->signInUrl, QStringLiteral("https://login.example/in"));
+        QCOMPARE(restarts.count(), 0);
+
+        // The browser already holds the site's sign-in: the waiting rows may start again.
+        CefCookiesManage::instance()->setUrlCookiesCache(".youtube.com", "PREF=1; SID=abc");
+        const LibraryItemPtr signedIn = waiting("Signed in", 900005);
+        m_replies->onRequestFromRemoteWwebServer(900005, 200,
+                                                 failure(signedIn, "100032", "https://www.youtube.com/watch?v=1"));
+        QCOMPARE(signedIn->httpCode(), 100032);
+        QCOMPARE(restarts.count(), 1);
 
         const LibraryItemPtr broken = waiting("Broken", 900003);
         m_replies->onRequestFromRemoteWwebServer(900003, 200, failure(broken, "500"));
@@ -332,7 +344,7 @@ private slots:
         // Nothing was made, so nothing is counted.
         QTest::qWait(500);
         QCOMPARE(m_harness.server().hitCount(recordPath().toUtf8()), 0);
-        for (const LibraryItemPtr &item : { refused, signIn, broken, garbled })
+        for (const LibraryItemPtr &item : { refused, signIn, signedIn, broken, garbled })
             manager()->removeItem(item);
     }
 
