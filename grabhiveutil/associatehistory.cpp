@@ -1,5 +1,7 @@
 #include "associatehistory.h"
 
+#include "textutil.h"
+
 #include "pathutil.h"
 
 #include <nlohmann/json.hpp>
@@ -13,12 +15,6 @@ namespace {
 
 constexpr size_t kCapacity = 50;
 constexpr size_t kSuggestions = 6;
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 } // namespace
 
@@ -65,13 +61,13 @@ std::string AssociateHistory::historyJson() const
 
 std::string AssociateHistory::suggestionsJson(const std::string &prefix) const
 {
-    const std::string wanted = lower(prefix);
+    const std::string wanted = asciiLower(prefix);
     std::vector<std::string> starts;
     std::vector<std::string> contains;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const std::string &text : m_texts) {
-            const size_t at = lower(text).find(wanted);
+            const size_t at = asciiLower(text).find(wanted);
             if (wanted.empty() || at == 0)
                 starts.push_back(text);
             else if (at != std::string::npos)

@@ -1,5 +1,7 @@
 #include "batchparameters.h"
 
+#include "textutil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -11,12 +13,6 @@ constexpr const char *kType = "\"type*";
 constexpr const char *kSubtitle = "\"subtitleLan*";
 constexpr const char *kParam = "\"param*";
 constexpr const char *kAudioTrack = "#audiotrack:";
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Cuts `text` at the last `label`: the value after it goes to `value`, the text before stays.
 bool takeLast(std::string &text, const std::string &label, std::string &value)
@@ -76,7 +72,7 @@ int BatchParameters::qualityNumber(const std::string &text, int type)
         number = leadingNumber(text.substr(0, text.size() - 1));
     if (number > 0 || type == 4)
         return number;
-    const std::string word = lower(text);
+    const std::string word = asciiLower(text);
     const bool audio = type == 1;
     if (word == "medium")
         return audio ? 192 : 720;

@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include "textutil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -16,12 +18,6 @@ constexpr long kMaxRedirects = 10;
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
                           "Chrome/120.0 Safari/537.36";
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 std::string trimmed(const std::string &text)
 {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -33,7 +29,7 @@ std::string trimmed(const std::string &text)
 
 bool startsWithIgnoringCase(const std::string &text, const char *prefix)
 {
-    return lowerCase(text.substr(0, std::strlen(prefix))) == prefix;
+    return asciiLower(text.substr(0, std::strlen(prefix))) == prefix;
 }
 
 bool hasHeader(const MediaRequestHeaders &extra, const char *lowerName)
@@ -45,7 +41,7 @@ bool hasHeader(const MediaRequestHeaders &extra, const char *lowerName)
 // "bytes 0-99/1000" or "bytes */1000".
 void parseContentRange(const std::string &value, ResponseInfo *info)
 {
-    const std::string text = lowerCase(value);
+    const std::string text = asciiLower(value);
     if (text.compare(0, 6, "bytes ") != 0)
         return;
     const size_t slash = text.find('/');
@@ -65,20 +61,6 @@ void parseContentRange(const std::string &value, ResponseInfo *info)
 bool isFollowedRedirect(long status, const ResponseInfo &info)
 {
     return status / 100 == 3 && status != 304 && info.hasLocation;
-}
-
-std::string hostOf(const std::string &url)
-{
-    std::string host;
-    CURLU *parsed = curl_url();
-    char *part = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK
-        && curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
-        host = part;
-        curl_free(part);
-    }
-    curl_url_cleanup(parsed);
-    return host;
 }
 
 } // namespace
@@ -141,7 +123,7 @@ void Connection::setOptions()
 void Connection::applyCookies()
 {
     curl_easy_setopt(m_easy, CURLOPT_COOKIEFILE, "");
-    const std::string host = hostOf(m_request.url);
+    const std::string host = urlHost(m_request.url);
     if (m_request.extra.cookies.empty() || host.empty())
         return;
     size_t start = 0;
@@ -198,14 +180,14 @@ void Connection::parseHeaderLine(const std::string &line)
     const size_t colon = line.find(':');
     if (colon == std::string::npos)
         return;
-    const std::string name = lowerCase(trimmed(line.substr(0, colon)));
+    const std::string name = asciiLower(trimmed(line.substr(0, colon)));
     const std::string value = trimmed(line.substr(colon + 1));
     if (name == "content-length")
         m_response.contentLength = std::strtoll(value.c_str(), nullptr, 10);
     else if (name == "content-range")
         parseContentRange(value, &m_response);
     else if (name == "accept-ranges")
-        m_response.acceptRanges = lowerCase(value).find("bytes") != std::string::npos;
+        m_response.acceptRanges = asciiLower(value).find("bytes") != std::string::npos;
     else if (name == "etag")
         m_response.etag = value;
     else if (name == "last-modified")

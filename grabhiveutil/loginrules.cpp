@@ -1,5 +1,7 @@
 #include "loginrules.h"
 
+#include "textutil.h"
+
 #include "urlrules.h"
 
 #include <nlohmann/json.hpp>
@@ -10,18 +12,12 @@
 
 namespace {
 
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // "host" or "host/…" or a whole URL, reduced to a lower-case host without "www." and a leading ".".
 std::string hostOf(const std::string &text)
 {
     if (text.find("://") != std::string::npos)
         return UrlRules::host(text);
-    std::string host = lower(text.substr(0, text.find_first_of("/:?")));
+    std::string host = asciiLower(text.substr(0, text.find_first_of("/:?")));
     while (!host.empty() && host[0] == '.')
         host.erase(0, 1);
     if (host.rfind("www.", 0) == 0)

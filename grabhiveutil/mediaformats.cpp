@@ -1,5 +1,7 @@
 #include "mediaformats.h"
 
+#include "textutil.h"
+
 #include "mediatext.h"
 
 #include <algorithm>
@@ -11,12 +13,6 @@ namespace {
 
 const std::set<std::string> kImageExtensions = { "jpg", "jpeg", "png", "webp", "gif", "heic" };
 const std::set<std::string> kAudioExtensions = { "m4a", "mp3", "aac", "ogg", "oga", "opus", "wav", "flac", "weba" };
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string field(const nlohmann::json &object, const char *key)
 {
@@ -42,7 +38,7 @@ int heightFromText(const std::string &text)
 
 bool containsText(const std::string &haystack, const std::string &needle)
 {
-    return !needle.empty() && lower(haystack).find(lower(needle)) != std::string::npos;
+    return !needle.empty() && asciiLower(haystack).find(asciiLower(needle)) != std::string::npos;
 }
 
 bool isOriginalTrack(const MediaFormat &format)
@@ -83,7 +79,7 @@ void MediaFormats::add(const nlohmann::json &format, const nlohmann::json &entry
 {
     MediaFormat media;
     const std::string protocol = field(format, "protocol");
-    media.container = lower(field(format, "ext"));
+    media.container = asciiLower(field(format, "ext"));
     if (protocol.rfind("m3u8", 0) == 0) {
         media.ext = "m3u8";
         media.url = field(format, "manifest_url");
@@ -192,8 +188,9 @@ const MediaFormat *MediaFormats::chooseAudio(const std::string &track) const
 {
     std::vector<const MediaFormat *> candidates;
     for (const MediaFormat &audio : m_audios) {
-        const bool wanted = track.empty() ? !hasAudioTracks() || isOriginalTrack(audio)
-                                          : lower(audio.language) == lower(track) || containsText(audio.note, track);
+        const bool wanted = track.empty()
+            ? !hasAudioTracks() || isOriginalTrack(audio)
+            : asciiLower(audio.language) == asciiLower(track) || containsText(audio.note, track);
         if (wanted)
             candidates.push_back(&audio);
     }

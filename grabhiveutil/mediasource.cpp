@@ -1,5 +1,7 @@
 #include "mediasource.h"
 
+#include "textutil.h"
+
 #include "mediatools.h"
 
 #include <curl/curl.h>
@@ -12,27 +14,6 @@ const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (K
                           "Chrome/120.0 Safari/537.36";
 // A remote read that moves nothing for this long fails instead of hanging the run.
 const char kReadTimeoutMicroseconds[] = "30000000";
-
-std::string lowerCase(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string hostOf(const std::string &url)
-{
-    std::string host;
-    CURLU *parsed = curl_url();
-    char *part = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK
-        && curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
-        host = part;
-        curl_free(part);
-    }
-    curl_url_cleanup(parsed);
-    return host;
-}
 
 std::string percentEncoded(const std::string &text)
 {
@@ -50,7 +31,7 @@ std::string httpProxyUrl(const ProxySetting &proxy)
     std::string address = proxy.proxy;
     const size_t scheme = address.find("://");
     if (scheme != std::string::npos) {
-        if (lowerCase(address.substr(0, scheme)) != "http")
+        if (asciiLower(address.substr(0, scheme)) != "http")
             return std::string();
         address = address.substr(scheme + 3);
     }
@@ -113,7 +94,7 @@ MediaSource MediaSource::remote(const std::string &url, const MediaRequestHeader
     std::string headers;
     bool hasAgent = false;
     for (const std::string &header : extra.headers) {
-        if (lowerCase(header.substr(0, 11)) == "user-agent:")
+        if (asciiLower(header.substr(0, 11)) == "user-agent:")
             hasAgent = true;
         headers += header + "\r\n";
     }
@@ -121,7 +102,7 @@ MediaSource MediaSource::remote(const std::string &url, const MediaRequestHeader
         source.m_options.insert(source.m_options.end(), { "-user_agent", kUserAgent });
     if (!headers.empty())
         source.m_options.insert(source.m_options.end(), { "-headers", headers });
-    const std::string cookies = cookieLines(extra.cookies, hostOf(url));
+    const std::string cookies = cookieLines(extra.cookies, urlHost(url));
     if (!cookies.empty())
         source.m_options.insert(source.m_options.end(), { "-cookies", cookies });
     const std::string proxyUrl = httpProxyUrl(proxy);

@@ -1,5 +1,7 @@
 #include "pathutil.h"
 
+#include "textutil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -47,7 +49,5 @@ std::string PathUtil::extension(const std::string &path)
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return std::string();
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
+    return asciiLower(path.substr(dot + 1));
 }

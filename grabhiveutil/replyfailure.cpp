@@ -1,5 +1,7 @@
 #include "replyfailure.h"
 
+#include "textutil.h"
+
 #include "loginrules.h"
 #include "ytdlpclient.h"
 
@@ -13,12 +15,6 @@ constexpr const char *kSignInSigns[]
     = { "sign in",        "login required",   "log in",         "logged-in",   "--cookies",
         "authentication", "confirm your age", "age-restricted", "members-only" };
 
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 template<size_t N> bool containsAny(const std::string &text, const char *const (&signs)[N])
 {
     return std::any_of(std::begin(signs), std::end(signs),
@@ -29,7 +25,7 @@ template<size_t N> bool containsAny(const std::string &text, const char *const (
 
 ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &login, const std::string &url)
 {
-    const std::string error = lower(result.error);
+    const std::string error = asciiLower(result.error);
     if (result.http == 401 || containsAny(error, kPrivateSigns) || containsAny(error, kSignInSigns)) {
         const std::string code = containsAny(error, kPrivateSigns) ? "100032" : "10003";
         return ReplyFailure { 200, code, login.signInUrl(url) };

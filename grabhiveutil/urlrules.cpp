@@ -1,5 +1,7 @@
 #include "urlrules.h"
 
+#include "textutil.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -20,12 +22,6 @@ constexpr const char *kSupportedDomains[] = {
     "bandcamp.com", "mixcloud.com",    "reddit.com",   "vk.com",
 };
 constexpr const char *kMediaExtensions[] = { ".mp4", ".m4a", ".mp3", ".webm", ".m3u8", ".mpd" };
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool startsWith(const std::string &text, const char *prefix)
 {
@@ -72,7 +68,7 @@ bool isYouTube(const std::string &host)
 
 bool UrlRules::isHttpUrl(const std::string &url)
 {
-    const std::string head = lower(url.substr(0, 8));
+    const std::string head = asciiLower(url.substr(0, 8));
     if (!startsWith(head, "http://") && !startsWith(head, "https://"))
         return false;
     if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
@@ -115,7 +111,7 @@ std::string UrlRules::host(const std::string &url)
         if (colon != std::string::npos)
             authority.erase(colon);
     }
-    authority = lower(authority);
+    authority = asciiLower(authority);
     if (startsWith(authority, "www."))
         authority.erase(0, 4);
     return authority;
@@ -268,7 +264,7 @@ bool UrlRules::isUrlInSupportedSites(const std::string &url)
     if (std::any_of(std::begin(kSupportedDomains), std::end(kSupportedDomains),
                     [&h](const char *domain) { return hostMatches(h, domain); }))
         return true;
-    const std::string p = lower(path(url));
+    const std::string p = asciiLower(path(url));
     return std::any_of(std::begin(kMediaExtensions), std::end(kMediaExtensions),
                        [&p](const char *extension) { return endsWith(p, extension); });
 }
