@@ -4,14 +4,15 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
+    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
     qtmultimedia5-dev libqt5multimedia5-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
     ffmpeg yt-dlp
     fonts-open-sans
-    xvfb xauth x11-utils
+    libqt5x11extras5-dev
+    xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
 )
 
 missing=()
