@@ -267,8 +267,11 @@ void BaseDialog::maximizedOrNormalWindow()
         return;
     }
     m_innerLayout->setContentsMargins(0, 0, 0, 0);
+    // Moved onto the cursor's screen first: a geometry set after showMaximized would end the maximised state.
+    const QRect target = screenUnderCursor(this)->availableGeometry();
+    if (!target.contains(geometry().center()))
+        move(target.topLeft());
     showMaximized();
-    setGeometry(screenUnderCursor(this)->availableGeometry());
     emit windowShowState(true);
 }
 

@@ -189,6 +189,46 @@ private slots:
         QVERIFY(!dialog->isMaximized());
     }
 
+    // Caption height 10: the band is 30 px on a normal window and 10 px on a maximised one.
+    void doubleClickBandMaximises()
+    {
+        auto dialog = shownDialog();
+        QVERIFY(dialog);
+        dialog->setMaximizable(true);
+        dialog->setCaptionHeight(10);
+        QSignalSpy states(dialog.get(), &BaseDialog::windowShowState);
+        const QPoint normalTop = dialog->pos();
+        sendMouse(dialog.get(), QEvent::MouseButtonDblClick, normalTop + QPoint(50, 25));
+        QVERIFY(dialog->isMaximized());
+        QTRY_COMPARE(dialog->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.last().first().toBool(), true);
+
+        sendMouse(dialog.get(), QEvent::MouseButtonDblClick, dialog->pos() + QPoint(50, 25));
+        QVERIFY(dialog->isMaximized());
+        sendMouse(dialog.get(), QEvent::MouseButtonDblClick, dialog->pos() + QPoint(50, 5));
+        QVERIFY(!dialog->isMaximized());
+        QTRY_COMPARE(dialog->geometry(), QRect(normalTop, QSize(340, 240)));
+        QCOMPARE(states.size(), 2);
+        QCOMPARE(states.last().first().toBool(), false);
+    }
+
+    // A graphics effect renders the whole window offscreen, which native children such as web views do not survive.
+    void borderRadiusShadowSkipsNativeChildren()
+    {
+        BaseDialog plain;
+        plain.setCaptionVisible(false);
+        plain.setBorderRadius(8);
+        QVERIFY(qobject_cast<CustomShadowEffect *>(plain.graphicsEffect()));
+        QVERIFY(plain.styleSheet().startsWith(QStringLiteral("QWidget#mainCentralWidget")));
+
+        BaseDialog hosting;
+        auto *native = new QWidget(hosting.contentFrame());
+        native->setAttribute(Qt::WA_NativeWindow);
+        hosting.setBorderRadius(8);
+        QVERIFY(!hosting.graphicsEffect());
+    }
+
     void dialogKeys_data()
     {
         QTest::addColumn<int>("key");

@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(buttonOf(&box, "cancelBtn")->text(), QStringLiteral("Cancel"));
         QVERIFY(box.findChild<QLabel *>(QStringLiteral("msgText"))->text().isEmpty());
         QCOMPARE(box.contentFrame()->size(), QSize(552, 196));
-        QCOMPARE(box.size(), QSize(552 + 40, 196 + 40));
+        const int margin = box.shadowMargin(); // 20, or 0 on an X server without a compositor
+        QCOMPARE(box.size(), QSize(552 + 2 * margin, 196 + 2 * margin));
         QCOMPARE(box.windowModality(), Qt::ApplicationModal);
         const Qt::WindowFlags flags = box.windowFlags();
         QVERIFY(flags & Qt::FramelessWindowHint);
