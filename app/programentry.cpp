@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
+#include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "platform/crashhandler.h"
@@ -19,8 +20,8 @@
 #include "shell/mainwindow.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QShortcut>
@@ -36,33 +37,12 @@ void toggleDebugShortcutFlag()
     g_debugShortcutFlag = !g_debugShortcutFlag;
 }
 
-const char *const kApplicationFonts[] = {
-    "OpenSans-Semibold.ttf",      "OpenSans-Light.ttf",        "OpenSans-Regular.ttf",
-    "Poppins-Black.ttf",          "Poppins-BlackItalic.ttf",   "Poppins-Bold.ttf",
-    "Poppins-BoldItalic.ttf",     "Poppins-ExtraBold.ttf",     "Poppins-ExtraBoldItalic.ttf",
-    "Poppins-ExtraLight.ttf",     "Poppins-ExtraLightItalic.ttf", "Poppins-Italic.ttf",
-    "Poppins-Light.ttf",          "Poppins-LightItalic.ttf",   "Poppins-Medium.ttf",
-    "Poppins-MediumItalic.ttf",   "Poppins-Regular.ttf",       "Poppins-SemiBold.ttf",
-    "Poppins-SemiBoldItalic.ttf", "Poppins-Thin.ttf",          "Poppins-ThinItalic.ttf",
-};
-
 void applyStyleSheet(QApplication &app)
 {
     QFile file(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
     if (!file.open(QIODevice::ReadOnly))
         return;
     app.setStyleSheet(QString::fromUtf8(file.readAll()));
-}
-
-void loadApplicationFonts()
-{
-    for (const char *name : kApplicationFonts)
-        qDebug() << "strFont:" << loadFontFamily(fontResourcePath(QLatin1String(name)));
-    QFont font;
-    font.setFamilies({ QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei") });
-    font.setPixelSize(12);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(font);
 }
 
 void applySavedLanguage()
@@ -110,6 +90,36 @@ void startServices(QApplication &app)
     startAnalytics();
     startNetworkProbe();
     keepWebCacheOnTrayStart();
+}
+
+// Said once, at the start that found it: the next start opens the fresh or the freed file.
+QString libraryStateText(const Database &database)
+{
+    switch (database.openOutcome()) {
+    case DatabaseRecovery::Outcome::MovedAside:
+        return QCoreApplication::translate("ProgramEntry",
+                                           "Your library was damaged and could not be read, so Tunebrook started a "
+                                           "new, empty one. The damaged file was kept as:\n%1")
+            .arg(QDir::toNativeSeparators(database.damagedCopyPath()));
+    case DatabaseRecovery::Outcome::Unavailable:
+        return QCoreApplication::translate("ProgramEntry",
+                                           "Tunebrook cannot use your library (%1), so nothing will be saved "
+                                           "until it is restarted. The file was left as it is.")
+            .arg(database.openError());
+    case DatabaseRecovery::Outcome::Usable:
+        break;
+    }
+    return {};
+}
+
+void reportLibraryState(QWidget *window)
+{
+    const QString text = libraryStateText(*Database::instance());
+    if (text.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::instance()->appName(), text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 SingleInstance *singleInstance()
@@ -166,5 +176,6 @@ int runProgram(int argc, char **argv)
     } else {
         window.show();
     }
+    reportLibraryState(&window);
     return app.exec();
 }
