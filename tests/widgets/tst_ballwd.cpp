@@ -1,6 +1,7 @@
 #include "widgets/ballwd.h"
 #include "widgets/basedialog.h"
 
+#include <QFrame>
 #include <QPointer>
 #include <QtTest>
 
