@@ -1,12 +1,13 @@
 #include "customscrollbar.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 namespace {
 // Often enough for paging to feel immediate, rare enough that a held handle costs no noticeable CPU.
 constexpr int kDragReportInterval = 50;
-}
+} // namespace
 
 CustomScrollBar::CustomScrollBar(QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
@@ -20,6 +21,13 @@ CustomScrollBar::CustomScrollBar(QWidget *parent)
 bool CustomScrollBar::isSliderMoving() const
 {
     return m_dragTimer->isActive();
+}
+
+QRect CustomScrollBar::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
 void CustomScrollBar::mousePressEvent(QMouseEvent *event)
