@@ -62,9 +62,9 @@ struct AnchorWindow
     QPushButton button { &window };
 };
 
-BubbleTipsWidget *hoverTip(AnchorWindow &host, int side)
+BubbleTipsWidget *hoverTip(AnchorWindow &host, int side, bool closable = false)
 {
-    auto *tip = new BubbleTipsWidget(&host.window, false);
+    auto *tip = new BubbleTipsWidget(&host.window, closable);
     tip->setAnchor(&host.button);
     tip->setArrow(side, 0.46);
     tip->setTipText(QStringLiteral("Higher quality means a larger file and a longer download."), Qt::white, true);
@@ -166,16 +166,27 @@ private slots:
         QVERIFY(!tip->isVisible());
     }
 
-    void pictureOfABubbleOverAButton()
+    void picturesOfBubblesOverAButton_data()
     {
+        QTest::addColumn<bool>("closable");
+        QTest::newRow("hover tip") << false;
+        QTest::newRow("closable") << true;
+    }
+
+    void picturesOfBubblesOverAButton()
+    {
+        QFETCH(bool, closable);
         AnchorWindow host;
-        BubbleTipsWidget *tip = hoverTip(host, BubbleTipsWidget::ArrowBottom);
-        sendEnter(&host.button);
+        BubbleTipsWidget *tip
+            = hoverTip(host, closable ? BubbleTipsWidget::ArrowTop : BubbleTipsWidget::ArrowBottom, closable);
+        tip->showAtAnchor();
         QPixmap picture = host.window.grab();
         QPainter painter(&picture);
         painter.drawPixmap(tip->pos() - host.window.mapToGlobal(QPoint(0, 0)), tip->grab());
         painter.end();
-        QVERIFY(picture.save(picturePath(QStringLiteral("bubble_over_button.png"))));
+        const QString name = closable ? QStringLiteral("closable_bubble_under_button.png")
+                                      : QStringLiteral("bubble_over_button.png");
+        QVERIFY(picture.save(picturePath(name)));
     }
 
     void arrowShape_data()
