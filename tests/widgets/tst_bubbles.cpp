@@ -117,6 +117,22 @@ private slots:
         QVERIFY(!tip->isVisible());
     }
 
+    // A page sets a new text on a language switch; the bubble takes the new size before it is placed.
+    void newTextKeepsTheBubbleAtItsAnchor()
+    {
+        AnchorWindow host;
+        BubbleTipsWidget *tip = hoverTip(host, BubbleTipsWidget::ArrowBottom);
+        sendEnter(&host.button);
+        const int oneTextHeight = tip->height();
+        sendLeave(&host.button);
+        tip->setTipText(QStringLiteral("Eine höhere Qualität bedeutet eine größere Datei und einen längeren "
+                                       "Download, der mehr Speicherplatz auf dem Datenträger braucht."),
+                        Qt::white, true);
+        sendEnter(&host.button);
+        QVERIFY(tip->height() > oneTextHeight);
+        QCOMPARE(tip->y() + tip->height(), host.buttonTopLeft().y());
+    }
+
     void movingOntoTheBubbleHidesIt()
     {
         AnchorWindow host;
