@@ -8,14 +8,13 @@
 #include <QDebug>
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : QDialog(parent)
     , m_ui(new Ui::MainWindow)
 {
     m_ui->setupUi(this);
-    const QString name = AppInfo::instance()->appName();
-    setWindowTitle(name);
-    m_ui->productName->setText(name);
-    m_ui->productVersion->setText(AppInfo::instance()->version());
+    setWindowTitle(AppInfo::instance()->appName());
+    connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->mainTitleWd,
+            &MainTitleWd::onOtherSearchTextChanged);
 
     m_timer500.setInterval(500);
     connect(&m_timer500, &QTimer::timeout, this, &MainWindow::on500Timeout);
@@ -36,6 +35,7 @@ void MainWindow::setStartedHidden(bool hidden)
 
 void MainWindow::on500Timeout()
 {
+    m_ui->mainTitleWd->checkClipboard();
     if (instanceMemory && instanceMemory->takeShowRequest()) {
         qDebug() << "[MainWindow::on500Timeout] another start asked for the window";
         // Minimised first, then normal: this also brings up a window hidden in the tray.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QDialog>
 #include <QTimer>
 
 class SingleInstance;
@@ -9,8 +9,8 @@ namespace Ui {
 class MainWindow;
 }
 
-// The program's main window.
-class MainWindow final : public QMainWindow
+// The program's main window: the title bar over the main area.
+class MainWindow final : public QDialog
 {
     Q_OBJECT
 
