@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tunebrook needs to build, run and test; skips what is there.
+# --check [build folder]: after configure, fails naming every package that the CMake cache's folders or the
+# programs the tests call come from but that this list does not bring in.
 set -euo pipefail
 
 packages=(
@@ -8,12 +10,122 @@ packages=(
     qtmultimedia5-dev libqt5multimedia5-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qtwebengine5-dev
-    libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+    libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev
     ffmpeg yt-dlp
     fonts-open-sans
     libqt5x11extras5-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
 )
+
+# Programs the tests run by name.
+test_programs=(ffmpeg ffprobe yt-dlp xvfb-run openssl)
+
+# The installed packages that the list brings in: the listed ones and, through Depends and Pre-Depends
+# (what apt installs without recommends), everything they pull, virtual names resolved through Provides.
+brought_in() {
+    dpkg-query -W -f='${Package}\t${db:Status-Abbrev}\t${Depends}, ${Pre-Depends}\t${Provides}\n' |
+        awk -F'\t' -v listed="${packages[*]}" '
+            function bare(name) { sub(/^[ \t]+/, "", name); sub(/[ \t(:].*$/, "", name); return name }
+            $2 ~ /^ii/ {
+                installed[$1] = 1
+                depends[$1] = $3
+                n = split($4, provided, ",")
+                for (i = 1; i <= n; i++) { v = bare(provided[i]); if (v != "") providers[v] = providers[v] " " $1 }
+            }
+            END {
+                n = split(listed, queue, " ")
+                for (i = 1; i <= n; i++) seen[queue[i]] = 1
+                for (head = 1; head <= n; head++) {
+                    groups = split(depends[queue[head]], group, ",")
+                    for (g = 1; g <= groups; g++) {
+                        alternatives = split(group[g], alternative, "|")
+                        for (a = 1; a <= alternatives; a++) {
+                            name = bare(alternative[a])
+                            if (name == "") continue
+                            candidates = (name in installed) ? name : providers[name]
+                            c = split(candidates, candidate, " ")
+                            for (k = 1; k <= c; k++)
+                                if (!(candidate[k] in seen)) { seen[candidate[k]] = 1; queue[++n] = candidate[k] }
+                        }
+                    }
+                }
+                for (name in seen) print name
+            }'
+}
+
+# What to check, one "name<TAB>path" a line: the cache's folders outside the source and build trees, then the
+# programs the tests call (a missing program is named on the fault output instead).
+checked_paths() {
+    local build="$1" source name path program
+    source=$(cd "$(dirname "$0")/.." && pwd)
+    while IFS='=' read -r name path; do
+        [ -d "$path" ] || continue
+        case "$path" in "$build"/* | "$source"/*) continue ;; esac
+        printf '%s\t%s\n' "${name%%:*}" "$path"
+    done < <(grep -E '^[A-Za-z0-9_]+_DIR:(PATH|FILEPATH)=' "$build/CMakeCache.txt")
+    for program in "${test_programs[@]}"; do
+        if path=$(command -v "$program"); then
+            printf '%s\t%s\n' "$program" "$(readlink -f "$path")"
+        else
+            echo "$program: not found" >&3
+        fi
+    done
+}
+
+# "owner, owner: path" lines for the paths; one dpkg call, as each reads the whole file database. Merged /usr:
+# a package may list a file under /bin or /lib, so that form is asked too.
+owner_lines() {
+    local paths=() path
+    while IFS= read -r path; do
+        paths+=("$path")
+        [[ "$path" == /usr/* ]] && paths+=("${path#/usr}")
+    done
+    { dpkg -S "${paths[@]}" 2>/dev/null || true; } | grep -v '^diversion by'
+}
+
+# A fault line for every path none of whose owners the list brings in.
+unowned() {
+    awk -F'\t' -v allowed="$1" -v owners_file="$2" '
+        BEGIN {
+            n = split(allowed, names, "\n")
+            for (i = 1; i <= n; i++) ok[names[i]] = 1
+            while ((getline line < owners_file) > 0) {
+                split_at = index(line, ": ")
+                path = substr(line, split_at + 2)
+                owners[path] = substr(line, 1, split_at - 1)
+            }
+        }
+        {
+            list = ($2 in owners) ? owners[$2] : owners[substr($2, 5)]
+            if (list == "") { print $1 ": " $2 " belongs to no Debian package"; next }
+            gsub(/:[a-z0-9]+/, "", list)
+            c = split(list, owner, ", ")
+            for (i = 1; i <= c; i++) if (owner[i] in ok) next
+            print $1 ": " $2 " comes from " list ", which the package list lacks"
+        }'
+}
+
+check() {
+    local build="$1" paths owners faults
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        echo "deps.sh --check: no CMake cache in $build; configure first" >&2
+        return 2
+    fi
+    owners=$(mktemp)
+    trap 'rm -f "$owners"' RETURN
+    faults=$( { paths=$(checked_paths "$build"); } 3>&1
+              cut -f2 <<<"$paths" | owner_lines >"$owners"
+              unowned "$(brought_in)" "$owners" <<<"$paths")
+    [ -z "$faults" ] && return 0
+    echo "deps.sh --check: scripts/deps.sh must list the packages named below" >&2
+    echo "$faults" >&2
+    return 1
+}
+
+if [ "${1:-}" = "--check" ]; then
+    check "$(cd "${2:-$(dirname "$0")/../build}" && pwd)"
+    exit
+fi
 
 missing=()
 for package in "${packages[@]}"; do
