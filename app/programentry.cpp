@@ -20,7 +20,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QShortcut>
@@ -36,33 +35,12 @@ void toggleDebugShortcutFlag()
     g_debugShortcutFlag = !g_debugShortcutFlag;
 }
 
-const char *const kApplicationFonts[] = {
-    "OpenSans-Semibold.ttf",      "OpenSans-Light.ttf",        "OpenSans-Regular.ttf",
-    "Poppins-Black.ttf",          "Poppins-BlackItalic.ttf",   "Poppins-Bold.ttf",
-    "Poppins-BoldItalic.ttf",     "Poppins-ExtraBold.ttf",     "Poppins-ExtraBoldItalic.ttf",
-    "Poppins-ExtraLight.ttf",     "Poppins-ExtraLightItalic.ttf", "Poppins-Italic.ttf",
-    "Poppins-Light.ttf",          "Poppins-LightItalic.ttf",   "Poppins-Medium.ttf",
-    "Poppins-MediumItalic.ttf",   "Poppins-Regular.ttf",       "Poppins-SemiBold.ttf",
-    "Poppins-SemiBoldItalic.ttf", "Poppins-Thin.ttf",          "Poppins-ThinItalic.ttf",
-};
-
 void applyStyleSheet(QApplication &app)
 {
     QFile file(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
     if (!file.open(QIODevice::ReadOnly))
         return;
     app.setStyleSheet(QString::fromUtf8(file.readAll()));
-}
-
-void loadApplicationFonts()
-{
-    for (const char *name : kApplicationFonts)
-        qDebug() << "strFont:" << loadFontFamily(fontResourcePath(QLatin1String(name)));
-    QFont font;
-    font.setFamilies({ QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei") });
-    font.setPixelSize(12);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(font);
 }
 
 void applySavedLanguage()

@@ -1,0 +1,42 @@
+#include "button.h"
+
+#include <QEvent>
+
+Button::Button(QWidget *parent)
+    : QPushButton(parent)
+{
+    connect(this, &QPushButton::toggled, this, &Button::onToggled);
+}
+
+void Button::onToggled(bool checked)
+{
+    emit sToggled(checked);
+}
+
+bool Button::event(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        emit sEnable(isEnabled());
+    // The push button's own handling keeps mnemonics working and swallows mouse events while disabled.
+    return QPushButton::event(event);
+}
+
+void Button::enterEvent(QEvent *event)
+{
+    if (isEnabled())
+        emit sEnter();
+    QPushButton::enterEvent(event);
+}
+
+void Button::leaveEvent(QEvent *event)
+{
+    if (isEnabled())
+        emit sLeave();
+    QPushButton::leaveEvent(event);
+}
+
+void Button::focusOutEvent(QFocusEvent *event)
+{
+    emit sFocusOut();
+    QPushButton::focusOutEvent(event);
+}
