@@ -19,6 +19,7 @@
 #include "remote/user.h"
 #include "shell/remoteserverreplies.h"
 #include "ui_mainmidwidget.h"
+#include "widgets/menubutton.h"
 
 #include <QJsonObject>
 #include <QResizeEvent>
@@ -122,23 +123,21 @@ void MainMidWidget::setupNavigation(bool first)
         { QT_TR_NOOP("Erase Watermark"), "home_menu/Downloading@2x.png", "home_menu/Downloading_active@2x.png" },
         { QT_TR_NOOP("Downloaded"), "home_menu/Downloaded@2x.png", "home_menu/Downloaded_active@2x.png" },
     };
-    const QList<QAbstractButton *> buttons { m_ui->mid_homebtn,  m_ui->mid_sitesbtn,       m_ui->mid_searchbtn,
-                                             m_ui->mid_prodsbtn, m_ui->mid_downloadingbtn, m_ui->mid_eraserbtn,
-                                             m_ui->mid_downloadedbtn };
+    const QList<MenuButton *> buttons { m_ui->mid_homebtn,  m_ui->mid_sitesbtn,       m_ui->mid_searchbtn,
+                                        m_ui->mid_prodsbtn, m_ui->mid_downloadingbtn, m_ui->mid_eraserbtn,
+                                        m_ui->mid_downloadedbtn };
     if (first) {
-        const QList<QAbstractButton *> groupOrder { m_ui->mid_homebtn,   m_ui->mid_sitesbtn,
-                                                    m_ui->mid_searchbtn, m_ui->mid_prodsbtn,
-                                                    m_ui->mid_eraserbtn, m_ui->mid_downloadingbtn,
-                                                    m_ui->mid_downloadedbtn };
-        for (QAbstractButton *button : groupOrder) {
-            button->setCheckable(true);
+        for (MenuButton *button : { m_ui->mid_homebtn, m_ui->mid_sitesbtn, m_ui->mid_searchbtn, m_ui->mid_prodsbtn,
+                                    m_ui->mid_eraserbtn, m_ui->mid_downloadingbtn, m_ui->mid_downloadedbtn })
             m_navigation.addButton(button);
-        }
+        m_ui->mid_downloadingbtn->setNumberGeometry(QRect(139, 10, 24, 13));
         m_ui->mid_download_number->hide();
     }
+    const QString images = QStringLiteral(":/image/");
     for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setText(tr(entries[i].title));
-        buttons[i]->setIcon(QIcon(QStringLiteral(":/image/") + QLatin1String(entries[i].icon)));
+        buttons[i]->setTitle(tr(entries[i].title));
+        buttons[i]->setIcons(QPixmap(images + QLatin1String(entries[i].icon)),
+                             QPixmap(images + QLatin1String(entries[i].checkedIcon)));
     }
     m_ui->ai_label->setPixmap(QPixmap(QStringLiteral(":/image/home_menu/ai.png")));
     if (first)

@@ -16,6 +16,7 @@
 #include "shell/languageswitch.h"
 #include "shell/optionlangstyle.h"
 #include "ui_maintitlewd.h"
+#include "widgets/focuslineedit.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -75,6 +76,11 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     onUserInfoUpdate(0);
     rememberClipboardUrls();
     m_ui->title_searchedit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    const QPixmap paste(QStringLiteral(":/image/nav_paste.png"));
+    m_ui->title_pasteBtn->setNormalPixmap(paste);
+    m_ui->title_pasteBtn->setPressedPixmap(paste);
+    m_ui->title_pasteBtn->setHoverPixmap(paste);
+    m_ui->title_pasteBtn->setDisabledPixmap(paste);
     QPalette palette = m_ui->title_searchedit->palette();
     palette.setColor(QPalette::PlaceholderText, QColor(QStringLiteral("#9C9C9C")));
     m_ui->title_searchedit->setPalette(palette);
@@ -101,6 +107,9 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     connect(m_ui->title_clearbtn, &QPushButton::clicked, this, &MainTitleWd::onClearSearchEdit);
     connect(m_ui->title_searchedit, &QLineEdit::textEdited, this, &MainTitleWd::onSearchKeyword);
     connect(m_ui->title_searchedit, &QLineEdit::returnPressed, this, &MainTitleWd::onSearchEditReturnPressed);
+    connect(m_ui->title_searchedit, &FocusLineEdit::sFocus, this, &MainTitleWd::onSearchEditFocused);
+    connect(m_ui->title_searchedit, &FocusLineEdit::clicked, this, &MainTitleWd::onSearchEditFocused);
+    connect(m_ui->title_searchedit, &FocusLineEdit::sUnfocus, this, &MainTitleWd::onSearchEditUnfocused);
     connect(m_ui->title_login2btn, &QPushButton::clicked, this, &MainTitleWd::sLoginBtnClicked);
     connect(User::instance(), &User::sUserInfoUpdate, this, &MainTitleWd::onUserInfoUpdate);
 
@@ -134,11 +143,16 @@ void MainTitleWd::applyEditionLayout()
 
 void MainTitleWd::applyButtonStyles()
 {
-    m_ui->title_closebtn->setStyleSheet(windowButtonStyle(QStringLiteral("title_closebtn"), QStringLiteral("nav_close")));
-    m_ui->title_maxbtn->setStyleSheet(windowButtonStyle(QStringLiteral("title_maxbtn"), QStringLiteral("nav_max")));
-    m_ui->title_minbtn->setStyleSheet(windowButtonStyle(QStringLiteral("title_minbtn"), QStringLiteral("nav_min")));
-    m_ui->title_optbtn->setStyleSheet(windowButtonStyle(QStringLiteral("title_optbtn"), QStringLiteral("nav_option")));
-    m_ui->title_resbtn->setStyleSheet(windowButtonStyle(QStringLiteral("title_resbtn"), QStringLiteral("nav_restore")));
+    const QList<QPair<QPushButton *, QString>> buttons {
+        { m_ui->title_closebtn, QStringLiteral("nav_close") },  { m_ui->title_maxbtn, QStringLiteral("nav_max") },
+        { m_ui->title_minbtn, QStringLiteral("nav_min") },      { m_ui->title_optbtn, QStringLiteral("nav_option") },
+        { m_ui->title_resbtn, QStringLiteral("nav_restore") },
+    };
+    for (const auto &button : buttons) {
+        button.first->setStyleSheet(windowButtonStyle(button.first->objectName(), button.second));
+        // The sheet's picture follows hover and press; the form's icon would stay drawn under it.
+        button.first->setIcon(QIcon());
+    }
 }
 
 void MainTitleWd::setVersionText(const QString &text)
@@ -252,7 +266,7 @@ void MainTitleWd::onSearchPlaylistUrl(QString url)
 
 void MainTitleWd::setRedPointVisible(bool visible)
 {
-    m_ui->title_pasteBtn->setProperty("redPoint", visible);
+    m_ui->title_pasteBtn->setRedPointVisible(visible, kRedPointRect);
 }
 
 void MainTitleWd::rememberClipboardUrls()

@@ -13,6 +13,7 @@
 #include "shell/clipboardwatch.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
+#include "widgets/iconredpointbutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,7 +37,7 @@ public:
 
 bool redPointShown(MainTitleWd *title)
 {
-    return title->findChild<QAbstractButton *>(QStringLiteral("title_pasteBtn"))->property("redPoint").toBool();
+    return title->findChild<IconRedPointButton *>(QStringLiteral("title_pasteBtn"))->redPoint()->isVisibleTo(title);
 }
 
 } // namespace
