@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
+#include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "platform/crashhandler.h"
@@ -19,6 +20,7 @@
 #include "shell/mainwindow.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
@@ -90,6 +92,36 @@ void startServices(QApplication &app)
     keepWebCacheOnTrayStart();
 }
 
+// Said once, at the start that found it: the next start opens the fresh or the freed file.
+QString libraryStateText(const Database &database)
+{
+    switch (database.openOutcome()) {
+    case DatabaseRecovery::Outcome::MovedAside:
+        return QCoreApplication::translate("ProgramEntry",
+                                           "Your library was damaged and could not be read, so Tunebrook started a "
+                                           "new, empty one. The damaged file was kept as:\n%1")
+            .arg(QDir::toNativeSeparators(database.damagedCopyPath()));
+    case DatabaseRecovery::Outcome::Unavailable:
+        return QCoreApplication::translate("ProgramEntry",
+                                           "Tunebrook cannot use your library (%1), so nothing will be saved "
+                                           "until it is restarted. The file was left as it is.")
+            .arg(database.openError());
+    case DatabaseRecovery::Outcome::Usable:
+        break;
+    }
+    return {};
+}
+
+void reportLibraryState(QWidget *window)
+{
+    const QString text = libraryStateText(*Database::instance());
+    if (text.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::instance()->appName(), text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 SingleInstance *singleInstance()
 {
     // Never freed: the running instance keeps its segment until the process ends.
@@ -144,5 +176,6 @@ int runProgram(int argc, char **argv)
     } else {
         window.show();
     }
+    reportLibraryState(&window);
     return app.exec();
 }

@@ -143,7 +143,8 @@ Database *Database::instance()
 }
 
 Database::Database(const QString &path)
-    : m_pool(path)
+    : m_recovery(path)
+    , m_pool(path)
 {
     open();
 }
@@ -182,7 +183,8 @@ int Database::sqlInsertAndGetLastId(const QString &sql, const QVariantList &valu
 void Database::open()
 {
     int lastTime = 0;
-    {
+    // A file that cannot be used is left exactly as it is; every later statement fails with its own error.
+    if (m_recovery.outcome() != DatabaseRecovery::Outcome::Unavailable) {
         // Everything here runs on one connection, so a transaction of the schema never waits for a pooled one.
         PooledConnection lease(m_pool);
         const QSqlDatabase &connection = lease.connection();

@@ -3,6 +3,7 @@
 #include "app/stdthread.h"
 #include "app/threadrunclass.h"
 #include "data/connectionpool.h"
+#include "data/databaserecovery.h"
 #include "data/libraryitem.h"
 #include "data/pendinglibraryrow.h"
 #include "data/playlistrow.h"
@@ -29,6 +30,12 @@ public:
 
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
+
+    // What opening found. A damaged file was moved to damagedCopyPath() and a fresh one is in use; an
+    // unavailable one (locked, unreadable) was kept and openError() says why. The main window tells the user.
+    DatabaseRecovery::Outcome openOutcome() const { return m_recovery.outcome(); }
+    QString damagedCopyPath() const { return m_recovery.damagedCopyPath(); }
+    QString openError() const { return m_recovery.error(); }
 
     // Connections and statements.
     QSqlDatabase acquireConnection();
@@ -156,6 +163,8 @@ private:
     QVector<PendingLibraryRow> takePendingRows();
     bool isRunning();
 
+    // Before the pool: the file is checked (and a damaged one moved aside) before any connection opens it.
+    const DatabaseRecovery m_recovery;
     ConnectionPool m_pool;
     QMutex m_itemReadMutex;
     Stdthread m_worker;

@@ -1,14 +1,10 @@
 #include "compositing.h"
 
-#include <QWidget>
 #include <QX11Info>
 
-bool translucentWindowsShow()
+bool compositingAvailable()
 {
-    return !QX11Info::isPlatformX11() || QX11Info::isCompositingManagerRunning();
-}
-
-void setTranslucentWhereShown(QWidget *window)
-{
-    window->setAttribute(Qt::WA_TranslucentBackground, translucentWindowsShow());
+    if (!QX11Info::isPlatformX11())
+        return true;
+    return QX11Info::isCompositingManagerRunning();
 }

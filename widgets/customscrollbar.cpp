@@ -1,6 +1,7 @@
 #include "customscrollbar.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 namespace {
@@ -20,6 +21,13 @@ CustomScrollBar::CustomScrollBar(QWidget *parent)
 bool CustomScrollBar::isSliderMoving() const
 {
     return m_dragTimer->isActive();
+}
+
+QRect CustomScrollBar::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
 void CustomScrollBar::mousePressEvent(QMouseEvent *event)

@@ -13,6 +13,8 @@ public:
     explicit CustomScrollBar(QWidget *parent = nullptr);
 
     bool isSliderMoving() const;
+    // Where the handle is drawn now, in the bar's coordinates.
+    QRect handleRect() const;
 
 signals:
     void sSliderMoving();

@@ -18,7 +18,8 @@ DropdownBase::DropdownBase(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     QWidget *listWindow = view()->window();
     listWindow->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setTranslucentWhereShown(listWindow);
+    // Without a compositor the list stays opaque: its transparent corners would show black.
+    listWindow->setAttribute(Qt::WA_TranslucentBackground, compositingAvailable());
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     setMaxVisibleItems(6);
 

@@ -35,7 +35,8 @@ private slots:
         QTest::newRow("font folder") << "fonts-open-sans" << QString() << "fonts-open-sans";
         QTest::newRow("xvfb-run") << "xvfb" << QString() << "xvfb";
         QTest::newRow("ffmpeg and ffprobe") << "ffmpeg" << QString() << "ffprobe: /usr/bin/ffprobe comes from ffmpeg";
-        QTest::newRow("folder of no package") << QString() << "Stray_DIR:PATH=%1" << "belongs to no Debian package";
+        QTest::newRow("folder of no package") << QString() << "Stray_DIR:PATH=%1"
+                                              << "belongs to no Debian package";
     }
 
     void namesWhatTheListLacks()
@@ -54,8 +55,7 @@ private slots:
         QString script = QString::fromUtf8(readFile(QStringLiteral(TUNEBROOK_SOURCE_DIR "/scripts/deps.sh")));
         QVERIFY(script.contains(QStringLiteral("--check")));
         if (!dropped.isEmpty()) {
-            const QRegularExpression word(QStringLiteral("(?<=\\s)%1(?=\\s)")
-                                              .arg(QRegularExpression::escape(dropped)));
+            const QRegularExpression word(QStringLiteral("(?<=\\s)%1(?=\\s)").arg(QRegularExpression::escape(dropped)));
             QCOMPARE(script.count(word), 1);
             script.remove(word);
         }
@@ -70,8 +70,9 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("build/CMakeCache.txt")), cache));
 
         QProcess check;
-        check.start(QStringLiteral("bash"), { dir.filePath(QStringLiteral("scripts/deps.sh")), QStringLiteral("--check"),
-                                              dir.filePath(QStringLiteral("build")) });
+        check.start(QStringLiteral("bash"),
+                    { dir.filePath(QStringLiteral("scripts/deps.sh")), QStringLiteral("--check"),
+                      dir.filePath(QStringLiteral("build")) });
         QVERIFY(check.waitForFinished(120000));
         const QString errors = QString::fromUtf8(check.readAllStandardError());
         if (named.isEmpty()) {

@@ -33,6 +33,9 @@ void answerMessageBoxes()
             return;
         std::printf("box|%s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
         std::fflush(stdout);
+        const QString picture = qEnvironmentVariable("TUNEBROOK_TEST_BOX_PICTURE");
+        if (!picture.isEmpty())
+            box->grab().save(picture);
         box->button(QMessageBox::Ok)->click();
         poll->deleteLater();
     });
@@ -122,6 +125,37 @@ private slots:
         QVERIFY2(child.readAllStandardOutput().contains(expected), "the engine error box was not shown");
     }
 
+    void damagedLibraryIsReportedOnce()
+    {
+        // The program's own name, so that it finds its data where the real one does.
+        QTemporaryDir programFolder;
+        const QString program = programFolder.filePath(QStringLiteral("tunebrook"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        for (const char *file : { "hiveskin.rcc", "libgrabhiveutil.so" })
+            QVERIFY(QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/") + QLatin1String(file),
+                                programFolder.filePath(QLatin1String(file))));
+        const QString folder = m_home->appDataDir() + QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b");
+        QVERIFY(QDir().mkpath(folder));
+        QFile damaged(folder + QStringLiteral("/.hive.db"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        QVERIFY(damaged.write(QByteArray(8192, 'x')) == 8192);
+        damaged.close();
+        QTemporaryDir pictures;
+        m_environment.insert(QStringLiteral("TUNEBROOK_TEST_BOX_PICTURE"),
+                             pictures.filePath(QStringLiteral("box.png")));
+
+        const QString said = runUntilBox(program);
+        QVERIFY2(said.startsWith(QStringLiteral("box|Tunebrook|Your library was damaged")), qPrintable(said));
+        const QStringList copies
+            = QDir(folder).entryList({ QStringLiteral(".hive.db.damaged-*") }, QDir::Hidden | QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(said.contains(copies.first()), qPrintable(said));
+        QVERIFY(QFileInfo(pictures.filePath(QStringLiteral("box.png"))).size() > 0);
+
+        QVERIFY2(runUntilBox(program).isEmpty(), "the fresh library must not be reported again");
+    }
+
     void secondStartWakesHiddenFirstInstance()
     {
         QProcess *first = start({ QStringLiteral("-m") });
@@ -177,6 +211,24 @@ private slots:
     }
 
 private:
+    // Runs the program in this test's box-answering mode until its window is up; the first box it showed, if any.
+    QString runUntilBox(const QString &program)
+    {
+        QProcess *child = new QProcess;
+        m_running.append(child);
+        child->setProcessEnvironment(m_environment);
+        child->setWorkingDirectory(m_home->path());
+        child->start(program, { QString::fromLatin1(kRunProgramSwitch) });
+        if (!waitForWindow(m_environment, true, kStartTimeoutMs))
+            return QStringLiteral("no window");
+        QTest::qWait(1000);
+        const QByteArray output = child->readAllStandardOutput();
+        child->kill();
+        child->waitForFinished(5000);
+        const int box = output.indexOf("box|");
+        return box < 0 ? QString() : QString::fromUtf8(output.mid(box));
+    }
+
     QProcess *start(const QStringList &arguments, const QString &workFolder = QString())
     {
         auto *process = new QProcess;

@@ -3,8 +3,6 @@
 #include "widgets/customscrollbar.h"
 #include "widgets/downloadbaselistwidget.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,21 +19,6 @@ void wheel(QWidget *viewport, int angle)
     QWheelEvent event(QPointF(10, 10), viewport->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, angle),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &event);
-}
-
-QPoint handleCentre(CustomScrollBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
 }
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
@@ -124,7 +107,7 @@ private slots:
         QSignalSpy atMin(&fixture.list, &DownloadBaseListWidget::sScrollBarMin);
         QSignalSpy values(&fixture.list, &DownloadBaseListWidget::sValueChanged);
 
-        const QPoint grip = handleCentre(bar);
+        const QPoint grip = bar->handleRect().center();
         sendMouse(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton);
         sendMouse(bar, QEvent::MouseMove, grip + QPoint(0, 40), Qt::LeftButton);
         QVERIFY(bar->isSliderMoving());
@@ -154,7 +137,7 @@ private slots:
         ListFixture fixture(200);
         CustomScrollBar *bar = fixture.bar;
         QSignalSpy moving(bar, &CustomScrollBar::sSliderMoving);
-        const QPoint grip = handleCentre(bar);
+        const QPoint grip = bar->handleRect().center();
         sendMouse(bar, QEvent::MouseButtonPress, grip, Qt::LeftButton);
         sendMouse(bar, QEvent::MouseMove, grip + QPoint(3, 0), Qt::LeftButton);
         QVERIFY(!bar->isSliderMoving());

@@ -1,0 +1,241 @@
+// A damaged database file is moved aside and replaced by a fresh one; a locked or unreadable one is kept.
+
+#include "data/database.h"
+#include "data/databaseschema.h"
+
+#include "databasefixture.h"
+#include "testhome.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+const QStringList kCompanions { QStringLiteral("-wal"), QStringLiteral("-shm") };
+
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(bytes) == bytes.size();
+}
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result();
+}
+
+// A file of this program's own with one stored row, in the rollback-journal mode another tool may leave it in.
+void writeOwnFile(const QString &path)
+{
+    writeOldSchema(path, DatabaseSchema::kCurrentVersion);
+    ProbeConnection probe(path);
+    probe.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('kept', 'yes')"));
+}
+
+// The kinds of damage, each written at the path; the folder is the file's whole content afterwards.
+void writeDamage(const QString &kind, const QString &path)
+{
+    if (kind == QLatin1String("random bytes")) {
+        QVERIFY(writeBytes(path, noise(64 * 1024)));
+        for (const QString &suffix : kCompanions)
+            QVERIFY(writeBytes(path + suffix, noise(4096)));
+    } else if (kind == QLatin1String("foreign schema")) {
+        ProbeConnection probe(path);
+        QVERIFY(probe.exec(QStringLiteral("CREATE TABLE songs (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(probe.exec(QStringLiteral("INSERT INTO songs(name) VALUES('theirs')")));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(writeBytes(path + QStringLiteral("/inside.txt"), "kept"));
+    } else if (kind == QLatin1String("own file, noise after the header")) {
+        writeOwnFile(path);
+        QVERIFY(writeBytes(path, QByteArray(100, '\0'), QIODevice::ReadWrite));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(100));
+        QVERIFY(file.write(noise(int(file.size()) - 100)) > 0);
+    }
+}
+
+QByteArray contentDigest(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return digest(path);
+    return digest(path + QStringLiteral("/inside.txt"));
+}
+
+QStringList damagedCopiesIn(const QString &folder)
+{
+    return QDir(folder).entryList({ QStringLiteral("*.damaged-*") }, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// A fresh file takes writes and keeps them for the next start.
+void checkFreshFileWorks(Database &database)
+{
+    database.setConfigValue(QStringLiteral("after"), QStringLiteral("recovery"));
+    QCOMPARE(database.configValue(QStringLiteral("after")), QStringLiteral("recovery"));
+    const int fileId
+        = database.queueLibraryInsert({}, {}, 0, 0, 0, QStringLiteral("new row"), 1, QStringLiteral("mp3"), {}, 1, 1,
+                                      QStringLiteral("a.mp3"), {}, {}, QStringLiteral("s"), 0, 3, {});
+    database.flushPendingInserts();
+    const LibraryItemPtr item = database.libraryItemById(fileId);
+    QVERIFY(item);
+    QCOMPARE(item->title, QStringLiteral("new row"));
+}
+
+} // namespace
+
+class TestDatabaseRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>(m_home->tempDir() + QStringLiteral("/db-XXXXXX"));
+        QVERIFY(m_dir->isValid());
+    }
+
+    void damagedFileIsMovedAsideAndReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "random bytes", "foreign schema", "folder", "own file, noise after the header" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void damagedFileIsMovedAsideAndReplaced()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        writeDamage(kind, path);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = contentDigest(path);
+        QHash<QString, QByteArray> companions;
+        for (const QString &suffix : kCompanions) {
+            if (QFileInfo::exists(path + suffix))
+                companions.insert(suffix, digest(path + suffix));
+        }
+
+        {
+            Database database(path);
+            QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::MovedAside);
+            const QString copy = database.damagedCopyPath();
+            QVERIFY2(QRegularExpression(QRegularExpression::escape(path) + QStringLiteral("\\.damaged-\\d{8}-\\d{6}$"))
+                         .match(copy)
+                         .hasMatch(),
+                     qPrintable(copy));
+            QCOMPARE(contentDigest(copy), before);
+            for (auto it = companions.cbegin(); it != companions.cend(); ++it)
+                QCOMPARE(digest(copy + it.key()), it.value());
+            QVERIFY(database.openError().isEmpty());
+            checkFreshFileWorks(database);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(damagedCopiesIn(m_dir->path()).filter(QRegularExpression(QStringLiteral("damaged-[0-9-]+$"))).size(),
+                 1);
+
+        // The next start finds the fresh file sound: nothing more is moved and nobody is told again.
+        Database next(path);
+        QCOMPARE(next.openOutcome(), DatabaseRecovery::Outcome::Usable);
+        QVERIFY(next.damagedCopyPath().isEmpty());
+        QCOMPARE(next.configValue(QStringLiteral("after")), QStringLiteral("recovery"));
+    }
+
+    void soundFilesAreNotTouched_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("own file of the current version") << true;
+        QTest::newRow("no file yet") << false;
+    }
+
+    void soundFilesAreNotTouched()
+    {
+        QFETCH(bool, own);
+        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        if (own)
+            writeOwnFile(path);
+        Database database(path);
+        QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::Usable);
+        QVERIFY(database.damagedCopyPath().isEmpty());
+        QVERIFY(damagedCopiesIn(m_dir->path()).isEmpty());
+        if (own)
+            QCOMPARE(database.configValue(QStringLiteral("kept")), QStringLiteral("yes"));
+    }
+
+    void lockedFileIsKept()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        writeOwnFile(path);
+        const QByteArray before = digest(path);
+        ProbeConnection holder(path);
+        QVERIFY(holder.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+        QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(holder.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('holder', '1')")));
+
+        {
+            Database database(path);
+            QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::Unavailable);
+            QVERIFY2(database.openError().contains(QStringLiteral("locked")), qPrintable(database.openError()));
+            QVERIFY(database.damagedCopyPath().isEmpty());
+        }
+        QVERIFY(damagedCopiesIn(m_dir->path()).isEmpty());
+        QCOMPARE(digest(path), before);
+
+        QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(holder.exec(QStringLiteral("PRAGMA locking_mode=NORMAL")));
+        QVERIFY(holder.exec(QStringLiteral("SELECT 1")));
+    }
+
+    void unreadableFileIsKept()
+    {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not bind the super-user");
+        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        writeOwnFile(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        {
+            Database database(path);
+            QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::Unavailable);
+            QVERIFY(!database.openError().isEmpty());
+        }
+        QVERIFY(damagedCopiesIn(m_dir->path()).isEmpty());
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        ProbeConnection probe(path);
+        QCOMPARE(probe.value(QStringLiteral("SELECT value FROM config WHERE param = 'kept'")).toString(),
+                 QStringLiteral("yes"));
+    }
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseRecovery)
+#include "tst_databaserecovery.moc"
