@@ -39,9 +39,9 @@ const char kPasteBlue[] = "rgba(83, 170, 255, 1)";
 QString windowButtonStyle(const QString &objectName, const QString &picture)
 {
     return QStringLiteral("QPushButton#%1 {border-radius:4px; background: transparent; "
-                          "image: url(:/image/title_tool/%3/%2\\@2x.png); } "
-                          "QPushButton#%1:hover {image: url(:/image/title_tool/%3/%2_hover\\@2x.png); } "
-                          "QPushButton#%1:pressed {image: url(:/image/title_tool/%3/%2_hover_main\\@2x.png);}")
+                          "image: url(:/image/title_tool/%3/%2@2x.png); } "
+                          "QPushButton#%1:hover {image: url(:/image/title_tool/%3/%2_hover@2x.png); } "
+                          "QPushButton#%1:pressed {image: url(:/image/title_tool/%3/%2_hover_main@2x.png);}")
         .arg(objectName, picture, QLatin1String(kEditionWord));
 }
 
@@ -457,6 +457,13 @@ void MainTitleWd::onMinBtnClicked()
 void MainTitleWd::onCloseBtnClicked()
 {
     resolveMainWindow()->close();
+}
+
+void MainTitleWd::resizeEvent(QResizeEvent *event)
+{
+    if (m_optionMenu && m_optionMenu->isVisible())
+        m_optionMenu->hide();
+    QWidget::resizeEvent(event);
 }
 
 void MainTitleWd::onWindowShowState(bool showmax)

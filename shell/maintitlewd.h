@@ -38,6 +38,9 @@ public:
     // The option menu, built on the first click.
     QMenu *optionMenu() const { return m_optionMenu; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     void searchKeyword(QString keyword);
     void showAssociate(bool show);
