@@ -84,6 +84,12 @@ void startServices(QApplication &app)
     fetchClientConfiguration();
     applyStyleSheet(app);
     loadApplicationFonts();
+    StoragePath::storageFolder();
+    // The engine finds its data folder and the program folder (deno, the yt-dlp signing key) in this text, and
+    // looks for yt-dlp and its updates on a thread of its own.
+    Grabhiveutil::instance()->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
+                                                   + QCoreApplication::applicationDirPath()
+                                                   + QStringLiteral("/python3.zip"));
     CefBridge::createInstance(nullptr);
     applySavedLanguage();
     User::instance();

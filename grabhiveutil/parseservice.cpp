@@ -2,6 +2,7 @@
 
 #include "batchparameters.h"
 #include "callbacks.h"
+#include "denoruntime.h"
 #include "downloadrequestbuilder.h"
 #include "idsource.h"
 #include "pathutil.h"
@@ -72,7 +73,12 @@ int ParseService::submit(RequestPool::Lane lane, RequestPool::Job job, RequestPo
 
 void ParseService::checkUpdate(const std::string &text)
 {
-    const std::string root = text.substr(0, text.find('"')) + ".hive/";
+    const size_t quote = text.find('"');
+    const std::string root = text.substr(0, quote) + ".hive/";
+    // The second part names a file in the program folder, where the build puts deno and the signing key.
+    const std::string programFile = quote == std::string::npos ? std::string() : text.substr(quote + 1);
+    const size_t slash = programFile.rfind('/');
+    const std::string programFolder = slash == std::string::npos ? std::string() : programFile.substr(0, slash);
     std::lock_guard<std::mutex> lock(m_prepareMutex);
     if (m_prepareThread.joinable() || m_prepareToken->isCancelled())
         return;
@@ -80,16 +86,19 @@ void ParseService::checkUpdate(const std::string &text)
     m_login.load(root + "login-rules.json");
     m_search.setSettingsFile(root + "search-sources.json");
     m_history.setFile(root + "results/history.txt");
-    m_prepareThread = std::thread([this, root] { prepare(root); });
+    m_prepareThread = std::thread([this, root, programFolder] { prepare(root, programFolder); });
 }
 
-void ParseService::prepare(const std::string &root)
+void ParseService::prepare(const std::string &root, const std::string &programFolder)
 {
     const std::string script = root + kDriverFile;
     const bool written = PathUtil::makeParentDirs(script) && writeFile(script, YtDlpDriver::script());
-    const YtDlpSetup setup = YtDlpLocator::locate(root, *m_prepareToken);
+    const std::string deno = DenoRuntime::prepare(root, programFolder);
+    YtDlpSetup setup = YtDlpLocator::locate(root, *m_prepareToken);
     if (m_prepareToken->isCancelled())
         return;
+    if (YtDlpLocator::takesJsRuntime(setup.version))
+        setup.jsRuntime = deno;
     m_ytdlp.setSetup(setup, written ? script : std::string());
     writeVersionFile(root, setup);
     if (!m_loginReported.exchange(true)) {

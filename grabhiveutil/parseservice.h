@@ -66,7 +66,7 @@ public:
 private:
     int submit(RequestPool::Lane lane, RequestPool::Job job, RequestPool::Deliver deliver, RequestReply timeoutReply);
     // Finds yt-dlp, writes the driver and "version3.json", then reports the sign-in table once.
-    void prepare(const std::string &root);
+    void prepare(const std::string &root, const std::string &programFolder);
     void writeVersionFile(const std::string &root, const YtDlpSetup &setup) const;
 
     IdSource &m_ids;

@@ -69,8 +69,10 @@ void YtDlpClient::setSetup(const YtDlpSetup &setup, const std::string &scriptPat
     std::vector<std::unique_ptr<YtDlpDriver>> retired;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        // Drivers of the same interpreter and module run the same yt-dlp: they stay.
-        const bool sameYtDlp = setup.python == m_setup.python && setup.modulePath == m_setup.modulePath;
+        // Drivers of the same interpreter, module and version run the same yt-dlp: they stay. An update replaces
+        // the file at the same path, so the version tells them apart.
+        const bool sameYtDlp = setup.python == m_setup.python && setup.modulePath == m_setup.modulePath
+            && setup.version == m_setup.version;
         m_setup = setup;
         m_scriptPath = scriptPath;
         if (sameYtDlp)
@@ -176,7 +178,7 @@ ExtractResult YtDlpClient::viaDriver(const ExtractRequest &request, const std::s
         requestId = m_nextRequestId++;
     }
     const nlohmann::json line
-        = { { "id", requestId }, { "url", request.url }, { "options", driverOptions(request, cookieFile) } };
+        = { { "id", requestId }, { "url", request.url }, { "options", driverOptions(request, cookieFile, setup.jsRuntime) } };
     std::string answer;
     const YtDlpDriver::Outcome outcome
         = driver->request(line.dump(), answer, token, std::chrono::steady_clock::now() + kRequestBound);
@@ -211,8 +213,9 @@ ExtractResult YtDlpClient::viaProcess(const ExtractRequest &request, const std::
                                       const CancelToken &token)
 {
     const PrivateFile config("hive-ytdlp-conf", proxyConfig(request.proxy));
-    std::vector<std::string> argv = setup().command;
-    const std::vector<std::string> arguments = commandArguments(request, cookieFile, config.path());
+    const YtDlpSetup current = setup();
+    std::vector<std::string> argv = current.command;
+    const std::vector<std::string> arguments = commandArguments(request, cookieFile, config.path(), current.jsRuntime);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const ChildProcess::Result run = ChildProcess::run(argv, token, kRequestBound);
     if (token.isCancelled())
@@ -230,7 +233,8 @@ ExtractResult YtDlpClient::viaProcess(const ExtractRequest &request, const std::
     return result;
 }
 
-nlohmann::json YtDlpClient::driverOptions(const ExtractRequest &request, const std::string &cookieFile)
+nlohmann::json YtDlpClient::driverOptions(const ExtractRequest &request, const std::string &cookieFile,
+                                          const std::string &jsRuntime)
 {
     nlohmann::json options = { { "socket_timeout", kSocketTimeoutSeconds } };
     options["noplaylist"] = !request.yesPlaylist;
@@ -245,11 +249,13 @@ nlohmann::json YtDlpClient::driverOptions(const ExtractRequest &request, const s
     const std::string proxy = proxyUrl(request.proxy);
     if (!proxy.empty())
         options["proxy"] = proxy;
+    if (!jsRuntime.empty())
+        options["js_runtimes"] = { { "deno", { { "path", jsRuntime } } } };
     return options;
 }
 
 std::vector<std::string> YtDlpClient::commandArguments(const ExtractRequest &request, const std::string &cookieFile,
-                                                       const std::string &configFile)
+                                                       const std::string &configFile, const std::string &jsRuntime)
 {
     std::vector<std::string> arguments { "--ignore-config",
                                          "--no-warnings",
@@ -276,6 +282,10 @@ std::vector<std::string> YtDlpClient::commandArguments(const ExtractRequest &req
     if (!cookieFile.empty()) {
         arguments.push_back("--cookies");
         arguments.push_back(cookieFile);
+    }
+    if (!jsRuntime.empty()) {
+        arguments.push_back("--js-runtimes");
+        arguments.push_back("deno:" + jsRuntime);
     }
     // Whatever the link holds, it is never read as an option.
     arguments.push_back("--");

@@ -55,10 +55,12 @@ public:
     void shutdown();
 
     // The yt-dlp options of a request for a driver, and the same as command-line arguments (without secrets:
-    // cookies and proxy go in files named by `cookieFile` and `configFile`).
-    static nlohmann::json driverOptions(const ExtractRequest &request, const std::string &cookieFile);
+    // cookies and proxy go in files named by `cookieFile` and `configFile`). `jsRuntime`: the deno to hand
+    // yt-dlp, "" for none.
+    static nlohmann::json driverOptions(const ExtractRequest &request, const std::string &cookieFile,
+                                        const std::string &jsRuntime);
     static std::vector<std::string> commandArguments(const ExtractRequest &request, const std::string &cookieFile,
-                                                     const std::string &configFile);
+                                                     const std::string &configFile, const std::string &jsRuntime);
     // The proxy as one URL with its credentials; "" for none.
     static std::string proxyUrl(const ProxySetting &proxy);
     // The HTTP status inside a yt-dlp error text ("HTTP Error 404: Not Found"); 0 when there is none.

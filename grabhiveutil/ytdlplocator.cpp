@@ -16,6 +16,7 @@ namespace {
 constexpr const char *kSystemPython = "/usr/bin/python3";
 constexpr const char *kSystemModule = "/usr/lib/python3/dist-packages/yt_dlp";
 constexpr std::chrono::seconds kVersionBound(15);
+constexpr const char *kFirstWithJsRuntimes = "2025.11.12";
 
 std::string readHead(const std::string &path, size_t bytes)
 {
@@ -88,7 +89,7 @@ YtDlpSetup YtDlpLocator::systemSetup()
     return setup;
 }
 
-YtDlpSetup YtDlpLocator::locate(const std::string &hiveRoot, const CancelToken &token)
+YtDlpSetup YtDlpLocator::locate(const std::string &hiveRoot, const CancelToken &token, bool withHiveRelease)
 {
     YtDlpSetup best = systemSetup();
     const std::string systemScript = realPath("/usr/bin/yt-dlp");
@@ -97,7 +98,7 @@ YtDlpSetup YtDlpLocator::locate(const std::string &hiveRoot, const CancelToken &
             keepNewer(best, forProgram(program, token));
     }
     const std::string release = hiveRoot + "yt-dlp";
-    if (PathUtil::exists(release))
+    if (withHiveRelease && PathUtil::exists(release))
         keepNewer(best, forProgram(release, token));
     const std::string moduleFolder = hiveRoot + "yt_dlp";
     if (PathUtil::exists(moduleFolder + "/version.py")) {
@@ -114,7 +115,15 @@ YtDlpSetup YtDlpLocator::locate(const std::string &hiveRoot, const CancelToken &
 
 YtDlpSetup YtDlpLocator::forProgram(const std::string &path, const CancelToken &token)
 {
+    YtDlpSetup setup = describe(path, std::string());
+    setup.version = versionOf(setup.command, token);
+    return setup;
+}
+
+YtDlpSetup YtDlpLocator::describe(const std::string &path, const std::string &version)
+{
     YtDlpSetup setup;
+    setup.version = version;
     setup.origin = path;
     const std::string head = readHead(path, 4096);
     const size_t lineEnd = head.find('\n');
@@ -131,7 +140,6 @@ YtDlpSetup YtDlpLocator::forProgram(const std::string &path, const CancelToken &
     } else {
         setup.command = { path };
     }
-    setup.version = versionOf(setup.command, token);
     return setup;
 }
 
@@ -163,4 +171,9 @@ bool YtDlpLocator::isNewer(const std::string &a, const std::string &b)
         if (l != r)
             return l > r;
     }
+}
+
+bool YtDlpLocator::takesJsRuntime(const std::string &version)
+{
+    return !version.empty() && !isNewer(kFirstWithJsRuntimes, version);
 }

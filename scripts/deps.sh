@@ -11,14 +11,14 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev
-    ffmpeg yt-dlp
+    ffmpeg yt-dlp gpgv gnupg curl
     fonts-open-sans fonts-ipafont-gothic
     libqt5x11extras5-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
 )
 
 # Programs the tests run by name.
-test_programs=(ffmpeg ffprobe yt-dlp xvfb-run openssl)
+test_programs=(ffmpeg ffprobe yt-dlp xvfb-run openssl gpg gpgv)
 
 # The installed packages that the list brings in: the listed ones and, through Depends and Pre-Depends
 # (what apt installs without recommends), everything they pull, virtual names resolved through Provides.
@@ -131,10 +131,11 @@ missing=()
 for package in "${packages[@]}"; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+"$(dirname "$0")/fetch-deno.sh" || echo "Deno was not fetched: YouTube pages may not parse" >&2

@@ -1,0 +1,47 @@
+#include "autoclosemessagebox.h"
+
+#include "selfclosingwindow.h"
+#include "ui_autoclosemessagebox.h"
+
+#include "app/textmetrics.h"
+
+namespace {
+
+const int kDefaultTimeoutMs = 2500;
+
+} // namespace
+
+AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int timeoutMs)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::AutoCloseMessageBox>())
+{
+    m_ui->setupUi(this);
+    makeToast(this, m_ui->msgText, timeoutMs == 0 ? kDefaultTimeoutMs : timeoutMs);
+}
+
+AutoCloseMessageBox::~AutoCloseMessageBox() = default;
+
+int AutoCloseMessageBox::setMessageText(const QString &text)
+{
+    return setToastText(m_ui->msgText, text);
+}
+
+void AutoCloseMessageBox::showMessage(const QString &text, const QRect &rect, QWidget *parent, int elideWidth,
+                                      int timeoutMs, bool leftAlign, bool modal)
+{
+    auto *toast = new AutoCloseMessageBox(parent, timeoutMs);
+    const QString shown = elideWidth != 0 ? elideTextMiddle(text, toast->m_ui->msgText->font(), elideWidth) : text;
+    const int width = toast->setMessageText(shown);
+    const int x = leftAlign ? rect.left() : rect.left() + (rect.width() - width) / 2;
+    const int y = rect.top() + (rect.height() - toast->height()) / 2;
+    presentToast(toast, QRect(x, y, width, toast->height()), modal);
+}
+
+QFont AutoCloseMessageBox::messageFont()
+{
+    static const QFont font = [] {
+        const AutoCloseMessageBox probe(nullptr, 800);
+        return probe.m_ui->msgText->font();
+    }();
+    return font;
+}

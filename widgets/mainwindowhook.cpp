@@ -1,0 +1,5 @@
+#include "mainwindowhook.h"
+
+#include "basedialog.h"
+
+QPointer<BaseDialog> g_mainWindow;

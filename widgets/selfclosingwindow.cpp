@@ -1,0 +1,63 @@
+#include "selfclosingwindow.h"
+
+#include "compositing.h"
+
+#include "app/textmetrics.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+void makeSelfClosing(QDialog *window, int timeoutMs)
+{
+    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
+    if (compositingAvailable())
+        window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(timeoutMs, window, &QWidget::close);
+}
+
+void makeToast(QDialog *toast, QLabel *text, int timeoutMs)
+{
+    text->ensurePolished();
+    toast->setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
+    makeSelfClosing(toast, timeoutMs);
+}
+
+int setToastText(QLabel *label, const QString &text)
+{
+    // Icon, spacing and margins around the text.
+    const int frameWidth = 68;
+    label->setText(text);
+    return textWidth(text, label->font()) + frameWidth;
+}
+
+QRect clampedToScreen(const QRect &rect)
+{
+    QScreen *screen = QGuiApplication::screenAt(rect.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect;
+    if (placed.right() > area.right())
+        placed.moveRight(area.right());
+    if (placed.left() < area.left())
+        placed.moveLeft(area.left());
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    return placed;
+}
+
+void presentToast(QDialog *toast, const QRect &placement, bool modal)
+{
+    toast->move(clampedToScreen(placement).topLeft());
+    if (modal)
+        toast->exec();
+    else
+        toast->show();
+}
