@@ -4,14 +4,16 @@
 #include <QVBoxLayout>
 
 HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
-    : QDialog(parent)
+    : BaseDialog(parent, true)
 {
     setObjectName(QStringLiteral("HowToDownloadForSites10"));
     setWindowTitle(tr("How to download"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
+    setCaptionText(tr("How to download"));
+    auto *layout = new QVBoxLayout(contentFrame());
+    layout->setContentsMargins(24, 12, 24, 20);
     for (QLabel *&step : m_steps) {
-        step = new QLabel(this);
+        step = new QLabel(contentFrame());
+        step->setMinimumWidth(360);
         step->setWordWrap(true);
         layout->addWidget(step);
     }
@@ -34,6 +36,7 @@ void HowToDownloadForSites10::setStep3Text(const QString &text)
 
 void HowToDownloadForSites10::setAnchorRect(const QRect &rect)
 {
+    adjustSize();
     if (rect.isValid())
         move(rect.center().x() - width() / 2, rect.bottom());
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/basedialog.h"
+
 #include <QRect>
 
 class QLabel;
 
 // How to download from a supported site, in three steps, with an arrow at the browser's help button.
-class HowToDownloadForSites10 final : public QDialog
+class HowToDownloadForSites10 final : public BaseDialog
 {
     Q_OBJECT
 

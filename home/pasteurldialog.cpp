@@ -1,7 +1,6 @@
 #include "pasteurldialog.h"
 
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -12,21 +11,24 @@ int g_openDialogs = 0;
 } // namespace
 
 PasteUrlDialog::PasteUrlDialog(QWidget *parent)
-    : QDialog(parent)
-    , m_urlEdit(new QPlainTextEdit(this))
+    : BaseDialog(parent, true)
+    , m_urlEdit(new QPlainTextEdit(contentFrame()))
 {
     ++g_openDialogs;
     setObjectName(QStringLiteral("PasteUrlDialog"));
     setWindowTitle(tr("Paste URL"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->addWidget(new QLabel(tr("Paste URL"), this));
+    setCaptionText(tr("Paste URL"));
+    setDraggable(true);
+    auto *layout = new QVBoxLayout(contentFrame());
+    layout->setContentsMargins(24, 12, 24, 20);
     m_urlEdit->setPlaceholderText(tr("Paste one or more links here"));
     m_urlEdit->setMinimumSize(480, 120);
     layout->addWidget(m_urlEdit);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, contentFrame());
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    contentFrame()->adjustSize();
+    adjustToContent();
 }
 
 PasteUrlDialog::~PasteUrlDialog()

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/basedialog.h"
+
 #include <QPoint>
 #include <QString>
 
 class QPlainTextEdit;
 
 // The paste-link download dialog, run modally. While one exists the title bar's clipboard watch offers nothing.
-class PasteUrlDialog : public QDialog
+class PasteUrlDialog : public BaseDialog
 {
     Q_OBJECT
 

@@ -19,6 +19,8 @@
 #include "remote/user.h"
 #include "shell/remoteserverreplies.h"
 #include "ui_mainmidwidget.h"
+#include "widgets/autoclosefloattip.h"
+#include "widgets/ballwd.h"
 #include "widgets/menubutton.h"
 
 #include <QJsonObject>
@@ -55,6 +57,8 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     CefCookiesManage::instance(this)->visitAllCookies();
     m_ui->setupUi(this);
     m_badge = DownloadingBadge(m_ui->mid_download_number);
+    m_ball = new BallWd(this);
+    m_ball->setTarget(m_ui->mid_downloadingbtn);
     m_ui->mid_prodsbtn->setVisible(AppUrl::instance()->showProductTab());
     m_ui->mid_eraserbtn->hide();
     setupNavigation(true);
@@ -148,6 +152,8 @@ void MainMidWidget::setupNavigation(bool first)
 
 void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
 {
+    AutoCloseFloatTip::closeBrowseTip();
+    AutoCloseFloatTip::closeMultiSelectTip();
     if (pageId != UserHomePage && pageId != SearchAssociatePage && pageId != SearchHistoryPage)
         CefBridge::instance()->showCurrentPageHistory(pageId, false);
     if (pageId == UserHomePage)
@@ -163,6 +169,7 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
             config->setShowSitesDownloadTip(false);
             onHelpBtnClicked();
         }
+        AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0)));
     }
     if (insertQueue)
         m_history.insert(pageId);
@@ -330,7 +337,10 @@ void MainMidWidget::onAllTaskFinished()
 
 void MainMidWidget::onShowBallAnimation(QPoint point)
 {
-    Q_UNUSED(point)
+    if (point.isNull())
+        m_ball->animation();
+    else
+        m_ball->animationV2(point);
 }
 
 void MainMidWidget::startAllDownloads()

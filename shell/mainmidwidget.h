@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class BallWd;
 class CefViewWidget;
 class DataManage;
 class QAbstractButton;
@@ -101,6 +102,7 @@ private:
     int m_downloadingCount = 0;
     int m_searchPageKind = 0;
     DownloadingBadge m_badge;
+    BallWd *m_ball;
     RemoteServerReplies *m_remoteReplies;
     CefViewWidget *m_productsView = nullptr;
 };

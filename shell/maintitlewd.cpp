@@ -16,6 +16,7 @@
 #include "shell/languageswitch.h"
 #include "shell/optionlangstyle.h"
 #include "ui_maintitlewd.h"
+#include "widgets/basedialog.h"
 #include "widgets/focuslineedit.h"
 
 #include <QDebug>
@@ -38,10 +39,10 @@ const char kPasteBlue[] = "rgba(83, 170, 255, 1)";
 
 QString windowButtonStyle(const QString &objectName, const QString &picture)
 {
-    return QStringLiteral("QPushButton#%1 {border-radius:4px; background: transparent; "
-                          "image: url(:/image/title_tool/%3/%2@2x.png); } "
-                          "QPushButton#%1:hover {image: url(:/image/title_tool/%3/%2_hover@2x.png); } "
-                          "QPushButton#%1:pressed {image: url(:/image/title_tool/%3/%2_hover_main@2x.png);}")
+    return QStringLiteral("QPushButton#%1 {border: none; padding: 0px; border-radius:4px; background: transparent; "
+                          "image: url(\":/image/title_tool/%3/%2@2x.png\"); } "
+                          "QPushButton#%1:hover {image: url(\":/image/title_tool/%3/%2_hover@2x.png\"); } "
+                          "QPushButton#%1:pressed {image: url(\":/image/title_tool/%3/%2_hover_main@2x.png\");}")
         .arg(objectName, picture, QLatin1String(kEditionWord));
 }
 
@@ -114,7 +115,8 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     connect(User::instance(), &User::sUserInfoUpdate, this, &MainTitleWd::onUserInfoUpdate);
 
     m_ui->title_clearbtn->hide();
-    resolveMainWindow();
+    if (BaseDialog *mainWindow = resolveMainWindow())
+        connect(mainWindow, &BaseDialog::windowShowState, this, &MainTitleWd::onWindowShowState);
     onLanguageChanged();
     m_ui->title_pasteWidget->setStyleSheet(
         m_ui->title_pasteWidget->styleSheet()
@@ -431,17 +433,19 @@ void MainTitleWd::onOptAbout()
 
 // Window buttons
 
-QWidget *MainTitleWd::resolveMainWindow()
+BaseDialog *MainTitleWd::resolveMainWindow()
 {
-    if (!m_mainWindow)
-        m_mainWindow = window();
-    return m_mainWindow;
+    QWidget *widget = m_mainWindow;
+    while (widget && !qobject_cast<BaseDialog *>(widget))
+        widget = widget->parentWidget();
+    m_mainWindow = widget;
+    return qobject_cast<BaseDialog *>(widget);
 }
 
 void MainTitleWd::onMaxBtnClicked()
 {
-    QWidget *mainWindow = resolveMainWindow();
-    mainWindow->isMaximized() ? mainWindow->showNormal() : mainWindow->showMaximized();
+    if (BaseDialog *mainWindow = resolveMainWindow())
+        mainWindow->maximizedOrNormalWindow();
 }
 
 void MainTitleWd::onResBtnClicked()
@@ -451,12 +455,14 @@ void MainTitleWd::onResBtnClicked()
 
 void MainTitleWd::onMinBtnClicked()
 {
-    resolveMainWindow()->showMinimized();
+    if (BaseDialog *mainWindow = resolveMainWindow())
+        mainWindow->showMinimized();
 }
 
 void MainTitleWd::onCloseBtnClicked()
 {
-    resolveMainWindow()->close();
+    if (BaseDialog *mainWindow = resolveMainWindow())
+        mainWindow->close();
 }
 
 void MainTitleWd::resizeEvent(QResizeEvent *event)

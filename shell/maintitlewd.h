@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class BaseDialog;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -86,8 +87,8 @@ private:
     void retranslateOptionMenu();
     void markCurrentLanguage();
     void chooseLanguage(const Language &language);
-    // The main window the window buttons act on.
-    QWidget *resolveMainWindow();
+    // The dialog around the title bar, which the window buttons act on; null outside one.
+    BaseDialog *resolveMainWindow();
     void centreOnMainWindow(QWidget *dialog);
 
     Ui::TitleWd *m_ui;

@@ -4,14 +4,30 @@
 #include "app/singleinstance.h"
 #include "data/config.h"
 #include "ui_mainwindow.h"
+#include "widgets/mainwindowhook.h"
 
 #include <QDebug>
+#include <QFrame>
+
+namespace {
+
+constexpr int kTitleBarHeight = 48;
+const QSize kStartSize(1080, 720);
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QDialog(parent)
+    : BaseDialog(parent, true)
     , m_ui(new Ui::MainWindow)
 {
-    m_ui->setupUi(this);
+    g_mainWindow = this;
+    setCaptionVisible(false);
+    setCaptionHeight(kTitleBarHeight);
+    setDraggable(true);
+    setResizable(true);
+    setMaximizable(true);
+    m_ui->setupUi(contentFrame());
+    resize(kStartSize + QSize(2 * shadowMargin(), 2 * shadowMargin()));
     setWindowTitle(AppInfo::instance()->appName());
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->mainTitleWd,
             &MainTitleWd::onOtherSearchTextChanged);

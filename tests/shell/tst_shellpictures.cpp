@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPixmap>
 #include <QtTest>
@@ -20,6 +21,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixture.start());
+        // The program's own style sheet, as start-up applies it.
+        QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
         m_folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
         QVERIFY(QDir().mkpath(m_folder));
     }
