@@ -11,9 +11,9 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTextStream>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <ctime>
 
@@ -49,7 +49,8 @@ public:
 
     bool atEnd() const
     {
-        return m_first + kWindowRows >= m_entries && list.verticalScrollBar()->value() == list.verticalScrollBar()->maximum();
+        return m_first + kWindowRows >= m_entries
+            && list.verticalScrollBar()->value() == list.verticalScrollBar()->maximum();
     }
 
     DownloadBaseListWidget list;
@@ -80,7 +81,8 @@ private:
 };
 
 // Longest gap between two passes of a 2 ms timer on the GUI thread, beyond the 2 ms.
-struct StallProbe {
+struct StallProbe
+{
     QTimer timer;
     QElapsedTimer sinceLast;
     qint64 longest = 0;

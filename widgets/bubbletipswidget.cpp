@@ -201,7 +201,6 @@ void BubbleTipsWidget::showAtAnchor()
     layout()->activate();
     move(anchoredPosition());
     show();
-    move(anchoredPosition());
     update();
 }
 

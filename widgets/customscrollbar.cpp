@@ -7,7 +7,7 @@
 namespace {
 // Often enough for paging to feel immediate, rare enough that a held handle costs no noticeable CPU.
 constexpr int kDragReportInterval = 50;
-}
+} // namespace
 
 CustomScrollBar::CustomScrollBar(QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)

@@ -7,7 +7,7 @@
 namespace {
 constexpr int kRowHeight = 28;
 constexpr int kMaxCountedRows = 8;
-}
+} // namespace
 
 IconDropdown::IconDropdown(QWidget *parent)
     : DropdownBase(parent)

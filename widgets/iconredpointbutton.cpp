@@ -7,7 +7,7 @@
 namespace {
 constexpr int kRedPointTop = 4;
 constexpr int kRedPointRightInset = 12;
-}
+} // namespace
 
 IconRedPointButton::IconRedPointButton(QWidget *parent)
     : QPushButton(parent)

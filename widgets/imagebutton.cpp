@@ -39,8 +39,7 @@ void ImageButton::setTextColors(const QString &normal, const QString &hover, con
 {
     // The hover colour shows nowhere: a hovered unchecked tab takes the checked look.
     Q_UNUSED(hover)
-    m_uncheckedStyle
-        = QStringLiteral("QLabel{font-weight:460;font-size: 14px;;line-height: 16px;color:%1}").arg(normal)
+    m_uncheckedStyle = QStringLiteral("QLabel{font-weight:460;font-size: 14px;;line-height: 16px;color:%1}").arg(normal)
         + QStringLiteral("QLabel:hover{font-weight:460;font-size: 14px;;line-height: 16px;color:%1}").arg(checked);
     m_checkedStyle = QStringLiteral("QLabel{font-weight:460;font-size: 14px;line-height: 16px;;color:%1}").arg(checked);
     setStyleSheet(m_uncheckedStyle);

@@ -7,7 +7,7 @@
 namespace {
 const QString kTitleGrey = QStringLiteral("#5C5C5C");
 const QString kTitleWhite = QStringLiteral("#FFFFFF");
-}
+} // namespace
 
 MenuButton::MenuButton(QWidget *parent)
     : MenuButtonBase(parent)

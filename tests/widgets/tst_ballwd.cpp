@@ -1,6 +1,7 @@
 #include "widgets/ballwd.h"
+#include "widgets/basedialog.h"
 
-#include <QDialog>
+#include <QFrame>
 #include <QPointer>
 #include <QtTest>
 
@@ -85,11 +86,9 @@ private slots:
 
     void flyToLivesInTheAnchorsWindow()
     {
-        QDialog dialog;
+        BaseDialog dialog(nullptr, true);
         dialog.setGeometry(100, 100, 600, 400);
-        QWidget frame(&dialog);
-        frame.setGeometry(20, 20, 500, 300);
-        QWidget anchor(&frame);
+        QWidget anchor(dialog.contentFrame());
         anchor.setGeometry(40, 40, 100, 30);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -62,9 +62,9 @@ struct AnchorWindow
     QPushButton button { &window };
 };
 
-BubbleTipsWidget *hoverTip(AnchorWindow &host, int side)
+BubbleTipsWidget *hoverTip(AnchorWindow &host, int side, bool closable = false)
 {
-    auto *tip = new BubbleTipsWidget(&host.window, false);
+    auto *tip = new BubbleTipsWidget(&host.window, closable);
     tip->setAnchor(&host.button);
     tip->setArrow(side, 0.46);
     tip->setTipText(QStringLiteral("Higher quality means a larger file and a longer download."), Qt::white, true);
@@ -117,6 +117,22 @@ private slots:
         QVERIFY(!tip->isVisible());
     }
 
+    // A page sets a new text on a language switch; the bubble takes the new size before it is placed.
+    void newTextKeepsTheBubbleAtItsAnchor()
+    {
+        AnchorWindow host;
+        BubbleTipsWidget *tip = hoverTip(host, BubbleTipsWidget::ArrowBottom);
+        sendEnter(&host.button);
+        const int oneTextHeight = tip->height();
+        sendLeave(&host.button);
+        tip->setTipText(QStringLiteral("Eine höhere Qualität bedeutet eine größere Datei und einen längeren "
+                                       "Download, der mehr Speicherplatz auf dem Datenträger braucht."),
+                        Qt::white, true);
+        sendEnter(&host.button);
+        QVERIFY(tip->height() > oneTextHeight);
+        QCOMPARE(tip->y() + tip->height(), host.buttonTopLeft().y());
+    }
+
     void movingOntoTheBubbleHidesIt()
     {
         AnchorWindow host;
@@ -166,16 +182,27 @@ private slots:
         QVERIFY(!tip->isVisible());
     }
 
-    void pictureOfABubbleOverAButton()
+    void picturesOfBubblesOverAButton_data()
     {
+        QTest::addColumn<bool>("closable");
+        QTest::newRow("hover tip") << false;
+        QTest::newRow("closable") << true;
+    }
+
+    void picturesOfBubblesOverAButton()
+    {
+        QFETCH(bool, closable);
         AnchorWindow host;
-        BubbleTipsWidget *tip = hoverTip(host, BubbleTipsWidget::ArrowBottom);
-        sendEnter(&host.button);
+        BubbleTipsWidget *tip
+            = hoverTip(host, closable ? BubbleTipsWidget::ArrowTop : BubbleTipsWidget::ArrowBottom, closable);
+        tip->showAtAnchor();
         QPixmap picture = host.window.grab();
         QPainter painter(&picture);
         painter.drawPixmap(tip->pos() - host.window.mapToGlobal(QPoint(0, 0)), tip->grab());
         painter.end();
-        QVERIFY(picture.save(picturePath(QStringLiteral("bubble_over_button.png"))));
+        const QString name = closable ? QStringLiteral("closable_bubble_under_button.png")
+                                      : QStringLiteral("bubble_over_button.png");
+        QVERIFY(picture.save(picturePath(name)));
     }
 
     void arrowShape_data()

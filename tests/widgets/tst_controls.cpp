@@ -58,8 +58,8 @@ QColor textColor(const QLabel *label)
 }
 
 // An edit beside a plain line edit in an active window; the plain one holds the focus at first.
-template<typename Edit>
-struct FocusFixture {
+template<typename Edit> struct FocusFixture
+{
     QWidget window;
     Edit *edit = new Edit(&window);
     QLineEdit *other = new QLineEdit(&window);
@@ -192,9 +192,9 @@ private slots:
 
     void checkIconButtonSheet()
     {
-        const QString base = QStringLiteral(
-            "StdCheckIconButton { border: 0; color: #707070; background-color: #fff; } "
-            "StdCheckIconButton[checked=\"true\"] { padding-bottom: 0; } StdCheckIconButton:hover { color: #818181; } ");
+        const QString base = QStringLiteral("StdCheckIconButton { border: 0; color: #707070; background-color: #fff; } "
+                                            "StdCheckIconButton[checked=\"true\"] { padding-bottom: 0; } "
+                                            "StdCheckIconButton:hover { color: #818181; } ");
         StdCheckIconButton button;
         QVERIFY(button.isCheckable());
         QVERIFY(button.styleSheet().startsWith(base));

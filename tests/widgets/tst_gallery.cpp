@@ -103,8 +103,8 @@ private:
         auto *tabs = new QWidget;
         auto *tabRow = new QHBoxLayout(tabs);
         tabRow->setContentsMargins(0, 0, 0, 0);
-        const QStringList kinds = { QStringLiteral("all"), QStringLiteral("music"), QStringLiteral("video"),
-                                    QStringLiteral("image") };
+        const QStringList kinds
+            = { QStringLiteral("all"), QStringLiteral("music"), QStringLiteral("video"), QStringLiteral("image") };
         const QStringList texts = { tr("All"), tr("Music"), tr("Video"), tr("Image") };
         for (int i = 0; i < kinds.size(); ++i) {
             auto *tab = new ImageButton;

@@ -16,8 +16,8 @@ void addRows(QListWidget &list, int count)
 
 void wheel(QWidget *viewport, int angle)
 {
-    QWheelEvent event(QPointF(10, 10), viewport->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, angle),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(10, 10), viewport->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &event);
 }
 
@@ -28,7 +28,8 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
 }
 
 // A shown list of the given number of rows in a 200 x 200 frame.
-struct ListFixture {
+struct ListFixture
+{
     DownloadBaseListWidget list;
     CustomScrollBar *bar = nullptr;
 

@@ -96,22 +96,25 @@ private slots:
         QVERIFY(!(flags & Qt::X11BypassWindowManagerHint));
     }
 
+    // Pressed on the message label near the bottom: the label passes the press on to the box.
     void dragsFromAnywhere()
     {
         StdMessageBox box;
         box.move(100, 100);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const QPoint press = box.pos() + QPoint(300, 200); // near the bottom, beside the buttons
-        auto send = [&box](QEvent::Type type, const QPoint &global) {
-            QMouseEvent event(type, box.mapFromGlobal(global), global,
+        QWidget *label = box.findChild<QLabel *>(QStringLiteral("msgText"));
+        const QPoint press = label->mapToGlobal(QPoint(10, label->height() - 5));
+        QVERIFY(press.y() - box.y() > 100);
+        auto send = [](QWidget *receiver, QEvent::Type type, const QPoint &global) {
+            QMouseEvent event(type, receiver->mapFromGlobal(global), global,
                               type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
                               Qt::NoModifier);
-            QApplication::sendEvent(&box, &event);
+            QApplication::sendEvent(receiver, &event);
         };
-        send(QEvent::MouseButtonPress, press);
-        send(QEvent::MouseMove, press + QPoint(-40, -30));
-        send(QEvent::MouseButtonRelease, press + QPoint(-40, -30));
+        send(label, QEvent::MouseButtonPress, press);
+        send(&box, QEvent::MouseMove, press + QPoint(-40, -30));
+        send(&box, QEvent::MouseButtonRelease, press + QPoint(-40, -30));
         QCOMPARE(box.pos(), QPoint(60, 70));
     }
 

@@ -1,0 +1,88 @@
+// Frameless windows on an X server: without a compositing manager they are opaque, with no shadow margin and no
+// shadow image, so their corners never turn black; once something owns _NET_WM_CM_S<n>, new windows get the shadow.
+
+#include "widgets/autoclosemessagebox.h"
+#include "widgets/basedialog.h"
+#include "widgets/compositing.h"
+
+#include "app/productconfig.h"
+#include "testhome.h"
+
+#include <QFrame>
+#include <QX11Info>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Takes the compositor selection of the default screen, as a compositing manager does at start.
+bool claimCompositorSelection()
+{
+    xcb_connection_t *connection = QX11Info::connection();
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(QX11Info::appScreen());
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    const xcb_window_t owner = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, QX11Info::appRootWindow(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(connection, owner, atom->atom, XCB_CURRENT_TIME);
+    std::free(atom);
+    xcb_flush(connection);
+    return true;
+}
+
+} // namespace
+
+class TestX11Compositing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QX11Info::isPlatformX11());
+        QVERIFY(m_home.isValid());
+        QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
+    }
+
+    void opaqueWithoutCompositor()
+    {
+        QVERIFY(!compositingAvailable());
+        BaseDialog dialog;
+        QCOMPARE(dialog.shadowMargin(), 0);
+        QVERIFY(!dialog.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!dialog.styleSheet().contains(QStringLiteral("border-image")));
+        dialog.setCaptionVisible(false);
+        dialog.contentFrame()->resize(300, 200);
+        dialog.adjustToContent();
+        QCOMPARE(dialog.size(), QSize(300, 200));
+        dialog.setBorderRadius(8);
+        QVERIFY(!dialog.graphicsEffect());
+
+        AutoCloseMessageBox toast(nullptr, 400);
+        QVERIFY(!toast.testAttribute(Qt::WA_TranslucentBackground));
+    }
+
+    void shadowOnceACompositorRuns()
+    {
+        QVERIFY(claimCompositorSelection());
+        QTRY_VERIFY(compositingAvailable());
+        BaseDialog dialog;
+        QCOMPARE(dialog.shadowMargin(), 20);
+        QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(dialog.styleSheet().contains(QStringLiteral("border-image: url(:/image/main_window_shadow.png) 20")));
+        AutoCloseMessageBox toast(nullptr, 400);
+        QVERIFY(toast.testAttribute(Qt::WA_TranslucentBackground));
+    }
+
+private:
+    TestHome m_home;
+};
+
+QTEST_MAIN(TestX11Compositing)
+#include "tst_x11_compositing.moc"
