@@ -78,6 +78,7 @@ DemoSite::DemoSite(const Options &options)
     if (m_options.mediaFolder.isEmpty())
         m_options.mediaFolder = DemoMedia::defaultFolder();
     m_options.services.mediaFolder = m_options.mediaFolder;
+    m_options.services.siteBase = m_site.baseUrl();
 }
 
 DemoSite::~DemoSite() = default;
