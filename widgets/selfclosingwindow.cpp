@@ -17,7 +17,8 @@ void makeSelfClosing(QDialog *window, int timeoutMs)
         window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(timeoutMs, window, &QWidget::close);
+    // Precise: a coarse timer may fire 5 % early, and callers wait for this moment in a modal loop.
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, window, &QWidget::close);
 }
 
 void makeToast(QDialog *toast, QLabel *text, int timeoutMs)
