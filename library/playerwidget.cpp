@@ -60,6 +60,7 @@ PlayerWidget::PlayerWidget(QWidget *parent)
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    m_ui->play_pregress_container->installEventFilter(this);
     m_player = new QMediaPlayer(this);
     m_list = new LPlayerList(this);
 
@@ -172,10 +173,12 @@ void PlayerWidget::paintEvent(QPaintEvent *event)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
-void PlayerWidget::resizeEvent(QResizeEvent *event)
+// The title's room is the progress area's width, which the layout settles after the bar's own resize.
+bool PlayerWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    updateTitleLabel();
+    if (watched == m_ui->play_pregress_container && event->type() == QEvent::Resize)
+        updateTitleLabel();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PlayerWidget::closeEvent(QCloseEvent *event)
@@ -406,6 +409,7 @@ void PlayerWidget::seekToSliderValue(int value)
     if (position >= m_duration)
         position = qMax<qint64>(m_duration - kEndGuardMs, 0);
     m_player->setPosition(position);
+    updateTimeLabel(position); // a paused player reports no position after a seek
 }
 
 int PlayerWidget::sliderValueOf(qint64 position) const
