@@ -193,10 +193,11 @@ void ChildProcess::closeFds()
 }
 
 ChildProcess::Result ChildProcess::run(const std::vector<std::string> &argv, const CancelToken &token,
-                                       std::chrono::milliseconds bound)
+                                       std::chrono::milliseconds bound, unsigned long long memoryLimit)
 {
     Result result;
     ChildProcess child;
+    child.setMemoryLimit(memoryLimit);
     if (!child.start(argv, true))
         return result;
     result.started = true;

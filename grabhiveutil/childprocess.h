@@ -51,7 +51,8 @@ public:
     void kill();
 
     // Starts, feeds nothing, collects stdout and stderr until exit; killed on cancel or after `bound`.
-    static Result run(const std::vector<std::string> &argv, const CancelToken &token, std::chrono::milliseconds bound);
+    static Result run(const std::vector<std::string> &argv, const CancelToken &token, std::chrono::milliseconds bound,
+                      unsigned long long memoryLimit = 0);
 
 private:
     // Reads what is ready on stdout/stderr within `waitMs`; false when both are closed.

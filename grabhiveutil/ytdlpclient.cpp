@@ -351,7 +351,8 @@ ExtractResult YtDlpClient::viaProcess(const ExtractRequest &request, const std::
     const std::vector<std::string> arguments = commandArguments(request, cookieFile, config.path(), setup.jsRuntime);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    const ChildProcess::Result run = ChildProcess::run(argv, token, std::max(bound, std::chrono::milliseconds(0)));
+    const ChildProcess::Result run
+        = ChildProcess::run(argv, token, std::max(bound, std::chrono::milliseconds(0)), YtDlpDriver::memoryLimit());
     if (token.isCancelled())
         return cancelled();
     if (!run.started)

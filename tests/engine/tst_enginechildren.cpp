@@ -1,13 +1,17 @@
 // Children of the engine end with the program: after a kill -9 no yt-dlp worker or ffmpeg is left behind, and a
-// child whose starting thread has ended keeps running while the program lives and still dies with it.
+// child whose starting thread has ended keeps running while the program lives and still dies with it. A parse
+// worker stays within its memory bound, even on a page built to take gigabytes.
 // The test process adopts the orphans (child subreaper), so it can see and reap what a killed program leaves.
 
+#include "engineevents.h"
 #include "enginelibrary.h"
 #include "platform/childspawner.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -127,6 +131,28 @@ void killAll(const QList<pid_t> &pids)
     }
 }
 
+// Resident kilobytes of a process; 0 when it is gone.
+qint64 residentKb(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// 4.7 MB on the wire, 1 GiB once inflated.
+QByteArray gzipBomb()
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("sh"),
+               { QStringLiteral("-c"), QStringLiteral("head -c 1073741824 /dev/zero | gzip -c") });
+    return gzip.waitForFinished(60000) ? gzip.readAllStandardOutput() : QByteArray();
+}
+
 } // namespace
 
 class TestEngineChildren : public QObject
@@ -213,6 +239,59 @@ private slots:
             names << QString::fromUtf8(children.value(pid));
         killAll(left);
         QVERIFY2(left.isEmpty(), qPrintable(names.join(QLatin1Char(' '))));
+    }
+
+    void hostilePageFailsWithinTheWorkerBound()
+    {
+        constexpr qint64 kBoundMiB = 256;
+        qputenv("GRABHIVE_PARSE_MEMORY_MB", QByteArray::number(kBoundMiB));
+        qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+        TestHome home;
+        TestHttpServer server;
+        const QByteArray bomb = gzipBomb();
+        QVERIFY(bomb.size() > 1000 && bomb.size() < 8 * 1024 * 1024);
+        server.route("/bomb.html",
+                     TestHttpServer::Response::text(bomb)
+                         .withHeader("Content-Type", "text/html")
+                         .withHeader("Content-Encoding", "gzip"));
+        EngineLibrary engine;
+        QVERIFY2(engine.isLoaded(), qPrintable(engine.errorString()));
+        engine.checkUpdateYoutbueDl((home.path() + QStringLiteral("/data/\"x")).toLocal8Bit().constData());
+
+        QElapsedTimer clock;
+        clock.start();
+        const int id
+            = engine.parseUtubedlUrl(server.url(QStringLiteral("/bomb.html")).toString().toUtf8().constData(), "");
+        qint64 peakKb = 0;
+        QSet<pid_t> workers;
+        EngineEvent reply;
+        const bool answered = EngineEvents::instance().waitFor(
+            [&](const QList<EngineEvent> &events) {
+                const QHash<pid_t, QByteArray> children = descendants(::getpid());
+                for (auto child = children.cbegin(); child != children.cend(); ++child) {
+                    if (child.value().startsWith("python") || child.value().startsWith("yt-dlp")) {
+                        workers.insert(child.key());
+                        peakKb = std::max(peakKb, residentKb(child.key()));
+                    }
+                }
+                for (const EngineEvent &event : events) {
+                    if (event.id == id && event.kind == EngineEvent::ParseReply)
+                        reply = event;
+                }
+                return reply.id == id;
+            },
+            10000);
+        const qint64 elapsed = clock.elapsed();
+        qunsetenv("GRABHIVE_PARSE_MEMORY_MB");
+        QVERIFY2(answered, "no answer within 10 s");
+        QCOMPARE(reply.code, 200);
+        const QJsonObject code = QJsonDocument::fromJson(reply.text).object().value("code").toObject();
+        QCOMPARE(code.value("error").toString(), QStringLiteral("3008"));
+        QVERIFY(!workers.isEmpty());
+        QVERIFY2(peakKb < 2 * kBoundMiB * 1024, qPrintable(QStringLiteral("%1 kB").arg(peakKb)));
+        qInfo("answered in %lld ms, worker peak %lld kB", elapsed, peakKb);
+        // The worker that met the page ends; the next parse gets a fresh one.
+        QVERIFY(QTest::qWaitFor([&workers] { return std::all_of(workers.begin(), workers.end(), ended); }, 5000));
     }
 };
 
