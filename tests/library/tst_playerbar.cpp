@@ -270,6 +270,12 @@ private slots:
         QTRY_VERIFY(qAbs(player->position() - (player->duration() - 500)) <= 100);
         QCOMPARE(player->state(), QMediaPlayer::PausedState);
         saveShot(bar, QStringLiteral("player_bar_paused.png"));
+
+        // Play from the queue panel on the paused current file resumes it, not a restart from 0.
+        QSignalSpy restarted(listOf(bar), &LPlayerList::currentMediaChanged);
+        Playlist::instance()->setCurrentMediaPlaying(40, true);
+        QCOMPARE(player->state(), QMediaPlayer::PlayingState);
+        QCOMPARE(restarted.count(), 0);
     }
 
     // Removing the playing entry plays its neighbour; a bulk delete only selects it.
