@@ -237,6 +237,7 @@ private slots:
         QTest::qWait(200);
         verifyFailure(id, code);
         QVERIFY(!QFileInfo::exists(path));
+        QVERIFY2(!hasTemporaries(path), "a download that got no byte leaves no partial file or record");
         QCOMPARE(m_server->hitCount(QUrl(url).path().toUtf8()), requests);
     }
 
