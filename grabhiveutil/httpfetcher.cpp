@@ -39,6 +39,8 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(bound.count()));
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    // Some APIs (GitHub's among them) refuse requests that name no client.
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tunebrook");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

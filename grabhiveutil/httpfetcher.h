@@ -6,7 +6,8 @@
 #include <chrono>
 #include <string>
 
-// A small GET for the public search APIs (http and https only), through the program's proxy.
+// A small GET for the public search APIs and the yt-dlp release feed (http and https only), through the
+// program's proxy.
 class HttpFetcher final
 {
 public:

@@ -19,6 +19,8 @@ namespace {
 
 // The answer of a job that ran past the pool's bound: a transport time-out.
 const RequestReply kTimedOut { 28, std::string() };
+// How often the update loop looks again: a feed that did not answer is asked again after this.
+constexpr std::chrono::hours kUpdateRound(1);
 constexpr const char *kDriverFile = "ytdlp_driver.py";
 
 // Writes a whole file under a temporary name and renames it, so readers never see half of it.
@@ -52,6 +54,7 @@ ParseService::ParseService(IdSource &ids, Reporter &reporter, RequestPool &reque
     , m_reporter(reporter)
     , m_requests(requests)
     , m_network(network)
+    , m_updater(m_ytdlp, network)
     , m_pages(m_ytdlp, m_login, network, mediaHeaders)
     , m_search(m_ytdlp, m_login, network)
 {
@@ -105,6 +108,32 @@ void ParseService::prepare(const std::string &root, const std::string &programFo
         const std::string sites = m_login.sitesJson();
         m_reporter.postGlobal([sites](const Callbacks &callbacks) { callbacks.sitesLoginUrlInfo(sites); });
     }
+    m_updater.setFolders(root, programFolder, deno);
+    keepCurrent(root, setup);
+}
+
+void ParseService::keepCurrent(const std::string &root, YtDlpSetup inUse)
+{
+    const CancelToken &token = *m_prepareToken;
+    m_updater.startTrial(inUse, [this] { wake(); }, token);
+    while (!token.isCancelled()) {
+        const bool changed
+            = m_ytdlp.isRollbackDue() ? m_updater.rollBack(inUse, token) : m_updater.checkWhenDue(inUse, token);
+        if (changed) {
+            writeVersionFile(root, inUse);
+            m_updater.startTrial(inUse, [this] { wake(); }, token);
+        }
+        std::unique_lock<std::mutex> lock(m_wakeMutex);
+        m_wakeUp.wait_for(lock, kUpdateRound, [this, &token] { return m_woken || token.isCancelled(); });
+        m_woken = false;
+    }
+}
+
+void ParseService::wake()
+{
+    std::lock_guard<std::mutex> lock(m_wakeMutex);
+    m_woken = true;
+    m_wakeUp.notify_all();
 }
 
 void ParseService::writeVersionFile(const std::string &root, const YtDlpSetup &setup) const
@@ -122,6 +151,7 @@ void ParseService::shutdown()
         m_prepareToken->cancel();
         prepare.swap(m_prepareThread);
     }
+    wake();
     if (prepare.joinable())
         prepare.join();
     m_ytdlp.shutdown();

@@ -7,8 +7,10 @@
 #include "requestpool.h"
 #include "sitesearch.h"
 #include "ytdlpclient.h"
+#include "ytdlpupdater.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,6 +69,9 @@ private:
     int submit(RequestPool::Lane lane, RequestPool::Job job, RequestPool::Deliver deliver, RequestReply timeoutReply);
     // Finds yt-dlp, writes the driver and "version3.json", then reports the sign-in table once.
     void prepare(const std::string &root, const std::string &programFolder);
+    // Checks for yt-dlp updates once a day and rolls back a failing one, until shutdown.
+    void keepCurrent(const std::string &root, YtDlpSetup inUse);
+    void wake();
     void writeVersionFile(const std::string &root, const YtDlpSetup &setup) const;
 
     IdSource &m_ids;
@@ -74,6 +79,7 @@ private:
     RequestPool &m_requests;
     NetworkSettings &m_network;
     YtDlpClient m_ytdlp;
+    YtDlpUpdater m_updater;
     LoginRules m_login;
     AssociateHistory m_history;
     PageParser m_pages;
@@ -82,4 +88,7 @@ private:
     std::thread m_prepareThread;
     std::shared_ptr<CancelToken> m_prepareToken = CancelToken::create();
     std::atomic<bool> m_loginReported { false };
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wakeUp;
+    bool m_woken = false;
 };

@@ -64,6 +64,13 @@ bool isYouTube(const std::string &host)
                        [&host](const char *domain) { return UrlRules::hostMatches(host, domain); });
 }
 
+// Hosts whose playlist and channel addresses look like YouTube's; under the test switch a loopback site's do too,
+// so that a local demo site can offer lists.
+bool hasYouTubeLists(const std::string &host)
+{
+    return isYouTube(host) || (UrlRules::isLoopbackHost(host) && UrlRules::loopbackAdmitted());
+}
+
 } // namespace
 
 bool UrlRules::isHttpUrl(const std::string &url)
@@ -236,7 +243,7 @@ bool UrlRules::isSearchlistUrl(const std::string &url)
         return true;
     const std::string h = host(url);
     const std::string p = path(url);
-    if (isYouTube(h)) {
+    if (hasYouTubeLists(h)) {
         if (startsWith(p, "/playlist") || (!queryValue(url, "list").empty() && queryValue(url, "v").empty()))
             return true;
         return startsWith(p, "/channel/") || startsWith(p, "/@") || startsWith(p, "/c/") || startsWith(p, "/user/");
@@ -279,7 +286,7 @@ std::string UrlRules::listKind(const std::string &url)
         if (startsWith(p, "/@") && p.find("/video/") == std::string::npos && p.find("/photo/") == std::string::npos)
             return "tiktok_account";
     }
-    if (isYouTube(h)
+    if (hasYouTubeLists(h)
         && (startsWith(p, "/channel/") || startsWith(p, "/@") || startsWith(p, "/c/") || startsWith(p, "/user/")))
         return "channel";
     return "playlist";

@@ -20,6 +20,12 @@ constexpr int kRequestsPerDriver = 200;
 constexpr int kIdleDrivers = 3;
 // Drivers that keep failing (a broken Python, an incompatible yt-dlp) are given up for one-shot processes.
 constexpr int kDriverFailureLimit = 3;
+// A trial: pages only the previous yt-dlp answers, in a row, before a rollback; pages that end it well.
+constexpr int kTrialStrikes = 3;
+constexpr int kTrialPages = 20;
+// Too little time left for a second reading within the request's bound.
+constexpr std::chrono::seconds kSecondReadingMinimum(5);
+constexpr std::chrono::milliseconds kWaitSlice(100);
 
 bool forcedOneShot()
 {
@@ -69,20 +75,96 @@ void YtDlpClient::setSetup(const YtDlpSetup &setup, const std::string &scriptPat
     std::vector<std::unique_ptr<YtDlpDriver>> retired;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        // Drivers of the same interpreter, module and version run the same yt-dlp: they stay. An update replaces
-        // the file at the same path, so the version tells them apart.
-        const bool sameYtDlp = setup.python == m_setup.python && setup.modulePath == m_setup.modulePath
-            && setup.version == m_setup.version;
-        m_setup = setup;
-        m_scriptPath = scriptPath;
-        if (sameYtDlp)
-            return;
-        ++m_generation;
-        m_driverFailures = 0;
-        retired.swap(m_idle);
+        retired = replaceSetup(setup, scriptPath);
     }
     for (auto &driver : retired)
         driver->stop();
+}
+
+// Called with the lock held; the caller stops the drivers it returns.
+std::vector<std::unique_ptr<YtDlpDriver>> YtDlpClient::replaceSetup(const YtDlpSetup &setup,
+                                                                     const std::string &scriptPath)
+{
+    // Drivers of the same interpreter, module and version run the same yt-dlp: they stay. An update replaces
+    // the file at the same path, so the version tells them apart.
+    const bool sameYtDlp = setup.python == m_setup.python && setup.modulePath == m_setup.modulePath
+        && setup.version == m_setup.version;
+    m_setup = setup;
+    m_scriptPath = scriptPath;
+    std::vector<std::unique_ptr<YtDlpDriver>> retired;
+    if (sameYtDlp)
+        return retired;
+    ++m_generation;
+    m_driverFailures = 0;
+    retired.swap(m_idle);
+    return retired;
+}
+
+bool YtDlpClient::swapBetweenRequests(const std::function<bool()> &swap, const YtDlpSetup &setup,
+                                      const CancelToken &token)
+{
+    std::vector<std::unique_ptr<YtDlpDriver>> retired;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idleChanged.wait(lock, [this] { return !m_swapping; });
+        m_swapping = true;
+        while (m_busy > 0 && !token.isCancelled())
+            m_idleChanged.wait_for(lock, kWaitSlice);
+        const bool swapped = m_busy == 0 && swap();
+        if (swapped) {
+            retired = replaceSetup(setup, m_scriptPath);
+            m_trialPrevious = YtDlpSetup();
+            m_rollbackDue = nullptr;
+            m_rollbackAsked = false;
+        }
+        m_swapping = false;
+        m_idleChanged.notify_all();
+        if (!swapped)
+            return false;
+    }
+    for (auto &driver : retired)
+        driver->stop();
+    return true;
+}
+
+void YtDlpClient::startTrial(const YtDlpSetup &previous, std::function<void()> rollbackDue)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_trialPrevious = previous;
+    m_rollbackDue = std::move(rollbackDue);
+    m_trialStrikes = 0;
+    m_trialAnswered = 0;
+    m_rollbackAsked = false;
+}
+
+bool YtDlpClient::isRollbackDue() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rollbackAsked;
+}
+
+uint64_t YtDlpClient::generation() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_generation;
+}
+
+bool YtDlpClient::enter(const CancelToken &token)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (m_swapping && !token.isCancelled())
+        m_idleChanged.wait_for(lock, kWaitSlice);
+    if (token.isCancelled())
+        return false;
+    ++m_busy;
+    return true;
+}
+
+void YtDlpClient::leave()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_busy;
+    m_idleChanged.notify_all();
 }
 
 YtDlpSetup YtDlpClient::setup() const
@@ -111,6 +193,18 @@ bool YtDlpClient::driversEnabled() const
 ExtractResult YtDlpClient::extract(const ExtractRequest &request, const CancelToken &token)
 {
     const CookieFile cookieFile(request.cookies, request.url);
+    const auto deadline = std::chrono::steady_clock::now() + kRequestBound;
+    if (!enter(token))
+        return cancelled();
+    ExtractResult result = run(request, cookieFile.path(), token, deadline);
+    result = judge(request, cookieFile.path(), token, deadline, std::move(result));
+    leave();
+    return result;
+}
+
+ExtractResult YtDlpClient::run(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token,
+                               std::chrono::steady_clock::time_point deadline)
+{
     bool broken = false;
     bool useDriver;
     {
@@ -118,11 +212,46 @@ ExtractResult YtDlpClient::extract(const ExtractRequest &request, const CancelTo
         useDriver = driversEnabled();
     }
     if (useDriver) {
-        ExtractResult result = viaDriver(request, cookieFile.path(), token, broken);
+        ExtractResult result = viaDriver(request, cookieFile, token, broken);
         if (!broken)
             return result;
     }
-    return viaProcess(request, cookieFile.path(), token);
+    return viaProcess(request, cookieFile, setup(), token, deadline);
+}
+
+ExtractResult YtDlpClient::judge(const ExtractRequest &request, const std::string &cookieFile,
+                                 const CancelToken &token, std::chrono::steady_clock::time_point deadline,
+                                 ExtractResult result)
+{
+    YtDlpSetup previous;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_trialPrevious.version.empty() || result.status == ExtractResult::Status::Cancelled)
+            return result;
+        if (result.status == ExtractResult::Status::Ok) {
+            m_trialStrikes = 0;
+            if (++m_trialAnswered >= kTrialPages && !m_rollbackAsked)
+                m_trialPrevious = YtDlpSetup();
+            return result;
+        }
+        previous = m_trialPrevious;
+    }
+    if (deadline - std::chrono::steady_clock::now() < kSecondReadingMinimum)
+        return result;
+    ExtractResult second = viaProcess(request, cookieFile, previous, token, deadline);
+    if (second.status != ExtractResult::Status::Ok)
+        return result;
+    std::function<void()> rollbackDue;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (++m_trialStrikes >= kTrialStrikes && !m_rollbackAsked) {
+            m_rollbackAsked = true;
+            rollbackDue = m_rollbackDue;
+        }
+    }
+    if (rollbackDue)
+        rollbackDue();
+    return second;
 }
 
 std::unique_ptr<YtDlpDriver> YtDlpClient::takeDriver(uint64_t &generation, YtDlpSetup &setup, std::string &scriptPath)
@@ -210,14 +339,15 @@ ExtractResult YtDlpClient::viaDriver(const ExtractRequest &request, const std::s
 }
 
 ExtractResult YtDlpClient::viaProcess(const ExtractRequest &request, const std::string &cookieFile,
-                                      const CancelToken &token)
+                                      const YtDlpSetup &setup, const CancelToken &token,
+                                      std::chrono::steady_clock::time_point deadline)
 {
     const PrivateFile config("hive-ytdlp-conf", proxyConfig(request.proxy));
-    const YtDlpSetup current = setup();
-    std::vector<std::string> argv = current.command;
-    const std::vector<std::string> arguments = commandArguments(request, cookieFile, config.path(), current.jsRuntime);
+    std::vector<std::string> argv = setup.command;
+    const std::vector<std::string> arguments = commandArguments(request, cookieFile, config.path(), setup.jsRuntime);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const ChildProcess::Result run = ChildProcess::run(argv, token, kRequestBound);
+    const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const ChildProcess::Result run = ChildProcess::run(argv, token, std::max(bound, std::chrono::milliseconds(0)));
     if (token.isCancelled())
         return cancelled();
     if (!run.started)

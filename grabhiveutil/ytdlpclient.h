@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,6 +54,17 @@ public:
     void setSetup(const YtDlpSetup &setup, const std::string &scriptPath);
     YtDlpSetup setup() const;
     ExtractResult extract(const ExtractRequest &request, const CancelToken &token);
+    // Runs `swap` (quick file renames) while no request runs, holding new ones back meanwhile, then makes
+    // `setup` the one in use, ends any trial and retires the workers of the old one, so none of them reads a
+    // replaced file. False when cancelled while waiting or when `swap` fails (nothing changes then).
+    bool swapBetweenRequests(const std::function<bool()> &swap, const YtDlpSetup &setup, const CancelToken &token);
+    // A freshly updated yt-dlp on trial: a page it fails is read again with `previous`; when `previous`
+    // answers three such pages in a row, `rollbackDue` is called (once, from the request's thread). The trial
+    // ends after enough pages the new one answered itself.
+    void startTrial(const YtDlpSetup &previous, std::function<void()> rollbackDue);
+    bool isRollbackDue() const;
+    // Changes whenever the workers are retired for another yt-dlp.
+    uint64_t generation() const;
     // Ends every idle driver; drivers busy now end when their request returns.
     void shutdown();
 
@@ -69,7 +83,16 @@ public:
 private:
     ExtractResult viaDriver(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token,
                             bool &broken);
-    ExtractResult viaProcess(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token);
+    ExtractResult viaProcess(const ExtractRequest &request, const std::string &cookieFile, const YtDlpSetup &setup,
+                             const CancelToken &token, std::chrono::steady_clock::time_point deadline);
+    ExtractResult run(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token,
+                      std::chrono::steady_clock::time_point deadline);
+    // The trial's second reading of a failed page; counts the pages only the previous yt-dlp answers.
+    ExtractResult judge(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token,
+                        std::chrono::steady_clock::time_point deadline, ExtractResult result);
+    bool enter(const CancelToken &token);
+    void leave();
+    std::vector<std::unique_ptr<YtDlpDriver>> replaceSetup(const YtDlpSetup &setup, const std::string &scriptPath);
     std::unique_ptr<YtDlpDriver> takeDriver(uint64_t &generation, YtDlpSetup &setup, std::string &scriptPath);
     void giveBack(std::unique_ptr<YtDlpDriver> driver, uint64_t generation);
     bool driversEnabled() const;
@@ -82,4 +105,12 @@ private:
     int m_driverFailures = 0;
     bool m_stopped = false;
     uint64_t m_nextRequestId = 1;
+    std::condition_variable m_idleChanged;
+    int m_busy = 0;
+    bool m_swapping = false;
+    YtDlpSetup m_trialPrevious; // version "" when no trial runs
+    std::function<void()> m_rollbackDue;
+    int m_trialStrikes = 0;
+    int m_trialAnswered = 0;
+    bool m_rollbackAsked = false;
 };

@@ -97,6 +97,16 @@ QString clientConfigurationIv()
     return settingOr(kIvSetting, kDefaultIv);
 }
 
+QString builtInClientConfigurationKeyText()
+{
+    return QString::fromLatin1(kDefaultKeyText);
+}
+
+QString builtInClientConfigurationIv()
+{
+    return QString::fromLatin1(kDefaultIv);
+}
+
 bool fetchClientConfiguration(int timeoutMs)
 {
     const QString edition = serverEditionName(QCoreApplication::applicationName());

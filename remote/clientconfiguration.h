@@ -19,3 +19,6 @@ bool parseClientConfiguration(const QString &replyBody);
 // Never log them.
 QString clientConfigurationKeyText();
 QString clientConfigurationIv();
+// The values those settings default to; a stand-in configuration server encrypts with them.
+QString builtInClientConfigurationKeyText();
+QString builtInClientConfigurationIv();

@@ -11,7 +11,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev
-    ffmpeg yt-dlp gpgv gnupg curl
+    ffmpeg yt-dlp gpgv gnupg
     fonts-open-sans
     libqt5x11extras5-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick

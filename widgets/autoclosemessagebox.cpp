@@ -16,7 +16,8 @@ AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int timeoutMs)
     , m_ui(std::make_unique<Ui::AutoCloseMessageBox>())
 {
     m_ui->setupUi(this);
-    makeToast(this, m_ui->msgText, timeoutMs == 0 ? kDefaultTimeoutMs : timeoutMs);
+    // A negative time would start no timer and leave a modal toast open for good.
+    makeToast(this, m_ui->msgText, timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs);
 }
 
 AutoCloseMessageBox::~AutoCloseMessageBox() = default;

@@ -17,7 +17,7 @@ class AutoCloseMessageBox final : public QDialog
     Q_OBJECT
 
 public:
-    // Closes itself after `timeoutMs`, 2500 ms when it is 0.
+    // Closes itself after `timeoutMs`, 2500 ms when it is 0 or less.
     explicit AutoCloseMessageBox(QWidget *parent = nullptr, int timeoutMs = 0);
     ~AutoCloseMessageBox() override;
 

@@ -231,6 +231,14 @@ void BaseDialog::setBorderRadius(int radius)
     }
 }
 
+bool BaseDialog::event(QEvent *event)
+{
+    // A web view added after the shadow was set: the effect has to go before it renders.
+    if (event->type() == QEvent::LayoutRequest && graphicsEffect() && hostsNativeChild())
+        setGraphicsEffect(nullptr);
+    return QDialog::event(event);
+}
+
 void BaseDialog::applyDropShadow(QWidget *widget, double opacity)
 {
     auto *effect = new CustomShadowEffect(widget);

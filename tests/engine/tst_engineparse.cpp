@@ -596,6 +596,10 @@ private slots:
         QTest::newRow("unknown site") << "https://example.net/page" << false << false << false;
         QTest::newRow("lookalike domain") << "https://notyoutube.com/watch?v=a" << false << false << false;
         QTest::newRow("loopback under the test switch") << "http://127.0.0.1:8/x" << false << false << true;
+        QTest::newRow("loopback playlist under the test switch")
+            << "http://127.0.0.1:8/playlist?list=PL1" << true << false << true;
+        QTest::newRow("loopback channel under the test switch") << "http://127.0.0.1:8/@demo" << true << false << true;
+        QTest::newRow("loopback item in a list") << "http://127.0.0.1:8/watch?v=a&list=PL1" << false << true << true;
         QTest::newRow("not a link") << "--exec=x" << false << false << false;
     }
 

@@ -227,6 +227,19 @@ private slots:
         native->setAttribute(Qt::WA_NativeWindow);
         hosting.setBorderRadius(8);
         QVERIFY(!hosting.graphicsEffect());
+
+        // A page with a web view built after the shadow was set, as the browse tabs are.
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        auto *layout = new QVBoxLayout(plain.contentFrame());
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        auto *view = new QWidget;
+        view->setMinimumSize(400, 300);
+        view->setAttribute(Qt::WA_NativeWindow);
+        pageLayout->addWidget(view);
+        layout->addWidget(page);
+        QTRY_VERIFY(!plain.graphicsEffect());
     }
 
     void dialogKeys_data()

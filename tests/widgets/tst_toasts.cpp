@@ -97,6 +97,7 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("default") << 0 << 2500;
         QTest::newRow("short") << 400 << 400;
+        QTest::newRow("negative") << -5 << 2500;
     }
 
     void modalSuccessToastRunsItsTime()
@@ -173,7 +174,8 @@ private slots:
         const auto toasts = visibleWindows<AutoCloseMessageBox>();
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first()->pos(), expected);
-        QTRY_VERIFY(visibleWindows<AutoCloseMessageBox>().isEmpty());
+        const QPointer<AutoCloseMessageBox> toast = toasts.first();
+        QTRY_VERIFY(toast.isNull()); // closed and deleted
     }
 
     void elidedToastText()

@@ -1,0 +1,265 @@
+#!/usr/bin/env bash
+# The tour: builds Tunebrook, starts the demo site and the real program on a throw-away home under a virtual X
+# server, walks the road a user takes (clipboard with xclip, keys and clicks with xdotool), and writes one picture
+# per page into build/tour/ with an index.html. A step that fails ends the tour with its name.
+#
+#   scripts/tour.sh             build, walk the road, take the pictures
+#   scripts/tour.sh --e2e       the same road without pictures (the CTest test "e2e" runs this with --no-build)
+#   options: --no-build, --build-dir DIR, --keep (keep the home and the logs)
+#
+# Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
+# call `shot` for its picture) and switch its row in STEPS from "pending" to "on". Pending rows are listed in
+# index.html as "not built yet" and reported as pending by the e2e run.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD="$ROOT/build"
+MODE=tour
+BUILD_FIRST=1
+KEEP=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --e2e) MODE=e2e ;;
+        --no-build) BUILD_FIRST=0 ;;
+        --build-dir) BUILD=$(cd "$2" && pwd); shift ;;
+        --keep) KEEP=1 ;;
+        *) echo "tour: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+# The window size the pages are drawn for, and the virtual screen around it.
+WINDOW_W=1024
+WINDOW_H=660
+SCREEN="1280x800x24"
+
+# name | status (on or pending) | caption
+STEPS=(
+    "start|on|Tunebrook starts against the demo site"
+    "home|pending|Home page with the search box and its sources"
+    "search|pending|Keyword search \"demo\""
+    "results-list|pending|Search results as a list"
+    "results-grid|pending|Search results as a grid"
+    "formats|pending|A result's formats opened"
+    "download-two|pending|Two results downloading"
+    "queue|pending|Download queue with items in different states"
+    "library-all|pending|Library: All"
+    "library-music|pending|Library: Music"
+    "play|pending|Playing a song: the player bar"
+    "play-queue|pending|The player's queue panel"
+    "paste-offer|pending|A demo playlist link on the clipboard: the clipboard offer"
+    "paste-dialog|pending|The paste dialog for the demo playlist"
+    "browser|pending|The built-in browser on a demo page with its parse panel"
+    "settings|pending|Settings tabs"
+    "login|pending|Log-in window"
+    "about|pending|About"
+    "offline-home|pending|Home page with the services down: network error with Retry"
+)
+
+# ---------------------------------------------------------------------------------------------------------------
+# A virtual X server for everything below (the tour runs itself again inside xvfb-run).
+if [ -z "${TOUR_IN_XVFB:-}" ]; then
+    if [ "$BUILD_FIRST" = 1 ]; then
+        "$ROOT/scripts/deps.sh"
+        [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake --build "$BUILD" --target tunebrook tunebrook-demosite
+    fi
+    args=(--no-build --build-dir "$BUILD")
+    [ "$MODE" = e2e ] && args+=(--e2e)
+    [ "$KEEP" = 1 ] && args+=(--keep)
+    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN" "$0" "${args[@]}"
+fi
+
+PROGRAM="$BUILD/bin/tunebrook"
+DEMOSITE="$BUILD/tests/tunebrook-demosite"
+MEDIA="$BUILD/demosite-media"
+OUT="$BUILD/tour"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/tunebrook-tour.XXXXXX")
+SITE_PID=""
+PROGRAM_PID=""
+CURRENT_STEP=""
+SHOTS=()   # "name|file|caption" of every picture taken
+
+for tool in "$PROGRAM" "$DEMOSITE"; do
+    [ -x "$tool" ] || { echo "tour: $tool is missing; build first" >&2; exit 1; }
+done
+
+log() { echo "tour: $*"; }
+
+fail() {
+    echo "tour: step \"$CURRENT_STEP\" failed: $*" >&2
+    [ -f "$WORK/program.log" ] && { echo "--- last lines of the program's log:" >&2; tail -n 20 "$WORK/program.log" >&2; }
+    exit 1
+}
+
+stop_process() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    stop_process "$PROGRAM_PID"
+    stop_process "$SITE_PID"
+    if [ "$KEEP" = 1 ]; then log "home and logs kept in $WORK"; else rm -rf "$WORK"; fi
+}
+trap cleanup EXIT
+
+# ---------------------------------------------------------------------------------------------------------------
+# Helpers for the steps.
+
+# start_site up|down: the demo site with the maker's services up or down; prepares $WORK/home for the program.
+start_site() {
+    stop_process "$SITE_PID"
+    rm -f "$WORK/site.out"
+    "$DEMOSITE" --services="$1" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
+    SITE_PID=$!
+    # The first start makes the media, which takes a while.
+    for _ in $(seq 1800); do
+        [ "$(wc -l <"$WORK/site.out")" -ge 2 ] && break
+        kill -0 "$SITE_PID" 2>/dev/null || fail "the demo site did not start: $(cat "$WORK/site.log")"
+        sleep 0.1
+    done
+    SITE_URL=$(sed -n 1p "$WORK/site.out")
+    SERVICES_URL=$(sed -n 2p "$WORK/site.out")
+    [ -n "$SERVICES_URL" ] || fail "the demo site did not print its addresses"
+    log "demo site $SITE_URL, services $SERVICES_URL ($1)"
+}
+
+# start_program: the real program on the prepared home, with the demo site's addresses and engine switches.
+start_program() {
+    stop_process "$PROGRAM_PID"
+    local environment=()
+    mapfile -t environment <"$WORK/home/program.env"
+    env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
+        QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=fakesink \
+        "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+}
+
+# wait_window TITLE [seconds]: prints the id of the visible window with this exact title.
+wait_window() {
+    local title=$1 seconds=${2:-30} id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+        sleep 0.1
+    done
+    fail "no window \"$title\" within $seconds s"
+}
+
+# wait_log TEXT [seconds]: waits until the program's log holds TEXT.
+wait_log() {
+    local text=$1 seconds=${2:-10}
+    for _ in $(seq $((seconds * 10))); do
+        grep -qF -- "$text" "$WORK/program.log" && return 0
+        sleep 0.1
+    done
+    fail "the program's log never said \"$text\""
+}
+
+# place_window ID: the window at the top-left corner in the size the pages are drawn for, with the focus.
+place_window() {
+    xdotool windowmove "$1" 0 0 windowsize "$1" "$WINDOW_W" "$WINDOW_H" windowfocus "$1"
+    sleep 0.5
+}
+
+# click ID X Y: a real (XTEST) click at a point of the window.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# type_keys ID TEXT / press ID KEY...: keys into the focused window.
+type_keys() { xdotool windowfocus "$1" type --delay 20 "$2"; }
+press() {
+    local id=$1
+    shift
+    xdotool windowfocus "$id" key "$@"
+}
+
+# to_clipboard TEXT: what a user copies.
+to_clipboard() { printf '%s' "$1" | xclip -selection clipboard; }
+
+# shot NAME [WINDOW]: the picture of a window (default: the whole screen) for the tour; nothing in an e2e run.
+shot() {
+    local name=$1 window=${2:-root}
+    [ "$MODE" = tour ] || return 0
+    mkdir -p "$OUT"
+    sleep 0.5 # let the last paint land
+    import -window "$window" "$OUT/$name.png" || fail "no picture of $name"
+    SHOTS+=("$name|$name.png")
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+# The steps.
+
+step_start() {
+    start_site up
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    # The program read its URL configuration from the demo site's configuration server.
+    wait_log "parseConfig:" 10
+    place_window "$MAIN_WINDOW"
+    shot start "$MAIN_WINDOW"
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+
+caption_of() {
+    local row
+    for row in "${STEPS[@]}"; do
+        IFS='|' read -r name _ caption <<<"$row"
+        [ "$name" = "$1" ] && { echo "$caption"; return 0; }
+    done
+}
+
+html_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g' <<<"$1"; }
+
+write_index() {
+    mkdir -p "$OUT"
+    {
+        echo '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Tunebrook tour</title><style>'
+        echo 'body{font-family:sans-serif;margin:24px;color:#101417}figure{margin:0 0 32px}'
+        echo 'img{max-width:100%;border:1px solid #ddd}.pending{color:#797979}</style></head><body>'
+        echo "<h1>Tunebrook tour</h1><p>$(date -u '+%Y-%m-%d %H:%M UTC'), window ${WINDOW_W}×${WINDOW_H}</p>"
+        local row name status caption shot file
+        for row in "${STEPS[@]}"; do
+            IFS='|' read -r name status caption <<<"$row"
+            caption=$(html_escape "$caption")
+            if [ "$status" != on ]; then
+                echo "<figure class=\"pending\"><figcaption><b>$name</b>: $caption: not built yet</figcaption></figure>"
+                continue
+            fi
+            for shot in "${SHOTS[@]}"; do
+                file=${shot#*|}
+                [ "${shot%%|*}" = "$name" ] || [[ "${shot%%|*}" == "$name"-* ]] || continue
+                echo "<figure><img src=\"$file\" alt=\"$name\"><figcaption><b>$name</b>: $caption</figcaption></figure>"
+            done
+        done
+        echo '</body></html>'
+    } >"$OUT/index.html"
+}
+
+[ "$MODE" = tour ] && rm -rf "$OUT"
+pending=()
+for row in "${STEPS[@]}"; do
+    IFS='|' read -r name status caption <<<"$row"
+    if [ "$status" != on ]; then
+        pending+=("$name")
+        continue
+    fi
+    CURRENT_STEP=$name
+    log "step $name: $caption"
+    "step_${name//-/_}"
+done
+CURRENT_STEP=""
+for name in "${pending[@]}"; do log "PENDING $name: $(caption_of "$name")"; done
+if [ "$MODE" = tour ]; then
+    write_index
+    log "pictures and index.html in $OUT"
+fi
+log "done: $((${#STEPS[@]} - ${#pending[@]})) steps passed, ${#pending[@]} pending"

@@ -1,0 +1,121 @@
+#include "democatalog.h"
+
+#include <algorithm>
+
+namespace {
+
+DemoItem music(const QString &id, const QString &title, const QString &artist, const QString &album,
+               const QString &media, const QString &mimeType, const QString &cover)
+{
+    DemoItem item;
+    item.id = id;
+    item.title = title;
+    item.artist = artist;
+    item.album = album;
+    item.media = media;
+    item.mimeType = mimeType;
+    item.cover = cover;
+    item.seconds = 12;
+    return item;
+}
+
+DemoItem video(const QString &id, DemoItem::Kind kind, const QString &title, const QString &media,
+               const QString &mimeType, const QString &cover)
+{
+    DemoItem item = music(id, title, QStringLiteral("Demo Studio"), QString(), media, mimeType, cover);
+    item.kind = kind;
+    item.seconds = kind == DemoItem::Kind::Picture ? 0 : 6;
+    return item;
+}
+
+QList<DemoItem> makeItems()
+{
+    QList<DemoItem> items {
+        music("morning-light", "Morning Light", "The Demo Band", "Demo Sessions", "morning-light.mp3", "audio/mpeg",
+              "cover-morning-light.jpg"),
+        music("river-song", "River Song", "Ada Lark", "Quiet Water", "river-song.m4a", "audio/mp4",
+              "cover-river-song.jpg"),
+        music("night-drive", "Night Drive", "Neon Rows", "Late Hours", "night-drive.opus", "audio/opus",
+              "cover-night-drive.jpg"),
+        video("city-lights", DemoItem::Kind::Video, "City Lights", "city-lights.mpd", "application/dash+xml",
+              "poster-city-lights.jpg"),
+        video("harbour-tour", DemoItem::Kind::Video, "Harbour Tour", "harbour-tour.mpd", "application/dash+xml",
+              "poster-harbour-tour.jpg"),
+        video("live-stage", DemoItem::Kind::Stream, "Live Stage", "live-stage/master.m3u8", "application/x-mpegURL",
+              "poster-live-stage.jpg"),
+        video("mountain-view", DemoItem::Kind::Picture, "Mountain View", "mountain-view.jpg", "image/jpeg",
+              "mountain-view.jpg"),
+    };
+    DemoItem members = music("members-mix", "Members Mix", "The Demo Band", "Members Only", "morning-light.mp3",
+                             "audio/mpeg", "cover-morning-light.jpg");
+    members.membersOnly = true;
+    items.append(members);
+    return items;
+}
+
+} // namespace
+
+const QList<DemoItem> &DemoCatalog::items()
+{
+    static const QList<DemoItem> all = [] {
+        QList<DemoItem> list = makeItems();
+        // The playlist's tracks reuse the three songs' files under titles of their own.
+        for (int i = 1; i <= kPlaylistSize; ++i) {
+            const DemoItem &base = list.at((i - 1) % 3);
+            DemoItem track = base;
+            track.id = QStringLiteral("demo-%1").arg(i, 2, 10, QLatin1Char('0'));
+            track.title = QStringLiteral("Demo Track %1").arg(i, 2, 10, QLatin1Char('0'));
+            track.album = QStringLiteral("Demo Mix");
+            list.append(track);
+        }
+        return list;
+    }();
+    return all;
+}
+
+const DemoItem *DemoCatalog::item(const QString &id)
+{
+    for (const DemoItem &each : items()) {
+        if (each.id == id)
+            return &each;
+    }
+    return nullptr;
+}
+
+const DemoList &DemoCatalog::playlist()
+{
+    static const DemoList list = [] {
+        DemoList playlist { QStringLiteral("PLdemo45"), QStringLiteral("Demo Mix"),
+                            QStringLiteral("Forty-five short demo tracks"), {} };
+        for (int i = 1; i <= kPlaylistSize; ++i)
+            playlist.items << QStringLiteral("demo-%1").arg(i, 2, 10, QLatin1Char('0'));
+        return playlist;
+    }();
+    return list;
+}
+
+const DemoList &DemoCatalog::channel()
+{
+    static const DemoList list { QStringLiteral("demo-studio"),
+                                 QStringLiteral("Demo Studio"),
+                                 QStringLiteral("Songs, clips and streams of the demo site"),
+                                 { "morning-light", "river-song", "night-drive", "city-lights", "harbour-tour",
+                                   "live-stage", "demo-01", "demo-02", "demo-03", "demo-04", "demo-05", "demo-06" } };
+    return list;
+}
+
+QList<const DemoItem *> DemoCatalog::search(const QString &query)
+{
+    const QStringList words = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<const DemoItem *> found;
+    for (const DemoItem &each : items()) {
+        if (each.kind != DemoItem::Kind::Music || each.membersOnly)
+            continue;
+        const QString text = each.title + QLatin1Char(' ') + each.artist + QLatin1Char(' ') + each.album;
+        const bool all = std::all_of(words.cbegin(), words.cend(),
+                                     [&](const QString &word) { return text.contains(word, Qt::CaseInsensitive); });
+        if (all && !words.isEmpty())
+            found << &each;
+    }
+    return found;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the demo site offers: one entry per media page, each at "/watch?v=<id>".
+struct DemoItem
+{
+    enum class Kind { Music, Video, Picture, Stream };
+
+    QString id;
+    Kind kind = Kind::Music;
+    QString title;
+    QString artist;
+    QString album;
+    QString media;       // file under /media/, or the manifest of a video or stream
+    QString mimeType;    // of `media`
+    QString cover;       // picture under /media/
+    int seconds = 0;
+    bool membersOnly = false;
+};
+
+// A list page: a playlist at "/playlist?list=<id>" or a channel at "/@<id>".
+struct DemoList
+{
+    QString id;
+    QString title;
+    QString description;
+    QStringList items; // item ids in order
+};
+
+class DemoCatalog final
+{
+public:
+    static const QList<DemoItem> &items();
+    static const DemoItem *item(const QString &id);
+    static const DemoList &playlist();
+    static const DemoList &channel();
+    // Music whose title, artist or album contains every word of the query (case-insensitive).
+    static QList<const DemoItem *> search(const QString &query);
+
+    static constexpr int kPlaylistSize = 45;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "democatalog.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The demo site's pages. Media pages carry their media as schema.org JSON-LD (title, artist, cover, the media
+// or its manifest), which a parse reads as a site's own page would be read; list pages are RSS feeds that a
+// browser shows through a style sheet. Every address in them is absolute, made from the site's base.
+class DemoPages final
+{
+public:
+    explicit DemoPages(const QString &base);
+
+    QByteArray index() const;
+    QByteArray item(const DemoItem &item) const;
+    QByteArray feed(const DemoList &list, const QString &link) const;
+    static QByteArray feedStyle();
+    QByteArray signIn(bool failed) const;
+    static QByteArray signInNeeded();
+    // A plain page with a heading and one paragraph (the maker's pages, errors).
+    static QByteArray simple(const QString &title, const QString &text);
+
+    QString watchUrl(const QString &id) const { return m_base + QStringLiteral("/watch?v=") + id; }
+    QString mediaUrl(const QString &file) const { return m_base + QStringLiteral("/media/") + file; }
+    QString playlistUrl() const;
+    QString channelUrl() const;
+
+    static constexpr const char *kCookie = "demo_session=signed-in";
+    static constexpr const char *kCookieName = "demo_session";
+
+private:
+    QString jsonLd(const DemoItem &item) const;
+    QString card(const DemoItem &item) const;
+
+    QString m_base;
+};

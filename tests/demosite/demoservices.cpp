@@ -1,0 +1,180 @@
+#include "demoservices.h"
+
+#include "demohttp.h"
+#include "demopages.h"
+
+#include "app/qaesencryption.h"
+#include "remote/clientconfiguration.h"
+#include "testhttpserver.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const char kBundledOrigin[] = "https://www.tunebrook.example";
+
+using Response = TestHttpServer::Response;
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Response html(const QByteArray &body)
+{
+    return typedResponse(body, "text/html; charset=utf-8");
+}
+
+QJsonObject notice(bool open, const QString &title, const QString &content)
+{
+    const QJsonObject english { { "title", title }, { "content", content }, { "button", "Got It" } };
+    return { { "open", open }, { "en", english } };
+}
+
+QJsonArray advertisements(const QString &origin)
+{
+    const QJsonObject rect { { "Bar", "Home" },
+                             { "Width", "800" },
+                             { "Height", "180" },
+                             { "Pos", QJsonObject { { "Direction", "LeftTop" },
+                                                    { "Point", QJsonObject { { "X", 0 }, { "Y", 0 } } } } } };
+    const QJsonObject broadcast { { "Picture", origin + "/images/banner.png" },
+                                  { "Text", "Tunebrook demo" },
+                                  { "Behavior", QJsonObject { { "ClickType", "explorer" },
+                                                              { "Url", origin + "/tunebrook" } } } };
+    return { QJsonObject { { "BroadcastRect", rect }, { "Broadcasts", QJsonArray { broadcast } } } };
+}
+
+// The maker's web application: one page whose hash route picks what it shows. It reports its height to the
+// program when the program's bridge object is there.
+QByteArray webApplication(const QString &title)
+{
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title><style>"
+               "body{margin:0;font-family:'Open Sans',sans-serif;color:#101417}section{padding:24px 32px}"
+               "h2{font-size:18px}.tiles{display:flex;gap:16px;flex-wrap:wrap}"
+               ".tile{width:150px;padding:16px;border-radius:12px;background:#f1f4f8;text-align:center}</style>"
+               "</head><body><section id=\"view\"></section><script>"
+               "var routes={'/index':'<h2>Discover</h2><div class=\"tiles\"><div class=\"tile\">Demo Tunes</div>"
+               "<div class=\"tile\">Playlists</div><div class=\"tile\">Channels</div></div>',"
+               "'/help-exe':'<h2>Help</h2><p>Paste a link, pick a format, download.</p>'};"
+               "function show(){var r=location.hash.replace('#','').split('?')[0];"
+               "document.getElementById('view').innerHTML=routes[r]||'<h2>%1</h2>';report();}"
+               "function report(){var c=window.CefViewClient;if(c&&c.invokeMethod)c.invokeMethod(JSON.stringify("
+               "{key:'browse-page-height',value:{height:document.body.scrollHeight}}));}"
+               "window.addEventListener('hashchange',show);window.addEventListener('load',show);"
+               "</script></body></html>\n")
+        .arg(title)
+        .toUtf8();
+}
+
+} // namespace
+
+DemoServices::DemoServices(TestHttpServer &server, const Options &options)
+    : m_server(server)
+    , m_options(options)
+{
+}
+
+QByteArray DemoServices::encrypted(const QByteArray &plain)
+{
+    const QByteArray key = builtInClientConfigurationKeyText().left(32).toLatin1();
+    const QByteArray iv = builtInClientConfigurationIv().toLatin1();
+    return QAESEncryption(QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::PKCS7)
+        .encode(plain, key, iv)
+        .toBase64();
+}
+
+QByteArray DemoServices::backendReply(const QByteArray &dataJson)
+{
+    return "{\"code\":{\"error\":\"00000\",\"msg\":\"ok\"},\"data\":" + dataJson + "}";
+}
+
+bool DemoServices::route(QString *error)
+{
+    QFile bundled(QStringLiteral(TUNEBROOK_SOURCE_DIR "/resources/config/url_tunebrook.json"));
+    if (!bundled.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the bundled URL document %1").arg(bundled.fileName());
+        return false;
+    }
+    const QString origin = m_server.baseUrl();
+    QJsonObject document
+        = QJsonDocument::fromJson(bundled.readAll().replace(kBundledOrigin, origin.toUtf8())).object();
+    document.insert("homePageAd",
+                    QJsonObject { { "show", true },
+                                  { "arry", QJsonArray { QJsonObject { { "url", origin + "/tunebrook" },
+                                                                       { "converUrl", origin + "/images/banner.png" },
+                                                                       { "w", 800 },
+                                                                       { "h", 180 },
+                                                                       { "x", 0 },
+                                                                       { "y", 0 } } } } });
+    document.insert("fix_dialog_progress",
+                    notice(m_options.notice, "Demo downloads are slow",
+                           "The demo site answers slowly today. Thanks for your patience."));
+    document.insert("fix_dialog_completed", notice(true, "Demo downloads are back", "All fixed. {Contact us}"));
+    m_urlDocument = QJsonDocument(document).toJson(QJsonDocument::Compact);
+
+    const QByteArray configuration = "{\"code\":{\"error\":\"00000\"},\"data\":\"" + encrypted(m_urlDocument) + "\"}";
+    m_server.route("/cliconf/tunebrook", Response::json(configuration));
+    m_server.route("/probe", Response::text("ok"));
+    routeBackend();
+    routeWebPages();
+    routeUpdate();
+    return true;
+}
+
+void DemoServices::routeBackend()
+{
+    const QJsonObject user { { "id", 7 },
+                             { "username", "Demo" },
+                             { "lastname", "User" },
+                             { "email", "demo@tunebrook.example" },
+                             { "isAllowChangeEmail", true },
+                             { "pwd_notice", "none" } };
+    m_server.route("/api/user/login", Response::json(backendReply(R"({"token":"demo-token"})")));
+    m_server.route("/api/user/getUserInfo", Response::json(backendReply(json(user))));
+    for (const char *path : { "/api/user/registerUser", "/api/user/checkEmail", "/api/user/forgetPasswordEmail",
+                              "/api/user/setPassword", "/api/user/resetPassword", "/api/user/changeEmail",
+                              "/api/search/getOnlineSearch", "/api/record/batchDownloadRecord",
+                              "/api/feedback/addFeedback", "/batchDownloadRecord", "/dl/uploadLog" })
+        m_server.route(path, Response::json(backendReply()));
+    m_server.route("/api/ad/getAdvertisement",
+                   Response::json(backendReply(QJsonDocument(advertisements(m_server.baseUrl())).toJson())));
+    m_server.route("/mp/collect", Response::text(QByteArray(), 204));
+}
+
+void DemoServices::routeWebPages()
+{
+    m_server.route("/tunebrook-web/download2", html(webApplication("Tunebrook")));
+    m_server.route("/tunebrook-web/user2", html(webApplication("Tunebrook account")));
+    const QList<QPair<QByteArray, QString>> pages { { "/about", "About Tunebrook" },
+                                                    { "/tunebrook", "Tunebrook" },
+                                                    { "/download", "Download Tunebrook" },
+                                                    { "/contact", "Contact us" },
+                                                    { "/sites", "Supported sites" },
+                                                    { "/products", "Products" },
+                                                    { "/how-to-play", "How to play your downloads" } };
+    for (const auto &page : pages)
+        m_server.route(page.first, html(DemoPages::simple(page.second, "A page of the Tunebrook demo services.")));
+}
+
+void DemoServices::routeUpdate()
+{
+    const QString version = m_options.newerUpdate ? QStringLiteral("99.0.0") : QStringLiteral(TUNEBROOK_VERSION);
+    const QJsonObject manifest { { "forceUpdate", false },
+                                 { "version", version },
+                                 { "date", "2026-12-01" },
+                                 { "remark", "Faster downloads and a cleaner library." } };
+    m_server.route("/download-software/updates/upgrade.json", Response::json(json(manifest)));
+    m_server.route("/download-software/updates/tunebrook-win.json", Response::json(json(manifest)));
+    Response installer = typedResponse(QByteArray(), "application/octet-stream");
+    installer.patternSize = 256 * 1024;
+    installer.acceptRanges = true;
+    m_server.route("/download-software/tunebrook-win.exe", installer);
+    QFile banner(m_options.mediaFolder + QStringLiteral("/banner.png"));
+    if (banner.open(QIODevice::ReadOnly))
+        m_server.route("/images/banner.png", typedResponse(banner.readAll(), "image/png"));
+}

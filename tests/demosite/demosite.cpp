@@ -1,0 +1,249 @@
+#include "demosite.h"
+
+#include "demohttp.h"
+#include "demomedia.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+namespace {
+
+using Response = TestHttpServer::Response;
+
+// What the test kit's homes use for services that are not there.
+const char kClosedOrigin[] = "http://127.0.0.1:1";
+
+QByteArray contentType(const QString &file)
+{
+    static const QList<QPair<QString, QByteArray>> types {
+        { ".mp3", "audio/mpeg" },   { ".m4a", "audio/mp4" },         { ".opus", "audio/ogg" },
+        { ".mp4", "video/mp4" },    { ".jpg", "image/jpeg" },        { ".png", "image/png" },
+        { ".vtt", "text/vtt" },     { ".mpd", "application/dash+xml" }, { ".m3u8", "application/vnd.apple.mpegurl" },
+        { ".ts", "video/mp2t" },
+    };
+    for (const auto &type : types) {
+        if (file.endsWith(type.first))
+            return type.second;
+    }
+    return "application/octet-stream";
+}
+
+QUrlQuery queryOf(const TestHttpServer::Request &request)
+{
+    const int mark = request.target.indexOf('?');
+    return QUrlQuery(mark < 0 ? QString() : QString::fromUtf8(request.target.mid(mark + 1)));
+}
+
+QString queryValue(const TestHttpServer::Request &request, const QString &key)
+{
+    return queryOf(request).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+Response htmlResponse(const QByteArray &body, int status = 200)
+{
+    return typedResponse(body, "text/html; charset=utf-8", status);
+}
+
+Response notFound()
+{
+    return htmlResponse(DemoPages::simple(QStringLiteral("Not found"), QStringLiteral("No such demo page.")), 404);
+}
+
+bool hasSignInCookie(const TestHttpServer::Request &request)
+{
+    const QList<QByteArray> cookies = request.header("cookie").split(';');
+    return std::any_of(cookies.cbegin(), cookies.cend(),
+                       [](const QByteArray &cookie) { return cookie.trimmed() == DemoPages::kCookie; });
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+DemoSite::DemoSite(const Options &options)
+    : m_options(options)
+    , m_pages(std::make_shared<DemoPages>(m_site.baseUrl()))
+{
+    if (m_options.mediaFolder.isEmpty())
+        m_options.mediaFolder = DemoMedia::defaultFolder();
+    m_options.services.mediaFolder = m_options.mediaFolder;
+}
+
+DemoSite::~DemoSite() = default;
+
+bool DemoSite::start(QString *error)
+{
+    if (!m_site.isListening()) {
+        *error = QStringLiteral("the site cannot listen on 127.0.0.1");
+        return false;
+    }
+    if (!DemoMedia::make(m_options.mediaFolder, error))
+        return false;
+    routeMedia();
+    routePages();
+    routeSearch();
+    routeSignIn();
+    if (!m_options.servicesUp)
+        return true;
+    m_services = std::make_unique<TestHttpServer>();
+    DemoServices services(*m_services, m_options.services);
+    return services.route(error);
+}
+
+QString DemoSite::servicesOrigin() const
+{
+    return m_services ? m_services->baseUrl() : QString::fromLatin1(kClosedOrigin);
+}
+
+void DemoSite::routeMedia()
+{
+    QDirIterator files(m_options.mediaFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (files.fileName().startsWith(QLatin1String(".part-")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        Response media = typedResponse(file.readAll(), contentType(path));
+        media.acceptRanges = true;
+        const QString relative = QDir(m_options.mediaFolder).relativeFilePath(path);
+        m_site.route(QByteArrayLiteral("/media/") + relative.toUtf8(), media);
+    }
+}
+
+void DemoSite::routePages()
+{
+    // The handlers share the pages, so a request that arrives while the site shuts down still finds them.
+    const std::shared_ptr<const DemoPages> pages = m_pages;
+    m_site.route("/", htmlResponse(pages->index()));
+    m_site.route("/watch", [pages](const TestHttpServer::Request &request) {
+        const DemoItem *item = DemoCatalog::item(queryValue(request, QStringLiteral("v")));
+        if (!item)
+            return notFound();
+        // 401, as sites answer, is what makes a parse ask for the sign-in.
+        if (item->membersOnly && !hasSignInCookie(request))
+            return htmlResponse(pages->signInNeeded(), 401);
+        return htmlResponse(pages->item(*item));
+    });
+    const QByteArray feedType = "text/xml; charset=utf-8";
+    m_site.route("/playlist", [pages, feedType](const TestHttpServer::Request &request) {
+        if (queryValue(request, QStringLiteral("list")) != DemoCatalog::playlist().id)
+            return notFound();
+        return typedResponse(pages->feed(DemoCatalog::playlist(), pages->playlistUrl()), feedType);
+    });
+    m_site.route(QByteArrayLiteral("/@") + DemoCatalog::channel().id.toUtf8(),
+                 typedResponse(pages->feed(DemoCatalog::channel(), pages->channelUrl()), feedType));
+    m_site.route("/feed.xsl", typedResponse(DemoPages::feedStyle(), "text/xsl"));
+}
+
+void DemoSite::routeSignIn()
+{
+    const std::shared_ptr<const DemoPages> pages = m_pages;
+    m_site.route("/signin", [pages](const TestHttpServer::Request &request) {
+        if (request.method != "POST")
+            return htmlResponse(pages->signIn(false));
+        const QUrlQuery form(QString::fromUtf8(request.body));
+        if (form.queryItemValue(QStringLiteral("name")).isEmpty()
+            || form.queryItemValue(QStringLiteral("password")).isEmpty())
+            return htmlResponse(pages->signIn(true));
+        Response signedIn = htmlResponse(QByteArray(), 302);
+        signedIn.withHeader("Location", pages->watchUrl(QStringLiteral("members-mix")).toUtf8());
+        return signedIn.withHeader("Set-Cookie", QByteArray(DemoPages::kCookie) + "; Path=/; HttpOnly");
+    });
+}
+
+void DemoSite::routeSearch()
+{
+    const std::shared_ptr<const DemoPages> pages = m_pages;
+    // Jamendo's track search: "search", "offset" and "limit".
+    m_site.route("/v3.0/tracks/", [pages](const TestHttpServer::Request &request) {
+        const QList<const DemoItem *> found = DemoCatalog::search(queryValue(request, QStringLiteral("search")));
+        const int offset = qMax(0, queryValue(request, QStringLiteral("offset")).toInt());
+        const int limit = qBound(1, queryValue(request, QStringLiteral("limit")).toInt(), 200);
+        QJsonArray results;
+        for (int i = offset; i < found.size() && i < offset + limit; ++i) {
+            const DemoItem &item = *found.at(i);
+            results.append(QJsonObject { { "id", item.id },
+                                         { "name", item.title },
+                                         { "duration", item.seconds },
+                                         { "artist_name", item.artist },
+                                         { "album_name", item.album },
+                                         { "releasedate", "2026-05-01" },
+                                         { "shareurl", pages->watchUrl(item.id) },
+                                         { "image", pages->mediaUrl(item.cover) },
+                                         { "audio", pages->mediaUrl(item.media) } });
+        }
+        const QJsonObject headers { { "status", "success" },
+                                    { "code", 0 },
+                                    { "results_count", results.size() },
+                                    { "results_fullcount", found.size() } };
+        return typedResponse(QJsonDocument(QJsonObject { { "headers", headers }, { "results", results } }).toJson(),
+                             "application/json");
+    });
+    // archive.org's advanced search: "q", "rows" and "page" (1-based).
+    m_site.route("/advancedsearch.php", [](const TestHttpServer::Request &request) {
+        const QList<const DemoItem *> found = DemoCatalog::search(queryValue(request, QStringLiteral("q")));
+        const int rows = qBound(1, queryValue(request, QStringLiteral("rows")).toInt(), 200);
+        const int first = (qMax(1, queryValue(request, QStringLiteral("page")).toInt()) - 1) * rows;
+        QJsonArray docs;
+        for (int i = first; i < found.size() && i < first + rows; ++i) {
+            const DemoItem &item = *found.at(i);
+            docs.append(QJsonObject { { "identifier", item.id },
+                                      { "title", item.title },
+                                      { "mediatype", "audio" },
+                                      { "creator", item.artist },
+                                      { "date", "2026-05-01T00:00:00Z" },
+                                      { "downloads", 100 + i } });
+        }
+        const QJsonObject response { { "numFound", found.size() }, { "start", first }, { "docs", docs } };
+        return typedResponse(QJsonDocument(QJsonObject { { "response", response } }).toJson(), "application/json");
+    });
+}
+
+QStringList DemoSite::programEnvironment(const QString &home) const
+{
+    const QString services = servicesOrigin();
+    return { "HOME=" + home,
+             "XDG_DATA_HOME=" + home + "/.local/share",
+             "XDG_CONFIG_HOME=" + home + "/.config",
+             "XDG_CACHE_HOME=" + home + "/.cache",
+             "XDG_RUNTIME_DIR=" + home + "/.runtime",
+             "TMPDIR=" + home + "/tmp",
+             "TUNEBROOK_BACKEND_ORIGIN=" + services,
+             "TUNEBROOK_WEB_ORIGIN=" + services,
+             "TUNEBROOK_CONFIG_ORIGIN=" + services,
+             "TUNEBROOK_PROBE_URL=" + services + "/probe",
+             "TUNEBROOK_BATCH_RECORD_URL=" + services + "/batchDownloadRecord",
+             "GRABHIVE_TEST_LOOPBACK=1",
+             "GRABHIVE_TEST_API_BASE=" + baseUrl() };
+}
+
+bool DemoSite::prepareHome(const QString &home, QString *error) const
+{
+    const QString hive = home + QStringLiteral("/.local/share/tunebrook/.hive");
+    for (const QString &folder : { hive, home + "/.config", home + "/.cache", home + "/tmp", home + "/.runtime" })
+        QDir().mkpath(folder);
+    QFile::setPermissions(home + "/.runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QJsonArray rules { QJsonObject { { "domain", "127.0.0.1" },
+                                           { "signin", baseUrl() + "/signin" },
+                                           { "cookies", QJsonArray { DemoPages::kCookieName } } } };
+    const QJsonObject search { { "jamendo_client_id", kJamendoClientId } };
+    const bool written = writeFile(hive + "/login-rules.json", QJsonDocument(rules).toJson())
+        && writeFile(hive + "/search-sources.json", QJsonDocument(search).toJson())
+        && writeFile(home + "/program.env", programEnvironment(home).join(QLatin1Char('\n')).toUtf8() + '\n');
+    if (!written)
+        *error = QStringLiteral("cannot write the program's files under %1").arg(home);
+    return written;
+}

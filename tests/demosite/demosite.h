@@ -1,0 +1,59 @@
+#pragma once
+
+#include "demopages.h"
+#include "demoservices.h"
+#include "testhttpserver.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A web site on 127.0.0.1 that behaves like the sites Tunebrook downloads from, and the maker's services next to
+// it: media pages, a playlist, a channel, a page behind a sign-in, the keyword-search answers the engine can be
+// pointed at, and the services up (small valid documents) or down (a closed port).
+class DemoSite final
+{
+public:
+    struct Options
+    {
+        bool servicesUp = true;
+        DemoServices::Options services;
+        QString mediaFolder; // empty: DemoMedia::defaultFolder()
+    };
+
+    explicit DemoSite(const Options &options);
+    ~DemoSite();
+
+    DemoSite(const DemoSite &) = delete;
+    DemoSite &operator=(const DemoSite &) = delete;
+
+    // Makes the media when missing and opens the site; false with a reason.
+    bool start(QString *error);
+
+    QString baseUrl() const { return m_site.baseUrl(); }
+    // The origin of the maker's services; a closed loopback port while they are down.
+    QString servicesOrigin() const;
+    const DemoPages &pages() const { return *m_pages; }
+    TestHttpServer &server() { return m_site; }
+
+    // "NAME=value" lines: a home for the program in `home` (HOME and the XDG folders) and every service address
+    // and engine switch pointed at this site.
+    QStringList programEnvironment(const QString &home) const;
+    // Makes those folders and writes the engine's sign-in rules and search settings into the program's data
+    // folder, and the lines above into `home`/program.env.
+    bool prepareHome(const QString &home, QString *error) const;
+
+    static constexpr const char *kJamendoClientId = "demo-client";
+
+private:
+    void routeMedia();
+    void routePages();
+    void routeSearch();
+    void routeSignIn();
+
+    Options m_options;
+    TestHttpServer m_site;
+    std::unique_ptr<TestHttpServer> m_services;
+    std::shared_ptr<DemoPages> m_pages;
+};
