@@ -197,9 +197,11 @@ void DownloadedOperateWd::setThumbnail(const QString &text)
 {
     if (isValidUrl(text)) {
         const QString cachePath = StoragePath::snapshotPath(text);
-        if (showThumbnailFile(cachePath))
+        LibraryPictureFetcher *fetcher = LibraryPictureFetcher::instance();
+        // A file still being written is no picture yet.
+        if (!fetcher->isFetching(cachePath) && showThumbnailFile(cachePath))
             return;
-        LibraryPictureFetcher::instance()->fetch(text, cachePath, this,
+        fetcher->fetch(text, cachePath, this,
                                                  [this](const QString &path) { showThumbnailFile(path); });
         return;
     }
@@ -242,9 +244,10 @@ void DownloadedOperateWd::setFavicon(const QString &url)
     if (!isValidUrl(url))
         return;
     const QString cachePath = StoragePath::snapshotPath(url) + QStringLiteral(".ico");
-    if (showFaviconFile(cachePath))
+    LibraryPictureFetcher *fetcher = LibraryPictureFetcher::instance();
+    if (!fetcher->isFetching(cachePath) && showFaviconFile(cachePath))
         return;
-    LibraryPictureFetcher::instance()->fetch(url, cachePath, this,
+    fetcher->fetch(url, cachePath, this,
                                              [this](const QString &path) { showFaviconFile(path); });
 }
 

@@ -27,6 +27,7 @@ public:
     // Fetches url into savePath unless a fetch of that path runs already; `ready` runs on the GUI thread once
     // the file is in place, and never after `context` is gone. Nothing runs when the fetch fails for good.
     void fetch(const QString &url, const QString &savePath, QObject *context, Ready ready);
+    bool isFetching(const QString &savePath) const { return m_jobs.contains(savePath); }
     int pendingCount() const { return m_jobs.size(); }
 
 private:
