@@ -9,10 +9,21 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
+namespace {
+
+// Packagers and tests point the measurement host elsewhere; the tests keep it on a closed loopback port.
+QUrl defaultEndpoint()
+{
+    const QString origin = qEnvironmentVariable("TUNEBROOK_ANALYTICS_ORIGIN");
+    return QUrl(origin.isEmpty() ? QStringLiteral("https://www.google-analytics.com") : origin);
+}
+
+} // namespace
+
 GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
     : QObject(parent)
     , m_timer(this)
-    , m_endpoint(QStringLiteral("https://www.google-analytics.com"))
+    , m_endpoint(defaultEndpoint())
     , m_clock(&QDateTime::currentDateTime)
 {
     m_timer.setInterval(30000);

@@ -13,6 +13,7 @@
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
+#include "engine/programquit.h"
 #include "platform/crashhandler.h"
 #include "remote/clientconfiguration.h"
 #include "remote/networkprobe.h"
@@ -168,6 +169,7 @@ int runProgram(int argc, char **argv)
         return -1;
     }
 
+    ProgramQuit::install(&app);
     startServices(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(editionWord())));
 
@@ -183,5 +185,7 @@ int runProgram(int argc, char **argv)
         window.show();
     }
     reportLibraryState(&window);
-    return app.exec();
+    const int code = app.exec();
+    ProgramQuit::finish();
+    return code;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -34,6 +35,38 @@ public:
     // Schedules every registered view for deletion and empties the registry.
     void closeAllViews();
 
+    // The page of the main area shown last; announced to the title bar.
+    void showCurrentPageHistory(int pageId, bool bShow);
+    int currentPageId() const;
+    // A page id of its own for every view, never repeated within a run.
+    int nextPageId(bool second);
+    // The address of a maker page for a page type; empty until the browser layer gives the pages their addresses.
+    QString pageUrl(int pageType) const;
+    void setPageUrl(int pageType, const QString &url);
+    // Views embedded in pages (home content, products, help), which scripts reach by view id.
+    void registerViewEx(QObject *view);
+    QList<QObject *> embeddedViews() const;
+    // A script for the browser tab of that page id, or for every tab with allPage.
+    void runJs(int pageId, const QString &script, bool allPage = false);
+    struct JsRequest
+    {
+        int pageId;
+        QString script;
+        bool allPage;
+    };
+    QList<JsRequest> jsRequests() const;
+    // The home content's analytics event of a click area; area 12 carries the language.
+    void sendGtagClientEvent(int area, const QString &language);
+    void stopNotifyWorker();
+    bool notifyWorkerStopped() const;
+
+    // View id of the home page's web content.
+    static constexpr int homeContentView = 32769;
+
+signals:
+    void sShowCurrentPageHistory(int pageId, bool bShow);
+    void pageActionChanged(int page, int pageaction);
+
 private:
     explicit CefBridge(QObject *parent);
 
@@ -41,4 +74,12 @@ private:
     QString m_language;
     QList<QPair<int, QString>> m_ranScripts;
     QList<QPointer<QObject>> m_views;
+    QList<QPointer<QObject>> m_embeddedViews;
+    QList<JsRequest> m_jsRequests;
+    QHash<int, QString> m_pageUrls;
+    int m_currentPageId = 0;
+    bool m_historyShown = false;
+    int m_pageCounter = 0;
+    int m_secondPageCounter = 0;
+    bool m_workerStopped = false;
 };

@@ -978,6 +978,13 @@ void Config::quitApplication()
     if (CefBridge *bridge = CefBridge::instance())
         bridge->closeAllViews();
     QCoreApplication::quit();
+    if (m_engineTermination)
+        m_engineTermination();
+}
+
+void Config::setEngineTermination(std::function<void()> terminate)
+{
+    m_engineTermination = std::move(terminate);
 }
 
 void Config::readConfigKey(const QString &key)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Database;
 
 // The program's settings: one text row of table "config" per key, read and written on every access (no cache),
@@ -189,8 +191,10 @@ public:
 
     void showAdWidget();
     void sendAnalyticsEvent(const QString &eventName);
-    // The last step of every way the program ends on purpose; GUI thread.
+    // The last step of every way the program ends on purpose; GUI thread. Its final step, after the event loop
+    // was told to quit, is the engine termination the program set (the data layer does not know the engine).
     void quitApplication();
+    void setEngineTermination(std::function<void()> terminate);
 
 public slots:
     void readConfigKey(const QString &key);
@@ -235,5 +239,6 @@ private:
     void setSiteAccount(const char *accountKey, const char *passwordKey, const QString &account,
                         const QString &password);
 
+    std::function<void()> m_engineTermination;
     Database *m_database;
 };

@@ -1,19 +1,19 @@
 #include "toolprocess.h"
 
+#include "platform/childspawner.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <string>
 #include <vector>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -53,24 +53,14 @@ ToolProcess::Result ToolProcess::run(const QString &program, const QStringList &
     if (::pipe2(errorPipe, O_CLOEXEC) != 0)
         return result;
 
-    std::vector<QByteArray> texts { QFile::encodeName(program) };
+    std::vector<std::string> argv { QFile::encodeName(program).toStdString() };
     for (const QString &argument : arguments)
-        texts.push_back(argument.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errorPipe[1], 2);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+        argv.push_back(argument.toLocal8Bit().toStdString());
+    ChildSpawner::Options options;
+    options.err = errorPipe[1];
+    const pid_t pid = ChildSpawner::spawn(argv, options);
     ::close(errorPipe[1]);
-    if (spawned != 0) {
+    if (pid < 0) {
         ::close(errorPipe[0]);
         return result;
     }

@@ -6,7 +6,8 @@
 
 // Runs a helper program (ffmpeg) with an argument list, never through a shell, and waits a bounded time.
 // The child is spawned without copying this process's memory, so a large program with many threads does not
-// stall while it starts helpers. Its standard error is kept; standard input and output are /dev/null.
+// stall while it starts helpers, and it ends with the program. Its standard error is kept; standard input and
+// output are /dev/null.
 class ToolProcess final
 {
 public:

@@ -1,17 +1,16 @@
 #include "childprocess.h"
 
+#include "platform/childspawner.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -49,31 +48,16 @@ bool ChildProcess::start(const std::vector<std::string> &argv, bool keepStderr)
     bool ok = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) == 0 && ::pipe2(out, O_CLOEXEC) == 0;
     if (ok && keepStderr)
         ok = ::pipe2(err, O_CLOEXEC) == 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
     if (ok) {
-        posix_spawn_file_actions_adddup2(&actions, in[1], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        if (keepStderr)
-            posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-        else
-            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawnattr_setpgroup(&attributes, 0);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
-        std::vector<char *> args;
-        for (const std::string &each : argv)
-            args.push_back(const_cast<char *>(each.c_str()));
-        args.push_back(nullptr);
-        ok = ::posix_spawnp(&m_pid, args[0], &actions, &attributes, args.data(), environ) == 0;
+        ChildSpawner::Options options;
+        options.in = in[1];
+        options.out = out[1];
+        options.err = err[1];
+        options.ownProcessGroup = true;
+        options.memoryLimit = m_memoryLimit;
+        m_pid = ChildSpawner::spawn(argv, options);
+        ok = m_pid > 0;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
     closeFd(in[1]);
     closeFd(out[1]);
     closeFd(err[1]);
@@ -209,10 +193,11 @@ void ChildProcess::closeFds()
 }
 
 ChildProcess::Result ChildProcess::run(const std::vector<std::string> &argv, const CancelToken &token,
-                                       std::chrono::milliseconds bound)
+                                       std::chrono::milliseconds bound, unsigned long long memoryLimit)
 {
     Result result;
     ChildProcess child;
+    child.setMemoryLimit(memoryLimit);
     if (!child.start(argv, true))
         return result;
     result.started = true;

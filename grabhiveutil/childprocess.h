@@ -8,8 +8,9 @@
 #include <vector>
 
 // One child program started from an argument list (never a shell), in a process group of its own so that
-// whatever it starts ends with it. stdin is a socket (writes never raise SIGPIPE), stdout a pipe, stderr a
-// pipe or /dev/null. The owner ends it: the destructor kills and reaps a child still running.
+// whatever it starts ends with it, and ended by the kernel when the program dies. stdin is a socket (writes never raise
+// SIGPIPE), stdout a pipe, stderr a pipe or /dev/null. The owner ends it: the destructor kills and reaps a child still
+// running.
 class ChildProcess final
 {
 public:
@@ -28,6 +29,8 @@ public:
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
 
+    // Bytes of data the next child may hold; 0 (the default): no bound.
+    void setMemoryLimit(unsigned long long bytes) { m_memoryLimit = bytes; }
     // argv[0] is a path or a name looked up on PATH.
     bool start(const std::vector<std::string> &argv, bool keepStderr);
     bool isRunning();
@@ -48,7 +51,8 @@ public:
     void kill();
 
     // Starts, feeds nothing, collects stdout and stderr until exit; killed on cancel or after `bound`.
-    static Result run(const std::vector<std::string> &argv, const CancelToken &token, std::chrono::milliseconds bound);
+    static Result run(const std::vector<std::string> &argv, const CancelToken &token, std::chrono::milliseconds bound,
+                      unsigned long long memoryLimit = 0);
 
 private:
     // Reads what is ready on stdout/stderr within `waitMs`; false when both are closed.
@@ -61,6 +65,7 @@ private:
     int m_out = -1;
     int m_err = -1;
     int m_exitCode = -1;
+    unsigned long long m_memoryLimit = 0;
     std::string m_outBuffer;
     std::string m_errTail;
 };

@@ -196,10 +196,14 @@ ExtractResult YtDlpClient::extract(const ExtractRequest &request, const CancelTo
     const auto deadline = std::chrono::steady_clock::now() + kRequestBound;
     if (!enter(token))
         return cancelled();
+    // An update waits for every request to leave, however it ends.
+    struct Leave
+    {
+        YtDlpClient *client;
+        ~Leave() { client->leave(); }
+    } leave { this };
     ExtractResult result = run(request, cookieFile.path(), token, deadline);
-    result = judge(request, cookieFile.path(), token, deadline, std::move(result));
-    leave();
-    return result;
+    return judge(request, cookieFile.path(), token, deadline, std::move(result));
 }
 
 ExtractResult YtDlpClient::run(const ExtractRequest &request, const std::string &cookieFile, const CancelToken &token,
@@ -347,7 +351,8 @@ ExtractResult YtDlpClient::viaProcess(const ExtractRequest &request, const std::
     const std::vector<std::string> arguments = commandArguments(request, cookieFile, config.path(), setup.jsRuntime);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    const ChildProcess::Result run = ChildProcess::run(argv, token, std::max(bound, std::chrono::milliseconds(0)));
+    const ChildProcess::Result run
+        = ChildProcess::run(argv, token, std::max(bound, std::chrono::milliseconds(0)), YtDlpDriver::memoryLimit());
     if (token.isCancelled())
         return cancelled();
     if (!run.started)

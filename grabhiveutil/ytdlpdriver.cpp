@@ -2,10 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 namespace {
 
 // Python ends at once on SIGTERM; terminationAll has little time to spare.
 constexpr std::chrono::milliseconds kStopGrace(100);
+// A hostile page (a gzip body that inflates to gigabytes) fails its parse instead of taking the machine's memory.
+constexpr unsigned long long kDefaultMemoryMiB = 1024;
+const char kMemorySetting[] = "GRABHIVE_PARSE_MEMORY_MB";
 
 const char *const kScript
     = R"PY(# yt-dlp worker of the download engine: imports yt_dlp once, then answers one JSON request per line.
@@ -47,6 +52,9 @@ def handle(yt_dlp, request):
         with yt_dlp.YoutubeDL(options) as ydl:
             info = ydl.extract_info(request['url'], download=False)
             return {'id': request.get('id'), 'ok': True, 'info': ydl.sanitize_info(info)}
+    except MemoryError:
+        # Past the bound this process runs under: answer, then end, so a fresh worker takes the next page.
+        return {'id': request.get('id'), 'ok': False, 'http': 0, 'error': 'the page is too large', 'spent': True}
     except Exception as exc:
         return {'id': request.get('id'), 'ok': False, 'http': status_of(exc), 'error': str(exc)}
 
@@ -71,13 +79,23 @@ def main():
             request = json.loads(line)
         except ValueError:
             continue
-        send(handle(yt_dlp, request))
+        answer = handle(yt_dlp, request)
+        send(answer)
+        if answer.get('spent'):
+            break
 
 
 main()
 )PY";
 
 } // namespace
+
+unsigned long long YtDlpDriver::memoryLimit()
+{
+    const char *value = std::getenv(kMemorySetting);
+    const unsigned long long mib = value ? std::strtoull(value, nullptr, 10) : 0;
+    return (mib > 0 ? mib : kDefaultMemoryMiB) * 1024 * 1024;
+}
 
 const char *YtDlpDriver::script()
 {
@@ -95,6 +113,7 @@ bool YtDlpDriver::start(const std::string &python, const std::string &scriptPath
         argv.push_back(scriptPath);
     }
     argv.push_back(modulePath);
+    m_process.setMemoryLimit(memoryLimit());
     if (!m_process.start(argv, false))
         return false;
     std::string line;

@@ -17,6 +17,9 @@ public:
 
     // The driver program, written into the engine's data folder or passed with "-c".
     static const char *script();
+    // Bytes of data a driver may hold: the setting GRABHIVE_PARSE_MEMORY_MB (MiB), 1024 MiB when unset. A page
+    // that needs more fails with an error and the driver ends after answering, so a fresh one takes the next.
+    static unsigned long long memoryLimit();
 
     // Starts `python` on the script and waits for its ready line.
     bool start(const std::string &python, const std::string &scriptPath, const std::string &modulePath,

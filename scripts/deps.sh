@@ -12,7 +12,7 @@ packages=(
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev
     ffmpeg yt-dlp gpgv gnupg
-    fonts-open-sans
+    fonts-open-sans fonts-ipafont-gothic
     libqt5x11extras5-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
 )

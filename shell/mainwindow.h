@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMainWindow>
+#include "widgets/basedialog.h"
+
 #include <QTimer>
 
 class SingleInstance;
@@ -9,8 +10,9 @@ namespace Ui {
 class MainWindow;
 }
 
-// The program's main window.
-class MainWindow final : public QMainWindow
+// The program's main window: the title bar over the main area, in a frameless window that drags by the title
+// bar and resizes by its edges.
+class MainWindow final : public BaseDialog
 {
     Q_OBJECT
 

@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
     }
 
+    void quitSignalsEndThroughTheQuitRoutine_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void quitSignalsEndThroughTheQuitRoutine()
+    {
+        QFETCH(int, signalNumber);
+        QProcess *program = start({});
+        QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
+        ::kill(pid_t(program->processId()), signalNumber);
+        QVERIFY(program->waitForFinished(kStartTimeoutMs));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(program->readAllStandardError().contains("quitting on signal"));
+    }
+
     void crashWritesDumpAndMessage()
     {
         QTemporaryDir workFolder;

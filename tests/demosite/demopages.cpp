@@ -12,13 +12,13 @@ const char kStyle[] = "body{margin:0;font-family:'Open Sans',sans-serif;backgrou
                       ".grid{display:grid;grid-template-columns:repeat(auto-fill,minmax(200px,1fr));gap:16px}"
                       ".card{background:#fff;border-radius:12px;overflow:hidden;box-shadow:0 2px 8px rgba(0,0,0,.08);"
                       "text-decoration:none;color:inherit}"
-                      ".card img{width:100%;aspect-ratio:16/10;object-fit:cover;display:block}"
+                      ".card img{width:100%;height:150px;object-fit:cover;display:block}"
                       ".card div{padding:10px 12px}.card small{color:#797979}"
                       ".media{display:flex;gap:24px;align-items:flex-start}"
                       ".media img{width:360px;border-radius:12px}.muted{color:#797979}"
                       "form{background:#fff;padding:24px;border-radius:12px;max-width:360px}"
-                      "input{display:block;width:100%;margin:6px 0 14px;padding:8px;box-sizing:border-box}"
-                      "button{background:#1c8dfc;color:#fff;border:0;border-radius:8px;padding:10px 20px}";
+                      "input{display:block;width:100%;margin:6px 0 14px;padding:8px;box-sizing:border-box;font:inherit}"
+                      "button{background:#1c8dfc;color:#fff;border:0;border-radius:8px;padding:10px 20px;font:inherit}";
 
 QString escaped(const QString &text)
 {

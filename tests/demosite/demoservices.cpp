@@ -50,16 +50,21 @@ QJsonArray advertisements(const QString &origin)
 
 // The maker's web application: one page whose hash route picks what it shows. It reports its height to the
 // program when the program's bridge object is there.
-QByteArray webApplication(const QString &title)
+QByteArray webApplication(const QString &title, const QString &siteBase)
 {
+    const DemoPages site(siteBase);
+    const QString tiles = QStringLiteral("<a class=\"tile\" href=\"%1/\">Demo Tunes</a>"
+                                         "<a class=\"tile\" href=\"%2\">%3</a><a class=\"tile\" href=\"%4\">%5</a>")
+                              .arg(siteBase, site.playlistUrl(), DemoCatalog::playlist().title, site.channelUrl(),
+                                   DemoCatalog::channel().title);
     return QStringLiteral(
                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title><style>"
                "body{margin:0;font-family:'Open Sans',sans-serif;color:#101417}section{padding:24px 32px}"
                "h2{font-size:18px}.tiles{display:flex;gap:16px;flex-wrap:wrap}"
-               ".tile{width:150px;padding:16px;border-radius:12px;background:#f1f4f8;text-align:center}</style>"
+               ".tile{width:150px;padding:16px;border-radius:12px;background:#f1f4f8;text-align:center;color:#101417;"
+               "text-decoration:none}</style>"
                "</head><body><section id=\"view\"></section><script>"
-               "var routes={'/index':'<h2>Discover</h2><div class=\"tiles\"><div class=\"tile\">Demo Tunes</div>"
-               "<div class=\"tile\">Playlists</div><div class=\"tile\">Channels</div></div>',"
+               "var routes={'/index':'<h2>Discover</h2><div class=\"tiles\">%2</div>',"
                "'/help-exe':'<h2>Help</h2><p>Paste a link, pick a format, download.</p>'};"
                "function show(){var r=location.hash.replace('#','').split('?')[0];"
                "document.getElementById('view').innerHTML=routes[r]||'<h2>%1</h2>';report();}"
@@ -67,7 +72,7 @@ QByteArray webApplication(const QString &title)
                "{key:'browse-page-height',value:{height:document.body.scrollHeight}}));}"
                "window.addEventListener('hashchange',show);window.addEventListener('load',show);"
                "</script></body></html>\n")
-        .arg(title)
+        .arg(title, tiles)
         .toUtf8();
 }
 
@@ -148,8 +153,8 @@ void DemoServices::routeBackend()
 
 void DemoServices::routeWebPages()
 {
-    m_server.route("/tunebrook-web/download2", html(webApplication("Tunebrook")));
-    m_server.route("/tunebrook-web/user2", html(webApplication("Tunebrook account")));
+    m_server.route("/tunebrook-web/download2", html(webApplication("Tunebrook", m_options.siteBase)));
+    m_server.route("/tunebrook-web/user2", html(webApplication("Tunebrook account", m_options.siteBase)));
     const QList<QPair<QByteArray, QString>> pages { { "/about", "About Tunebrook" },
                                                     { "/tunebrook", "Tunebrook" },
                                                     { "/download", "Download Tunebrook" },

@@ -17,6 +17,7 @@ public:
         bool newerUpdate = false; // the manifest offers a version above the program's
         bool notice = false;      // the URL configuration switches the service notice on
         QString mediaFolder;      // where the advertisement's picture is
+        QString siteBase;         // the demo site, which the home content links to
     };
 
     DemoServices(TestHttpServer &server, const Options &options);

@@ -78,6 +78,7 @@ DemoSite::DemoSite(const Options &options)
     if (m_options.mediaFolder.isEmpty())
         m_options.mediaFolder = DemoMedia::defaultFolder();
     m_options.services.mediaFolder = m_options.mediaFolder;
+    m_options.services.siteBase = m_site.baseUrl();
 }
 
 DemoSite::~DemoSite() = default;
@@ -225,9 +226,11 @@ QStringList DemoSite::programEnvironment(const QString &home) const
              "TUNEBROOK_WEB_ORIGIN=" + services,
              "TUNEBROOK_CONFIG_ORIGIN=" + services,
              "TUNEBROOK_PROBE_URL=" + services + "/probe",
+             "TUNEBROOK_ANALYTICS_ORIGIN=" + services,
              "TUNEBROOK_BATCH_RECORD_URL=" + services + "/batchDownloadRecord",
              "GRABHIVE_TEST_LOOPBACK=1",
-             "GRABHIVE_TEST_API_BASE=" + baseUrl() };
+             "GRABHIVE_TEST_API_BASE=" + baseUrl(),
+             "GRABHIVE_TEST_RELEASE_FEED=" + services + "/yt-dlp/releases/latest" };
 }
 
 bool DemoSite::prepareHome(const QString &home, QString *error) const

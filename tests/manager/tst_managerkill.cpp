@@ -35,35 +35,63 @@ private slots:
         m_harness.server().route("/slow.vtt", slow);
     }
 
-    void killedDownloadResumesInTheNextProcess()
+    // SIGKILL leaves a resume record up to two seconds old; SIGTERM runs the program's quit, which stores the
+    // queued rows and ends the engine with its resume state written.
+    void endedDownloadResumesInTheNextProcess_data()
     {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+
+    void endedDownloadResumesInTheNextProcess()
+    {
+        QFETCH(int, signalNumber);
         QProcess child;
         QProcessEnvironment environment = m_harness.home().environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(environment);
-        child.start(QStringLiteral(TUNEBROOK_TEST_DIR "/managerchild"),
-                    { m_harness.url("/slow.vtt"), m_harness.location() });
+        QStringList arguments { m_harness.url("/slow.vtt"), m_harness.location() };
+        if (signalNumber == SIGTERM)
+            arguments << QString::number(kSize / 4);
+        child.start(QStringLiteral(TUNEBROOK_TEST_DIR "/managerchild"), arguments);
         QVERIFY(child.waitForStarted());
         int fileId = -1;
+        int queuedId = -1;
         qint64 progress = 0;
+        const auto readLines = [&] {
+            while (child.canReadLine()) {
+                const QList<QByteArray> words = child.readLine().trimmed().split(' ');
+                if (words.value(0) == "file")
+                    fileId = words.value(1).toInt();
+                else if (words.value(0) == "progress")
+                    progress = words.value(1).toLongLong();
+                else if (words.value(0) == "queued")
+                    queuedId = words.value(1).toInt();
+            }
+        };
         QVERIFY(QTest::qWaitFor(
             [&] {
-                while (child.canReadLine()) {
-                    const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-                    if (words.value(0) == "file")
-                        fileId = words.value(1).toInt();
-                    else if (words.value(0) == "progress")
-                        progress = words.value(1).toLongLong();
-                }
+                readLines();
+                if (signalNumber == SIGTERM)
+                    return child.state() == QProcess::NotRunning;
                 // The engine keeps its resume record beside the partial file from two seconds in.
                 const QStringList records
                     = QDir(StoragePath::downloadingFolder()).entryList({ QStringLiteral("*.rec") }, QDir::Files);
                 return fileId > 0 && progress > kSize / 4 && !records.isEmpty();
             },
             30000));
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished());
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        if (signalNumber == SIGKILL) {
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        } else {
+            readLines();
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            QVERIFY(queuedId > 0);
+            QVERIFY2(Database::instance()->libraryItemById(queuedId), "the row queued at quit was lost");
+        }
 
         DataManage *manager = DataManage::instance();
         QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
@@ -85,11 +113,16 @@ private slots:
         QVERIFY(m_harness.waitArchived(item));
         QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/Survivor.vtt"));
         QVERIFY(ManagerHarness::fileBytes(item->filePath) == TestHttpServer::patternBytes(0, kSize));
+        QVERIFY(QFile::remove(item->filePath)); // the next row files under the same name
         const QList<TestHttpServer::Request> requests = m_harness.server().requests("/slow.vtt");
         QVERIFY(!requests.isEmpty());
         const QByteArray range = requests.first().header("range");
         QVERIFY2(range.startsWith("bytes="), range.constData());
-        QVERIFY(range.mid(6).split('-').first().toLongLong() > 0);
+        const qint64 resumedAt = range.mid(6).split('-').first().toLongLong();
+        QVERIFY(resumedAt > 0);
+        // An ended engine wrote down everything it had, so nothing it reported is fetched again.
+        if (signalNumber == SIGTERM)
+            QVERIFY2(resumedAt >= progress, qPrintable(QStringLiteral("%1 < %2").arg(resumedAt).arg(progress)));
     }
 
 private:

@@ -716,6 +716,24 @@ private slots:
         QCOMPARE(linkKeyText(), defaultLinkKeyText());
     }
 
+    // The engine is ended once, after the event loop was told to quit and before it returns.
+    void quitEndsTheEngineAfterTheLoop()
+    {
+        QEventLoop loop;
+        int terminations = 0;
+        bool loopWasEnding = false;
+        Config::instance()->setEngineTermination([&] {
+            ++terminations;
+            loopWasEnding = !loop.isRunning();
+        });
+        QTimer::singleShot(0, Config::instance(), &Config::quitApplication);
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 0);
+        Config::instance()->setEngineTermination(nullptr);
+        QCOMPARE(terminations, 1);
+        QVERIFY(loopWasEnding);
+    }
+
     // Every secret the tests above handled, also through the generic writer: none reached the debug output.
     void noSecretInDebugOutput()
     {

@@ -6,10 +6,10 @@ namespace {
 
 const char *const kVariables[] = { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
                                    "TMPDIR" };
-// The maker's services, the network probe and the engine's yt-dlp release feed point at a closed loopback port,
+// The maker's services, analytics, the network probe and the engine's yt-dlp release feed point at a closed loopback port,
 // so that a test that does not set up its own server never reaches outside the machine.
 const char *const kServiceVariables[] = { "TUNEBROOK_BACKEND_ORIGIN", "TUNEBROOK_WEB_ORIGIN",
-                                          "TUNEBROOK_CONFIG_ORIGIN", "TUNEBROOK_PROBE_URL",
+                                          "TUNEBROOK_CONFIG_ORIGIN", "TUNEBROOK_PROBE_URL", "TUNEBROOK_ANALYTICS_ORIGIN",
                                           "GRABHIVE_TEST_RELEASE_FEED" };
 const char kClosedLoopback[] = "http://127.0.0.1:1";
 

@@ -1,0 +1,55 @@
+#include "downloadcompletetips.h"
+
+#include "shell/mainmidwidget.h"
+#include "ui_downloadcompletetips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int kCloseAfterMs = 5000;
+constexpr int kLibraryPage = 4096;
+
+} // namespace
+
+DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::DownloadCompleteTips)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    move(available.right() - width(), available.bottom() - height());
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->downloadcompletetips_checkBtn->setStyleSheet(
+        QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
+            .arg(QStringLiteral("rgba(28, 141, 252, 1)")));
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCloseClicked);
+    connect(m_ui->downloadcompletetips_checkBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCheckClicked);
+    m_ui->icon->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(QStringLiteral("tunebrook"))));
+    QTimer::singleShot(kCloseAfterMs, this, &QWidget::close);
+}
+
+DownloadCompleteTips::~DownloadCompleteTips()
+{
+    delete m_ui;
+}
+
+void DownloadCompleteTips::onCloseClicked()
+{
+    close();
+}
+
+void DownloadCompleteTips::onCheckClicked()
+{
+    if (g_mainMidWidget) {
+        QWidget *mainWindow = g_mainMidWidget->window();
+        if (mainWindow->isMinimized())
+            mainWindow->showNormal();
+        mainWindow->show();
+        g_mainMidWidget->onSwitchToPage(kLibraryPage, true);
+    }
+    close();
+}

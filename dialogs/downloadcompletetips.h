@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class DownloadCompleteTips;
+}
+
+// The "Download complete" notice in the screen's bottom-right corner; it closes itself after five seconds.
+class DownloadCompleteTips final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DownloadCompleteTips(QWidget *parent = nullptr);
+    ~DownloadCompleteTips() override;
+
+public slots:
+    void onCloseClicked();
+    // Brings the main window up on the library.
+    void onCheckClicked();
+
+private:
+    Ui::DownloadCompleteTips *m_ui;
+};

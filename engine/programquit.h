@@ -1,0 +1,15 @@
+#pragma once
+
+class QObject;
+
+// How the program ends on purpose, whatever asked for it: the quit routine ends the engine's tasks once the event
+// loop was told to quit, and SIGTERM, SIGINT and SIGHUP run that quit too, instead of killing the process with
+// library rows still queued and downloads without their resume state.
+class ProgramQuit final
+{
+public:
+    // On the GUI thread, before the event loop runs; the signal handling lives as long as `owner`.
+    static void install(QObject *owner);
+    // After the event loop returned: stores the library rows still queued.
+    static void finish();
+};

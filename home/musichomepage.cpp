@@ -1,0 +1,11 @@
+#include "musichomepage.h"
+
+MusicHomePage::MusicHomePage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+QString MusicHomePage::currentSearchSource() const
+{
+    return QString();
+}

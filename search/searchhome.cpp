@@ -1,0 +1,6 @@
+#include "searchhome.h"
+
+SearchHome::SearchHome(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "searchpages.h"
+
+SearchPages::SearchPages(QWidget *parent)
+    : QWidget(parent)
+{
+}

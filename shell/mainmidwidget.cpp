@@ -1,0 +1,402 @@
+#include "mainmidwidget.h"
+
+#include "app/appinfo.h"
+#include "app/ganalytics.h"
+#include "app/hivetranslatormanage.h"
+#include "browser/cefbridge.h"
+#include "browser/cefcookiesmanage.h"
+#include "browser/cefviewwidget.h"
+#include "browser/webviewfactory.h"
+#include "data/config.h"
+#include "data/pages.h"
+#include "dialogs/downloadcompletetips.h"
+#include "dialogs/howtodownloadforsites10.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "engine/playlistloadmananger.h"
+#include "engine/search.h"
+#include "remote/appurl.h"
+#include "remote/user.h"
+#include "shell/remoteserverreplies.h"
+#include "ui_mainmidwidget.h"
+#include "widgets/autoclosefloattip.h"
+#include "widgets/ballwd.h"
+#include "widgets/menubutton.h"
+
+#include <QJsonObject>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QPointer<MainMidWidget> g_mainMidWidget;
+
+namespace {
+
+constexpr int kLibraryRequestDelayMs = 500;
+constexpr int kDownloadingClickArea = 8;
+constexpr int kDownloadedClickArea = 9;
+
+struct NavigationEntry
+{
+    const char *title;
+    const char *icon;
+    const char *checkedIcon;
+};
+
+} // namespace
+
+MainMidWidget::MainMidWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::MainMidWidget)
+    , m_dataManage(DataManage::instance())
+    , m_badge(nullptr)
+    , m_remoteReplies(new RemoteServerReplies(this))
+{
+    g_mainMidWidget = this;
+    CefBridge::createInstance();
+    CefCookiesManage::instance(this)->visitAllCookies();
+    m_ui->setupUi(this);
+    m_badge = DownloadingBadge(m_ui->mid_download_number);
+    m_ball = new BallWd(this);
+    m_ball->setTarget(m_ui->mid_downloadingbtn);
+    m_ui->mid_prodsbtn->setVisible(AppUrl::instance()->showProductTab());
+    m_ui->mid_eraserbtn->hide();
+    setupNavigation(true);
+    connectPages();
+    connectServices();
+    m_ui->mid_adwd->hide();
+    onSwitchToPage(HomePage, false);
+    QTimer::singleShot(kLibraryRequestDelayMs, this, [this] {
+        User::instance()->prepare();
+        m_dataManage->requestAllLibrary();
+    });
+    auto *toPageLayout = new QVBoxLayout(m_ui->mid_topage_wd);
+    toPageLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+MainMidWidget::~MainMidWidget()
+{
+    PlaylistLoadMananger::instance()->deleteAll();
+    delete m_ui;
+}
+
+void MainMidWidget::connectPages()
+{
+    const QList<QAbstractButton *> entries { m_ui->mid_homebtn, m_ui->mid_searchbtn, m_ui->mid_downloadingbtn,
+                                             m_ui->mid_downloadedbtn, m_ui->mid_eraserbtn };
+    for (QAbstractButton *entry : entries)
+        connect(entry, &QAbstractButton::clicked, this, &MainMidWidget::onSwitchBtnClicked);
+    connect(m_ui->mid_sitesbtn, &QAbstractButton::clicked, this, &MainMidWidget::onSitesBtnClicked);
+    connect(m_ui->mid_prodsbtn, &QAbstractButton::clicked, this, &MainMidWidget::onProductsBtnClicked);
+    connect(m_ui->mid_downloadingwd, &DownloadingWd::sDownloadingCountChanged, this,
+            &MainMidWidget::onDownloadingCountChanged);
+    connect(m_ui->mid_home_page, &MusicHomePage::searchKeywordOrUrl, this, &MainMidWidget::searchKeyword);
+    connect(m_ui->mid_home_page, &MusicHomePage::updateSearchKeyWord, this, &MainMidWidget::updateSearchKeyWord);
+    CefBrowserWidget *browser = m_ui->mid_siteswd;
+    connect(browser, &CefBrowserWidget::switchToHome, this, &MainMidWidget::onSwitchToHome);
+    connect(browser, &CefBrowserWidget::switchToDownloadView, this, &MainMidWidget::onSwitchToDownloadView);
+    connect(this, &MainMidWidget::sMidViewBallAnimation, browser, &CefBrowserWidget::sBallAnimation);
+    connect(browser, &CefBrowserWidget::showHelp, this, &MainMidWidget::onHelpBtnClicked);
+    connect(browser, &CefBrowserWidget::switchToSitePage, this, &MainMidWidget::onSwitchToSitePage);
+    connect(this, &MainMidWidget::sSwitchToPage, this, &MainMidWidget::onSwitchToPage);
+    connect(m_remoteReplies, &RemoteServerReplies::sStartPendingTasks, this, &MainMidWidget::startPendingTasks);
+}
+
+void MainMidWidget::connectServices()
+{
+    connect(m_dataManage, &DataManage::sAllTaskComplete, this, &MainMidWidget::onAllTaskFinished);
+    connect(m_dataManage, &DataManage::sShowBallAnimation, this, &MainMidWidget::onShowBallAnimation);
+    Pages *pages = Pages::instance();
+    connect(pages, &Pages::sBrowseFirstPage, this, &MainMidWidget::onViewBrowserFirstPage);
+    connect(pages, &Pages::sSearchPlaylistUrl, this, &MainMidWidget::updateSearchKeyWord);
+    connect(pages, &Pages::sGotoHome, this, &MainMidWidget::onGotoHome);
+    connect(pages, &Pages::sGotoDownloaded, this, &MainMidWidget::onGotoDownloaded);
+    CefCookiesManage *cookies = CefCookiesManage::instance();
+    connect(cookies, &CefCookiesManage::toPage, this, &MainMidWidget::onToPage);
+    connect(cookies, &CefCookiesManage::toDownloadingWindow, this, &MainMidWidget::onGotoDownloading);
+}
+
+void MainMidWidget::setupNavigation(bool first)
+{
+    static const NavigationEntry entries[] = {
+        { QT_TR_NOOP("Home"), "home_menu/home@2x.png", "home_menu/home_active@2x.png" },
+        { QT_TR_NOOP("Browse"), "home_menu/Sites@2x.png", "home_menu/Sites_active@2x.png" },
+        { QT_TR_NOOP("Search"), "home_menu/Search@2x.png", "home_menu/Search_active@2x.png" },
+        { QT_TR_NOOP("Products"), "home_menu/Products.png", "home_menu/Products_active.png" },
+        { QT_TR_NOOP("Downloading"), "home_menu/Downloading@2x.png", "home_menu/Downloading_active@2x.png" },
+        { QT_TR_NOOP("Erase Watermark"), "home_menu/Downloading@2x.png", "home_menu/Downloading_active@2x.png" },
+        { QT_TR_NOOP("Downloaded"), "home_menu/Downloaded@2x.png", "home_menu/Downloaded_active@2x.png" },
+    };
+    const QList<MenuButton *> buttons { m_ui->mid_homebtn,  m_ui->mid_sitesbtn,       m_ui->mid_searchbtn,
+                                        m_ui->mid_prodsbtn, m_ui->mid_downloadingbtn, m_ui->mid_eraserbtn,
+                                        m_ui->mid_downloadedbtn };
+    if (first) {
+        for (MenuButton *button : { m_ui->mid_homebtn, m_ui->mid_sitesbtn, m_ui->mid_searchbtn, m_ui->mid_prodsbtn,
+                                    m_ui->mid_eraserbtn, m_ui->mid_downloadingbtn, m_ui->mid_downloadedbtn })
+            m_navigation.addButton(button);
+        m_ui->mid_downloadingbtn->setNumberGeometry(QRect(139, 10, 24, 13));
+        m_ui->mid_download_number->hide();
+    }
+    const QString images = QStringLiteral(":/image/");
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setTitle(tr(entries[i].title));
+        buttons[i]->setIcons(QPixmap(images + QLatin1String(entries[i].icon)),
+                             QPixmap(images + QLatin1String(entries[i].checkedIcon)));
+    }
+    m_ui->ai_label->setPixmap(QPixmap(QStringLiteral(":/image/home_menu/ai.png")));
+    if (first)
+        m_ui->mid_homebtn->setChecked(true);
+}
+
+// Page switching
+
+void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
+{
+    AutoCloseFloatTip::closeBrowseTip();
+    AutoCloseFloatTip::closeMultiSelectTip();
+    if (pageId != UserHomePage && pageId != SearchAssociatePage && pageId != SearchHistoryPage)
+        CefBridge::instance()->showCurrentPageHistory(pageId, false);
+    if (pageId == UserHomePage)
+        return;
+    checkEntryOf(pageId);
+    if ((pageId & DownloadedPage)
+        && AppUrl::instance()->downloadedAnchorTarget().value(QLatin1String("open")).toVariant().toInt() != 0)
+        GAnalytics::instance()->sendEvent(QStringLiteral("ad_view_downloaded_anchor"));
+    showPageOf(pageId);
+    if (pageId & BrowsePage) {
+        Config *config = Config::instance();
+        if (config->showSitesDownloadTip()) {
+            config->setShowSitesDownloadTip(false);
+            onHelpBtnClicked();
+        }
+        AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0)));
+    }
+    if (insertQueue)
+        m_history.insert(pageId);
+    const int index = m_history.indexOf(pageId);
+    if (index < 0)
+        return;
+    emit hasPreQueue(index > 0);
+    emit hasBackQueue(index < m_history.size() - 1);
+}
+
+void MainMidWidget::checkEntryOf(int pageId)
+{
+    QAbstractButton *entry = nullptr;
+    if (pageId & HomePage)
+        entry = m_ui->mid_homebtn;
+    else if (pageId & (SearchPage | ToPage))
+        entry = m_ui->mid_searchbtn;
+    else if (pageId & BrowsePage)
+        entry = m_ui->mid_sitesbtn;
+    else if (pageId == ProductsPage)
+        entry = m_ui->mid_prodsbtn;
+    else if (pageId & DownloadingPage)
+        entry = m_ui->mid_downloadingbtn;
+    else if (pageId & DownloadedPage)
+        entry = m_ui->mid_downloadedbtn;
+    if (entry)
+        entry->setChecked(true);
+}
+
+void MainMidWidget::showPageOf(int pageId)
+{
+    if (pageId == ProductsPage && !m_productsView)
+        createProductsView();
+    const bool searchShown = pageId & SearchPage;
+    m_ui->mid_downloadingwd->setVisible(pageId & DownloadingPage);
+    m_ui->main_downloadedwd->setVisible(pageId & DownloadedPage);
+    m_ui->mid_siteswd->setVisible(pageId & BrowsePage);
+    m_ui->mid_topage_wd->setVisible(pageId & ToPage);
+    m_ui->mid_products_page_wd->setVisible(pageId == ProductsPage);
+    m_ui->mid_erase_watermark_page->hide();
+    m_ui->mid_search_home->setVisible(searchShown && m_searchPageKind == 0);
+    m_ui->mid_search_page->setVisible(searchShown && m_searchPageKind == 1);
+    m_ui->mid_home_page->setVisible(pageId & HomePage);
+}
+
+void MainMidWidget::setSearchPageKind(int kind)
+{
+    m_searchPageKind = kind;
+}
+
+void MainMidWidget::onGotoHome()
+{
+    onSwitchToPage(HomePage, false);
+}
+
+void MainMidWidget::onGotoDownloading()
+{
+    onSwitchToPage(DownloadingPage, false);
+}
+
+void MainMidWidget::onGotoDownloaded()
+{
+    onSwitchToPage(DownloadedPage, false);
+}
+
+void MainMidWidget::onSwitchToHome()
+{
+    onSwitchToPage(HomePage, true);
+}
+
+void MainMidWidget::onSwitchToDownloadView()
+{
+    onSwitchToPage(DownloadingPage, true);
+}
+
+void MainMidWidget::onSwitchToSitePage()
+{
+    onSwitchToPage(BrowsePage, true);
+}
+
+void MainMidWidget::onViewBrowserFirstPage()
+{
+    onSwitchToPage(BrowsePage, true);
+}
+
+void MainMidWidget::onToPage(int pageId)
+{
+    onSwitchToPage(pageId, false);
+}
+
+void MainMidWidget::createProductsView()
+{
+    CefBridge *bridge = CefBridge::instance();
+    m_productsView = WebViewFactory::create(bridge->pageUrl(ProductsPage), ProductsPage, m_ui->mid_products_page_wd);
+    m_productsView->setPageId(bridge->nextPageId(false));
+    auto *layout = new QVBoxLayout(m_ui->mid_products_page_wd);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_productsView);
+    bridge->registerViewEx(m_productsView);
+}
+
+// Navigation column
+
+void MainMidWidget::onSwitchBtnClicked()
+{
+    QObject *entry = sender();
+    if (entry == m_ui->mid_homebtn) {
+        onSwitchToPage(HomePage, true);
+    } else if (entry == m_ui->mid_searchbtn) {
+        onSwitchToPage(SearchPage, true);
+    } else if (entry == m_ui->mid_prodsbtn) {
+        onSwitchToPage(ProductsPage, true);
+    } else if (entry == m_ui->mid_downloadingbtn) {
+        CefBridge::instance()->sendGtagClientEvent(kDownloadingClickArea, QString());
+        onSwitchToPage(DownloadingPage, true);
+    } else if (entry == m_ui->mid_downloadedbtn) {
+        CefBridge::instance()->sendGtagClientEvent(kDownloadedClickArea, QString());
+        onSwitchToPage(DownloadedPage, true);
+    }
+}
+
+void MainMidWidget::onSitesBtnClicked()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("browse_view"));
+    onSwitchToPage(BrowsePage, true);
+}
+
+void MainMidWidget::onProductsBtnClicked()
+{
+    GAnalytics::instance()->sendEvent(QStringLiteral("product_view"));
+    onSwitchToPage(ProductsPage, true);
+}
+
+void MainMidWidget::onHelpBtnClicked()
+{
+    auto *dialog = new HowToDownloadForSites10(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setStep1Text(tr("Go to the website that interests you."));
+    const QString edition = AppInfo::instance()->appName();
+    if (edition == QLatin1String("Reelpath") || edition == QLatin1String("Tessarine"))
+        dialog->setStep2Text(tr("Play the video or music you want to download."));
+    else if (edition == QLatin1String("Larkwen") || edition == QLatin1String("Ospreyal"))
+        dialog->setStep2Text(tr("Play the video you want to download."));
+    else
+        dialog->setStep2Text(tr("Play the music or video you want to download."));
+    dialog->setStep3Text(tr("Click Download and select the quality."));
+    dialog->setAnchorRect(m_ui->mid_siteswd->helpButtonGlobalRect());
+    dialog->show();
+}
+
+void MainMidWidget::onDownloadingCountChanged(int count)
+{
+    m_downloadingCount = count;
+    m_badge.show(count, HiveTranslatorManage::instance()->language());
+}
+
+void MainMidWidget::onAllTaskFinished()
+{
+    if (!Config::instance()->showNotificationWhenDownloaded())
+        return;
+    auto *tips = new DownloadCompleteTips(nullptr);
+    tips->setAttribute(Qt::WA_DeleteOnClose);
+    tips->show();
+}
+
+void MainMidWidget::onShowBallAnimation(QPoint point)
+{
+    if (point.isNull())
+        m_ball->animation();
+    else
+        m_ball->animationV2(point);
+}
+
+void MainMidWidget::startAllDownloads()
+{
+    m_ui->mid_downloadingwd->onStartall();
+}
+
+void MainMidWidget::pauseAllDownloads()
+{
+    m_ui->mid_downloadingwd->onPauseAll();
+}
+
+void MainMidWidget::startPendingTasks()
+{
+    m_ui->mid_downloadingwd->startPendingTasks();
+}
+
+// Layout, language and quitting
+
+void MainMidWidget::resizeEvent(QResizeEvent *event)
+{
+    onDownloadingCountChanged(m_downloadingCount);
+    const QRect area = rect();
+    QRect column = m_ui->mid_leftwd->geometry();
+    column.setBottom(area.bottom());
+    m_ui->mid_leftwd->setGeometry(column);
+    QRect pageArea = m_ui->mid_rightwd->geometry();
+    pageArea.setBottom(area.bottom());
+    pageArea.setRight(area.right() - 1);
+    pageArea.setLeft(column.right() + 1);
+    m_ui->mid_rightwd->setGeometry(pageArea);
+    for (QWidget *page : pages())
+        page->setGeometry(0, 0, pageArea.width(), pageArea.height());
+    QWidget::resizeEvent(event);
+}
+
+QList<QWidget *> MainMidWidget::pages() const
+{
+    return { m_ui->mid_topage_wd,   m_ui->mid_siteswd,        m_ui->mid_products_page_wd,
+             m_ui->mid_search_home, m_ui->mid_search_page,    m_ui->mid_home_page,
+             m_ui->mid_downloadingwd, m_ui->main_downloadedwd, m_ui->mid_erase_watermark_page };
+}
+
+void MainMidWidget::onLanguageChanged()
+{
+    m_ui->retranslateUi(this);
+    setupNavigation(false);
+    onDownloadingCountChanged(m_downloadingCount);
+}
+
+void MainMidWidget::shutdown()
+{
+    Search::instance()->stopWorker();
+    m_ui->mid_siteswd->closeParsePanel();
+    CefBridge *bridge = CefBridge::instance();
+    bridge->stopNotifyWorker();
+    bridge->closeAllViews();
+    deleteLater();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/languagenotify.h"
+#include "shell/downloadingbadge.h"
+#include "shell/pagehistory.h"
+
+#include <QButtonGroup>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+class BallWd;
+class CefViewWidget;
+class DataManage;
+class QAbstractButton;
+class RemoteServerReplies;
+
+namespace Ui {
+class MainMidWidget;
+}
+
+// The body of the main window: the navigation column on the left and the page area on the right, in which only
+// the page of the current page id is visible. Every page switch of the program ends in onSwitchToPage, which
+// also keeps the page history.
+class MainMidWidget final : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+
+public:
+    // Page ids of the main area's pages and of the web pages that share their number space.
+    enum PageType {
+        HomePage = 1,
+        SearchPage = 2,
+        BrowsePage = 4,
+        UserHomePage = 16,
+        DownloadingPage = 128,
+        ToPage = 256,
+        DownloadedPage = 4096,
+        ProductsPage = 8192,
+        SearchAssociatePage = 0x10000,
+        SearchHistoryPage = 0x20000,
+    };
+
+    explicit MainMidWidget(QWidget *parent = nullptr);
+    ~MainMidWidget() override;
+
+    // The main area's step of the quit sequence, after the download manager has stopped.
+    void shutdown();
+    // 1: page 2 shows the result pages rather than the empty search page.
+    void setSearchPageKind(int kind);
+    void setupNavigation(bool first);
+    void startAllDownloads();
+    void pauseAllDownloads();
+    void startPendingTasks();
+    void onLanguageChanged() override;
+
+    QList<int> pageHistory() const { return m_history.ids(); }
+    // Null until the products page was first shown.
+    CefViewWidget *productsView() const { return m_productsView; }
+
+signals:
+    void hasPreQueue(bool has);
+    void hasBackQueue(bool has);
+    void sMidViewBallAnimation();
+    void searchKeyword(QString keyword);
+    void updateSearchKeyWord(QString keyword);
+    void sSwitchToPage(int pageId, bool insertQueue = false);
+
+public slots:
+    void onGotoHome();
+    void onGotoDownloading();
+    void onGotoDownloaded();
+    void onSwitchToHome();
+    void onSwitchToDownloadView();
+    void onToPage(int pageId);
+    void onSwitchToPage(int pageId, bool insertQueue = false);
+    void onSwitchBtnClicked();
+    void onSitesBtnClicked();
+    void onProductsBtnClicked();
+    void onSwitchToSitePage();
+    void onViewBrowserFirstPage();
+    void onHelpBtnClicked();
+    void onDownloadingCountChanged(int count);
+    void onAllTaskFinished();
+    void onShowBallAnimation(QPoint point);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void connectPages();
+    void connectServices();
+    void checkEntryOf(int pageId);
+    void showPageOf(int pageId);
+    void createProductsView();
+    QList<QWidget *> pages() const;
+
+    Ui::MainMidWidget *m_ui;
+    DataManage *m_dataManage;
+    PageHistory m_history;
+    QButtonGroup m_navigation;
+    int m_downloadingCount = 0;
+    int m_searchPageKind = 0;
+    DownloadingBadge m_badge;
+    BallWd *m_ball;
+    RemoteServerReplies *m_remoteReplies;
+    CefViewWidget *m_productsView = nullptr;
+};
+
+// The one main area, for the notices that open a page; null before it is built and after it is gone.
+extern QPointer<MainMidWidget> g_mainMidWidget;

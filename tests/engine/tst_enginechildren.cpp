@@ -1,0 +1,312 @@
+// Children of the engine end with the program: after a kill -9 no yt-dlp worker or ffmpeg is left behind, and a
+// child whose starting thread has ended keeps running while the program lives and still dies with it. A parse
+// worker stays within its memory bound, even on a page built to take gigabytes.
+// The test process adopts the orphans (child subreaper), so it can see and reap what a killed program leaves.
+
+#include "engineevents.h"
+#include "enginelibrary.h"
+#include "platform/childspawner.h"
+#include "testhome.h"
+#include "testhttpserver.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char kThreadChildSwitch[] = "--child-from-ended-thread";
+const char kBusyEngineSwitch[] = "--busy-engine";
+constexpr int kDeathBoundMs = 2000;
+
+// Child mode: starts a long sleep from a thread that then ends, reports its pid, and waits to be killed.
+int runThreadChild()
+{
+    pid_t sleeper = -1;
+    std::thread([&sleeper] { sleeper = ChildSpawner::spawn({ "sleep", "300" }, {}); }).join();
+    std::printf("child %d\n", int(sleeper));
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// Child mode: keeps a yt-dlp worker busy on a page and ffmpeg busy on a DASH manifest that never answer.
+int runBusyEngine(const QString &pageUrl, const QString &manifestUrl, const QString &folder)
+{
+    qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+    EngineLibrary engine;
+    if (!engine.isLoaded())
+        return 3;
+    engine.checkUpdateYoutbueDl((folder + QStringLiteral("/data/\"x")).toLocal8Bit().constData());
+    engine.parseUtubedlUrl(pageUrl.toUtf8().constData(), "");
+    engine.download(manifestUrl, folder + QStringLiteral("/clip.mp4"), false, 10, 720);
+    std::printf("busy\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// The parent pid and the name of a process, from /proc; false when it is gone.
+bool readStat(pid_t pid, pid_t *parent, QByteArray *name, char *state)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = file.readAll();
+    const int open = stat.indexOf('(');
+    const int close = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    if (open < 0 || close < 0 || fields.size() < 2)
+        return false;
+    *name = stat.mid(open + 1, close - open - 1);
+    *state = fields.at(0).at(0);
+    *parent = pid_t(fields.at(1).toInt());
+    return true;
+}
+
+// Every living process below `root`, with its name.
+QHash<pid_t, QByteArray> descendants(pid_t root)
+{
+    QHash<pid_t, pid_t> parents;
+    QHash<pid_t, QByteArray> names;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        pid_t parent = 0;
+        QByteArray name;
+        char state = 0;
+        if (number && readStat(pid, &parent, &name, &state) && state != 'Z') {
+            parents.insert(pid, parent);
+            names.insert(pid, name);
+        }
+    }
+    QHash<pid_t, QByteArray> found;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+        for (pid_t up = it.value(); up > 1; up = parents.value(up, 0)) {
+            if (up == root) {
+                found.insert(it.key(), names.value(it.key()));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Gone, or a zombie: reaped here once this process adopted it.
+bool ended(pid_t pid)
+{
+    if (::waitpid(pid, nullptr, WNOHANG) == pid)
+        return true;
+    pid_t parent = 0;
+    QByteArray name;
+    char state = 0;
+    return !readStat(pid, &parent, &name, &state) || state == 'Z';
+}
+
+QList<pid_t> survivorsAfter(const QList<pid_t> &pids, int boundMs)
+{
+    QList<pid_t> left = pids;
+    [[maybe_unused]] const bool allEnded = QTest::qWaitFor(
+        [&left] {
+            left.erase(std::remove_if(left.begin(), left.end(), ended), left.end());
+            return left.isEmpty();
+        },
+        boundMs);
+    return left;
+}
+
+void killAll(const QList<pid_t> &pids)
+{
+    for (const pid_t pid : pids) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
+// Resident kilobytes of a process; 0 when it is gone.
+qint64 residentKb(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// 4.7 MB on the wire, 1 GiB once inflated.
+QByteArray gzipBomb()
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("sh"),
+               { QStringLiteral("-c"), QStringLiteral("head -c 1073741824 /dev/zero | gzip -c") });
+    return gzip.waitForFinished(60000) ? gzip.readAllStandardOutput() : QByteArray();
+}
+
+} // namespace
+
+class TestEngineChildren : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0); }
+
+    void childOfEndedThreadLivesAndDiesWithTheProgram()
+    {
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kThreadChildSwitch) });
+        QVERIFY(program.waitForReadyRead(10000));
+        const QList<QByteArray> words = program.readLine().trimmed().split(' ');
+        QCOMPARE(words.value(0), QByteArray("child"));
+        const pid_t sleeper = pid_t(words.value(1).toInt());
+        QVERIFY(sleeper > 0);
+
+        // Its starting thread ended before the pid was printed.
+        QTest::qWait(500);
+        QVERIFY2(!ended(sleeper), "the child died with the thread that started it");
+        QVERIFY(descendants(pid_t(program.processId())).contains(sleeper));
+
+        ::kill(pid_t(program.processId()), SIGKILL);
+        QVERIFY(program.waitForFinished(5000));
+        const QList<pid_t> left = survivorsAfter({ sleeper }, kDeathBoundMs);
+        killAll(left);
+        QVERIFY2(left.isEmpty(), "the child outlived the killed program");
+    }
+
+    void killedProgramLeavesNoWorkerBehind()
+    {
+        TestHome home;
+        TestHttpServer server;
+        QVERIFY(server.isListening());
+        TestHttpServer::Response stall;
+        stall.stall = true;
+        server.route("/page.html", stall);
+        // A real manifest whose segments never come: ffmpeg reads it and then waits.
+        QTemporaryDir media;
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   { "-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t", "2",
+                                     "-c:v", "libx264", "-f", "dash", "-seg_duration", "1",
+                                     media.filePath(QStringLiteral("clip.mpd")) }),
+                 0);
+        for (const QFileInfo &file : QDir(media.path()).entryInfoList(QDir::Files)) {
+            QFile bytes(file.filePath());
+            QVERIFY(bytes.open(QIODevice::ReadOnly));
+            server.route("/" + file.fileName().toUtf8(),
+                         file.suffix() == QLatin1String("mpd") ? TestHttpServer::Response::text(bytes.readAll())
+                                                               : stall);
+        }
+
+        QProcess program;
+        program.setProcessEnvironment(home.environment());
+        program.start(QCoreApplication::applicationFilePath(),
+                      { QString::fromLatin1(kBusyEngineSwitch), server.url(QStringLiteral("/page.html")).toString(),
+                        server.url(QStringLiteral("/clip.mpd")).toString(), home.path() });
+        QVERIFY(program.waitForStarted());
+        const pid_t programPid = pid_t(program.processId());
+        QHash<pid_t, QByteArray> children;
+        const bool busy = QTest::qWaitFor(
+            [&] {
+                children = descendants(programPid);
+                const QList<QByteArray> names = children.values();
+                const auto running = [&names](const char *prefix) {
+                    return std::any_of(names.begin(), names.end(),
+                                       [prefix](const QByteArray &name) { return name.startsWith(prefix); });
+                };
+                // ffprobe, then ffmpeg, reads the manifest.
+                return server.hitCount("/page.html") > 0 && running("ff") && running("python");
+            },
+            60000);
+        QByteArrayList seen = children.values();
+        seen << "page hits" << QByteArray::number(server.hitCount("/page.html"));
+        QVERIFY2(busy, seen.join(' ').constData());
+
+        ::kill(programPid, SIGKILL);
+        QVERIFY(program.waitForFinished(5000));
+        const QList<pid_t> left = survivorsAfter(children.keys(), kDeathBoundMs);
+        QStringList names;
+        for (const pid_t pid : left)
+            names << QString::fromUtf8(children.value(pid));
+        killAll(left);
+        QVERIFY2(left.isEmpty(), qPrintable(names.join(QLatin1Char(' '))));
+    }
+
+    void hostilePageFailsWithinTheWorkerBound()
+    {
+        constexpr qint64 kBoundMiB = 256;
+        qputenv("GRABHIVE_PARSE_MEMORY_MB", QByteArray::number(kBoundMiB));
+        qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+        TestHome home;
+        TestHttpServer server;
+        const QByteArray bomb = gzipBomb();
+        QVERIFY(bomb.size() > 1000 && bomb.size() < 8 * 1024 * 1024);
+        server.route("/bomb.html",
+                     TestHttpServer::Response::text(bomb)
+                         .withHeader("Content-Type", "text/html")
+                         .withHeader("Content-Encoding", "gzip"));
+        EngineLibrary engine;
+        QVERIFY2(engine.isLoaded(), qPrintable(engine.errorString()));
+        engine.checkUpdateYoutbueDl((home.path() + QStringLiteral("/data/\"x")).toLocal8Bit().constData());
+
+        QElapsedTimer clock;
+        clock.start();
+        const int id
+            = engine.parseUtubedlUrl(server.url(QStringLiteral("/bomb.html")).toString().toUtf8().constData(), "");
+        qint64 peakKb = 0;
+        QSet<pid_t> workers;
+        EngineEvent reply;
+        const bool answered = EngineEvents::instance().waitFor(
+            [&](const QList<EngineEvent> &events) {
+                const QHash<pid_t, QByteArray> children = descendants(::getpid());
+                for (auto child = children.cbegin(); child != children.cend(); ++child) {
+                    if (child.value().startsWith("python") || child.value().startsWith("yt-dlp")) {
+                        workers.insert(child.key());
+                        peakKb = std::max(peakKb, residentKb(child.key()));
+                    }
+                }
+                for (const EngineEvent &event : events) {
+                    if (event.id == id && event.kind == EngineEvent::ParseReply)
+                        reply = event;
+                }
+                return reply.id == id;
+            },
+            10000);
+        const qint64 elapsed = clock.elapsed();
+        qunsetenv("GRABHIVE_PARSE_MEMORY_MB");
+        QVERIFY2(answered, "no answer within 10 s");
+        QCOMPARE(reply.code, 200);
+        const QJsonObject code = QJsonDocument::fromJson(reply.text).object().value("code").toObject();
+        QCOMPARE(code.value("error").toString(), QStringLiteral("3008"));
+        QVERIFY(!workers.isEmpty());
+        QVERIFY2(peakKb < 2 * kBoundMiB * 1024, qPrintable(QStringLiteral("%1 kB").arg(peakKb)));
+        qInfo("answered in %lld ms, worker peak %lld kB", elapsed, peakKb);
+        // The worker that met the page ends; the next parse gets a fresh one.
+        QVERIFY(QTest::qWaitFor([&workers] { return std::all_of(workers.begin(), workers.end(), ended); }, 5000));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kThreadChildSwitch) == 0)
+        return runThreadChild();
+    if (argc > 4 && qstrcmp(argv[1], kBusyEngineSwitch) == 0) {
+        QCoreApplication app(argc, argv);
+        return runBusyEngine(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                             QString::fromLocal8Bit(argv[4]));
+    }
+    QCoreApplication app(argc, argv);
+    TestEngineChildren test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_enginechildren.moc"

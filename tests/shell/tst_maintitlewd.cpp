@@ -1,0 +1,310 @@
+// The title bar: the search box, the clipboard offer through the main window's 500 ms timer, the option menu
+// and the interface languages.
+
+#include "shellfixture.h"
+
+#include "app/hivetranslatormanage.h"
+#include "app/languagenotify.h"
+#include "app/shellhelpers.h"
+#include "browser/cefbridge.h"
+#include "data/config.h"
+#include "engine/grabhiveutil.h"
+#include "home/pasteurldialog.h"
+#include "shell/clipboardwatch.h"
+#include "shell/maintitlewd.h"
+#include "shell/mainwindow.h"
+#include "widgets/iconredpointbutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class LanguageProbe final : public LanguageNotify
+{
+public:
+    int changes = 0;
+    void onLanguageChanged() override { ++changes; }
+};
+
+bool redPointShown(MainTitleWd *title)
+{
+    return title->findChild<IconRedPointButton *>(QStringLiteral("title_pasteBtn"))->redPoint()->isVisibleTo(title);
+}
+
+} // namespace
+
+class TestMainTitleWd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        m_fixture.harness().server().route("/watch", TestHttpServer::Response::text("<html></html>"));
+        // Answers every paste dialog: notes its link text and closes it.
+        connect(&m_dialogWatch, &QTimer::timeout, this, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<PasteUrlDialog *>(widget);
+                if (dialog && dialog->isVisible()) {
+                    m_offered.append(dialog->urlText());
+                    dialog->reject();
+                }
+            }
+        });
+        m_dialogWatch.start(20);
+    }
+
+    void init()
+    {
+        Config::instance()->setPasteUrlNoAutoClipboard(false);
+        setClipboardText(link(QStringLiteral("start")));
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1024, 660);
+        m_window->show();
+        m_title = m_window->findChild<MainTitleWd *>();
+        m_offered.clear();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void searchBoxWidthFollowsFocus()
+    {
+        QLineEdit *edit = m_title->searchEdit();
+        QWidget *paste = m_title->findChild<QWidget *>(QStringLiteral("title_pasteWidget"));
+        QCOMPARE(edit->width(), 240);
+        m_title->onSearchEditFocused();
+        QCOMPARE(edit->width(), 420);
+        QVERIFY(!paste->isVisibleTo(m_title));
+        QSignalSpy associate(m_title, &MainTitleWd::showAssociate);
+        m_title->onSearchEditUnfocused();
+        QCOMPARE(edit->width(), 240);
+        QVERIFY(paste->isVisibleTo(m_title));
+        QVERIFY(associate.isEmpty());
+        QTRY_COMPARE(associate.size(), 1);
+        QCOMPARE(associate.first().first().toBool(), false);
+    }
+
+    void returnSendsTheSimplifiedKeyword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("blanks around and between") << "  a   b  " << QStringList { "a b" };
+        QTest::newRow("only blanks") << "   " << QStringList();
+        QTest::newRow("link") << "https://127.0.0.1/watch?v=1" << QStringList { "https://127.0.0.1/watch?v=1" };
+    }
+
+    void returnSendsTheSimplifiedKeyword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, sent);
+        QSignalSpy keywords(m_title, &MainTitleWd::searchKeyword);
+        m_title->searchEdit()->setText(typed);
+        QTest::keyClick(m_title->searchEdit(), Qt::Key_Return);
+        QStringList emitted;
+        for (const QList<QVariant> &arguments : keywords)
+            emitted.append(arguments.first().toString());
+        QCOMPARE(emitted, sent);
+    }
+
+    void suggestionsWaitForTheTypingToPause()
+    {
+        QSignalSpy answers(Grabhiveutil::instance(), &Grabhiveutil::sAssociate);
+        QSignalSpy hide(m_title, &MainTitleWd::showAssociate);
+        QAbstractButton *clear = m_title->findChild<QAbstractButton *>(QStringLiteral("title_clearbtn"));
+        m_title->searchEdit()->setFocus();
+        QTest::keyClicks(m_title->searchEdit(), QStringLiteral("abc"));
+        QVERIFY(clear->isVisibleTo(m_title));
+        QTRY_COMPARE(answers.size(), 1);
+        QTest::qWait(400);
+        QCOMPARE(answers.size(), 1);
+
+        m_title->searchEdit()->clear();
+        m_title->onSearchKeyword(QString());
+        QVERIFY(!clear->isVisibleTo(m_title));
+        QCOMPARE(hide.last().first().toBool(), false);
+        m_title->onSearchKeyword(QStringLiteral("   "));
+        QVERIFY(!clear->isVisibleTo(m_title));
+    }
+
+    void optionMenuMarksTheStoredLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("no file") << QByteArray() << "English";
+        QTest::newRow("german") << QByteArray("de") << "Deutsch";
+        QTest::newRow("swedish") << QByteArray("sv") << "Svenska";
+        QTest::newRow("not offered") << QByteArray("ko") << "";
+    }
+
+    void optionMenuMarksTheStoredLanguage()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, marked);
+        QFile::remove(ShellFixture::languageFile());
+        if (!stored.isEmpty()) {
+            QFile file(ShellFixture::languageFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+        QAbstractButton *option = m_title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"));
+        option->click();
+        QMenu *menu = m_title->optionMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        option->click();
+        QCOMPARE(m_title->optionMenu(), menu);
+        QCOMPARE(m_title->findChildren<QMenu *>(QStringLiteral("option_menu")).size(), 1);
+
+        QMenu *languages = menu->findChild<QMenu *>(QStringLiteral("option_menu_lang"));
+        QStringList labels;
+        QStringList marks;
+        for (QAction *action : languages->actions()) {
+            if (action->isSeparator())
+                continue;
+            labels.append(action->text());
+            if (!action->icon().isNull())
+                marks.append(action->text());
+        }
+        QCOMPARE(labels, (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Svenska",
+                                        "Nederlands", "Español", "日本語" }));
+        QCOMPARE(marks, marked.isEmpty() ? QStringList() : QStringList { marked });
+        QCOMPARE(languages->style()->pixelMetric(QStyle::PM_SmallIconSize), 12);
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(entries, (QStringList { "Language", "-", "Settings", "-", "Help Center", "-", "Check for Updates", "-",
+                                         "About" }));
+        menu->hide();
+    }
+
+    void choosingALanguageSavesAndTellsThePages()
+    {
+        m_title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
+        QMenu *languages = m_title->optionMenu()->findChild<QMenu *>(QStringLiteral("option_menu_lang"));
+        const int scripts = CefBridge::instance()->ranScripts().size();
+        for (QAction *action : languages->actions()) {
+            if (action->text() == QLatin1String("Nederlands"))
+                action->trigger();
+        }
+        QFile file(ShellFixture::languageFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("nl"));
+        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("nl"));
+        QCOMPARE(CefBridge::instance()->language(), QStringLiteral("nl"));
+        const auto ran = CefBridge::instance()->ranScripts().mid(scripts);
+        QVERIFY(ran.contains(qMakePair(CefBridge::homeContentView,
+                                       QStringLiteral("window.gtagClientEvent('nl', 'language', 'surface')"))));
+        m_title->onUseLang(QString());
+        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("en"));
+    }
+
+    void resizingLeavesTheLanguageAlone()
+    {
+        QFile::remove(ShellFixture::languageFile());
+        LanguageProbe probe;
+        for (int width = 1024; width < 1124; ++width)
+            m_window->resize(width, 660);
+        QVERIFY(!QFile::exists(ShellFixture::languageFile()));
+        QCOMPARE(probe.changes, 0);
+    }
+
+    void newLinkIsOfferedOnce()
+    {
+        QVERIFY(!redPointShown(m_title));
+        QTest::qWait(700);
+        QVERIFY2(m_offered.isEmpty(), "a link on the clipboard at start was offered");
+
+        const QString copied = link(QStringLiteral("new"));
+        setClipboardText(QStringLiteral("  ") + copied + QStringLiteral("\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, 1000);
+        QCOMPARE(m_offered.first(), copied);
+        QTest::qWait(1100);
+        QCOMPARE(m_offered.size(), 1);
+        QVERIFY(!redPointShown(m_title));
+    }
+
+    void noAutoPopupOnlyLightsTheDot()
+    {
+        Config::instance()->setPasteUrlNoAutoClipboard(true);
+        setClipboardText(link(QStringLiteral("quiet")));
+        QTRY_VERIFY_WITH_TIMEOUT(redPointShown(m_title), 600);
+        QTest::qWait(600);
+        QVERIFY(m_offered.isEmpty());
+        QVERIFY(redPointShown(m_title));
+        // The paste button's dialog handles the links; the dot goes off at the next tick.
+        m_title->findChild<QAbstractButton *>(QStringLiteral("title_pasteBtn"))->click();
+        QCOMPARE(m_offered, QStringList { link(QStringLiteral("quiet")) });
+        QTRY_VERIFY_WITH_TIMEOUT(!redPointShown(m_title), 600);
+    }
+
+    void nothingWhileAPasteDialogIsOpen()
+    {
+        m_dialogWatch.stop();
+        {
+            PasteUrlDialog open;
+            setClipboardText(link(QStringLiteral("during")));
+            QTest::qWait(700);
+            QVERIFY(!redPointShown(m_title));
+        }
+        m_dialogWatch.start(20);
+        QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, 1000);
+    }
+
+    void unsupportedLinksAreNotOffered()
+    {
+        setClipboardText(QStringLiteral("see https://unsupported.example/page for more"));
+        QTest::qWait(700);
+        QVERIFY(m_offered.isEmpty());
+        QVERIFY(!redPointShown(m_title));
+    }
+
+    void largeTextIsScannedOnce()
+    {
+        int asked = 0;
+        ClipboardWatch watch([&asked](const QString &url) {
+            ++asked;
+            return Grabhiveutil::instance()->isUrlInSupportedSites(url);
+        });
+        QString text;
+        for (int i = 0; text.size() < 5 * 1024 * 1024; ++i)
+            text += QStringLiteral("https://unsupported.example/item/%1 ").arg(i);
+        setClipboardText(text);
+        QCOMPARE(watch.state(), ClipboardWatch::State::New);
+        QVERIFY(!watch.hasSupportedLink());
+        const int firstScan = asked;
+        QVERIFY(firstScan > 0);
+        QVERIFY(firstScan < ClipboardWatch::scanLimit / 30);
+        QVERIFY(watch.text().size() <= ClipboardWatch::scanLimit);
+        for (int tick = 0; tick < 5; ++tick) {
+            QCOMPARE(watch.state(), ClipboardWatch::State::New);
+            QVERIFY(!watch.hasSupportedLink());
+        }
+        QCOMPARE(asked, firstScan);
+    }
+
+private:
+    QString link(const QString &name)
+    {
+        return m_fixture.harness().url(QStringLiteral("/watch?v=") + name);
+    }
+
+    ShellFixture m_fixture;
+    std::unique_ptr<MainWindow> m_window;
+    MainTitleWd *m_title = nullptr;
+    QTimer m_dialogWatch;
+    QStringList m_offered;
+};
+
+QTEST_MAIN(TestMainTitleWd)
+#include "tst_maintitlewd.moc"
