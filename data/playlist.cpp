@@ -8,6 +8,7 @@ namespace {
 
 // Present music files, newest first.
 const char kMusicCondition[] = " AND medialocation = 1 ORDER BY fileId DESC";
+constexpr int kDefaultCategory = 1;
 
 } // namespace
 
@@ -76,6 +77,20 @@ bool Playlist::removeFile(int fileId)
     if (!m_database->removePlaylistFile(fileId))
         return false;
     emit sRemoveMusic(fileId);
+    return true;
+}
+
+bool Playlist::removeFiles(const QVector<int> &fileIds)
+{
+    if (fileIds.isEmpty())
+        return true;
+    QStringList ids;
+    ids.reserve(fileIds.size());
+    for (const int fileId : fileIds)
+        ids << QString::number(fileId);
+    if (!m_database->exec(QStringLiteral("DELETE FROM playlist WHERE fileId IN (%1)").arg(ids.join(QLatin1Char(',')))))
+        return false;
+    emit sRefreshMusics(kDefaultCategory);
     return true;
 }
 
