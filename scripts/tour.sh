@@ -69,7 +69,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     args=(--no-build --build-dir "$BUILD")
     [ "$MODE" = e2e ] && args+=(--e2e)
     [ "$KEEP" = 1 ] && args+=(--keep)
-    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN" "$0" "${args[@]}"
+    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi 96" "$0" "${args[@]}"
 fi
 
 PROGRAM="$BUILD/bin/tunebrook"
@@ -209,11 +209,10 @@ step_start() {
     shot start "$MAIN_WINDOW"
 }
 
-# Points of the main window's controls at 1024 x 660 (no compositor, so no shadow margin; the virtual screen's
-# resolution scales the interface by 25/24).
-NAV_X=88
-declare -A NAV_Y=([home]=84 [search]=129 [browse]=175 [downloading]=243 [downloaded]=289)
-OPTION_BUTTON=(931 25)
+# Points of the main window's controls at 1024 x 660 (no compositor, so no shadow margin; 96 dpi, so no scaling).
+NAV_X=84
+declare -A NAV_Y=([home]=80 [search]=122 [browse]=164 [downloading]=227 [downloaded]=269)
+OPTION_BUTTON=(894 23)
 
 step_shell_pages() {
     local page
