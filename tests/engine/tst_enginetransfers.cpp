@@ -303,6 +303,37 @@ private slots:
         QCOMPARE(requests.at(1).header("if-range"), QByteArray("\"v1\""));
     }
 
+    // A record that claims a range twice (edited by hand, or damaged) never drives progress past the total.
+    void progressNeverPassesTheTotal()
+    {
+        const qint64 size = 1200000;
+        m_server->route("/file", patternFile(size, true, 400000).withHeader("ETag", "\"v1\""));
+        const QString path = target("doubled.jpg");
+        const QString url = m_server->baseUrl() + "/file";
+        const int id = m_engine->download(url, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 300000, kEnd));
+        m_engine->pauseDownload(id);
+        m_engine->terminationAll();
+        QFile record(path + ".rec");
+        QVERIFY(record.open(QIODevice::ReadWrite));
+        const QByteArray text = record.readAll();
+        const int segment = text.indexOf("\nsegment ");
+        QVERIFY(segment > 0);
+        record.write(text.mid(segment + 1));
+        record.close();
+
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY(m_engine->isLoaded());
+        EngineEvents::instance().clear();
+        const int next = m_engine->download(url, path);
+        EngineEvents::instance().watchTarget(next, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(next, kEnd));
+        for (const EngineEvent &each : EngineEvents::instance().of(next, EngineEvent::Progress))
+            QVERIFY2(each.downloaded <= each.total,
+                     qPrintable(QStringLiteral("%1 of %2").arg(each.downloaded).arg(each.total)));
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
     void resumeStartsOverWhenTheFileChanged()
     {
         const int size = 600000;

@@ -13,7 +13,7 @@
 #include "widgets/imagebutton.h"
 #include "library/nofilesyet.h"
 
-#include "libraryfixture.h"
+#include "librarytestenv.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -20,7 +20,7 @@
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdlabel.h"
 
-#include "libraryfixture.h"
+#include "librarytestenv.h"
 #include "testhttpserver.h"
 
 #include <QBuffer>

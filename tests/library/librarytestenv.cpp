@@ -1,4 +1,4 @@
-#include "libraryfixture.h"
+#include "librarytestenv.h"
 
 #include "app/productconfig.h"
 #include "data/database.h"
