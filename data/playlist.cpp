@@ -8,7 +8,6 @@ namespace {
 
 // Present music files, newest first.
 const char kMusicCondition[] = " AND medialocation = 1 ORDER BY fileId DESC";
-constexpr int kDefaultCategory = 1;
 
 } // namespace
 
@@ -90,7 +89,8 @@ bool Playlist::removeFiles(const QVector<int> &fileIds)
         ids << QString::number(fileId);
     if (!m_database->exec(QStringLiteral("DELETE FROM playlist WHERE fileId IN (%1)").arg(ids.join(QLatin1Char(',')))))
         return false;
-    emit sRefreshMusics(kDefaultCategory);
+    for (const int fileId : fileIds)
+        emit sRemoveMusic(fileId);
     return true;
 }
 

@@ -37,8 +37,8 @@ public:
     bool addFile(int fileId, int categoryId);
     bool addItem(const LibraryItemPtr &item, int categoryId, bool notify);
     bool removeFile(int fileId);
-    // Takes the files out of every category in one statement and announces the default queue anew once, so a
-    // player never steps through files that are going too.
+    // Takes the files out of every category in one statement, then announces each removal; the player takes
+    // removals announced together as one, so it never steps through files that are going too.
     bool removeFiles(const QVector<int> &fileIds);
     bool clearCategory(int categoryId);
 

@@ -227,10 +227,10 @@ private slots:
 
         m_deleteAnswer = true;
         QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItems);
-        QSignalSpy refreshed(Playlist::instance(), &Playlist::sRefreshMusics);
+        QSignalSpy unqueued(Playlist::instance(), &Playlist::sRemoveMusic);
         page(0)->onEmptyallClicked();
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(unqueued.count(), 29);
         for (int fileType : { 0, 1, 2, 8 }) {
             QCOMPARE(page(fileType)->count(), 0);
             QCOMPARE(view(fileType)->count(), 0);
