@@ -63,12 +63,12 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, expected);
         HiveTranslatorManage::instance()->setLanguage(from);
-        const int scripts = CefBridge::instance()->ranScripts().size();
+        const BridgeScriptLog log(CefBridge::instance());
         KeyRecorder widget;
         QTest::keyClick(&widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(widget.keys.isEmpty());
         QCOMPARE(HiveTranslatorManage::instance()->language(), expected);
-        QCOMPARE(CefBridge::instance()->ranScripts().mid(scripts),
+        QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
                      { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(expected) } }));
         QVERIFY(!QFile::exists(StoragePath::storageFolder() + QStringLiteral(".lan")));
@@ -97,3 +97,4 @@ int main(int argc, char **argv)
 }
 
 #include "tst_debuglanguagekeys.moc"
+#include "bridgescriptlog.h"

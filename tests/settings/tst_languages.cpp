@@ -224,7 +224,7 @@ private slots:
         QFETCH(QString, pages);
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("it"));
         TranslatedLabel label(QStringLiteral("label"), &m_log);
-        const int scripts = CefBridge::instance()->ranScripts().size();
+        const BridgeScriptLog log(CefBridge::instance());
 
         switchUiLanguage(chosen);
         QCOMPARE(label.text(), text);
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(lan.readAll(), file);
         QCOMPARE(StoragePath::instance()->uiLanguage(), QString::fromLatin1(file));
         QCOMPARE(CefBridge::instance()->language(), pages);
-        QCOMPARE(CefBridge::instance()->ranScripts().mid(scripts),
+        QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
                      { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(pages) } }));
     }
@@ -263,3 +263,4 @@ int main(int argc, char **argv)
 }
 
 #include "tst_languages.moc"
+#include "bridgescriptlog.h"
