@@ -24,7 +24,8 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     move(available.right() - width(), available.bottom() - height());
     setAttribute(Qt::WA_TranslucentBackground);
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(
-        QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
+        QStringLiteral("border: 0; padding: 0px; background: transparent; color: %1; font-size:12px; font-weight:400; "
+                       "text-align: left;")
             .arg(QStringLiteral("rgba(28, 141, 252, 1)")));
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCloseClicked);
     connect(m_ui->downloadcompletetips_checkBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCheckClicked);

@@ -19,6 +19,7 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     setWindowTitle(tr("Paste URL"));
     setCaptionText(tr("Paste URL"));
     setDraggable(true);
+    setDialogKeysEnabled(true);
     auto *layout = new QVBoxLayout(contentFrame());
     layout->setContentsMargins(24, 12, 24, 20);
     m_urlEdit->setPlaceholderText(tr("Paste one or more links here"));

@@ -37,6 +37,8 @@ SCREEN="1280x800x24"
 STEPS=(
     "start|on|Tunebrook starts against the demo site"
     "home|pending|Home page with the search box and its sources"
+    "shell-pages|on|Navigation column: the Search, Browse, Downloading and Downloaded pages"
+    "option-menu|on|The option menu and its languages"
     "search|pending|Keyword search \"demo\""
     "results-list|pending|Search results as a list"
     "results-grid|pending|Search results as a grid"
@@ -47,7 +49,7 @@ STEPS=(
     "library-music|pending|Library: Music"
     "play|pending|Playing a song: the player bar"
     "play-queue|pending|The player's queue panel"
-    "paste-offer|pending|A demo playlist link on the clipboard: the clipboard offer"
+    "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|pending|The paste dialog for the demo playlist"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|pending|Settings tabs"
@@ -67,7 +69,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     args=(--no-build --build-dir "$BUILD")
     [ "$MODE" = e2e ] && args+=(--e2e)
     [ "$KEEP" = 1 ] && args+=(--keep)
-    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN" "$0" "${args[@]}"
+    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi 96" "$0" "${args[@]}"
 fi
 
 PROGRAM="$BUILD/bin/tunebrook"
@@ -205,6 +207,38 @@ step_start() {
     wait_log "parseConfig:" 10
     place_window "$MAIN_WINDOW"
     shot start "$MAIN_WINDOW"
+}
+
+# Points of the main window's controls at 1024 x 660 (no compositor, so no shadow margin; 96 dpi, so no scaling).
+NAV_X=84
+declare -A NAV_Y=([home]=80 [search]=122 [browse]=164 [downloading]=227 [downloaded]=269)
+OPTION_BUTTON=(894 23)
+
+step_shell_pages() {
+    local page
+    for page in search browse downloading downloaded; do
+        click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[$page]}"
+        shot "shell-pages-$page" "$MAIN_WINDOW"
+    done
+}
+
+step_option_menu() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    shot option-menu
+    # The first entry is the language list; the keyboard opens it under the pointer's menu.
+    xdotool key Down Right
+    sleep 0.3
+    shot option-menu-languages
+    xdotool key Escape Escape
+    sleep 0.3
+}
+
+# New installs keep the automatic paste dialog off, so a copied link lights the paste button's red dot.
+step_paste_offer() {
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    to_clipboard "$SITE_URL/playlist?list=PLdemo45"
+    sleep 1
+    shot paste-offer "$MAIN_WINDOW"
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -5,15 +5,18 @@
 
 #include "app/hivetranslatormanage.h"
 #include "browser/cefbridge.h"
+#include "browser/cefcookiesmanage.h"
 #include "browser/cefviewwidget.h"
 #include "browser/webviewfactory.h"
 #include "data/config.h"
+#include "data/pages.h"
 #include "dialogs/downloadcompletetips.h"
 #include "dialogs/howtodownloadforsites10.h"
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
 #include "shell/erasewatermarkwd.h"
 #include "shell/mainmidwidget.h"
+#include "widgets/ballwd.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -298,6 +301,30 @@ private slots:
         QVERIFY(!g_mainMidWidget);
         tip->onCheckClicked();
         QTRY_VERIFY(!tip);
+    }
+
+    void servicesSwitchPages()
+    {
+        emit CefCookiesManage::instance()->toPage(2);
+        QVERIFY(page("mid_search_home")->isVisibleTo(m_area));
+        emit CefCookiesManage::instance()->toDownloadingWindow(QStringLiteral("http://127.0.0.1:9/a"));
+        QVERIFY(page("mid_downloadingwd")->isVisibleTo(m_area));
+        emit Pages::instance()->sGotoDownloaded();
+        QVERIFY(page("main_downloadedwd")->isVisibleTo(m_area));
+        Pages::instance()->browseFirstPage();
+        QVERIFY(page("mid_siteswd")->isVisibleTo(m_area));
+        QCOMPARE(m_area->pageHistory(), (QList<int> { 4 }));
+        QSignalSpy keyword(m_area, &MainMidWidget::updateSearchKeyWord);
+        Pages::instance()->searchPlaylistUrl(QStringLiteral("http://127.0.0.1:9/list"));
+        QCOMPARE(keyword.size(), 1);
+    }
+
+    void ballFliesToDownloading()
+    {
+        m_host->show();
+        emit DataManage::instance()->sShowBallAnimation(QPoint(500, 300));
+        QTRY_VERIFY(!m_area->findChildren<BallWd *>().isEmpty()
+                    && m_area->findChildren<BallWd *>().first()->isVisible());
     }
 
     void shutdownStopsTheBridgeAndGoes()

@@ -6,6 +6,7 @@
 #include "app/hivetranslatormanage.h"
 #include "app/languagenotify.h"
 #include "app/shellhelpers.h"
+#include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
@@ -76,6 +77,22 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    void windowButtonsFollowTheWindowState()
+    {
+        auto *maximise = m_title->findChild<QAbstractButton *>(QStringLiteral("title_maxbtn"));
+        auto *restore = m_title->findChild<QAbstractButton *>(QStringLiteral("title_resbtn"));
+        QVERIFY(maximise->isVisibleTo(m_title));
+        QVERIFY(!restore->isVisibleTo(m_title));
+        QCOMPARE(restore->toolTip(), makeRichLabelText(QStringLiteral("Restore")));
+        maximise->click();
+        QVERIFY(m_window->isMaximized());
+        QVERIFY(!maximise->isVisibleTo(m_title));
+        QVERIFY(restore->isVisibleTo(m_title));
+        restore->click();
+        QVERIFY(!m_window->isMaximized());
+        QVERIFY(maximise->isVisibleTo(m_title));
+    }
 
     void searchBoxWidthFollowsFocus()
     {

@@ -3,10 +3,17 @@
 
 #include "shellfixture.h"
 
+#include "app/shellhelpers.h"
+#include "data/config.h"
+#include "dialogs/downloadcompletetips.h"
+#include "dialogs/howtodownloadforsites10.h"
+#include "engine/datamanage.h"
+#include "home/pasteurldialog.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -70,7 +77,40 @@ private slots:
         QVERIFY(languages->grab().save(m_folder + QStringLiteral("/shell_language_menu.png")));
     }
 
+    void dialogs()
+    {
+        MainWindow window;
+        window.resize(1024, 660);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Config::instance()->setShowNotificationWhenDownloaded(true);
+        emit DataManage::instance()->sAllTaskComplete();
+        save<DownloadCompleteTips>(QStringLiteral("shell_download_complete.png"));
+        Config::instance()->setShowSitesDownloadTip(true);
+        window.findChild<QAbstractButton *>(QStringLiteral("mid_sitesbtn"))->click();
+        save<HowToDownloadForSites10>(QStringLiteral("shell_how_to_sites.png"));
+        setClipboardText(QStringLiteral("http://127.0.0.1:9/watch?v=picture"));
+        QTimer::singleShot(300, [this] { save<PasteUrlDialog>(QStringLiteral("shell_paste_dialog.png")); });
+        window.findChild<QAbstractButton *>(QStringLiteral("title_pasteBtn"))->click();
+    }
+
 private:
+    // Grabs the visible window of that class and closes it.
+    template<typename T>
+    void save(const QString &name)
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<T *>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            QTest::qWait(100);
+            QVERIFY(window->grab().save(m_folder + QLatin1Char('/') + name));
+            window->close();
+            return;
+        }
+        QFAIL(qPrintable(name + QStringLiteral(": no window")));
+    }
+
     ShellFixture m_fixture;
     QString m_folder;
 };
