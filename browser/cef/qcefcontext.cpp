@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QWebEngineCookieStore>
 #include <QWebEngineDownloadItem>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -108,6 +109,7 @@ QCefContext::~QCefContext()
     // Views first, then their pages; the profile goes with the application, after both.
     for (const QPointer<QCefView> &view : qAsConst(m_views))
         delete view.data();
+    delete m_storeStarter;
     g_context = nullptr;
 }
 
@@ -202,6 +204,11 @@ bool QCefContext::VisitUrlCookies(const QString &url, bool)
 
 bool QCefContext::VisitAllCookies()
 {
+    // The store answers only once the browser side of the profile runs, which the first page starts.
+    if (!m_storeStarter) {
+        m_storeStarter = new QWebEnginePage(m_profile, this);
+        m_storeStarter->setUrl(QUrl(QStringLiteral("about:blank")));
+    }
     m_profile->cookieStore()->loadAllCookies();
     QTimer::singleShot(0, this, &QCefContext::sGetAllCookiesComplete);
     return true;
@@ -221,6 +228,7 @@ void QCefContext::onDownloadRequested(QWebEngineDownloadItem *download)
         return;
     }
     QSharedPointer<QCefDownloadItem> item(new QCefDownloadItem(download, view->window()));
+    item->setResumePath(m_savePaths.value(download->id()));
     QPointer<QCefView> target(view);
     connect(item.data(), &QCefDownloadItem::sUpdated, this, [target, weak = item.toWeakRef()] {
         const QSharedPointer<QCefDownloadItem> strong = weak.toStrongRef();
@@ -228,4 +236,6 @@ void QCefContext::onDownloadRequested(QWebEngineDownloadItem *download)
             target->handleDownload(strong, false);
     });
     view->handleDownload(item, true);
+    if (download->state() != QWebEngineDownloadItem::DownloadCancelled)
+        m_savePaths.insert(download->id(), item->fullPath());
 }

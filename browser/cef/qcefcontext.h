@@ -2,6 +2,7 @@
 
 #include "qcefconfig.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@ class QApplication;
 class QCefView;
 class QNetworkCookie;
 class QWebEngineDownloadItem;
+class QWebEnginePage;
 class QWebEngineProfile;
 
 // The browser context: one per process, on main's stack, made before the first view and gone after the last.
@@ -55,4 +57,6 @@ private:
     QCefConfig m_config;
     QWebEngineProfile *m_profile = nullptr;
     QList<QPointer<QCefView>> m_views;
+    QHash<quint32, QString> m_savePaths;
+    QWebEnginePage *m_storeStarter = nullptr;
 };

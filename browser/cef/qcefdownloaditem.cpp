@@ -69,7 +69,7 @@ void QCefDownloadItem::start(const QString &path, bool showDialog)
 {
     if (!m_download)
         return;
-    QString target = path;
+    QString target = path.isEmpty() ? m_resumePath : path;
     if (target.isEmpty() && showDialog) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
         target = QFileDialog::getSaveFileName(m_dialogParent, tr("Save File"), QDir(folder).filePath(m_suggestedName));

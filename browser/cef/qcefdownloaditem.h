@@ -29,6 +29,8 @@ public:
     // An empty path with showDialog asks the user where to save; a cancelled dialog cancels the download.
     void start(const QString &path, bool showDialog);
     void cancel();
+    // Chromium resumes a dropped download as a new request; it goes back to the file the user chose.
+    void setResumePath(const QString &path) { m_resumePath = path; }
 
 signals:
     void sUpdated();
@@ -38,4 +40,5 @@ private:
     QPointer<QWidget> m_dialogParent;
     quint32 m_id;
     QString m_suggestedName;
+    QString m_resumePath;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "browser/bridgeview.h"
+#include "browser/cef/qcefsetting.h"
+#include "browser/cefwindowopendisposition.h"
 
 #include <QObject>
 #include <QStringList>

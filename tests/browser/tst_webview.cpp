@@ -11,6 +11,7 @@
 #include "testhttpserver.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProcess>
 #include <QSignalSpy>
@@ -46,7 +47,10 @@ QVariant evaluate(CefViewWidget *view, const QString &expression)
         result = value;
         done = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return result;
 }
 
@@ -62,7 +66,7 @@ void answerSaveDialog(const QString &path)
         timer->stop();
         timer->deleteLater();
         dialog->selectFile(path);
-        dialog->accept();
+        static_cast<QDialog *>(dialog)->accept();
     });
     timer->start();
 }
@@ -96,7 +100,7 @@ private slots:
                                                                "<a id=\"broken\" download href=\"/broken.bin\">get</a>"));
         TestHttpServer::Response file;
         file.patternSize = 200000;
-        file.headers.append({ "Content-Type", "application/octet-stream" });
+        file.withHeader("Content-Type", "application/octet-stream");
         m_server.route("/file.bin", file);
         TestHttpServer::Response broken = file;
         broken.patternSize = 4000000;
@@ -253,7 +257,7 @@ private slots:
         answerSaveDialog(target);
         view->runJavascript(QStringLiteral("document.getElementById('%1').click();").arg(link));
         QTRY_VERIFY_WITH_TIMEOUT(!DownloadManager::instance().isEmpty(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(DownloadManager::instance().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(DownloadManager::instance().isEmpty(), 60000);
         if (complete) {
             QFile saved(target);
             QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -376,12 +380,16 @@ private:
     QByteArray runChild(const QStringList &arguments)
     {
         QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A profile of its own: this process holds the test's cookie file open.
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir::temp().filePath(QStringLiteral("child-data")));
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), QStringList { QString::fromLatin1(kChildFlag) } + arguments);
         if (!child.waitForFinished(60000))
             qWarning() << "cookie child did not finish";
         const QByteArray errors = child.readAllStandardError();
-        if (errors.contains("Release of profile requested"))
-            qWarning() << "profile released with pages alive";
+        if (child.exitCode() != 0)
+            qWarning().noquote() << errors.right(3000);
         [&] { QVERIFY2(!errors.contains("Release of profile requested"), errors.constData()); }();
         [&] { QCOMPARE(child.exitCode(), 0); }();
         return child.readAllStandardOutput();

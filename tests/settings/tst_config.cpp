@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/storagepath.h"
 
+#include "bridgescriptlog.h"
 #include "databasefixture.h"
 #include "messagecapture.h"
 #include "testhome.h"
@@ -781,4 +782,3 @@ private:
 
 QTEST_GUILESS_MAIN(TestConfig)
 #include "tst_config.moc"
-#include "bridgescriptlog.h"

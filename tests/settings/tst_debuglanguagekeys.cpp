@@ -7,6 +7,7 @@
 #include "browser/cefbridge.h"
 #include "data/storagepath.h"
 
+#include "bridgescriptlog.h"
 #include "testhome.h"
 
 #include <QKeyEvent>
@@ -97,4 +98,3 @@ int main(int argc, char **argv)
 }
 
 #include "tst_debuglanguagekeys.moc"
-#include "bridgescriptlog.h"

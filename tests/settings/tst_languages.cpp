@@ -9,6 +9,7 @@
 #include "data/storagepath.h"
 #include "shell/languageswitch.h"
 
+#include "bridgescriptlog.h"
 #include "testhome.h"
 
 #include <QKeyEvent>
@@ -263,4 +264,3 @@ int main(int argc, char **argv)
 }
 
 #include "tst_languages.moc"
-#include "bridgescriptlog.h"

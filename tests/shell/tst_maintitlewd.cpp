@@ -1,6 +1,7 @@
 // The title bar: the search box, the clipboard offer through the main window's 500 ms timer, the option menu
 // and the interface languages.
 
+#include "bridgescriptlog.h"
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
@@ -325,4 +326,3 @@ private:
 
 QTEST_MAIN(TestMainTitleWd)
 #include "tst_maintitlewd.moc"
-#include "bridgescriptlog.h"
