@@ -88,7 +88,9 @@ private slots:
         QCOMPARE(CefBridge::instance()->nextPageId(false), 0x10000005);
         QCOMPARE(CefBridge::instance()->nextPageId(true), 0x8000004);
         m_server.route("/message", page("<script>CefViewClient.invokeMethod('{\"key\":\"hello\"}', 1, 2);</script>"));
-        m_server.route("/plain", page("<title>Plain page</title>", "<p id=\"p\">plain</p>"));
+        m_server.route("/plain", page("<title>Plain page</title><style>body { font: 16px sans-serif; margin: 40px; }"
+                                      " h1 { color: #2b6cb0; }</style>",
+                                      "<h1>A loopback page</h1><p id=\"p\">plain</p><ul><li>one</li><li>two</li></ul>"));
         m_server.route("/player", page("<script>window.setVideoData = function (s) { window.received = s; };</script>"));
         m_server.route("/cookie", page("<title>cookie</title>")
                                       .withHeader("Set-Cookie", "sid=abc123; HttpOnly; Path=/; Max-Age=3600"));
@@ -161,6 +163,8 @@ private slots:
         QCOMPARE(urls.last().at(0).toUrl(), QUrl(siteUrl(QStringLiteral("a.site1.localhost"), "/plain")));
         QCOMPARE(view->currentUrl(), siteUrl(QStringLiteral("a.site1.localhost"), "/plain"));
         QCOMPARE(progress.last().at(0).toInt(), 100);
+        QTest::qWait(500);
+        view->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webview-page.png"));
         progress.clear();
         emit view->loadingProgressChanged(0.5);
         QCOMPARE(progress.takeFirst().at(0).toInt(), 50);
@@ -212,7 +216,7 @@ private slots:
         const QSize size = popup->frameGeometry().size();
         QCOMPARE(popup->frameGeometry().topLeft(), QPoint(area.x() + (area.width() - size.width()) / 2,
                                                           area.y() + (area.height() - size.height()) / 2));
-        popup->grab().save(QDir::temp().filePath(QStringLiteral("tunebrook-popup.png")));
+        popup->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webview-popup.png"));
         popup->close();
     }
 
