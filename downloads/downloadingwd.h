@@ -1,36 +1,128 @@
 #pragma once
 
+#include "app/languagenotify.h"
 #include "data/libraryitem.h"
 
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
-// The download queue page: one row per unfinished download. Until its rows exist it counts the requests it got.
-class DownloadingWd : public QWidget
+#include <functional>
+#include <memory>
+
+class DownloadingOperateWd;
+class QListWidgetItem;
+
+namespace Ui {
+class DownloadingWd;
+}
+
+// The page of unfinished downloads. Every item with kind bit 16 is an entry of the row map (queue order = file id
+// order); a window of at most 20 entries has row widgets, moved by scrolling against either end of the list. The
+// page follows the download manager's signals, turns row presses into starts and pauses, re-creates an item that
+// failed with HTTP 403 a few times, and offers Start All, Pause All, Delete All and the number of parallel tasks.
+// GUI thread only.
+class DownloadingWd final : public QWidget, public LanguageNotify
 {
     Q_OBJECT
 
 public:
+    // Answers the folder question of "Change file location": (parent, title, start folder) -> folder or "".
+    using FolderChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
+
+    static constexpr int kWindowSize = 20;
+
     explicit DownloadingWd(QWidget *parent = nullptr);
+    ~DownloadingWd() override;
 
-    // The unfinished items of the library at start-up, each stopped.
+    void setFolderChooser(const FolderChooser &chooser) { m_folderChooser = chooser; }
+
+    // The unfinished items of the library at start, oldest first; each shows "Stop" until started.
     void loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items);
-    // Starts every row whose item waits without an engine task (a site sign-in became available).
+    // Starts the entries that wait for a site sign-in.
     void startPendingTasks();
+    void onLanguageChanged() override;
 
-    int pendingStarts() const { return m_pendingStarts; }
-    int startAllRequests() const { return m_startAllRequests; }
-    int pauseAllRequests() const { return m_pauseAllRequests; }
-
-public slots:
-    void onStartall();
-    void onPauseAll();
+    int entryCount() const { return m_rows.size(); }
+    int shownCount() const;
 
 signals:
     void sDownloadingCountChanged(int count);
+    void sTipChangeSavePath();
+
+public slots:
+    void onOprateBtnClicked(int fileId, int type);
+    void onOperateWdRemoveItem(int fileId);
+    void onEmptyall();
+    void onChangeFolder();
+    void onOpenfolderClicked();
+    void onScrollBarMax();
+    void onScrollBarMin();
+    void onChangeSavePath();
+    void onBatchNewItemCount(int count);
+    void onInsertLibraryItem(LibraryItemPtr item);
+    void onArchivesLibraryItem(LibraryItemPtr item);
+    void onRemoveVirtualLibraryItem(LibraryItemPtr item);
+    void onUpdateLibraryItem(LibraryItemPtr item);
+    void onUseLocation(int locationId, const QString &location);
+    void onSelect(int fileId);
+    void onStartall();
+    void onPauseAll();
+    void onSettingMaxDownloadTasksChange(int count);
+    void onMaxDownloadTasksIndexChange(int index);
+    void onHighSpeedBtnClicked();
+    void onContinueDownload(QString sourceUrl);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    int m_pendingStarts = 0;
-    int m_startAllRequests = 0;
-    int m_pauseAllRequests = 0;
+    struct DownloadingRow
+    {
+        DownloadingOperateWd *row = nullptr;
+        QListWidgetItem *listItem = nullptr;
+        LibraryItemPtr item;
+    };
+
+    void setUpHeader();
+    void setTooltips();
+    void connectServices();
+    void initMaxTasksCombo();
+    void fitButtonWidth(QWidget *button);
+
+    LibraryItemPtr neighbourItem(bool after) const;
+    void insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bool scrollTo);
+    DownloadingOperateWd *buildRow(const LibraryItemPtr &item, QListWidgetItem *listItem);
+    void dropRow(DownloadingRow &entry);
+    void dropEntry(int fileId);
+    void refill();
+    void refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
+    void showStatus(DownloadingOperateWd *row, const LibraryItemPtr &item);
+    void onRefreshTick();
+    void updateDownloadingCount(int change);
+    void showCount(int count);
+    void updateStackedPage();
+    void renumberRows();
+    bool allowForbiddenRetry(const LibraryItemPtr &item);
+    void retryForbiddenItem(const LibraryItemPtr &old);
+    void onEmptyAnswer(bool ok);
+    void clearAll();
+    void deleteDownloadingDirIfNoItem();
+    bool hasPendingWork() const;
+    void sendFormatEvents();
+
+    std::unique_ptr<Ui::DownloadingWd> m_ui;
+    QString m_location;
+    QMap<int, DownloadingRow> m_rows;
+    QMap<QString, int> m_retryCounts;
+    QSet<int> m_reportedFailures;
+    QSet<int> m_dirty;          // shown entries whose item changed since the last refresh tick
+    QSet<QString> m_newFormats; // formats of the arrivals since the last tick, for one analytics event each
+    QTimer m_refreshTimer;
+    int m_shownCount = 0;
+    FolderChooser m_folderChooser;
 };

@@ -34,6 +34,19 @@ nlohmann::json readJson(const std::string &path)
     return value.is_object() ? value : nlohmann::json::object();
 }
 
+// Members of files and answers from outside, read without trusting their types.
+std::string textOf(const nlohmann::json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+nlohmann::json listOf(const nlohmann::json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_array() ? *found : nlohmann::json::array();
+}
+
 // yt-dlp versions are dates with an optional fix number: digits and dots only.
 bool isVersion(const std::string &text)
 {
@@ -44,8 +57,8 @@ bool isVersion(const std::string &text)
 std::string assetUrl(const nlohmann::json &assets, const char *name)
 {
     for (const nlohmann::json &asset : assets) {
-        if (asset.is_object() && asset.value("name", std::string()) == name)
-            return asset.value("browser_download_url", std::string());
+        if (asset.is_object() && textOf(asset, "name") == name)
+            return textOf(asset, "browser_download_url");
     }
     return std::string();
 }
@@ -73,11 +86,15 @@ void YtDlpUpdater::setFolders(const std::string &hiveRoot, const std::string &pr
 
 bool YtDlpUpdater::checkWhenDue(YtDlpSetup &inUse, const CancelToken &token)
 {
-    if (!readJson(path("ytdlp-update.json")).value("auto_update", true))
+    const nlohmann::json settings = readJson(path("ytdlp-update.json"));
+    const auto automatic = settings.find("auto_update");
+    if (automatic != settings.end() && automatic->is_boolean() && !automatic->get<bool>())
         return false;
     nlohmann::json state = readState();
     const std::int64_t now = std::time(nullptr);
-    const std::int64_t last = state.value("last_check", std::int64_t(0));
+    const auto lastCheck = state.find("last_check");
+    const std::int64_t last
+        = lastCheck != state.end() && lastCheck->is_number_integer() ? lastCheck->get<std::int64_t>() : 0;
     // A clock set back makes the last answer look later than now: ask again rather than never.
     if (last > 0 && now >= last && now - last < kCheckInterval)
         return false;
@@ -86,7 +103,7 @@ bool YtDlpUpdater::checkWhenDue(YtDlpSetup &inUse, const CancelToken &token)
         return false;
     state["last_check"] = now;
     writeState(state);
-    const nlohmann::json refused = state.value("refused", nlohmann::json::array());
+    const nlohmann::json refused = listOf(state, "refused");
     if (!YtDlpLocator::isNewer(release.version, inUse.version)
         || std::find(refused.begin(), refused.end(), release.version) != refused.end())
         return false;
@@ -99,9 +116,9 @@ bool YtDlpUpdater::latestRelease(Release &release, const CancelToken &token)
     if (!fetch(feedUrl(nullptr), body, token))
         return false;
     const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
-    const nlohmann::json assets = answer.is_object() ? answer.value("assets", nlohmann::json()) : nlohmann::json();
-    release.version = answer.is_object() ? answer.value("tag_name", std::string()) : std::string();
-    if (!isVersion(release.version) || !assets.is_array()) {
+    const nlohmann::json assets = listOf(answer, "assets");
+    release.version = textOf(answer, "tag_name");
+    if (!isVersion(release.version)) {
         log("the release feed gave no release");
         return false;
     }
@@ -216,7 +233,7 @@ bool YtDlpUpdater::fetch(const std::string &url, std::string &body, const Cancel
 void YtDlpUpdater::startTrial(const YtDlpSetup &inUse, std::function<void()> rollbackDue, const CancelToken &token)
 {
     const nlohmann::json state = readState();
-    if (inUse.origin != path("yt-dlp") || state.value("installed", std::string()) != inUse.version)
+    if (inUse.origin != path("yt-dlp") || textOf(state, "installed") != inUse.version)
         return;
     if (m_trialPrevious.version.empty())
         m_trialPrevious = previousOf(inUse, token);
@@ -253,7 +270,7 @@ bool YtDlpUpdater::rollBack(YtDlpSetup &inUse, const CancelToken &token)
     if (!m_client.swapBetweenRequests(swap, back, token))
         return false;
     nlohmann::json state = readState();
-    nlohmann::json refused = state.value("refused", nlohmann::json::array());
+    nlohmann::json refused = listOf(state, "refused");
     refused.push_back(inUse.version);
     state["refused"] = refused;
     state.erase("installed");
@@ -274,7 +291,7 @@ std::string YtDlpUpdater::feedUrl(bool *testFeed) const
         *testFeed = loopback;
     if (loopback)
         return test;
-    const std::string configured = readJson(path("ytdlp-update.json")).value("release_feed", std::string());
+    const std::string configured = textOf(readJson(path("ytdlp-update.json")), "release_feed");
     return UrlRules::isHttpUrl(configured) ? configured : kOfficialFeed;
 }
 

@@ -27,30 +27,29 @@ ClipboardWatch::State ClipboardWatch::state()
     readIfChanged();
     if (m_links.isEmpty())
         return State::NoLinks;
-    return m_joined == m_remembered ? State::Remembered : State::New;
+    return m_linksRemembered ? State::Remembered : State::New;
 }
 
 bool ClipboardWatch::hasSupportedLink()
 {
     readIfChanged();
-    if (m_joined == m_supportedLinks)
-        return true;
-    if (m_unsupportedLinks.contains(m_joined))
-        return false;
-    if (std::any_of(m_links.cbegin(), m_links.cend(), m_supported)) {
-        m_supportedLinks = m_joined;
-        return true;
+    if (m_verdict == Verdict::Unknown) {
+        m_verdict = std::any_of(m_links.cbegin(), m_links.cend(), m_supported) ? Verdict::Supported
+                                                                                : Verdict::Unsupported;
+        if (m_verdict == Verdict::Unsupported) {
+            if (m_unsupportedLinks.size() >= kUnsupportedMemory)
+                m_unsupportedLinks.clear();
+            m_unsupportedLinks.insert(m_joined);
+        }
     }
-    if (m_unsupportedLinks.size() >= kUnsupportedMemory)
-        m_unsupportedLinks.clear();
-    m_unsupportedLinks.insert(m_joined);
-    return false;
+    return m_verdict == Verdict::Supported;
 }
 
 void ClipboardWatch::remember()
 {
     readIfChanged();
     m_remembered = m_joined;
+    m_linksRemembered = true;
 }
 
 QString ClipboardWatch::text()
@@ -69,4 +68,6 @@ void ClipboardWatch::readIfChanged()
     m_joined.clear();
     for (const QString &link : qAsConst(m_links))
         m_joined += link + QLatin1Char('\n');
+    m_linksRemembered = m_joined == m_remembered;
+    m_verdict = m_unsupportedLinks.contains(m_joined) ? Verdict::Unsupported : Verdict::Unknown;
 }

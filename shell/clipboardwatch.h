@@ -38,12 +38,16 @@ public:
 private:
     void readIfChanged();
 
+    enum class Verdict { Unknown, Supported, Unsupported };
+
     SupportCheck m_supported;
     bool m_changed = true;
     QString m_text;
     QStringList m_links;
     QString m_joined;
     QString m_remembered;
-    QString m_supportedLinks;
+    // What is known of the links read last, so that a tick compares no texts.
+    bool m_linksRemembered = false;
+    Verdict m_verdict = Verdict::Unknown;
     QSet<QString> m_unsupportedLinks;
 };

@@ -559,6 +559,20 @@ private slots:
         QCOMPARE(m_server.hitCount("/releases/latest"), 1);
     }
 
+    // Files and answers of the wrong shape change nothing and stop nothing.
+    void oddFilesAndAnswers()
+    {
+        writeFile(hive() + "ytdlp-update.json", R"({"auto_update": "no", "release_feed": 7})");
+        writeFile(hive() + "ytdlp-update-state.json", R"({"last_check": "today", "refused": 3, "installed": []})");
+        m_server.route("/releases/latest", TestHttpServer::Response::json(R"({"tag_name": 2099, "assets": "all"})"));
+        UpdaterRig rig(hive(), programFolder());
+        QVERIFY(!rig.check());
+        QCOMPARE(m_server.hitCount("/releases/latest"), 1);
+        m_server.route("/releases/latest", TestHttpServer::Response::json(R"({"tag_name": "2099.01.01; rm", "assets": []})"));
+        QVERIFY(!rig.check());
+        QVERIFY(!QFile::exists(hive() + "yt-dlp"));
+    }
+
     void refusedReleases_data()
     {
         QTest::addColumn<int>("signer");

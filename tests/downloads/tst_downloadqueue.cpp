@@ -1,0 +1,409 @@
+// The queue page with the real manager and engine on a loopback server: the 20-row window over the row map and
+// its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation,
+// the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
+// of parallel tasks. A picture of the page goes to tests/grabs.
+
+#include "app/ganalytics.h"
+#include "app/productconfig.h"
+#include "data/config.h"
+#include "data/storagepath.h"
+#include "dialogs/deletemessagebox.h"
+#include "downloads/downloadingoperatewd.h"
+#include "downloads/downloadingwd.h"
+#include "engine/datamanage.h"
+#include "managerharness.h"
+#include "widgets/downloadbaselistwidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+DownloadBaseListWidget *listOf(DownloadingWd *page)
+{
+    return page->findChild<DownloadBaseListWidget *>(QStringLiteral("downloading_tab"));
+}
+
+DownloadingOperateWd *rowAt(DownloadingWd *page, int index)
+{
+    QListWidget *list = listOf(page);
+    return qobject_cast<DownloadingOperateWd *>(list->itemWidget(list->item(index)));
+}
+
+QString countText(DownloadingWd *page)
+{
+    return page->findChild<QLabel *>(QStringLiteral("downloadingCnt"))->text();
+}
+
+int stackPage(DownloadingWd *page)
+{
+    return page->findChild<QStackedWidget *>(QStringLiteral("downloading_stackedWidget"))->currentIndex();
+}
+
+} // namespace
+
+class TestDownloadQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void windowOfTwenty();
+    void arrivalsAndLeavers();
+    void threeDownloadsToTheEnd();
+    void forbiddenRecreatedFourTimes();
+    void signInRestartStartsOnlyBlocked();
+    void startAllStartsStoppedAndPaused();
+    void deleteAll();
+    void noCleanUpWhileWorkIsQueued();
+    void taskCount();
+    void pathQuestionOnce();
+    void grabPage();
+
+private:
+    LibraryItemPtr newItem(const QString &title, int kind = LibraryItem::KindMusic, const QString &format = "mp3");
+    QVector<LibraryItemPtr> newItems(int count);
+    int analyticsHits(const QByteArray &eventName);
+
+    ManagerHarness m_harness;
+    std::unique_ptr<DownloadingWd> m_page;
+};
+
+void TestDownloadQueue::initTestCase()
+{
+    QVERIFY(m_harness.start(true));
+    QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->setClientId(QStringLiteral("test-client"));
+    analytics->setMeasurementId(QStringLiteral("G-TEST"));
+    analytics->setSendInterval(20);
+    analytics->setEnabled(true);
+    m_harness.server().route("/mp/collect", TestHttpServer::Response::json("{}", 204));
+    QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("tone.mp3"), { "-f", "lavfi", "-i", "sine=f=440:duration=2",
+                                                                         "-c:a", "libmp3lame", "-b:a", "128k" }));
+    TestHttpServer::Response tone = TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3"));
+    tone.acceptRanges = true;
+    m_harness.server().route("/tone.mp3", tone.withHeader("Content-Type", "audio/mpeg"));
+    m_harness.server().route("/forbidden.mp3", TestHttpServer::Response::text("no", 403));
+    Config::instance()->setPathTip(true);
+}
+
+void TestDownloadQueue::init()
+{
+    m_page = std::make_unique<DownloadingWd>();
+    m_page->resize(1000, 700);
+}
+
+void TestDownloadQueue::cleanup()
+{
+    m_page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+LibraryItemPtr TestDownloadQueue::newItem(const QString &title, int kind, const QString &format)
+{
+    return m_harness.insertItem(title, kind, format, m_harness.url("/never.mp3"),
+                                QStringLiteral("https://www.example.com/watch?v=") + title);
+}
+
+QVector<LibraryItemPtr> TestDownloadQueue::newItems(int count)
+{
+    QVector<LibraryItemPtr> items;
+    for (int i = 0; i < count; ++i)
+        items << newItem(QStringLiteral("item%1").arg(i));
+    return items;
+}
+
+int TestDownloadQueue::analyticsHits(const QByteArray &eventName)
+{
+    int hits = 0;
+    for (const TestHttpServer::Request &request : m_harness.server().requests("/mp/collect"))
+        hits += request.body.contains("\"" + eventName + "\"") ? 1 : 0;
+    return hits;
+}
+
+void TestDownloadQueue::windowOfTwenty()
+{
+    const QVector<LibraryItemPtr> items = newItems(25);
+    QSignalSpy count(m_page.get(), &DownloadingWd::sDownloadingCountChanged);
+    m_page->loadAllDbLibraryItemVec(items);
+    QCOMPARE(m_page->shownCount(), 20);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("25"));
+    QCOMPARE(count.last().at(0).toInt(), 25);
+    QCOMPARE(rowAt(m_page.get(), 0)->fileId(), items.first()->fileId);
+    QCOMPARE(rowAt(m_page.get(), 19)->fileId(), items.at(19)->fileId);
+    for (int i : { 0, 19 })
+        QCOMPARE(rowAt(m_page.get(), i)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
+                 QStringLiteral("Stop"));
+    QCOMPARE(rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+             QStringLiteral("01"));
+
+    emit listOf(m_page.get())->sScrollBarMax();
+    QCOMPARE(m_page->shownCount(), 20);
+    QCOMPARE(rowAt(m_page.get(), 0)->fileId(), items.at(1)->fileId);
+    QCOMPARE(rowAt(m_page.get(), 19)->fileId(), items.at(20)->fileId);
+    QCOMPARE(rowAt(m_page.get(), 19)->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+             QStringLiteral("21"));
+    emit listOf(m_page.get())->sScrollBarMin();
+    QCOMPARE(rowAt(m_page.get(), 0)->fileId(), items.first()->fileId);
+    QCOMPARE(rowAt(m_page.get(), 19)->fileId(), items.at(19)->fileId);
+    // At the top an upward scroll changes nothing.
+    emit listOf(m_page.get())->sScrollBarMin();
+    QCOMPARE(rowAt(m_page.get(), 0)->fileId(), items.first()->fileId);
+}
+
+void TestDownloadQueue::arrivalsAndLeavers()
+{
+    const QVector<LibraryItemPtr> items = newItems(21);
+    m_page->loadAllDbLibraryItemVec(items);
+    DataManage *manager = DataManage::instance();
+
+    const LibraryItemPtr arrival = newItem(QStringLiteral("arrival"));
+    emit manager->sInsertLibraryItem(arrival);
+    emit manager->sInsertLibraryItem(arrival);
+    QCOMPARE(m_page->shownCount(), 20);
+    QCOMPARE(m_page->entryCount(), 22);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("22"));
+
+    emit manager->sBatchNewItemCount(5);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("27"));
+    emit manager->sBatchNewItemCount(-1);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("22"));
+
+    // A finished entry of the window makes room for the next one.
+    emit manager->sArchivesLibraryItem(items.first());
+    QCOMPARE(countText(m_page.get()), QStringLiteral("21"));
+    QCOMPARE(m_page->shownCount(), 20);
+    QCOMPARE(rowAt(m_page.get(), 19)->fileId(), items.at(20)->fileId);
+
+    // Placeholder removals from the end never leave the list empty while entries remain.
+    QVector<LibraryItemPtr> rest = items.mid(1);
+    rest << arrival;
+    for (int i = rest.size() - 1; i >= 0; --i) {
+        emit manager->sRemoVevirtualLibraryItem(rest.at(i));
+        QCOMPARE(m_page->shownCount() > 0, m_page->entryCount() > 0);
+    }
+    QCOMPARE(countText(m_page.get()), QStringLiteral("0"));
+    QCOMPARE(stackPage(m_page.get()), 0);
+}
+
+void TestDownloadQueue::threeDownloadsToTheEnd()
+{
+    DataManage *manager = DataManage::instance();
+    QSignalSpy complete(manager, &DataManage::sAllTaskComplete);
+    QVector<LibraryItemPtr> items;
+    for (int i = 0; i < 3; ++i) {
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Tone %1").arg(i), LibraryItem::KindMusic,
+                                                         QStringLiteral("mp3"), m_harness.url("/tone.mp3"));
+        emit manager->sInsertLibraryItem(item);
+        items << item;
+    }
+    QCOMPARE(m_page->shownCount(), 3);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("3"));
+    for (const LibraryItemPtr &item : items)
+        manager->startDownload(item);
+    for (const LibraryItemPtr &item : items)
+        QVERIFY(m_harness.waitArchived(item));
+    QTRY_COMPARE(countText(m_page.get()), QStringLiteral("0"));
+    QCOMPARE(m_page->shownCount(), 0);
+    QCOMPARE(stackPage(m_page.get()), 0);
+    QCOMPARE(complete.count(), 1);
+}
+
+void TestDownloadQueue::forbiddenRecreatedFourTimes()
+{
+    DataManage *manager = DataManage::instance();
+    const QString folder = m_harness.home().path() + QStringLiteral("/Other/");
+    LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Forbidden"), LibraryItem::KindVideo,
+                                               QStringLiteral("mp4"), m_harness.url("/forbidden.mp3"),
+                                               QStringLiteral("https://www.example.com/watch?v=403"), QString(),
+                                               QString(), folder);
+    item->quality = 720;
+    item->specQuality = 720;
+    item->hasCc = 1;
+    item->setAudioTrackLanguage(QStringLiteral("German"));
+    emit manager->sInsertLibraryItem(item);
+    QSignalSpy inserted(manager, &DataManage::sInsertLibraryItem);
+    for (int round = 0; round < 5; ++round) {
+        item->setHttpCode(403);
+        item->setProgressState(DataManage::ProgressFailed);
+        emit manager->sUpdateLibraryItem(item);
+        if (round < 4) {
+            QCOMPARE(inserted.count(), round + 1);
+            const LibraryItemPtr next = inserted.last().at(0).value<LibraryItemPtr>();
+            QCOMPARE(next->format, QStringLiteral("mp4"));
+            QCOMPARE(next->specQuality, 720);
+            QCOMPARE(next->hasCc, 1);
+            QCOMPARE(next->audioTrackLanguage(), QStringLiteral("German"));
+            QCOMPARE(StoragePath::instance()->locationPathOfId(next->locationId),
+                     StoragePath::instance()->locationPathOfId(item->locationId));
+            QCOMPARE(m_page->entryCount(), 1);
+            QCOMPARE(rowAt(m_page.get(), 0)->fileId(), next->fileId);
+            item = next;
+        }
+    }
+    QCOMPARE(inserted.count(), 4);
+    QTRY_VERIFY(rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+                    ->text()
+                    .contains(QStringLiteral("Report")));
+}
+
+void TestDownloadQueue::signInRestartStartsOnlyBlocked()
+{
+    const QVector<LibraryItemPtr> items = newItems(3);
+    m_page->loadAllDbLibraryItemVec(items);
+    items.at(0)->setHttpCode(10003);
+    items.at(0)->setProgressState(DataManage::ProgressFailed);
+    items.at(1)->setProgressState(DataManage::ProgressPaused);
+    emit DataManage::instance()->sReparseAllItems();
+    QCOMPARE(items.at(0)->progressState(), int(DataManage::ProgressQueued));
+    QCOMPARE(items.at(0)->restartMarker(), 0);
+    QCOMPARE(items.at(1)->progressState(), int(DataManage::ProgressPaused));
+    QCOMPARE(items.at(2)->progressState(), int(DataManage::ProgressStopped));
+}
+
+void TestDownloadQueue::startAllStartsStoppedAndPaused()
+{
+    const QVector<LibraryItemPtr> items = newItems(3);
+    m_page->loadAllDbLibraryItemVec(items);
+    items.at(1)->setProgressState(DataManage::ProgressPaused | DataManage::ProgressPausedConverting);
+    items.at(2)->setProgressState(DataManage::ProgressPaused);
+    m_page->findChild<QPushButton *>(QStringLiteral("downloading_startallBtn"))->click();
+    for (const LibraryItemPtr &item : items)
+        QCOMPARE(item->progressState(), int(DataManage::ProgressQueued));
+    m_page->findChild<QPushButton *>(QStringLiteral("downloading_pausedAllBtn"))->click();
+    for (const LibraryItemPtr &item : items)
+        QVERIFY(item->isPaused());
+}
+
+void TestDownloadQueue::deleteAll()
+{
+    const QString folder = StoragePath::downloadingFolder();
+    QDir().mkpath(folder + QStringLiteral("sub"));
+    for (const char *name : { "a.part", "b.png", "c.json", "d.zip", "sub/e.tmp" }) {
+        QFile file(folder + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QVector<LibraryItemPtr> items = newItems(3);
+    m_page->loadAllDbLibraryItemVec(items);
+    auto *emptyAll = m_page->findChild<QPushButton *>(QStringLiteral("downloading_emptyAllBtn"));
+
+    emptyAll->click();
+    auto *box = m_page->findChild<DeleteMessageBox *>();
+    QVERIFY(box);
+    box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
+    QTest::qWait(300);
+    QCOMPARE(m_page->entryCount(), 3);
+    QVERIFY(QFile::exists(folder + QStringLiteral("a.part")));
+
+    emptyAll->click();
+    box = m_page->findChild<DeleteMessageBox *>();
+    QVERIFY(box);
+    box->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+    QCOMPARE(m_page->entryCount(), 3);
+    QTRY_COMPARE(m_page->entryCount(), 0);
+    QCOMPARE(m_page->shownCount(), 0);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("0"));
+    QCOMPARE(stackPage(m_page.get()), 0);
+    QVERIFY(!m_page->findChild<QWidget *>(QStringLiteral("widget"))->isEnabled());
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, QStringList({ "b.png", "c.json", "d.zip" }));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("sub/e.tmp")));
+}
+
+void TestDownloadQueue::noCleanUpWhileWorkIsQueued()
+{
+    const QString folder = StoragePath::downloadingFolder();
+    QFile partial(folder + QStringLiteral("queued.part"));
+    QVERIFY(partial.open(QIODevice::WriteOnly));
+    partial.close();
+    // A download the manager runs without a row on this page.
+    const LibraryItemPtr running = m_harness.insertItem(QStringLiteral("Running"), LibraryItem::KindMusic,
+                                                        QStringLiteral("mp3"), m_harness.url("/tone.mp3"));
+    running->setProgressState(DataManage::ProgressDownloading);
+    m_page->findChild<QPushButton *>(QStringLiteral("downloading_emptyAllBtn"))->click();
+    QVERIFY(!m_page->findChild<DeleteMessageBox *>());
+    QVERIFY(QFile::exists(partial.fileName()));
+    DataManage::instance()->removeItem(running);
+}
+
+void TestDownloadQueue::taskCount()
+{
+    auto *combo = m_page->findChild<QComboBox *>(QStringLiteral("maxDownloadTasksCombo"));
+    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->itemText(2), QStringLiteral("3 Tasks"));
+    Config::instance()->setMaxDownloadTasks(1);
+    QCOMPARE(combo->currentIndex(), 0);
+    m_harness.server().clearLog();
+    combo->setCurrentIndex(2);
+    QCOMPARE(Config::instance()->maxDownloadTasks(), 3);
+    combo->setCurrentIndex(2);
+    Config::instance()->setMaxDownloadTasks(3);
+    QTRY_COMPARE(analyticsHits("set_concurrent_dl_3"), 1);
+    QTest::qWait(300);
+    QCOMPARE(analyticsHits("set_concurrent_dl_3"), 1);
+}
+
+void TestDownloadQueue::pathQuestionOnce()
+{
+    Config::instance()->setPathTip(false);
+    QSignalSpy tip(m_page.get(), &DownloadingWd::sTipChangeSavePath);
+    QString asked;
+    QTimer::singleShot(5500, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        asked = modal->objectName();
+        modal->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
+    });
+    emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("first")));
+    emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("second")));
+    QTest::qWait(4500);
+    QCOMPARE(tip.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(tip.count(), 1, 3000);
+    QTRY_COMPARE(asked, QStringLiteral("firstChangePathDlg"));
+    QTest::qWait(300);
+    QCOMPARE(tip.count(), 1);
+    QVERIFY(Config::instance()->pathTip());
+}
+
+void TestDownloadQueue::grabPage()
+{
+    // Drawn with the edition's style sheet, as the program draws it.
+    QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const QVector<LibraryItemPtr> items = newItems(5);
+    items.at(0)->title = QStringLiteral("Morning Walk (Official Video)");
+    m_page->loadAllDbLibraryItemVec(items);
+    items.at(0)->setProgressState(DataManage::ProgressDownloading);
+    items.at(0)->setProgress(37);
+    items.at(1)->setProgressState(DataManage::ProgressPaused);
+    items.at(2)->setProgressState(DataManage::ProgressFailed);
+    items.at(2)->setHttpCode(404);
+    items.at(3)->setProgressState(DataManage::ProgressQueued);
+    for (const LibraryItemPtr &item : items)
+        emit DataManage::instance()->sUpdateLibraryItem(item);
+    m_page->show();
+    QTest::qWait(600);
+    const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
+    QDir().mkpath(folder);
+    QVERIFY(m_page->grab().save(folder + QStringLiteral("/downloadqueue_page.png")));
+}
+
+QTEST_MAIN(TestDownloadQueue)
+#include "tst_downloadqueue.moc"

@@ -1,0 +1,668 @@
+// One queue row with the real manager and engine: its look and next state per progress state, its status lines
+// and their actions, the live badge and title, the live-stream question, the menus, and its pictures fetched
+// through the shared picture fetcher from a loopback server. Pictures of rows in several states go to tests/grabs.
+
+#include "app/productconfig.h"
+#include "browser/cefcookiesmanage.h"
+#include "data/config.h"
+#include "data/storagepath.h"
+#include "dialogs/reportanissue.h"
+#include "downloads/downloadingmenu.h"
+#include "downloads/downloadingmorewd.h"
+#include "downloads/downloadingoperatewd.h"
+#include "downloads/stopdownloadmessagebox.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "managerharness.h"
+#include "widgets/picturefetcher.h"
+#include "widgets/stdlabel.h"
+#include "widgets/stdwidget.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmapCache>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QByteArray pngOf(int width, int height, const QColor &color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+template<typename T>
+T *child(QWidget *row, const char *name)
+{
+    return row->findChild<T *>(QLatin1String(name));
+}
+
+QString statusText(QWidget *row)
+{
+    return child<QLabel>(row, "downloadingStatus")->text();
+}
+
+// Answers the next modal window from the event loop.
+void answerModal(const std::function<void(QWidget *)> &answer)
+{
+    QTimer::singleShot(100, [answer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        answer(modal);
+    });
+}
+
+} // namespace
+
+class TestDownloadRow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void builtLook_data();
+    void builtLook();
+    void clicks_data();
+    void clicks();
+    void errorLines_data();
+    void errorLines();
+    void signInLine();
+    void signInRestartShowsWaitingOnce();
+    void liveBadge_data();
+    void liveBadge();
+    void titleElidedAndPlain();
+    void liveStopQuestion_data();
+    void liveStopQuestion();
+    void endStopsMainAndCompanion();
+    void menuEntries();
+    void menusAreFreed();
+    void moreMenuEntries();
+    void thumbnailTile_data();
+    void thumbnailTile();
+    void sharedIconOneRequest();
+    void failingPictureIsAskedThreeTimes_data();
+    void failingPictureIsAskedThreeTimes();
+    void otherReportsReachNoRow();
+    void grabStates();
+
+private:
+    LibraryItemPtr newItem(const QString &title = QStringLiteral("A song"), const QString &format = "mp3");
+    DownloadingOperateWd *newRow(const LibraryItemPtr &item, int state);
+
+    ManagerHarness m_harness;
+    QWidget m_page;
+    QList<DownloadingOperateWd *> m_rows;
+};
+
+void TestDownloadRow::initTestCase()
+{
+    QVERIFY(m_harness.start(false));
+    QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
+    PictureFetcher::instance()->setRetryPauses({ 300, 900 });
+    m_page.resize(1000, 400);
+    m_harness.server().route("/wide.png", TestHttpServer::Response::text(pngOf(1280, 720, QColor(200, 30, 30)))
+                                              .withHeader("Content-Type", "image/png"));
+    m_harness.server().route("/narrow.png", TestHttpServer::Response::text(pngOf(640, 480, QColor(30, 30, 200)))
+                                                .withHeader("Content-Type", "image/png"));
+    m_harness.server().route("/icon.png", TestHttpServer::Response::text(pngOf(32, 32, QColor(20, 160, 60)))
+                                              .withHeader("Content-Type", "image/png"));
+    m_harness.server().route("/slow.bin", [](const TestHttpServer::Request &) {
+        TestHttpServer::Response response;
+        response.patternSize = 50 * 1024 * 1024;
+        response.bytesPerSecond = 64 * 1024;
+        return response;
+    });
+}
+
+LibraryItemPtr TestDownloadRow::newItem(const QString &title, const QString &format)
+{
+    const LibraryItemPtr item = m_harness.insertItem(title, format == "mp4" ? 2 : 1, format,
+                                                     m_harness.url("/media"), "https://www.example.com/watch?v=1");
+    DataManage::instance()->registerItem(item);
+    return item;
+}
+
+DownloadingOperateWd *TestDownloadRow::newRow(const LibraryItemPtr &item, int state)
+{
+    auto *row = new DownloadingOperateWd(item->fileId, state, nullptr, item, &m_page);
+    row->resize(978, 96);
+    row->setTitle(item->title);
+    row->setFormat(item->format);
+    row->setSourceUrl(item->sourceUrl);
+    row->setMediaLocation(item->medialocation);
+    m_rows << row;
+    return row;
+}
+
+void TestDownloadRow::builtLook_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("operateEnabled");
+    QTest::newRow("paused") << 2 << "Paused" << true;
+    QTest::newRow("waiting") << 8 << "Waiting in queue" << false;
+    QTest::newRow("stopped") << 0x2000 << "Stop" << true;
+    QTest::newRow("downloading") << 1 << "Stop" << true;
+    QTest::newRow("failed") << 0x40 << "Stop" << true;
+}
+
+void TestDownloadRow::builtLook()
+{
+    QFETCH(int, state);
+    QFETCH(QString, status);
+    QFETCH(bool, operateEnabled);
+    DownloadingOperateWd *row = newRow(newItem(), state);
+    QCOMPARE(statusText(row), status);
+    QCOMPARE(child<QPushButton>(row, "downloading_op_btn")->isEnabled(), operateEnabled);
+    QVERIFY(child<QPushButton>(row, "download_erase_btn")->isEnabled());
+    QVERIFY(!child<QWidget>(row, "downloadingData")->isVisibleTo(row));
+}
+
+void TestDownloadRow::clicks_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("requested");
+    QTest::newRow("downloading pauses") << 1 << 2;
+    QTest::newRow("paused conversion resumes it") << (2 | 0x100) << 0x10;
+    QTest::newRow("paused merge resumes it") << (2 | 0x200) << 0x20;
+    QTest::newRow("stopped failure starts") << (0x2000 | 0x40) << 1;
+    QTest::newRow("paused starts") << 2 << 1;
+    QTest::newRow("new starts") << 0 << 1;
+    QTest::newRow("waiting does nothing") << 8 << -1;
+    QTest::newRow("waiting for a merge does nothing") << 0x800 << -1;
+}
+
+void TestDownloadRow::clicks()
+{
+    QFETCH(int, state);
+    QFETCH(int, requested);
+    const LibraryItemPtr item = newItem();
+    DownloadingOperateWd *row = newRow(item, state);
+    QSignalSpy operate(row, &DownloadingOperateWd::oprateBtnClicked);
+    row->onOperateBtnClicked();
+    if (requested < 0) {
+        QCOMPARE(operate.count(), 0);
+        QCOMPARE(row->progressState(), state);
+        return;
+    }
+    QCOMPARE(operate.count(), 1);
+    QCOMPARE(operate.at(0).at(0).toInt(), item->fileId);
+    QCOMPARE(operate.at(0).at(1).toInt(), requested);
+    QCOMPARE(row->progressState(), requested);
+    QSignalSpy erase(row, &DownloadingOperateWd::sRemoveItem);
+    child<QPushButton>(row, "download_erase_btn")->click();
+    QCOMPARE(erase.count(), 1);
+}
+
+void TestDownloadRow::errorLines_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("opensReport");
+    QTest::addColumn<bool>("retries");
+    QTest::newRow("403 reports") << 403 << "Report" << true << false;
+    QTest::newRow("302 opens nothing") << 302 << "Report" << false << false;
+    QTest::newRow("23 retries") << 23 << "Retry" << false << true;
+    QTest::newRow("35 retries") << 35 << "Retry" << false << true;
+}
+
+void TestDownloadRow::errorLines()
+{
+    QFETCH(int, code);
+    QFETCH(QString, action);
+    QFETCH(bool, opensReport);
+    QFETCH(bool, retries);
+    const LibraryItemPtr item = newItem();
+    item->setHttpCode(code);
+    DownloadingOperateWd *row = newRow(item, 0x40);
+    row->setErrorCode(code);
+    row->setStatus(item->resultText(), true);
+    const QString line = statusText(row);
+    QVERIFY2(line.contains(action), qPrintable(line));
+    if (!retries)
+        QVERIFY2(line.contains(item->resultText().toHtmlEscaped()), qPrintable(line));
+    else
+        QVERIFY2(line.contains(QStringLiteral("Error: %1").arg(code)), qPrintable(line));
+
+    QSignalSpy operate(row, &DownloadingOperateWd::oprateBtnClicked);
+    bool reportShown = false;
+    QString reportText;
+    if (opensReport) {
+        answerModal([&](QWidget *modal) {
+            auto *report = qobject_cast<ReportAnIssue *>(modal);
+            reportShown = report != nullptr;
+            if (report) {
+                reportText = report->findChild<QLabel *>(QStringLiteral("reportInfo"))->text();
+                report->reject();
+            }
+        });
+    }
+    emit child<StdLabel>(row, "downloadingStatus")->sClicked();
+    QCOMPARE(reportShown, opensReport);
+    if (opensReport) {
+        QVERIFY(reportText.contains(QStringLiteral("403")));
+        QVERIFY(reportText.contains(QStringLiteral("https://www.example.com/watch?v=1")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                             [](QWidget *window) { return qobject_cast<ReportAnIssue *>(window); }));
+    }
+    QCOMPARE(operate.count(), retries ? 1 : 0);
+}
+
+void TestDownloadRow::signInLine()
+{
+    const LibraryItemPtr item = newItem();
+    item->signInUrl = QStringLiteral("https://accounts.example.com/login");
+    DownloadingOperateWd *row = newRow(item, 0x40);
+    row->setErrorCode(10003);
+    row->setStatus(QStringLiteral("Error Code(10003): sign in"), true);
+    QCOMPARE(statusText(row), QStringLiteral("Download requires login to the source site."));
+    auto *login = child<QPushButton>(row, "downloading_login_btn");
+    QVERIFY(login->isVisibleTo(row));
+    QSignalSpy webLogin(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
+    login->click();
+    QCOMPARE(webLogin.count(), 1);
+    QCOMPARE(webLogin.at(0).at(0).toString(), item->signInUrl);
+
+    row->setErrorCode(100032);
+    row->setStatus(QStringLiteral("Error Code(100032): private"), true);
+    QCOMPARE(statusText(row), QStringLiteral("This is a private video."));
+    QVERIFY(login->isVisibleTo(row));
+    row->setStatus(QStringLiteral("Paused"), false);
+    QVERIFY(!login->isVisibleTo(row));
+}
+
+void TestDownloadRow::signInRestartShowsWaitingOnce()
+{
+    const LibraryItemPtr item = newItem();
+    DownloadingOperateWd *row = newRow(item, 0x40);
+    item->setRestartMarker(0);
+    row->setErrorCode(10003);
+    row->setStatus(QStringLiteral("Error Code(10003): sign in"), true);
+    QCOMPARE(statusText(row), QStringLiteral("Waiting in queue"));
+    QCOMPARE(item->restartMarker(), -1);
+    QVERIFY(!child<QPushButton>(row, "downloading_login_btn")->isVisibleTo(row));
+    row->setErrorCode(10003);
+    row->setStatus(QStringLiteral("Error Code(10003): sign in"), true);
+    QCOMPARE(statusText(row), QStringLiteral("Download requires login to the source site."));
+}
+
+void TestDownloadRow::liveBadge_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<bool>("badge");
+    QTest::newRow("other site, no duration") << "https://www.example.com/live" << "" << false;
+    QTest::newRow("other site, a duration") << "https://www.example.com/live" << "12:30" << true;
+    QTest::newRow("streaming site, no duration") << "https://www.twitch.tv/someone" << "" << true;
+}
+
+void TestDownloadRow::liveBadge()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, duration);
+    QFETCH(bool, badge);
+    DownloadingOperateWd *row = newRow(newItem(), 1);
+    row->setSourceUrl(source);
+    row->setDuration(duration);
+    row->setLive(true);
+    QCOMPARE(row->isLive(), badge);
+    QCOMPARE(child<QPushButton>(row, "download_end_btn")->isVisibleTo(row), badge);
+    QCOMPARE(child<QPushButton>(row, "downloading_op_btn")->isVisibleTo(row), !badge);
+}
+
+void TestDownloadRow::titleElidedAndPlain()
+{
+    const QString longTitle = QStringLiteral("A very long title ").repeated(20) + QStringLiteral("end");
+    DownloadingOperateWd *row = newRow(newItem(longTitle), 1);
+    auto *title = child<QLabel>(row, "downloadingTitle");
+    QVERIFY(title->text().endsWith(QChar(0x2026)));
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= row->width() - 330 - 20);
+    QVERIFY(title->toolTip().contains(QStringLiteral("end")));
+    const int shortWidth = title->text().size();
+    m_page.show();
+    row->resize(1800, 96);
+    QVERIFY(title->text().size() > shortWidth);
+
+    row->setTitle(QStringLiteral("<b>x</b>"));
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QCOMPARE(title->text(), QStringLiteral("<b>x</b>"));
+    QVERIFY(title->toolTip().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+    m_page.hide();
+}
+
+void TestDownloadRow::liveStopQuestion_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("ticked, confirmed") << true << true << "1";
+    QTest::newRow("unticked, confirmed") << false << true << "0";
+    QTest::newRow("ticked, cancelled") << true << false << "7";
+}
+
+void TestDownloadRow::liveStopQuestion()
+{
+    QFETCH(bool, tick);
+    QFETCH(bool, confirm);
+    QFETCH(QString, stored);
+    Config::instance()->setStopDownloadM3u8DontRemindMeAgain(7);
+    bool answered = false;
+    answerModal([&](QWidget *modal) {
+        auto *box = qobject_cast<StopDownloadMessageBox *>(modal);
+        QVERIFY(box);
+        if (tick)
+            emit box->findChild<StdWidget *>(QStringLiteral("dontRemindMeAgain"))->sClicked();
+        box->findChild<QPushButton *>(QLatin1String(confirm ? "stopDlMsgBox_confirmBtn" : "cancelBtn"))->click();
+        answered = true;
+    });
+    QCOMPARE(StopDownloadMessageBox::ask(&m_page), confirm);
+    QVERIFY(answered);
+    QCOMPARE(QString::number(Config::instance()->stopDownloadM3u8DontRemindMeAgain()), stored);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_page.findChildren<StopDownloadMessageBox *>().count(), 0);
+}
+
+// Two slow transfers stand for a live recording and its companion; the end button pauses both for good.
+void TestDownloadRow::endStopsMainAndCompanion()
+{
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    const QString folder = m_harness.home().path() + QStringLiteral("/live/");
+    QDir().mkpath(folder);
+    const int main = engine->downloadFile(m_harness.url("/slow.bin"), folder + "main.bin", QString(), false, 0, 0);
+    const int companion
+        = engine->downloadFile(m_harness.url("/slow.bin?c"), folder + "companion.bin", QString(), false, 0, 0);
+    QVERIFY(main > 0 && companion > 0);
+    const LibraryItemPtr item = newItem();
+    item->setCallbackId(main);
+    DataManage::instance()->setCompanionTaskId(item->fileId, companion);
+    DownloadingOperateWd *row = newRow(item, 1);
+
+    const auto sizes = [&] {
+        return qMakePair(QFileInfo(folder + "main.bin.part").size() + QFileInfo(folder + "main.bin").size(),
+                         QFileInfo(folder + "companion.bin.part").size() + QFileInfo(folder + "companion.bin").size());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sizes().first > 0 && sizes().second > 0, 20000);
+
+    // Cancel keeps both running.
+    Config::instance()->setStopDownloadM3u8DontRemindMeAgain(0);
+    answerModal([](QWidget *modal) { modal->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click(); });
+    row->onEndDownloadClicked();
+    const auto before = sizes();
+    QTRY_VERIFY_WITH_TIMEOUT(sizes().first > before.first && sizes().second > before.second, 10000);
+
+    Config::instance()->setStopDownloadM3u8DontRemindMeAgain(1);
+    row->onEndDownloadClicked();
+    QTest::qWait(1500);
+    const auto stopped = sizes();
+    QTest::qWait(1500);
+    QCOMPARE(sizes(), stopped);
+}
+
+void TestDownloadRow::menuEntries()
+{
+    DownloadingOperateWd *row = newRow(newItem(), 1);
+    row->setSourceUrl(QStringLiteral("https://www.example.com/watch?v=9"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), QPoint(300, 300));
+    QApplication::sendEvent(row, &event);
+    auto *menu = row->findChild<DownloadingMenu *>();
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QPushButton *>(QStringLiteral("download_end_btn"))->isVisibleTo(menu));
+    QSignalSpy view(DataManage::instance(), &DataManage::sViewSourceLink);
+    menu->findChild<QPushButton *>(QStringLiteral("openLinkBtn"))->click();
+    QCOMPARE(view.count(), 1);
+    QCOMPARE(view.at(0).at(0).toString(), QStringLiteral("https://www.example.com/watch?v=9"));
+    QVERIFY(!menu->isVisible());
+
+    row->setDuration(QStringLiteral("01:00"));
+    row->setLive(true);
+    QApplication::sendEvent(row, &event);
+    QTRY_COMPARE(row->findChildren<DownloadingMenu *>().count(), 1);
+    menu = row->findChild<DownloadingMenu *>();
+    QVERIFY(menu->findChild<QPushButton *>(QStringLiteral("download_end_btn"))->isVisibleTo(menu));
+    QTRY_COMPARE(m_page.styleSheet(), QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
+    menu->findChild<QPushButton *>(QStringLiteral("copyLinkBtn"))->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("https://www.example.com/watch?v=9"));
+    QCOMPARE(m_page.styleSheet(), QString());
+
+    // A focus loss closes it and says so.
+    QApplication::sendEvent(row, &event);
+    QTRY_COMPARE(row->findChildren<DownloadingMenu *>().count(), 1);
+    menu = row->findChild<DownloadingMenu *>();
+    QSignalSpy closed(menu, &DownloadingMenu::sClose);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(menu, &focusOut);
+    QCOMPARE(closed.count(), 1);
+    QTRY_COMPARE(row->findChildren<DownloadingMenu *>().count(), 0);
+}
+
+void TestDownloadRow::menusAreFreed()
+{
+    DownloadingOperateWd *row = newRow(newItem(), 1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), QPoint(300, 300));
+    for (int i = 0; i < 50; ++i)
+        QApplication::sendEvent(row, &event);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(row->findChildren<DownloadingMenu *>().count(), 1);
+    row->findChild<DownloadingMenu *>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(row->findChildren<DownloadingMenu *>().count(), 0);
+    QCOMPARE(row->findChildren<StopDownloadMessageBox *>().count(), 0);
+}
+
+void TestDownloadRow::moreMenuEntries()
+{
+    DownloadingMoreWd more;
+    QCOMPARE(more.size(), QSize(246, 110));
+    more.setEndDownloadVisible(true);
+    QCOMPARE(more.size(), QSize(246, 146));
+    const QList<QPair<const char *, const char *>> entries { { "EndBtn", SIGNAL(sEndClicked()) },
+                                                            { "viewLinkBtn", SIGNAL(sMoreViewLink()) },
+                                                            { "copyLinkBtn", SIGNAL(sMoreCopyLink()) },
+                                                            { "deleteBtn", SIGNAL(sMoreDelete()) } };
+    for (const auto &entry : entries) {
+        more.show();
+        QSignalSpy chosen(&more, entry.second);
+        more.findChild<QPushButton *>(QLatin1String(entry.first))->click();
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(!more.isVisible());
+    }
+}
+
+void TestDownloadRow::thumbnailTile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("16:9 fills the tile") << "/wide.png" << 0 << QColor(200, 30, 30);
+    QTest::newRow("4:3 at x 15") << "/narrow.png" << 15 << QColor(30, 30, 200);
+}
+
+void TestDownloadRow::thumbnailTile()
+{
+    QFETCH(QString, path);
+    QFETCH(int, left);
+    QFETCH(QColor, color);
+    DownloadingOperateWd *row = newRow(newItem(), 1);
+    auto *tile = child<QLabel>(row, "downloadingSnapshot");
+    row->setThumbnail(m_harness.url(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!tile->pixmap(Qt::ReturnByValue).isNull(), 20000);
+    const QImage image = tile->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(image.size(), QSize(124, 70));
+    QCOMPARE(QColor(image.pixel(left + 2, 35)), color);
+    QCOMPARE(QColor(image.pixel(121 - left, 35)), color);
+    if (left > 0)
+        QCOMPARE(QColor(image.pixel(left - 2, 35)), QColor(247, 247, 247));
+    // Settled: another picture changes nothing, and the cache file is there for the next row.
+    QVERIFY(QFileInfo::exists(StoragePath::snapshotPath(m_harness.url(path))));
+    row->setThumbnail(m_harness.url(path == "/wide.png" ? "/narrow.png" : "/wide.png"));
+    QTest::qWait(300);
+    QCOMPARE(tile->pixmap(Qt::ReturnByValue).toImage(), image);
+}
+
+void TestDownloadRow::sharedIconOneRequest()
+{
+    m_harness.server().clearLog();
+    DownloadingOperateWd *first = newRow(newItem(), 1);
+    DownloadingOperateWd *second = newRow(newItem(), 1);
+    first->setFavicon(m_harness.url("/icon.png"));
+    second->setFavicon(m_harness.url("/icon.png"));
+    for (DownloadingOperateWd *row : { first, second }) {
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(row, "downloadingFavicon")->pixmap(Qt::ReturnByValue).size()
+                                     == QSize(32, 32),
+                                 20000);
+    }
+    QCOMPARE(m_harness.server().hitCount("/icon.png"), 1);
+    // A row built later takes it from the cache.
+    DownloadingOperateWd *third = newRow(newItem(), 1);
+    third->setFavicon(m_harness.url("/icon.png"));
+    QCOMPARE(child<QLabel>(third, "downloadingFavicon")->pixmap(Qt::ReturnByValue).size(), QSize(32, 32));
+    QCOMPARE(m_harness.server().hitCount("/icon.png"), 1);
+}
+
+void TestDownloadRow::failingPictureIsAskedThreeTimes_data()
+{
+    QTest::addColumn<bool>("closedPort");
+    QTest::newRow("404") << false;
+    QTest::newRow("closed port") << true;
+}
+
+void TestDownloadRow::failingPictureIsAskedThreeTimes()
+{
+    QFETCH(bool, closedPort);
+    QString url = m_harness.url("/missing.png");
+    if (closedPort) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        url = QStringLiteral("http://127.0.0.1:%1/gone.png").arg(probe.serverPort());
+    }
+    m_harness.server().clearLog();
+    QSignalSpy operate(Grabhiveutil::instance(), &Grabhiveutil::sDownloadOperateState);
+    QElapsedTimer clock;
+    clock.start();
+    DownloadingOperateWd *row = newRow(newItem(), 1);
+    auto *tile = child<QLabel>(row, "downloadingSnapshot");
+    row->setThumbnail(url);
+    bool gaveUp = false;
+    PictureFetcher::instance()->fetch(url, this, [&](const QPixmap &picture) { gaveUp = picture.isNull(); });
+    QTRY_VERIFY_WITH_TIMEOUT(gaveUp, 30000);
+    // Asked again within the cool-down: no new transfer.
+    newRow(newItem(), 1)->setThumbnail(url);
+    QTest::qWait(1500);
+    QVERIFY(clock.elapsed() < 30000);
+    QVERIFY(tile->pixmap(Qt::ReturnByValue).isNull());
+    int failures = 0;
+    for (const QList<QVariant> &report : operate)
+        failures += report.at(1).toInt() == 64 ? 1 : 0;
+    QCOMPARE(failures, 3);
+    if (!closedPort)
+        QCOMPARE(m_harness.server().hitCount("/missing.png"), 3);
+}
+
+// Engine reports for ids the fetcher did not ask for (a media download) leave every row's pictures alone.
+void TestDownloadRow::otherReportsReachNoRow()
+{
+    DownloadingOperateWd *row = newRow(newItem(), 1);
+    auto *tile = child<QLabel>(row, "downloadingSnapshot");
+    const QString folder = m_harness.home().path() + QStringLiteral("/other/");
+    QDir().mkpath(folder);
+    m_harness.server().route("/other.png", TestHttpServer::Response::text(pngOf(64, 36, Qt::yellow)));
+    QSignalSpy done(Grabhiveutil::instance(), &Grabhiveutil::sDownloadDone);
+    const int id = Grabhiveutil::instance()->downloadFile(m_harness.url("/other.png"), folder + "other.png",
+                                                          QString(), false, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(done.cbegin(), done.cend(),
+                                         [id](const QList<QVariant> &report) { return report.at(0).toInt() == id; }),
+                             20000);
+    QTest::qWait(100);
+    QVERIFY(tile->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestDownloadRow::grabStates()
+{
+    // Drawn with the edition's style sheet, as the program draws it.
+    QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QListWidget list;
+    list.resize(1000, 5 * 100 + 4);
+    const auto add = [&](const QString &title, const QString &format, int state, int number) {
+        const LibraryItemPtr item = newItem(title, format);
+        auto *entry = new QListWidgetItem(&list);
+        entry->setSizeHint(QSize(0, 100));
+        auto *row = new DownloadingOperateWd(item->fileId, state, entry, item, &list);
+        list.setItemWidget(entry, row);
+        row->setRowNumber(number);
+        row->setTitle(title);
+        row->setFormat(format);
+        row->setSourceUrl(item->sourceUrl);
+        row->setMediaLocation(item->medialocation);
+        row->setFavicon(m_harness.url("/icon.png"));
+        row->setThumbnail(m_harness.url(number % 2 ? "/wide.png" : "/narrow.png"));
+        row->setQualityText(format == "mp4" ? "1080P" : "320K");
+        row->setQualityVisible(true);
+        return qMakePair(row, item);
+    };
+    auto downloading = add(QStringLiteral("Morning Walk (Official Video)"), "mp4", 1, 1);
+    downloading.first->setDuration(QStringLiteral("03:41"));
+    downloading.first->setProgress(42);
+    downloading.first->setSpeed(QStringLiteral("1.20MB/s"));
+    downloading.first->setSizeText(QStringLiteral("12.4MB/29.5MB"));
+    downloading.first->setStatusVisible(false);
+    auto paused = add(QStringLiteral("Evening Rain"), "mp3", 2, 2);
+    paused.first->setProgress(64);
+    paused.first->setStatus(QStringLiteral("Paused"), false);
+    auto failed = add(QStringLiteral("Broken Link Song"), "mp3", 0x40, 3);
+    failed.first->setErrorCode(23);
+    failed.first->setStatus(QString(), true);
+    auto live = add(QStringLiteral("Night Stream"), "mp4", 1, 4);
+    live.first->setDuration(QStringLiteral("12:30"));
+    live.first->setLive(true);
+    live.first->setStatusVisible(false);
+    live.first->setSpeed(QStringLiteral("640KB/s"));
+    live.first->setSizeText(QStringLiteral("88.1MB"));
+    auto converting = add(QStringLiteral("Long Mix, converting to MP3"), "mp3", 0x10, 5);
+    converting.first->setStatus(QStringLiteral("Converting music ..."), false);
+    list.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!paused.first->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"))
+                                  ->pixmap(Qt::ReturnByValue)
+                                  .isNull(),
+                             20000);
+    QTest::qWait(200);
+    const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
+    QDir().mkpath(folder);
+    QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states.png")));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), QPoint(300, 300));
+    QApplication::sendEvent(live.first, &event);
+    auto *menu = live.first->findChild<DownloadingMenu *>();
+    QVERIFY(menu);
+    QVERIFY(menu->grab().save(folder + QStringLiteral("/downloadrow_menu.png")));
+    menu->close();
+    auto *box = new StopDownloadMessageBox(&list);
+    box->show();
+    QTest::qWait(100);
+    QVERIFY(box->grab().save(folder + QStringLiteral("/downloadrow_stopquestion.png")));
+    box->close();
+    delete box;
+}
+
+QTEST_MAIN(TestDownloadRow)
+#include "tst_downloadrow.moc"

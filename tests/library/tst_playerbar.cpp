@@ -1,0 +1,391 @@
+// The player bar over the real Playlist, DataManage and Database, playing files made by ffmpeg through Qt
+// Multimedia's GStreamer service (into a fake sink): queue order, failures, restore, seeking, removals.
+
+#include "library/lplayerlist.h"
+#include "library/playerwidget.h"
+
+#include "data/database.h"
+#include "data/playlist.h"
+#include "data/storagepath.h"
+#include "engine/datamanage.h"
+#include "widgets/autoclosefailedbox.h"
+#include "widgets/lslider.h"
+
+#include "libraryfixture.h"
+#include "playertestkit.h"
+#include "testhome.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLocationId = 2;
+
+// One start or end of a track, in the order they happened.
+struct PlayEvent
+{
+    int fileId;
+    bool started; // false: end of media
+    qint64 at;    // ms
+};
+
+QString encoderFor(const QString &suffix)
+{
+    if (suffix == QLatin1String("mp3"))
+        return QStringLiteral("libmp3lame");
+    if (suffix == QLatin1String("opus"))
+        return QStringLiteral("libopus");
+    if (suffix == QLatin1String("m4a"))
+        return QStringLiteral("aac");
+    return QStringLiteral("pcm_s16le");
+}
+
+bool makeTone(const QString &path, int seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                   QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), QStringLiteral("-c:a"),
+                   encoderFor(QFileInfo(path).suffix()), path });
+    return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0;
+}
+
+void writeState(const QVector<qint32> &fields)
+{
+    QFile file(StoragePath::currentMusicFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream stream(&file);
+    for (qint32 field : fields)
+        stream << field;
+}
+
+QMediaPlayer *playerOf(PlayerWidget &bar)
+{
+    return bar.findChild<QMediaPlayer *>();
+}
+
+LPlayerList *listOf(PlayerWidget &bar)
+{
+    return bar.findChild<LPlayerList *>();
+}
+
+} // namespace
+
+class TestPlayerBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+        m_media = m_home->path() + QStringLiteral("/Music");
+        QVERIFY(QDir().mkpath(m_media));
+        QVERIFY(preparePlayerHome(kLocationId, m_media));
+    }
+
+    void init()
+    {
+        QVERIFY(Database::instance()->exec(QStringLiteral("DELETE FROM library")));
+        QVERIFY(Playlist::instance()->clearCategory(1));
+        QFile::remove(StoragePath::currentMusicFile());
+    }
+
+    // A missing package would otherwise show up only as tracks that never play.
+    void mediaServiceExists()
+    {
+        QMediaPlayer player;
+        QCOMPARE(player.availability(), QMultimedia::Available);
+        QVERIFY(player.isAvailable());
+    }
+
+    void timeText_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "00:00";
+        QTest::newRow("1 min 5 s") << qint64(65400) << "01:05";
+        QTest::newRow("3 min 45 s") << qint64(225000) << "03:45";
+        QTest::newRow("1 h 2 min 3 s") << qint64(3723000) << "01:02:03";
+        QTest::newRow("a day is no time") << qint64(24LL * 3600 * 1000) << "";
+    }
+
+    void timeText()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(PlayerWidget::formatTime(ms), text);
+    }
+
+    // Newest first, each to its end, the next at least 500 ms later; each reported playing and opened.
+    void playAllPlaysEveryFormatInQueueOrder()
+    {
+        const QStringList suffixes { "mp3", "wav", "opus", "m4a" };
+        for (int n = 0; n < suffixes.size(); ++n)
+            addTrack(10 + n, QStringLiteral("tone.") + suffixes.at(n), 1);
+        PlayerWidget bar;
+        QVector<PlayEvent> events;
+        QElapsedTimer clock;
+        clock.start();
+        recordEvents(bar, &events, clock);
+        QSignalSpy announced(DataManage::instance(), &DataManage::sPlayMusic);
+
+        QVERIFY(Playlist::instance()->playAll(1));
+        QTRY_VERIFY_WITH_TIMEOUT(endsOf(events) >= 4, 30000);
+
+        const QVector<int> order { 13, 12, 11, 10 };
+        QVector<int> started;
+        for (const PlayEvent &event : events) {
+            if (event.started && !started.contains(event.fileId))
+                started << event.fileId;
+        }
+        QCOMPARE(started.mid(0, 4), order);
+        for (int n = 1; n < 4; ++n) {
+            const qint64 end = eventTime(events, order.at(n - 1), false);
+            const qint64 start = eventTime(events, order.at(n), true);
+            QVERIFY2(end >= 0 && start - end >= 500, qPrintable(QStringLiteral("%1 -> %2").arg(end).arg(start)));
+        }
+        for (int fileId : order) {
+            QVERIFY(std::any_of(announced.cbegin(), announced.cend(),
+                                [fileId](const QList<QVariant> &args) { return args.at(0).toInt() == fileId; }));
+            QCOMPARE(Database::instance()->libraryItemById(fileId)->state, int(LibraryItem::FileOpened));
+        }
+        bar.stop();
+    }
+
+    // Failed files are skipped and marked, the M4A notice shows once, and the good file plays.
+    void failingFilesAreSkipped()
+    {
+        addTrack(20, QStringLiteral("good.wav"), 1);
+        addTrack(21, QStringLiteral("garbage.m4a"), 0);
+        addTrack(22, QStringLiteral("missing.mp3"), -1);
+        PlayerWidget bar;
+        QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+
+        QVERIFY(Playlist::instance()->playAll(1));
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 20, QVariant::fromValue(Playlist::PlayingState) }), 10000);
+        QCOMPARE(listOf(bar)->playableCount(), 1);
+        QCOMPARE(bar.findChildren<AutoCloseFailedBox *>().size(), 1);
+        bar.stop();
+    }
+
+    // In Repeat a lone failing file is tried once, not every 500 ms.
+    void repeatDoesNotLoopOnAFailingFile()
+    {
+        addTrack(23, QStringLiteral("garbage2.m4a"), 0);
+        PlayerWidget bar;
+        auto *modeButton = bar.findChild<QPushButton *>(QStringLiteral("playwd_recyclebtn"));
+        modeButton->click();
+        modeButton->click();
+        QCOMPARE(listOf(bar)->playbackMode(), LPlayerList::Repeat);
+        QSignalSpy loaded(listOf(bar), &LPlayerList::currentMediaChanged);
+
+        QVERIFY(Playlist::instance()->playFile(23, 1));
+        QTest::qWait(5000);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(listOf(bar)->playableCount(), 0);
+        QCOMPARE(bar.findChildren<AutoCloseFailedBox *>().size(), 0); // closed after 2500 ms
+    }
+
+    void restoreShowsTheStateWithoutPlaying()
+    {
+        addTrack(30, QStringLiteral("restored.wav"), 3);
+        QVERIFY(Playlist::instance()->addFile(30, 1));
+        writeState({ 30, 1500, 3000, 3, 30 });
+        QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+
+        PlayerWidget bar;
+        QSignalSpy volume(&bar, &PlayerWidget::notifyHistoryVolume);
+        QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("track 30"));
+        QCOMPARE(bar.findChild<LSlider *>()->value(), 6500);
+        QVERIFY(bar.findChild<QPushButton *>(QStringLiteral("playwd_recyclebtn"))->toolTip().contains("Repeat"));
+        QCOMPARE(listOf(bar)->playbackMode(), LPlayerList::Repeat);
+        QCOMPARE(playerOf(bar)->volume(), 30);
+
+        QTest::qWait(4500);
+        QCOMPARE(volume.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(volume.count(), 1, 2000);
+        QCOMPARE(volume.at(0).at(0).toInt(), 30);
+        QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(), QStringLiteral("00:01/00:03 "));
+        QVERIFY(states.contains({ 30, QVariant::fromValue(Playlist::PausedState) }));
+        QVERIFY(!states.contains({ 30, QVariant::fromValue(Playlist::PlayingState) }));
+        QCOMPARE(playerOf(bar)->state(), QMediaPlayer::StoppedState);
+    }
+
+    void restoredFileThatIsGonePlaysNothing()
+    {
+        addTrack(31, QStringLiteral("here.wav"), 1);
+        addTrack(32, QStringLiteral("gone.wav"), -1);
+        QVERIFY(Playlist::instance()->addFile(31, 1));
+        QVERIFY(Playlist::instance()->addFile(32, 1));
+        writeState({ 32, 500, 1000, 1, 50 });
+        QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+
+        PlayerWidget bar;
+        QTest::qWait(2000);
+        QCOMPARE(listOf(bar)->currentFileId(), 32);
+        QVERIFY(!std::any_of(states.cbegin(), states.cend(), [](const QList<QVariant> &args) {
+            return args.at(1).value<Playlist::PlaylistState>() == Playlist::PlayingState;
+        }));
+        QCOMPARE(playerOf(bar)->state(), QMediaPlayer::StoppedState);
+    }
+
+    void seekOnAPausedTrack()
+    {
+        // Loaded through the restore and paused: the fake sink would play a started track to its end at once.
+        addTrack(40, QStringLiteral("four.wav"), 4);
+        QVERIFY(Playlist::instance()->addFile(40, 1));
+        writeState({ 40, 0, 4000, 1, 50 });
+        PlayerWidget bar;
+        bar.resize(1200, 66);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QMediaPlayer *player = playerOf(bar);
+        player->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::PausedState, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 3900, 5000);
+
+        auto *slider = bar.findChild<LSlider *>();
+        QTRY_VERIFY(slider->isEnabled());
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() / 2));
+        QTRY_VERIFY(qAbs(player->position() - 2000) <= 100);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width(), slider->height() / 2));
+        QTRY_VERIFY(qAbs(player->position() - (player->duration() - 500)) <= 100);
+        player->setPosition(0);
+        QTRY_VERIFY(player->position() < 100);
+        emit slider->clickvValueChanged(20000);
+        QCOMPARE(slider->value(), PlayerWidget::kSliderSteps);
+        QTRY_VERIFY(qAbs(player->position() - (player->duration() - 500)) <= 100);
+        QCOMPARE(player->state(), QMediaPlayer::PausedState);
+        QVERIFY(saveShot(bar, QStringLiteral("player_bar_paused.png")));
+
+        // Play from the queue panel on the paused current file resumes it, not a restart from 0.
+        QSignalSpy restarted(listOf(bar), &LPlayerList::currentMediaChanged);
+        Playlist::instance()->setCurrentMediaPlaying(40, true);
+        QCOMPARE(player->state(), QMediaPlayer::PlayingState);
+        QCOMPARE(restarted.count(), 0);
+    }
+
+    // Removing the playing entry plays its neighbour; a bulk delete only selects it.
+    void removalsKeepOrStopPlaying()
+    {
+        for (int fileId = 50; fileId < 54; ++fileId)
+            addTrack(fileId, QStringLiteral("r%1.wav").arg(fileId), 3);
+        PlayerWidget bar;
+        bar.resize(1200, 66);
+        bar.show();
+        QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+        QVERIFY(Playlist::instance()->playAll(1));
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 53, QVariant::fromValue(Playlist::PlayingState) }), 5000);
+        QVERIFY(saveShot(bar, QStringLiteral("player_bar_playing.png")));
+
+        QVERIFY(Playlist::instance()->removeFile(53));
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 52, QVariant::fromValue(Playlist::PlayingState) }), 5000);
+
+        states.clear();
+        DataManage::instance()->removeFiles({ 52, 51 }, false);
+        QTRY_COMPARE(listOf(bar)->currentFileId(), 50);
+        QTest::qWait(1000);
+        QVERIFY(!states.contains({ 50, QVariant::fromValue(Playlist::PlayingState) }));
+        QCOMPARE(playerOf(bar)->state(), QMediaPlayer::StoppedState);
+        QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("track 50"));
+    }
+
+    // The worker's pause must never outlive it.
+    void destroyedDuringTheStepPause()
+    {
+        for (int round = 0; round < 20; ++round) {
+            auto bar = std::make_unique<PlayerWidget>();
+            listOf(*bar)->addMedia(1, QStringLiteral("one"), QStringLiteral("/nowhere/one.mp3"));
+            listOf(*bar)->mediaEnded();
+            QTest::qWait(20 * round);
+            bar.reset();
+        }
+        QTest::qWait(600);
+    }
+
+    void thumbnailIsTheCentredSquare()
+    {
+        QImage picture(160, 90, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 35; x < 125; ++x)
+                picture.setPixel(x, y, qRgb(255, 0, 0));
+        }
+        PlayerWidget bar;
+        bar.setThumbnail(QPixmap::fromImage(picture));
+        const QImage shown = bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"))->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(48, 48));
+        QCOMPARE(QColor(shown.pixel(1, 24)).red(), 255);
+        QCOMPARE(QColor(shown.pixel(46, 24)).red(), 255);
+        bar.setThumbnail(QPixmap());
+        QVERIFY(bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"))->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+private:
+    // seconds > 0: a tone of that length; 0: a file of garbage; -1: no file at all.
+    void addTrack(int fileId, const QString &name, int seconds)
+    {
+        const QString path = m_media + QLatin1Char('/') + name;
+        QFile::remove(path);
+        if (seconds > 0) {
+            QVERIFY(makeTone(path, seconds));
+        } else if (seconds == 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        LibraryFixtureRow row;
+        row.fileId = fileId;
+        row.title = QStringLiteral("track %1").arg(fileId);
+        row.state = LibraryItem::FileNew;
+        row.locationId = kLocationId;
+        row.relativepath = name;
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), { row }));
+    }
+
+    static void recordEvents(PlayerWidget &bar, QVector<PlayEvent> *events, const QElapsedTimer &clock)
+    {
+        LPlayerList *list = listOf(bar);
+        connect(Playlist::instance(), &Playlist::sMediaStateChanged, &bar,
+                [events, &clock](int fileId, Playlist::PlaylistState state) {
+                    if (state == Playlist::PlayingState)
+                        events->append({ fileId, true, clock.elapsed() });
+                });
+        connect(playerOf(bar), &QMediaPlayer::mediaStatusChanged, &bar,
+                [events, &clock, list](QMediaPlayer::MediaStatus status) {
+                    if (status == QMediaPlayer::EndOfMedia)
+                        events->append({ list->currentFileId(), false, clock.elapsed() });
+                });
+    }
+
+    static int endsOf(const QVector<PlayEvent> &events)
+    {
+        return int(std::count_if(events.cbegin(), events.cend(), [](const PlayEvent &e) { return !e.started; }));
+    }
+
+    static qint64 eventTime(const QVector<PlayEvent> &events, int fileId, bool started)
+    {
+        for (const PlayEvent &event : events) {
+            if (event.fileId == fileId && event.started == started)
+                return event.at;
+        }
+        return -1;
+    }
+
+
+    std::unique_ptr<TestHome> m_home;
+    QString m_media;
+};
+
+QTEST_MAIN(TestPlayerBar)
+#include "tst_playerbar.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+// Pictures by URL for every page: thumbnails, site icons, banners. A picture lives in the shared thumbnail cache
+// (StoragePath::snapshotPath of its URL) and is decoded once into QPixmapCache. A missing one is downloaded by the
+// engine: one transfer per URL however many ask, at most three attempts with growing pauses, and a URL that failed
+// them all is not asked for again for a while. GUI thread only.
+class PictureFetcher final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Callback = std::function<void(const QPixmap &picture)>;
+
+    static PictureFetcher *instance();
+
+    // The picture of the URL when its cache file holds one; null otherwise. Never starts a transfer.
+    static QPixmap cached(const QString &url);
+    // Hands the URL's picture to `done`: at once when cached, else once it has been fetched; with a null picture
+    // when the URL is not a web link or every attempt failed. Nothing is called once `receiver` is gone.
+    void fetch(const QString &url, QObject *receiver, const Callback &done);
+
+    // Pauses before the second, third … attempt; the number of pauses + 1 is the number of attempts.
+    void setRetryPauses(const QVector<int> &milliseconds) { m_retryPauses = milliseconds; }
+    // How long a URL that failed every attempt is answered with a null picture without asking the engine.
+    void setFailureCooldown(int milliseconds) { m_failureCooldownMs = milliseconds; }
+
+private slots:
+    void onDownloadBegin(int callbackId, int httpCode, qlonglong totalSize, bool isHttpLive);
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadOperateState(int callbackId, int operatecode);
+
+private:
+    struct Asker
+    {
+        QPointer<QObject> receiver;
+        Callback done;
+    };
+    struct Request
+    {
+        QList<Asker> askers;
+        int attempts = 0;
+    };
+
+    PictureFetcher();
+
+    void startAttempt(const QString &url);
+    void attemptFailed(const QString &url);
+    void finish(const QString &url, const QPixmap &picture);
+    bool isCoolingDown(const QString &url) const;
+
+    QHash<QString, Request> m_requests;  // URL -> those waiting for it
+    QHash<int, QString> m_tasks;         // engine task id -> URL
+    QHash<QString, qint64> m_failedAt;   // URL -> when its last attempt failed (ms since the epoch)
+    QVector<int> m_retryPauses { 1000, 4000 };
+    int m_failureCooldownMs = 10 * 60 * 1000;
+};
