@@ -325,20 +325,26 @@ void CefBridge::onReload(int page)
 
 void CefBridge::goBack(int pageId)
 {
-    BridgeView *view = pageView(pageId);
-    if (!view)
-        return;
-    view->browserGoBack();
-    emit sShowCurrentPageHistory(pageId, pageId == currentPageId() && m_historyShown);
+    stepHistory(pageId, &BridgeView::browserGoBack);
 }
 
 void CefBridge::goForward(int pageId)
 {
+    stepHistory(pageId, &BridgeView::browserGoForward);
+}
+
+void CefBridge::stepHistory(int pageId, void (BridgeView::*step)())
+{
     BridgeView *view = pageView(pageId);
     if (!view)
         return;
-    view->browserGoForward();
-    emit sShowCurrentPageHistory(pageId, pageId == currentPageId() && m_historyShown);
+    (view->*step)();
+    bool shown = false;
+    {
+        QMutexLocker locker(&m_stateLock);
+        shown = pageId == m_currentPage && m_historyShown;
+    }
+    emit sShowCurrentPageHistory(pageId, shown);
 }
 
 bool CefBridge::canGoBack(int pageId) const

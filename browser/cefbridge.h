@@ -140,6 +140,7 @@ private:
     void forget(QObject *object);
     static BridgeView *viewOf(const QPointer<QObject> &object);
     void injectWheelListener(BridgeView *view);
+    void stepHistory(int pageId, void (BridgeView::*step)());
     void hideScrollbar(BridgeView *view);
 
     QTimer *m_sizeTimer;
