@@ -21,6 +21,8 @@ constexpr int64_t kMinSplit = 256 * 1024;
 constexpr int kMaxResets = 3;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr std::chrono::seconds kSaveInterval(2);
+// A killed program fetches again at most this much per connection: the record follows the data this closely.
+constexpr int64_t kRecordStep = 1024 * 1024;
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
@@ -58,6 +60,12 @@ std::string ifRangeValidator(const std::string &etag, const std::string &lastMod
 bool differs(const std::string &known, const std::string &received)
 {
     return !known.empty() && !received.empty() && known != received;
+}
+
+// Progress never passes its total (-1: unknown).
+int64_t notPast(int64_t bytes, int64_t total)
+{
+    return total >= 0 ? std::min(bytes, total) : bytes;
 }
 
 } // namespace
@@ -199,8 +207,10 @@ void TransferTask::saveRecord()
         saved.rangesOk = part.rangesOk;
         saved.etag = part.etag;
         saved.lastModified = part.lastModified;
-        for (const auto &segment : part.segments)
+        for (const auto &segment : part.segments) {
             saved.segments.push_back({ segment->start, segment->pos, segment->end });
+            segment->recordedPos = segment->pos;
+        }
         parts.push_back(std::move(saved));
     }
     ResumeRecord::save(m_plan.recordPath(), parts);
@@ -230,10 +240,15 @@ void TransferTask::cancel()
         m_conversion->token->cancel();
         m_conversion.reset();
     }
+    removeTemporaries();
+    setState(State::Cancelled);
+}
+
+void TransferTask::removeTemporaries()
+{
     for (const PartPlan &part : m_plan.parts)
         PathUtil::remove(part.tempPath());
     ResumeRecord::remove(m_plan.recordPath());
-    setState(State::Cancelled);
 }
 
 // Ending a plain transfer early would leave a truncated file in the library; it keeps its data like a pause.
@@ -574,6 +589,9 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     }
     segment->pos += take;
     m_recordDirty = true;
+    // With the first bytes of a range and after each further step, not only every two seconds.
+    if (take > 0 && (segment->recordedPos < 0 || segment->pos - segment->recordedPos >= kRecordStep))
+        saveRecord();
     if (take < static_cast<int64_t>(size)) {
         segment->reachedEnd = true; // its range got shorter by a split; the rest belongs to another connection
         return static_cast<size_t>(take);
@@ -688,9 +706,13 @@ void TransferTask::checkConversion()
 void TransferTask::fail(int code)
 {
     abortConnections();
-    if (m_prepared)
-        saveRecord();
     closeFiles();
+    // Kept for a retry only when there are bytes to resume from; a download that never got any (a 404, a
+    // refused link) leaves no empty partial file or record behind.
+    if (m_prepared && downloaded() > 0)
+        saveRecord();
+    else if (m_prepared)
+        removeTemporaries();
     setState(State::Failed);
     m_events.failed(code);
 }
@@ -726,12 +748,14 @@ void TransferTask::report(Clock::time_point now)
             for (const auto &segment : part.segments) {
                 if (segment->slot < 0)
                     continue;
-                m_events.progress(segment->slot, whole, segment->end < 0 ? -1 : segment->end - segment->start,
-                                  segment->pos - segment->start, segment->speed.sample(segment->pos, now));
+                const int64_t block = segment->end < 0 ? -1 : segment->end - segment->start;
+                m_events.progress(segment->slot, whole, block, notPast(segment->pos - segment->start, block),
+                                  segment->speed.sample(segment->pos, now));
             }
         }
     }
-    const int64_t bytes = downloaded();
+    // A record from elsewhere (edited, or of another file) may claim more than there is.
+    const int64_t bytes = notPast(downloaded(), whole);
     m_events.progress(-1, whole, whole, bytes, m_speed.sample(bytes, now));
 }
 

@@ -39,6 +39,7 @@ private:
         int retries = 0;
         Clock::time_point retryAt {};
         int64_t posAtConnect = 0;
+        int64_t recordedPos = -1; // pos in the last saved record; -1 before the first one with this segment
         SpeedMeter speed;
         // Outcome of the current connection.
         bool reachedEnd = false;
@@ -81,6 +82,7 @@ private:
     void resetPart(Part &part);
     void truncate(Part &part);
     void saveRecord();
+    void removeTemporaries();
 
     void launchConnections(Clock::time_point now);
     void connect(Part &part, Segment &segment, Clock::time_point now);

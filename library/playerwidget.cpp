@@ -428,7 +428,10 @@ void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, const QString &titl
 void PlayerWidget::onCurrentMediaStateChanged(int fileId, Playlist::PlaylistState state)
 {
     DataManage::instance()->changeFileState(fileId, LibraryItem::FileOpened);
-    if (state == Playlist::PlayingState)
+    if (state == Playlist::PlayingState && m_list->isCurrent(fileId)
+        && m_player->state() == QMediaPlayer::PausedState)
+        m_player->play(); // the paused current file resumes where it stopped
+    else if (state == Playlist::PlayingState)
         m_list->playByFileId(fileId);
     else if (m_list->isCurrent(fileId))
         m_player->pause();

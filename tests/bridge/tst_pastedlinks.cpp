@@ -58,7 +58,6 @@ private slots:
         QFETCH(bool, mixed);
         QCOMPARE(engineIsSearchListUrl(link), list);
         QCOMPARE(engineIsSearchMixedUrl(link), mixed);
-        QCOMPARE(Grabhiveutil::instance(), Grabhiveutil::instance());
     }
 
     void splitSortsEveryKind()

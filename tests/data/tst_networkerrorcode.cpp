@@ -90,13 +90,15 @@ private slots:
     void translatedAtLookup()
     {
         OneWordTranslator translator;
-        QCOMPARE(NetworkErrorCode::instance()->errorText(404), QStringLiteral("HTTP FILE NOT FOUND"));
+        NetworkErrorCode *const table = NetworkErrorCode::instance();
+        QCOMPARE(table->errorText(404), QStringLiteral("HTTP FILE NOT FOUND"));
         QCoreApplication::installTranslator(&translator);
         QCOMPARE(NetworkErrorCode::instance()->errorText(404), QStringLiteral("HTTP DATEI NICHT GEFUNDEN"));
         QCOMPARE(NetworkErrorCode::instance()->errorText(403), QStringLiteral("HTTP ACCESS FORBIDDEN"));
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(NetworkErrorCode::instance()->errorText(404), QStringLiteral("HTTP FILE NOT FOUND"));
-        QCOMPARE(NetworkErrorCode::instance(), NetworkErrorCode::instance());
+        // A language change translates at lookup; the table is not built again.
+        QCOMPARE(NetworkErrorCode::instance(), table);
     }
 };
 

@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr qint64 kSize = 4 * 1024 * 1024;
+constexpr qint64 kSize = 16 * 1024 * 1024;
+// What a killed download may fetch again: the engine records its progress at least this often.
+constexpr qint64 kRecordStep = 1024 * 1024;
 
 } // namespace
 
@@ -31,7 +33,7 @@ private slots:
         TestHttpServer::Response slow;
         slow.patternSize = kSize;
         slow.acceptRanges = true;
-        slow.bytesPerSecond = 768 * 1024;
+        slow.bytesPerSecond = 3 * 1024 * 1024;
         m_harness.server().route("/slow.vtt", slow);
     }
 
@@ -75,16 +77,21 @@ private slots:
                 readLines();
                 if (signalNumber == SIGTERM)
                     return child.state() == QProcess::NotRunning;
-                // The engine keeps its resume record beside the partial file from two seconds in.
+                // The engine keeps its resume record beside the partial file from the first bytes on.
                 const QStringList records
                     = QDir(StoragePath::downloadingFolder()).entryList({ QStringLiteral("*.rec") }, QDir::Files);
-                return fileId > 0 && progress > kSize / 4 && !records.isEmpty();
+                return fileId > 0 && progress > kSize / 2 && !records.isEmpty();
             },
             30000));
+        qint64 onDisk = 0;
         if (signalNumber == SIGKILL) {
             ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            const QFileInfoList partials
+                = QDir(StoragePath::downloadingFolder()).entryInfoList({ QStringLiteral("*.part") }, QDir::Files);
+            QCOMPARE(partials.size(), 1);
+            onDisk = partials.first().size();
         } else {
             readLines();
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -120,9 +127,10 @@ private slots:
         QVERIFY2(range.startsWith("bytes="), range.constData());
         const qint64 resumedAt = range.mid(6).split('-').first().toLongLong();
         QVERIFY(resumedAt > 0);
-        // An ended engine wrote down everything it had, so nothing it reported is fetched again.
-        if (signalNumber == SIGTERM)
-            QVERIFY2(resumedAt >= progress, qPrintable(QStringLiteral("%1 < %2").arg(resumedAt).arg(progress)));
+        // An ended engine wrote down everything it had, so nothing it reported is fetched again; a killed one
+        // fetches again at most what came after its last record.
+        const qint64 floor = signalNumber == SIGTERM ? progress : onDisk - kRecordStep;
+        QVERIFY2(resumedAt >= floor, qPrintable(QStringLiteral("%1 < %2").arg(resumedAt).arg(floor)));
     }
 
 private:
