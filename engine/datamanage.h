@@ -187,7 +187,7 @@ private:
     // Deletes the item's files and side files, without touching its library row.
     void deleteItemFiles(const LibraryItem &item);
     void removeItemAndFiles(const LibraryItemPtr &item);
-    void removeEmptyListFolder(const QString &filePath);
+    static void removeEmptyListFolder(const QString &filePath);
     LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
     void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
     void forgetPictureDownload(int callbackId, bool failed);
