@@ -38,7 +38,8 @@ LibraryListPage::DeleteQuestion &deleteQuestion()
 
 QString headerButtonStyle(const QString &name)
 {
-    return QStringLiteral("QPushButton{border-image:url(:/image/download_list_widget/%1_n.png);border:0;}"
+    return QStringLiteral("QPushButton{border-image:url(:/image/download_list_widget/%1_n.png);border:0;"
+                          "background:transparent;padding:0;}"
                           "QPushButton:hover{border-image:url(:/image/download_list_widget/%1_h_tunebrook.png);}"
                           "QPushButton:pressed{border-image:url(:/image/download_list_widget/%1_h_tunebrook.png);}"
                           "QPushButton:disabled{border-image:url(:/image/download_list_widget/%1_d.png);}")

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -110,6 +111,17 @@ private slots:
         QVERIFY(associate.isEmpty());
         QTRY_COMPARE(associate.size(), 1);
         QCOMPARE(associate.first().first().toBool(), false);
+    }
+
+    void versionTextIsNeverClipped()
+    {
+        auto *version = m_title->findChild<QLabel *>(QStringLiteral("appVersion"));
+        m_title->setVersionText(QStringLiteral("10.9.5_2023.03.28"));
+        for (bool focused : { false, true }) {
+            focused ? m_title->onSearchEditFocused() : m_title->onSearchEditUnfocused();
+            QApplication::processEvents();
+            QVERIFY2(version->width() >= version->sizeHint().width(), qPrintable(QString::number(version->width())));
+        }
     }
 
     void returnSendsTheSimplifiedKeyword_data()
