@@ -147,6 +147,30 @@ QList<CefBridge::JsRequest> CefBridge::jsRequests() const
     return m_jsRequests;
 }
 
+void CefBridge::goBack(int viewId)
+{
+    QMutexLocker locker(&m_mutex);
+    m_goBackRequests.append(viewId);
+}
+
+QList<int> CefBridge::goBackRequests() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_goBackRequests;
+}
+
+void CefBridge::reportContentsSize(const QSize &size, int viewId)
+{
+    QMutexLocker locker(&m_mutex);
+    m_contentSizeReports.append({ size, viewId });
+}
+
+QList<QPair<QSize, int>> CefBridge::contentSizeReports() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_contentSizeReports;
+}
+
 void CefBridge::sendGtagClientEvent(int area, const QString &language)
 {
     static const QHash<int, QPair<QString, QString>> events {
@@ -159,9 +183,8 @@ void CefBridge::sendGtagClientEvent(int area, const QString &language)
         { 10, { QStringLiteral("play_music"), QStringLiteral("play") } },
         { 11, { QStringLiteral("play_video"), QStringLiteral("play") } },
     };
-    const QPair<QString, QString> event = area == kLanguageArea
-        ? qMakePair(language, QStringLiteral("language"))
-        : events.value(area);
+    const QPair<QString, QString> event
+        = area == kLanguageArea ? qMakePair(language, QStringLiteral("language")) : events.value(area);
     runScript(homeContentView,
               QStringLiteral("window.gtagClientEvent('%1', '%2', 'surface')").arg(event.first, event.second));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonValue>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 // The process-wide JavaScript bridge between the program and its embedded web pages. Until web views exist it
@@ -57,6 +59,12 @@ public:
     QList<JsRequest> jsRequests() const;
     // The home content's analytics event of a click area; area 12 carries the language.
     void sendGtagClientEvent(int area, const QString &language);
+    // Back one page in the view of that view id.
+    void goBack(int viewId);
+    QList<int> goBackRequests() const;
+    // A page's own report of its content size, for the view of that view id.
+    void reportContentsSize(const QSize &size, int viewId);
+    QList<QPair<QSize, int>> contentSizeReports() const;
     void stopNotifyWorker();
     bool notifyWorkerStopped() const;
 
@@ -66,6 +74,8 @@ public:
 signals:
     void sShowCurrentPageHistory(int pageId, bool bShow);
     void pageActionChanged(int page, int pageaction);
+    // A message of a maker page: its key and JSON value.
+    void webJsNotify(QString key, QJsonValue value);
 
 private:
     explicit CefBridge(QObject *parent);
@@ -76,6 +86,8 @@ private:
     QList<QPointer<QObject>> m_views;
     QList<QPointer<QObject>> m_embeddedViews;
     QList<JsRequest> m_jsRequests;
+    QList<int> m_goBackRequests;
+    QList<QPair<QSize, int>> m_contentSizeReports;
     QHash<int, QString> m_pageUrls;
     int m_currentPageId = 0;
     bool m_historyShown = false;
