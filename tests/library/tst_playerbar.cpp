@@ -4,7 +4,6 @@
 #include "library/lplayerlist.h"
 #include "library/playerwidget.h"
 
-#include "app/productconfig.h"
 #include "data/database.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
@@ -13,6 +12,7 @@
 #include "widgets/lslider.h"
 
 #include "libraryfixture.h"
+#include "playertestkit.h"
 #include "testhome.h"
 
 #include <QDataStream>
@@ -88,12 +88,9 @@ private slots:
     {
         m_home = std::make_unique<TestHome>();
         QVERIFY(m_home->isValid());
-        QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
-        qRegisterMetaType<Playlist::PlaylistState>();
         m_media = m_home->path() + QStringLiteral("/Music");
         QVERIFY(QDir().mkpath(m_media));
-        QVERIFY(Database::instance()->exec(QStringLiteral("INSERT INTO location(id, path) VALUES(?, ?)"),
-                                           { kLocationId, m_media }));
+        QVERIFY(preparePlayerHome(kLocationId, m_media));
     }
 
     void init()
@@ -269,7 +266,7 @@ private slots:
         QCOMPARE(slider->value(), PlayerWidget::kSliderSteps);
         QTRY_VERIFY(qAbs(player->position() - (player->duration() - 500)) <= 100);
         QCOMPARE(player->state(), QMediaPlayer::PausedState);
-        saveShot(bar, QStringLiteral("player_bar_paused.png"));
+        QVERIFY(saveShot(bar, QStringLiteral("player_bar_paused.png")));
 
         // Play from the queue panel on the paused current file resumes it, not a restart from 0.
         QSignalSpy restarted(listOf(bar), &LPlayerList::currentMediaChanged);
@@ -289,7 +286,7 @@ private slots:
         QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
         QVERIFY(Playlist::instance()->playAll(1));
         QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 53, QVariant::fromValue(Playlist::PlayingState) }), 5000);
-        saveShot(bar, QStringLiteral("player_bar_playing.png"));
+        QVERIFY(saveShot(bar, QStringLiteral("player_bar_playing.png")));
 
         QVERIFY(Playlist::instance()->removeFile(53));
         QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 52, QVariant::fromValue(Playlist::PlayingState) }), 5000);
@@ -385,13 +382,6 @@ private:
         return -1;
     }
 
-    // Pictures to look at, when a folder for them is given.
-    static void saveShot(QWidget &widget, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("TUNEBROOK_SHOTS");
-        if (!folder.isEmpty())
-            QVERIFY(widget.grab().save(folder + QLatin1Char('/') + name));
-    }
 
     std::unique_ptr<TestHome> m_home;
     QString m_media;

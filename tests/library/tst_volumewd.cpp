@@ -2,6 +2,8 @@
 
 #include "library/volumewd.h"
 
+#include "playertestkit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -119,9 +121,7 @@ private slots:
         popup->onNotifyHistoryVolume(70);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QString folder = qEnvironmentVariable("TUNEBROOK_SHOTS");
-        if (!folder.isEmpty())
-            QVERIFY(window.grab().save(folder + QStringLiteral("/volume_popup.png")));
+        QVERIFY(saveShot(window, QStringLiteral("volume_popup.png")));
     }
 };
 

@@ -1,0 +1,169 @@
+// The play queue panel over the real Playlist service and database: it mirrors the queue, and its buttons go
+// back to the service.
+
+#include "library/playlistitemdelegate.h"
+#include "library/playlistmodel.h"
+#include "library/playlistwd.h"
+
+#include "data/database.h"
+#include "data/playlist.h"
+#include "data/storagepath.h"
+
+#include "libraryfixture.h"
+#include "playertestkit.h"
+#include "testhome.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLocationId = 2;
+
+QPoint centreOf(const QRect &button, const QRect &row)
+{
+    return button.translated(row.topLeft()).center();
+}
+
+} // namespace
+
+class TestPlaylistWd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+        QVERIFY(preparePlayerHome(kLocationId, m_home->path()));
+        QVector<LibraryFixtureRow> rows;
+        for (int fileId = 1; fileId <= 4; ++fileId) {
+            LibraryFixtureRow row;
+            row.fileId = fileId;
+            row.title = QStringLiteral("Song number %1").arg(fileId);
+            row.locationId = kLocationId;
+            row.relativepath = QStringLiteral("s%1.mp3").arg(fileId);
+            rows << row;
+        }
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
+    }
+
+    void init() { QVERIFY(Playlist::instance()->clearCategory(1)); }
+
+    void mirrorsTheQueue()
+    {
+        PlaylistWd panel;
+        QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
+        QVERIFY(!clearButton(panel)->isEnabled());
+
+        QVERIFY(Playlist::instance()->addFile(2, 1));
+        QCOMPARE(countText(panel), QStringLiteral("1 songs in the playlist"));
+        QVERIFY(clearButton(panel)->isEnabled());
+        QVERIFY(Playlist::instance()->addFile(3, 1));
+        QCOMPARE(fileIds(panel), QVector<int>({ 2, 3 }));
+
+        QVERIFY(Playlist::instance()->removeFile(2));
+        QCOMPARE(fileIds(panel), QVector<int>({ 3 }));
+
+        QVERIFY(Playlist::instance()->playAll(1)); // refresh: every music file, newest first
+        QCOMPARE(fileIds(panel), QVector<int>({ 4, 3, 2, 1 }));
+        QCOMPARE(countText(panel), QStringLiteral("4 songs in the playlist"));
+
+        QVERIFY(Playlist::instance()->clearCategory(1));
+        QCOMPARE(fileIds(panel), QVector<int>());
+        QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
+    }
+
+    void buttonsGoToTheService()
+    {
+        for (int fileId = 1; fileId <= 3; ++fileId)
+            QVERIFY(Playlist::instance()->addFile(fileId, 1));
+        PlaylistWd panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QSignalSpy requests(Playlist::instance(), &Playlist::sCurrentMediaStateChanged);
+        QSignalSpy shown(Playlist::instance(), &Playlist::sShowPlayer);
+
+        Playlist::instance()->changeMediaState(2, Playlist::PlayingState);
+        QVERIFY(rowData(panel, 1, PlaylistModel::PlayingRole).toBool());
+        QVERIFY(!rowData(panel, 0, PlaylistModel::CurrentRole).toBool());
+        QVERIFY(saveShot(panel, QStringLiteral("play_queue_panel.png")));
+
+        clickRow(panel, 1, PlaylistItemDelegateButtons::Play);
+        QTRY_COMPARE(requests.count(), 1);
+        QCOMPARE(requests.at(0), QList<QVariant>({ 2, QVariant::fromValue(Playlist::PausedState) }));
+        clickRow(panel, 0, PlaylistItemDelegateButtons::Play);
+        QTRY_COMPARE(requests.count(), 2);
+        QCOMPARE(requests.at(1), QList<QVariant>({ 1, QVariant::fromValue(Playlist::PlayingState) }));
+
+        Playlist::instance()->changeMediaState(-1, Playlist::StoppedState);
+        QVERIFY(!rowData(panel, 1, PlaylistModel::CurrentRole).toBool());
+
+        clickRow(panel, 1, PlaylistItemDelegateButtons::Erase);
+        QTRY_COMPARE(fileIds(panel), QVector<int>({ 1, 3 }));
+        QCOMPARE(Playlist::instance()->categoryItems(1).size(), 2);
+        clickRow(panel, 0, PlaylistItemDelegateButtons::Erase);
+        QTRY_COMPARE(fileIds(panel), QVector<int>({ 3 }));
+        shown.clear();
+        clickRow(panel, 0, PlaylistItemDelegateButtons::Erase);
+        QTRY_COMPARE(fileIds(panel), QVector<int>());
+        QVERIFY(shown.contains({ false }));
+    }
+
+    void emptyTheList()
+    {
+        QVERIFY(Playlist::instance()->addFile(1, 1));
+        QVERIFY(Playlist::instance()->addFile(4, 1));
+        PlaylistWd panel;
+        QTest::mouseClick(clearButton(&panel), Qt::LeftButton);
+        QVERIFY(Playlist::instance()->categoryItems(1).isEmpty());
+        QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
+    }
+
+private:
+    enum class PlaylistItemDelegateButtons { Play, Erase };
+
+    static QListView *list(PlaylistWd &panel) { return panel.findChild<QListView *>(QStringLiteral("playlist_listwd")); }
+    static QPushButton *clearButton(PlaylistWd *panel)
+    {
+        return panel->findChild<QPushButton *>(QStringLiteral("playlist_clearButton"));
+    }
+    static QPushButton *clearButton(PlaylistWd &panel) { return clearButton(&panel); }
+    static QString countText(PlaylistWd &panel)
+    {
+        return panel.findChild<QLabel *>(QStringLiteral("playlist_musiclabel"))->text();
+    }
+
+    static QVariant rowData(PlaylistWd &panel, int row, int role)
+    {
+        return list(panel)->model()->index(row, 0).data(role);
+    }
+
+    static QVector<int> fileIds(PlaylistWd &panel)
+    {
+        QVector<int> ids;
+        for (int row = 0; row < list(panel)->model()->rowCount(); ++row)
+            ids << rowData(panel, row, PlaylistModel::FileIdRole).toInt();
+        return ids;
+    }
+
+    static void clickRow(PlaylistWd &panel, int row, PlaylistItemDelegateButtons button)
+    {
+        QListView *view = list(panel);
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        const QRect target = button == PlaylistItemDelegateButtons::Play ? PlaylistItemDelegate::kPlayButton
+                                                                         : PlaylistItemDelegate::kEraseButton;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centreOf(target, rect));
+    }
+
+
+    std::unique_ptr<TestHome> m_home;
+};
+
+QTEST_MAIN(TestPlaylistWd)
+#include "tst_playlistwd.moc"
