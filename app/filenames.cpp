@@ -97,18 +97,30 @@ QString keptCharacters(const QString &piece)
     return kept;
 }
 
+QString withoutLeadingBlanks(const QString &text)
+{
+    int start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.mid(start);
+}
+
 QString cleanedRelativeName(QString name)
 {
     while (name.startsWith(QLatin1Char('.')))
         name = name.mid(1).trimmed();
     QStringList pieces;
     for (const QString &piece : name.split(QLatin1Char('/'))) {
-        const QString kept = leftFitting(keptCharacters(piece), INT_MAX, kNameMaxBytes);
+        // Trimmed after the symbols went: a title that began with an emoji must not give a name with a blank.
+        const QString kept = withoutLeadingBlanks(leftFitting(keptCharacters(piece), INT_MAX, kNameMaxBytes));
         if (kept != QLatin1String(".") && kept != QLatin1String(".."))
             pieces << kept;
     }
     if (pieces.isEmpty() || pieces == QStringList{ QString() })
         return QStringLiteral("file");
+    // The name meets its suffix without a blank between them.
+    while (pieces.last().endsWith(QLatin1Char(' ')))
+        pieces.last().chop(1);
     if (pieces.last().isEmpty())
         pieces.last() = QStringLiteral("file");
     return pieces.join(QLatin1Char('/'));

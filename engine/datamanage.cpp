@@ -1119,15 +1119,20 @@ void DataManage::removeFiles(const QVector<int> &fileIds, bool perItem)
     } else {
         Database *database = Database::instance();
         const QStringList paths = database->filePathsOfIds(fileIds);
-        for (const QString &path : paths)
-            QFile::remove(path);
-        for (const int fileId : fileIds) {
-            Playlist::instance()->removeFile(fileId);
+        Playlist::instance()->removeFiles(fileIds);
+        for (const int fileId : fileIds)
             SubtitleDownloader::instance()->removeSubtitles(fileId);
-        }
-        if (!paths.isEmpty())
-            removeEmptyListFolder(paths.first());
         emit sRemoveLibraryItems(fileIds);
+        // Thousands of files can take seconds: they go on a pool thread, the list folder after them. They go to
+        // the trash where the volume has one, so a hasty Delete All can be undone.
+        QThreadPool::globalInstance()->start([paths] {
+            for (const QString &path : paths) {
+                if (!QFile::moveToTrash(path))
+                    QFile::remove(path);
+            }
+            if (!paths.isEmpty())
+                removeEmptyListFolder(paths.first());
+        });
     }
     Database::instance()->removeLibraryItems(fileIds);
 }

@@ -190,7 +190,7 @@ private:
     // Deletes the item's files and side files, without touching its library row.
     void deleteItemFiles(const LibraryItem &item);
     void removeItemAndFiles(const LibraryItemPtr &item);
-    void removeEmptyListFolder(const QString &filePath);
+    static void removeEmptyListFolder(const QString &filePath);
     // Worker side of removeMissingFiles: the missing items, their files and rows already removed.
     QVector<LibraryItemPtr> removeMissingOnDisk(const QVector<LibraryItemPtr> &items);
     void removeMissingBatch(const QVector<LibraryItemPtr> &missing);

@@ -817,6 +817,9 @@ void StreamTask::fail(int code)
         m_background->token->cancel();
         m_background.reset();
     }
+    // Segments on disk are worth a retry; a stream that never gave one (a false playlist) leaves no folder.
+    if (isHls() && downloaded() == 0)
+        FolderTree::remove(folder());
     setState(State::Failed);
     m_events.failed(code);
 }

@@ -240,10 +240,15 @@ void TransferTask::cancel()
         m_conversion->token->cancel();
         m_conversion.reset();
     }
+    removeTemporaries();
+    setState(State::Cancelled);
+}
+
+void TransferTask::removeTemporaries()
+{
     for (const PartPlan &part : m_plan.parts)
         PathUtil::remove(part.tempPath());
     ResumeRecord::remove(m_plan.recordPath());
-    setState(State::Cancelled);
 }
 
 // Ending a plain transfer early would leave a truncated file in the library; it keeps its data like a pause.
@@ -701,9 +706,13 @@ void TransferTask::checkConversion()
 void TransferTask::fail(int code)
 {
     abortConnections();
-    if (m_prepared)
-        saveRecord();
     closeFiles();
+    // Kept for a retry only when there are bytes to resume from; a download that never got any (a 404, a
+    // refused link) leaves no empty partial file or record behind.
+    if (m_prepared && downloaded() > 0)
+        saveRecord();
+    else if (m_prepared)
+        removeTemporaries();
     setState(State::Failed);
     m_events.failed(code);
 }

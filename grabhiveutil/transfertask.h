@@ -82,6 +82,7 @@ private:
     void resetPart(Part &part);
     void truncate(Part &part);
     void saveRecord();
+    void removeTemporaries();
 
     void launchConnections(Clock::time_point now);
     void connect(Part &part, Segment &segment, Clock::time_point now);

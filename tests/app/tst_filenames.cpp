@@ -149,6 +149,10 @@ private slots:
         QTest::newRow("blank before slash, numbered") << QStringList{ "album/song.mp3" } << "album /song" << ".mp3"
                                                       << "album /song(1).mp3";
         QTest::newRow("symbols dropped") << QStringList() << "a$b+c=d©" << ".mp3" << "abcd.mp3";
+        QTest::newRow("emoji first") << QStringList() << "🎵 Song" << ".mp3" << "Song.mp3";
+        QTest::newRow("emoji last") << QStringList() << "Song 🎵" << ".mp3" << "Song.mp3";
+        QTest::newRow("emoji first under music") << QStringList() << "music/🎵 Song" << ".m4a" << "music/Song.m4a";
+        QTest::newRow("emoji-led folder") << QStringList() << "🎵 album/😀 song" << ".mp3" << "album/song.mp3";
         QTest::newRow("punctuation kept") << QStringList() << "a-b (c) [d]: «e»!" << ".mp3"
                                           << "a-b (c) [d]: «e»!.mp3";
         QTest::newRow("dot pieces dropped") << QStringList() << "a/./b/../c" << ".mp3" << "a/b/c.mp3";

@@ -483,6 +483,27 @@ private slots:
         QVERIFY(QFileInfo::exists(path + ".hls/media/0.ts")); // kept for a retry
     }
 
+    // A stream that can never work leaves nothing behind.
+    void hlsWithoutASegmentLeavesNoFolder_data()
+    {
+        QTest::addColumn<QByteArray>("playlist");
+        QTest::newRow("not a playlist") << QByteArray("plain words, no media here\n");
+        QTest::newRow("first segment missing")
+            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nnone.ts\n#EXT-X-ENDLIST\n");
+    }
+
+    void hlsWithoutASegmentLeavesNoFolder()
+    {
+        QFETCH(QByteArray, playlist);
+        m_server->route("/hls/false.m3u8", TestHttpServer::Response::text(playlist));
+        const QString path = target("false.mp4");
+        const int id = download(url("/hls/false.m3u8"), path, 6, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QVERIFY(!EngineEvents::instance().of(id, EngineEvent::OperateState).isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(path + ".hls"));
+    }
+
     // A playlist without an end tag is recorded (begin 10200, size unknown) until "End Download", then
     // finalised into a file that plays, and archived with done(-1).
     void liveRecordingEndsWithStop()
