@@ -136,15 +136,16 @@ int main(int argc, char **argv)
     out << "missing-file sweep: longest stall " << longestStall([&] { library.removeInvalidItems(); }, 2000)
         << " ms, " << swept << " removed in one batch, All now " << library.page(0)->count() << "\n";
     auto *all = library.page(0)->findChild<DownloadBaseListWidget *>(QStringLiteral("mainList"));
-    out << "500 steps down All: longest stall " << longestStall([&] {
-        for (int i = 0; i < 500; ++i)
-            emit all->sScrollBarMax();
-    }, 50) << " ms for all 500, " << all->count() << " rows built\n";
+    qint64 longestStep = 0;
+    for (int i = 0; i < 500; ++i)
+        longestStep = qMax(longestStep, longestStall([&] { emit all->sScrollBarMax(); }, 0));
+    const int grownRows = all->count();
+    out << "500 steps down All: longest step " << longestStep << " ms, " << grownRows << " rows built\n";
     const long grown = residentKb();
     LibraryListPage::setDeleteQuestion([](const QString &, QWidget *) { return true; });
     out << "Delete All: longest stall " << longestStall([&] { library.page(0)->onEmptyallClicked(); }, 3000)
         << " ms, All now " << library.page(0)->count() << "\n";
-    out << "memory: " << before / 1024 << " MB before the fill, " << grown / 1024 << " MB with " << all->count()
+    out << "memory: " << before / 1024 << " MB before the fill, " << grown / 1024 << " MB with " << grownRows
         << " rows on All\n";
     return 0;
 }
