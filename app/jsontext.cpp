@@ -1,6 +1,5 @@
 #include "jsontext.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -49,13 +48,4 @@ int parseJsonArray(const QString &text, QJsonArray &array)
         return -1;
     array = document.array();
     return 0;
-}
-
-QString jsStringLiteral(const QString &text)
-{
-    const QString array = QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact));
-    // JSON keeps the two line separators raw; older script engines end a literal there.
-    return array.mid(1, array.size() - 2)
-        .replace(QChar(0x2028), QLatin1String("\\u2028"))
-        .replace(QChar(0x2029), QLatin1String("\\u2029"));
 }

@@ -11,9 +11,6 @@ QJsonArray jsonArrayFromString(const QString &text);
 // The indented form, ending with a line break.
 QString jsonObjectToString(const QJsonObject &object);
 
-// A JavaScript string literal (JSON form) of the text, quotes included, so outside text stays inert in a script.
-QString jsStringLiteral(const QString &text);
-
 // 0 with the value stored into the out-parameter, or -1 leaving it as it was.
 int parseJsonObject(const QString &text, QJsonObject &object);
 int parseJsonArray(const QString &text, QJsonArray &array);

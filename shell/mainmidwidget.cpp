@@ -3,7 +3,6 @@
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
-#include "app/jsontext.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
 #include "browser/cefviewwidget.h"
@@ -299,7 +298,7 @@ void MainMidWidget::onSearchKeyword(const QString &keyword)
     m_lastSearchKeyword = keyword;
     onSwitchToPage(SearchPage, true);
     const QString text = QUrl::fromEncoded(keyword.toUtf8(), QUrl::TolerantMode).toString();
-    CefBridge::instance()->runJs(SearchPage, QStringLiteral("window.searchResult(%1);").arg(jsStringLiteral(text)));
+    CefBridge::instance()->runJs(SearchPage, QStringLiteral("window.searchResult(%1);").arg(CefBridge::jsStringLiteral(text)));
 }
 
 void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value)

@@ -2,7 +2,6 @@
 
 #include "app/appinfo.h"
 #include "app/hivetranslatormanage.h"
-#include "app/jsontext.h"
 #include "app/upgrade.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
@@ -144,7 +143,7 @@ void WebPageMessages::onSearchPageReady(const QJsonValue &, const QJsonObject &)
     const QString keyword = m_area->lastSearchKeyword();
     if (!keyword.isEmpty())
         CefBridge::instance()->runJs(MainMidWidget::SearchPage,
-                                     QStringLiteral("window.searchResult(%1);").arg(jsStringLiteral(keyword)));
+                                     QStringLiteral("window.searchResult(%1);").arg(CefBridge::jsStringLiteral(keyword)));
 }
 
 void WebPageMessages::onSitesPageReady(const QJsonValue &, const QJsonObject &)
@@ -287,7 +286,7 @@ void WebPageMessages::onChangeLocation(const QJsonValue &, const QJsonObject &)
     int page = bridge->currentPageId();
     if (page & MainMidWidget::BrowsePage)
         page = m_browser->currentPageId();
-    bridge->runJs(page, QStringLiteral("window.changeLocation(%1);").arg(jsStringLiteral(folder)));
+    bridge->runJs(page, QStringLiteral("window.changeLocation(%1);").arg(CefBridge::jsStringLiteral(folder)));
 }
 
 void WebPageMessages::onDownloadLocation(const QJsonValue &, const QJsonObject &)
@@ -297,7 +296,7 @@ void WebPageMessages::onDownloadLocation(const QJsonValue &, const QJsonObject &
         return;
     StoragePath::instance()->setGlobalLocation(folder);
     CefBridge *bridge = CefBridge::instance();
-    bridge->runJs(bridge->currentPageId(), QStringLiteral("window.downloadLocation(%1);").arg(jsStringLiteral(folder)));
+    bridge->runJs(bridge->currentPageId(), QStringLiteral("window.downloadLocation(%1);").arg(CefBridge::jsStringLiteral(folder)));
 }
 
 void WebPageMessages::onToSites(const QJsonValue &, const QJsonObject &)
@@ -339,5 +338,5 @@ void WebPageMessages::onBrowsePageHeight(const QJsonValue &, const QJsonObject &
     if (!height.isDouble())
         return;
     const double pixels = qBound(0.0, std::trunc(height.toDouble()), double(std::numeric_limits<int>::max()));
-    CefBridge::instance()->reportContentsSize(QSize(0, static_cast<int>(pixels)), CefBridge::homeContentView);
+    CefBridge::instance()->reportContentsSize(QSizeF(0, static_cast<int>(pixels)), CefBridge::homeContentView);
 }

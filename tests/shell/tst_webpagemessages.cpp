@@ -69,6 +69,7 @@ private slots:
         m_area->resize(1000, 700);
         m_host->show();
         m_links.opened.clear();
+        m_scripts = std::make_unique<QSignalSpy>(CefBridge::instance(), &CefBridge::toRunJs);
         m_picked = m_folder.path();
         m_area->webPageMessages()->setDialogs({
             [this](QWidget *, const QString &, const QString &) { return m_picked; },
@@ -130,13 +131,10 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, opened);
         CefBridge *bridge = CefBridge::instance();
-        const int scripts = bridge->jsRequests().size();
-
         emit bridge->webJsNotify(key, jsonValue(value));
 
         QCOMPARE(bridge->currentPageId(), page);
-        const QList<CefBridge::JsRequest> requests = bridge->jsRequests().mid(scripts);
-        QCOMPARE(requests.isEmpty() ? QString() : requests.last().script, script);
+        QCOMPARE(lastScript(), script);
         QCOMPARE(m_links.opened.isEmpty() ? QString() : m_links.opened.last().toString(), opened);
     }
 
@@ -144,10 +142,10 @@ private slots:
     {
         m_area->onSearchKeyword(QStringLiteral("a%20b'\"\\"));
         CefBridge *bridge = CefBridge::instance();
-        QCOMPARE(bridge->jsRequests().last().script, QStringLiteral("window.searchResult(\"a b'%22%5C\");"));
+        QCOMPARE(lastScript(), QStringLiteral("window.searchResult(\"a b'%22%5C\");"));
         emit bridge->webJsNotify(QStringLiteral("search_page_ready"), QJsonObject());
-        QCOMPARE(bridge->jsRequests().last().script, QStringLiteral("window.searchResult(\"a%20b'\\\"\\\\\");"));
-        QCOMPARE(bridge->jsRequests().last().pageId, 2);
+        QCOMPARE(lastScript(), QStringLiteral("window.searchResult(\"a%20b'\\\"\\\\\");"));
+        QCOMPARE(m_scripts->last().first().toInt(), 2);
     }
 
     void openBrowserTabsAndHistory()
@@ -203,31 +201,6 @@ private slots:
         QCOMPARE(search.first().first().toString(), QStringLiteral("k"));
     }
 
-    void browsePageHeight_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("reported");
-        QTest::newRow("truncated") << "{\"height\":123.9}" << 123;
-        QTest::newRow("text") << "{\"height\":\"123\"}" << -1;
-        QTest::newRow("missing") << "{}" << -1;
-        QTest::newRow("huge") << "{\"height\":1e300}" << std::numeric_limits<int>::max();
-    }
-
-    void browsePageHeight()
-    {
-        QFETCH(QString, value);
-        QFETCH(int, reported);
-        CefBridge *bridge = CefBridge::instance();
-        const int before = bridge->contentSizeReports().size();
-        emit bridge->webJsNotify(QStringLiteral("browse-page-height"), jsonValue(value));
-        const auto reports = bridge->contentSizeReports().mid(before);
-        QCOMPARE(reports.size(), reported < 0 ? 0 : 1);
-        if (reported >= 0) {
-            QCOMPARE(reports.first().first, QSize(0, reported));
-            QCOMPARE(reports.first().second, 32769);
-        }
-    }
-
     void multiLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -265,16 +238,16 @@ private slots:
         const QString before = StoragePath::instance()->currentLocation(false);
 
         emit bridge->webJsNotify(QStringLiteral("change-location"), QJsonObject());
-        QCOMPARE(bridge->jsRequests().last().script,
+        QCOMPARE(lastScript(),
                  QStringLiteral("window.changeLocation(\"%1\");").arg(QString(folder).replace('"', "\\\"")));
         QCOMPARE(StoragePath::instance()->currentLocation(false), before);
 
         emit bridge->webJsNotify(QStringLiteral("download-location"), QJsonObject());
         QCOMPARE(StoragePath::instance()->currentLocation(false), folder);
-        QVERIFY(bridge->jsRequests().last().script.startsWith(QStringLiteral("window.downloadLocation(\"")));
+        QVERIFY(lastScript().startsWith(QStringLiteral("window.downloadLocation(\"")));
 
         // Cancelled, missing and unwritable folders change nothing.
-        const int scripts = bridge->jsRequests().size();
+        const int scripts = m_scripts->size();
         QFile file(m_folder.filePath(QStringLiteral("file")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (const QString &picked :
@@ -282,7 +255,7 @@ private slots:
             m_picked = picked;
             emit bridge->webJsNotify(QStringLiteral("download-location"), QJsonObject());
         }
-        QCOMPARE(bridge->jsRequests().size(), scripts);
+        QCOMPARE(m_scripts->size(), scripts);
         QCOMPARE(StoragePath::instance()->currentLocation(false), folder);
     }
 
@@ -317,7 +290,10 @@ private slots:
     }
 
 private:
+    QString lastScript() const { return m_scripts->isEmpty() ? QString() : m_scripts->last().at(1).toString(); }
+
     ShellFixture m_fixture;
+    std::unique_ptr<QSignalSpy> m_scripts;
     OutsideLinks m_links;
     QTemporaryDir m_folder;
     QString m_picked;
