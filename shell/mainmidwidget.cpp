@@ -298,7 +298,8 @@ void MainMidWidget::onSearchKeyword(const QString &keyword)
     m_lastSearchKeyword = keyword;
     onSwitchToPage(SearchPage, true);
     const QString text = QUrl::fromEncoded(keyword.toUtf8(), QUrl::TolerantMode).toString();
-    CefBridge::instance()->runJs(SearchPage, QStringLiteral("window.searchResult(%1);").arg(CefBridge::jsStringLiteral(text)));
+    CefBridge::instance()->runJs(SearchPage,
+                                 QStringLiteral("window.searchResult(%1);").arg(CefBridge::jsStringLiteral(text)));
 }
 
 void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value)

@@ -142,8 +142,9 @@ void WebPageMessages::onSearchPageReady(const QJsonValue &, const QJsonObject &)
     WebFunctions::setSearchPageReady(true);
     const QString keyword = m_area->lastSearchKeyword();
     if (!keyword.isEmpty())
-        CefBridge::instance()->runJs(MainMidWidget::SearchPage,
-                                     QStringLiteral("window.searchResult(%1);").arg(CefBridge::jsStringLiteral(keyword)));
+        CefBridge::instance()->runJs(
+            MainMidWidget::SearchPage,
+            QStringLiteral("window.searchResult(%1);").arg(CefBridge::jsStringLiteral(keyword)));
 }
 
 void WebPageMessages::onSitesPageReady(const QJsonValue &, const QJsonObject &)
@@ -296,7 +297,8 @@ void WebPageMessages::onDownloadLocation(const QJsonValue &, const QJsonObject &
         return;
     StoragePath::instance()->setGlobalLocation(folder);
     CefBridge *bridge = CefBridge::instance();
-    bridge->runJs(bridge->currentPageId(), QStringLiteral("window.downloadLocation(%1);").arg(CefBridge::jsStringLiteral(folder)));
+    bridge->runJs(bridge->currentPageId(),
+                  QStringLiteral("window.downloadLocation(%1);").arg(CefBridge::jsStringLiteral(folder)));
 }
 
 void WebPageMessages::onToSites(const QJsonValue &, const QJsonObject &)

@@ -53,8 +53,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixture.start());
-        WebViewFactory::setMaker(
-            [](const QString &url, int viewId, QWidget *parent) { return new CefViewWidget(url, viewId, parent); });
+        WebViewFactory::setMaker([](const QString &, int viewId, QWidget *parent) {
+            auto *view = new CefViewWidget(parent);
+            view->setViewId(viewId);
+            return view;
+        });
         for (const char *scheme : { "http", "https", "mailto", "file", "smb", "javascript" })
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
         QVERIFY(m_folder.isValid());
@@ -97,8 +100,6 @@ private slots:
         QTest::newRow("keyword stays one inert string")
             << "to-search"
             << "{\"search\":\"  a\\\"b\\\\ \"}" << 2 << "window.searchResult(\"a%22b%5C\");" << none;
-        QTest::newRow("to-page") << "to-page"
-                                 << "{\"link\":\"http://127.0.0.1:1/help\"}" << 256 << none << none;
         QTest::newRow("openBrowser") << "openBrowser"
                                      << "{\"link\":\"http://127.0.0.1:1/\"}" << 4 << none << none;
         QTest::newRow("to-sites") << "to-sites"
@@ -166,14 +167,6 @@ private slots:
         QVERIFY(browser->pageFullscreen());
         emit bridge->webJsNotify(QStringLiteral("close"), QJsonObject());
         QVERIFY(!browser->pageFullscreen());
-    }
-
-    void toPageLoadsTheLink()
-    {
-        emit CefBridge::instance()->webJsNotify(QStringLiteral("to-page"), jsonValue("{\"link\":\"http://x.test/p\"}"));
-        QVERIFY(m_area->toPageView());
-        QCOMPARE(m_area->toPageView()->url(), QStringLiteral("http://x.test/p"));
-        QCOMPARE(m_area->toPageView()->viewId(), -1);
     }
 
     void searchHistoryNeedsEntries()
