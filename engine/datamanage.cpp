@@ -345,6 +345,15 @@ void DataManage::run()
     }
 }
 
+bool DataManage::waitUntilSettled(QDeadlineTimer deadline)
+{
+    const bool workerDone = m_worker.wait(deadline);
+    // Filing hands its row to the writer, so the pool is waited for first.
+    const bool filed = m_archivePool.waitForDone(int(deadline.remainingTime()));
+    const bool written = m_rowWriter.waitForDone(int(deadline.remainingTime()));
+    return workerDone && filed && written;
+}
+
 bool DataManage::takeBatchRequest(QJsonObject *request)
 {
     QMutexLocker locker(&m_batchListMutex);

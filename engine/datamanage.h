@@ -5,6 +5,7 @@
 #include "data/libraryitem.h"
 #include "engine/libraryarchiver.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -61,6 +62,9 @@ public:
     void setPauseNewItems(bool pause) { m_pauseNewItems = pause; }
     // 0 when the program quits: the worker leaves at its next check and removes nothing.
     void setRunning(int running) { m_running = running; }
+    // After setRunning(0), off the GUI thread: false when the batch worker, the filing pool or the row writer is
+    // still busy at the deadline.
+    bool waitUntilSettled(QDeadlineTimer deadline);
     void setEmptyingAll(bool emptying) { m_emptying = emptying; }
     // Only while a request is queued.
     void setBatchAbort(bool abort);
