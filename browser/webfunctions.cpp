@@ -45,5 +45,5 @@ void WebFunctions::getUserInfo(const QString &userInfo)
 void WebFunctions::runScript(int viewId, const QString &script)
 {
     if (CefBridge *bridge = CefBridge::instance())
-        bridge->runScript(viewId, script);
+        bridge->runJsEx(-1, viewId, script);
 }

@@ -1,6 +1,7 @@
 // The title bar: the search box, the clipboard offer through the main window's 500 ms timer, the option menu
 // and the interface languages.
 
+#include "bridgescriptlog.h"
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
@@ -209,7 +210,7 @@ private slots:
     {
         m_title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
         QMenu *languages = m_title->optionMenu()->findChild<QMenu *>(QStringLiteral("option_menu_lang"));
-        const int scripts = CefBridge::instance()->ranScripts().size();
+        const BridgeScriptLog log(CefBridge::instance());
         for (QAction *action : languages->actions()) {
             if (action->text() == QLatin1String("Nederlands"))
                 action->trigger();
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("nl"));
         QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("nl"));
         QCOMPARE(CefBridge::instance()->language(), QStringLiteral("nl"));
-        const auto ran = CefBridge::instance()->ranScripts().mid(scripts);
+        const auto ran = log.scripts();
         QVERIFY(ran.contains(qMakePair(CefBridge::homeContentView,
                                        QStringLiteral("window.gtagClientEvent('nl', 'language', 'surface')"))));
         m_title->onUseLang(QString());
