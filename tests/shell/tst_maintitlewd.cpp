@@ -191,8 +191,13 @@ private slots:
             if (action->isSeparator())
                 continue;
             labels.append(action->text());
-            if (!action->icon().isNull())
-                marks.append(action->text());
+            if (action->icon().isNull())
+                continue;
+            marks.append(action->text());
+            // A highlighted row is accent-coloured: the mark there must not be the accent-coloured one.
+            const QImage normal = action->icon().pixmap(24, QIcon::Normal).toImage();
+            QVERIFY(action->icon().pixmap(24, QIcon::Active).toImage() != normal);
+            QVERIFY(action->icon().pixmap(24, QIcon::Selected).toImage() != normal);
         }
         QCOMPARE(labels, (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Svenska",
                                         "Nederlands", "Español", "日本語" }));
