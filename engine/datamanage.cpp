@@ -24,8 +24,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,17 @@ constexpr int kIgnoredParseState = 0x4104;
 bool isRemovableKind(int kind)
 {
     return kind == LibraryItem::KindMusic || kind == LibraryItem::KindVideo || kind == LibraryItem::KindSubtitle;
+}
+
+// What the file check needs of an item, apart from the item that the GUI thread keeps changing.
+LibraryItemPtr pathsOf(const LibraryItem &item)
+{
+    LibraryItemPtr paths(new LibraryItem);
+    paths->fileId = item.fileId;
+    paths->medialocation = item.medialocation;
+    paths->locationId = item.locationId;
+    paths->filePath = item.filePath;
+    return paths;
 }
 
 int baseKindOf(int kind)
@@ -1134,15 +1148,62 @@ void DataManage::removeFiles(const QVector<int> &fileIds, bool perItem)
 
 void DataManage::removeMissingFiles(const QVector<LibraryItemPtr> &items)
 {
-    QVector<int> missing;
+    QVector<LibraryItemPtr> finished;
     for (const LibraryItemPtr &item : items) {
-        if (!isRemovableKind(item->medialocation) || item->fileExists())
-            continue;
-        missing << item->fileId;
-        removeItemAndFiles(item);
+        if (isRemovableKind(item->medialocation))
+            finished << pathsOf(*item);
     }
-    if (!missing.isEmpty())
-        Database::instance()->removeLibraryItems(missing);
+    if (finished.isEmpty())
+        return;
+    SubtitleDownloader::instance(); // made here, on the GUI thread, before the worker uses it
+    QThreadPool::globalInstance()->start([this, finished, items] {
+        const QVector<LibraryItemPtr> copies = removeMissingOnDisk(finished);
+        QVector<LibraryItemPtr> missing;
+        for (const LibraryItemPtr &copy : copies) {
+            const auto original = std::find_if(items.cbegin(), items.cend(), [&copy](const LibraryItemPtr &item) {
+                return item->fileId == copy->fileId;
+            });
+            missing << *original;
+        }
+        if (!missing.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, missing] { removeMissingBatch(missing); }, Qt::QueuedConnection);
+    });
+}
+
+QVector<LibraryItemPtr> DataManage::removeMissingOnDisk(const QVector<LibraryItemPtr> &items)
+{
+    Database *database = Database::instance();
+    QHash<int, bool> locationThere;
+    QVector<LibraryItemPtr> missing;
+    QVector<int> fileIds;
+    for (const LibraryItemPtr &item : items) {
+        if (!locationThere.contains(item->locationId)) {
+            const QString folder = database->locationPath(item->locationId);
+            locationThere.insert(item->locationId, folder.isEmpty() || QFileInfo(folder).isDir());
+        }
+        if (!locationThere.value(item->locationId) || item->fileExists())
+            continue;
+        missing << item;
+        fileIds << item->fileId;
+        deleteItemFiles(*item);
+        removeEmptyListFolder(item->filePath);
+    }
+    if (!fileIds.isEmpty())
+        database->removeLibraryItems(fileIds);
+    return missing;
+}
+
+void DataManage::removeMissingBatch(const QVector<LibraryItemPtr> &missing)
+{
+    QVector<int> fileIds;
+    for (const LibraryItemPtr &item : missing) {
+        m_archiveFailed.remove(item->fileId);
+        stopTask(item);
+        Playlist::instance()->removeFile(item->fileId);
+        fileIds << item->fileId;
+    }
+    emit sRemoveLibraryItems(fileIds);
 }
 
 void DataManage::changeFileState(int fileId, LibraryItem::FileState fileState)

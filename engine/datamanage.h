@@ -129,6 +129,9 @@ public:
     void removeItemById(int fileId);
     void removeDownloadingItems(const QVector<int> &fileIds);
     void removeFiles(const QVector<int> &fileIds, bool perItem);
+    // Finished items whose files are gone leave the library. The files are looked at on a worker thread; the
+    // library then changes in one batch with one sRemoveLibraryItems. An item whose download location itself is
+    // gone stays: an unmounted drive must not empty the library.
     void removeMissingFiles(const QVector<LibraryItemPtr> &items);
     void changeFileState(int fileId, LibraryItem::FileState fileState);
     void viewSourceLink(int fileId);
@@ -192,6 +195,9 @@ private:
     void deleteItemFiles(const LibraryItem &item);
     void removeItemAndFiles(const LibraryItemPtr &item);
     static void removeEmptyListFolder(const QString &filePath);
+    // Worker side of removeMissingFiles: the missing items, their files and rows already removed.
+    QVector<LibraryItemPtr> removeMissingOnDisk(const QVector<LibraryItemPtr> &items);
+    void removeMissingBatch(const QVector<LibraryItemPtr> &missing);
     LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
     void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
     void forgetPictureDownload(int callbackId, bool failed);

@@ -10,20 +10,17 @@
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "data/playlist.h"
-#include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "library/downloadedmenu.h"
-#include "library/librarypicturefetcher.h"
 #include "library/makerlinks.h"
 #include "library/mutaformmenu.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/basedialog.h"
 #include "widgets/mainwindowhook.h"
+#include "widgets/picturefetcher.h"
 
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmapCache>
@@ -63,18 +60,6 @@ QPoint insideScreen(QPoint point, const QSize &size)
     point.setX(qMax(area.left(), qMin(point.x(), area.right() + 1 - size.width())));
     point.setY(qMax(area.top(), qMin(point.y(), area.bottom() + 1 - size.height())));
     return point;
-}
-
-// A picture file read at the size its tile needs, so a large photo is never decoded whole.
-QImage readScaled(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && size.height() > DownloadedOperateWd::kThumbnailHeight) {
-        const int width = qMax(1, size.width() * DownloadedOperateWd::kThumbnailHeight / size.height());
-        reader.setScaledSize(QSize(width, DownloadedOperateWd::kThumbnailHeight));
-    }
-    return reader.read();
 }
 
 } // namespace
@@ -196,75 +181,44 @@ void DownloadedOperateWd::setDuration(const QString &text)
 void DownloadedOperateWd::setThumbnail(const QString &text)
 {
     if (isValidUrl(text)) {
-        const QString cachePath = StoragePath::snapshotPath(text);
-        LibraryPictureFetcher *fetcher = LibraryPictureFetcher::instance();
-        // A file still being written is no picture yet.
-        if (!fetcher->isFetching(cachePath) && showThumbnailFile(cachePath))
-            return;
-        fetcher->fetch(text, cachePath, this,
-                                                 [this](const QString &path) { showThumbnailFile(path); });
+        PictureFetcher::instance()->fetchScaled(text, kThumbnailHeight, this,
+                                                [this](const QPixmap &picture) { showThumbnail(picture); });
         return;
     }
-    if (QFileInfo(text).isFile())
-        showThumbnailFile(text);
+    showThumbnail(PictureFetcher::readFile(text, kThumbnailHeight));
 }
 
-bool DownloadedOperateWd::showThumbnailFile(const QString &path)
+void DownloadedOperateWd::showThumbnail(const QPixmap &picture)
 {
-    const QFileInfo file(path);
-    if (!file.isFile())
-        return false;
-    const QString key = QStringLiteral("librarytile:%1:%2").arg(path).arg(file.lastModified().toMSecsSinceEpoch());
+    if (picture.isNull())
+        return;
+    const QString key = QStringLiteral("librarytile:%1").arg(picture.cacheKey());
     QPixmap tile;
     if (!QPixmapCache::find(key, &tile)) {
-        const QImage picture = readScaled(path);
-        if (picture.isNull() || picture.height() == 0)
-            return false;
         tile = thumbnailTile(picture);
         QPixmapCache::insert(key, tile);
     }
     m_ui->downloadedSnapshot->setPixmap(tile);
-    return true;
 }
 
-QPixmap DownloadedOperateWd::thumbnailTile(const QImage &picture)
+QPixmap DownloadedOperateWd::thumbnailTile(const QPixmap &picture)
 {
     const int width = picture.width() * kThumbnailHeight / picture.height();
-    const QImage scaled
+    const QPixmap scaled
         = picture.scaled(width, kThumbnailHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPixmap tile(kThumbnailWidth, kThumbnailHeight);
     tile.fill(QColor(247, 247, 247));
     QPainter painter(&tile);
-    painter.drawImage((kThumbnailWidth - width) / 2, 0, scaled);
+    painter.drawPixmap((kThumbnailWidth - width) / 2, 0, scaled);
     return tile;
 }
 
 void DownloadedOperateWd::setFavicon(const QString &url)
 {
-    if (!isValidUrl(url))
-        return;
-    const QString cachePath = StoragePath::snapshotPath(url) + QStringLiteral(".ico");
-    LibraryPictureFetcher *fetcher = LibraryPictureFetcher::instance();
-    if (!fetcher->isFetching(cachePath) && showFaviconFile(cachePath))
-        return;
-    fetcher->fetch(url, cachePath, this,
-                                             [this](const QString &path) { showFaviconFile(path); });
-}
-
-bool DownloadedOperateWd::showFaviconFile(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        return false;
-    const QString key = QStringLiteral("libraryicon:") + path;
-    QPixmap icon;
-    if (!QPixmapCache::find(key, &icon)) {
-        if (!icon.load(path))
-            return false;
-        icon = icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, icon);
-    }
-    m_ui->downloadedFavicon->setPixmap(icon);
-    return true;
+    PictureFetcher::instance()->fetchScaled(url, kFaviconSize, this, [this](const QPixmap &icon) {
+        if (!icon.isNull())
+            m_ui->downloadedFavicon->setPixmap(icon);
+    });
 }
 
 void DownloadedOperateWd::setTitle(const QString &title)

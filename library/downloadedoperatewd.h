@@ -24,6 +24,7 @@ class DownloadedOperateWd final : public QWidget
 public:
     static constexpr int kThumbnailWidth = 124;
     static constexpr int kThumbnailHeight = 70;
+    static constexpr int kFaviconSize = 16;
 
     DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *page);
     ~DownloadedOperateWd() override;
@@ -47,7 +48,7 @@ public:
     int fileId() const { return m_fileId; }
 
     // The 124 x 70 tile of a picture: scaled to 70 px high, centred on light grey.
-    static QPixmap thumbnailTile(const QImage &picture);
+    static QPixmap thumbnailTile(const QPixmap &picture);
     // The converter request of a converter menu entry (0 converter, 1 compressor, 2 trimmer, 3 merger).
     static QJsonObject converterRequest(int index, const QString &filePath);
 
@@ -93,8 +94,7 @@ private:
     void showMissingFileTip();
     void makeCurrent();
     QPoint menuAnchor(QPoint globalPoint) const;
-    bool showThumbnailFile(const QString &path);
-    bool showFaviconFile(const QString &path);
+    void showThumbnail(const QPixmap &picture);
 
     std::unique_ptr<Ui::DownloadedOperateWd> m_ui;
     int m_fileId;

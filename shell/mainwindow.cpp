@@ -11,8 +11,11 @@
 #include "data/playlist.h"
 #include "dialogs/closetipdialog.h"
 #include "engine/datamanage.h"
+#include "library/playlistwd.h"
+#include "library/volumewd.h"
 #include "remote/user.h"
 #include "ui_mainwindow.h"
+#include "widgets/customshadoweffect.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdmessagebox.h"
 
@@ -99,17 +102,27 @@ MainWindow::MainWindow(QWidget *parent)
     setDraggable(true);
     setCaptionHeight(kDragBandHeight);
     adjustToContent();
+    m_playlistWd = new PlaylistWd(this);
+    m_playlistWd->hide();
     m_ui->mainPlayerWd->hide();
     g_mainWindow = this;
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(AppInfo::instance()->appName());
     setTitleStripStyle();
+    m_volumeWd = new VolumeWd(this);
+    m_volumeWd->hide();
+    applyCardShadow(m_playlistWd);
     startEngineRuntimeSync();
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
 
+    connect(m_ui->playerwd, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
+    connect(m_ui->playerwd, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
+    connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
+    connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
+    connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
     startSingleShots();
     m_lastUserCheck = QDateTime::currentSecsSinceEpoch();
 
@@ -329,9 +342,38 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return BaseDialog::eventFilter(watched, event);
 }
 
+void MainWindow::placePlaylist()
+{
+    const int inset = width() == QGuiApplication::primaryScreen()->size().width() ? 0 : shadowMargin();
+    m_playlistWd->move(width() - m_playlistWd->width() - inset, height() - m_playlistWd->height() - inset - 60);
+}
+
+void MainWindow::onPlaylistShow()
+{
+    m_playlistWd->show();
+    placePlaylist();
+}
+
+void MainWindow::onPlaylistHide()
+{
+    m_playlistWd->hide();
+}
+
+void MainWindow::onVoiceCtrlClicked()
+{
+    m_volumeWd->show();
+    m_volumeWd->setFocus();
+    const QRect frame(mapToGlobal(QPoint(0, 0)), size());
+    const int shift = isMaximized() ? 18 : 0;
+    const QPoint point(frame.right() - 167 + shift, frame.bottom() - 300 + shift);
+    m_volumeWd->move(mapFromGlobal(point));
+    m_volumeWd->setFocus();
+}
+
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     BaseDialog::resizeEvent(event);
+    placePlaylist();
     emit sMainWindowSizeChange(contentGeometry());
 }
 

@@ -6,7 +6,9 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+class PlaylistWd;
 class QMenu;
+class VolumeWd;
 class SingleInstance;
 
 namespace Ui {
@@ -45,6 +47,9 @@ signals:
 public slots:
     void on500Timeout();
     void onShowPlayer(bool show);
+    void onPlaylistShow();
+    void onPlaylistHide();
+    void onVoiceCtrlClicked();
     void onTrayActived(QSystemTrayIcon::ActivationReason reason);
     void onShowTrayWindow();
     void onShowTrayIcon();
@@ -64,6 +69,7 @@ private:
     void bringForward();
     void createTrayIcon();
     bool masksModalWindows() const;
+    void placePlaylist();
 
     // The JavaScript runtime the engine needs in its data folder, copied once the engine reported its version.
     void startEngineRuntimeSync();
@@ -77,6 +83,8 @@ private:
     void finishQuit();
 
     Ui::MainWindow *m_ui;
+    VolumeWd *m_volumeWd = nullptr;
+    PlaylistWd *m_playlistWd = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     bool m_bDownloadQuitConfirmed = false;

@@ -23,6 +23,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 
+#include <unistd.h>
+
 namespace {
 
 QCefContext *g_context = nullptr;
@@ -120,6 +122,9 @@ QCefContext *QCefContext::instance()
 
 void QCefContext::applyChromiumSwitches() const
 {
+    // Chromium refuses to start its sandbox as root; every other user keeps it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QString debugging = remoteDebuggingAddress(m_config);
     if (debugging.isEmpty())
         qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");

@@ -4,7 +4,6 @@
 
 #include "library/downloadedmenu.h"
 #include "library/downloadedoperatewd.h"
-#include "library/librarypicturefetcher.h"
 #include "library/mutaformmenu.h"
 #include "library/nofilesyet.h"
 #include "library/parseurlguid.h"
@@ -18,6 +17,7 @@
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/basedialog.h"
 #include "widgets/mainwindowhook.h"
+#include "widgets/picturefetcher.h"
 #include "widgets/stdlabel.h"
 
 #include "librarytestenv.h"
@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,6 +62,16 @@ template<typename T> QList<T *> liveTopLevels()
             found << window;
     }
     return found;
+}
+
+// Short pauses between the fetcher's three attempts.
+const QVector<int> kRetryPauses { 300, 900 };
+constexpr int kAttempts = 3;
+
+bool anyFetching(const QStringList &urls)
+{
+    return std::any_of(urls.cbegin(), urls.cend(),
+                       [](const QString &url) { return PictureFetcher::instance()->isFetching(url); });
 }
 
 QList<QPushButton *> visibleEntries(QWidget *menu)
@@ -158,6 +169,7 @@ private slots:
                                          "Content-Type", "image/jpeg"));
         m_mainWindow = std::make_unique<BaseDialog>();
         g_mainWindow = m_mainWindow.get();
+        PictureFetcher::instance()->setRetryPauses(kRetryPauses);
     }
 
     void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
@@ -244,26 +256,45 @@ private slots:
         QCOMPARE(snapshot->pixmap(Qt::ReturnByValue).size(), QSize(124, 70));
         const QColor middle = snapshot->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35);
         QVERIFY(middle.red() > 180 && middle.green() < 80);
-        QTRY_COMPARE_WITH_TIMEOUT(LibraryPictureFetcher::instance()->pendingCount(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyFetching({ video.snapshot, video.favicon }), 20000);
         // One thumbnail and one site icon for both rows.
         QCOMPARE(m_server.hitCount("/thumb.jpg"), 2);
+    }
+
+    void fileOfARunningFetchIsNotDrawn()
+    {
+        const QString url = QStringLiteral("http://127.0.0.1:9/busy.jpg");
+        LibraryFile song;
+        song.snapshot = url;
+        const Row first = makeRow(m_env.add(song));
+        QVERIFY(PictureFetcher::instance()->isFetching(url));
+        // What the transfer has written so far.
+        QImage partial(300, 300, QImage::Format_RGB32);
+        partial.fill(Qt::green);
+        QVERIFY(partial.save(StoragePath::snapshotPath(url), "PNG"));
+        const Row second = makeRow(m_env.add(song));
+        const QImage shown = child<QLabel>(second.row, "downloadedSnapshot")->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(shown.isNull() || shown.pixelColor(shown.width() / 2, shown.height() / 2) != QColor(Qt::green));
+        QTRY_VERIFY_WITH_TIMEOUT(!PictureFetcher::instance()->isFetching(url), 20000);
     }
 
     void failingSitesAreAskedAtMostThreeTimes()
     {
         m_server.clearLog();
         std::vector<Row> rows;
+        QStringList urls;
         for (int i = 0; i < 20; ++i) {
             LibraryFile song;
             // Half of them on a 404 path, half on a closed port.
             song.snapshot = i % 2 ? m_server.baseUrl() + QStringLiteral("/gone%1.jpg").arg(i)
                                   : QStringLiteral("http://127.0.0.1:9/gone%1.jpg").arg(i);
+            urls << song.snapshot;
             rows.push_back(makeRow(m_env.add(song)));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(LibraryPictureFetcher::instance()->pendingCount(), 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyFetching(urls), 30000);
         QTest::qWait(3000);
         for (int i = 1; i < 20; i += 2)
-            QVERIFY(m_server.hitCount(QStringLiteral("/gone%1.jpg").arg(i).toUtf8()) <= LibraryPictureFetcher::kMaxAttempts);
+            QVERIFY(m_server.hitCount(QStringLiteral("/gone%1.jpg").arg(i).toUtf8()) <= kAttempts);
         // Rows made anew for the same pictures ask nothing more for a while; the placeholder stays.
         const int hits = m_server.requests("/gone1.jpg").size();
         LibraryFile again;
@@ -271,7 +302,7 @@ private slots:
         const Row remade = makeRow(m_env.add(again));
         QTest::qWait(500);
         QCOMPARE(m_server.hitCount("/gone1.jpg"), hits);
-        QCOMPARE(LibraryPictureFetcher::instance()->pendingCount(), 0);
+        QVERIFY(!PictureFetcher::instance()->isFetching(again.snapshot));
     }
 
     void missingFileStopsFileActions_data()
@@ -492,7 +523,7 @@ private slots:
         int n = 0;
         for (const LibraryFile &file : { song, video, picture }) {
             const Row made = makeRow(m_env.add(file));
-            QTRY_COMPARE_WITH_TIMEOUT(LibraryPictureFetcher::instance()->pendingCount(), 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!PictureFetcher::instance()->isFetching(thumb), 20000);
             QCoreApplication::processEvents();
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
             if (n == 1)

@@ -9,6 +9,9 @@
 #include "data/database.h"
 #include "dialogs/closetipdialog.h"
 #include "engine/datamanage.h"
+#include "library/playerwidget.h"
+#include "library/playlistwd.h"
+#include "library/volumewd.h"
 #include "shell/mainmidwidget.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
@@ -133,6 +136,24 @@ private slots:
         QCOMPARE(AppInfo::instance()->engineVersion(), QStringLiteral("2026.11.02"));
         QCOMPARE(versionText(), AppInfo::instance()->version() + QStringLiteral("_2026.11.02"));
         QFile::remove(runtime);
+    }
+
+    void floatingPanels()
+    {
+        makeWindow();
+        m_window->resize(1100, 720);
+        auto *player = m_window->findChild<PlayerWidget *>(QStringLiteral("playerwd"));
+        emit player->playlistShow();
+        auto *queue = m_window->findChild<PlaylistWd *>();
+        QVERIFY(queue->isVisible());
+        QCOMPARE(queue->geometry().right() + 1, m_window->width() - 20);
+        QCOMPARE(queue->geometry().bottom() + 1, m_window->height() - 20 - 60);
+        emit player->playlistHide();
+        QVERIFY(!queue->isVisible());
+        emit player->sVoiceCtrlClicked();
+        auto *volume = m_window->findChild<VolumeWd *>();
+        QVERIFY(volume->isVisible());
+        QCOMPARE(volume->pos(), QPoint(m_window->width() - 1 - 167, m_window->height() - 1 - 300));
     }
 
     void maskUnderModalWindows_data()
