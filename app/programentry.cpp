@@ -8,6 +8,8 @@
 #include "app/productconfig.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "browser/cef/qcefconfig.h"
+#include "browser/cef/qcefcontext.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "data/database.h"
@@ -26,6 +28,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
 
@@ -80,9 +83,25 @@ void keepWebCacheOnTrayStart()
         Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
 }
 
+QCefConfig browserConfiguration()
+{
+    QCefConfig config;
+    config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                                       "Chrome/127.0.0.0 Safari/537.36"));
+    config.setLogLevel(99);
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setBuiltinSchemeName(QStringLiteral("CefView"));
+    config.setRemoteDebuggingPort(9000);
+    config.setWindowlessRenderingEnabled(true);
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
+    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Cache"));
+    return config;
+}
+
 void startServices(QApplication &app)
 {
-    fetchClientConfiguration();
     applyStyleSheet(app);
     loadApplicationFonts();
     StoragePath::storageFolder();
@@ -144,6 +163,7 @@ int runProgram(int argc, char **argv)
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCefContext::prepareApplication();
 
     installCrashHandler(true);
     GlobalApplication app(argc, argv);
@@ -170,6 +190,9 @@ int runProgram(int argc, char **argv)
     }
 
     ProgramQuit::install(&app);
+    fetchClientConfiguration();
+    const QCefConfig browserConfig = browserConfiguration();
+    QCefContext browserContext(&app, argc, argv, &browserConfig);
     startServices(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(editionWord())));
 

@@ -69,6 +69,11 @@ bool isParsablePageUrl(const QString &link)
     return true;
 }
 
+bool isMediaPageUrl(const QString &link)
+{
+    return isParsablePageUrl(link);
+}
+
 QString faviconUrl(const QString &link)
 {
     if (!isValidUrl(link))

@@ -12,5 +12,7 @@ bool isTiktokSearchUrl(const QString &link);
 bool isYoutubeHistoryUrl(const QString &link);
 // False for a site's home, section or search page, which hold nothing to parse (case-insensitive).
 bool isParsablePageUrl(const QString &link);
+// The browser's name for the same test: a page that may hold media.
+bool isMediaPageUrl(const QString &link);
 // The site's "/favicon.ico" for a valid link, else an empty text.
 QString faviconUrl(const QString &link);

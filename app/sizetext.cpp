@@ -58,3 +58,8 @@ QString formatTotalSize(const QString &sizeText, int count)
         .formattedDataSize(bytes * count, 2, QLocale::DataSizeIecFormat)
         .remove(QLatin1Char('i'));
 }
+
+QString parseSizeText(const QString &sizeText, int factor)
+{
+    return formatTotalSize(sizeText, factor);
+}

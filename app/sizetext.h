@@ -9,3 +9,5 @@
 qint64 sizeTextToBytes(const QString &text, bool *ok);
 // count items of the size in the system locale's data-size form with KB/MB/GB; empty when unreadable or too big.
 QString formatTotalSize(const QString &sizeText, int count);
+// The search pages' name for the same: a size text times a factor.
+QString parseSizeText(const QString &sizeText, int factor);

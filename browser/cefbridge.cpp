@@ -1,6 +1,16 @@
 #include "cefbridge.h"
 
+#include "browser/bridgeview.h"
+#include "remote/appurl.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <atomic>
 
@@ -10,15 +20,64 @@ constexpr int kFirstPageId = 0x10000000;
 constexpr int kFirstSecondPageId = 0x8000000;
 constexpr int kPageIdOffset = 4;
 constexpr int kLanguageArea = 12;
+constexpr int kSizeDebounceMs = 1000;
+constexpr qreal kTallestContent = 8000;
+constexpr int kCanGoBack = 2;
+constexpr int kCanGoForward = 1;
 
 std::atomic<CefBridge *> g_bridge { nullptr };
 QMutex g_createMutex;
+
+// Every wheel turn on the home content reports direction and scroll position through the page's one channel.
+const char kWheelListener[] = R"JS(
+document.addEventListener('wheel', function (event) {
+    var direction = event.deltaY > 0 ? -1 : 1;
+    var position = window.pageYOffset || document.documentElement.scrollTop;
+    window.CefViewClient.withObject('qtObject', function (object) { object.pageScrolled(direction, position); });
+});
+)JS";
+
+const char kHideScrollbar[] = R"JS(
+(function () {
+    var style = document.createElement('style');
+    style.type = 'text/css';
+    style.textContent = 'body::-webkit-scrollbar { display: none; }';
+    document.getElementsByTagName('head')[0].appendChild(style);
+})();
+)JS";
+
+QString originOf(const QUrl &url)
+{
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    return url.scheme() + QStringLiteral("://") + url.host() + QLatin1Char(':') + QString::number(url.port(defaultPort));
+}
+
+QString playerFolderPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/player")) + QLatin1Char('/');
+}
 
 } // namespace
 
 CefBridge::CefBridge(QObject *parent)
     : QObject(parent)
+    , m_sizeTimer(new QTimer(this))
+    , m_tabCounter(kFirstPageId)
+    , m_secondCounter(kFirstSecondPageId)
 {
+    qRegisterMetaType<BridgeView *>("BridgeView*");
+    m_sizeTimer->setSingleShot(true);
+    m_sizeTimer->setInterval(kSizeDebounceMs);
+    connect(m_sizeTimer, &QTimer::timeout, this, &CefBridge::onTimeSizeChange);
+    connect(this, &CefBridge::toRunJs, this, &CefBridge::onRunJs);
+    connect(this, &CefBridge::toRunJsEx, this, &CefBridge::onRunJsEx);
+    connect(this, &CefBridge::toLoadUrl, this, &CefBridge::onLoadUrl);
+    connect(this, &CefBridge::toReload, this, &CefBridge::onReload);
+}
+
+CefBridge::~CefBridge()
+{
+    stopNotifyWorker();
 }
 
 void CefBridge::createInstance(QObject *parent)
@@ -33,61 +92,286 @@ CefBridge *CefBridge::instance()
     return g_bridge.load();
 }
 
-void CefBridge::languageChange(const QString &code)
+// Registry
+
+int CefBridge::nextPageId(bool second)
 {
-    const QString language = code.isEmpty() ? QStringLiteral("en") : code;
-    {
-        QMutexLocker locker(&m_mutex);
-        m_language = language;
+    QMutexLocker locker(&m_tabLock);
+    int &counter = second ? m_secondCounter : m_tabCounter;
+    return kPageIdOffset + counter++;
+}
+
+BridgeView *CefBridge::viewOf(const QPointer<QObject> &object)
+{
+    return qobject_cast<BridgeView *>(object.data());
+}
+
+void CefBridge::enter(QMutex &lock, ViewMap &map, BridgeView *view)
+{
+    if (!view)
+        return;
+    QObject *object = view->viewObject();
+    connect(object, &QObject::destroyed, this, &CefBridge::forget, Qt::UniqueConnection);
+    QMutexLocker locker(&lock);
+    map.insert(view->pageId(), object);
+}
+
+void CefBridge::forget(QObject *)
+{
+    for (auto pair : { qMakePair(&m_tabLock, &m_tabs), qMakePair(&m_exLock, &m_embedded) }) {
+        QMutexLocker locker(pair.first);
+        for (auto it = pair.second->begin(); it != pair.second->end();)
+            it = it.value().isNull() ? pair.second->erase(it) : std::next(it);
     }
-    runScript(allViews, QStringLiteral("window.languageChange ('%1');").arg(language));
 }
 
-QString CefBridge::language() const
+void CefBridge::registerView(BridgeView *view)
 {
-    QMutexLocker locker(&m_mutex);
-    return m_language;
+    enter(m_tabLock, m_tabs, view);
 }
 
-void CefBridge::runScript(int viewId, const QString &script)
+void CefBridge::registerViewEx(BridgeView *view)
 {
-    QMutexLocker locker(&m_mutex);
-    m_ranScripts.append({ viewId, script });
+    if (!view)
+        return;
+    // The signal's arguments pass by reference, so the relay must stay direct.
+    connect(view->viewObject(), SIGNAL(sNewBrowser(QString, QString, QString, CefWindowOpenDisposition, QRect &,
+                                                   QCefSetting &)),
+            this,
+            SIGNAL(sNewAppBrowser(QString, QString, QString, CefWindowOpenDisposition, QRect &, QCefSetting &)),
+            Qt::UniqueConnection);
+    enter(m_exLock, m_embedded, view);
 }
 
-QList<QPair<int, QString>> CefBridge::ranScripts() const
+BridgeView *CefBridge::pageView(int pageId, bool) const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_ranScripts;
+    QMutexLocker locker(&m_tabLock);
+    return viewOf(m_tabs.value(pageId));
 }
 
-void CefBridge::registerView(QObject *view)
+BridgeView *CefBridge::exView(int pageId, int viewId) const
 {
-    QMutexLocker locker(&m_mutex);
-    m_views.append(view);
+    QMutexLocker locker(&m_exLock);
+    if (pageId != -1)
+        return viewOf(m_embedded.value(pageId));
+    for (const QPointer<QObject> &object : m_embedded) {
+        BridgeView *view = viewOf(object);
+        if (view && view->viewId() == viewId)
+            return view;
+    }
+    return nullptr;
 }
 
-int CefBridge::viewCount() const
+QList<QObject *> CefBridge::embeddedViews() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_views.size();
+    QMutexLocker locker(&m_exLock);
+    QList<QObject *> views;
+    for (const QPointer<QObject> &object : m_embedded) {
+        if (object)
+            views.append(object);
+    }
+    return views;
+}
+
+void CefBridge::closePage(int pageId)
+{
+    qDebug() << "closePage :" << pageId;
+    removePage(pageId);
+}
+
+void CefBridge::removePage(int pageId)
+{
+    QMutexLocker locker(&m_tabLock);
+    const QPointer<QObject> object = m_tabs.take(pageId);
+    if (object)
+        object->deleteLater();
+}
+
+void CefBridge::closeViewEx(int pageId, int viewId)
+{
+    QList<QPointer<QObject>> closing;
+    {
+        QMutexLocker locker(&m_exLock);
+        if (pageId != -1) {
+            closing.append(m_embedded.take(pageId));
+        } else {
+            for (auto it = m_embedded.begin(); it != m_embedded.end();) {
+                BridgeView *view = viewOf(it.value());
+                if (view && view->viewId() == viewId) {
+                    closing.append(it.value());
+                    it = m_embedded.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
+    for (const QPointer<QObject> &object : qAsConst(closing)) {
+        if (!object)
+            continue;
+        if (pageId != -1)
+            delete object.data();
+        else
+            object->deleteLater();
+    }
 }
 
 void CefBridge::closeAllViews()
 {
-    QMutexLocker locker(&m_mutex);
-    for (const QPointer<QObject> &view : qAsConst(m_views)) {
-        if (view)
-            view->deleteLater();
+    QMutexLocker locker(&m_tabLock);
+    for (const QPointer<QObject> &object : qAsConst(m_tabs)) {
+        if (object)
+            object->deleteLater();
     }
-    m_views.clear();
+    m_tabs.clear();
 }
+
+int CefBridge::pageIdOf(BridgeView *view) const
+{
+    return view ? view->pageId() : -1;
+}
+
+bool CefBridge::isPageLoaded(int pageId) const
+{
+    BridgeView *view = pageView(pageId);
+    return view && view->isLoaded();
+}
+
+// Scripts
+
+void CefBridge::runJs(int page, const QString &script, bool allPage)
+{
+    emit toRunJs(page, script, allPage);
+}
+
+void CefBridge::runJsEx(int page, int viewId, const QString &script, bool allPage)
+{
+    emit toRunJsEx(page, viewId, script, allPage);
+}
+
+void CefBridge::onRunJs(int page, QString js, bool allpage)
+{
+    QMutexLocker locker(&m_tabLock);
+    if (!allpage) {
+        if (BridgeView *view = viewOf(m_tabs.value(page)))
+            view->runJavascript(js);
+        return;
+    }
+    for (const QPointer<QObject> &object : qAsConst(m_tabs)) {
+        BridgeView *view = viewOf(object);
+        if (view && (page == -1 || view->viewId() == page))
+            view->runJavascript(js);
+    }
+}
+
+void CefBridge::onRunJsEx(int page, int viewid, QString js, bool allPage)
+{
+    if (allPage) {
+        if (page != -1)
+            return;
+        QMutexLocker locker(&m_exLock);
+        for (const QPointer<QObject> &object : qAsConst(m_embedded)) {
+            if (BridgeView *view = viewOf(object))
+                view->runJavascript(js);
+        }
+        return;
+    }
+    if (BridgeView *view = exView(page, viewid))
+        view->runJavascript(js);
+}
+
+// Tabs
+
+void CefBridge::loadUrl(BridgeView *view, int page, const QString &url)
+{
+    emit toLoadUrl(view, page, url, false);
+}
+
+void CefBridge::loadPage(BridgeView *view, int pageFlag)
+{
+    const QString url = pageUrl(pageFlag);
+    qDebug() << "[WebBridge LoadUrl]" << QUrl(url).host();
+    emit toLoadUrl(view, pageFlag, url, false);
+}
+
+int CefBridge::loadUrlInNewPage(BridgeView *view, const QString &url, bool second, bool bnew)
+{
+    QString text = url;
+    text.replace(QLatin1String("\\u003d"), QLatin1String("=")).replace(QLatin1String("\\u0026"), QLatin1String("&"));
+    const QString decoded = QUrl(text, QUrl::TolerantMode).toString(QUrl::FullyDecoded);
+    const int page = nextPageId(second);
+    emit toLoadUrl(view, page, decoded, bnew);
+    return page;
+}
+
+void CefBridge::onLoadUrl(BridgeView *, int page, QString url, bool)
+{
+    if (url.isEmpty())
+        return;
+    if (BridgeView *view = pageView(page))
+        view->navigateToUrl(url);
+}
+
+void CefBridge::reload(int pageId)
+{
+    emit toReload(pageId);
+}
+
+void CefBridge::onReload(int page)
+{
+    if (BridgeView *view = pageView(page))
+        view->browserReload();
+}
+
+void CefBridge::goBack(int pageId)
+{
+    stepHistory(pageId, &BridgeView::browserGoBack);
+}
+
+void CefBridge::goForward(int pageId)
+{
+    stepHistory(pageId, &BridgeView::browserGoForward);
+}
+
+void CefBridge::stepHistory(int pageId, void (BridgeView::*step)())
+{
+    BridgeView *view = pageView(pageId);
+    if (!view)
+        return;
+    (view->*step)();
+    bool shown = false;
+    {
+        QMutexLocker locker(&m_stateLock);
+        shown = pageId == m_currentPage && m_historyShown;
+    }
+    emit sShowCurrentPageHistory(pageId, shown);
+}
+
+bool CefBridge::canGoBack(int pageId) const
+{
+    BridgeView *view = pageView(pageId);
+    return view && view->browserCanGoBack();
+}
+
+bool CefBridge::canGoForward(int pageId) const
+{
+    BridgeView *view = pageView(pageId);
+    return view && view->browserCanGoForward();
+}
+
+QUrl CefBridge::currentUrl(int pageId) const
+{
+    BridgeView *view = pageView(pageId);
+    return view ? QUrl(view->currentUrl()) : QUrl();
+}
+
+// Main area page record
 
 void CefBridge::showCurrentPageHistory(int pageId, bool bShow)
 {
     {
-        QMutexLocker locker(&m_mutex);
-        m_currentPageId = pageId;
+        QMutexLocker locker(&m_stateLock);
+        m_currentPage = pageId;
         m_historyShown = bShow;
     }
     emit sShowCurrentPageHistory(pageId, bShow);
@@ -95,57 +379,11 @@ void CefBridge::showCurrentPageHistory(int pageId, bool bShow)
 
 int CefBridge::currentPageId() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_currentPageId;
+    QMutexLocker locker(&m_stateLock);
+    return m_currentPage;
 }
 
-int CefBridge::nextPageId(bool second)
-{
-    QMutexLocker locker(&m_mutex);
-    int &counter = second ? m_secondPageCounter : m_pageCounter;
-    return (second ? kFirstSecondPageId : kFirstPageId) + kPageIdOffset + counter++;
-}
-
-QString CefBridge::pageUrl(int pageType) const
-{
-    QMutexLocker locker(&m_mutex);
-    return m_pageUrls.value(pageType);
-}
-
-void CefBridge::setPageUrl(int pageType, const QString &url)
-{
-    QMutexLocker locker(&m_mutex);
-    m_pageUrls.insert(pageType, url);
-}
-
-void CefBridge::registerViewEx(QObject *view)
-{
-    QMutexLocker locker(&m_mutex);
-    m_embeddedViews.append(view);
-}
-
-QList<QObject *> CefBridge::embeddedViews() const
-{
-    QMutexLocker locker(&m_mutex);
-    QList<QObject *> views;
-    for (const QPointer<QObject> &view : m_embeddedViews) {
-        if (view)
-            views.append(view);
-    }
-    return views;
-}
-
-void CefBridge::runJs(int pageId, const QString &script, bool allPage)
-{
-    QMutexLocker locker(&m_mutex);
-    m_jsRequests.append({ pageId, script, allPage });
-}
-
-QList<CefBridge::JsRequest> CefBridge::jsRequests() const
-{
-    QMutexLocker locker(&m_mutex);
-    return m_jsRequests;
-}
+// Shared scripts and state
 
 void CefBridge::sendGtagClientEvent(int area, const QString &language)
 {
@@ -162,18 +400,189 @@ void CefBridge::sendGtagClientEvent(int area, const QString &language)
     const QPair<QString, QString> event = area == kLanguageArea
         ? qMakePair(language, QStringLiteral("language"))
         : events.value(area);
-    runScript(homeContentView,
-              QStringLiteral("window.gtagClientEvent('%1', '%2', 'surface')").arg(event.first, event.second));
+    runJsEx(-1, homeContentView,
+            QStringLiteral("window.gtagClientEvent('%1', '%2', 'surface')").arg(event.first, event.second));
+}
+
+void CefBridge::languageChange(const QString &code)
+{
+    const QString language = code.isEmpty() ? QStringLiteral("en") : code;
+    {
+        QMutexLocker locker(&m_stateLock);
+        m_language = language;
+    }
+    const QString script = QStringLiteral("window.languageChange ('%1');").arg(language);
+    runJsEx(-1, -1, script, true);
+    runJs(-1, script, true);
+}
+
+QString CefBridge::language() const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_language.isEmpty() ? QStringLiteral("en") : m_language;
+}
+
+QString CefBridge::languageBaseUrl() const
+{
+    QMutexLocker locker(&m_stateLock);
+    const QString base = AppUrl::instance()->jsServerBase() + QLatin1Char('/');
+    return m_language.isEmpty() ? base : base + m_language + QLatin1Char('/');
+}
+
+void CefBridge::setVideoData(const QString &json)
+{
+    runJsEx(-1, playerView, QStringLiteral("window.setVideoData(%1)").arg(jsStringLiteral(json)));
+}
+
+QString CefBridge::jsStringLiteral(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    // "</" would end an inline script element; "<\/" reads the same in a string literal.
+    return QString::fromUtf8(array.mid(1, array.size() - 2)).replace(QLatin1String("</"), QLatin1String("<\\/"));
+}
+
+void CefBridge::reportContentsSize(const QSizeF &size, int viewId)
+{
+    BridgeView *view = exView(-1, viewId);
+    if (!view || view->viewId() != homeContentView)
+        return;
+    qDebug() << "Current date and time:" << QDateTime::currentDateTime().toString(Qt::TextDate);
+    if (size.height() < kTallestContent) {
+        m_size = size;
+        m_sizeTimer->start();
+    }
+    hideScrollbar(view);
+}
+
+void CefBridge::onContentsSizeChanged(QSizeF size)
+{
+    BridgeView *view = senderView();
+    if (view)
+        reportContentsSize(size, view->viewId());
+}
+
+void CefBridge::onTimeSizeChange()
+{
+    emit sContentsSizeChanged(homeContentView, m_size);
+}
+
+void CefBridge::hideScrollbar(BridgeView *view)
+{
+    if (m_styleInjected)
+        return;
+    m_styleInjected = true;
+    view->runJavascript(QString::fromLatin1(kHideScrollbar));
 }
 
 void CefBridge::stopNotifyWorker()
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateLock);
     m_workerStopped = true;
 }
 
 bool CefBridge::notifyWorkerStopped() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&m_stateLock);
     return m_workerStopped;
+}
+
+QString CefBridge::pageUrl(int pageType) const
+{
+    QMutexLocker locker(&m_stateLock);
+    return m_pageUrls.value(pageType);
+}
+
+void CefBridge::setPageUrl(int pageType, const QString &url)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_pageUrls.insert(pageType, url);
+}
+
+// Relays
+
+BridgeView *CefBridge::senderView() const
+{
+    return qobject_cast<BridgeView *>(sender());
+}
+
+void CefBridge::onLoadFinished(bool ok)
+{
+    BridgeView *view = senderView();
+    if (!view)
+        return;
+    emit loadFinished(view->pageId(), ok);
+    if (view->viewId() == homeContentView)
+        injectWheelListener(view);
+}
+
+void CefBridge::injectWheelListener(BridgeView *view)
+{
+    view->runJavascript(QString::fromLatin1(kWheelListener));
+}
+
+void CefBridge::onLoadProgress(int progress)
+{
+    if (BridgeView *view = senderView())
+        emit loadProgress(view->pageId(), progress);
+}
+
+void CefBridge::onLoadStarted()
+{
+    if (BridgeView *view = senderView())
+        emit loadStarted(view->pageId());
+}
+
+void CefBridge::onIconChanged(QIcon icon)
+{
+    if (BridgeView *view = senderView())
+        emit iconChanged(view->pageId(), icon);
+}
+
+void CefBridge::onTitleChanged(QString title)
+{
+    if (BridgeView *view = senderView())
+        emit titleChanged(view->pageId(), title);
+}
+
+void CefBridge::onUrlChanged(QUrl url)
+{
+    BridgeView *view = senderView();
+    if (!view)
+        return;
+    emit urlChanged(view->pageId(), url);
+    const int action = (view->browserCanGoBack() ? kCanGoBack : 0) + (view->browserCanGoForward() ? kCanGoForward : 0);
+    emit pageActionChanged(view->pageId(), action);
+}
+
+void CefBridge::pageScrolled(int direction, int position)
+{
+    emit sPageScrolled(direction, position);
+}
+
+// Page messages
+
+bool CefBridge::isTrustedSender(BridgeView *view) const
+{
+    if (!view)
+        return false;
+    const QUrl url = view->mainFrameUrl();
+    if (view->viewId() == playerView)
+        return url.isLocalFile() && QDir::cleanPath(url.toLocalFile()).startsWith(playerFolderPath());
+    const QUrl maker(AppUrl::instance()->jsServerBase());
+    return !maker.host().isEmpty() && originOf(url) == originOf(maker);
+}
+
+void CefBridge::onWebCall(QString data, int, int)
+{
+    BridgeView *view = senderView();
+    if (!isTrustedSender(view)) {
+        qWarning() << "CefBridge: page message dropped from" << (view ? view->mainFrameUrl().host() : QString());
+        return;
+    }
+    notifyWebView(data);
+}
+
+void CefBridge::notifyWebView(QString param)
+{
+    emit sPageMessage(param);
 }

@@ -1,85 +1,161 @@
 #pragma once
 
+#include "browser/cefwindowopendisposition.h"
+
 #include <QHash>
-#include <QList>
+#include <QIcon>
+#include <QJsonValue>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QPair>
 #include <QPointer>
+#include <QRect>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
-// The process-wide JavaScript bridge between the program and its embedded web pages. Until web views exist it
-// keeps the registered views and records every script it was asked to run, in order.
+class BridgeView;
+class QCefSetting;
+class QTimer;
+
+// The process-wide meeting point of the program and its web views: it keeps the views by page id (browser tabs
+// in one map, every other view in the other), runs scripts in them on the GUI thread whoever asks, relays the
+// tabs' signals tagged with their page ids and passes on the messages of the program's own pages.
 class CefBridge final : public QObject
 {
     Q_OBJECT
 
 public:
-    // Script target meaning every embedded web view and every tab view.
+    // Script target meaning every view.
     static constexpr int allViews = -1;
+    // View ids of the views the bridge itself addresses.
+    static constexpr int homeContentView = 32769;
+    static constexpr int playerView = 0x2000000;
 
     // Creates the bridge once; later calls do nothing.
     static void createInstance(QObject *parent = nullptr);
     // Null before createInstance.
     static CefBridge *instance();
+    ~CefBridge() override;
 
-    // Stores the pages' language ("en" for an empty code) and tells every view.
-    void languageChange(const QString &code);
-    QString language() const;
-
-    void runScript(int viewId, const QString &script);
-    QList<QPair<int, QString>> ranScripts() const;
-
-    void registerView(QObject *view);
-    int viewCount() const;
-    // Schedules every registered view for deletion and empties the registry.
+    // Registry. A view leaves its map when it is destroyed.
+    int nextPageId(bool second);
+    void registerView(BridgeView *view);
+    void registerViewEx(BridgeView *view);
+    BridgeView *pageView(int pageId, bool unused = false) const;
+    BridgeView *exView(int pageId, int viewId) const;
+    QList<QObject *> embeddedViews() const;
+    void closePage(int pageId);
+    void removePage(int pageId);
+    void closeViewEx(int pageId, int viewId);
     void closeAllViews();
+    int pageIdOf(BridgeView *view) const;
+    bool isPageLoaded(int pageId) const;
+
+    // Scripts, from any thread; carried out on the GUI thread.
+    void runJs(int page, const QString &script, bool allPage = false);
+    void runJsEx(int page, int viewId, const QString &script, bool allPage = false);
+
+    // Tabs.
+    void loadUrl(BridgeView *view, int page, const QString &url);
+    void loadPage(BridgeView *view, int pageFlag);
+    int loadUrlInNewPage(BridgeView *view, const QString &url, bool second, bool bnew);
+    void reload(int pageId);
+    void goBack(int pageId);
+    void goForward(int pageId);
+    bool canGoBack(int pageId) const;
+    bool canGoForward(int pageId) const;
+    QUrl currentUrl(int pageId) const;
 
     // The page of the main area shown last; announced to the title bar.
     void showCurrentPageHistory(int pageId, bool bShow);
     int currentPageId() const;
-    // A page id of its own for every view, never repeated within a run.
-    int nextPageId(bool second);
-    // The address of a maker page for a page type; empty until the browser layer gives the pages their addresses.
-    QString pageUrl(int pageType) const;
-    void setPageUrl(int pageType, const QString &url);
-    // Views embedded in pages (home content, products, help), which scripts reach by view id.
-    void registerViewEx(QObject *view);
-    QList<QObject *> embeddedViews() const;
-    // A script for the browser tab of that page id, or for every tab with allPage.
-    void runJs(int pageId, const QString &script, bool allPage = false);
-    struct JsRequest
-    {
-        int pageId;
-        QString script;
-        bool allPage;
-    };
-    QList<JsRequest> jsRequests() const;
-    // The home content's analytics event of a click area; area 12 carries the language.
+
     void sendGtagClientEvent(int area, const QString &language);
+    // Stores the pages' language ("en" for an empty code) and tells every view.
+    void languageChange(const QString &code);
+    QString language() const;
+    QString languageBaseUrl() const;
+    void setVideoData(const QString &json);
+    void reportContentsSize(const QSizeF &size, int viewId);
     void stopNotifyWorker();
     bool notifyWorkerStopped() const;
 
-    // View id of the home page's web content.
-    static constexpr int homeContentView = 32769;
+    // The address of a page type; the program's pages get theirs from the maker's server settings.
+    QString pageUrl(int pageType) const;
+    void setPageUrl(int pageType, const QString &url);
+
+    // A script text as a JavaScript string literal: quotes, backslashes and "</script>" arrive unchanged.
+    static QString jsStringLiteral(const QString &text);
 
 signals:
+    void toRunJs(int page, QString js, bool allPage);
+    void toRunJsEx(int page, int viewid, QString js, bool allPage);
+    void toLoadUrl(BridgeView *webView, int page, QString url, bool bnew);
+    void webJsNotify(QString key, QJsonValue value);
+    void toReload(int page);
+    void loadFinished(int page, bool ok);
+    void loadProgress(int page, int progress);
+    void loadStarted(int page);
+    void iconChanged(int page, QIcon icon);
+    void titleChanged(int page, QString title);
+    void urlChanged(int page, QUrl url);
     void sShowCurrentPageHistory(int pageId, bool bShow);
     void pageActionChanged(int page, int pageaction);
+    void sContentsSizeChanged(int pageId, QSizeF size);
+    void sPageScrolled(int direction, int position);
+    void sNewBrowser(QString sourceFrameId, QString url, QString name, CefWindowOpenDisposition targetDisposition,
+                     QRect &rect, QCefSetting &settings);
+    void sNewAppBrowser(QString sourceFrameId, QString url, QString name, CefWindowOpenDisposition targetDisposition,
+                        QRect &rect, QCefSetting &settings);
+    // A page message that passed the origin check, on its way to the message worker.
+    void sPageMessage(QString data);
+
+public slots:
+    void onLoadFinished(bool ok);
+    void onLoadProgress(int progress);
+    void onLoadStarted();
+    void onIconChanged(QIcon icon);
+    void onTitleChanged(QString title);
+    void onUrlChanged(QUrl url);
+    void onContentsSizeChanged(QSizeF size);
+    void onTimeSizeChange();
+    void onWebCall(QString data, int viewid, int pageid);
+    void notifyWebView(QString param);
+    void pageScrolled(int direction, int position);
+    void onRunJs(int page, QString js, bool allpage = false);
+    void onRunJsEx(int page, int viewid, QString js, bool allPage = false);
+    void onLoadUrl(BridgeView *webView, int page, QString url, bool bnew = false);
+    void onReload(int page);
 
 private:
+    using ViewMap = QMap<int, QPointer<QObject>>;
+
     explicit CefBridge(QObject *parent);
 
-    mutable QMutex m_mutex;
-    QString m_language;
-    QList<QPair<int, QString>> m_ranScripts;
-    QList<QPointer<QObject>> m_views;
-    QList<QPointer<QObject>> m_embeddedViews;
-    QList<JsRequest> m_jsRequests;
-    QHash<int, QString> m_pageUrls;
-    int m_currentPageId = 0;
+    BridgeView *senderView() const;
+    bool isTrustedSender(BridgeView *view) const;
+    void enter(QMutex &lock, ViewMap &map, BridgeView *view);
+    void forget(QObject *object);
+    static BridgeView *viewOf(const QPointer<QObject> &object);
+    void injectWheelListener(BridgeView *view);
+    void stepHistory(int pageId, void (BridgeView::*step)());
+    void hideScrollbar(BridgeView *view);
+
+    QTimer *m_sizeTimer;
+    QSizeF m_size;
+    bool m_styleInjected = false;
+    mutable QMutex m_tabLock;
+    mutable QMutex m_exLock;
+    mutable QMutex m_stateLock;
+    int m_tabCounter;
+    int m_secondCounter;
+    ViewMap m_tabs;
+    ViewMap m_embedded;
     bool m_historyShown = false;
-    int m_pageCounter = 0;
-    int m_secondPageCounter = 0;
+    int m_currentPage = 0;
+    QString m_language;
+    QHash<int, QString> m_pageUrls;
     bool m_workerStopped = false;
 };

@@ -20,6 +20,8 @@ public:
     void addBrowserTab(const QString &url);
     QStringList tabUrls() const { return m_tabUrls; }
     int currentPageId() const { return -1; }
+    void setPageFullscreen(bool fullscreen) { m_pageFullscreen = fullscreen; }
+    bool pageFullscreen() const { return m_pageFullscreen; }
     void closeParsePanel();
     bool parsePanelClosed() const { return m_parsePanelClosed; }
     // The screen rectangle of the current tab's help button; empty without a tab.
@@ -37,4 +39,5 @@ private:
     QStringList m_tabUrls;
     QList<int> m_tabPageIds;
     bool m_parsePanelClosed = false;
+    bool m_pageFullscreen = false;
 };

@@ -8,6 +8,7 @@ namespace {
 
 std::atomic<bool> g_searchPageReady { false };
 std::atomic<bool> g_sitesPageReady { false };
+std::atomic<bool> g_homePageReady { false };
 
 } // namespace
 
@@ -19,6 +20,22 @@ void WebFunctions::setSearchPageReady(bool ready)
 void WebFunctions::setSitesPageReady(bool ready)
 {
     g_sitesPageReady = ready;
+}
+
+void WebFunctions::setHomePageReady(bool ready)
+{
+    g_homePageReady = ready;
+}
+
+bool WebFunctions::homePageReady()
+{
+    return g_homePageReady;
+}
+
+void WebFunctions::userReloadIfSearchReady()
+{
+    if (g_searchPageReady)
+        runScript(searchViewId, QStringLiteral("window.userReload();"));
 }
 
 void WebFunctions::downloadDefaultQuality(int quality)
@@ -45,5 +62,5 @@ void WebFunctions::getUserInfo(const QString &userInfo)
 void WebFunctions::runScript(int viewId, const QString &script)
 {
     if (CefBridge *bridge = CefBridge::instance())
-        bridge->runScript(viewId, script);
+        bridge->runJsEx(-1, viewId, script);
 }

@@ -13,6 +13,10 @@ public:
     // Set by the pages' ready messages; false after start-up.
     static void setSearchPageReady(bool ready);
     static void setSitesPageReady(bool ready);
+    static void setHomePageReady(bool ready);
+    static bool homePageReady();
+    // Has the search page reload the user's data once it is ready.
+    static void userReloadIfSearchReady();
 
     static void downloadDefaultQuality(int quality);
     static void downloadSubtitles(const QString &languageCode);

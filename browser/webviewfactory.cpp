@@ -2,6 +2,8 @@
 
 #include "cefviewwidget.h"
 
+#include "browser/cef/qcefsetting.h"
+
 namespace {
 
 WebViewFactory::Maker &currentMaker()
@@ -15,7 +17,12 @@ WebViewFactory::Maker &currentMaker()
 CefViewWidget *WebViewFactory::create(const QString &url, int viewId, QWidget *parent)
 {
     const Maker &maker = currentMaker();
-    return maker ? maker(url, viewId, parent) : new CefViewWidget(url, viewId, parent);
+    if (maker)
+        return maker(url, viewId, parent);
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    setting.setJavascriptAccessClipboard(true);
+    return new CefViewWidget(url, &setting, viewId, parent);
 }
 
 void WebViewFactory::setMaker(Maker maker)

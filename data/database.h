@@ -8,6 +8,7 @@
 #include "data/pendinglibraryrow.h"
 #include "data/playlistrow.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -78,6 +79,8 @@ public:
     int pendingInsertCount();
     // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them.
     void setRunning(bool running);
+    // After setRunning(false), off the GUI thread: false when the writer has not stored its queue by the deadline.
+    bool waitForWriter(QDeadlineTimer deadline) { return m_worker.wait(deadline); }
 
     // Library writes.
     int libraryInsert(const QString &title, qint64 filesize, const QString &format, const QString &meta,

@@ -79,6 +79,21 @@ bool Playlist::removeFile(int fileId)
     return true;
 }
 
+bool Playlist::removeFiles(const QVector<int> &fileIds)
+{
+    if (fileIds.isEmpty())
+        return true;
+    QStringList ids;
+    ids.reserve(fileIds.size());
+    for (const int fileId : fileIds)
+        ids << QString::number(fileId);
+    if (!m_database->exec(QStringLiteral("DELETE FROM playlist WHERE fileId IN (%1)").arg(ids.join(QLatin1Char(',')))))
+        return false;
+    for (const int fileId : fileIds)
+        emit sRemoveMusic(fileId);
+    return true;
+}
+
 bool Playlist::clearCategory(int categoryId)
 {
     if (!m_database->clearPlaylistCategory(categoryId))

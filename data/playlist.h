@@ -37,6 +37,9 @@ public:
     bool addFile(int fileId, int categoryId);
     bool addItem(const LibraryItemPtr &item, int categoryId, bool notify);
     bool removeFile(int fileId);
+    // Takes the files out of every category in one statement, then announces each removal; the player takes
+    // removals announced together as one, so it never steps through files that are going too.
+    bool removeFiles(const QVector<int> &fileIds);
     bool clearCategory(int categoryId);
 
     void setCurrentMediaPlaying(int fileId, bool playing);

@@ -1,6 +1,7 @@
 #include "downloadcompletetips.h"
 
 #include "shell/mainmidwidget.h"
+#include "widgets/compositing.h"
 #include "ui_downloadcompletetips.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     move(available.right() - width(), available.bottom() - height());
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, compositingAvailable());
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(
         QStringLiteral("border: 0; padding: 0px; background: transparent; color: %1; font-size:12px; font-weight:400; "
                        "text-align: left;")

@@ -76,10 +76,11 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, int progressState, QListW
         setPlainStatus(tr("Stop"), QStringLiteral("Stop"));
 
     m_ui->download_erase_btn->setStyleSheet(
-        QStringLiteral("QPushButton{border:0;image:url(%1downloading_operate_delete.png);}"
+        QStringLiteral("QPushButton{border:0;background:transparent;padding:0;"
+                       "image:url(%1downloading_operate_delete.png);}"
                        "QPushButton:hover{image:url(%1downloading_operate_delete_active_tunebrook.png);}")
             .arg(kImageFolder));
-    m_ui->download_end_btn->setStyleSheet(QStringLiteral("QPushButton{border:0;image:url(%1stop_n.png);}"
+    m_ui->download_end_btn->setStyleSheet(QStringLiteral("QPushButton{border:0;background:transparent;padding:0;image:url(%1stop_n.png);}"
                                                          "QPushButton:hover{image:url(%1stop_h_tunebrook.png);}"
                                                          "QPushButton:disabled{image:url(%1stop_d.png);}")
                                               .arg(kImageFolder));
@@ -185,7 +186,7 @@ void DownloadingOperateWd::refreshOperateButton()
 void DownloadingOperateWd::setOperateImages(const QString &normal, const QString &hover)
 {
     setStyleIfChanged(m_ui->downloading_op_btn,
-                      QStringLiteral("QPushButton{border:0;border-image:url(%1%2);}"
+                      QStringLiteral("QPushButton{border:0;background:transparent;padding:0;border-image:url(%1%2);}"
                                      "QPushButton:hover{border-image:url(%1%3);}")
                           .arg(kImageFolder, normal, hover));
 }

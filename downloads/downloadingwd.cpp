@@ -99,21 +99,23 @@ void DownloadingWd::setUpHeader()
     m_ui->downloading_adwd->hide();
     m_ui->downloading_nofileswd->setDownloadedLinkText();
     setTooltips();
-    m_ui->openFileBtn->setStyleSheet(QStringLiteral("QPushButton{border:0;image:url(%1open_folder.png);}"
+    m_ui->openFileBtn->setStyleSheet(QStringLiteral("QPushButton{border:0;background:transparent;padding:0;image:url(%1open_folder.png);}"
                                                     "QPushButton:hover{image:url(%1open_folder_h.png);}")
                                          .arg(kImageFolder));
-    m_ui->downloading_emptyAllBtn->setStyleSheet(QStringLiteral("QPushButton{border:0;image:url(%1empty_all.png);}"
+    m_ui->downloading_emptyAllBtn->setStyleSheet(QStringLiteral("QPushButton{border:0;background:transparent;padding:0;"
+                                                                "image:url(%1empty_all.png);}"
                                                                 "QPushButton:hover{image:url(%1empty_all_h.png);}")
                                                      .arg(kImageFolder));
     m_ui->downloading_speedBtn->setStyleSheet(
-        QStringLiteral("QPushButton {border-image: url(:/image/speed_up_disabled.png);border:none;}"
+        QStringLiteral("QPushButton {border-image: url(:/image/speed_up_disabled.png);border:none;background:transparent;"
+                       "padding:0;}"
                        "QPushButton:checked{border-image: url(:/image/speed_up_enabled_tunebrook.png);}"));
     m_ui->downloading_speedBtn->setChecked(HightSpeedManage::instance()->isOn());
     const QString edition = AppInfo::instance()->appName();
     m_ui->tipBtn->setVisible(edition != QLatin1String("Ospreyal") && edition != QLatin1String("Larkwen"));
     for (Button *button : { m_ui->downloading_startallBtn, m_ui->downloading_pausedAllBtn })
         button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid rgba(234, 239, 243, 1);border-radius:4px;"
-                                             "font-size:14px;color:rgba(16, 20, 23, 1);background:white;}"
+                                             "font-size:14px;color:rgba(16, 20, 23, 1);background:white;padding:0 12px;}"
                                              "QPushButton:hover{color:rgba(28, 141, 252, 1);}"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/config.h"
 #include "widgets/basedialog.h"
+#include "widgets/compositing.h"
 #include "widgets/customshadoweffect.h"
 #include "widgets/mainwindowhook.h"
 
@@ -22,7 +23,8 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
         setFixedSize(g_mainWindow->size());
     }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor transparent pixels show black over the whole main window.
+    setAttribute(Qt::WA_TranslucentBackground, compositingAvailable());
     m_dontRemind = Config::instance()->stopDownloadM3u8DontRemindMeAgain() == 1;
     showTick();
     m_ui->frame->setStyleSheet(

@@ -24,8 +24,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,17 @@ constexpr int kIgnoredParseState = 0x4104;
 bool isRemovableKind(int kind)
 {
     return kind == LibraryItem::KindMusic || kind == LibraryItem::KindVideo || kind == LibraryItem::KindSubtitle;
+}
+
+// What the file check needs of an item, apart from the item that the GUI thread keeps changing.
+LibraryItemPtr pathsOf(const LibraryItem &item)
+{
+    LibraryItemPtr paths(new LibraryItem);
+    paths->fileId = item.fileId;
+    paths->medialocation = item.medialocation;
+    paths->locationId = item.locationId;
+    paths->filePath = item.filePath;
+    return paths;
 }
 
 int baseKindOf(int kind)
@@ -343,6 +357,15 @@ void DataManage::run()
         m_pauseNewItems = false;
         m_batchAbort = false;
     }
+}
+
+bool DataManage::waitUntilSettled(QDeadlineTimer deadline)
+{
+    const bool workerDone = m_worker.wait(deadline);
+    // Filing hands its row to the writer, so the pool is waited for first.
+    const bool filed = m_archivePool.waitForDone(int(deadline.remainingTime()));
+    const bool written = m_rowWriter.waitForDone(int(deadline.remainingTime()));
+    return workerDone && filed && written;
 }
 
 bool DataManage::takeBatchRequest(QJsonObject *request)
@@ -1105,30 +1128,82 @@ void DataManage::removeFiles(const QVector<int> &fileIds, bool perItem)
     } else {
         Database *database = Database::instance();
         const QStringList paths = database->filePathsOfIds(fileIds);
-        for (const QString &path : paths)
-            QFile::remove(path);
-        for (const int fileId : fileIds) {
-            Playlist::instance()->removeFile(fileId);
+        Playlist::instance()->removeFiles(fileIds);
+        for (const int fileId : fileIds)
             SubtitleDownloader::instance()->removeSubtitles(fileId);
-        }
-        if (!paths.isEmpty())
-            removeEmptyListFolder(paths.first());
         emit sRemoveLibraryItems(fileIds);
+        // Thousands of files can take seconds: they go on a pool thread, the list folder after them. They go to
+        // the trash where the volume has one, so a hasty Delete All can be undone.
+        QThreadPool::globalInstance()->start([paths] {
+            for (const QString &path : paths) {
+                if (!QFile::moveToTrash(path))
+                    QFile::remove(path);
+            }
+            if (!paths.isEmpty())
+                removeEmptyListFolder(paths.first());
+        });
     }
     Database::instance()->removeLibraryItems(fileIds);
 }
 
 void DataManage::removeMissingFiles(const QVector<LibraryItemPtr> &items)
 {
-    QVector<int> missing;
+    QVector<LibraryItemPtr> finished;
     for (const LibraryItemPtr &item : items) {
-        if (!isRemovableKind(item->medialocation) || item->fileExists())
-            continue;
-        missing << item->fileId;
-        removeItemAndFiles(item);
+        if (isRemovableKind(item->medialocation))
+            finished << pathsOf(*item);
     }
-    if (!missing.isEmpty())
-        Database::instance()->removeLibraryItems(missing);
+    if (finished.isEmpty())
+        return;
+    SubtitleDownloader::instance(); // made here, on the GUI thread, before the worker uses it
+    QThreadPool::globalInstance()->start([this, finished, items] {
+        const QVector<LibraryItemPtr> copies = removeMissingOnDisk(finished);
+        QVector<LibraryItemPtr> missing;
+        for (const LibraryItemPtr &copy : copies) {
+            const auto original = std::find_if(items.cbegin(), items.cend(), [&copy](const LibraryItemPtr &item) {
+                return item->fileId == copy->fileId;
+            });
+            missing << *original;
+        }
+        if (!missing.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, missing] { removeMissingBatch(missing); }, Qt::QueuedConnection);
+    });
+}
+
+QVector<LibraryItemPtr> DataManage::removeMissingOnDisk(const QVector<LibraryItemPtr> &items)
+{
+    Database *database = Database::instance();
+    QHash<int, bool> locationThere;
+    QVector<LibraryItemPtr> missing;
+    QVector<int> fileIds;
+    for (const LibraryItemPtr &item : items) {
+        if (!locationThere.contains(item->locationId)) {
+            const QString folder = database->locationPath(item->locationId);
+            locationThere.insert(item->locationId, folder.isEmpty() || QFileInfo(folder).isDir());
+        }
+        if (!locationThere.value(item->locationId) || item->fileExists())
+            continue;
+        missing << item;
+        fileIds << item->fileId;
+        deleteItemFiles(*item);
+        removeEmptyListFolder(item->filePath);
+    }
+    if (!fileIds.isEmpty())
+        database->removeLibraryItems(fileIds);
+    return missing;
+}
+
+void DataManage::removeMissingBatch(const QVector<LibraryItemPtr> &missing)
+{
+    QVector<int> fileIds;
+    for (const LibraryItemPtr &item : missing) {
+        m_archiveFailed.remove(item->fileId);
+        stopTask(item);
+        Playlist::instance()->removeFile(item->fileId);
+        fileIds << item->fileId;
+    }
+    emit sRemoveLibraryItems(fileIds);
 }
 
 void DataManage::changeFileState(int fileId, LibraryItem::FileState fileState)

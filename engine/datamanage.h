@@ -5,6 +5,7 @@
 #include "data/libraryitem.h"
 #include "engine/libraryarchiver.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -61,6 +62,9 @@ public:
     void setPauseNewItems(bool pause) { m_pauseNewItems = pause; }
     // 0 when the program quits: the worker leaves at its next check and removes nothing.
     void setRunning(int running) { m_running = running; }
+    // After setRunning(0), off the GUI thread: false when the batch worker, the filing pool or the row writer is
+    // still busy at the deadline.
+    bool waitUntilSettled(QDeadlineTimer deadline);
     void setEmptyingAll(bool emptying) { m_emptying = emptying; }
     // Only while a request is queued.
     void setBatchAbort(bool abort);
@@ -125,6 +129,9 @@ public:
     void removeItemById(int fileId);
     void removeDownloadingItems(const QVector<int> &fileIds);
     void removeFiles(const QVector<int> &fileIds, bool perItem);
+    // Finished items whose files are gone leave the library. The files are looked at on a worker thread; the
+    // library then changes in one batch with one sRemoveLibraryItems. An item whose download location itself is
+    // gone stays: an unmounted drive must not empty the library.
     void removeMissingFiles(const QVector<LibraryItemPtr> &items);
     void changeFileState(int fileId, LibraryItem::FileState fileState);
     void viewSourceLink(int fileId);
@@ -187,7 +194,10 @@ private:
     // Deletes the item's files and side files, without touching its library row.
     void deleteItemFiles(const LibraryItem &item);
     void removeItemAndFiles(const LibraryItemPtr &item);
-    void removeEmptyListFolder(const QString &filePath);
+    static void removeEmptyListFolder(const QString &filePath);
+    // Worker side of removeMissingFiles: the missing items, their files and rows already removed.
+    QVector<LibraryItemPtr> removeMissingOnDisk(const QVector<LibraryItemPtr> &items);
+    void removeMissingBatch(const QVector<LibraryItemPtr> &missing);
     LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
     void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
     void forgetPictureDownload(int callbackId, bool failed);

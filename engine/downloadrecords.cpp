@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/linkextraction.h"
+#include "platform/systeminfo.h"
 #include "remote/appurl.h"
 #include "remote/serviceorigins.h"
 
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSysInfo>
 #include <QThread>
 #include <QUrl>
 
@@ -42,10 +42,7 @@ DownloadRecords::DownloadRecords(QObject *parent)
 
 QString DownloadRecords::systemText()
 {
-    QString text = QSysInfo::prettyProductName();
-    if (QSysInfo::currentCpuArchitecture().contains(QLatin1String("64")))
-        text += QStringLiteral(" x64");
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    return QString::fromLatin1(QUrl::toPercentEncoding(windowsVersionText()));
 }
 
 QByteArray DownloadRecords::singleBody(const QString &quality)

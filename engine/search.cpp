@@ -8,6 +8,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/searchurlbuilder.h"
+#include "platform/systeminfo.h"
 #include "remote/appurl.h"
 
 #include <QDateTime>
@@ -16,7 +17,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,12 +26,6 @@ constexpr int kRefusedRequest = -100;
 constexpr int kImageAnswerDelayMs = 1000;
 constexpr int kFirstRetryDelayMs = 50;
 constexpr int kMaxRetryDelayMs = 1000;
-
-// The operating system text of the online-search record, one line as the backend expects.
-QString systemText()
-{
-    return QSysInfo::prettyProductName() + QLatin1Char('\n');
-}
 
 bool isSignInCode(const QString &code)
 {
@@ -151,7 +145,7 @@ void Search::postOnlineSearch(const QString &link)
     const QString endpoint = AppUrl::instance()->getOnlineSearch();
     const QString body = QStringLiteral("product=") + AppUrl::instance()->argProductName() + QStringLiteral("&url=")
         + QString::fromLatin1(QUrl::toPercentEncoding(link)) + QStringLiteral("&system=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(systemText())) + QStringLiteral("&application=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(windowsVersionText())) + QStringLiteral("&application=")
         + AppInfo::instance()->version();
     qDebug().noquote() << "search url is " + endpoint + QLatin1Char('?') + body;
     const QUrl target(endpoint);

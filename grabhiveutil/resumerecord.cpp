@@ -48,13 +48,19 @@ bool ResumeRecord::save(const std::string &path, const std::vector<ResumePart> &
             out << "segment " << segment.start << ' ' << segment.pos << ' ' << segment.end << '\n';
     }
     const std::string temp = tempName(path);
+    bool written;
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
         file << out.str();
-        if (!file.flush())
-            return false;
+        file.close();
+        written = !file.fail();
     }
-    return std::rename(temp.c_str(), path.c_str()) == 0;
+    // A full disk leaves the last good record in place and no empty temporary beside it.
+    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+        PathUtil::remove(temp);
+        return false;
+    }
+    return true;
 }
 
 bool ResumeRecord::load(const std::string &path, std::vector<ResumePart> *parts)

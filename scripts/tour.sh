@@ -192,7 +192,14 @@ shot() {
     [ "$MODE" = tour ] || return 0
     mkdir -p "$OUT"
     sleep 0.5 # let the last paint land
-    import -window "$window" "$OUT/$name.png" || fail "no picture of $name"
+    # A window is cut from the screen: grabbing it alone leaves the parts other windows cover black (no backing store).
+    local crop=()
+    if [ "$window" != root ]; then
+        local WINDOW X Y WIDTH HEIGHT SCREEN
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        crop=(-crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage)
+    fi
+    import -window root "${crop[@]}" "$OUT/$name.png" || fail "no picture of $name"
     SHOTS+=("$name|$name.png")
 }
 
@@ -214,11 +221,22 @@ NAV_X=84
 declare -A NAV_Y=([home]=80 [search]=122 [browse]=164 [downloading]=227 [downloaded]=269)
 OPTION_BUTTON=(894 23)
 
+# The first visit to Browse opens the "How to download" guide; a user closes it with its caption's close button.
+close_how_to() {
+    local guide WIDTH
+    guide=$(wait_window "How to download" 10)
+    eval "$(xdotool getwindowgeometry --shell "$guide" | grep '^WIDTH=')"
+    click "$guide" $((WIDTH - 16)) 14
+    xdotool search --onlyvisible --name "^How to download\$" >/dev/null 2>&1 && fail "the guide did not close"
+    return 0
+}
+
 step_shell_pages() {
     local page
     for page in search browse downloading downloaded; do
         click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[$page]}"
         shot "shell-pages-$page" "$MAIN_WINDOW"
+        if [ "$page" = browse ]; then close_how_to; fi
     done
 }
 

@@ -18,6 +18,7 @@
 #include "remote/appurl.h"
 #include "remote/user.h"
 #include "shell/remoteserverreplies.h"
+#include "shell/webpagemessages.h"
 #include "ui_mainmidwidget.h"
 #include "widgets/autoclosefloattip.h"
 #include "widgets/ballwd.h"
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 QPointer<MainMidWidget> g_mainMidWidget;
@@ -56,6 +58,7 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     CefBridge::createInstance();
     CefCookiesManage::instance(this)->visitAllCookies();
     m_ui->setupUi(this);
+    m_webPageMessages = new WebPageMessages(this, m_ui->mid_siteswd);
     m_badge = DownloadingBadge(m_ui->mid_download_number);
     m_ball = new BallWd(this);
     m_ball->setTarget(m_ui->mid_downloadingbtn);
@@ -99,6 +102,7 @@ void MainMidWidget::connectPages()
     connect(browser, &CefBrowserWidget::showHelp, this, &MainMidWidget::onHelpBtnClicked);
     connect(browser, &CefBrowserWidget::switchToSitePage, this, &MainMidWidget::onSwitchToSitePage);
     connect(this, &MainMidWidget::sSwitchToPage, this, &MainMidWidget::onSwitchToPage);
+    connect(CefBridge::instance(), &CefBridge::webJsNotify, this, &MainMidWidget::onWebJsNotify);
     connect(m_remoteReplies, &RemoteServerReplies::sStartPendingTasks, this, &MainMidWidget::startPendingTasks);
 }
 
@@ -127,8 +131,8 @@ void MainMidWidget::setupNavigation(bool first)
         { QT_TR_NOOP("Erase Watermark"), "home_menu/Downloading@2x.png", "home_menu/Downloading_active@2x.png" },
         { QT_TR_NOOP("Downloaded"), "home_menu/Downloaded@2x.png", "home_menu/Downloaded_active@2x.png" },
     };
-    const QList<MenuButton *> buttons { m_ui->mid_homebtn,  m_ui->mid_sitesbtn,       m_ui->mid_searchbtn,
-                                        m_ui->mid_prodsbtn, m_ui->mid_downloadingbtn, m_ui->mid_eraserbtn,
+    const QList<MenuButton *> buttons { m_ui->mid_homebtn,      m_ui->mid_sitesbtn,       m_ui->mid_searchbtn,
+                                        m_ui->mid_prodsbtn,     m_ui->mid_downloadingbtn, m_ui->mid_eraserbtn,
                                         m_ui->mid_downloadedbtn };
     if (first) {
         for (MenuButton *button : { m_ui->mid_homebtn, m_ui->mid_sitesbtn, m_ui->mid_searchbtn, m_ui->mid_prodsbtn,
@@ -271,6 +275,38 @@ void MainMidWidget::createProductsView()
     bridge->registerViewEx(m_productsView);
 }
 
+void MainMidWidget::ensureToPageView()
+{
+    if (m_toPageView)
+        return;
+    CefBridge *bridge = CefBridge::instance();
+    m_toPageView = WebViewFactory::create(QStringLiteral("about:blank"), ToPage, m_ui->mid_topage_wd);
+    m_toPageView->setPageId(bridge->nextPageId(false));
+    m_ui->mid_topage_wd->layout()->addWidget(m_toPageView);
+    bridge->registerViewEx(m_toPageView);
+}
+
+void MainMidWidget::loadToPageUrl(const QString &url, int viewId)
+{
+    ensureToPageView();
+    m_toPageView->setViewId(viewId);
+    m_toPageView->navigateToUrl(url);
+}
+
+void MainMidWidget::onSearchKeyword(const QString &keyword)
+{
+    m_lastSearchKeyword = keyword;
+    onSwitchToPage(SearchPage, true);
+    const QString text = QUrl::fromEncoded(keyword.toUtf8(), QUrl::TolerantMode).toString();
+    CefBridge::instance()->runJs(SearchPage,
+                                 QStringLiteral("window.searchResult(%1);").arg(CefBridge::jsStringLiteral(text)));
+}
+
+void MainMidWidget::onWebJsNotify(const QString &key, const QJsonValue &value)
+{
+    m_webPageMessages->onWebJsNotify(key, value);
+}
+
 // Navigation column
 
 void MainMidWidget::onSwitchBtnClicked()
@@ -379,8 +415,8 @@ void MainMidWidget::resizeEvent(QResizeEvent *event)
 
 QList<QWidget *> MainMidWidget::pages() const
 {
-    return { m_ui->mid_topage_wd,   m_ui->mid_siteswd,        m_ui->mid_products_page_wd,
-             m_ui->mid_search_home, m_ui->mid_search_page,    m_ui->mid_home_page,
+    return { m_ui->mid_topage_wd,     m_ui->mid_siteswd,       m_ui->mid_products_page_wd,
+             m_ui->mid_search_home,   m_ui->mid_search_page,   m_ui->mid_home_page,
              m_ui->mid_downloadingwd, m_ui->main_downloadedwd, m_ui->mid_erase_watermark_page };
 }
 

@@ -5,6 +5,7 @@
 #include "shell/pagehistory.h"
 
 #include <QButtonGroup>
+#include <QJsonValue>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +15,7 @@ class CefViewWidget;
 class DataManage;
 class QAbstractButton;
 class RemoteServerReplies;
+class WebPageMessages;
 
 namespace Ui {
 class MainMidWidget;
@@ -57,6 +59,14 @@ public:
     QList<int> pageHistory() const { return m_history.ids(); }
     // Null until the products page was first shown.
     CefViewWidget *productsView() const { return m_productsView; }
+    // Null until a page first asked for page 256.
+    CefViewWidget *toPageView() const { return m_toPageView; }
+    WebPageMessages *webPageMessages() const { return m_webPageMessages; }
+    QString lastSearchKeyword() const { return m_lastSearchKeyword; }
+    // The framed web pop-up opened last; null when there is none.
+    QWidget *frameWindow() const { return m_frameWindow; }
+    // Loads an address into the to-page view; the caller switches to page 256.
+    void loadToPageUrl(const QString &url, int viewId);
 
 signals:
     void hasPreQueue(bool has);
@@ -65,6 +75,8 @@ signals:
     void searchKeyword(QString keyword);
     void updateSearchKeyWord(QString keyword);
     void sSwitchToPage(int pageId, bool insertQueue = false);
+    void searchTextUpdate(QString text);
+    void changeLoginText(QString txt, int membertype);
 
 public slots:
     void onGotoHome();
@@ -83,6 +95,8 @@ public slots:
     void onDownloadingCountChanged(int count);
     void onAllTaskFinished();
     void onShowBallAnimation(QPoint point);
+    void onSearchKeyword(const QString &keyword);
+    void onWebJsNotify(const QString &key, const QJsonValue &value);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -93,6 +107,7 @@ private:
     void checkEntryOf(int pageId);
     void showPageOf(int pageId);
     void createProductsView();
+    void ensureToPageView();
     QList<QWidget *> pages() const;
 
     Ui::MainMidWidget *m_ui;
@@ -105,6 +120,10 @@ private:
     BallWd *m_ball;
     RemoteServerReplies *m_remoteReplies;
     CefViewWidget *m_productsView = nullptr;
+    CefViewWidget *m_toPageView = nullptr;
+    WebPageMessages *m_webPageMessages;
+    QPointer<QWidget> m_frameWindow;
+    QString m_lastSearchKeyword;
 };
 
 // The one main area, for the notices that open a page; null before it is built and after it is gone.

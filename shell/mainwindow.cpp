@@ -1,18 +1,90 @@
 #include "mainwindow.h"
 
+#include "app/appcolor.h"
 #include "app/appinfo.h"
+#include "app/fileutils.h"
+#include "app/ganalytics.h"
+#include "app/hivetranslatormanage.h"
 #include "app/singleinstance.h"
 #include "data/config.h"
+#include "data/database.h"
+#include "data/playlist.h"
+#include "dialogs/closetipdialog.h"
+#include "engine/datamanage.h"
+#include "library/playlistwd.h"
+#include "library/volumewd.h"
+#include "remote/user.h"
 #include "ui_mainwindow.h"
+#include "widgets/customshadoweffect.h"
 #include "widgets/mainwindowhook.h"
+#include "widgets/stdmessagebox.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QDebug>
-#include <QFrame>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QWindow>
 
 namespace {
 
-constexpr int kTitleBarHeight = 48;
-const QSize kStartSize(1080, 720);
+constexpr int kDragBandHeight = 59;
+constexpr int kRuntimeSyncMs = 5000;
+const char kCacheFlagKey[] = "cache/clear_web_cache_flag";
+
+bool systemTrayProbe()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool (*g_trayProbe)() = &systemTrayProbe;
+
+void configQuit()
+{
+    Config::instance()->quitApplication();
+}
+
+void (*g_quitRoutine)() = &configQuit;
+
+QString engineDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/.hive");
+}
+
+// The "v" item of the engine's own download address in its version file; empty when any step is missing.
+QString engineVersionOfFile(const QString &path, bool *readable)
+{
+    *readable = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonValue entry = document.object().value(QStringLiteral("pellmark3-3.13"));
+    if (document.isNull() || !entry.isObject() || !entry.toObject().contains(QStringLiteral("url")))
+        return QString();
+    const QUrl url(entry.toObject().value(QStringLiteral("url")).toString());
+    if (!url.isValid())
+        return QString();
+    *readable = true;
+    return QUrlQuery(url).queryItemValue(QStringLiteral("v"));
+}
+
+QString quitQuestion()
+{
+    return MainWindow::tr("<html><p>Download in progress.<br/>Are you sure you want to quit? Some files may fail to "
+                          "download or retrieve data.</p></html>");
+}
 
 } // namespace
 
@@ -20,44 +92,388 @@ MainWindow::MainWindow(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::MainWindow)
 {
-    g_mainWindow = this;
-    setCaptionVisible(false);
-    setCaptionHeight(kTitleBarHeight);
-    setDraggable(true);
-    setResizable(true);
-    setMaximizable(true);
+    Config::instance()->setConfigKeyValue(QLatin1String(kCacheFlagKey), QStringLiteral("1"));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     m_ui->setupUi(contentFrame());
-    resize(kStartSize + QSize(2 * shadowMargin(), 2 * shadowMargin()));
+    contentFrame()->setMouseTracking(true);
+    setResizable(true);
+    setCaptionVisible(false);
+    setMaximizable(true);
+    setDraggable(true);
+    setCaptionHeight(kDragBandHeight);
+    adjustToContent();
+    m_playlistWd = new PlaylistWd(this);
+    m_playlistWd->hide();
+    m_ui->mainPlayerWd->hide();
+    g_mainWindow = this;
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(AppInfo::instance()->appName());
-    connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->mainTitleWd,
+    setTitleStripStyle();
+    m_volumeWd = new VolumeWd(this);
+    m_volumeWd->hide();
+    applyCardShadow(m_playlistWd);
+    startEngineRuntimeSync();
+
+    connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
+    connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
+
+    connect(m_ui->playerwd, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
+    connect(m_ui->playerwd, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
+    connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
+    connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
+    connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
+    startSingleShots();
+    m_lastUserCheck = QDateTime::currentSecsSinceEpoch();
 
     m_timer500.setInterval(500);
     connect(&m_timer500, &QTimer::timeout, this, &MainWindow::on500Timeout);
     m_timer500.start();
+    createTrayIcon();
+    QApplication::setQuitOnLastWindowClosed(false);
+    qInfo() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
+    qInfo() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
+    installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
+    delete m_trayIcon;
     m_timer500.stop();
-    Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+    Config::instance()->setConfigKeyValue(QLatin1String(kCacheFlagKey), QStringLiteral("0"));
     delete m_ui;
 }
 
 void MainWindow::setStartedHidden(bool hidden)
 {
-    m_startedHidden = hidden;
+    m_bStartedHidden = hidden;
+}
+
+void MainWindow::setTrayProbe(bool (*probe)())
+{
+    g_trayProbe = probe ? probe : &systemTrayProbe;
+}
+
+void MainWindow::setQuitRoutine(void (*routine)())
+{
+    g_quitRoutine = routine ? routine : &configQuit;
+}
+
+bool MainWindow::isTrayAvailable()
+{
+    return g_trayProbe();
+}
+
+void MainWindow::setTitleStripStyle()
+{
+    const AppColor *colors = AppColor::instance();
+    m_ui->mainTitleWd->setStyleSheet(
+        QStringLiteral("QWidget#mainTitleWd { background:qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 "
+                       "%1,stop:1 %2); }")
+            .arg(colors->navGradientBegin(), 0, QLatin1Char(' '))
+            .arg(colors->navGradientEnd(), 0, QLatin1Char(' ')));
+}
+
+void MainWindow::startSingleShots()
+{
+    // The window is the context: a shot that fires after the window is gone does nothing.
+    QTimer::singleShot(30000, this, [] { qDebug() << "[MainWindow] silent update check: no update service"; });
+    QTimer::singleShot(5000, this, &MainWindow::sendVersionAnalytics);
+    QTimer::singleShot(10, this, [] { User::instance()->tryLogin(); });
+}
+
+void MainWindow::sendVersionAnalytics()
+{
+    const QString version = AppInfo::instance()->version().replace(QLatin1Char('.'), QLatin1Char('_'));
+    GAnalytics::instance()->sendEvent(QStringLiteral("product_version_%1").arg(version));
 }
 
 void MainWindow::on500Timeout()
 {
-    m_ui->mainTitleWd->checkClipboard();
+    // A modal dialog opened by the clipboard watch runs its own loop, in which this timer keeps firing.
+    if (m_inTick)
+        return;
+    m_inTick = true;
+    m_ui->titlewd->checkClipboard();
     if (instanceMemory && instanceMemory->takeShowRequest()) {
         qDebug() << "[MainWindow::on500Timeout] another start asked for the window";
-        // Minimised first, then normal: this also brings up a window hidden in the tray.
-        showMinimized();
-        showNormal();
-        raise();
-        activateWindow();
+        bringForward();
     }
+    checkUserLogin();
+    m_inTick = false;
+}
+
+void MainWindow::checkUserLogin()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 interval = qMax(10, AppInfo::instance()->userCheckInterval());
+    if (now - m_lastUserCheck <= interval)
+        return;
+    if (User::instance()->isLoggedIn())
+        User::instance()->tryLogin();
+    m_lastUserCheck = now;
+}
+
+void MainWindow::bringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::startEngineRuntimeSync()
+{
+    readEngineVersionFile();
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, timer] { copyEngineRuntime(timer); });
+    timer->start(kRuntimeSyncMs);
+}
+
+void MainWindow::readEngineVersionFile()
+{
+    bool readable = false;
+    const QString v = engineVersionOfFile(engineDataFolder() + QStringLiteral("/version3.json"), &readable);
+    if (!readable)
+        return;
+    const QString version = AppInfo::instance()->version();
+    if (v.isEmpty()) {
+        m_ui->titlewd->setVersionText(version);
+        return;
+    }
+    AppInfo::instance()->setEngineVersion(v);
+    m_ui->titlewd->setVersionText(version + QLatin1Char('_') + v);
+}
+
+void MainWindow::copyEngineRuntime(QTimer *timer)
+{
+    readEngineVersionFile();
+    if (AppInfo::instance()->engineVersion().isEmpty())
+        return;
+    const QString source = QCoreApplication::applicationDirPath() + QStringLiteral("/deno");
+    if (QFile::exists(source))
+        copyFileOverwrite(source, engineDataFolder() + QStringLiteral("/deno"), false);
+    timer->stop();
+    timer->deleteLater();
+}
+
+void MainWindow::createTrayIcon()
+{
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/image/logo/tunebrook/logo_2x.png")));
+    m_trayIcon->setToolTip(AppInfo::instance()->appName());
+    m_trayMenu = new QMenu(this);
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.0);
+    auto *showAction = new QAction(QStringLiteral("Show Window"), m_trayMenu);
+    auto *exitAction = new QAction(QStringLiteral("Exit"), m_trayMenu);
+    for (QAction *action : { showAction, exitAction }) {
+        action->setFont(font);
+        m_trayMenu->addAction(action);
+    }
+    m_trayMenu->setStyleSheet(QStringLiteral("QMenu { background-color: rgb(255, 255, 255); }QMenu::item:selected { "
+                                             "background-color: rgb(40, 40, 40); }"));
+    m_trayIcon->setContextMenu(m_trayMenu);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayActived);
+    connect(showAction, &QAction::triggered, this, &MainWindow::onShowTrayWindow);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::onTrayClose);
+    if (isTrayAvailable())
+        m_trayIcon->show();
+}
+
+void MainWindow::onTrayActived(QSystemTrayIcon::ActivationReason reason)
+{
+    // Many Linux tray hosts only ever report a single click.
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        onShowTrayWindow();
+}
+
+void MainWindow::onShowTrayWindow()
+{
+    bringForward();
+}
+
+void MainWindow::onShowTrayIcon()
+{
+    // Without a notification area a hidden window could not be brought back: it is minimised instead.
+    if (!isTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    m_trayIcon->show();
+    hide();
+}
+
+void MainWindow::onShowPlayer(bool show)
+{
+    m_bPlayerShown = show;
+    m_ui->mainPlayerWd->setVisible(show);
+    m_ui->playerwd->setThumbnail(QPixmap());
+}
+
+QPoint MainWindow::redBallAnimationEndPoint()
+{
+    return mapToGlobal(QPoint(0, m_ui->mainMidWd->geometry().top()));
+}
+
+bool MainWindow::masksModalWindows() const
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->inherits("QFileDialog"))
+            return false;
+        if (widget->isVisible() && widget->property("m_bNoUseMaskLayer").toString() == QLatin1String("true"))
+            return false;
+    }
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked) {
+        if (masksModalWindows())
+            showMaskLayer(true, false);
+        return true;
+    }
+    if (event->type() == QEvent::WindowUnblocked) {
+        showMaskLayer(false, false);
+        return true;
+    }
+    return BaseDialog::eventFilter(watched, event);
+}
+
+void MainWindow::placePlaylist()
+{
+    const int inset = width() == QGuiApplication::primaryScreen()->size().width() ? 0 : shadowMargin();
+    m_playlistWd->move(width() - m_playlistWd->width() - inset, height() - m_playlistWd->height() - inset - 60);
+}
+
+void MainWindow::onPlaylistShow()
+{
+    m_playlistWd->show();
+    placePlaylist();
+}
+
+void MainWindow::onPlaylistHide()
+{
+    m_playlistWd->hide();
+}
+
+void MainWindow::onVoiceCtrlClicked()
+{
+    m_volumeWd->show();
+    m_volumeWd->setFocus();
+    const QRect frame(mapToGlobal(QPoint(0, 0)), size());
+    const int shift = isMaximized() ? 18 : 0;
+    const QPoint point(frame.right() - 167 + shift, frame.bottom() - 300 + shift);
+    m_volumeWd->move(mapFromGlobal(point));
+    m_volumeWd->setFocus();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    BaseDialog::resizeEvent(event);
+    placePlaylist();
+    emit sMainWindowSizeChange(contentGeometry());
+}
+
+void MainWindow::onTrayClose()
+{
+    m_bQuitFromTray = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_quitting)
+        return;
+    DataManage *manager = DataManage::instance();
+    if (manager->hasQueuedBatch()) {
+        if (!askQuitWhileDownloading()) {
+            m_bQuitFromTray = false;
+            event->ignore();
+            return;
+        }
+        manager->setBatchAbort(true);
+        quitApplication();
+        return;
+    }
+    bool tray = Config::instance()->useSystemTrayWhenClose();
+    if (!Config::instance()->hideCloseTipDialog()) {
+        if (!confirmQuitWhileDownloading(true)) {
+            m_bQuitFromTray = false;
+            event->ignore();
+            return;
+        }
+        if (m_bDownloadQuitConfirmed || m_bQuitFromTray) {
+            if (!m_bDownloadQuitConfirmed)
+                bringForward();
+            quitApplication();
+            return;
+        }
+        bringForward();
+        CloseTipDialog tip(this);
+        if (tip.exec() == 0) {
+            event->ignore();
+            return;
+        }
+        tray = !tip.isExitChosen();
+    }
+    if (m_bQuitFromTray || !tray) {
+        quitApplication();
+        return;
+    }
+    onShowTrayIcon();
+    event->ignore();
+}
+
+bool MainWindow::askQuitWhileDownloading()
+{
+    return StdMessageBox::ask(quitQuestion(), tr("Yes"), tr("No"), this);
+}
+
+bool MainWindow::confirmQuitWhileDownloading(bool force)
+{
+    if (!force && m_bDownloadQuitConfirmed)
+        return true;
+    if (!DataManage::instance()->hasActiveTasks()) {
+        m_bDownloadQuitConfirmed = false;
+        return true;
+    }
+    m_bDownloadQuitConfirmed = true;
+    return askQuitWhileDownloading();
+}
+
+void MainWindow::quitApplication()
+{
+    m_quitting = true;
+    m_timer500.stop();
+    QPointer<MainWindow> window(this);
+    QThreadPool::globalInstance()->start([window] {
+        // Intake stops first; then the workers get a bounded time to store what they hold.
+        Database *database = Database::instance();
+        DataManage *manager = DataManage::instance();
+        database->setRunning(false);
+        manager->setRunning(0);
+        const QDeadlineTimer deadline(kQuitWaitMs);
+        if (!manager->waitUntilSettled(deadline) || !database->waitForWriter(deadline))
+            qWarning() << "[MainWindow::quitApplication] the data workers did not settle in time";
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [window] {
+                if (window)
+                    window->finishQuit();
+                else
+                    g_quitRoutine();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::finishQuit()
+{
+    HiveTranslatorManage::instance()->removeTranslator();
+    m_ui->playerwd->stop();
+    m_ui->mainMidWd->shutdown();
+    g_quitRoutine();
 }

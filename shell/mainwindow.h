@@ -2,16 +2,21 @@
 
 #include "widgets/basedialog.h"
 
+#include <QDeadlineTimer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
+class PlaylistWd;
+class QMenu;
+class VolumeWd;
 class SingleInstance;
 
 namespace Ui {
 class MainWindow;
 }
 
-// The program's main window: the title bar over the main area, in a frameless window that drags by the title
-// bar and resizes by its edges.
+// The program's one top-level window: the title bar over the main area and the player bar, the tray icon, the
+// periodic tasks, the dark mask under modal windows, and the decision between hiding to the tray and quitting.
 class MainWindow final : public BaseDialog
 {
     Q_OBJECT
@@ -21,16 +26,73 @@ public:
     ~MainWindow() override;
 
     void setStartedHidden(bool hidden);
-    bool startedHidden() const { return m_startedHidden; }
+    bool startedHidden() const { return m_bStartedHidden; }
 
     // The running instance's segment; a second start writes into it.
     SingleInstance *instanceMemory = nullptr;
 
+    // Whether a notification area is there; tests replace the probe.
+    static void setTrayProbe(bool (*probe)());
+    static bool isTrayAvailable();
+    // The routine that ends the program at the end of the quit; tests replace it, as the real one ends the loop.
+    static void setQuitRoutine(void (*routine)());
+    // How long the quit waits at most for the data workers to settle.
+    static constexpr int kQuitWaitMs = 5000;
+
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+
+signals:
+    void sMainWindowSizeChange(QRect rect);
+
 public slots:
     void on500Timeout();
+    void onShowPlayer(bool show);
+    void onPlaylistShow();
+    void onPlaylistHide();
+    void onVoiceCtrlClicked();
+    void onTrayActived(QSystemTrayIcon::ActivationReason reason);
+    void onShowTrayWindow();
+    void onShowTrayIcon();
+    void onTrayClose();
+    QPoint redBallAnimationEndPoint();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void setTitleStripStyle();
+    void startSingleShots();
+    void sendVersionAnalytics();
+    void checkUserLogin();
+    void bringForward();
+    void createTrayIcon();
+    bool masksModalWindows() const;
+    void placePlaylist();
+
+    // The JavaScript runtime the engine needs in its data folder, copied once the engine reported its version.
+    void startEngineRuntimeSync();
+    void readEngineVersionFile();
+    void copyEngineRuntime(QTimer *timer);
+
+    // Close and quit.
+    bool confirmQuitWhileDownloading(bool force);
+    bool askQuitWhileDownloading();
+    void quitApplication();
+    void finishQuit();
+
     Ui::MainWindow *m_ui;
+    VolumeWd *m_volumeWd = nullptr;
+    PlaylistWd *m_playlistWd = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    bool m_bDownloadQuitConfirmed = false;
     QTimer m_timer500;
-    bool m_startedHidden = false;
+    qint64 m_lastUserCheck = 0;
+    bool m_bStartedHidden = false;
+    bool m_bQuitFromTray = false;
+    bool m_bPlayerShown = false;
+    bool m_inTick = false;
+    bool m_quitting = false;
 };

@@ -1,5 +1,6 @@
 #include "ballwd.h"
 
+#include "compositing.h"
 #include "ui_ballwd.h"
 
 #include <QCursor>
@@ -15,7 +16,8 @@ BallWd::BallWd(QWidget *parent)
     // Without a host the ball is a window of its own: one that takes no focus and has no task-bar entry.
     const Qt::WindowFlags kind = parent ? Qt::SubWindow : Qt::ToolTip;
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | kind);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A child is see-through on any screen; a top-level window only where a compositor blends it.
+    setAttribute(Qt::WA_TranslucentBackground, parent || compositingAvailable());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // One timer for every flight, so a second flight is not cut short by the first one's hide.

@@ -1,5 +1,7 @@
 #include "bubbletipswidget.h"
 
+#include "compositing.h"
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
@@ -90,7 +92,7 @@ BubbleTipsWidget::BubbleTipsWidget(bool hasOkButton, QWidget *parent, bool verti
 void BubbleTipsWidget::setUpWindow()
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, compositingAvailable());
     setAttribute(Qt::WA_DeleteOnClose);
     // A hover tip must never take the focus from the field the user is typing in.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,5 +1,6 @@
 #include "loadingwd.h"
 
+#include "compositing.h"
 #include "ui_loadingwd.h"
 
 #include <QPainter>
@@ -10,7 +11,7 @@ LoadingWd::LoadingWd(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, compositingAvailable());
     m_ui->loadingGif->start();
 }
 

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QTimer>
 
@@ -17,9 +18,16 @@ namespace {
 
 constexpr int kPixmapCacheKilobytes = 64 * 1024;
 
-QString pixmapKey(const QString &url)
+QPixmap cacheFilePicture(const QString &url, int height)
 {
-    return QStringLiteral("picture:") + url;
+    const QString file = StoragePath::snapshotPath(url);
+    if (!QFileInfo::exists(file))
+        return {};
+    const QPixmap picture = PictureFetcher::readFile(file, height);
+    // A file that does not decode is fetched again rather than tried on every call.
+    if (picture.isNull())
+        QFile::remove(file);
+    return picture;
 }
 
 } // namespace
@@ -40,37 +48,51 @@ PictureFetcher::PictureFetcher()
     connect(engine, &Grabhiveutil::sDownloadOperateState, this, &PictureFetcher::onDownloadOperateState);
 }
 
-QPixmap PictureFetcher::cached(const QString &url)
+QPixmap PictureFetcher::readFile(const QString &path, int height)
 {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {};
+    const QString key = QStringLiteral("picture:%1:%2:%3")
+                            .arg(height)
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(path);
     QPixmap picture;
-    if (QPixmapCache::find(pixmapKey(url), &picture))
+    if (QPixmapCache::find(key, &picture))
         return picture;
-    const QString file = StoragePath::snapshotPath(url);
-    if (!QFileInfo::exists(file))
-        return {};
-    if (!picture.load(file)) {
-        // A file that does not decode is fetched again rather than tried on every call.
-        QFile::remove(file);
-        return {};
-    }
-    QPixmapCache::insert(pixmapKey(url), picture);
+    // Read down while decoding: a list of large thumbnails never holds them whole.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (height > 0 && size.isValid() && size.height() > height)
+        reader.setScaledSize(QSize(qMax(1, size.width() * height / size.height()), height));
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
     return picture;
 }
 
-void PictureFetcher::fetch(const QString &url, QObject *receiver, const Callback &done)
+QPixmap PictureFetcher::cached(const QString &url, int height) const
+{
+    // A file still being written is no picture yet, and must not be taken for a broken one.
+    if (m_requests.contains(url))
+        return {};
+    return cacheFilePicture(url, height);
+}
+
+void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done)
 {
     const QString link = url.trimmed();
     if (!isValidUrl(link)) {
         done(QPixmap());
         return;
     }
-    const QPixmap picture = cached(link);
+    const QPixmap picture = cached(link, height);
     if (!picture.isNull() || isCoolingDown(link)) {
         done(picture);
         return;
     }
     const bool idle = !m_requests.contains(link);
-    m_requests[link].askers.append({ receiver, done });
+    m_requests[link].askers.append({ receiver, done, height });
     if (idle)
         startAttempt(link);
 }
@@ -94,7 +116,7 @@ void PictureFetcher::attemptFailed(const QString &url)
     if (request->attempts > m_retryPauses.size()) {
         qInfo() << "[PictureFetcher] giving up after" << request->attempts << "attempts";
         m_failedAt.insert(url, QDateTime::currentMSecsSinceEpoch());
-        finish(url, QPixmap());
+        finish(url, false);
         return;
     }
     // Asked again from the event loop after a pause, never from inside the engine's report.
@@ -112,12 +134,12 @@ void PictureFetcher::attemptFailed(const QString &url)
     });
 }
 
-void PictureFetcher::finish(const QString &url, const QPixmap &picture)
+void PictureFetcher::finish(const QString &url, bool fetched)
 {
     const Request request = m_requests.take(url);
     for (const Asker &asker : request.askers) {
         if (asker.receiver)
-            asker.done(picture);
+            asker.done(fetched ? cacheFilePicture(url, asker.height) : QPixmap());
     }
 }
 
@@ -141,13 +163,13 @@ void PictureFetcher::onDownloadDone(int callbackId, int threadIdx)
     if (threadIdx != -1 || !m_tasks.contains(callbackId))
         return;
     const QString url = m_tasks.take(callbackId);
-    const QPixmap picture = cached(url);
-    if (picture.isNull()) {
+    // Decoded at the first asker's height, so a list of small tiles never decodes the whole picture.
+    if (cacheFilePicture(url, m_requests.value(url).askers.value(0).height).isNull()) {
         attemptFailed(url);
         return;
     }
     m_failedAt.remove(url);
-    finish(url, picture);
+    finish(url, true);
 }
 
 void PictureFetcher::onDownloadOperateState(int callbackId, int operatecode)

@@ -11,9 +11,9 @@
 #include <functional>
 
 // Pictures by URL for every page: thumbnails, site icons, banners. A picture lives in the shared thumbnail cache
-// (StoragePath::snapshotPath of its URL) and is decoded once into QPixmapCache. A missing one is downloaded by the
-// engine: one transfer per URL however many ask, at most three attempts with growing pauses, and a URL that failed
-// them all is not asked for again for a while. GUI thread only.
+// (StoragePath::snapshotPath of its URL) and is decoded once into QPixmapCache, whole or read down to a height. A
+// missing one is downloaded by the engine: one transfer per URL however many ask, at most three attempts with growing
+// pauses, and a URL that failed them all is not asked for again for a while. GUI thread only.
 class PictureFetcher final : public QObject
 {
     Q_OBJECT
@@ -23,11 +23,19 @@ public:
 
     static PictureFetcher *instance();
 
-    // The picture of the URL when its cache file holds one; null otherwise. Never starts a transfer.
-    static QPixmap cached(const QString &url);
+    // The picture of the URL when its cache file holds one and no transfer is writing it; null otherwise. Never
+    // starts a transfer. A `height` above 0 reads a taller picture down to that height.
+    QPixmap cached(const QString &url, int height = 0) const;
     // Hands the URL's picture to `done`: at once when cached, else once it has been fetched; with a null picture
     // when the URL is not a web link or every attempt failed. Nothing is called once `receiver` is gone.
-    void fetch(const QString &url, QObject *receiver, const Callback &done);
+    void fetch(const QString &url, QObject *receiver, const Callback &done) { fetchScaled(url, 0, receiver, done); }
+    // As fetch, the picture read down to `height` pixels when it is taller.
+    void fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done);
+    bool isFetching(const QString &url) const { return m_requests.contains(url.trimmed()); }
+
+    // A picture file read down to `height` pixels when taller (0: whole), decoded once while the file is unchanged;
+    // null when it holds no picture.
+    static QPixmap readFile(const QString &path, int height);
 
     // Pauses before the second, third … attempt; the number of pauses + 1 is the number of attempts.
     void setRetryPauses(const QVector<int> &milliseconds) { m_retryPauses = milliseconds; }
@@ -44,6 +52,7 @@ private:
     {
         QPointer<QObject> receiver;
         Callback done;
+        int height = 0;
     };
     struct Request
     {
@@ -55,7 +64,7 @@ private:
 
     void startAttempt(const QString &url);
     void attemptFailed(const QString &url);
-    void finish(const QString &url, const QPixmap &picture);
+    void finish(const QString &url, bool fetched);
     bool isCoolingDown(const QString &url) const;
 
     QHash<QString, Request> m_requests;  // URL -> those waiting for it

@@ -13,6 +13,7 @@
 #include "remote/user.h"
 
 #include "analyticsevents.h"
+#include "bridgescriptlog.h"
 #include "fakeengine.h"
 #include "messagecapture.h"
 #include "testhome.h"
@@ -93,10 +94,18 @@ void storeSignedInUser(const QString &name)
 }
 
 // The user information handed to the sites page (the account page gets the same).
+// Every script asked of the bridge in this run.
+BridgeScriptLog &bridgeScripts()
+{
+    CefBridge::createInstance();
+    static BridgeScriptLog log(CefBridge::instance());
+    return log;
+}
+
 QStringList userInfoScripts()
 {
     QStringList scripts;
-    for (const auto &script : CefBridge::instance()->ranScripts()) {
+    for (const auto &script : bridgeScripts().scripts()) {
         if (script.first == WebFunctions::sitesPageId && script.second.startsWith(QLatin1String("window.getUserInfo(")))
             scripts << script.second;
     }
@@ -146,7 +155,7 @@ private slots:
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         Grabhiveutil::setLibraryPath(QStringLiteral(FAKE_ENGINE));
         QVERIFY2(Grabhiveutil::instance()->isLoaded(), qPrintable(Grabhiveutil::instance()->loadError()));
-        CefBridge::createInstance();
+        bridgeScripts();
         WebFunctions::setSitesPageReady(true);
         sendAnalyticsTo(m_backend);
     }

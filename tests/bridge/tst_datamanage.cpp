@@ -81,7 +81,9 @@ private slots:
         QVERIFY(Playlist::instance()->addFile(201, 1));
         QSignalSpy removedFromQueue(Playlist::instance(), &Playlist::sRemoveMusic);
 
+        QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItems);
         DataManage::instance()->onLibraryData_GetDownloadedCallback(items);
+        QVERIFY(removed.wait());
         QVERIFY(!Database::instance()->libraryItemById(201)); // music, file gone
         QVERIFY(Database::instance()->libraryItemById(202)); // video, file there
         QVERIFY(!Database::instance()->libraryItemById(204)); // subtitle, file gone

@@ -383,6 +383,10 @@ void TestDownloadQueue::pathQuestionOnce()
 
 void TestDownloadQueue::grabPage()
 {
+    // Drawn with the edition's style sheet, as the program draws it.
+    QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     const QVector<LibraryItemPtr> items = newItems(5);
     items.at(0)->title = QStringLiteral("Morning Walk (Official Video)");
     m_page->loadAllDbLibraryItemVec(items);

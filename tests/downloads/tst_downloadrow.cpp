@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -597,6 +598,10 @@ void TestDownloadRow::otherReportsReachNoRow()
 
 void TestDownloadRow::grabStates()
 {
+    // Drawn with the edition's style sheet, as the program draws it.
+    QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     QListWidget list;
     list.resize(1000, 5 * 100 + 4);
     const auto add = [&](const QString &title, const QString &format, int state, int number) {
@@ -645,6 +650,18 @@ void TestDownloadRow::grabStates()
     const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
     QDir().mkpath(folder);
     QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states.png")));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), QPoint(300, 300));
+    QApplication::sendEvent(live.first, &event);
+    auto *menu = live.first->findChild<DownloadingMenu *>();
+    QVERIFY(menu);
+    QVERIFY(menu->grab().save(folder + QStringLiteral("/downloadrow_menu.png")));
+    menu->close();
+    auto *box = new StopDownloadMessageBox(&list);
+    box->show();
+    QTest::qWait(100);
+    QVERIFY(box->grab().save(folder + QStringLiteral("/downloadrow_stopquestion.png")));
+    box->close();
+    delete box;
 }
 
 QTEST_MAIN(TestDownloadRow)

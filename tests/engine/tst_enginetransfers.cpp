@@ -2,6 +2,8 @@
 #include "engineevents.h"
 #include "testhttpserver.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -333,6 +335,35 @@ private slots:
             QVERIFY2(each.downloaded <= each.total,
                      qPrintable(QStringLiteral("%1 of %2").arg(each.downloaded).arg(each.total)));
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
+    // A full disk fails the download without an empty record beside it; once there is room, it resumes to the
+    // whole file.
+    void fullDiskResumesOnceThereIsRoom()
+    {
+        QTemporaryDir disk;
+        if (QProcess::execute(QStringLiteral("mount"), { "-t", "tmpfs", "-o", "size=1m", "tmpfs", disk.path() }) != 0)
+            QSKIP("needs a small file system of its own (mount -t tmpfs, as root)");
+        const auto unmount = qScopeGuard([&disk] {
+            QProcess::execute(QStringLiteral("umount"), { "-l", disk.path() });
+        });
+        const qint64 size = 3 * 1024 * 1024;
+        m_server->route("/file", patternFile(size, true).withHeader("ETag", "\"v1\""));
+        const QString path = disk.filePath(QStringLiteral("full.jpg"));
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyFailure(id, 23, true);
+        QVERIFY(QFileInfo(path + ".part").size() > 0);
+        QVERIFY(QFileInfo::exists(path + ".rec"));
+        QVERIFY(!QFileInfo::exists(path + ".rec.tmp"));
+
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), { "-o", "remount,size=16m", disk.path() }), 0);
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+        QVERIFY(rangeStartOf(m_server->requests("/file").last()).toLongLong() > 0);
     }
 
     void resumeStartsOverWhenTheFileChanged()

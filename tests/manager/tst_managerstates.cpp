@@ -453,12 +453,24 @@ private slots:
         const LibraryItemPtr unfinished = m_harness.insertItem(QStringLiteral("u"), LibraryItem::KindVideo,
                                                                QStringLiteral("mp4"), m_harness.url("/u.mp4"));
         rows << unfinished;
+        // On a drive that is not mounted: the file cannot be looked at, so the item stays.
+        const LibraryItemPtr unmounted = m_harness.insertItem(QStringLiteral("d"), LibraryItem::KindMusic,
+                                                              QStringLiteral("mp3"), m_harness.url("/d.mp3"));
+        unmounted->medialocation &= ~LibraryItem::KindDownloading;
+        unmounted->locationId = StoragePath::instance()->insertLocation(QStringLiteral("/media/gone-drive/"));
+        unmounted->filePath = QStringLiteral("/media/gone-drive/music/d.mp3");
+        rows << unmounted;
         Database::instance()->flushPendingInserts();
-        QSignalSpy removed(manager(), &DataManage::sRemoveLibraryItem);
+        QSignalSpy removedOne(manager(), &DataManage::sRemoveLibraryItem);
+        QSignalSpy removed(manager(), &DataManage::sRemoveLibraryItems);
         manager()->onLibraryData_GetDownloadedCallback(rows);
-        QCOMPARE(removed.count(), 40);
+        QVERIFY(removed.wait());
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().first().value<QVector<int>>().size(), 40);
+        QCOMPARE(removedOne.count(), 0);
         QVERIFY(!ManagerHarness::row(rows.first()->fileId));
         QVERIFY(ManagerHarness::row(unfinished->fileId));
+        QVERIFY(ManagerHarness::row(unmounted->fileId));
     }
 
     void largeDownloadTipOncePerDay()

@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/storagepath.h"
 
+#include "bridgescriptlog.h"
 #include "databasefixture.h"
 #include "messagecapture.h"
 #include "testhome.h"
@@ -559,16 +560,16 @@ private slots:
     {
         Config *config = Config::instance();
         CefBridge *bridge = CefBridge::instance();
-        const int before = bridge->ranScripts().size();
+        const BridgeScriptLog log(bridge);
         WebFunctions::setSearchPageReady(false);
         config->setDownloadQuality(480);
         config->setSubtitleLanguage(QStringLiteral("it"));
-        QCOMPARE(bridge->ranScripts().size(), before);
+        QCOMPARE(log.scripts().size(), 0);
 
         WebFunctions::setSearchPageReady(true);
         int scriptsWhenSignalled = -1;
         const auto connection = connect(config, &Config::sSettingDownloadQualityChanged, this,
-                                        [&] { scriptsWhenSignalled = bridge->ranScripts().size(); });
+                                        [&] { scriptsWhenSignalled = log.scripts().size(); });
         config->setDownloadQuality(720);
         config->setSubtitleLanguage(QStringLiteral("es"));
         disconnect(connection);
@@ -578,8 +579,8 @@ private slots:
             { 2, QStringLiteral("window.downloadDefaultQuality(\"720\");") },
             { 2, QStringLiteral("window.downloadSubtitles(\"es\");") },
         };
-        QCOMPARE(bridge->ranScripts().mid(before), expected);
-        QCOMPARE(scriptsWhenSignalled, before + 1);
+        QCOMPARE(log.scripts(), expected);
+        QCOMPARE(scriptsWhenSignalled, 1);
         QCOMPARE(config->subtitleLanguage(), QStringLiteral("es"));
     }
 

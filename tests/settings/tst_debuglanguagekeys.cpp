@@ -7,6 +7,7 @@
 #include "browser/cefbridge.h"
 #include "data/storagepath.h"
 
+#include "bridgescriptlog.h"
 #include "testhome.h"
 
 #include <QKeyEvent>
@@ -63,12 +64,12 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, expected);
         HiveTranslatorManage::instance()->setLanguage(from);
-        const int scripts = CefBridge::instance()->ranScripts().size();
+        const BridgeScriptLog log(CefBridge::instance());
         KeyRecorder widget;
         QTest::keyClick(&widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(widget.keys.isEmpty());
         QCOMPARE(HiveTranslatorManage::instance()->language(), expected);
-        QCOMPARE(CefBridge::instance()->ranScripts().mid(scripts),
+        QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
                      { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(expected) } }));
         QVERIFY(!QFile::exists(StoragePath::storageFolder() + QStringLiteral(".lan")));

@@ -9,6 +9,7 @@
 #include "data/storagepath.h"
 #include "shell/languageswitch.h"
 
+#include "bridgescriptlog.h"
 #include "testhome.h"
 
 #include <QKeyEvent>
@@ -224,7 +225,7 @@ private slots:
         QFETCH(QString, pages);
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("it"));
         TranslatedLabel label(QStringLiteral("label"), &m_log);
-        const int scripts = CefBridge::instance()->ranScripts().size();
+        const BridgeScriptLog log(CefBridge::instance());
 
         switchUiLanguage(chosen);
         QCOMPARE(label.text(), text);
@@ -233,7 +234,7 @@ private slots:
         QCOMPARE(lan.readAll(), file);
         QCOMPARE(StoragePath::instance()->uiLanguage(), QString::fromLatin1(file));
         QCOMPARE(CefBridge::instance()->language(), pages);
-        QCOMPARE(CefBridge::instance()->ranScripts().mid(scripts),
+        QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
                      { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(pages) } }));
     }

@@ -63,12 +63,13 @@ private slots:
 
         {
             ProbeConnection probe(programDatabase);
-            QVERIFY(probe.exec(QStringLiteral("UPDATE config SET value = '1' WHERE param = ?"),
+            QVERIFY(probe.exec(QStringLiteral("UPDATE config SET value = '0' WHERE param = ?"),
                                { QStringLiteral("cache/clear_web_cache_flag") }));
         }
-        QCOMPARE(configValue(programDatabase, QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("1"));
+        QCOMPARE(configValue(programDatabase, QStringLiteral("cache/clear_web_cache_flag")), QStringLiteral("0"));
+        // A start into the tray builds the window too, which marks the flag while it lives.
         runUntil({ QStringLiteral("-m") },
-                 [&] { return configValue(programDatabase, "cache/clear_web_cache_flag") == QLatin1String("0"); });
+                 [&] { return configValue(programDatabase, "cache/clear_web_cache_flag") == QLatin1String("1"); });
         QCOMPARE(configValue(programDatabase, QStringLiteral("ga_client_id")), clientId);
     }
 

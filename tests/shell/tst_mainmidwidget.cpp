@@ -67,7 +67,10 @@ private slots:
         QVERIFY(m_fixture.start());
         WebViewFactory::setMaker([this](const QString &url, int viewId, QWidget *parent) {
             ++m_madeViews;
-            return new CefViewWidget(url, viewId, parent);
+            m_madeUrl = url;
+            auto *view = new CefViewWidget(parent);
+            view->setViewId(viewId);
+            return view;
         });
     }
 
@@ -196,7 +199,7 @@ private slots:
         CefViewWidget *view = m_area->productsView();
         QVERIFY(view);
         QCOMPARE(view->viewId(), 8192);
-        QCOMPARE(view->url(), QStringLiteral("http://127.0.0.1:9/products"));
+        QCOMPARE(m_madeUrl, QStringLiteral("http://127.0.0.1:9/products"));
         QVERIFY(view->pageId() >= 0x10000004);
         QVERIFY(CefBridge::instance()->embeddedViews().contains(view));
     }
@@ -342,6 +345,7 @@ private:
     std::unique_ptr<QWidget> m_host;
     MainMidWidget *m_area = nullptr;
     int m_madeViews = 0;
+    QString m_madeUrl;
 };
 
 QTEST_MAIN(TestMainMidWidget)

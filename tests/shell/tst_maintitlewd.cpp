@@ -1,6 +1,7 @@
 // The title bar: the search box, the clipboard offer through the main window's 500 ms timer, the option menu
 // and the interface languages.
 
+#include "bridgescriptlog.h"
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -111,6 +113,17 @@ private slots:
         QCOMPARE(associate.first().first().toBool(), false);
     }
 
+    void versionTextIsNeverClipped()
+    {
+        auto *version = m_title->findChild<QLabel *>(QStringLiteral("appVersion"));
+        m_title->setVersionText(QStringLiteral("10.9.5_2023.03.28"));
+        for (bool focused : { false, true }) {
+            focused ? m_title->onSearchEditFocused() : m_title->onSearchEditUnfocused();
+            QApplication::processEvents();
+            QVERIFY2(version->width() >= version->sizeHint().width(), qPrintable(QString::number(version->width())));
+        }
+    }
+
     void returnSendsTheSimplifiedKeyword_data()
     {
         QTest::addColumn<QString>("typed");
@@ -190,8 +203,13 @@ private slots:
             if (action->isSeparator())
                 continue;
             labels.append(action->text());
-            if (!action->icon().isNull())
-                marks.append(action->text());
+            if (action->icon().isNull())
+                continue;
+            marks.append(action->text());
+            // A highlighted row is accent-coloured: the mark there must not be the accent-coloured one.
+            const QImage normal = action->icon().pixmap(24, QIcon::Normal).toImage();
+            QVERIFY(action->icon().pixmap(24, QIcon::Active).toImage() != normal);
+            QVERIFY(action->icon().pixmap(24, QIcon::Selected).toImage() != normal);
         }
         QCOMPARE(labels, (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Svenska",
                                         "Nederlands", "Español", "日本語" }));
@@ -209,7 +227,7 @@ private slots:
     {
         m_title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
         QMenu *languages = m_title->optionMenu()->findChild<QMenu *>(QStringLiteral("option_menu_lang"));
-        const int scripts = CefBridge::instance()->ranScripts().size();
+        const BridgeScriptLog log(CefBridge::instance());
         for (QAction *action : languages->actions()) {
             if (action->text() == QLatin1String("Nederlands"))
                 action->trigger();
@@ -219,7 +237,7 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("nl"));
         QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("nl"));
         QCOMPARE(CefBridge::instance()->language(), QStringLiteral("nl"));
-        const auto ran = CefBridge::instance()->ranScripts().mid(scripts);
+        const auto ran = log.scripts();
         QVERIFY(ran.contains(qMakePair(CefBridge::homeContentView,
                                        QStringLiteral("window.gtagClientEvent('nl', 'language', 'surface')"))));
         m_title->onUseLang(QString());

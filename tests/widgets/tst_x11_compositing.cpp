@@ -2,8 +2,11 @@
 // shadow image, so their corners never turn black; once something owns _NET_WM_CM_S<n>, new windows get the shadow.
 
 #include "widgets/autoclosemessagebox.h"
+#include "widgets/ballwd.h"
 #include "widgets/basedialog.h"
+#include "widgets/bubbletipswidget.h"
 #include "widgets/compositing.h"
+#include "widgets/loadingwd.h"
 
 #include "app/productconfig.h"
 #include "testhome.h"
@@ -36,6 +39,21 @@ bool claimCompositorSelection()
     return true;
 }
 
+// The kit's see-through top-level windows: translucent only where a compositor can blend them.
+void checkFloatingWindows(bool translucent)
+{
+    BubbleTipsWidget tip;
+    QCOMPARE(tip.testAttribute(Qt::WA_TranslucentBackground), translucent);
+    LoadingWd loading;
+    QCOMPARE(loading.testAttribute(Qt::WA_TranslucentBackground), translucent);
+    BallWd ball;
+    QCOMPARE(ball.testAttribute(Qt::WA_TranslucentBackground), translucent);
+    // Inside a window it blends with its parent's pixels, which needs no compositor.
+    QWidget host;
+    BallWd child(&host);
+    QVERIFY(child.testAttribute(Qt::WA_TranslucentBackground));
+}
+
 } // namespace
 
 class TestX11Compositing : public QObject
@@ -66,6 +84,7 @@ private slots:
 
         AutoCloseMessageBox toast(nullptr, 400);
         QVERIFY(!toast.testAttribute(Qt::WA_TranslucentBackground));
+        checkFloatingWindows(false);
     }
 
     void shadowOnceACompositorRuns()
@@ -78,6 +97,7 @@ private slots:
         QVERIFY(dialog.styleSheet().contains(QStringLiteral("border-image: url(:/image/main_window_shadow.png) 20")));
         AutoCloseMessageBox toast(nullptr, 400);
         QVERIFY(toast.testAttribute(Qt::WA_TranslucentBackground));
+        checkFloatingWindows(true);
     }
 
 private:

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "qcefconfig.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QApplication;
+class QCefView;
+class QNetworkCookie;
+class QWebEngineDownloadItem;
+class QWebEnginePage;
+class QWebEngineProfile;
+
+// The browser context: one per process, on main's stack, made before the first view and gone after the last.
+// It sets up the default profile (cache, cookies, user agent), the script every page starts with, the
+// routing of downloads to their views, and a mirror of the cookie store that any thread may read.
+class QCefContext final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: Qt WebEngine needs shared GL contexts and its schemes known that early.
+    static void prepareApplication(const QString &schemeName = QStringLiteral("cefview"));
+
+    QCefContext(QApplication *app, int argc, char **argv, const QCefConfig *config);
+    ~QCefContext() override;
+
+    static QCefContext *instance();
+    const QCefConfig *cefConfig() const { return &m_config; }
+
+    // Asks for the cookies of the address; sGetUrlCookiesComplete answers with its site's cookie text.
+    bool VisitUrlCookies(const QString &url, bool withHttpOnlyCookies);
+    // Loads every stored cookie into the mirror; sGetAllCookiesComplete follows.
+    bool VisitAllCookies();
+    // "name=value; ..." of the cookies of a domain and its sub-domains (".example.com"); safe on any thread.
+    QString getUrlCookiesCache(const QString &domain) const;
+
+    // For the views.
+    static QWebEngineProfile *viewProfile();
+    static QString bridgeObjectName();
+    static void trackView(QCefView *view);
+
+signals:
+    void sGetUrlCookiesComplete(const QString &url, const QString &cookies);
+    void sGetAllCookiesComplete();
+
+private:
+    void setUpProfile();
+    void installStartScript();
+    void applyChromiumSwitches() const;
+    void onDownloadRequested(QWebEngineDownloadItem *download);
+
+    QCefConfig m_config;
+    QWebEngineProfile *m_profile = nullptr;
+    QList<QPointer<QCefView>> m_views;
+    QHash<quint32, QString> m_savePaths;
+    QWebEnginePage *m_storeStarter = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+#include <QWebEnginePage>
+
+#include <functional>
+
+class QCefView;
+
+// A view's page: new windows and console lines go to the view that shows it.
+class QCefPage final : public QWebEnginePage
+{
+    Q_OBJECT
+
+public:
+    QCefPage(QWebEngineProfile *profile, QObject *parent);
+
+    void setView(QCefView *view) { m_view = view; }
+    QCefView *view() const { return m_view; }
+    // A page made only to learn where a new window was going: the address goes here and is not loaded.
+    void setTargetCatcher(std::function<void(const QUrl &)> catcher) { m_targetCatcher = std::move(catcher); }
+
+protected:
+    QWebEnginePage *createWindow(WebWindowType type) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber,
+                                  const QString &sourceID) override;
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+
+private:
+    QPointer<QCefView> m_view;
+    std::function<void(const QUrl &)> m_targetCatcher;
+};

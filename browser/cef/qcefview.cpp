@@ -1,0 +1,259 @@
+#include "qcefview.h"
+
+#include "cefviewclientobject.h"
+#include "qcefcontext.h"
+#include "qcefdownloaditem.h"
+#include "qcefpage.h"
+
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineHistory>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kLoadedStatus = 200;
+constexpr QSize kDefaultPopupSize(800, 600);
+
+} // namespace
+
+QCefView::QCefView(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QCefContext::trackView(this);
+}
+
+QCefView::QCefView(const QString &url, const QCefSetting *setting, QWidget *parent)
+    : QCefView(parent)
+{
+    if (setting)
+        m_setting = *setting;
+    navigateToUrl(url);
+}
+
+QCefView::~QCefView()
+{
+    // The view before its page, the page before the profile.
+    delete m_view;
+    delete m_page;
+}
+
+void QCefView::ensurePage()
+{
+    if (m_page)
+        return;
+    auto *page = new QCefPage(QCefContext::viewProfile(), this);
+    m_page = page;
+    m_page->setView(this);
+    m_view = new QWebEngineView(this);
+    m_view->setPage(m_page);
+    layout()->addWidget(m_view);
+    m_channel = new QWebChannel(m_page);
+    m_client = new CefViewClientObject(m_channel);
+    m_channel->registerObject(QCefContext::bridgeObjectName(), m_client);
+    m_page->setWebChannel(m_channel);
+    applySetting(m_setting);
+    connectPage();
+}
+
+void QCefView::applySetting(const QCefSetting &setting)
+{
+    QWebEngineSettings *settings = m_page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, setting.javascriptAccessClipboard());
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    if (setting.backgroundColor().isValid())
+        m_page->setBackgroundColor(setting.backgroundColor());
+}
+
+void QCefView::connectPage()
+{
+    connect(m_client, &CefViewClientObject::sInvoked, this, [this](const QString &method, const QVariantList &args) {
+        emit invokeMethod(0, MainFrameID, method, args);
+    });
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+        m_loading = true;
+        emit loadStart();
+        emit loadingStateChanged(true, browserCanGoBack(), browserCanGoForward());
+    });
+    connect(m_page, &QWebEnginePage::loadProgress, this,
+            [this](int percent) { emit loadingProgressChanged(percent / 100.0); });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_loading = false;
+        if (!ok)
+            emit loadError(-1, tr("The page could not be loaded."), m_page->requestedUrl().toString());
+        emit loadingStateChanged(false, browserCanGoBack(), browserCanGoForward());
+        emit loadEnd(ok ? kLoadedStatus : 0);
+    });
+    connect(m_page, &QWebEnginePage::urlChanged, this, &QCefView::onPageUrlChanged);
+    connect(m_page, &QWebEnginePage::titleChanged, this, &QCefView::titleChanged);
+    connect(m_page, &QWebEnginePage::iconChanged, this, &QCefView::faviconChanged);
+    connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
+    connect(m_page, &QWebEnginePage::windowCloseRequested, this, &QCefView::onWindowCloseRequested);
+    connect(m_page, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect &geometry) {
+        if (isWindow() && geometry.isValid())
+            resize(geometry.size());
+    });
+}
+
+void QCefView::onPageUrlChanged(const QUrl &url)
+{
+    emit addressChanged(MainFrameID, url.toString());
+    if (!m_opener || m_popupAnnounced || url.isEmpty())
+        return;
+    m_popupAnnounced = true;
+    QString name;
+    QRect rect = geometry();
+    QCefSetting settings = m_setting;
+    bool noScriptAccess = false;
+    if (m_opener->onNewPopup(MainFrameID, url.toString(), name, CefWindowOpenDispositionNewPopup, rect, settings,
+                             noScriptAccess))
+        close();
+}
+
+void QCefView::onWindowCloseRequested()
+{
+    if (!onRequestCloseFromWeb() && isWindow())
+        close();
+}
+
+void QCefView::navigateToUrl(const QString &url)
+{
+    ensurePage();
+    m_page->setUrl(QUrl::fromUserInput(url));
+}
+
+void QCefView::browserReload()
+{
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Reload);
+}
+
+void QCefView::browserGoBack()
+{
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void QCefView::browserGoForward()
+{
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Forward);
+}
+
+bool QCefView::browserCanGoBack() const
+{
+    return m_page && m_page->history()->canGoBack();
+}
+
+bool QCefView::browserCanGoForward() const
+{
+    return m_page && m_page->history()->canGoForward();
+}
+
+bool QCefView::browserIsLoading() const
+{
+    return m_loading;
+}
+
+bool QCefView::executeJavascriptWithResult(qint64, const QString &code, const QString &, const QString &)
+{
+    if (!m_page)
+        return false;
+    m_page->runJavaScript(code);
+    return true;
+}
+
+void QCefView::registerChannelObject(const QString &name, QObject *object)
+{
+    ensurePage();
+    m_channel->registerObject(name, object);
+}
+
+QUrl QCefView::pageUrl() const
+{
+    return m_page ? m_page->url() : QUrl();
+}
+
+QWebEnginePage *QCefView::page() const
+{
+    return m_page;
+}
+
+QWebEnginePage *QCefView::createWindowPage(QWebEnginePage::WebWindowType type)
+{
+    switch (type) {
+    case QWebEnginePage::WebBrowserTab:
+        return newTabProbe(CefWindowOpenDispositionNewForegroundTab);
+    case QWebEnginePage::WebBrowserBackgroundTab:
+        return newTabProbe(CefWindowOpenDispositionNewBackgroundTab);
+    case QWebEnginePage::WebBrowserWindow:
+        return newTabProbe(CefWindowOpenDispositionNewWindow);
+    case QWebEnginePage::WebDialog:
+        return newPopup();
+    }
+    return nullptr;
+}
+
+QWebEnginePage *QCefView::newTabProbe(CefWindowOpenDisposition disposition)
+{
+    auto *probe = new QCefPage(QCefContext::viewProfile(), this);
+    QPointer<QCefView> self(this);
+    probe->setTargetCatcher([self, disposition](const QUrl &target) {
+        if (!self)
+            return;
+        QRect rect;
+        QCefSetting settings = self->m_setting;
+        self->onNewBrowser(QString(), target.toString(), QString(), disposition, rect, settings);
+    });
+    return probe;
+}
+
+QWebEnginePage *QCefView::newPopup()
+{
+    auto *popup = new QCefView(nullptr);
+    popup->setObjectName(QStringLiteral("CefBrowserWindow"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->m_setting = m_setting;
+    popup->m_opener = this;
+    popup->resize(kDefaultPopupSize);
+    popup->ensurePage();
+    popup->show();
+    return popup->m_page;
+}
+
+void QCefView::handleDownload(const QSharedPointer<QCefDownloadItem> &item, bool isNew)
+{
+    QCefView *target = m_opener ? m_opener.data() : this;
+    if (isNew)
+        target->onNewDownloadItem(item, item->suggestedFileName());
+    else
+        target->onUpdateDownloadItem(item);
+}
+
+QCefView *QCefView::onNewBrowser(const QString &, const QString &, const QString &, CefWindowOpenDisposition, QRect &,
+                                 QCefSetting &)
+{
+    return nullptr;
+}
+
+bool QCefView::onNewPopup(qint64, const QString &, QString &, CefWindowOpenDisposition, QRect &, QCefSetting &, bool &)
+{
+    return false;
+}
+
+void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &)
+{
+    item->cancel();
+}
+
+void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &)
+{
+}
+
+bool QCefView::onRequestCloseFromWeb()
+{
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+
+class QCefDownloadItem;
+
+// The ordinary file downloads pages start: each is saved where the user says and forgotten when it ends.
+class DownloadManager final
+{
+public:
+    using ItemMap = QMap<quint32, QSharedPointer<QCefDownloadItem>>;
+
+    static ItemMap &instance();
+    static void AddNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName);
+    static void UpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item);
+    // At quit: every running download is cancelled and forgotten.
+    static void cancelAll();
+
+private:
+    static void log(const char *heading, const QSharedPointer<QCefDownloadItem> &item, const QString &name);
+};

@@ -1,0 +1,705 @@
+#include "librarylistpage.h"
+
+#include "ui_librarylistpage.h"
+
+#include "app/shellhelpers.h"
+#include "app/texthelpers.h"
+#include "browser/cefbridge.h"
+#include "data/playlist.h"
+#include "data/storagepath.h"
+#include "engine/datamanage.h"
+#include "library/downloadedoperatewd.h"
+#include "library/nofilesyet.h"
+#include "widgets/autoclosemessagebox.h"
+#include "widgets/ballwd.h"
+#include "widgets/downloadbaselistwidget.h"
+#include "widgets/stdmessagebox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QThreadPool>
+
+namespace {
+
+const char *const kAccentColor = "rgba(28, 141, 252, 1)";
+constexpr int kPlayClickArea = 11;
+constexpr int kDefaultPlaylist = 1;
+
+LibraryListPage::DeleteQuestion &deleteQuestion()
+{
+    static LibraryListPage::DeleteQuestion question = [](const QString &text, QWidget *parent) {
+        return StdMessageBox::ask(text, LibraryListPage::tr("Delete"), LibraryListPage::tr("Cancel"), parent);
+    };
+    return question;
+}
+
+QString headerButtonStyle(const QString &name)
+{
+    return QStringLiteral("QPushButton{border-image:url(:/image/download_list_widget/%1_n.png);border:0;"
+                          "background:transparent;padding:0;}"
+                          "QPushButton:hover{border-image:url(:/image/download_list_widget/%1_h_tunebrook.png);}"
+                          "QPushButton:pressed{border-image:url(:/image/download_list_widget/%1_h_tunebrook.png);}"
+                          "QPushButton:disabled{border-image:url(:/image/download_list_widget/%1_d.png);}")
+        .arg(name);
+}
+
+bool isSweptKind(int medialocation)
+{
+    return medialocation == LibraryItem::KindMusic || medialocation == LibraryItem::KindVideo
+        || medialocation == LibraryItem::KindSubtitle || medialocation == LibraryItem::KindImage;
+}
+
+int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i)->fileId == fileId)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void LibraryListPage::setDeleteQuestion(DeleteQuestion question)
+{
+    deleteQuestion() = std::move(question);
+}
+
+LibraryListPage::LibraryListPage(const Kind &kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_ui(std::make_unique<Ui::LibraryListPage>())
+{
+    m_ui->setupUi(this);
+    m_emptyPanel = new NoFilesYet(this);
+    m_emptyPanel->hide();
+    m_emptyPanel->setHomeLinkText();
+    m_noMatchLabel = new QLabel(this);
+    m_noMatchLabel->hide();
+    setSearchButtons(false);
+    m_ui->playallBtn->setVisible(kind.fileType == LibraryItem::KindMusic);
+    m_ui->playallBtn->setStyleSheet(
+        QStringLiteral("QPushButton {background:%1;color:#FFFFFF;border:0;border-radius:4px;font-weight:460;"
+                       "font-size:14px;padding-left:4px;}QPushButton:hover {background:%2;}"
+                       "QPushButton:disabled {background:%3;}")
+            .arg(QLatin1String(kAccentColor), QStringLiteral("rgba(28, 141, 252, 0.7)"),
+                 QStringLiteral("rgba(28, 141, 252, 0.3)")));
+    // Set once: a rule appended per menu opening would grow the sheet and re-polish the page every time.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("LibraryListPage{background:white;} QListWidget{border:0;background:white;}"
+                                 "QLineEdit{border:1px solid #EAEFF3;border-radius:4px;padding:0 24px 0 8px;"
+                                 "font-size:13px;}QLineEdit:focus{border-color:rgba(28, 141, 252, 1);}"
+                                 "QListWidget::item:selected{background:#f7f7f7;}"
+                                 "QListWidget::item:hover{background:#fafafa;}"));
+    m_ui->mainList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_ui->mainList->verticalScrollBar()->setSingleStep(12);
+    m_ui->mainList->setStyleSheet(m_ui->mainList->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
+    m_ui->emptyallBtn->setStyleSheet(headerButtonStyle(QStringLiteral("delete")));
+    m_ui->openfolderBtn->setStyleSheet(headerButtonStyle(QStringLiteral("open_folder")));
+    setTooltips();
+    m_filterTimer.setSingleShot(true);
+    m_filterTimer.setInterval(kFilterDelayMs);
+    connect(&m_filterTimer, &QTimer::timeout, this, &LibraryListPage::runFilter);
+    connectServices();
+}
+
+LibraryListPage::~LibraryListPage() = default;
+
+void LibraryListPage::connectServices()
+{
+    for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
+        connect(view, &DownloadBaseListWidget::sScrollBarMax, this, &LibraryListPage::onScrollBarMax);
+        connect(view, &DownloadBaseListWidget::sScrollBarMin, this, &LibraryListPage::onScrollBarMin);
+    }
+    connect(m_ui->openfolderBtn, &QPushButton::clicked, this, &LibraryListPage::onOpenfolderClicked);
+    connect(m_ui->emptyallBtn, &QPushButton::clicked, this, &LibraryListPage::onEmptyallClicked);
+    connect(m_ui->playallBtn, &QPushButton::clicked, this, &LibraryListPage::onPlayallClicked);
+    connect(m_ui->searchEdit, &QLineEdit::textChanged, this, &LibraryListPage::onSearchEditChanged);
+    connect(m_ui->searchEdit, &QLineEdit::textChanged, this, &LibraryListPage::sSearchTextChanged);
+    connect(m_ui->clearSearchBtn, &QPushButton::clicked, this, &LibraryListPage::onClearSearchBtnClicked);
+    DataManage *hub = DataManage::instance();
+    connect(hub, &DataManage::sArchivesLibraryItem, this, &LibraryListPage::onArchivesLibraryItem);
+    connect(hub, &DataManage::sRemoveLibraryItem, this, &LibraryListPage::onDbRemoveLibraryItem);
+    connect(hub, &DataManage::sRemoveLibraryItems, this, &LibraryListPage::onRemoveLibraryItems);
+    connect(hub, &DataManage::sChangeFileState, this, &LibraryListPage::onChangeFileState);
+    if (m_kind.playQueue) {
+        connect(hub, &DataManage::sPlayMusic, this, &LibraryListPage::onPlayMusic);
+        connect(Playlist::instance(), &Playlist::sAlreadyInPlaylist, this, &LibraryListPage::onAlreadyInPlaylist);
+    }
+}
+
+// ---- The item list and the row window
+
+void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr> &items)
+{
+    m_items = items.toVector();
+    renumber();
+    topUp(m_ui->mainList, m_kind.pageSize);
+    updateDownloadedCount();
+}
+
+int LibraryListPage::rowCount() const
+{
+    return m_ui->mainList->count();
+}
+
+int LibraryListPage::searchRowCount() const
+{
+    return m_ui->searchList->count();
+}
+
+bool LibraryListPage::isSearchView(const DownloadBaseListWidget *view) const
+{
+    return view == m_ui->searchList;
+}
+
+QVector<LibraryItemPtr> &LibraryListPage::listOf(const DownloadBaseListWidget *view)
+{
+    return isSearchView(view) ? m_results : m_items;
+}
+
+int LibraryListPage::positionOf(const LibraryItem &item, const DownloadBaseListWidget *view) const
+{
+    // The kept position is checked, so an item moved by another page's numbering is still found.
+    const QVector<LibraryItemPtr> &list = isSearchView(view) ? m_results : m_items;
+    const int kept = isSearchView(view) ? item.searchRowNumber[m_kind.slot] : item.rowNumber[m_kind.slot];
+    if (kept >= 0 && kept < list.size() && list.at(kept)->fileId == item.fileId)
+        return kept;
+    return indexOfFileId(list, item.fileId);
+}
+
+DownloadedOperateWd *LibraryListPage::rowAt(const DownloadBaseListWidget *view, int row) const
+{
+    return static_cast<DownloadedOperateWd *>(view->itemWidget(view->item(row)));
+}
+
+LibraryItemPtr LibraryListPage::neighbour(DownloadBaseListWidget *view, Side side)
+{
+    const QVector<LibraryItemPtr> &list = listOf(view);
+    if (view->count() == 0)
+        return list.isEmpty() ? LibraryItemPtr() : list.first();
+    const DownloadedOperateWd *edge = rowAt(view, side == Before ? 0 : view->count() - 1);
+    if (!edge)
+        return {};
+    const int position = indexOfFileId(list, edge->fileId());
+    if (position < 0)
+        return {};
+    const int next = side == Before ? position - 1 : position + 1;
+    return next >= 0 && next < list.size() ? list.at(next) : LibraryItemPtr();
+}
+
+void LibraryListPage::addRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, Side side, bool scroll)
+{
+    if (m_kind.slides && view->count() >= m_kind.pageSize)
+        removeRowAt(view, side == Before ? view->count() - 1 : 0);
+    auto *listItem = new QListWidgetItem;
+    listItem->setSizeHint(QSize(0, 100));
+    if (side == Before)
+        view->insertItem(0, listItem);
+    else
+        view->addItem(listItem);
+    auto *row = new DownloadedOperateWd(item->fileId, listItem, this);
+    fillRow(row, *item, isSearchView(view));
+    row->setLibraryItem(item);
+    view->setItemWidget(listItem, row);
+    connectRow(row);
+    m_noMatchLabel->hide();
+    if (scroll)
+        view->scrollToItem(listItem, QAbstractItemView::EnsureVisible);
+}
+
+void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item, bool searchView) const
+{
+    row->setNew(item.isNew());
+    row->setDateText(item.createtm);
+    row->setSizeText(item.sizeText());
+    row->setFormat(item.format);
+    row->setKind(m_kind.rowKind >= 0 ? m_kind.rowKind : item.medialocation);
+    row->setIndex(searchView ? item.searchRowNumber[m_kind.slot] : item.rowNumber[m_kind.slot]);
+    const bool picture = m_kind.fileType == LibraryItem::KindImage || (!item.isVideo() && !item.isMusic());
+    row->setQualityVisible(item.quality >= 1 && !picture);
+    const bool kbits = m_kind.fileType == LibraryItem::KindMusic || (m_kind.fileType == 0 && item.isMusic());
+    row->setQualityText(QString::number(item.quality) + (kbits ? QLatin1Char('K') : QLatin1Char('P')));
+    row->setSubtitleVisible(item.hasCc == 1);
+    row->setDuration(item.duration());
+    if (item.showSnapshot == 1)
+        row->setThumbnail(item.medialocation == LibraryItem::KindImage ? item.filePath : item.snapshot);
+    row->setFavicon(item.favicon);
+    if (item.isMusic())
+        row->setLyricsBadge();
+    row->setTitle(item.title);
+}
+
+void LibraryListPage::connectRow(DownloadedOperateWd *row)
+{
+    connect(row, &DownloadedOperateWd::sPlayItem, this, &LibraryListPage::onPlayItem);
+    connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &LibraryListPage::onOpenFileLocation);
+    connect(row, &DownloadedOperateWd::sCopyLink, this, &LibraryListPage::onCopyLink);
+    connect(row, &DownloadedOperateWd::sOpenLinkInBrowser, this, &LibraryListPage::onOpenLinkInBrowser);
+    connect(row, &DownloadedOperateWd::sRemoveItem, this, &LibraryListPage::onOperateWdRemoveItem);
+    connect(row, &DownloadedOperateWd::sClickedItem, this, &LibraryListPage::onClickedItem);
+    connect(row, &DownloadedOperateWd::sRightClickedItem, this, &LibraryListPage::onRightClickedItem);
+    if (m_kind.playQueue)
+        connect(row, &DownloadedOperateWd::sAddPlaylist, this, &LibraryListPage::onAddPlaylist);
+}
+
+void LibraryListPage::removeRowAt(DownloadBaseListWidget *view, int row)
+{
+    QListWidgetItem *listItem = view->item(row);
+    if (QWidget *widget = view->itemWidget(listItem))
+        widget->deleteLater();
+    delete view->takeItem(row);
+}
+
+bool LibraryListPage::removeRowOf(DownloadBaseListWidget *view, int fileId)
+{
+    for (int row = view->count() - 1; row >= 0; --row) {
+        const DownloadedOperateWd *widget = rowAt(view, row);
+        if (widget && widget->fileId() == fileId) {
+            removeRowAt(view, row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LibraryListPage::onScrollBarMax()
+{
+    auto *view = qobject_cast<DownloadBaseListWidget *>(sender());
+    if (!view)
+        return;
+    if (const LibraryItemPtr next = neighbour(view, After))
+        addRow(view, next, After, true);
+}
+
+void LibraryListPage::onScrollBarMin()
+{
+    auto *view = qobject_cast<DownloadBaseListWidget *>(sender());
+    if (!view)
+        return;
+    if (const LibraryItemPtr previous = neighbour(view, Before))
+        addRow(view, previous, Before, true);
+}
+
+void LibraryListPage::refill()
+{
+    DownloadBaseListWidget *view = m_ui->stackedWidget->currentIndex() == 1 ? m_ui->searchList : m_ui->mainList;
+    if (const LibraryItemPtr next = neighbour(view, After))
+        addRow(view, next, After, false);
+    else if (const LibraryItemPtr previous = neighbour(view, Before))
+        addRow(view, previous, Before, false);
+}
+
+void LibraryListPage::topUp(DownloadBaseListWidget *view, int rows)
+{
+    while (view->count() < rows) {
+        LibraryItemPtr item = neighbour(view, After);
+        const Side side = item ? After : Before;
+        if (!item)
+            item = neighbour(view, Before);
+        if (!item)
+            return;
+        addRow(view, item, side, false);
+    }
+}
+
+void LibraryListPage::renumber()
+{
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items.at(i)->rowNumber[m_kind.slot] = i;
+    // The view shows a run of consecutive entries: its rows follow the first one's position.
+    const DownloadedOperateWd *top = m_ui->mainList->count() ? rowAt(m_ui->mainList, 0) : nullptr;
+    const int first = top ? indexOfFileId(m_items, top->fileId()) : -1;
+    if (first < 0)
+        return;
+    for (int row = 0; row < m_ui->mainList->count(); ++row) {
+        if (DownloadedOperateWd *widget = rowAt(m_ui->mainList, row))
+            widget->setIndex(first + row);
+    }
+}
+
+// ---- Changes from the hub
+
+bool LibraryListPage::accepts(const LibraryItem &item) const
+{
+    return !item.isDownloading() && (item.medialocation & m_kind.acceptedKinds) != 0;
+}
+
+void LibraryListPage::onArchivesLibraryItem(LibraryItemPtr item)
+{
+    if (!item || !accepts(*item))
+        return;
+    if (m_kind.fileType == 0) {
+        DataManage::instance()->addDownloadedItem(item);
+        emit DataManage::instance()->sUpdateRepeatDownState();
+    }
+    m_items.prepend(item);
+    renumber();
+    updateDownloadedCount();
+    if (m_ui->mainList->count() < m_kind.pageSize) {
+        if (const LibraryItemPtr previous = neighbour(m_ui->mainList, Before))
+            addRow(m_ui->mainList, previous, Before, false);
+    }
+    renumber();
+}
+
+void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
+{
+    if (!item)
+        return;
+    if (m_kind.fileType == 0) {
+        DataManage::instance()->removeDownloadedItem(item);
+        emit DataManage::instance()->sUpdateRepeatDownState();
+    }
+    const int position = positionOf(*item, m_ui->mainList);
+    if (position >= 0)
+        m_items.removeAt(position);
+    const int result = indexOfFileId(m_results, item->fileId);
+    if (result >= 0)
+        m_results.removeAt(result);
+    const bool lostRow = removeRowOf(m_ui->searchList, item->fileId) | removeRowOf(m_ui->mainList, item->fileId);
+    if (lostRow)
+        refill();
+    renumber();
+    updateDownloadedCount();
+    if (m_searching && m_ui->searchList->count() == 0)
+        runFilter();
+}
+
+void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
+{
+    const QSet<int> gone(fileIds.cbegin(), fileIds.cend());
+    const auto isGone = [&gone](const LibraryItemPtr &item) { return gone.contains(item->fileId); };
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), isGone), m_items.end());
+    m_results.erase(std::remove_if(m_results.begin(), m_results.end(), isGone), m_results.end());
+    for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
+        const int shown = view->count();
+        view->setUpdatesEnabled(false);
+        for (int row = view->count() - 1; row >= 0; --row) {
+            const DownloadedOperateWd *widget = rowAt(view, row);
+            if (widget && gone.contains(widget->fileId()))
+                removeRowAt(view, row);
+        }
+        topUp(view, qMin(shown, m_kind.pageSize));
+        view->setUpdatesEnabled(true);
+    }
+    if (m_kind.fileType == 0) {
+        for (const int fileId : fileIds)
+            DataManage::instance()->removeDownloadedItemById(fileId);
+        emit DataManage::instance()->sUpdateRepeatDownState();
+    }
+    renumber();
+    updateDownloadedCount();
+}
+
+void LibraryListPage::onChangeFileState(int fileId, LibraryItem::FileState fileState)
+{
+    const int position = indexOfFileId(m_items, fileId);
+    if (position >= 0)
+        m_items.at(position)->state = fileState;
+    for (int row = m_ui->mainList->count() - 1; row >= 0; --row) {
+        if (DownloadedOperateWd *widget = rowAt(m_ui->mainList, row); widget && widget->fileId() == fileId)
+            widget->setNew(fileState == LibraryItem::FileNew);
+    }
+}
+
+void LibraryListPage::onPlayMusic(int fileId)
+{
+    for (int row = m_ui->mainList->count() - 1; row >= 0; --row) {
+        const DownloadedOperateWd *widget = rowAt(m_ui->mainList, row);
+        if (widget && widget->fileId() == fileId) {
+            m_ui->mainList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    }
+}
+
+void LibraryListPage::onAlreadyInPlaylist(int fileId)
+{
+    Q_UNUSED(fileId)
+    if (!isVisible())
+        return;
+    // Not modal: the page's rows may change while the toast shows.
+    AutoCloseMessageBox::showMessage(tr("This song is already in your playlist."),
+                                     QRect(mapToGlobal(QPoint(0, 0)), size()), this, 0, 0, false, false);
+}
+
+// ---- Title filter and counts
+
+void LibraryListPage::onSearchEditChanged(const QString &text)
+{
+    m_noMatchLabel->hide();
+    m_searchText = text;
+    m_searching = !text.isEmpty();
+    setSearchButtons(m_searching);
+    m_ui->stackedWidget->setCurrentIndex(m_searching ? 1 : 0);
+    if (!m_searching) {
+        m_filterTimer.stop();
+        updateDownloadedCount();
+        return;
+    }
+    // Typing runs the filter once it pauses, not once per key.
+    m_filterTimer.start();
+}
+
+void LibraryListPage::runFilter()
+{
+    if (!m_searching)
+        return;
+    m_ui->searchList->setUpdatesEnabled(false);
+    while (m_ui->searchList->count() > 0)
+        removeRowAt(m_ui->searchList, m_ui->searchList->count() - 1);
+    m_results.clear();
+    for (const LibraryItemPtr &item : qAsConst(m_items)) {
+        if (item->title.contains(m_searchText, Qt::CaseInsensitive)) {
+            item->searchRowNumber[m_kind.slot] = m_results.size();
+            m_results.append(item);
+        }
+    }
+    topUp(m_ui->searchList, m_kind.pageSize);
+    m_ui->searchList->setUpdatesEnabled(true);
+    if (m_results.isEmpty()) {
+        m_noMatchLabel->setText(tr("We couldn't find a match for ")
+                                + QStringLiteral("<font style=\"color:%1\">\"%2\"</font>")
+                                      .arg(QLatin1String(kAccentColor), m_searchText.toHtmlEscaped()));
+        m_noMatchLabel->adjustSize();
+        placeOverlays();
+        m_noMatchLabel->show();
+    }
+    updateDownloadedCount();
+}
+
+void LibraryListPage::onClearSearchBtnClicked()
+{
+    m_ui->searchEdit->clear();
+}
+
+void LibraryListPage::setSearchButtons(bool searching)
+{
+    m_ui->clearSearchBtn->setVisible(searching);
+    m_ui->searchBtn->setVisible(!searching);
+    m_ui->emptyallBtn->setVisible(!searching);
+}
+
+void LibraryListPage::updateDownloadedCount()
+{
+    m_count = m_searching ? m_results.size() : m_items.size();
+    if (!m_searching) {
+        m_emptyPanel->setVisible(m_count == 0);
+        m_ui->widget->setEnabled(m_count > 0);
+        if (m_count == 0)
+            placeOverlays();
+    }
+    emit sUpdateTableWidgetCount(m_kind.fileType, m_count);
+    emit sDownloadedCountChange(m_count);
+}
+
+// ---- Header actions
+
+void LibraryListPage::onEmptyallClicked()
+{
+    if (m_items.isEmpty())
+        return;
+    QPointer<LibraryListPage> self(this);
+    if (!deleteQuestion()(tr("Do you really want to delete the list? Its files will be moved to the trash."), this)
+        || !self)
+        return;
+    QVector<int> fileIds;
+    fileIds.reserve(m_items.size());
+    for (const LibraryItemPtr &item : qAsConst(m_items))
+        fileIds << item->fileId;
+    m_ui->mainList->setUpdatesEnabled(false);
+    while (m_ui->mainList->count() > 0)
+        removeRowAt(m_ui->mainList, m_ui->mainList->count() - 1);
+    m_ui->mainList->setUpdatesEnabled(true);
+    DataManage::instance()->removeFiles(fileIds, false);
+    updateDownloadedCount();
+}
+
+void LibraryListPage::onOpenfolderClicked()
+{
+    StoragePath::instance()->openFolderForType(m_kind.folderType);
+}
+
+void LibraryListPage::onPlayallClicked()
+{
+    Playlist::instance()->playAll(kDefaultPlaylist);
+}
+
+// ---- Row actions
+
+LibraryItemPtr LibraryListPage::lookUp(int fileId)
+{
+    return DataManage::instance()->getItem(fileId, false);
+}
+
+void LibraryListPage::markEntriesSeen(int fileId)
+{
+    for (const QVector<LibraryItemPtr> *list : { &m_items, &m_results }) {
+        const int position = indexOfFileId(*list, fileId);
+        if (position >= 0)
+            list->at(position)->state = LibraryItem::FileOpened;
+    }
+}
+
+void LibraryListPage::onPlayItem(int fileId)
+{
+    const LibraryItemPtr item = lookUp(fileId);
+    if (!item)
+        return;
+    item->markSeen();
+    markEntriesSeen(fileId);
+    if (CefBridge *bridge = CefBridge::instance())
+        bridge->sendGtagClientEvent(kPlayClickArea, QString());
+    DataManage::instance()->changeFileState(fileId, LibraryItem::FileOpened);
+    if (m_kind.playQueue && item->isMusic())
+        Playlist::instance()->playFile(fileId, kDefaultPlaylist);
+    else
+        openFileUrl(item->filePath);
+}
+
+void LibraryListPage::onOpenFileLocation(int fileId)
+{
+    if (const LibraryItemPtr item = lookUp(fileId)) {
+        item->markSeen();
+        markEntriesSeen(fileId);
+        showInFolder(item->filePath);
+    }
+}
+
+void LibraryListPage::onCopyLink(int fileId)
+{
+    if (const LibraryItemPtr item = lookUp(fileId)) {
+        item->markSeen();
+        markEntriesSeen(fileId);
+        DataManage::instance()->copyItemUrl(fileId);
+    }
+}
+
+void LibraryListPage::onOpenLinkInBrowser(int fileId)
+{
+    if (const LibraryItemPtr item = lookUp(fileId)) {
+        item->markSeen();
+        markEntriesSeen(fileId);
+        DataManage::instance()->changeFileState(fileId, LibraryItem::FileOpened);
+        DataManage::instance()->viewSourceLink(fileId);
+    }
+}
+
+void LibraryListPage::onClickedItem(int fileId)
+{
+    const LibraryItemPtr item = lookUp(fileId);
+    if (!item)
+        return;
+    item->markSeen();
+    markEntriesSeen(fileId);
+    emit sNotNewFile(item.data());
+}
+
+void LibraryListPage::onRightClickedItem(int fileId)
+{
+    if (const LibraryItemPtr item = lookUp(fileId)) {
+        item->markSeen();
+        markEntriesSeen(fileId);
+    }
+}
+
+void LibraryListPage::onAddPlaylist(int fileId)
+{
+    Q_UNUSED(fileId)
+    BallWd::flyTo(mapToGlobal(rect().bottomRight()) + QPoint(-50, 30), this);
+}
+
+void LibraryListPage::onOperateWdRemoveItem(int fileId)
+{
+    DataManage::instance()->removeItemById(fileId);
+    refill();
+    renumber();
+}
+
+void LibraryListPage::onNotNewFile(LibraryItem *item)
+{
+    if (!item || !(item->medialocation & m_kind.acceptedKinds))
+        return;
+    markEntriesSeen(item->fileId);
+    for (int row = m_ui->mainList->count() - 1; row >= 0; --row) {
+        if (DownloadedOperateWd *widget = rowAt(m_ui->mainList, row); widget && widget->fileId() == item->fileId)
+            widget->setNew(false);
+    }
+}
+
+// ---- Missing files
+
+void LibraryListPage::removeInvalidItems()
+{
+    if (m_sweeping)
+        return;
+    QVector<QPair<int, QString>> candidates;
+    for (const LibraryItemPtr &item : qAsConst(m_items)) {
+        if (isSweptKind(item->medialocation))
+            candidates.append({ item->fileId, item->filePath });
+    }
+    if (candidates.isEmpty())
+        return;
+    m_sweeping = true;
+    QPointer<LibraryListPage> self(this);
+    // A stat per file can take long on a slow disk: the checks run on a pool thread. A file whose folder is gone
+    // with it (an unmounted drive) is kept.
+    QThreadPool::globalInstance()->start([self, candidates] {
+        QVector<int> missing;
+        for (const auto &candidate : candidates) {
+            const QFileInfo file(candidate.second);
+            if (!file.exists() && file.absoluteDir().exists())
+                missing << candidate.first;
+        }
+        QMetaObject::invokeMethod(
+            DataManage::instance(),
+            [self, missing] {
+                if (self)
+                    self->m_sweeping = false;
+                if (!missing.isEmpty())
+                    DataManage::instance()->removeFiles(missing, false);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// ---- Look and language
+
+void LibraryListPage::placeOverlays()
+{
+    const QRect area = m_ui->widget_2->geometry();
+    for (QWidget *overlay : { static_cast<QWidget *>(m_emptyPanel), static_cast<QWidget *>(m_noMatchLabel) })
+        overlay->move(area.x() + area.width() / 2 - overlay->width() / 2,
+                      area.y() + area.height() / 2 - overlay->height() / 2);
+}
+
+void LibraryListPage::setTooltips()
+{
+    m_ui->emptyallBtn->setToolTip(makeRichLabelText(makeRichLabelText(tr("Delete All"))));
+    m_ui->openfolderBtn->setToolTip(makeRichLabelText(makeRichLabelText(tr("Open File Location"))));
+}
+
+void LibraryListPage::resizeEvent(QResizeEvent *event)
+{
+    placeOverlays();
+    QWidget::resizeEvent(event);
+}
+
+void LibraryListPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        setTooltips();
+        updateDownloadedCount();
+    }
+    QWidget::changeEvent(event);
+}
+
+void LibraryListPage::onLanguageChanged()
+{
+    m_ui->retranslateUi(this);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "app/languagenotify.h"
+#include "data/libraryitem.h"
+
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class DownloadBaseListWidget;
+class DownloadedOperateWd;
+class NoFilesYet;
+class QLabel;
+
+namespace Ui {
+class LibraryListPage;
+}
+
+// One tab of the library: a window of rows over the page's items (newest first), a title filter, Delete All and
+// the download folder. The four tabs differ only in their Kind; every change of the library reaches each page
+// from the download and library hub.
+class LibraryListPage : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+
+public:
+    struct Kind
+    {
+        int fileType;      // 0 all, 1 music, 2 video, 8 pictures: the count signal's first argument
+        int slot;          // element of LibraryItem::rowNumber and searchRowNumber
+        int pageSize;      // rows built at once; the most a sliding page holds
+        bool slides;       // a full view drops a row at its other end for each new one
+        int acceptedKinds; // kind bits of the items the page takes
+        int folderType;    // StoragePath::openFolderForType
+        int rowKind;       // -1: the item's medialocation
+        bool playQueue;    // music can be played, queued, selected by the player
+    };
+
+    // The question before Delete All; a test answers it.
+    using DeleteQuestion = std::function<bool(const QString &text, QWidget *parent)>;
+    static void setDeleteQuestion(DeleteQuestion question);
+
+    static constexpr int kFilterDelayMs = 150;
+
+    ~LibraryListPage() override;
+
+    void setLibraryItems(const QList<LibraryItemPtr> &items);
+    int count() const { return m_count; }
+    int rowCount() const;
+    int searchRowCount() const;
+    QString searchText() const { return m_searchText; }
+    // Takes the items whose file is gone out of the library, with the stat calls off the GUI thread.
+    void removeInvalidItems();
+    void onLanguageChanged() override;
+
+signals:
+    void sUpdateTableWidgetCount(int fileType, int cnt);
+    void sDownloadedCountChange(int count);
+    void sNotNewFile(LibraryItem *item);
+    void sSearchTextChanged(QString text);
+
+public slots:
+    void onScrollBarMax();
+    void onScrollBarMin();
+    void onOpenfolderClicked();
+    void onEmptyallClicked();
+    void onPlayallClicked();
+    void onSearchEditChanged(const QString &text);
+    void onClearSearchBtnClicked();
+    void onArchivesLibraryItem(LibraryItemPtr item);
+    void onDbRemoveLibraryItem(LibraryItemPtr item);
+    void onRemoveLibraryItems(QVector<int> fileIds);
+    void onChangeFileState(int fileId, LibraryItem::FileState fileState);
+    void onPlayMusic(int fileId);
+    void onAlreadyInPlaylist(int fileId);
+    void onPlayItem(int fileId);
+    void onOpenFileLocation(int fileId);
+    void onCopyLink(int fileId);
+    void onOpenLinkInBrowser(int fileId);
+    void onClickedItem(int fileId);
+    void onRightClickedItem(int fileId);
+    void onAddPlaylist(int fileId);
+    void onOperateWdRemoveItem(int fileId);
+    void onNotNewFile(LibraryItem *item);
+    void updateDownloadedCount();
+
+protected:
+    LibraryListPage(const Kind &kind, QWidget *parent);
+
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    enum Side { Before, After };
+
+    bool isSearchView(const DownloadBaseListWidget *view) const;
+    QVector<LibraryItemPtr> &listOf(const DownloadBaseListWidget *view);
+    int positionOf(const LibraryItem &item, const DownloadBaseListWidget *view) const;
+    DownloadedOperateWd *rowAt(const DownloadBaseListWidget *view, int row) const;
+    LibraryItemPtr neighbour(DownloadBaseListWidget *view, Side side);
+    void addRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, Side side, bool scroll);
+    void fillRow(DownloadedOperateWd *row, const LibraryItem &item, bool searchView) const;
+    void connectRow(DownloadedOperateWd *row);
+    void removeRowAt(DownloadBaseListWidget *view, int row);
+    bool removeRowOf(DownloadBaseListWidget *view, int fileId);
+    void refill();
+    void topUp(DownloadBaseListWidget *view, int rows);
+    void renumber();
+    void runFilter();
+    void setSearchButtons(bool searching);
+    void placeOverlays();
+    void setTooltips();
+    void markEntriesSeen(int fileId);
+    LibraryItemPtr lookUp(int fileId);
+    bool accepts(const LibraryItem &item) const;
+    void connectServices();
+
+    const Kind m_kind;
+    std::unique_ptr<Ui::LibraryListPage> m_ui;
+    NoFilesYet *m_emptyPanel;
+    QLabel *m_noMatchLabel;
+    QVector<LibraryItemPtr> m_items;
+    QVector<LibraryItemPtr> m_results;
+    QString m_searchText;
+    bool m_searching = false;
+    int m_count = 0;
+    QTimer m_filterTimer;
+    bool m_sweeping = false;
+};

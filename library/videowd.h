@@ -1,0 +1,12 @@
+#pragma once
+
+#include "library/librarylistpage.h"
+
+// The Video tab: finished video files.
+class VideoWd final : public LibraryListPage
+{
+    Q_OBJECT
+
+public:
+    explicit VideoWd(QWidget *parent = nullptr);
+};

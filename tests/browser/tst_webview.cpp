@@ -1,0 +1,462 @@
+#include "browser/cef/qcefconfig.h"
+#include "browser/cef/qcefcontext.h"
+#include "browser/cefbridge.h"
+#include "browser/cefcookiemirror.h"
+#include "browser/cefviewwidget.h"
+#include "browser/downloadmanager.h"
+
+#include "app/productconfig.h"
+#include "fakebridgeview.h"
+#include "testhome.h"
+#include "testhttpserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kLoadWaitMs = 20000;
+const QByteArray kChildFlag("--cookie-child");
+
+QByteArray html(const QByteArray &head, const QByteArray &body = QByteArray())
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" + head + "</head><body>" + body + "</body></html>";
+}
+
+TestHttpServer::Response page(const QByteArray &head, const QByteArray &body = QByteArray())
+{
+    return TestHttpServer::Response::text(html(head, body)).withHeader("Content-Type", "text/html; charset=utf-8");
+}
+
+// The value of a page expression, read back through the page itself.
+QVariant evaluate(CefViewWidget *view, const QString &expression)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(expression, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return result;
+}
+
+// Answers the next save dialog with `path`.
+void answerSaveDialog(const QString &path)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestWebView : public QObject
+{
+    Q_OBJECT
+
+public:
+    quint16 port() const { return m_server.port(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.isListening());
+        QCOMPARE(CefBridge::instance()->nextPageId(false), 0x10000004);
+        QCOMPARE(CefBridge::instance()->nextPageId(false), 0x10000005);
+        QCOMPARE(CefBridge::instance()->nextPageId(true), 0x8000004);
+        m_server.route("/message", page("<script>CefViewClient.invokeMethod('{\"key\":\"hello\"}', 1, 2);</script>"));
+        m_server.route("/plain", page("<title>Plain page</title><style>body { font: 16px sans-serif; margin: 40px; }"
+                                      " h1 { color: #2b6cb0; }</style>",
+                                      "<h1>A loopback page</h1><p id=\"p\">plain</p><ul><li>one</li><li>two</li></ul>"));
+        m_server.route("/player", page("<script>window.setVideoData = function (s) { window.received = s; };</script>"));
+        m_server.route("/cookie", page("<title>cookie</title>")
+                                      .withHeader("Set-Cookie", "sid=abc123; HttpOnly; Path=/; Max-Age=3600"));
+        m_server.route("/opener", page("<title>opener</title><script>window.addEventListener('message', function (e) {"
+                                       " document.title = 'got:' + e.data; });</script>",
+                                       "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\">tab</a>"));
+        m_server.route("/popup", page("<title>popup</title><script>window.opener.postMessage('hi', '*');</script>"));
+        m_server.route("/offer", page("<title>offer</title>", "<a id=\"file\" download href=\"/file.bin\">get</a>"
+                                                               "<a id=\"broken\" download href=\"/broken.bin\">get</a>"));
+        TestHttpServer::Response file;
+        file.patternSize = 200000;
+        file.withHeader("Content-Type", "application/octet-stream");
+        m_server.route("/file.bin", file);
+        TestHttpServer::Response broken = file;
+        broken.patternSize = 4000000;
+        broken.dropAfterBytes = 100000;
+        broken.bytesPerSecond = 400000;
+        m_server.route("/broken.bin", broken);
+        m_host.resize(900, 700);
+        m_host.setLayout(new QVBoxLayout);
+        m_host.show();
+    }
+
+    void cleanup()
+    {
+        for (CefViewWidget *view : m_host.findChildren<CefViewWidget *>())
+            delete view;
+    }
+
+    void pageMessagesPassOnlyFromTheMakersOrigin_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("maker") << QStringLiteral("maker.localhost") << true;
+        QTest::newRow("other site") << QStringLiteral("a.site2.localhost") << false;
+    }
+
+    void pageMessagesPassOnlyFromTheMakersOrigin()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, passed);
+        QSignalSpy passedOn(CefBridge::instance(), &CefBridge::sPageMessage);
+        CefViewWidget *view = openView(siteUrl(host, "/message"), 256, false);
+        QSignalSpy calls(view, &CefViewWidget::sWebCall);
+        QVERIFY(calls.wait(kLoadWaitMs));
+        QCOMPARE(calls.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
+        QCOMPARE(calls.first().at(1).toInt(), 256);
+        QCOMPARE(calls.first().at(2).toInt(), view->pageId());
+        QCOMPARE(passedOn.count(), passed ? 1 : 0);
+        if (passed)
+            QCOMPARE(passedOn.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
+    }
+
+    void loadReportsTitleAddressAndProgress()
+    {
+        auto *view = new CefViewWidget(&m_host);
+        view->setViewId(8192);
+        m_host.layout()->addWidget(view);
+        QSignalSpy started(view, &CefViewWidget::sLoadStarted);
+        QSignalSpy finished(view, &CefViewWidget::sLoadFinished);
+        QSignalSpy titles(view, &CefViewWidget::sTitleChanged);
+        QSignalSpy urls(view, &CefViewWidget::sUrlChanged);
+        QSignalSpy progress(view, &CefViewWidget::sLoadProgress);
+        view->navigateToUrl(siteUrl(QStringLiteral("a.site1.localhost"), "/plain"));
+        QVERIFY(finished.wait(kLoadWaitMs));
+        QCOMPARE(started.count(), 1);
+        QVERIFY(view->isLoaded());
+        QTRY_COMPARE(view->title(), QStringLiteral("Plain page"));
+        QCOMPARE(titles.last().at(0).toString(), QStringLiteral("Plain page"));
+        QCOMPARE(urls.last().at(0).toUrl(), QUrl(siteUrl(QStringLiteral("a.site1.localhost"), "/plain")));
+        QCOMPARE(view->currentUrl(), siteUrl(QStringLiteral("a.site1.localhost"), "/plain"));
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QTest::qWait(500);
+        view->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webview-page.png"));
+        progress.clear();
+        emit view->loadingProgressChanged(0.5);
+        QCOMPARE(progress.takeFirst().at(0).toInt(), 50);
+    }
+
+    void scriptsFromAWorkerThreadChangeThePage()
+    {
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/plain"), 8192);
+        QThread *worker = QThread::create([] {
+            CefBridge::instance()->runJsEx(-1, 8192, QStringLiteral("document.getElementById('p').textContent = 'changed';"));
+        });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.getElementById('p').textContent")).toString(),
+                                  QStringLiteral("changed"), 10000);
+    }
+
+    void videoDataArrivesUnchanged()
+    {
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/player"), CefBridge::playerView);
+        const QString data = QStringLiteral("{\"t\":\"it's \\\"q\\\" \\\\ </script><b>\"}");
+        CefBridge::instance()->setVideoData(data);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("window.received")).toString(), data, 10000);
+    }
+
+    void blankTargetAsksForATab()
+    {
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/opener"), 256);
+        QSignalSpy tabs(view, &CefViewWidget::sNewBrowser);
+        view->runJavascript(QStringLiteral("document.getElementById('tab').click();"));
+        QVERIFY(tabs.wait(10000));
+        QCOMPARE(tabs.first().at(1).toString(), siteUrl(QStringLiteral("a.site1.localhost"), "/plain?tab"));
+    }
+
+    void popupOpensCentredAndReachesItsOpener()
+    {
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/opener"), 256);
+        view->runJavascript(QStringLiteral("window.open('/popup', 'pop', 'width=320,height=200');"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("got:hi"), 15000);
+        QWidget *popup = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("CefBrowserWindow") && window->isVisible())
+                popup = window;
+        }
+        QVERIFY(popup);
+        const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("tunebrookCentred").toBool(), 5000);
+        const QSize size = popup->frameGeometry().size();
+        QCOMPARE(popup->frameGeometry().topLeft(), QPoint(area.x() + (area.width() - size.width()) / 2,
+                                                          area.y() + (area.height() - size.height()) / 2));
+        popup->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webview-popup.png"));
+        popup->close();
+    }
+
+    void httpOnlyCookieIsMirroredForAnyThread()
+    {
+        std::atomic<bool> seen { false };
+        std::atomic<bool> stop { false };
+        QThread *reader = QThread::create([&] {
+            while (!stop && !seen)
+                seen = QCefContext::instance()->getUrlCookiesCache(QStringLiteral(".site1.localhost"))
+                           .contains(QLatin1String("sid=abc123"));
+        });
+        reader->start();
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/cookie"), 256);
+        QSignalSpy visited(QCefContext::instance(), &QCefContext::sGetUrlCookiesComplete);
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
+        stop = true;
+        QVERIFY(reader->wait(5000));
+        delete reader;
+        QVERIFY(QCefContext::instance()->getUrlCookiesCache(QStringLiteral("site1.localhost")).contains("sid=abc123"));
+        QVERIFY(QCefContext::instance()->getUrlCookiesCache(QStringLiteral(".site2.localhost")).isEmpty());
+        view->navigateToUrl(siteUrl(QStringLiteral("a.site1.localhost"), "/plain"));
+        QVERIFY(visited.wait(kLoadWaitMs));
+        QVERIFY(visited.last().at(1).toString().contains(QLatin1String("sid=abc123")));
+    }
+
+    void offeredFileIsSavedWhereTheUserSays_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("whole file") << QStringLiteral("file") << true;
+        QTest::newRow("connection drops") << QStringLiteral("broken") << false;
+    }
+
+    void offeredFileIsSavedWhereTheUserSays()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, complete);
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/offer"), 256);
+        const QString target = QDir::temp().filePath(link + QStringLiteral("-saved.bin"));
+        QFile::remove(target);
+        answerSaveDialog(target);
+        view->runJavascript(QStringLiteral("document.getElementById('%1').click();").arg(link));
+        QTRY_VERIFY_WITH_TIMEOUT(!DownloadManager::instance().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(DownloadManager::instance().isEmpty(), 60000);
+        if (complete) {
+            QFile saved(target);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), TestHttpServer::patternBytes(0, 200000));
+        } else {
+            QVERIFY(QFileInfo(target).size() < 4000000);
+        }
+    }
+
+    void remoteDebuggingPortStaysClosed()
+    {
+        openView(siteUrl(QStringLiteral("a.site1.localhost"), "/plain"), 256);
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), 9000);
+        QVERIFY(!socket.waitForConnected(2000));
+    }
+
+    void cookieSetBeforeQuitIsThereAtTheNextStart()
+    {
+        m_server.route("/keep", page("<title>keep</title>")
+                                    .withHeader("Set-Cookie", "keep=yes; Path=/; Max-Age=86400"));
+        const QString url = siteUrl(QStringLiteral("b.site3.localhost"), "/keep");
+        runChild({ QStringLiteral("set"), url });
+        const QByteArray second = runChild({ QStringLiteral("get"), QStringLiteral(".site3.localhost") });
+        QVERIFY2(second.contains("keep=yes"), second.constData());
+    }
+
+    void bridgeRunsScriptsByTheTable_data()
+    {
+        QTest::addColumn<bool>("embedded");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("viewId");
+        QTest::addColumn<bool>("allPage");
+        QTest::addColumn<QList<int>>("reached");
+        // Views: tabs 0 (0x8000) and 1 (0x8000), embedded 2 (32769), 3 (1024), 4 (32769).
+        QTest::newRow("tabs, all, -1") << false << -1 << 0 << true << QList<int> { 0, 1 };
+        QTest::newRow("tabs, all, 0x8000") << false << 0x8000 << 0 << true << QList<int> { 0, 1 };
+        QTest::newRow("tabs, one, -1") << false << -1 << 0 << false << QList<int> {};
+        QTest::newRow("tabs, one page") << false << 1 << 0 << false << QList<int> { 1 };
+        QTest::newRow("embedded, all, -1") << true << -1 << 0 << true << QList<int> { 2, 3, 4 };
+        QTest::newRow("embedded, all, 5") << true << 5 << 32769 << true << QList<int> {};
+        QTest::newRow("embedded, first of view id") << true << -1 << 32769 << false << QList<int> { 2 };
+        QTest::newRow("embedded, one page") << true << 3 << 32769 << false << QList<int> { 3 };
+    }
+
+    void bridgeRunsScriptsByTheTable()
+    {
+        QFETCH(bool, embedded);
+        QFETCH(int, page);
+        QFETCH(int, viewId);
+        QFETCH(bool, allPage);
+        QFETCH(QList<int>, reached);
+        std::vector<std::unique_ptr<FakeBridgeView>> views;
+        const int ids[] = { 0x8000, 0x8000, 32769, 1024, 32769 };
+        for (int i = 0; i < 5; ++i) {
+            views.push_back(std::make_unique<FakeBridgeView>(ids[i], i));
+            if (i < 2)
+                CefBridge::instance()->registerView(views.back().get());
+            else
+                CefBridge::instance()->registerViewEx(views.back().get());
+        }
+        if (embedded)
+            CefBridge::instance()->runJsEx(page, viewId, QStringLiteral("x"), allPage);
+        else
+            CefBridge::instance()->runJs(page, QStringLiteral("x"), allPage);
+        QList<int> ran;
+        for (int i = 0; i < 5; ++i) {
+            if (!views[i]->scripts.isEmpty())
+                ran.append(i);
+        }
+        QCOMPARE(ran, reached);
+    }
+
+    void homeContentSizeIsDebounced()
+    {
+        FakeBridgeView home(CefBridge::homeContentView, 77);
+        CefBridge::instance()->registerViewEx(&home);
+        QSignalSpy sizes(CefBridge::instance(), &CefBridge::sContentsSizeChanged);
+        for (int height : { 500, 600, 9000 })
+            CefBridge::instance()->reportContentsSize(QSizeF(800, height), CefBridge::homeContentView);
+        QTest::qWait(1500);
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.first().at(0).toInt(), CefBridge::homeContentView);
+        QCOMPARE(sizes.first().at(1).toSizeF(), QSizeF(800, 600));
+        QCOMPARE(home.scripts.size(), 1);
+    }
+
+    void destroyedViewsLeaveTheBridge()
+    {
+        auto view = std::make_unique<FakeBridgeView>(1024, 99);
+        CefBridge::instance()->registerViewEx(view.get());
+        QVERIFY(CefBridge::instance()->exView(99, -1));
+        view.reset();
+        QVERIFY(!CefBridge::instance()->exView(99, -1));
+    }
+
+private:
+    QString siteUrl(const QString &host, const char *path) const
+    {
+        return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server.port()).arg(QLatin1String(path));
+    }
+
+    CefViewWidget *openView(const QString &url, int viewId, bool waitForLoad = true)
+    {
+        QCefSetting setting;
+        setting.setJavascriptAccessClipboard(true);
+        auto *view = new CefViewWidget(url, &setting, viewId, &m_host);
+        view->setPageId(CefBridge::instance()->nextPageId(false));
+        connect(view, &CefViewWidget::sWebCall, CefBridge::instance(), &CefBridge::onWebCall);
+        CefBridge::instance()->registerViewEx(view);
+        m_host.layout()->addWidget(view);
+        if (waitForLoad) {
+            QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+            if (!loaded.wait(kLoadWaitMs))
+                qWarning() << "page did not load:" << url;
+        }
+        return view;
+    }
+
+    QByteArray runChild(const QStringList &arguments)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A profile of its own: this process holds the test's cookie file open.
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir::temp().filePath(QStringLiteral("child-data")));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList { QString::fromLatin1(kChildFlag) } + arguments);
+        if (!child.waitForFinished(60000))
+            qWarning() << "cookie child did not finish";
+        const QByteArray errors = child.readAllStandardError();
+        if (child.exitCode() != 0)
+            qWarning().noquote() << errors.right(3000);
+        [&] { QVERIFY2(!errors.contains("Release of profile requested"), errors.constData()); }();
+        [&] { QCOMPARE(child.exitCode(), 0); }();
+        return child.readAllStandardOutput();
+    }
+
+    TestHttpServer m_server;
+    QWidget m_host;
+};
+
+namespace {
+
+// One run of the program's browser in a process of its own: "set URL" loads a page that sets a cookie and quits
+// as soon as the cookie is known; "get DOMAIN" prints the domain's cookies from the store.
+int cookieChild(QApplication &app, const QString &mode, const QString &argument)
+{
+    std::unique_ptr<CefViewWidget> view;
+    QTimer poll;
+    poll.setInterval(50);
+    if (mode == QLatin1String("set")) {
+        view = std::make_unique<CefViewWidget>(argument, nullptr, 256);
+        view->show();
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            if (!CefCookieMirror::instance()->cookiesText(QUrl(argument).host()).isEmpty())
+                app.quit();
+        });
+    } else {
+        QCefContext::instance()->VisitAllCookies();
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            const QString text = QCefContext::instance()->getUrlCookiesCache(argument);
+            if (text.isEmpty())
+                return;
+            std::printf("%s\n", qPrintable(text));
+            std::fflush(stdout);
+            app.quit();
+        });
+    }
+    poll.start();
+    QTimer::singleShot(30000, &app, [&] { app.exit(1); });
+    const int code = app.exec();
+    view.reset();
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool child = argc > 3 && QByteArray(argv[1]) == kChildFlag;
+    std::unique_ptr<TestHome> home;
+    if (!child)
+        home = std::make_unique<TestHome>();
+    QCefContext::prepareApplication();
+    QApplication app(argc, argv);
+    QCefConfig config;
+    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Cache"));
+    QCefContext context(&app, argc, argv, &config);
+    if (child)
+        return cookieChild(app, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR));
+    CefBridge::createInstance();
+    TestWebView test;
+    qputenv("TUNEBROOK_WEB_ORIGIN", QStringLiteral("http://maker.localhost:%1").arg(test.port()).toLatin1());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_webview.moc"

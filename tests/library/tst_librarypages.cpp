@@ -1,0 +1,304 @@
+// The library page and its four tabs with the real hub, play queue, database and storage paths on a temporary
+// home, and real files: counts, row windows, archiving, the title filter, Delete All, row delete, the missing-file
+// sweep and opening files. Pictures of the All and Music tabs go to tests/grabs.
+
+#include "library/downloadedmainwd.h"
+#include "library/downloadedoperatewd.h"
+#include "library/librarylistpage.h"
+
+#include "data/playlist.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "widgets/downloadbaselistwidget.h"
+#include "widgets/imagebutton.h"
+#include "library/nofilesyet.h"
+
+#include "librarytestenv.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(const QString &scheme)
+        : m_scheme(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+private:
+    QString m_scheme;
+};
+
+LibraryFile fileOf(int kind, const QString &title)
+{
+    LibraryFile file;
+    file.kind = kind;
+    file.title = title;
+    file.format = kind == LibraryItem::KindMusic ? QStringLiteral("mp3")
+        : kind == LibraryItem::KindImage         ? QStringLiteral("jpg")
+                                                 : QStringLiteral("mp4");
+    file.quality = kind == LibraryItem::KindVideo ? 1080 : 320;
+    return file;
+}
+
+} // namespace
+
+class TestLibraryPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Adds the files and hands them to a new library page newest first, as the main area does at start.
+    void load(const QList<LibraryFile> &files)
+    {
+        m_items.clear();
+        for (const LibraryFile &file : files) {
+            const LibraryItemPtr item = m_env.add(file);
+            QVERIFY(item);
+            m_items.prepend(item);
+        }
+        m_library = std::make_unique<DownloadedMainWd>();
+        m_library->resize(1100, 760);
+        m_library->show();
+        m_library->onAllLibraryData(m_items);
+    }
+
+    LibraryListPage *page(int fileType) { return m_library->page(fileType); }
+    DownloadBaseListWidget *view(int fileType, const char *name = "mainList")
+    {
+        return page(fileType)->findChild<DownloadBaseListWidget *>(QLatin1String(name));
+    }
+    QStringList numbers(int fileType, const char *name = "mainList")
+    {
+        QStringList shown;
+        DownloadBaseListWidget *list = view(fileType, name);
+        for (int row = 0; row < list->count(); ++row)
+            shown << list->itemWidget(list->item(row))->findChild<QLabel *>("downloadedIndex")->text();
+        return shown;
+    }
+    QStringList expected(int first, int last)
+    {
+        QStringList texts;
+        for (int n = first; n <= last; ++n)
+            texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        return texts;
+    }
+    QString tab(const char *name)
+    {
+        return m_library->findChild<ImageButton *>(QLatin1String(name))->findChild<QLabel *>("text")->text();
+    }
+    DownloadedOperateWd *rowOf(int fileType, int fileId)
+    {
+        DownloadBaseListWidget *list = view(fileType);
+        for (int row = 0; row < list->count(); ++row) {
+            auto *widget = static_cast<DownloadedOperateWd *>(list->itemWidget(list->item(row)));
+            if (widget->fileId() == fileId)
+                return widget;
+        }
+        return nullptr;
+    }
+    void wheelAtEnd(int fileType, const char *signal)
+    {
+        QVERIFY(QMetaObject::invokeMethod(view(fileType), signal));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_env.isValid());
+        Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
+        LibraryListPage::setDeleteQuestion([this](const QString &, QWidget *) { return m_deleteAnswer; });
+    }
+
+    void init()
+    {
+        m_library.reset();
+        m_env.clear();
+    }
+
+    void countsPerTab()
+    {
+        LibraryFile downloading = fileOf(LibraryItem::KindMusic | LibraryItem::KindDownloading, "still coming");
+        load({ fileOf(1, "s1"), fileOf(1, "s2"), fileOf(1, "s3"), fileOf(2, "v1"), fileOf(2, "v2"), fileOf(8, "p1"),
+               downloading });
+        QVERIFY(tab("allButton").startsWith("All (6)"));
+        QVERIFY(tab("musicBtn").startsWith("Music (3)"));
+        QVERIFY(tab("videoBtn").startsWith("Video (2)"));
+        QVERIFY(tab("imageBtn").startsWith("Image (1)"));
+        // Newest first on every page.
+        QCOMPARE(static_cast<DownloadedOperateWd *>(view(1)->itemWidget(view(1)->item(0)))->fileId(),
+                 m_items.at(4)->fileId);
+
+        load({});
+        QVERIFY(tab("allButton").startsWith("All (0)"));
+        QVERIFY(page(0)->findChild<NoFilesYet *>()->isVisible());
+    }
+
+    void rowWindows()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 25; ++i)
+            files << fileOf(8, QStringLiteral("picture %1").arg(i));
+        for (int i = 0; i < 15; ++i)
+            files << fileOf(1, QStringLiteral("song %1").arg(i));
+        load(files);
+        // All grows by one row per step at its end.
+        QCOMPARE(numbers(0), expected(1, 20));
+        wheelAtEnd(0, "sScrollBarMax");
+        QCOMPARE(numbers(0), expected(1, 21));
+        // Music slides 15 rows over 15 songs... 40 songs below; Image 10 rows over 25 pictures.
+        QCOMPARE(numbers(1), expected(1, 15));
+        QCOMPARE(numbers(8), expected(1, 10));
+        wheelAtEnd(8, "sScrollBarMax");
+        wheelAtEnd(8, "sScrollBarMax");
+        QCOMPARE(numbers(8), expected(3, 12));
+        wheelAtEnd(8, "sScrollBarMin");
+        QCOMPARE(numbers(8), expected(2, 11));
+    }
+
+    void musicSlides()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 40; ++i)
+            files << fileOf(1, QStringLiteral("song %1").arg(i));
+        load(files);
+        QCOMPARE(numbers(1), expected(1, 15));
+        wheelAtEnd(1, "sScrollBarMax");
+        QCOMPARE(numbers(1), expected(2, 16));
+        QCOMPARE(view(1)->count(), 15);
+    }
+
+    void archivedSongGoesFirst()
+    {
+        load({ fileOf(1, "old song"), fileOf(2, "a video") });
+        LibraryItemPtr fresh = m_env.add(fileOf(1, "fresh song"));
+        emit DataManage::instance()->sArchivesLibraryItem(fresh);
+        QCOMPARE(rowOf(0, fresh->fileId)->findChild<QLabel *>("downloadedIndex")->text(), QStringLiteral("01"));
+        QCOMPARE(rowOf(1, fresh->fileId)->findChild<QLabel *>("downloadedIndex")->text(), QStringLiteral("01"));
+        QVERIFY(!rowOf(2, fresh->fileId));
+        QCOMPARE(numbers(0), expected(1, 3));
+        QVERIFY(tab("allButton").startsWith("All (3)"));
+        QVERIFY(tab("videoBtn").startsWith("Video (1)"));
+    }
+
+    void titleFilter()
+    {
+        load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz") });
+        QLineEdit *edit = page(0)->findChild<QLineEdit *>("searchEdit");
+        QTest::keyClicks(edit, "abc");
+        QTRY_COMPARE(page(0)->searchRowCount(), 2);
+        QCOMPARE(numbers(0, "searchList"), expected(1, 2));
+        QVERIFY(tab("allButton").startsWith("All (2)"));
+        edit->clear();
+        QVERIFY(tab("allButton").startsWith("All (3)"));
+    }
+
+    void deleteAllAndRowDelete()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 30; ++i)
+            files << fileOf(i % 3 ? 1 : 2, QStringLiteral("file %1").arg(i));
+        load(files);
+        // A row deleted from its menu: the numbers stay consecutive and the window refills.
+        const LibraryItemPtr second = m_items.at(1);
+        page(0)->onOperateWdRemoveItem(second->fileId);
+        QVERIFY(!QFile::exists(second->filePath));
+        QCOMPARE(numbers(0).mid(0, 20), expected(1, 20));
+        QVERIFY(tab("allButton").startsWith("All (29)"));
+
+        m_deleteAnswer = false;
+        page(1)->onEmptyallClicked();
+        QVERIFY(tab("musicBtn").startsWith("Music (19)"));
+
+        m_deleteAnswer = true;
+        QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItems);
+        QSignalSpy unqueued(Playlist::instance(), &Playlist::sRemoveMusic);
+        page(0)->onEmptyallClicked();
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(unqueued.count(), 29);
+        for (int fileType : { 0, 1, 2, 8 }) {
+            QCOMPARE(page(fileType)->count(), 0);
+            QCOMPARE(view(fileType)->count(), 0);
+        }
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            QTRY_VERIFY(!QFile::exists(item->filePath));
+    }
+
+    void sweepDropsMissingFilesAtOnce()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 12; ++i)
+            files << fileOf(i % 2 ? 1 : 2, QStringLiteral("file %1").arg(i));
+        load(files);
+        for (int i : { 0, 3, 4 })
+            QVERIFY(QFile::remove(m_items.at(i)->filePath));
+        QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItems);
+        m_library->removeInvalidItems();
+        QTRY_COMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(0).value<QVector<int>>().size(), 3);
+        QVERIFY(tab("allButton").startsWith("All (9)"));
+        QCOMPARE(page(1)->count() + page(2)->count(), 9);
+        QVERIFY(!rowOf(0, m_items.at(3)->fileId));
+        QCOMPARE(numbers(0), expected(1, 9));
+    }
+
+    void playAndOpen()
+    {
+        LibraryFile video = fileOf(2, "Song #1 100%");
+        video.name = QStringLiteral("Song #1 100%.mp4");
+        load({ fileOf(1, "a song"), video });
+        QSignalSpy current(Playlist::instance(), &Playlist::sCurrentMediaChanged);
+        page(1)->onPlayItem(m_items.at(1)->fileId);
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(current.at(0).at(0).toInt(), m_items.at(1)->fileId);
+
+        UrlCatcher files(QStringLiteral("file"));
+        const LibraryItemPtr clip = m_items.at(0);
+        QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().contains("28, 141"));
+        page(2)->onPlayItem(clip->fileId);
+        QCOMPARE(files.urls, QList<QUrl>({ QUrl::fromLocalFile(clip->filePath) }));
+        QVERIFY(files.urls.first().toLocalFile().endsWith(QStringLiteral("Song #1 100%.mp4")));
+        QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().isEmpty());
+    }
+
+    void grabs()
+    {
+        QList<LibraryFile> files;
+        const char *const titles[] = { "Morning Light (Acoustic)", "Harbour timelapse", "Lighthouse", "City Rain",
+                                       "Quiet Fields", "Night Drive" };
+        for (int i = 0; i < 6; ++i)
+            files << fileOf(i == 2 ? 8 : (i % 2 ? 2 : 1), QString::fromLatin1(titles[i]));
+        load(files);
+        QCoreApplication::processEvents();
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(m_library->grab().save(folder.filePath(QStringLiteral("library_all.png"))));
+        QTest::mouseClick(m_library->findChild<ImageButton *>("musicBtn"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(m_library->grab().save(folder.filePath(QStringLiteral("library_music.png"))));
+    }
+
+private:
+    LibraryTestEnv m_env;
+    std::unique_ptr<DownloadedMainWd> m_library;
+    QVector<LibraryItemPtr> m_items;
+    bool m_deleteAnswer = true;
+};
+
+QTEST_MAIN(TestLibraryPages)
+#include "tst_librarypages.moc"

@@ -1,0 +1,306 @@
+// The main window: its form, the cache flag, the wake-up by a second start, the engine runtime copy, the dark mask
+// under modal windows and the decision of a close between the tray, a minimised window and the quit.
+
+#include "shellfixture.h"
+
+#include "app/appinfo.h"
+#include "app/singleinstance.h"
+#include "data/config.h"
+#include "data/database.h"
+#include "dialogs/closetipdialog.h"
+#include "engine/datamanage.h"
+#include "library/playerwidget.h"
+#include "library/playlistwd.h"
+#include "library/volumewd.h"
+#include "shell/mainmidwidget.h"
+#include "shell/maintitlewd.h"
+#include "shell/mainwindow.h"
+#include "widgets/stdmessagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char kCacheFlagKey[] = "cache/clear_web_cache_flag";
+constexpr int kParseId = 990001;
+int g_quits = 0;
+
+QString engineFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/.hive");
+}
+
+void writeVersionFile(const QString &url)
+{
+    QDir().mkpath(engineFolder());
+    QFile file(engineFolder() + QStringLiteral("/version3.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("{\"pellmark3-3.13\": {\"url\": \"%1\"}}").arg(url).toUtf8());
+}
+
+QWidget *maskLayer(MainWindow *window)
+{
+    return window->findChild<QWidget *>(QStringLiteral("baseMaskLayer"));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        // Answers the quit question and the exit reminder as the current case scripts it.
+        connect(&m_answerer, &QTimer::timeout, this, &TestMainWindow::answerDialogs);
+        m_answerer.start(20);
+        // The real routine ends the event loop, after which no modal dialog of this process could run again.
+        MainWindow::setQuitRoutine([] { ++g_quits; });
+        // The engine writes its own version file at start; the runtime test writes over it afterwards.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(engineFolder() + QStringLiteral("/version3.json")), 10000);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        MainWindow::setTrayProbe(nullptr);
+        DataManage::instance()->dropParseRequest(kParseId);
+        Database::instance()->setRunning(true);
+        DataManage::instance()->setRunning(1);
+        m_answers.clear();
+    }
+
+    void formAndCacheFlag()
+    {
+        makeWindow();
+        QCOMPARE(Config::instance()->getConfigValue(QLatin1String(kCacheFlagKey)), QStringLiteral("1"));
+        for (const char *name : { "mainTitleWd", "titlewd", "stackedWidget", "downloader_page", "mainMidWd",
+                                  "mainPlayerWd", "playerwd", "id3_page", "lrc_page" })
+            QVERIFY2(m_window->findChild<QWidget *>(QLatin1String(name)), name);
+        QCOMPARE(m_window->contentFrame()->minimumSize(), QSize(1024, 660));
+        QCOMPARE(m_window->findChild<MainTitleWd *>(QStringLiteral("titlewd"))->height(), 48);
+        QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("mainPlayerWd"))->isVisible());
+        QCOMPARE(m_window->windowTitle(), AppInfo::instance()->appName());
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
+        m_window.reset();
+        QCOMPARE(Config::instance()->getConfigValue(QLatin1String(kCacheFlagKey)), QStringLiteral("0"));
+    }
+
+    void secondStartBringsTheWindowForward()
+    {
+        const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        SingleInstance guard(key);
+        QVERIFY(guard.tryAcquire());
+        makeWindow();
+        m_window->instanceMemory = &guard;
+        m_window->showMinimized();
+        m_window->hide();
+        SingleInstance(key).signalRunningInstance();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible() && !m_window->isMinimized(), 1500);
+        QVERIFY(!guard.takeShowRequest());
+    }
+
+    void engineRuntimeCopiedOnceTheVersionIsKnown()
+    {
+        const QString runtime = QCoreApplication::applicationDirPath() + QStringLiteral("/deno");
+        const QString target = engineFolder() + QStringLiteral("/deno");
+        QFile source(runtime);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("runtime");
+        source.close();
+        QFile::remove(target);
+        // No "v": the version text stays the program's own, and nothing is copied.
+        writeVersionFile(QStringLiteral("https://127.0.0.1/pellmark.zip?x=1"));
+        AppInfo::instance()->setEngineVersion(QString());
+        makeWindow();
+        QCOMPARE(versionText(), AppInfo::instance()->version());
+        QTest::qWait(5600);
+        QVERIFY(AppInfo::instance()->engineVersion().isEmpty());
+        QVERIFY(!QFile::exists(target));
+        // The engine wrote its version: the next tick copies the runtime.
+        writeVersionFile(QStringLiteral("https://127.0.0.1/pellmark.zip?v=2026.11.02"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 6000);
+        QCOMPARE(AppInfo::instance()->engineVersion(), QStringLiteral("2026.11.02"));
+        QCOMPARE(versionText(), AppInfo::instance()->version() + QStringLiteral("_2026.11.02"));
+        QFile::remove(runtime);
+    }
+
+    void floatingPanels()
+    {
+        makeWindow();
+        m_window->resize(1100, 720);
+        auto *player = m_window->findChild<PlayerWidget *>(QStringLiteral("playerwd"));
+        emit player->playlistShow();
+        auto *queue = m_window->findChild<PlaylistWd *>();
+        QVERIFY(queue->isVisible());
+        QCOMPARE(queue->geometry().right() + 1, m_window->width() - 20);
+        QCOMPARE(queue->geometry().bottom() + 1, m_window->height() - 20 - 60);
+        emit player->playlistHide();
+        QVERIFY(!queue->isVisible());
+        emit player->sVoiceCtrlClicked();
+        auto *volume = m_window->findChild<VolumeWd *>();
+        QVERIFY(volume->isVisible());
+        QCOMPARE(volume->pos(), QPoint(m_window->width() - 1 - 167, m_window->height() - 1 - 300));
+    }
+
+    void maskUnderModalWindows_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("masked");
+        QTest::newRow("plain question") << QString() << true;
+        QTest::newRow("window that asks for no mask") << QStringLiteral("nomask") << false;
+        QTest::newRow("hidden file dialog") << QStringLiteral("filedialog") << false;
+    }
+
+    void maskUnderModalWindows()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, masked);
+        makeWindow();
+        std::unique_ptr<QWidget> extra;
+        if (other == QLatin1String("nomask")) {
+            extra = std::make_unique<QWidget>();
+            extra->setProperty("m_bNoUseMaskLayer", QStringLiteral("true"));
+            extra->show();
+        } else if (other == QLatin1String("filedialog")) {
+            extra = std::make_unique<QFileDialog>();
+        }
+        bool maskShown = false;
+        m_answers = QStringList { QStringLiteral("no") };
+        m_onQuestion = [&] { maskShown = maskLayer(m_window.get()) && maskLayer(m_window.get())->isVisible(); };
+        StdMessageBox::ask(QStringLiteral("question"), QStringLiteral("Yes"), QStringLiteral("No"), m_window.get());
+        m_onQuestion = nullptr;
+        QCOMPARE(maskShown, masked);
+        QTRY_VERIFY(!maskLayer(m_window.get()) || !maskLayer(m_window.get())->isVisible());
+    }
+
+    void closeDecides_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("hideTip");
+        QTest::addColumn<bool>("trayOnClose");
+        QTest::addColumn<bool>("downloading");
+        QTest::addColumn<bool>("fromTray");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("outcome");
+        for (const bool tray : { true, false }) {
+            const char *host = tray ? "tray" : "no tray";
+            const QString hidden = tray ? QStringLiteral("tray") : QStringLiteral("minimised");
+            QTest::addRow("%s: download running, quit question yes", host)
+                << tray << false << true << true << false << QStringList { "ask:yes" } << "quit";
+            QTest::addRow("%s: download running, quit question no", host)
+                << tray << false << true << true << false << QStringList { "ask:no" } << "kept";
+            QTest::addRow("%s: reminder chooses the tray", host)
+                << tray << false << false << false << false << QStringList { "tip:tray" } << hidden;
+            QTest::addRow("%s: reminder chooses exit", host)
+                << tray << false << true << false << false << QStringList { "tip:exit" } << "quit";
+            QTest::addRow("%s: reminder closed without OK", host)
+                << tray << false << true << false << false << QStringList { "tip:close" } << "kept";
+            QTest::addRow("%s: reminder off, tray on, download running", host)
+                << tray << true << true << true << false << QStringList() << hidden;
+            QTest::addRow("%s: tray Exit, reminder on, nothing running", host)
+                << tray << false << true << false << true << QStringList() << "quit";
+            QTest::addRow("%s: tray Exit, reminder off, download running", host)
+                << tray << true << true << true << true << QStringList() << "quit";
+        }
+    }
+
+    void closeDecides()
+    {
+        QFETCH(bool, tray);
+        QFETCH(bool, hideTip);
+        QFETCH(bool, trayOnClose);
+        QFETCH(bool, downloading);
+        QFETCH(bool, fromTray);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, outcome);
+        MainWindow::setTrayProbe(tray ? [] { return true; } : [] { return false; });
+        Config::instance()->setHideCloseTipDialog(hideTip);
+        Config::instance()->setUseSystemTrayWhenClose(trayOnClose);
+        if (downloading) {
+            auto item = LibraryItemPtr::create();
+            item->setHttpCode(200);
+            DataManage::instance()->registerParseRequest(kParseId, item);
+        }
+        makeWindow();
+        const int quitsBefore = g_quits;
+        m_answers = answers;
+        if (fromTray)
+            m_window->onTrayClose();
+        else
+            m_window->close();
+        QVERIFY(m_answers.isEmpty());
+        if (outcome == QLatin1String("quit")) {
+            // The quit's last step on the GUI thread shuts the main area down.
+            QTRY_COMPARE(g_quits, quitsBefore + 1);
+            QVERIFY(!m_window->isVisible());
+            return;
+        }
+        QTest::qWait(100);
+        QCOMPARE(g_quits, quitsBefore);
+        if (outcome == QLatin1String("kept"))
+            QVERIFY(m_window->isVisible() && !m_window->isMinimized());
+        else if (outcome == QLatin1String("tray"))
+            QVERIFY(!m_window->isVisible() && m_window->trayIcon()->isVisible());
+        else
+            QVERIFY(m_window->isMinimized());
+    }
+
+private:
+    void makeWindow()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    QString versionText()
+    {
+        return m_window->findChild<QLabel *>(QStringLiteral("appVersion"))->text();
+    }
+
+    void answerDialogs()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || m_answers.isEmpty())
+                continue;
+            if (auto *box = qobject_cast<StdMessageBox *>(widget)) {
+                if (m_onQuestion)
+                    m_onQuestion();
+                const QString answer = m_answers.takeFirst();
+                answer.endsWith(QLatin1String("yes")) ? box->accept() : box->reject();
+            } else if (auto *tip = qobject_cast<CloseTipDialog *>(widget)) {
+                const QString answer = m_answers.takeFirst();
+                if (answer == QLatin1String("tip:close")) {
+                    tip->reject();
+                    continue;
+                }
+                const QString choice = answer == QLatin1String("tip:exit") ? "closetip_exit" : "closetip_tray";
+                tip->findChild<QRadioButton *>(choice)->setChecked(true);
+                tip->findChild<QAbstractButton *>(QStringLiteral("closetip_ok"))->click();
+            }
+        }
+    }
+
+    ShellFixture m_fixture;
+    std::unique_ptr<MainWindow> m_window;
+    QTimer m_answerer;
+    QStringList m_answers;
+    std::function<void()> m_onQuestion;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,298 @@
+// The main area's handling of the maker pages' messages: page switches, scripts with outside text, outside
+// links, folders and the interface language.
+
+#include "shellfixture.h"
+
+#include "app/hivetranslatormanage.h"
+#include "app/upgrade.h"
+#include "browser/cefbridge.h"
+#include "browser/cefbrowserwidget.h"
+#include "browser/cefviewwidget.h"
+#include "browser/webviewfactory.h"
+#include "data/config.h"
+#include "data/storagepath.h"
+#include "shell/mainmidwidget.h"
+#include "shell/webpagemessages.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Catches what would go to the desktop's handlers.
+class OutsideLinks final : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+QJsonValue jsonValue(const QString &text)
+{
+    return QJsonDocument::fromJson(QStringLiteral("[%1]").arg(text).toUtf8()).array().first();
+}
+
+} // namespace
+
+class TestWebPageMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        WebViewFactory::setMaker([](const QString &, int viewId, QWidget *parent) {
+            auto *view = new CefViewWidget(parent);
+            view->setViewId(viewId);
+            return view;
+        });
+        for (const char *scheme : { "http", "https", "mailto", "file", "smb", "javascript" })
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+        QVERIFY(m_folder.isValid());
+    }
+
+    void init()
+    {
+        Config::instance()->setShowSitesDownloadTip(false);
+        m_host = std::make_unique<QWidget>();
+        m_area = new MainMidWidget(m_host.get());
+        m_host->resize(1000, 700);
+        m_area->resize(1000, 700);
+        m_host->show();
+        m_links.opened.clear();
+        m_scripts = std::make_unique<QSignalSpy>(CefBridge::instance(), &CefBridge::toRunJs);
+        m_picked = m_folder.path();
+        m_area->webPageMessages()->setDialogs({
+            [this](QWidget *, const QString &, const QString &) { return m_picked; },
+            [](QWidget *, const QString &, const QString &) { return QString(); },
+        });
+    }
+
+    void cleanup()
+    {
+        m_host.reset();
+        qDeleteAll(QApplication::topLevelWidgets());
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("opened");
+
+        const QString none;
+        QTest::newRow("search page ready, no keyword") << "search_page_ready"
+                                                       << "{}" << 1 << none << none;
+        QTest::newRow("keyword stays one inert string")
+            << "to-search"
+            << "{\"search\":\"  a\\\"b\\\\ \"}" << 2 << "window.searchResult(\"a%22b%5C\");" << none;
+        QTest::newRow("openBrowser") << "openBrowser"
+                                     << "{\"link\":\"http://127.0.0.1:1/\"}" << 4 << none << none;
+        QTest::newRow("to-sites") << "to-sites"
+                                  << "{}" << 4 << none << none;
+        QTest::newRow("page-close goes home") << "page-close"
+                                              << "{}" << 1 << none << none;
+        QTest::newRow("misspelt key") << "multi_language"
+                                      << "{\"language\":\"de\"}" << 1 << none << none;
+        QTest::newRow("case differs") << "To-Sites"
+                                      << "{}" << 1 << none << none;
+        QTest::newRow("no-effect key") << "user-name"
+                                       << "{}" << 1 << none << none;
+        QTest::newRow("https opens") << "open-outside-browser"
+                                     << "\"https://127.0.0.1:1/a?b=c\"" << 1 << none << "https://127.0.0.1:1/a?b=c";
+        QTest::newRow("mailto opens") << "open-outside-browser"
+                                      << "\"mailto:help@example.com\"" << 1 << none << "mailto:help@example.com";
+        QTest::newRow("file opens nothing") << "open-outside-browser"
+                                            << "\"file:///etc/passwd\"" << 1 << none << none;
+        QTest::newRow("smb opens nothing") << "open-outside-browser"
+                                           << "\"smb://host/share\"" << 1 << none << none;
+        QTest::newRow("script opens nothing") << "open-outside-browser"
+                                              << "\"javascript:alert(1)\"" << 1 << none << none;
+    }
+
+    void keys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, page);
+        QFETCH(QString, script);
+        QFETCH(QString, opened);
+        CefBridge *bridge = CefBridge::instance();
+        emit bridge->webJsNotify(key, jsonValue(value));
+
+        QCOMPARE(bridge->currentPageId(), page);
+        QCOMPARE(lastScript(), script);
+        QCOMPARE(m_links.opened.isEmpty() ? QString() : m_links.opened.last().toString(), opened);
+    }
+
+    void searchReadyRepeatsTheStoredKeyword()
+    {
+        m_area->onSearchKeyword(QStringLiteral("a%20b'\"\\"));
+        CefBridge *bridge = CefBridge::instance();
+        QCOMPARE(lastScript(), QStringLiteral("window.searchResult(\"a b'%22%5C\");"));
+        emit bridge->webJsNotify(QStringLiteral("search_page_ready"), QJsonObject());
+        QCOMPARE(lastScript(), QStringLiteral("window.searchResult(\"a%20b'\\\"\\\\\");"));
+        QCOMPARE(m_scripts->last().first().toInt(), 2);
+    }
+
+    void openBrowserTabsAndHistory()
+    {
+        CefBridge *bridge = CefBridge::instance();
+        auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+        emit bridge->webJsNotify(QStringLiteral("openBrowser"),
+                                 jsonValue("{\"link\":\"http://a.test/\",\"new_tab\":true}"));
+        emit bridge->webJsNotify(QStringLiteral("openBrowser"),
+                                 jsonValue("{\"link\":\"http://b.test/\",\"new_tab\":true}"));
+        QCOMPARE(browser->tabUrls().size(), 2);
+        emit bridge->webJsNotify(QStringLiteral("openBrowser"),
+                                 jsonValue("{\"link\":\"http://c.test/\",\"new_tab\":\"true\"}"));
+        QCOMPARE(browser->tabUrls().size(), 3);
+        QVERIFY(m_area->pageHistory().isEmpty());
+
+        emit bridge->webJsNotify(QStringLiteral("fullscreen"), QJsonObject());
+        QVERIFY(browser->pageFullscreen());
+        emit bridge->webJsNotify(QStringLiteral("close"), QJsonObject());
+        QVERIFY(!browser->pageFullscreen());
+    }
+
+    void searchHistoryNeedsEntries()
+    {
+        QWidget *home = m_area->findChild<QWidget *>(QStringLiteral("mid_home_page"));
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("search-history"), QJsonArray());
+        QVERIFY(home->isVisible());
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("search-history"), QJsonArray { QStringLiteral("k") });
+        QVERIFY(!home->isVisible());
+    }
+
+    void signalsOfThePages()
+    {
+        CefBridge *bridge = CefBridge::instance();
+        QSignalSpy login(m_area, &MainMidWidget::changeLoginText);
+        QSignalSpy search(m_area, &MainMidWidget::searchTextUpdate);
+        QSignalSpy update(Upgrade::instance(), &Upgrade::sCheckUpdate);
+        emit bridge->webJsNotify(QStringLiteral("main-full-page-close"), QJsonObject());
+        emit bridge->webJsNotify(QStringLiteral("check-update"), QJsonObject());
+        emit bridge->webJsNotify(QStringLiteral("to-search"), jsonValue("{\"search\":\" k \"}"));
+        QCOMPARE(login.size(), 1);
+        QCOMPARE(login.first(), (QList<QVariant> { QString(), 0 }));
+        QCOMPARE(update.size(), 1);
+        QCOMPARE(update.first().first().toBool(), true);
+        QCOMPARE(search.first().first().toString(), QStringLiteral("k"));
+    }
+
+    void multiLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty is English") << ""
+                                          << "en";
+        QTest::newRow("shipped") << "de"
+                                 << "de";
+        QTest::newRow("unknown ignored") << "xx"
+                                         << "it";
+        QTest::newRow("path ignored") << "../../x"
+                                      << "it";
+    }
+
+    void multiLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        CefBridge *bridge = CefBridge::instance();
+        emit bridge->webJsNotify(QStringLiteral("multi-language"), QJsonObject { { "language", "it" } });
+        emit bridge->webJsNotify(QStringLiteral("multi-language"), QJsonObject { { "language", language } });
+        // English is stored as an empty file.
+        QCOMPARE(StoragePath::instance()->uiLanguage(), expected == "en" ? QString() : expected);
+        QCOMPARE(HiveTranslatorManage::instance()->language(), expected);
+        QCOMPARE(bridge->language(), expected);
+        emit bridge->webJsNotify(QStringLiteral("multi-language"), QJsonObject { { "language", "en" } });
+    }
+
+    void locations()
+    {
+        CefBridge *bridge = CefBridge::instance();
+        m_picked = m_folder.path() + QStringLiteral("/it's \"x\"");
+        QVERIFY(QDir().mkpath(m_picked));
+        const QString folder = m_picked + QLatin1Char('/');
+        const QString before = StoragePath::instance()->currentLocation(false);
+
+        emit bridge->webJsNotify(QStringLiteral("change-location"), QJsonObject());
+        QCOMPARE(lastScript(),
+                 QStringLiteral("window.changeLocation(\"%1\");").arg(QString(folder).replace('"', "\\\"")));
+        QCOMPARE(StoragePath::instance()->currentLocation(false), before);
+
+        emit bridge->webJsNotify(QStringLiteral("download-location"), QJsonObject());
+        QCOMPARE(StoragePath::instance()->currentLocation(false), folder);
+        QVERIFY(lastScript().startsWith(QStringLiteral("window.downloadLocation(\"")));
+
+        // Cancelled, missing and unwritable folders change nothing.
+        const int scripts = m_scripts->size();
+        QFile file(m_folder.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const QString &picked :
+             { QString(), m_folder.filePath(QStringLiteral("gone")), file.fileName(), QStringLiteral("relative") }) {
+            m_picked = picked;
+            emit bridge->webJsNotify(QStringLiteral("download-location"), QJsonObject());
+        }
+        QCOMPARE(m_scripts->size(), scripts);
+        QCOMPARE(StoragePath::instance()->currentLocation(false), folder);
+    }
+
+    void mailTo_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("head");
+        QTest::newRow("with body") << "mailto:a@b.test?subject=x&body=Hi"
+                                   << "mailto:a@b.test?subject=x&body=Hi";
+        QTest::newRow("without body") << "mailto:a@b.test?subject=x"
+                                      << "mailto:a@b.test?subject=x&body=";
+        QTest::newRow("bare") << "mailto:a@b.test"
+                              << "mailto:a@b.test?body=";
+    }
+
+    void mailTo()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, head);
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("mail-to"), QJsonObject { { "link", link } });
+        QCOMPARE(m_links.opened.size(), 1);
+        const QString opened = m_links.opened.first().toString(QUrl::FullyEncoded);
+        QVERIFY2(opened.startsWith(head + QStringLiteral("%0AProduct%3A%20")), qPrintable(opened));
+        QVERIFY(opened.contains(QStringLiteral("Country%3A")));
+    }
+
+    void mailToNeedsAMailLink()
+    {
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("mail-to"),
+                                                QJsonObject { { "link", "file:///x&body=y" } });
+        QVERIFY(m_links.opened.isEmpty());
+    }
+
+private:
+    QString lastScript() const { return m_scripts->isEmpty() ? QString() : m_scripts->last().at(1).toString(); }
+
+    ShellFixture m_fixture;
+    std::unique_ptr<QSignalSpy> m_scripts;
+    OutsideLinks m_links;
+    QTemporaryDir m_folder;
+    QString m_picked;
+    std::unique_ptr<QWidget> m_host;
+    MainMidWidget *m_area = nullptr;
+};
+
+QTEST_MAIN(TestWebPageMessages)
+#include "tst_webpagemessages.moc"
