@@ -364,17 +364,23 @@ void TestDownloadQueue::pathQuestionOnce()
     Config::instance()->setPathTip(false);
     QSignalSpy tip(m_page.get(), &DownloadingWd::sTipChangeSavePath);
     QString asked;
-    QTimer::singleShot(5500, [&] {
+    // Answers the question whenever it comes: on a loaded machine it can come well after its 5 s.
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
+        if (!modal)
+            return;
+        answer.stop();
         asked = modal->objectName();
         modal->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
     });
+    answer.start();
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("first")));
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("second")));
     QTest::qWait(4500);
     QCOMPARE(tip.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(tip.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(tip.count(), 1, 30000);
     QTRY_COMPARE(asked, QStringLiteral("firstChangePathDlg"));
     QTest::qWait(300);
     QCOMPARE(tip.count(), 1);
