@@ -1,6 +1,11 @@
 #include "cefbridge.h"
 
+#include "app/appinfo.h"
+#include "app/upgrade.h"
+#include "browser/bridgenotifyworker.h"
 #include "browser/bridgeview.h"
+#include "browser/webfunctions.h"
+#include "data/storagepath.h"
 #include "remote/appurl.h"
 
 #include <QCoreApplication>
@@ -64,6 +69,7 @@ CefBridge::CefBridge(QObject *parent)
     , m_sizeTimer(new QTimer(this))
     , m_tabCounter(kFirstPageId)
     , m_secondCounter(kFirstSecondPageId)
+    , m_worker(new BridgeNotifyWorker(this))
 {
     qRegisterMetaType<BridgeView *>("BridgeView*");
     m_sizeTimer->setSingleShot(true);
@@ -73,6 +79,13 @@ CefBridge::CefBridge(QObject *parent)
     connect(this, &CefBridge::toRunJsEx, this, &CefBridge::onRunJsEx);
     connect(this, &CefBridge::toLoadUrl, this, &CefBridge::onLoadUrl);
     connect(this, &CefBridge::toReload, this, &CefBridge::onReload);
+    connect(m_worker, &BridgeNotifyWorker::webJsNotify, this, &CefBridge::webJsNotify);
+    m_worker->start();
+    // The bridge outlives the application object; its worker thread must not.
+    qAddPostRoutine([] {
+        if (CefBridge *bridge = g_bridge.load())
+            bridge->stopNotifyWorker();
+    });
 }
 
 CefBridge::~CefBridge()
@@ -247,6 +260,15 @@ void CefBridge::runJs(int page, const QString &script, bool allPage)
 void CefBridge::runJsEx(int page, int viewId, const QString &script, bool allPage)
 {
     emit toRunJsEx(page, viewId, script, allPage);
+}
+
+void CefBridge::runJsExOnMakerPage(int viewId, const QString &script)
+{
+    QMetaObject::invokeMethod(this, [this, viewId, script] {
+        BridgeView *view = exView(-1, viewId);
+        if (view && isTrustedSender(view))
+            view->runJavascript(script);
+    });
 }
 
 void CefBridge::onRunJs(int page, QString js, bool allpage)
@@ -476,8 +498,12 @@ void CefBridge::hideScrollbar(BridgeView *view)
 
 void CefBridge::stopNotifyWorker()
 {
-    QMutexLocker locker(&m_stateLock);
-    m_workerStopped = true;
+    {
+        QMutexLocker locker(&m_stateLock);
+        m_workerStopped = true;
+    }
+    m_worker->stop();
+    m_worker->wait();
 }
 
 bool CefBridge::notifyWorkerStopped() const
@@ -486,16 +512,74 @@ bool CefBridge::notifyWorkerStopped() const
     return m_workerStopped;
 }
 
+QString CefBridge::webPageBase() const
+{
+    AppUrl *urls = AppUrl::instance();
+    return urls->jsServerBase() + urls->jsServerDirectory();
+}
+
 QString CefBridge::pageUrl(int pageType) const
 {
-    QMutexLocker locker(&m_stateLock);
-    return m_pageUrls.value(pageType);
+    QDateTime now;
+    {
+        QMutexLocker locker(&m_stateLock);
+        const auto set = m_pageUrls.constFind(pageType);
+        if (set != m_pageUrls.cend())
+            return *set;
+        now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    }
+    AppUrl *urls = AppUrl::instance();
+    const QString download = webPageBase() + QStringLiteral("/download2");
+    const QString user = webPageBase() + QStringLiteral("/user2");
+    const QString query = QStringLiteral("?language=%1&dt=%2&Version=%3&product=%4")
+                              .arg(language(), now.toString(QStringLiteral("yyMMddHHmm")),
+                                   Upgrade::instance()->appVersion(), QCoreApplication::applicationName());
+    switch (pageType) {
+    case 1:
+    case 32769:
+        return download + QStringLiteral("/#/index") + query;
+    case 2:
+        return download + QStringLiteral("/#/search2") + query;
+    case 8:
+        return download + QStringLiteral("/#/discover-download") + query;
+    case 16:
+        return user + QStringLiteral("/#/index") + query;
+    case 19:
+        return user + QStringLiteral("/#/help-exe") + query;
+    case 512:
+        return QStringLiteral("%1/download-software/updates/%2-win.json")
+            .arg(urls->jsServerBase(), AppInfo::instance()->appFileName());
+    case 8192:
+        return urls->useOemSitePage() ? QString() : urls->productTabUrl() + query;
+    case 0x4000:
+        return download + QStringLiteral("/#/playlist-all?type=all");
+    case 0x8000:
+        if (AppInfo::instance()->appName() == QLatin1String("Ospreyal"))
+            return QStringLiteral("https://www.tiktok.com/explore");
+        return download + QStringLiteral("/#/index") + query;
+    case 0x10000:
+        return download + QStringLiteral("/#/search-associate") + query;
+    case 0x20000:
+        return download + QStringLiteral("/#/search-history") + query;
+    case playerView:
+        return StoragePath::playerPageUrl() + QStringLiteral("play.html");
+    case 0x20000000:
+        return urls->productPage();
+    default:
+        return urls->sitesDefaultUrl();
+    }
 }
 
 void CefBridge::setPageUrl(int pageType, const QString &url)
 {
     QMutexLocker locker(&m_stateLock);
     m_pageUrls.insert(pageType, url);
+}
+
+void CefBridge::setClock(std::function<QDateTime()> clock)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_clock = std::move(clock);
 }
 
 // Relays
@@ -528,8 +612,12 @@ void CefBridge::onLoadProgress(int progress)
 
 void CefBridge::onLoadStarted()
 {
-    if (BridgeView *view = senderView())
-        emit loadStarted(view->pageId());
+    BridgeView *view = senderView();
+    if (!view)
+        return;
+    // A page that loads anew has to announce its functions again.
+    WebFunctions::onViewLoadStarted(view->viewId());
+    emit loadStarted(view->pageId());
 }
 
 void CefBridge::onIconChanged(QIcon icon)
@@ -579,10 +667,11 @@ void CefBridge::onWebCall(QString data, int, int)
         qWarning() << "CefBridge: page message dropped from" << (view ? view->mainFrameUrl().host() : QString());
         return;
     }
-    notifyWebView(data);
+    notifyWebView(data, view->viewId());
 }
 
-void CefBridge::notifyWebView(QString param)
+void CefBridge::notifyWebView(QString param, int viewId)
 {
     emit sPageMessage(param);
+    m_worker->enqueue(param, viewId);
 }

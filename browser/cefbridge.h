@@ -15,7 +15,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
+class BridgeNotifyWorker;
 class BridgeView;
+class QDateTime;
 class QCefSetting;
 class QTimer;
 
@@ -56,6 +60,8 @@ public:
     // Scripts, from any thread; carried out on the GUI thread.
     void runJs(int page, const QString &script, bool allPage = false);
     void runJsEx(int page, int viewId, const QString &script, bool allPage = false);
+    // Runs in the first embedded view of the view id, only while it shows the maker's own pages.
+    void runJsExOnMakerPage(int viewId, const QString &script);
 
     // Tabs.
     void loadUrl(BridgeView *view, int page, const QString &url);
@@ -82,9 +88,13 @@ public:
     void stopNotifyWorker();
     bool notifyWorkerStopped() const;
 
-    // The address of a page type; the program's pages get theirs from the maker's server settings.
+    // The address of a page type's page on the maker's server (or the local player page); any thread.
     QString pageUrl(int pageType) const;
+    // An address that replaces the computed one of a page type.
     void setPageUrl(int pageType, const QString &url);
+    // The clock of the pages' time stamps; an empty one restores the system clock.
+    void setClock(std::function<QDateTime()> clock);
+    QString webPageBase() const;
 
     // A script text as a JavaScript string literal: quotes, backslashes and "</script>" arrive unchanged.
     static QString jsStringLiteral(const QString &text);
@@ -122,7 +132,7 @@ public slots:
     void onContentsSizeChanged(QSizeF size);
     void onTimeSizeChange();
     void onWebCall(QString data, int viewid, int pageid);
-    void notifyWebView(QString param);
+    void notifyWebView(QString param, int viewId = -1);
     void pageScrolled(int direction, int position);
     void onRunJs(int page, QString js, bool allpage = false);
     void onRunJsEx(int page, int viewid, QString js, bool allPage = false);
@@ -157,5 +167,7 @@ private:
     int m_currentPage = 0;
     QString m_language;
     QHash<int, QString> m_pageUrls;
+    std::function<QDateTime()> m_clock;
     bool m_workerStopped = false;
+    BridgeNotifyWorker *m_worker;
 };

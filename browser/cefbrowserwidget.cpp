@@ -1,30 +1,247 @@
 #include "cefbrowserwidget.h"
 
+#include "app/appinfo.h"
+#include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
+#include "browser/cefviewwidget.h"
+#include "browser/multicefbrowser.h"
+#include "browser/tabwidget.h"
+#include "browser/webviewfactory.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int kStartPage = 1;
+constexpr int kTabView = 0x8000;
+constexpr int kNewViewTop = 76;
+const QLatin1String kShortVideoEdition("Ospreyal");
+
+} // namespace
 
 CefBrowserWidget::CefBrowserWidget(QWidget *parent)
     : QWidget(parent)
+    , m_tabs(new TabWidget(this))
+    , m_releaseTimer(new QTimer(this))
 {
+    m_releaseTimer->setSingleShot(true);
+    connect(m_tabs, &TabWidget::newTab, this, &CefBrowserWidget::onNewTab);
+    connect(m_tabs, &TabWidget::tabWdClosed, this, &CefBrowserWidget::onTabWdClosed);
+    connect(m_tabs, &TabWidget::tabWidgetIsEmpty, this, &CefBrowserWidget::onTabWidgetIsEmpty);
+    connect(m_tabs, &TabWidget::currentWidgetChanged, this, &CefBrowserWidget::onCurrentWidgetChanged);
+    connect(m_releaseTimer, &QTimer::timeout, this, &CefBrowserWidget::onCloseViewLater);
+    if (CefBridge *bridge = CefBridge::instance())
+        connect(bridge, &CefBridge::sNewBrowser, this, &CefBrowserWidget::onNewBrowser);
+}
+
+CefBrowserWidget::~CefBrowserWidget()
+{
+    m_destroying = true;
+}
+
+void CefBrowserWidget::ensureFirstTab()
+{
+    if (!m_firstTabMade)
+        onNewTab();
 }
 
 int CefBrowserWidget::openUrl(const QString &url, bool bNew)
 {
-    if (!bNew && !m_tabUrls.isEmpty() && m_tabUrls.last().isEmpty()) {
-        m_tabUrls.last() = url;
-        return m_tabPageIds.last();
-    }
-    addBrowserTab(url);
-    return m_tabPageIds.last();
+    ensureFirstTab();
+    MultiCefBrowser *current = currentBrowser();
+    if (!url.isEmpty() && current && current->isBlank() && !bNew)
+        return current->openUrl(url, false);
+    MultiCefBrowser *tab = newBlankTab();
+    if (!tab)
+        return 0;
+    if (url.isEmpty())
+        return 1;
+    if (bNew && AppInfo::instance()->appName() == kShortVideoEdition && m_tabs->getTabAddIndex() == 1)
+        return 1;
+    return tab->openUrl(url, bNew);
 }
 
-void CefBrowserWidget::addBrowserTab(const QString &url)
+MultiCefBrowser *CefBrowserWidget::currentBrowser() const
 {
-    CefBridge *bridge = CefBridge::instance();
-    m_tabUrls.append(url);
-    m_tabPageIds.append(bridge ? bridge->nextPageId(false) : -1);
+    return qobject_cast<MultiCefBrowser *>(m_tabs->currentWidget());
+}
+
+void CefBrowserWidget::setPageFullscreen(bool fullscreen)
+{
+    m_pageFullscreen = fullscreen;
+    if (MultiCefBrowser *tab = currentBrowser())
+        tab->setFullscreen(fullscreen);
 }
 
 void CefBrowserWidget::closeParsePanel()
 {
-    m_parsePanelClosed = true;
+    if (MultiCefBrowser *tab = currentBrowser())
+        tab->setParseButtonState(false);
+}
+
+QRect CefBrowserWidget::helpButtonGlobalRect() const
+{
+    MultiCefBrowser *tab = currentBrowser();
+    return tab ? tab->helpButtonGlobalRect() : QRect();
+}
+
+int CefBrowserWidget::tabCount() const
+{
+    return m_tabs->count();
+}
+
+QStringList CefBrowserWidget::tabUrls() const
+{
+    QStringList urls;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (auto *tab = qobject_cast<MultiCefBrowser *>(m_tabs->getTabWidget(i)))
+            urls.append(tab->currentAddress());
+    }
+    return urls;
+}
+
+MultiCefBrowser *CefBrowserWidget::newBlankTab()
+{
+    if (m_tabs->count() >= maxTabs) {
+        m_tabs->setCurrentTabWd(m_tabs->lastTab());
+        return qobject_cast<MultiCefBrowser *>(m_tabs->lastTab());
+    }
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    setting.setJavascriptAccessClipboard(true);
+    CefBridge *bridge = CefBridge::instance();
+    addBrowserTab(bridge ? bridge->pageUrl(kTabView) : QString(), &setting);
+    return qobject_cast<MultiCefBrowser *>(m_tabs->lastTab());
+}
+
+void CefBrowserWidget::addBrowserTab(const QString &url, const QCefSetting *)
+{
+    CefBridge *bridge = CefBridge::instance();
+    const int pageId = bridge ? bridge->nextPageId(false) : -1;
+    CefViewWidget *view = WebViewFactory::create(url, kTabView, this);
+    m_lastView = view;
+    if (bridge)
+        connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    view->setGeometry(m_newViewRect);
+    view->setPageId(pageId);
+    if (bridge)
+        bridge->registerView(view);
+    auto *tab = new MultiCefBrowser(view, m_tabs);
+    connectTab(tab, view);
+    m_tabs->addNewTab(QString(), tab);
+}
+
+void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
+{
+    if (tab) {
+        connect(tab, &MultiCefBrowser::titleChanged, this, &CefBrowserWidget::onTitleChanged);
+        connect(tab, &MultiCefBrowser::iconChanged, this, &CefBrowserWidget::onIconChanged);
+        connect(tab, &MultiCefBrowser::backToBlank, this, &CefBrowserWidget::onPageBackToBlank);
+        connect(tab, &MultiCefBrowser::showHelp, this, &CefBrowserWidget::showHelp);
+        connect(tab, &MultiCefBrowser::searchUrl, this, &CefBrowserWidget::searchUrl);
+        connect(tab, &MultiCefBrowser::parseUrl, this, &CefBrowserWidget::parseUrl);
+        connect(this, &CefBrowserWidget::sBallAnimation, tab, &MultiCefBrowser::onBallAnimation);
+    }
+    CefBridge *bridge = CefBridge::instance();
+    if (!view || !bridge)
+        return;
+    connect(view, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
+    connect(view, &CefViewWidget::sLoadProgress, bridge, &CefBridge::onLoadProgress);
+    connect(view, &CefViewWidget::sLoadStarted, bridge, &CefBridge::onLoadStarted);
+    connect(view, &CefViewWidget::sIconChanged, bridge, &CefBridge::onIconChanged);
+    connect(view, &CefViewWidget::sTitleChanged, bridge, &CefBridge::onTitleChanged);
+    connect(view, &CefViewWidget::sUrlChanged, bridge, &CefBridge::onUrlChanged);
+    connect(view, &CefViewWidget::sContentsSizeChanged, bridge, &CefBridge::onContentsSizeChanged);
+    // The signal's arguments pass by reference, so the relay stays direct.
+    connect(view, &CefViewWidget::sNewBrowser, bridge, &CefBridge::sNewBrowser);
+}
+
+void CefBrowserWidget::onNewTab()
+{
+    m_firstTabMade = true;
+    CefBridge *bridge = CefBridge::instance();
+    openUrl(bridge ? bridge->pageUrl(kStartPage) : QString(), true);
+}
+
+void CefBrowserWidget::onTabWidgetIsEmpty()
+{
+    onNewTab();
+}
+
+void CefBrowserWidget::onCurrentWidgetChanged(int index)
+{
+    m_currentIndex = index;
+    auto *tab = qobject_cast<MultiCefBrowser *>(m_tabs->getTabWidget(index));
+    if (tab && tab->isBlank())
+        tab->parseButton()->hide();
+}
+
+void CefBrowserWidget::onTabWdClosed(QWidget *widget)
+{
+    auto *tab = qobject_cast<MultiCefBrowser *>(widget);
+    if (!tab)
+        return;
+    queueClosedTab(tab);
+    if (!m_destroying)
+        tab->stopAndBlank();
+}
+
+void CefBrowserWidget::queueClosedTab(QWidget *widget)
+{
+    m_pendingClose.append(widget);
+    m_releaseTimer->start(releaseDelayMs);
+}
+
+void CefBrowserWidget::onCloseViewLater()
+{
+    CefBridge *bridge = CefBridge::instance();
+    while (m_pendingClose.size() > 1) {
+        const QPointer<QWidget> oldest = m_pendingClose.takeFirst();
+        auto *tab = qobject_cast<MultiCefBrowser *>(oldest.data());
+        if (!tab)
+            continue;
+        if (bridge)
+            bridge->closePage(tab->pageId());
+        tab->deleteLater();
+    }
+}
+
+void CefBrowserWidget::onPageBackToBlank()
+{
+    onCurrentWidgetChanged(m_currentIndex);
+    m_tabs->setTabTitle(m_currentIndex, QString());
+    m_tabs->setTabIcon(m_currentIndex, QIcon());
+}
+
+void CefBrowserWidget::onTitleChanged(int, QString title)
+{
+    if (auto *tab = qobject_cast<MultiCefBrowser *>(sender()))
+        m_tabs->setTabTitle(tab, title);
+}
+
+void CefBrowserWidget::onIconChanged(QIcon url)
+{
+    if (auto *tab = qobject_cast<MultiCefBrowser *>(sender()))
+        m_tabs->setTabIcon(tab, url);
+}
+
+void CefBrowserWidget::onNewBrowser(QString, QString url, QString, CefWindowOpenDisposition, QRect &,
+                                    QCefSetting &settings)
+{
+    addBrowserTab(url, &settings);
+}
+
+void CefBrowserWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ensureFirstTab();
+}
+
+void CefBrowserWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_tabs->setGeometry(rect());
+    m_newViewRect = rect();
+    m_newViewRect.setTop(kNewViewTop);
 }

@@ -1,43 +1,90 @@
 #pragma once
 
+#include "browser/cefwindowopendisposition.h"
+
+#include <QIcon>
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-// The Browse page: the built-in browser with its tabs. Until tabs render pages it keeps the addresses it was asked
-// to open, one tab each.
+class CefViewWidget;
+class MultiCefBrowser;
+class QCefSetting;
+class QTimer;
+class TabWidget;
+
+// The Browse page: the built-in browser with up to 30 tabs. Closed tabs are blanked at once and released
+// 5000 ms after the last close, the newest one staying until a later close. Its first tab comes when the page is
+// first shown or asked to open something, so a program that never browses starts no browser page.
 class CefBrowserWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int maxTabs = 30;
+    static constexpr int releaseDelayMs = 5000;
+
     explicit CefBrowserWidget(QWidget *parent = nullptr);
+    ~CefBrowserWidget() override;
 
     // Opens the address in the current tab when it is blank and no new tab is asked for, else in a new tab;
-    // returns the page id used.
+    // returns the loading tab's page id, 1 when nothing was loaded, 0 when no tab could be had.
     int openUrl(const QString &url, bool bNew);
-    void addBrowserTab(const QString &url);
-    QStringList tabUrls() const { return m_tabUrls; }
+    MultiCefBrowser *currentBrowser() const;
     int currentPageId() const { return -1; }
-    void setPageFullscreen(bool fullscreen) { m_pageFullscreen = fullscreen; }
+    void setPageFullscreen(bool fullscreen);
     bool pageFullscreen() const { return m_pageFullscreen; }
     void closeParsePanel();
-    bool parsePanelClosed() const { return m_parsePanelClosed; }
+    void addBrowserTab(const QString &url, const QCefSetting *setting);
     // The screen rectangle of the current tab's help button; empty without a tab.
-    QRect helpButtonGlobalRect() const { return QRect(); }
+    QRect helpButtonGlobalRect() const;
+
+    TabWidget *tabContainer() const { return m_tabs; }
+    int tabCount() const;
+    QStringList tabUrls() const;
+    int pendingCloseCount() const { return m_pendingClose.size(); }
 
 signals:
     void switchToHome();
     void switchToDownloadView();
-    void sBallAnimation();
-    void showHelp();
+    void parseUrl(QString url);
     void searchUrl(QString url);
     void switchToSitePage();
+    void sBallAnimation();
+    void showHelp();
+
+public slots:
+    void onNewTab();
+    void onTabWidgetIsEmpty();
+    void onCurrentWidgetChanged(int index);
+    void onTabWdClosed(QWidget *widget);
+    void onPageBackToBlank();
+    void onTitleChanged(int page, QString title);
+    void onIconChanged(QIcon url);
+    void onNewBrowser(QString sourceFrameId, QString url, QString name,
+                      CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings);
+    void onCloseViewLater();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QStringList m_tabUrls;
-    QList<int> m_tabPageIds;
-    bool m_parsePanelClosed = false;
+    void ensureFirstTab();
+    MultiCefBrowser *newBlankTab();
+    void connectTab(MultiCefBrowser *tab, CefViewWidget *view);
+    void queueClosedTab(QWidget *widget);
+
+    TabWidget *m_tabs;
+    CefViewWidget *m_lastView = nullptr;
+    int m_currentIndex = 0;
+    QRect m_newViewRect;
+    QList<QPointer<QWidget>> m_pendingClose;
+    QTimer *m_releaseTimer;
+    bool m_destroying = false;
+    bool m_firstTabMade = false;
     bool m_pageFullscreen = false;
 };

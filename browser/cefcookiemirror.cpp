@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString bareDomain(const QString &domain)
@@ -14,6 +16,15 @@ bool domainWithin(const QString &cookieDomain, const QString &site)
     const QString domain = bareDomain(cookieDomain);
     return domain.compare(site, Qt::CaseInsensitive) == 0
         || domain.endsWith(QLatin1Char('.') + site, Qt::CaseInsensitive);
+}
+
+// Cookie domain-matching: a host-only cookie (no leading dot) goes to its own host only.
+bool sentTo(const QNetworkCookie &cookie, const QString &host)
+{
+    const QString domain = cookie.domain();
+    if (!domain.startsWith(QLatin1Char('.')))
+        return domain.compare(host, Qt::CaseInsensitive) == 0;
+    return domainWithin(host, bareDomain(domain));
 }
 
 } // namespace
@@ -32,7 +43,10 @@ QString CefCookieMirror::keyOf(const QNetworkCookie &cookie)
 void CefCookieMirror::insert(const QNetworkCookie &cookie)
 {
     QWriteLocker locker(&m_lock);
-    m_cookies.insert(keyOf(cookie), cookie);
+    Entry &entry = m_cookies[keyOf(cookie)];
+    if (entry.cookie.name().isEmpty())
+        entry.order = m_nextOrder++;
+    entry.cookie = cookie;
 }
 
 void CefCookieMirror::remove(const QNetworkCookie &cookie)
@@ -47,16 +61,74 @@ void CefCookieMirror::clear()
     m_cookies.clear();
 }
 
+QString CefCookieMirror::joined(const std::function<bool(const QNetworkCookie &)> &wanted) const
+{
+    QList<Entry> picked;
+    {
+        QReadLocker locker(&m_lock);
+        for (const Entry &entry : m_cookies) {
+            if (wanted(entry.cookie))
+                picked.append(entry);
+        }
+    }
+    std::sort(picked.begin(), picked.end(), [](const Entry &a, const Entry &b) {
+        if (a.cookie.path().size() != b.cookie.path().size())
+            return a.cookie.path().size() > b.cookie.path().size();
+        return a.order < b.order;
+    });
+    QStringList items;
+    for (const Entry &entry : qAsConst(picked))
+        items.append(QString::fromUtf8(entry.cookie.name() + '=' + entry.cookie.value()));
+    return items.join(QStringLiteral("; "));
+}
+
 QString CefCookieMirror::cookiesText(const QString &domain) const
 {
     const QString site = bareDomain(domain.trimmed());
     if (site.isEmpty())
         return {};
-    QStringList items;
+    return joined([&site](const QNetworkCookie &cookie) { return domainWithin(cookie.domain(), site); });
+}
+
+QString CefCookieMirror::cookiesForHost(const QString &host) const
+{
+    const QString target = host.trimmed();
+    if (target.isEmpty())
+        return {};
+    return joined([&target](const QNetworkCookie &cookie) { return sentTo(cookie, target); });
+}
+
+QList<QNetworkCookie> CefCookieMirror::cookiesWithin(const QString &domain) const
+{
+    const QString site = bareDomain(domain.trimmed());
+    QList<QNetworkCookie> found;
     QReadLocker locker(&m_lock);
-    for (const QNetworkCookie &cookie : m_cookies) {
-        if (domainWithin(cookie.domain(), site))
-            items.append(QString::fromUtf8(cookie.name() + '=' + cookie.value()));
+    for (const Entry &entry : m_cookies) {
+        if (!site.isEmpty() && domainWithin(entry.cookie.domain(), site))
+            found.append(entry.cookie);
     }
-    return items.join(QStringLiteral("; "));
+    return found;
+}
+
+bool CefCookieMirror::contains(const QNetworkCookie &cookie) const
+{
+    QReadLocker locker(&m_lock);
+    return m_cookies.contains(keyOf(cookie));
+}
+
+void CefCookieMirror::setStoreDeleter(std::function<void(const QNetworkCookie &)> deleter)
+{
+    QWriteLocker locker(&m_lock);
+    m_deleter = std::move(deleter);
+}
+
+void CefCookieMirror::deleteFromStore(const QNetworkCookie &cookie) const
+{
+    std::function<void(const QNetworkCookie &)> deleter;
+    {
+        QReadLocker locker(&m_lock);
+        deleter = m_deleter;
+    }
+    if (deleter)
+        deleter(cookie);
 }

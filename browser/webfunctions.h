@@ -1,28 +1,61 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-// Scripts the program runs in its embedded web pages. A page that has not reported ready gets nothing.
-class WebFunctions final
+// The functions the program calls in the maker's web pages. A page announces with a message that its functions
+// exist; until then calls to it are dropped, or for the search and sites pages kept as the one pending call.
+// Every text argument goes in as a JavaScript string literal. GUI thread only.
+class WebFunctions final : public QObject
 {
-public:
-    static constexpr int searchViewId = 2;
-    static constexpr int sitesPageId = 32769;
-    static constexpr int accountPageId = 19;
+    Q_OBJECT
 
-    // Set by the pages' ready messages; false after start-up.
+public:
+    static constexpr int homeViewId = 1;
+    static constexpr int searchViewId = 2;
+    static constexpr int userViewId = 16;
+    static constexpr int helpViewId = 19;
+    static constexpr int popupViewId = 512;
+    static constexpr int tabViewId = 0x8000;
+    static constexpr int sitesPageId = 32769;
+    static constexpr int accountPageId = helpViewId;
+
     static void setSearchPageReady(bool ready);
-    static void setSitesPageReady(bool ready);
     static void setHomePageReady(bool ready);
-    static bool homePageReady();
-    // Has the search page reload the user's data once it is ready.
-    static void userReloadIfSearchReady();
+    static void setSitesPageReady(bool ready);
+    static void setUserPageReady(bool ready);
+    static bool isSearchPageReady();
+    static bool isHomePageReady();
+    static bool isSitesPageReady();
+    static bool isUserPageReady();
+    static bool homePageReady() { return isHomePageReady(); }
+    // A view that starts loading, or whose renderer ended, has lost the functions its page had announced.
+    static void onViewLoadStarted(int viewId);
 
     static void downloadDefaultQuality(int quality);
     static void downloadSubtitles(const QString &languageCode);
-    // userInfo is inserted unchanged, so a JSON object becomes the script's argument.
+    static void userReloadIfSearchReady();
+    static void hideAdult(bool hide);
+    // The user information JSON object; reaches only views that show the maker's own pages.
     static void getUserInfo(const QString &userInfo);
+    static void userDialogLogin();
+    static void userDialogLogout();
+    static void userDialogUserCenter();
+    static void userDialogAbout();
+    static void userReload();
+    static void progress(int percent);
+    static void popup(const QString &first, const QString &second);
+    static void downloadLocation(const QString &folder);
+    static void changeLocation(const QString &folder, int value);
+    static void saveLocation(const QString &folder);
+    static void adultContent();
+    static void searchResult(const QString &keyword);
+    static void imageTip(const QString &text);
+    static void gtagClientEvent(const QString &event, const QString &category);
+    static void versionCode(int build);
 
 private:
-    static void runScript(int viewId, const QString &script);
+    static void runInView(int viewId, const QString &script);
+    static void runInUserPage(const QString &script);
+    static void runInSearchPage(const QString &script);
 };

@@ -10,7 +10,7 @@ packages=(
     qtmultimedia5-dev libqt5multimedia5-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qtwebengine5-dev
-    libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev
+    libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev libpsl-dev
     ffmpeg yt-dlp gpgv gnupg
     fonts-open-sans fonts-ipafont-gothic
     libqt5x11extras5-dev

@@ -1,6 +1,7 @@
 #include "qcefcontext.h"
 
 #include "browser/cefcookiemirror.h"
+#include "browser/cefcookiesmanage.h"
 #include "data/storagepath.h"
 #include "qcefdownloaditem.h"
 #include "qcefpage.h"
@@ -112,6 +113,8 @@ QCefContext::~QCefContext()
     for (const QPointer<QCefView> &view : qAsConst(m_views))
         delete view.data();
     delete m_storeStarter;
+    CefCookieMirror::instance()->setStoreDeleter({});
+    CefCookiesManage::instance()->setAllCookiesVisitor({});
     g_context = nullptr;
 }
 
@@ -145,17 +148,31 @@ void QCefContext::setUpProfile()
 {
     m_profile = QWebEngineProfile::defaultProfile();
     m_profile->setPersistentStoragePath(QFileInfo(StoragePath::webCookiesFile()).absolutePath());
-    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    // Session cookies too: a site sign-in without an expiry date would otherwise be gone at the next start.
+    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     if (!m_config.cachePath().isEmpty())
         m_profile->setCachePath(m_config.cachePath());
     if (!m_config.userAgent().isEmpty())
         m_profile->setHttpUserAgent(m_config.userAgent());
     m_profile->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     QWebEngineCookieStore *store = m_profile->cookieStore();
-    connect(store, &QWebEngineCookieStore::cookieAdded, this,
-            [](const QNetworkCookie &cookie) { CefCookieMirror::instance()->insert(cookie); });
-    connect(store, &QWebEngineCookieStore::cookieRemoved, this,
-            [](const QNetworkCookie &cookie) { CefCookieMirror::instance()->remove(cookie); });
+    CefCookiesManage *cookies = CefCookiesManage::instance();
+    connect(store, &QWebEngineCookieStore::cookieAdded, this, [cookies](const QNetworkCookie &cookie) {
+        CefCookieMirror::instance()->insert(cookie);
+        cookies->onCookieAdded(cookie);
+    });
+    connect(store, &QWebEngineCookieStore::cookieRemoved, this, [cookies](const QNetworkCookie &cookie) {
+        CefCookieMirror::instance()->remove(cookie);
+        cookies->onCookieRemoved(cookie);
+    });
+    CefCookieMirror::instance()->setStoreDeleter([store = QPointer<QWebEngineCookieStore>(store)](
+                                                     const QNetworkCookie &cookie) {
+        if (store)
+            store->deleteCookie(cookie);
+    });
+    cookies->setAllCookiesVisitor([this] { VisitAllCookies(); });
+    connect(this, &QCefContext::sGetUrlCookiesComplete, cookies, &CefCookiesManage::onGetUrlCookiesComplete);
+    connect(this, &QCefContext::sGetAllCookiesComplete, cookies, &CefCookiesManage::onGetAllCookiesComplete);
     connect(m_profile, &QWebEngineProfile::downloadRequested, this, &QCefContext::onDownloadRequested);
 }
 

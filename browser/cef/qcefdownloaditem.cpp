@@ -6,6 +6,28 @@
 #include <QStandardPaths>
 #include <QWebEngineDownloadItem>
 
+namespace {
+
+QCefDownloadItem::SavePathAsker &savePathAsker()
+{
+    static QCefDownloadItem::SavePathAsker asker;
+    return asker;
+}
+
+QString askSavePath(QWidget *parent, const QString &caption, const QString &suggested)
+{
+    if (const QCefDownloadItem::SavePathAsker &asker = savePathAsker())
+        return asker(parent, caption, suggested);
+    return QFileDialog::getSaveFileName(parent, caption, suggested);
+}
+
+} // namespace
+
+void QCefDownloadItem::setSavePathAsker(SavePathAsker asker)
+{
+    savePathAsker() = std::move(asker);
+}
+
 QCefDownloadItem::QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *dialogParent)
     : m_download(download)
     , m_dialogParent(dialogParent)
@@ -72,7 +94,7 @@ void QCefDownloadItem::start(const QString &path, bool showDialog)
     QString target = path.isEmpty() ? m_resumePath : path;
     if (target.isEmpty() && showDialog) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        target = QFileDialog::getSaveFileName(m_dialogParent, tr("Save File"), QDir(folder).filePath(m_suggestedName));
+        target = askSavePath(m_dialogParent, tr("Save File"), QDir(folder).filePath(m_suggestedName));
     }
     if (target.isEmpty() || !m_download) {
         cancel();

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWebEngineDownloadItem;
 class QWidget;
 
@@ -25,6 +27,11 @@ public:
     bool isComplete() const;
     // Cancelled by the user or the program, or interrupted (the connection dropped).
     bool isCanceled() const;
+
+    // Asks where to save (parent, caption, suggested path); an empty answer cancels.
+    using SavePathAsker = std::function<QString(QWidget *parent, const QString &caption, const QString &suggested)>;
+    // Replaces the save dialog; an empty asker restores it.
+    static void setSavePathAsker(SavePathAsker asker);
 
     // An empty path with showDialog asks the user where to save; a cancelled dialog cancels the download.
     void start(const QString &path, bool showDialog);

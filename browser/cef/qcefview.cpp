@@ -92,6 +92,10 @@ void QCefView::connectPage()
     connect(m_page, &QWebEnginePage::iconChanged, this, &QCefView::faviconChanged);
     connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, &QCefView::onWindowCloseRequested);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        m_loading = false;
+        emit renderProcessTerminated();
+    });
     connect(m_page, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect &geometry) {
         if (isWindow() && geometry.isValid())
             resize(geometry.size());

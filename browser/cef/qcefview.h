@@ -63,6 +63,8 @@ signals:
     void consoleMessage(QString message, int level);
     void loadingProgressChanged(double progress);
     void invokeMethod(int browserId, qint64 frameId, QString method, QVariantList arguments);
+    // The page's renderer ended (crashed or was killed); the view shows nothing until it loads again.
+    void renderProcessTerminated();
 
 protected:
     // A page asked for a tab or window; null leaves the opening to whoever listens.

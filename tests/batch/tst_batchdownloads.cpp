@@ -3,6 +3,7 @@
 
 #include "app/productconfig.h"
 #include "browser/cefcookiesmanage.h"
+#include "browsercookies.h"
 #include "data/database.h"
 #include "engine/batchentry.h"
 #include "engine/datamanage.h"
@@ -324,7 +325,7 @@ private slots:
         QCOMPARE(restarts.count(), 0);
 
         // The browser already holds the site's sign-in: the waiting rows may start again.
-        CefCookiesManage::instance()->setUrlCookiesCache(".youtube.com", "PREF=1; SID=abc");
+        setBrowserCookies(QStringLiteral(".youtube.com"), QStringLiteral("PREF=1; SID=abc"));
         const LibraryItemPtr signedIn = waiting("Signed in", 900005);
         m_replies->onRequestFromRemoteWwebServer(900005, 200,
                                                  failure(signedIn, "100032", "https://www.youtube.com/watch?v=1"));

@@ -1,5 +1,6 @@
 #include "browser/cef/qcefconfig.h"
 #include "browser/cef/qcefcontext.h"
+#include "browser/cef/qcefdownloaditem.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiemirror.h"
 #include "browser/cefviewwidget.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -54,21 +54,16 @@ QVariant evaluate(CefViewWidget *view, const QString &expression)
     return result;
 }
 
-// Answers the next save dialog with `path`.
-void answerSaveDialog(const QString &path)
+// Answers the next question where to save with `path`, and notes what the user would have been offered.
+void answerSaveQuestion(const QString &path, QString *suggested)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+    QCefDownloadItem::setSavePathAsker([path, suggested](QWidget *, const QString &, const QString &offered) {
+        *suggested = offered;
+        const QString answer = path;
+        // Clearing the asker ends this very function object: nothing of it is used after.
+        QCefDownloadItem::setSavePathAsker({});
+        return answer;
     });
-    timer->start();
 }
 
 } // namespace
@@ -258,10 +253,12 @@ private slots:
         CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/offer"), 256);
         const QString target = QDir::temp().filePath(link + QStringLiteral("-saved.bin"));
         QFile::remove(target);
-        answerSaveDialog(target);
+        QString suggested;
+        answerSaveQuestion(target, &suggested);
         view->runJavascript(QStringLiteral("document.getElementById('%1').click();").arg(link));
-        QTRY_VERIFY_WITH_TIMEOUT(!DownloadManager::instance().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!suggested.isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(DownloadManager::instance().isEmpty(), 60000);
+        QCOMPARE(QFileInfo(suggested).fileName(), link + QStringLiteral(".bin"));
         if (complete) {
             QFile saved(target);
             QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "browser/cefcookiesmanage.h"
+#include "browsercookies.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
@@ -285,7 +286,6 @@ private slots:
     {
         QSignalSpy relayed(m_search, &Search::sSearchResult);
         const QString link = url("/locked.html");
-        CefCookiesManage *cookies = CefCookiesManage::instance();
 
         const int first = m_search->searchUrl(link, false, false, false, 0, "Videos", false);
         QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, first, 7), kReplyMs);
@@ -293,14 +293,14 @@ private slots:
         QCOMPARE(m_search->searchUrl(link, false, false, false, 0, "Videos", false), -100);
 
         // With the site's sign-in cookie in the browser, the sign-in reply ends the request.
-        cookies->setUrlCookiesCache(CefCookiesManage::siteKey("127.0.0.1"), "sid=abc");
+        setBrowserCookies(QStringLiteral("127.0.0.1"), QStringLiteral("sid=abc"));
         const int second = m_search->searchUrl(link, false, false, false, 0, "Videos", true);
         QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, second, 7), kReplyMs);
         QCOMPARE(errorOf(callWithId(relayed, second, 7).at(4).toString()), QString("10003"));
         const int third = m_search->searchUrl(link, false, false, false, 0, "Videos", false);
         QVERIFY(third > second);
         QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, third, 7), kReplyMs);
-        cookies->setUrlCookiesCache(CefCookiesManage::siteKey("127.0.0.1"), QString());
+        setBrowserCookies(QStringLiteral("127.0.0.1"), QString());
     }
 };
 

@@ -1,6 +1,7 @@
 // The main area: page switching with its history, the navigation column, the downloading badge, the
 // download-complete notice, the lazily made products view and the quit step.
 
+#include "inertwebview.h"
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
@@ -68,7 +69,7 @@ private slots:
         WebViewFactory::setMaker([this](const QString &url, int viewId, QWidget *parent) {
             ++m_madeViews;
             m_madeUrl = url;
-            auto *view = new CefViewWidget(parent);
+            auto *view = new InertWebView(parent);
             view->setViewId(viewId);
             return view;
         });

@@ -1,6 +1,7 @@
 // The main area's handling of the maker pages' messages: page switches, scripts with outside text, outside
 // links, folders and the interface language.
 
+#include "inertwebview.h"
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
@@ -54,7 +55,7 @@ private slots:
     {
         QVERIFY(m_fixture.start());
         WebViewFactory::setMaker([](const QString &, int viewId, QWidget *parent) {
-            auto *view = new CefViewWidget(parent);
+            auto *view = new InertWebView(parent);
             view->setViewId(viewId);
             return view;
         });
@@ -153,14 +154,13 @@ private slots:
     {
         CefBridge *bridge = CefBridge::instance();
         auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+        // A JSON true is no "true": the link goes to the blank start tab.
         emit bridge->webJsNotify(QStringLiteral("openBrowser"),
                                  jsonValue("{\"link\":\"http://a.test/\",\"new_tab\":true}"));
-        emit bridge->webJsNotify(QStringLiteral("openBrowser"),
-                                 jsonValue("{\"link\":\"http://b.test/\",\"new_tab\":true}"));
-        QCOMPARE(browser->tabUrls().size(), 2);
+        QCOMPARE(browser->tabUrls(), QStringList { "http://a.test/" });
         emit bridge->webJsNotify(QStringLiteral("openBrowser"),
                                  jsonValue("{\"link\":\"http://c.test/\",\"new_tab\":\"true\"}"));
-        QCOMPARE(browser->tabUrls().size(), 3);
+        QCOMPARE(browser->tabUrls(), (QStringList { "http://a.test/", "http://c.test/" }));
         QVERIFY(m_area->pageHistory().isEmpty());
 
         emit bridge->webJsNotify(QStringLiteral("fullscreen"), QJsonObject());

@@ -5,6 +5,7 @@
 #include "browser/cefcookiesmanage.h"
 #include "engine/enginebinding.h"
 #include "engine/grabhiveutil.h"
+#include "browsercookies.h"
 #include "fakeengine.h"
 #include "testhome.h"
 #include "testhttpserver.h"
@@ -244,8 +245,8 @@ private slots:
 
     void requestsCarryTheSitesSignInCookies()
     {
-        const QString cookies = QStringLiteral("PREF=1; SID=s\u00e9cret;x");
-        CefCookiesManage::instance()->setUrlCookiesCache(QStringLiteral(".youtube.com"), cookies);
+        const QString cookies = QStringLiteral("PREF=1; SID=s\u00e9cret");
+        setBrowserCookies(QStringLiteral(".youtube.com"), cookies);
         FakeEngine::setLoginCookie("youtube.com", "SID");
 
         engine()->parseUtubedlUrl(QStringLiteral("https://youtu.be/abc"), 0, 0);
@@ -263,7 +264,7 @@ private slots:
 
         engine()->parseUtubedlUrl(QStringLiteral("https://a.example/v"), 0, 0);
         QCOMPARE(lastCall("parseUtubedlUrl").args.at(1).toByteArray(), QByteArray());
-        CefCookiesManage::instance()->setUrlCookiesCache(QStringLiteral(".youtube.com"), QString());
+        setBrowserCookies(QStringLiteral(".youtube.com"), QString());
     }
 
     void cookieTestAsksTheEngineForEachNamedCookie_data()
@@ -274,7 +275,7 @@ private slots:
         QTest::addColumn<QByteArray>("loginName");
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QByteArrayList>("asked");
-        const QString text = QStringLiteral("a=1; SID=2;=3;flag");
+        const QString text = QStringLiteral("a=1; SID=2");
         QTest::newRow("second name matches")
             << QStringLiteral("https://www.example.com/watch") << text << QByteArray("example.com") << QByteArray("SID")
             << true << QByteArrayList { "example.com\na", "example.com\nSID" };
@@ -297,7 +298,7 @@ private slots:
         QFETCH(QByteArray, loginName);
         QFETCH(bool, signedIn);
         QFETCH(QByteArrayList, asked);
-        CefCookiesManage::instance()->setUrlCookiesCache(QStringLiteral("example.com"), cookieText);
+        setBrowserCookies(QStringLiteral(".example.com"), cookieText);
         FakeEngine::setLoginCookie(loginHost, loginName);
         QString cookies = QStringLiteral("untouched");
         QCOMPARE(CefCookiesManage::instance()->cookiesForUrl(url, cookies), signedIn);
@@ -706,7 +707,7 @@ private slots:
                                   QStringLiteral("%1;0;1").arg(searchIndxId), CefCookiesManage::OpSearch, -1);
         QCOMPARE(login.size(), 1);
 
-        cookies->setUrlCookiesCache(QStringLiteral(".youtube.com"), QStringLiteral("SAPISID=9"));
+        setBrowserCookies(QStringLiteral(".youtube.com"), QStringLiteral("SAPISID=9"));
         FakeEngine::setLoginCookie("youtube.com", "SAPISID");
         QElapsedTimer clock;
         clock.start();
@@ -721,7 +722,7 @@ private slots:
         FakeEngine::fireSearchReply(FakeEngine::peekNextId() - 1, 200, "after sign-in");
         settleFakeEngine();
         QCOMPARE(m_events->of("sSearchResult").first().args.first().toInt(), searchIndxId);
-        cookies->setUrlCookiesCache(QStringLiteral(".youtube.com"), QString());
+        setBrowserCookies(QStringLiteral(".youtube.com"), QString());
     }
 
     // ---- other requests ----

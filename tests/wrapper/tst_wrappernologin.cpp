@@ -2,6 +2,7 @@
 // is looked for, one construction for concurrent first callers, and no site ever counts as signed in.
 
 #include "browser/cefcookiesmanage.h"
+#include "browsercookies.h"
 #include "engine/grabhiveutil.h"
 #include "fakeengine.h"
 #include "testhome.h"
@@ -60,7 +61,7 @@ private slots:
     {
         WrapperEvents events;
         FakeEngine::reset();
-        CefCookiesManage::instance()->setUrlCookiesCache(QStringLiteral("example.com"), QStringLiteral("SID=1"));
+        setBrowserCookies(QStringLiteral(".example.com"), QStringLiteral("SID=1"));
         QVERIFY(
             !Grabhiveutil::instance()->isLoginCookiesTagMatched(QStringLiteral("example.com"), QStringLiteral("SID")));
         QString cookies;

@@ -1,0 +1,401 @@
+#include "browser/cef/qcefconfig.h"
+#include "browser/cef/qcefcontext.h"
+#include "browser/cefbridge.h"
+#include "browser/cefcookiemirror.h"
+#include "browser/cefcookiesmanage.h"
+#include "browser/cefviewwidget.h"
+
+#include "app/productconfig.h"
+#include "data/storagepath.h"
+#include "engine/grabhiveutil.h"
+#include "testhome.h"
+#include "testhttpserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QThread>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int kReplyMs = 60000;
+
+QMutex g_logLock;
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker locker(&g_logLock);
+        g_log.append(message);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+QNetworkCookie cookie(const QByteArray &name, const QByteArray &value, const QString &domain)
+{
+    QNetworkCookie made(name, value);
+    made.setDomain(domain);
+    made.setPath(QStringLiteral("/"));
+    return made;
+}
+
+QByteArray page(const QByteArray &title, const QByteArray &body = QByteArray())
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body
+        + "</body></html>";
+}
+
+QString errorOf(const QString &reply)
+{
+    return QJsonDocument::fromJson(reply.toUtf8()).object().value("code").toObject().value("error").toString();
+}
+
+} // namespace
+
+class TestSiteSignIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Test's own log, kept from here on (the test library installs its handler when it starts).
+        g_previousHandler = qInstallMessageHandler(keepLog);
+        QVERIFY(m_server.isListening());
+        TestHttpServer::Response members
+            = TestHttpServer::Response::text(page("Members", "<video><source src=\"/v.mp4\" type='video/mp4; "
+                                                             "codecs=\"avc1.64001f, mp4a.40.2\"' res=\"360\"></video>"));
+        members.requiredCookie = "sid=abc";
+        m_server.route("/members.html", members.withHeader("Content-Type", "text/html"));
+        m_server.route("/v.mp4", TestHttpServer::Response::text(QByteArray(4096, 'v'))
+                                     .withHeader("Content-Type", "video/mp4"));
+        m_server.route("/login", TestHttpServer::Response::text(page("Signed in"))
+                                     .withHeader("Content-Type", "text/html")
+                                     .withHeader("Set-Cookie", "sid=abc; Path=/"));
+        m_server.route("/plain", TestHttpServer::Response::text(page("Plain")).withHeader("Content-Type", "text/html"));
+    }
+
+    void cleanup()
+    {
+        CefCookieMirror::instance()->clear();
+        CefCookiesManage::instance()->setWaitLimit(CefCookiesManage::defaultWaitLimitMs);
+    }
+
+    void siteKeysFollowThePublicSuffixList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("sign-in host") << "accounts.site1.localhost" << "site1.localhost";
+        QTest::newRow("www host") << "www.site1.localhost" << "site1.localhost";
+        QTest::newRow("two-label suffix") << "a.example.co.uk" << "example.co.uk";
+        QTest::newRow("its neighbour") << "b.other.co.uk" << "other.co.uk";
+        QTest::newRow("URL with path") << "https://m.example.com/watch?v=1.2" << "example.com";
+        QTest::newRow("IP address") << "http://127.0.0.1:8080/x" << "127.0.0.1";
+        QTest::newRow("one label") << "localhost" << "localhost";
+        QTest::newRow("a suffix itself") << "co.uk" << "co.uk";
+    }
+
+    void siteKeysFollowThePublicSuffixList()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(CefCookiesManage::siteKey(text), key);
+    }
+
+    void cookiesGoOnlyWhereABrowserWouldSendThem_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("own site") << "https://a.example.co.uk/v" << true << "sid=one; pref=x";
+        QTest::newRow("sibling under the same suffix") << "https://b.other.co.uk/v" << true << "sid=two";
+        QTest::newRow("host-only cookie stays on its host") << "https://c.other.co.uk/v" << false << QString();
+    }
+
+    void cookiesGoOnlyWhereABrowserWouldSendThem()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, text);
+        CefCookieMirror *mirror = CefCookieMirror::instance();
+        mirror->insert(cookie("sid", "one", QStringLiteral(".example.co.uk")));
+        mirror->insert(cookie("pref", "x", QStringLiteral("a.example.co.uk")));
+        mirror->insert(cookie("sid", "two", QStringLiteral("b.other.co.uk")));
+        QString cookies;
+        QCOMPARE(CefCookiesManage::instance()->cookiesForUrl(url, cookies), signedIn);
+        QCOMPARE(cookies, text);
+    }
+
+    void cookieTextIsWholeOnFourThreadsWhileCookiesChange()
+    {
+        CefCookieMirror *mirror = CefCookieMirror::instance();
+        mirror->insert(cookie("sid", "abc", QStringLiteral(".example.co.uk")));
+        std::atomic<int> running { 4 };
+        std::atomic<int> torn { 0 };
+        std::atomic<int> answers { 0 };
+        std::vector<std::unique_ptr<QThread>> readers;
+        for (int i = 0; i < 4; ++i) {
+            readers.emplace_back(QThread::create([&] {
+                for (int n = 0; n < 1500; ++n) {
+                    QString cookies;
+                    if (!CefCookiesManage::instance()->cookiesForUrl(QStringLiteral("https://a.example.co.uk/"),
+                                                                     cookies)) {
+                        ++torn;
+                        continue;
+                    }
+                    ++answers;
+                    for (const QString &item : cookies.split(QStringLiteral("; "))) {
+                        if (item != QLatin1String("sid=abc") && !item.startsWith(QLatin1String("extra")))
+                            ++torn;
+                    }
+                }
+                --running;
+            }));
+            readers.back()->start();
+        }
+        for (int round = 0; running > 0; ++round) {
+            const QNetworkCookie extra = cookie("extra" + QByteArray::number(round % 7), "v", ".example.co.uk");
+            if (round % 2)
+                mirror->remove(extra);
+            else
+                mirror->insert(extra);
+        }
+        for (auto &reader : readers)
+            QVERIFY(reader->wait(5000));
+        QCOMPARE(torn.load(), 0);
+        QCOMPARE(answers.load(), 6000);
+    }
+
+    // The whole road: the engine is refused, the view signs in, the parse comes back with the cookie and works.
+    void aParseThatWantedASignInResumesAfterIt()
+    {
+        Grabhiveutil *engine = Grabhiveutil::instance();
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy parses(engine, &Grabhiveutil::sParseUtubedlUrl);
+        QSignalSpy renumbered(engine, &Grabhiveutil::sResetParseCallbackIdChange);
+        QSignalSpy logins(cookies, &CefCookiesManage::toWebLogin);
+        QSignalSpy handOvers(cookies, &CefCookiesManage::toGrabHiveOpearate);
+        QSignalSpy pages(cookies, &CefCookiesManage::toPage);
+        const QString members = url("/members.html");
+        const int oldId = engine->parseUtubedlUrl(members, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kReplyMs);
+        QCOMPARE(parses.first().at(0).toInt(), oldId);
+        QCOMPARE(parses.first().at(1).toInt(), 403);
+
+        cookies->requestSiteLogin(url("/login"), members, QStringLiteral("0;0"), CefCookiesManage::OpParseBrowsePage,
+                                  oldId);
+        QCOMPARE(logins.size(), 1);
+        auto view = std::make_unique<CefViewWidget>(logins.first().first().toString(), nullptr, 0x8000);
+        view->resize(640, 400);
+        view->show();
+        QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
+        QVERIFY(loaded.wait(kReplyMs));
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!handOvers.isEmpty(), 10000);
+        QVERIFY(sinceLoad.elapsed() >= CefCookiesManage::handOverDelayMs - 100);
+        const QList<QVariant> handOver = handOvers.first();
+        QCOMPARE(handOver.at(0).toString(), members);
+        QCOMPARE(handOver.at(1).toString(), QStringLiteral("sid=abc"));
+        QCOMPARE(handOver.at(2).value<CefCookiesManage::GrabhiveOperate>(), CefCookiesManage::OpParseBrowsePage);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first().toInt(), 4);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!renumbered.isEmpty(), 5000);
+        const int newId = renumbered.first().at(0).toInt();
+        QCOMPARE(renumbered.first().at(1).toInt(), oldId);
+        QTRY_VERIFY_WITH_TIMEOUT(parses.size() == 2, kReplyMs);
+        QCOMPARE(parses.last().at(0).toInt(), newId);
+        QCOMPARE(parses.last().at(1).toInt(), 200);
+        QCOMPARE(errorOf(parses.last().at(2).toString()), QStringLiteral("0000"));
+
+        // Signed in and nothing waits: another load hands nothing over.
+        view->navigateToUrl(url("/plain"));
+        QVERIFY(loaded.wait(kReplyMs));
+        QTest::qWait(CefCookiesManage::handOverDelayMs + 500);
+        QCOMPARE(handOvers.size(), 1);
+    }
+
+    void theHandOverLeadsBackToThePageThatAsked_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("toQueue");
+        QTest::newRow("search") << int(CefCookiesManage::OpSearch) << 2 << false;
+        QTest::newRow("search and browse parse") << int(CefCookiesManage::OpSearch | CefCookiesManage::OpParseBrowsePage)
+                                                 << 2 << false;
+        QTest::newRow("browse parse") << int(CefCookiesManage::OpParseBrowsePage) << 4 << false;
+        QTest::newRow("queue item") << int(CefCookiesManage::OpReparseItem) << -1 << true;
+    }
+
+    void theHandOverLeadsBackToThePageThatAsked()
+    {
+        QFETCH(int, op);
+        QFETCH(int, page);
+        QFETCH(bool, toQueue);
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy pages(cookies, &CefCookiesManage::toPage);
+        QSignalSpy queue(cookies, &CefCookiesManage::toDownloadingWindow);
+        QSignalSpy handOvers(cookies, &CefCookiesManage::toGrabHiveOpearate);
+        const QString webUrl = url("/members.html");
+        cookies->requestSiteLogin(url("/login"), webUrl, QStringLiteral("7"),
+                                  CefCookiesManage::GrabhiveOperate(op), -1);
+        // The sign-in cookie arrives after the page's load was checked, as Chromium may report it.
+        cookies->onDownloadComplete(url("/login"));
+        const QNetworkCookie sid = cookie("sid", "abc", QStringLiteral("127.0.0.1"));
+        CefCookieMirror::instance()->insert(sid);
+        cookies->onCookieAdded(sid);
+        QTRY_COMPARE_WITH_TIMEOUT(handOvers.size(), 1, 5000);
+        QCOMPARE(handOvers.first().at(3).toString(), QStringLiteral("7"));
+        QCOMPARE(pages.size(), page > 0 ? 1 : 0);
+        if (page > 0)
+            QCOMPARE(pages.first().first().toInt(), page);
+        QCOMPARE(queue.size(), toQueue ? 1 : 0);
+        if (toQueue)
+            QCOMPARE(queue.first().first().toString(), webUrl);
+        QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
+        QCOMPARE(handOvers.size(), 1);
+    }
+
+    void googlesSignInPagesHandOverYoutubesOperation_data()
+    {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("sign-in page") << "https://accounts.google.com/done" << true;
+        QTest::newRow("name that only contains it") << "https://google.com.example.net/done" << false;
+    }
+
+    void googlesSignInPagesHandOverYoutubesOperation()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(bool, handedOver);
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy handOvers(cookies, &CefCookiesManage::toGrabHiveOpearate);
+        CefCookieMirror::instance()->insert(cookie("LOGIN_INFO", "yes", QStringLiteral(".youtube.com")));
+        cookies->requestSiteLogin(QStringLiteral("https://accounts.google.com/signin"),
+                                  QStringLiteral("https://www.youtube.com/watch?v=1"), QStringLiteral("1;2;1"),
+                                  CefCookiesManage::OpSearch, -1);
+        cookies->onDownloadComplete(loaded);
+        QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
+        QCOMPARE(handOvers.size(), handedOver ? 1 : 0);
+        // Nothing must stay waiting for the next row.
+        cookies->onDownloadComplete(QStringLiteral("https://accounts.google.com/done"));
+        QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
+    }
+
+    void aWaitingOperationExpiresAndANewerOneReplacesIt()
+    {
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy handOvers(cookies, &CefCookiesManage::toGrabHiveOpearate);
+        CefCookieMirror::instance()->insert(cookie("sid", "abc", QStringLiteral("127.0.0.1")));
+        const int logged = logSize();
+        cookies->requestSiteLogin(url("/login"), url("/members.html"), QStringLiteral("1"),
+                                  CefCookiesManage::OpParseBrowsePage, -1);
+        cookies->requestSiteLogin(url("/login"), url("/members.html"), QStringLiteral("2"),
+                                  CefCookiesManage::OpSearch, -1);
+        QVERIFY(logSince(logged).contains(QLatin1String("replaces the waiting operation")));
+        cookies->onDownloadComplete(url("/login"));
+        QTRY_COMPARE_WITH_TIMEOUT(handOvers.size(), 1, 5000);
+        QCOMPARE(handOvers.first().at(3).toString(), QStringLiteral("2"));
+
+        cookies->setWaitLimit(200);
+        cookies->requestSiteLogin(url("/login"), url("/members.html"), QStringLiteral("3"), CefCookiesManage::OpSearch,
+                                  -1);
+        QTest::qWait(300);
+        cookies->onDownloadComplete(url("/login"));
+        QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
+        QCOMPARE(handOvers.size(), 1);
+        QVERIFY(logSince(logged).contains(QLatin1String("waited too long")));
+    }
+
+    void signInCookiesLeaveThroughTheCookieStore()
+    {
+        QWebEngineCookieStore *store = QCefContext::viewProfile()->cookieStore();
+        const QNetworkCookie google = cookie("SID", "g", QStringLiteral(".google.com"));
+        const QNetworkCookie other = cookie("SID", "o", QStringLiteral(".example.net"));
+        store->setCookie(google, QUrl(QStringLiteral("https://accounts.google.com/")));
+        store->setCookie(other, QUrl(QStringLiteral("https://www.example.net/")));
+        QTRY_VERIFY_WITH_TIMEOUT(CefCookieMirror::instance()->contains(google), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(CefCookieMirror::instance()->contains(other), 10000);
+        CefCookiesManage::instance()->removeSignInCookies();
+        QTRY_VERIFY_WITH_TIMEOUT(!CefCookieMirror::instance()->contains(google), 10000);
+        QVERIFY(CefCookieMirror::instance()->contains(other));
+    }
+
+    void theLogHoldsNoCookieValue()
+    {
+        QMutexLocker locker(&g_logLock);
+        for (const QString &line : qAsConst(g_log)) {
+            for (const char *value : { "=abc", "sid=one", "LOGIN_INFO=yes" })
+                QVERIFY2(!line.contains(QLatin1String(value)), qPrintable(line));
+        }
+        QVERIFY(g_log.size() > 10);
+    }
+
+private:
+    QString url(const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.port()).arg(QLatin1String(path));
+    }
+
+    static int logSize()
+    {
+        QMutexLocker locker(&g_logLock);
+        return g_log.size();
+    }
+
+    static QString logSince(int from)
+    {
+        QMutexLocker locker(&g_logLock);
+        return g_log.mid(from).join(QLatin1Char('\n'));
+    }
+
+    TestHttpServer m_server;
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+    TestHome home;
+    // The maker's backend elsewhere than the loopback sites, whose cookies the service would otherwise skip.
+    qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://backend.maker.localhost:1");
+    QCefContext::prepareApplication();
+    QApplication app(argc, argv);
+    QCefConfig config;
+    QCefContext context(&app, argc, argv, &config);
+    loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR));
+    CefBridge::createInstance();
+    const QString hive = StoragePath::dataLocation() + QStringLiteral(".hive/");
+    QDir().mkpath(hive);
+    QFile rules(hive + QStringLiteral("login-rules.json"));
+    if (!rules.open(QIODevice::WriteOnly))
+        return 1;
+    rules.write("[{\"domain\": \"127.0.0.1\", \"signin\": \"http://127.0.0.1/login\", \"cookies\": [\"sid\"]},"
+                " {\"domain\": \"example.co.uk\", \"signin\": \"\", \"cookies\": [\"sid\"]},"
+                " {\"domain\": \"other.co.uk\", \"signin\": \"\", \"cookies\": [\"sid\"]}]");
+    rules.close();
+    Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    if (!engine->isLoaded()) {
+        qWarning() << "engine:" << engine->loadError();
+        return 1;
+    }
+    engine->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
+                                 + QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
+    TestSiteSignIn test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sitesignin.moc"
