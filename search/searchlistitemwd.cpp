@@ -175,7 +175,8 @@ void SearchListItemWd::setThumbnail(const QString &url)
 
 void SearchListItemWd::onUpdateImage(const QPixmap &picture)
 {
-    if (picture.isNull() && siteType() == 7)
+    // A picture that cannot be had leaves the placeholder rather than an empty box.
+    if (picture.isNull())
         return;
     m_ui->searchItemSnapshot->setPixmap(picture);
 }
