@@ -2,6 +2,9 @@
 // rows, offscreen with the real settings, database, search service and engine on a temporary home; next pages are
 // asked of the loopback server. Pictures of the panels and of a list go to tests/grabs.
 
+#include "search/filteritembtn.h"
+#include "search/filterlist.h"
+#include "search/filterwd.h"
 #include "search/listitemprivatedata.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchlistnextwd.h"
@@ -10,6 +13,7 @@
 #include "search/searchnofoundurl.h"
 #include "search/searchresultlist.h"
 #include "search/searchresultwindow.h"
+#include "search/searchtitleswd.h"
 
 #include "app/hivetranslatormanage.h"
 #include "browser/cefbridge.h"
@@ -23,6 +27,9 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 
+#include <QAbstractButton>
+#include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +44,25 @@ namespace {
 template<typename T> T *child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(TUNEBROOK_SOURCE_DIR "/tests/search/fixtures/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList tabKeys(SearchTitlesWd &header, QString *checked)
+{
+    QStringList keys;
+    for (QAbstractButton *tab : header.findChildren<QAbstractButton *>()) {
+        if (tab->property("key").toString() != QLatin1String("tabs"))
+            continue;
+        keys << tab->property("searchType").toString();
+        if (tab->isChecked())
+            *checked = keys.last();
+    }
+    return keys;
 }
 
 int rowUuid(SearchResultList &list, int index)
@@ -292,6 +318,245 @@ private slots:
         QVERIFY(page.list->isGrid());
         page.list->insertItemJson(40, result(40, "After"));
         QCOMPARE(page.list->itemJson(40).value("row").toInt(), 1);
+    }
+
+    void headerTabsFromSources_data()
+    {
+        QTest::addColumn<int>("siteType");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("later isCheck wins, first object only") << 1 << QStringList { "Videos", "Music", "Shorts" }
+                                                               << "Shorts";
+        QTest::newRow("no isCheck") << 4 << QStringList { "Tracks", "Playlists" } << "";
+        QTest::newRow("empty list") << 5 << QStringList {} << "";
+        QTest::newRow("no source object") << 9 << QStringList {} << "";
+    }
+
+    void headerTabsFromSources()
+    {
+        QFETCH(int, siteType);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, checked);
+        const QJsonArray sources = QJsonDocument::fromJson(fixture("sources.json")).array();
+        QVERIFY(!sources.isEmpty());
+        SearchTitlesWd header;
+        header.buildSearchTypeTabs(1, sources);
+        header.buildSearchTypeTabs(siteType, sources);
+        QString shownChecked;
+        QCOMPARE(tabKeys(header, &shownChecked), keys);
+        QCOMPARE(shownChecked, checked);
+    }
+
+    void headerFilterRowAndHeights()
+    {
+        SearchTitlesWd header;
+        header.resize(900, 120);
+        header.buildSearchTypeTabs(1, QJsonDocument::fromJson(fixture("sources.json")).array());
+        QCOMPARE(header.height(), 60);
+        QSignalSpy types(Search::instance(), &Search::sChangeSearchType);
+        QAbstractButton *videos = nullptr;
+        QAbstractButton *music = nullptr;
+        for (QAbstractButton *tab : header.findChildren<QAbstractButton *>()) {
+            if (tab->property("searchType") == "Videos")
+                videos = tab;
+            if (tab->property("searchType") == "Music")
+                music = tab;
+        }
+        QVERIFY(videos && music);
+        header.show();
+        QTest::mousePress(videos, Qt::LeftButton);
+        QVERIFY(header.isFilterRowVisible());
+        QCOMPARE(header.height(), 120);
+        QCOMPARE(types.count(), 1);
+        QCOMPARE(types.first().at(1).toString(), QString("Videos"));
+        QVERIFY(videos->isChecked());
+        QVERIFY(saveGrab(&header, "search-header-tabs.png"));
+        QTest::mousePress(music, Qt::LeftButton);
+        QVERIFY(!header.isFilterRowVisible());
+        QCOMPARE(header.height(), 60);
+        for (const auto &page : { std::make_pair(1, 122), std::make_pair(2, 168), std::make_pair(3, 168) }) {
+            header.setHeaderPage(page.first);
+            QCOMPARE(header.height(), page.second);
+        }
+    }
+
+    void channelAndAccountAddresses_data()
+    {
+        QTest::addColumn<bool>("channel");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("shorts to videos") << true << "https://www.youtube.com/@demo/shorts" << "yt_channel_videos"
+                                          << "https://www.youtube.com/@demo/videos";
+        QTest::newRow("final slash to live") << true << "https://www.youtube.com/@demo/" << "yt_channel_streams"
+                                             << "https://www.youtube.com/@demo/streams";
+        QTest::newRow("marker dropped") << true << "https://www.youtube.com/@demo/videos&PellmarkSearch=1"
+                                        << "yt_channel_shorts" << "https://www.youtube.com/@demo/shorts";
+        QTest::newRow("name with videos kept") << true << "https://www.youtube.com/@myvideos" << "yt_channel_videos"
+                                               << "https://www.youtube.com/@myvideos/videos";
+        QTest::newRow("favorites to liked") << false << "https://www.tiktok.com/@demo/favorites?lang=en"
+                                            << "tiktok_account_liked" << "https://www.tiktok.com/@demo/like?lang=en";
+        QTest::newRow("plain account videos") << false << "https://www.tiktok.com/@demo" << "tiktok_account_videos"
+                                              << "https://www.tiktok.com/@demo/videos";
+    }
+
+    void channelAndAccountAddresses()
+    {
+        QFETCH(bool, channel);
+        QFETCH(QString, source);
+        QFETCH(QString, key);
+        QFETCH(QString, url);
+        QCOMPARE(channel ? SearchTitlesWd::channelTabUrl(source, key) : SearchTitlesWd::accountTabUrl(source, key), url);
+    }
+
+    void channelTabPressEmitsAddress()
+    {
+        SearchTitlesWd header;
+        header.setSourceUrl("https://www.youtube.com/@demo/videos");
+        header.setHeaderPage(SearchTitlesWd::ChannelPage);
+        header.show();
+        QSignalSpy change(&header, &SearchTitlesWd::sChannelSearchTypeChange);
+        QTest::mousePress(child<QAbstractButton>(&header, "channel_short_btn"), Qt::LeftButton);
+        QCOMPARE(change.count(), 1);
+        QCOMPARE(change.first().at(0).toString(), QString("yt_channel_shorts"));
+        QCOMPARE(change.first().at(1).toString(), QString("https://www.youtube.com/@demo/shorts"));
+    }
+
+    void coverCanvas_data()
+    {
+        QTest::addColumn<QSize>("cover");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide cover cut on both sides") << QSize(400, 100) << -110 << 400;
+        QTest::newRow("square cover centred") << QSize(100, 100) << 40 << 100;
+    }
+
+    void coverCanvas()
+    {
+        QFETCH(QSize, cover);
+        QFETCH(int, x);
+        QFETCH(int, width);
+        QImage image(cover, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        const QImage canvas = SearchTitlesWd::coverCanvas(image);
+        QCOMPARE(canvas.size(), QSize(180, 100));
+        const QColor ground(245, 246, 247);
+        QCOMPARE(canvas.pixelColor(qMax(0, x), 50), QColor(Qt::black));
+        QCOMPARE(canvas.pixelColor(qMin(179, x + width - 1), 50), QColor(Qt::black));
+        if (x > 0) {
+            QCOMPARE(canvas.pixelColor(x - 1, 50), ground);
+            QCOMPARE(canvas.pixelColor(x + width, 50), ground);
+        }
+    }
+
+    void olderPictureIgnored()
+    {
+        m_harness.server().route("/cover-a.jpg", TestHttpServer::Response::text(jpegBytes(400, 100)));
+        m_harness.server().route("/cover-b.jpg", TestHttpServer::Response::text(jpegBytes(100, 100)));
+        SearchTitlesWd header;
+        header.setHeaderPage(SearchTitlesWd::PlaylistPage);
+        header.setCollectionInfo(true, "A playlist", m_harness.url("/cover-a.jpg"), "45");
+        QSignalSpy pictures(Search::instance(), &Search::sUpdateImage);
+        header.setCollectionInfo(true, "A playlist with a longer name that the header shortens in the middle",
+                                 m_harness.url("/cover-b.jpg"), "");
+        auto *cover = child<QLabel>(&header, "playlist_avatar");
+        auto *count = child<QLabel>(&header, "playlist_video_cnt");
+        QVERIFY(count->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 2, 20000);
+        // Both pictures arrived in some order: only the later request's one shows, a 100 px square at x 40.
+        const QImage shown = cover->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(180, 100));
+        QCOMPARE(shown.pixelColor(20, 50), QColor(245, 246, 247));
+        header.setCollectionInfo(true, "Counted", QString(), "12");
+        QVERIFY(!count->isHidden());
+        QCOMPARE(count->text(), QString("12  videos"));
+        header.resize(900, 122);
+        header.show();
+        QVERIFY(saveGrab(&header, "search-header-playlist.png"));
+    }
+
+    void batchButtonsKeepTheirWidthAfterALanguageSwitch()
+    {
+        SearchTitlesWd header;
+        HiveTranslatorManage::instance()->setLanguage("de");
+        QTest::qWait(50);
+        QVERIFY(child<QWidget>(&header, "normal_batch_down")->width() >= 125);
+        QVERIFY(child<QWidget>(&header, "playlist_batch_down")->width() >= 159);
+        QVERIFY(child<QWidget>(&header, "channel_batch_down")->width() >= 159);
+        HiveTranslatorManage::instance()->setLanguage("en");
+        QTest::qWait(50);
+        QCOMPARE(child<QWidget>(&header, "normal_batch_down")->minimumWidth(), 125);
+    }
+
+    void filterChipsFromReply()
+    {
+        filterWd panel;
+        panel.setFilterData(QString::fromUtf8(fixture("fit.json")));
+        int available = 0;
+        for (filterItemBtn *chip : panel.chips()) {
+            if (chip->text() == "HD") {
+                QCOMPARE(chip->status(), int(filterItemBtn::Selected));
+                QVERIFY(child<QWidget>(chip, "closeBtn")->isVisibleTo(chip));
+                QVERIFY(chip->styleSheet().contains("rgba(28, 141, 252, 1)"));
+                QCOMPARE(chip->url(), QString("/results?search_query=demo&sp=hd-off"));
+            } else if (chip->text() == "Live") {
+                QCOMPARE(chip->status(), int(filterItemBtn::Unavailable));
+                QVERIFY(!chip->isEnabled());
+                QVERIFY(chip->url().isEmpty());
+            } else {
+                QCOMPARE(chip->status(), int(filterItemBtn::Available));
+                ++available;
+            }
+        }
+        QCOMPARE(available, 9);
+        panel.show();
+        QVERIFY(saveGrab(&panel, "search-filter-chips.png"));
+    }
+
+    void filterChipHidesPanelBeforeSearching()
+    {
+        m_harness.routeList("/results/filtered", "Filtered", 1);
+        QSignalSpy replies(Search::instance(), &Search::sSearchResult);
+        Search::instance()->searchKeyword(m_harness.url("/results/filtered"), 1, "Videos");
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 20000);
+        QWidget page;
+        page.resize(600, 400);
+        auto *panel = new filterWd(&page);
+        panel->setFilterData(QString::fromUtf8(fixture("fit.json")));
+        page.show();
+        panel->show();
+        bool visibleAtRequest = true;
+        int requests = 0;
+        connect(Search::instance(), &Search::sToSource, panel, [&] {
+            visibleAtRequest = panel->isVisible();
+            ++requests;
+        });
+        QTest::mousePress(panel->chips().at(5), Qt::LeftButton);
+        QCOMPARE(requests, 1);
+        QVERIFY(!visibleAtRequest);
+    }
+
+    void durationAndDateList()
+    {
+        QWidget page;
+        page.resize(400, 400);
+        auto *list = new FilterList(&page);
+        list->setGeometry(132, 44, 215, 349);
+        page.show();
+        list->show();
+        QVERIFY(!list->isFilterActive());
+        QVERIFY(saveGrab(list, "search-filter-list.png"));
+        QSignalSpy chosen(list, &FilterList::sUseDurationAndDate);
+        QTest::mouseClick(child<QPushButton>(list, "dateWeekBtn"), Qt::LeftButton);
+        QVERIFY(list->isHidden());
+        list->show();
+        QVERIFY(list->isFilterActive());
+        QTest::mouseClick(child<QPushButton>(list, "durUnder4Btn"), Qt::LeftButton);
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(chosen.at(0), QVariantList({ 0, 1 }));
+        QCOMPARE(chosen.at(1), QVariantList({ 1, 1 }));
+        QVERIFY(!list->isFilterActive());
+        QVERIFY(child<QLabel>(list, "durUnder4BtnText")->styleSheet().contains("28, 141, 252"));
     }
 
     void pendingResultsCommitWithNewNumbers()
