@@ -15,11 +15,11 @@
 #include "engine/grabhiveutil.h"
 #include "widgets/downloadbaselistwidget.h"
 
+#include "resultsfixture.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
@@ -49,17 +49,6 @@ private:
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
 };
-
-QByteArray jpegBytes(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(QColor(40, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
-    return bytes;
-}
 
 QJsonObject result(int uuid)
 {
@@ -118,7 +107,7 @@ int main(int argc, char *argv[])
         out << "engine: " << Grabhiveutil::instance()->loadError() << Qt::endl;
         return 1;
     }
-    server.route("/big.jpg", TestHttpServer::Response::text(jpegBytes(1280, 960)).withHeader("Content-Type", "image/jpeg"));
+    server.route("/big.jpg", TestHttpServer::Response::text(resultsfixture::jpegBytes(1280, 960)).withHeader("Content-Type", "image/jpeg"));
 
     // Phase 1: the thumbnails of a window of rows arrive together.
     {
