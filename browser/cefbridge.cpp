@@ -229,6 +229,12 @@ void CefBridge::closeViewEx(int pageId, int viewId)
     }
 }
 
+void CefBridge::releaseViewEx(int pageId)
+{
+    QMutexLocker locker(&m_exLock);
+    m_embedded.remove(pageId);
+}
+
 void CefBridge::closeAllViews()
 {
     QMutexLocker locker(&m_tabLock);

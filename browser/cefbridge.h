@@ -53,6 +53,8 @@ public:
     void closePage(int pageId);
     void removePage(int pageId);
     void closeViewEx(int pageId, int viewId);
+    // Takes the view out of the registry without deleting it: scripts no longer reach it.
+    void releaseViewEx(int pageId);
     void closeAllViews();
     int pageIdOf(BridgeView *view) const;
     bool isPageLoaded(int pageId) const;

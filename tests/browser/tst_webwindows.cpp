@@ -1,0 +1,288 @@
+#include "browser/cef/qcefconfig.h"
+#include "browser/cef/qcefcontext.h"
+#include "browser/cefbridge.h"
+#include "browser/cefcookiemirror.h"
+#include "browser/cefviewwidget.h"
+#include "browser/clearbrowserdatawd.h"
+#include "browser/fullframewebview.h"
+#include "browser/hivewebboard.h"
+#include "browser/openframewebview.h"
+#include "browser/ringsprogressbar.h"
+#include "browser/webcache.h"
+
+#include "app/appcolor.h"
+#include "app/productconfig.h"
+#include "testhome.h"
+#include "testhttpserver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLoadWaitMs = 20000;
+
+TestHttpServer::Response page(const QByteArray &title, const QByteArray &script = QByteArray())
+{
+    return TestHttpServer::Response::text("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title
+                                          + "</title><script>" + script + "</script></head><body style=\"background:"
+                                          + "#eef4ff\"><h1>" + title + "</h1></body></html>")
+        .withHeader("Content-Type", "text/html; charset=utf-8");
+}
+
+void waitForLoad(CefViewWidget *view)
+{
+    QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+    if (!view->isLoaded() && !loaded.wait(kLoadWaitMs))
+        qWarning() << "page did not load";
+}
+
+} // namespace
+
+class TestWebWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    quint16 port() const { return m_server.port(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.isListening());
+        m_server.route("/frame", page("A maker page",
+                                      "window.timeLeft = function () { CefViewClient.invokeMethod("
+                                      "'{\"key\":\"progress-update\",\"value\":{\"progress\":7}}'); };"));
+        m_server.route("/other", page("Another page"));
+        TestHttpServer::Response cached = page("Cached");
+        cached.withHeader("Cache-Control", "max-age=86400");
+        m_server.route("/cached", cached);
+        m_main.resize(1000, 640);
+        m_main.show();
+    }
+
+    void fullFrameWindowFollowsTheContentAndClosesByMessage()
+    {
+        FullFrameWebview window(&m_main);
+        window.setGeometry(QRect(160, 60, 840, 580));
+        window.loadUrl(makerUrl("/frame"), true);
+        window.show();
+        waitForLoad(window.view());
+        QVERIFY(window.closeButtonShown());
+        window.onMainWindowSizeChange(QRect(160, 60, 700, 500));
+        QCOMPARE(window.geometry(), QRect(160, 60, 700, 500));
+        QCOMPARE(window.view()->size(), QSize(700, 500));
+        QTest::qWait(800); // the page's first paint
+        window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webwindows-fullframe.png"));
+        const int pageId = window.view()->pageId();
+
+        CefBridge::instance()->notifyWebView(QStringLiteral("{\"key\":\"hide-webview-close\",\"value\":null}"),
+                                             FullFrameWebview::defaultPageType);
+        QTRY_VERIFY(!window.closeButtonShown());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!window.isVisible());
+
+        window.show();
+        // Sent by any page of the program, here the home content.
+        CefBridge::instance()->notifyWebView(QStringLiteral("{\"key\":\"main-full-page-close\",\"value\":null}"),
+                                             CefBridge::homeContentView);
+        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(CefBridge::instance()->exView(pageId, -1));
+    }
+
+    void framedWindowTellsItsPageOnCloseUnlessPlain_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("framed") << false;
+        QTest::newRow("plain") << true;
+    }
+
+    void framedWindowTellsItsPageOnCloseUnlessPlain()
+    {
+        QFETCH(bool, plain);
+        QSignalSpy messages(CefBridge::instance(), &CefBridge::webJsNotify);
+        auto window = std::make_unique<OpenFrameWebview>(nullptr, plain);
+        window->loadUrl(makerUrl("/frame"), false);
+        window->show();
+        waitForLoad(window->view());
+        QTest::qWait(800);
+        if (!plain)
+            window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webwindows-framed.png"));
+        const int pageId = window->view()->pageId();
+        QVERIFY(CefBridge::instance()->exView(pageId, -1));
+        window->onCloseBtnClicked();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!CefBridge::instance()->exView(pageId, -1));
+        window.reset();
+        if (plain) {
+            QTest::qWait(1500);
+            QCOMPARE(messages.size(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
+            QCOMPARE(messages.first().first().toString(), QStringLiteral("progress-update"));
+        }
+    }
+
+    void aSecondLoadChangesTheLookNotThePage()
+    {
+        OpenFrameWebview window(nullptr, false);
+        window.loadUrl(makerUrl("/frame"), false);
+        CefViewWidget *view = window.view();
+        QVERIFY(window.closeButtonShown());
+        window.loadUrl(makerUrl("/other"), true);
+        QCOMPARE(window.view(), view);
+        QVERIFY(!window.closeButtonShown());
+        QVERIFY(window.styleSheet().isEmpty());
+        waitForLoad(view);
+        QCOMPARE(view->title(), QStringLiteral("A maker page"));
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    void aWindowGoneEarlyMovesNoButton()
+    {
+        auto *window = new OpenFrameWebview(&m_main, false);
+        delete window;
+        auto kept = std::make_unique<OpenFrameWebview>(nullptr, false);
+        kept->resize(700, 400);
+        QTRY_COMPARE_WITH_TIMEOUT(kept->closeButtonPos(), QPoint(700 - 24, 0), 2000);
+    }
+
+    void unreachableServerShowsTheErrorPageAndStillCloses()
+    {
+        OpenFrameWebview framed(nullptr, false);
+        framed.loadUrl(QStringLiteral("http://127.0.0.1:1/"), false);
+        framed.show();
+        QTRY_VERIFY_WITH_TIMEOUT(framed.showsErrorPage(), kLoadWaitMs);
+        framed.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webwindows-error.png"));
+        QTest::keyClick(&framed, Qt::Key_Escape);
+        QTRY_VERIFY(!framed.isVisible());
+
+        FullFrameWebview full(&m_main);
+        full.setGeometry(m_main.rect());
+        full.loadUrl(QStringLiteral("http://127.0.0.1:1/"), true);
+        full.show();
+        QTRY_VERIFY_WITH_TIMEOUT(full.showsErrorPage(), kLoadWaitMs);
+        QVERIFY(full.closeButtonShown());
+        full.onCloseBtnClicked();
+        QVERIFY(!full.isVisible());
+    }
+
+    void clearDataEmptiesTheCacheAndCookiesOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("cookiesToo");
+        QTest::newRow("cache only") << false;
+        QTest::newRow("cookies too") << true;
+    }
+
+    void clearDataEmptiesTheCacheAndCookiesOnlyWhenAsked()
+    {
+        QFETCH(bool, cookiesToo);
+        QWebEngineCookieStore *store = QCefContext::viewProfile()->cookieStore();
+        QNetworkCookie kept("kept", "1");
+        kept.setDomain(QStringLiteral(".site1.localhost"));
+        kept.setPath(QStringLiteral("/"));
+        store->setCookie(kept, QUrl(QStringLiteral("http://a.site1.localhost/")));
+        QTRY_VERIFY_WITH_TIMEOUT(CefCookieMirror::instance()->contains(kept), 10000);
+        {
+            QCefSetting setting;
+            CefViewWidget cachedView(makerUrl("/cached"), &setting, 256, nullptr);
+            cachedView.show();
+            waitForLoad(&cachedView);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(webCacheSize() > 0, 10000);
+        const qint64 before = webCacheSize();
+
+        OpenFrameWebview window(nullptr, true);
+        window.loadUrl(QString::fromLatin1(OpenFrameWebview::clearBrowserDataUrl), false);
+        window.show();
+        auto *clear = window.findChild<ClearBrowserDataWd *>();
+        QVERIFY(clear);
+        QVERIFY(!window.findChild<QCheckBox *>()->isChecked());
+        window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webwindows-cleardata.png"));
+        clear->setCookiesChecked(cookiesToo);
+        clear->onClearClicked();
+        QVERIFY(!window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(webCacheSize() < before, 15000);
+        QTest::qWait(500);
+        QCOMPARE(CefCookieMirror::instance()->contains(kept), !cookiesToo);
+        QCefContext::instance()->VisitAllCookies();
+        QTest::qWait(1000);
+        QCOMPARE(CefCookieMirror::instance()->contains(kept), !cookiesToo);
+    }
+
+    void ringSweepsClockwiseFromTwelve_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<bool>("themed");
+        QTest::newRow("none") << 0 << 0 << false;
+        QTest::newRow("a third") << 33 << 118 << true;
+        QTest::newRow("full") << 100 << 360 << true;
+    }
+
+    void ringSweepsClockwiseFromTwelve()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, degrees);
+        QFETCH(bool, themed);
+        RingsProgressbar ring;
+        ring.resize(60, 100);
+        ring.setPercent(percent);
+        QCOMPARE(ring.sweptDegrees(), degrees);
+        const QImage image = ring.grab().toImage();
+        // A point of the ring just right of twelve o'clock; the widget is taller than wide, so the ring is 60 wide.
+        const QColor at = image.pixelColor(image.width() * 34 / 60, image.height() * 4 / 100);
+        const QColor theme(AppColor::instance()->appTheme());
+        QCOMPARE(at == theme, themed);
+        // The inner disc above the text is the window's colour: the ring is 10 px wide.
+        QCOMPARE(image.pixelColor(30, 13), ring.palette().window().color());
+    }
+
+    void boardWithoutAViewIgnoresLoads()
+    {
+        HiveWebBoard board;
+        board.loadUrl(makerUrl("/other"));
+        board.loadUrl(256, makerUrl("/other"));
+        QVERIFY(!board.view());
+        board.initWebView();
+        QSignalSpy finished(&board, &HiveWebBoard::loadFinished);
+        board.loadUrl(256, makerUrl("/other"));
+        QVERIFY(finished.wait(kLoadWaitMs));
+        QVERIFY(board.containerShown());
+        QCOMPARE(board.view()->viewId(), 256);
+    }
+
+private:
+    QString makerUrl(const char *path) const
+    {
+        return QStringLiteral("http://maker.localhost:%1%2").arg(m_server.port()).arg(QLatin1String(path));
+    }
+
+    TestHttpServer m_server;
+    QWidget m_main;
+};
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    QCefContext::prepareApplication();
+    QApplication app(argc, argv);
+    QCefConfig config;
+    config.setCachePath(webCacheFolder());
+    QCefContext context(&app, argc, argv, &config);
+    loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR));
+    CefBridge::createInstance();
+    TestWebWindows test;
+    qputenv("TUNEBROOK_WEB_ORIGIN", QStringLiteral("http://maker.localhost:%1").arg(test.port()).toLatin1());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_webwindows.moc"
