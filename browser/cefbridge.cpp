@@ -579,7 +579,10 @@ QString CefBridge::pageUrl(int pageType) const
 void CefBridge::setPageUrl(int pageType, const QString &url)
 {
     QMutexLocker locker(&m_stateLock);
-    m_pageUrls.insert(pageType, url);
+    if (url.isEmpty())
+        m_pageUrls.remove(pageType);
+    else
+        m_pageUrls.insert(pageType, url);
 }
 
 void CefBridge::setClock(std::function<QDateTime()> clock)

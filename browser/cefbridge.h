@@ -92,7 +92,7 @@ public:
 
     // The address of a page type's page on the maker's server (or the local player page); any thread.
     QString pageUrl(int pageType) const;
-    // An address that replaces the computed one of a page type.
+    // An address that replaces the computed one of a page type; an empty one restores it.
     void setPageUrl(int pageType, const QString &url);
     // The clock of the pages' time stamps; an empty one restores the system clock.
     void setClock(std::function<QDateTime()> clock);

@@ -52,12 +52,13 @@ int CefBrowserWidget::openUrl(const QString &url, bool bNew)
     MultiCefBrowser *current = currentBrowser();
     if (!url.isEmpty() && current && current->isBlank() && !bNew)
         return current->openUrl(url, false);
-    MultiCefBrowser *tab = newBlankTab();
+    const bool staysOnStart = url.isEmpty()
+        || (bNew && AppInfo::instance()->appName() == kShortVideoEdition && m_tabs->getTabAddIndex() == 0);
+    // A tab that loads an address at once starts without the start page: two navigations in a row race.
+    MultiCefBrowser *tab = newBlankTab(staysOnStart);
     if (!tab)
         return 0;
-    if (url.isEmpty())
-        return 1;
-    if (bNew && AppInfo::instance()->appName() == kShortVideoEdition && m_tabs->getTabAddIndex() == 1)
+    if (staysOnStart)
         return 1;
     return tab->openUrl(url, bNew);
 }
@@ -101,7 +102,7 @@ QStringList CefBrowserWidget::tabUrls() const
     return urls;
 }
 
-MultiCefBrowser *CefBrowserWidget::newBlankTab()
+MultiCefBrowser *CefBrowserWidget::newBlankTab(bool onStartPage)
 {
     if (m_tabs->count() >= maxTabs) {
         m_tabs->setCurrentTabWd(m_tabs->lastTab());
@@ -111,7 +112,7 @@ MultiCefBrowser *CefBrowserWidget::newBlankTab()
     setting.setWindowlessFrameRate(60);
     setting.setJavascriptAccessClipboard(true);
     CefBridge *bridge = CefBridge::instance();
-    addBrowserTab(bridge ? bridge->pageUrl(kTabView) : QString(), &setting);
+    addBrowserTab(bridge && onStartPage ? bridge->pageUrl(kTabView) : QString(), &setting);
     return qobject_cast<MultiCefBrowser *>(m_tabs->lastTab());
 }
 

@@ -74,7 +74,7 @@ protected:
 
 private:
     void ensureFirstTab();
-    MultiCefBrowser *newBlankTab();
+    MultiCefBrowser *newBlankTab(bool onStartPage);
     void connectTab(MultiCefBrowser *tab, CefViewWidget *view);
     void queueClosedTab(QWidget *widget);
 

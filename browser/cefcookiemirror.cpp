@@ -18,16 +18,16 @@ bool domainWithin(const QString &cookieDomain, const QString &site)
         || domain.endsWith(QLatin1Char('.') + site, Qt::CaseInsensitive);
 }
 
-// Cookie domain-matching: a host-only cookie (no leading dot) goes to its own host only.
-bool sentTo(const QNetworkCookie &cookie, const QString &host)
+} // namespace
+
+bool CefCookieMirror::isSentTo(const QNetworkCookie &cookie, const QString &host)
 {
+    // A host-only cookie (no leading dot) goes to its own host only.
     const QString domain = cookie.domain();
     if (!domain.startsWith(QLatin1Char('.')))
         return domain.compare(host, Qt::CaseInsensitive) == 0;
     return domainWithin(host, bareDomain(domain));
 }
-
-} // namespace
 
 CefCookieMirror *CefCookieMirror::instance()
 {
@@ -95,7 +95,7 @@ QString CefCookieMirror::cookiesForHost(const QString &host) const
     const QString target = host.trimmed();
     if (target.isEmpty())
         return {};
-    return joined([&target](const QNetworkCookie &cookie) { return sentTo(cookie, target); });
+    return joined([&target](const QNetworkCookie &cookie) { return isSentTo(cookie, target); });
 }
 
 QList<QNetworkCookie> CefCookieMirror::cookiesWithin(const QString &domain) const

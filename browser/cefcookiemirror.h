@@ -26,6 +26,8 @@ public:
     QString cookiesForHost(const QString &host) const;
     QList<QNetworkCookie> cookiesWithin(const QString &domain) const;
     bool contains(const QNetworkCookie &cookie) const;
+    // Cookie domain-matching: whether a browser sends the cookie to the host.
+    static bool isSentTo(const QNetworkCookie &cookie, const QString &host);
 
     // The browser's cookie store, for the program's cookie services that must not link the browser.
     void setStoreDeleter(std::function<void(const QNetworkCookie &)> deleter);

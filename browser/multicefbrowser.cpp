@@ -72,9 +72,9 @@ const char kSignInHint[] = R"JS(
 })(%1, %2, %3, %4);
 )JS";
 
-QString makersHost()
+int portOf(const QUrl &url)
 {
-    return QUrl(AppUrl::instance()->jsServerBase()).host();
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 } // namespace
@@ -165,8 +165,10 @@ bool MultiCefBrowser::showsErrorPage() const
 
 bool MultiCefBrowser::onMakersSite() const
 {
-    const QString host = makersHost();
-    return !host.isEmpty() && m_currentUrl.contains(host);
+    // Host and port: the maker's pages and a site may share a host name (loopback, a shared server).
+    const QUrl maker(AppUrl::instance()->jsServerBase());
+    const QUrl current(m_currentUrl);
+    return !maker.host().isEmpty() && current.host() == maker.host() && portOf(current) == portOf(maker);
 }
 
 int MultiCefBrowser::openUrl(const QString &url, bool)
@@ -232,7 +234,7 @@ void MultiCefBrowser::applyParseButtonStyle()
                                       : QStringLiteral("parse_btn_download@2x_%1.png").arg(QLatin1String(kEdition));
     m_parseButton->setStyleSheet(
         QStringLiteral("QPushButton#link_parsebtn { border-radius: 28px; background: transparent; border: 0px;"
-                       " image: url(:/image/%1); }"
+                       " image: url(\":/image/%1\"); }"
                        "QPushButton#link_parsebtn:hover { border-color: #00ffffff; border-width: 2px 1px 1px 2px; }"
                        "QPushButton#link_parsebtn:pressed { border-color: #00ffffff; border-width: 2px 2px 2px 2px; }")
             .arg(image));
@@ -420,7 +422,8 @@ QRect MultiCefBrowser::parseButtonGlobalRect() const
 void MultiCefBrowser::placeParseButton()
 {
     QRect button = m_parseButton->geometry();
-    const QRect tab = geometry().translated(parentWidget() ? parentWidget()->pos() : QPoint());
+    // The tab's own rectangle read in the browse page's coordinates: the button ends above the page's bottom.
+    const QRect tab = rect();
     button.moveRight(tab.right() - kButtonRightGap);
     button.moveBottom(tab.bottom() + kButtonBottomOverhang);
     m_parseButton->setGeometry(button);

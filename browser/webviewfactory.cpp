@@ -19,6 +19,12 @@ CefViewWidget *WebViewFactory::create(const QString &url, int viewId, QWidget *p
     const Maker &maker = currentMaker();
     if (maker)
         return maker(url, viewId, parent);
+    if (url.isEmpty()) {
+        // No page yet: the first address sent to the view starts it.
+        auto *view = new CefViewWidget(parent);
+        view->setViewId(viewId);
+        return view;
+    }
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     setting.setJavascriptAccessClipboard(true);

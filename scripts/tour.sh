@@ -51,7 +51,7 @@ STEPS=(
     "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|pending|The paste dialog for the demo playlist"
-    "browser|pending|The built-in browser on a demo page with its parse panel"
+    "browser|on|The built-in browser: three demo tabs, and the Fast Download tip on a site's home page"
     "settings|pending|Settings tabs"
     "login|pending|Log-in window"
     "about|pending|About"
@@ -257,6 +257,39 @@ step_paste_offer() {
     to_clipboard "$SITE_URL/playlist?list=PLdemo45"
     sleep 1
     shot paste-offer "$MAIN_WINDOW"
+}
+
+# Points of the browse page at 1024 x 660: the first tab's address line, the add-tab button after one and after two
+# tabs, the first tab button, and the Fast Download button.
+BROWSE_ADDRESS=(450 102)
+BROWSE_ADD=([1]="324 66" [2]="448 66")
+BROWSE_FIRST_TAB=(238 66)
+BROWSE_PARSE=(930 607)
+
+browse_to() {
+    click "$MAIN_WINDOW" "${BROWSE_ADDRESS[@]}"
+    xdotool key --clearmodifiers ctrl+a
+    type_keys "$MAIN_WINDOW" "$1"
+    press "$MAIN_WINDOW" Return
+    sleep 4
+}
+
+step_browser() {
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[browse]}"
+    browse_to "$SITE_URL/"
+    local tabs
+    for tabs in 1 2; do
+        # shellcheck disable=SC2086
+        click "$MAIN_WINDOW" ${BROWSE_ADD[$tabs]}
+        sleep 1
+        if [ "$tabs" = 1 ]; then browse_to "$SITE_URL/playlist?list=PLdemo45"; else browse_to "$SITE_URL/signin"; fi
+    done
+    click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
+    sleep 1
+    shot browser "$MAIN_WINDOW"
+    # A site's home page holds nothing to parse: the button says so.
+    click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
+    shot browser-tip "$MAIN_WINDOW"
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -6,8 +6,10 @@
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
 #include "app/singleinstance.h"
+#include "browser/fullframewebview.h"
 #include "data/config.h"
 #include "data/database.h"
+#include "data/pages.h"
 #include "data/playlist.h"
 #include "dialogs/closetipdialog.h"
 #include "engine/datamanage.h"
@@ -123,6 +125,15 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
     connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
     connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
+    // A page over the content frame: one window per request ("to-pop-page" asks through the page hub).
+    connect(Pages::instance(), &Pages::sOpenFullWebviewUrl, this, [this](const QString &url) {
+        FullFrameWebview window(this);
+        window.setGeometry(contentGeometry());
+        connect(this, &MainWindow::sMainWindowSizeChange, &window, &FullFrameWebview::onMainWindowSizeChange);
+        window.loadUrl(url, true, FullFrameWebview::defaultPageType);
+        window.exec();
+        showMaskLayer(false, false);
+    });
     startSingleShots();
     m_lastUserCheck = QDateTime::currentSecsSinceEpoch();
 

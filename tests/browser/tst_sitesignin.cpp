@@ -4,6 +4,7 @@
 #include "browser/cefcookiemirror.h"
 #include "browser/cefcookiesmanage.h"
 #include "browser/cefviewwidget.h"
+#include "browser/cookiesmanage.h"
 
 #include "app/productconfig.h"
 #include "data/storagepath.h"
@@ -12,6 +13,9 @@
 #include "testhttpserver.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -332,6 +336,40 @@ private slots:
         CefCookiesManage::instance()->removeSignInCookies();
         QTRY_VERIFY_WITH_TIMEOUT(!CefCookieMirror::instance()->contains(google), 10000);
         QVERIFY(CefCookieMirror::instance()->contains(other));
+    }
+
+    void theCookieFileIsReadOnlyAndMatchedByDomain()
+    {
+        const QString path = QDir::temp().filePath(QStringLiteral("Cookies-copy"));
+        QFile::remove(path);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("CREATE TABLE cookies (host_key TEXT, name TEXT, value TEXT, path TEXT)"));
+            for (const char *row : { "('.example.co.uk', 'sid', 'one', '/')", "('a.example.co.uk', 'pref', 'x', '/')",
+                                     "('.other.co.uk', 'sid', 'two', '/')", "('b.example.co.uk', 'b', 'y', '/')",
+                                     "('x''; DROP TABLE cookies; --', 'evil', 'z', '/')" })
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO cookies VALUES %1").arg(QLatin1String(row))));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        auto digest = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                                  : QByteArray();
+        };
+        const QByteArray before = digest();
+        CookiesManage *reader = CookiesManage::instance();
+        reader->setCookieFile(path);
+        QString cookies;
+        QVERIFY(reader->cookiesForUrl(QStringLiteral("https://a.example.co.uk/watch"), cookies));
+        QCOMPARE(cookies, QStringLiteral("sid=one; pref=x"));
+        QVERIFY(reader->cookiesForUrl(QStringLiteral("https://b.other.co.uk/"), cookies));
+        QCOMPARE(cookies, QStringLiteral("sid=two"));
+        QVERIFY(!reader->cookiesForUrl(QStringLiteral("x'; DROP TABLE cookies; --"), cookies));
+        QCOMPARE(digest(), before);
     }
 
     void theLogHoldsNoCookieValue()

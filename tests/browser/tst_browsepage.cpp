@@ -1,0 +1,264 @@
+#include "browser/cef/qcefconfig.h"
+#include "browser/cef/qcefcontext.h"
+#include "browser/cefbridge.h"
+#include "browser/cefbrowserwidget.h"
+#include "browser/cefviewwidget.h"
+#include "browser/multicefbrowser.h"
+#include "browser/tabheadbtncontainerwd.h"
+#include "browser/tabheaderbtnwd.h"
+#include "browser/tabwidget.h"
+#include "browser/webviewfactory.h"
+
+#include "app/productconfig.h"
+#include "data/database.h"
+#include "testhome.h"
+#include "testhttpserver.h"
+#include "widgets/arrowwidget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLoadWaitMs = 20000;
+
+TestHttpServer::Response page(const QByteArray &title, const QByteArray &body = QByteArray())
+{
+    return TestHttpServer::Response::text("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title
+                                          + "</title></head><body><h1>" + title + "</h1>" + body + "</body></html>")
+        .withHeader("Content-Type", "text/html; charset=utf-8");
+}
+
+// A tab view that keeps its addresses instead of loading them: for the tab bookkeeping, 30 tabs at a time.
+class InertTabView final : public CefViewWidget
+{
+public:
+    explicit InertTabView(QWidget *parent)
+        : CefViewWidget(parent)
+    {
+    }
+    void navigateToUrl(const QString &url) override { visited.append(url); }
+    void browserReload() override {}
+    QStringList visited;
+};
+
+void useInertViews(bool inert)
+{
+    if (!inert) {
+        WebViewFactory::setMaker({});
+        return;
+    }
+    WebViewFactory::setMaker([](const QString &url, int viewId, QWidget *parent) {
+        auto *view = new InertTabView(parent);
+        view->setViewId(viewId);
+        view->navigateToUrl(url);
+        return view;
+    });
+}
+
+MultiCefBrowser *tabAt(CefBrowserWidget &page, int index)
+{
+    return qobject_cast<MultiCefBrowser *>(page.tabContainer()->getTabWidget(index));
+}
+
+void closeTab(CefBrowserWidget &page, int index)
+{
+    TabHeaderBtnWd *button = page.tabContainer()->strip()->tabButton(index);
+    QTest::mouseClick(button->findChild<QPushButton *>(QStringLiteral("tabCloseBtn")), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestBrowsePage : public QObject
+{
+    Q_OBJECT
+
+public:
+    quint16 port() const { return m_server.port(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.isListening());
+        m_server.route("/download2", page("Start page"));
+        m_server.route("/plain", page("Plain"));
+        m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\">tab</a>"));
+    }
+
+    void cleanup()
+    {
+        useInertViews(false);
+        CefBridge::instance()->setPageUrl(1, QString());
+    }
+
+    void aFreshPageOpensTheStartPageInOneTab()
+    {
+        useInertViews(true);
+        CefBrowserWidget page;
+        QCOMPARE(page.tabCount(), 0);
+        page.resize(854, 613);
+        page.show();
+        QCOMPARE(page.tabCount(), 1);
+        QCOMPARE(page.currentBrowser()->currentAddress(), CefBridge::instance()->pageUrl(1));
+        // The start page leaves the address line empty.
+        QCOMPARE(page.currentBrowser()->addressText(), QString());
+        QCOMPARE(page.openUrl(QString(), true), 1);
+        QCOMPARE(page.tabCount(), 2);
+        QVERIFY(page.openUrl(siteUrl("/plain"), true) > 1);
+        QCOMPARE(page.tabCount(), 3);
+        QCOMPARE(page.currentBrowser()->currentAddress(), siteUrl("/plain"));
+    }
+
+    void thirtyTabsAtMost()
+    {
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        while (page.tabCount() < CefBrowserWidget::maxTabs)
+            page.openUrl(siteUrl("/plain"), true);
+        MultiCefBrowser *last = tabAt(page, CefBrowserWidget::maxTabs - 1);
+        page.tabContainer()->setCurrentTab(0);
+        page.openUrl(siteUrl("/plain?again"), true);
+        QCOMPARE(page.tabCount(), CefBrowserWidget::maxTabs);
+        QCOMPARE(page.currentBrowser(), last);
+        QCOMPARE(last->currentAddress(), siteUrl("/plain?again"));
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-30.png"));
+    }
+
+    void closedTabsAreReleasedLaterTheNewestStays()
+    {
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        for (int i = 0; i < 4; ++i)
+            page.openUrl(siteUrl("/plain"), true);
+        QPointer<MultiCefBrowser> a = tabAt(page, 1), b = tabAt(page, 2), c = tabAt(page, 3), d = tabAt(page, 4);
+        const int pageOfA = a->pageId();
+        for (int closed = 0; closed < 3; ++closed)
+            closeTab(page, 1);
+        QVERIFY(!a->isVisible());
+        QCOMPARE(page.pendingCloseCount(), 3);
+        QTest::qWait(CefBrowserWidget::releaseDelayMs + 300);
+        QVERIFY(!a && !b && c);
+        QVERIFY(!CefBridge::instance()->pageView(pageOfA));
+        QCOMPARE(page.pendingCloseCount(), 1);
+        closeTab(page, 1);
+        QCOMPARE(tabAt(page, 0)->isVisible(), true);
+        QTest::qWait(CefBrowserWidget::releaseDelayMs + 300);
+        QVERIFY(!c && d);
+    }
+
+    void closingTheLastTabOpensTheStartPage()
+    {
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        closeTab(page, 0);
+        QCOMPARE(page.tabCount(), 1);
+        QCOMPARE(page.currentBrowser()->currentAddress(), CefBridge::instance()->pageUrl(1));
+    }
+
+    void aHomePageHasNothingToParse()
+    {
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(QStringLiteral("https://www.example.com/"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QCOMPARE(tab->tip()->text(), QStringLiteral("Nothing to parse. Please play videos or audio files first."));
+        QVERIFY(tab->tip()->isVisible());
+        QVERIFY(!tab->parsePanelOpen());
+        QCOMPARE(tab->tip()->width(), 500);
+        QCOMPARE(tab->parseButton()->geometry().bottom(), 613 - 38 - 1 + 15);
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-tip.png"));
+
+        QSignalSpy parses(&page, &CefBrowserWidget::parseUrl);
+        tab->openUrl(siteUrl("/watch?v=demo-1"), false);
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QVERIFY(tab->parsePanelOpen());
+        QCOMPARE(tab->parseButton()->property("state").toString(), QStringLiteral("close"));
+        QCOMPARE(parses.size(), 1);
+    }
+
+    void theAddressLineAddsAScheme()
+    {
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        MultiCefBrowser *tab = page.currentBrowser();
+        auto *line = tab->findChild<QLineEdit *>(QStringLiteral("llink_input"));
+        line->setText(QStringLiteral("  127.0.0.1:%1/plain ").arg(m_server.port()));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(tab->currentAddress(), QStringLiteral("http://127.0.0.1:%1/plain").arg(m_server.port()));
+    }
+
+    void aBlankTargetOpensATab()
+    {
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/opener"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_VERIFY_WITH_TIMEOUT(tab->view()->title() == QLatin1String("Opener"), kLoadWaitMs);
+        const int before = page.tabCount();
+        tab->view()->runJavascript(QStringLiteral("document.getElementById('tab').click();"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before + 1, 10000);
+        MultiCefBrowser *opened = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(opened->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        QTest::qWait(800);
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-tabs.png"));
+    }
+
+    void unreachableStartPageShowsTheErrorPageAndTypedAddressesLoad()
+    {
+        CefBridge::instance()->setPageUrl(1, QStringLiteral("http://127.0.0.1:1/download2"));
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_VERIFY_WITH_TIMEOUT(tab->showsErrorPage(), kLoadWaitMs);
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-offline.png"));
+        auto *line = tab->findChild<QLineEdit *>(QStringLiteral("llink_input"));
+        line->setText(siteUrl("/plain"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(!tab->showsErrorPage());
+        QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+    }
+
+private:
+    QString siteUrl(const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.port()).arg(QLatin1String(path));
+    }
+
+    TestHttpServer m_server;
+};
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    QCefContext::prepareApplication();
+    QApplication app(argc, argv);
+    QCefConfig config;
+    QCefContext context(&app, argc, argv, &config);
+    loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR));
+    Database::instance();
+    CefBridge::createInstance();
+    TestBrowsePage test;
+    qputenv("TUNEBROOK_WEB_ORIGIN", QStringLiteral("http://maker.localhost:%1").arg(test.port()).toLatin1());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browsepage.moc"
