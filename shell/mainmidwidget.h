@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/languagenotify.h"
+#include "data/libraryitem.h"
 #include "shell/downloadingbadge.h"
 #include "shell/pagehistory.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonValue>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class BallWd;
@@ -97,6 +99,9 @@ public slots:
     void onShowBallAnimation(QPoint point);
     void onSearchKeyword(const QString &keyword);
     void onWebJsNotify(const QString &key, const QJsonValue &value);
+    // The rows read at start: unfinished ones to the queue page, present files to the library, the rest removed.
+    void onAllLibraryData(const QVector<LibraryItemPtr> &vec);
+    void onCheckInvalidFiles();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -124,6 +129,7 @@ private:
     WebPageMessages *m_webPageMessages;
     QPointer<QWidget> m_frameWindow;
     QString m_lastSearchKeyword;
+    QTimer m_invalidFilesTimer;
 };
 
 // The one main area, for the notices that open a page; null before it is built and after it is gone.
