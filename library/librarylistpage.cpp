@@ -586,7 +586,7 @@ void LibraryListPage::onOpenfolderClicked()
 
 void LibraryListPage::onPlayallClicked()
 {
-    Playlist::instance()->playAll(kDefaultPlaylist);
+    Playlist::instance()->playAllInBackground(kDefaultPlaylist);
 }
 
 // ---- Row actions
