@@ -17,6 +17,7 @@ class CefViewWidget;
 class DataManage;
 class QAbstractButton;
 class RemoteServerReplies;
+class SettingDialog;
 class WebPageMessages;
 
 namespace Ui {
@@ -102,6 +103,8 @@ public slots:
     // The rows read at start: unfinished ones to the queue page, present files to the library, the rest removed.
     void onAllLibraryData(const QVector<LibraryItemPtr> &vec);
     void onCheckInvalidFiles();
+    // Runs the settings dialog on its General page; a second request while it is open only raises it.
+    void onSettingPageShow();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -128,6 +131,7 @@ private:
     CefViewWidget *m_toPageView = nullptr;
     WebPageMessages *m_webPageMessages;
     QPointer<QWidget> m_frameWindow;
+    QPointer<SettingDialog> m_settingDialog;
     QString m_lastSearchKeyword;
     QTimer m_invalidFilesTimer;
 };
