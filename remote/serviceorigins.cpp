@@ -31,3 +31,8 @@ QString networkProbeUrl()
 {
     return originOr("TUNEBROOK_PROBE_URL", "https://www.google.com/");
 }
+
+QString ipInformationOrigin()
+{
+    return originOr("TUNEBROOK_IP_ORIGIN", "https://ipinfo.io");
+}
