@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QJsonObject;
 class TestHttpServer;
 
 // The maker's services as the demo site plays them: configuration server, backend (account, advertisements,
@@ -36,6 +37,7 @@ private:
     void routeBackend();
     void routeWebPages();
     void routeUpdate();
+    void routeLinuxUpdate(QJsonObject manifest);
 
     TestHttpServer &m_server;
     Options m_options;
