@@ -11,7 +11,7 @@ namespace PackageCheck {
 
 QString privateFolder()
 {
-    const QString folder = StoragePath::dataLocation() + QStringLiteral("/update");
+    const QString folder = QDir::cleanPath(StoragePath::dataLocation() + QStringLiteral("/update"));
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;

@@ -35,7 +35,8 @@ QString backgroundRule(const QString &picture)
 
 QString accentLabelRule(const QString &objectName)
 {
-    return QStringLiteral("QLabel#%1 { background: %2; border: none; border-radius: 24px; font-size: 20px; "
+    return QStringLiteral("QLabel#%1 { background: %2; border: none; border-radius: 24px; font-family: 'Open Sans'; "
+                          "font-size: 20px; "
                           "font-weight: 500; color: #FFFFFF; } QLabel#%1:hover { background: %3; }"
                           "QLabel#%1:disabled { background: #C6C6C6; }")
         .arg(objectName, QLatin1String(kAccent), QLatin1String(kAccentHover));
@@ -63,6 +64,7 @@ QString headingRule()
 QString browserRules()
 {
     return QStringLiteral("QTextBrowser { border: none; background: transparent; font-family: 'Open Sans Semibold'; "
+                          "padding: 0px; "
                           "font-size: 14px; font-weight: 600; color: #000000; }"
                           "QTextBrowser#releaseNotesText { font-family: 'Open Sans'; font-weight: 400; "
                           "color: #585858; }");

@@ -23,6 +23,7 @@ UpgradeProgressPanel::UpgradeProgressPanel(Kind kind, QWidget *host)
     , m_installer(new UpgradeInstaller(kind == Optional, this))
 {
     m_ui->setupUi(m_form);
+    m_ui->textBrowser->document()->setDocumentMargin(0);
     applyLooks();
     if (m_kind == Forced) {
         delete m_ui->cancelBtnLabel;
@@ -130,6 +131,8 @@ void UpgradeProgressPanel::onInstallFinished(int outcome, int exitCode)
     case UpgradeInstaller::Installed:
         m_installReady = false;
         m_ui->retryBtnLabel->hide();
+        if (m_ui->cancelBtnLabel)
+            m_ui->cancelBtnLabel->setText(tr("Close"));
         showOutcome(tr("Update Installed"), tr("The new version is installed. It starts the next time you open the program."));
         break;
     case UpgradeInstaller::NoInstaller:
