@@ -81,26 +81,25 @@ void UpgradeChecking::onNotNeedUpgrade(bool, QString)
     // One answer per window, whatever else the controller reports while the answer is up.
     if (m_answered)
         return;
-    m_answered = true;
-    hide();
     auto *latest = new UpgradeLatestVersion(this);
-    latest->setAttribute(Qt::WA_DeleteOnClose);
     latest->adjustSize();
     centerOnMainWindow(latest);
     latest->setVersion(AppInfo::instance()->version());
-    latest->exec();
-    close();
+    answerWith(latest);
 }
 
 void UpgradeChecking::onUpgrade404(int)
 {
-    if (m_answered)
-        return;
+    if (!m_answered)
+        answerWith(new UpgradeFailed10Dlg(this));
+}
+
+void UpgradeChecking::answerWith(QDialog *answer)
+{
     m_answered = true;
     hide();
-    auto *failed = new UpgradeFailed10Dlg(this);
-    failed->setAttribute(Qt::WA_DeleteOnClose);
-    failed->exec();
+    answer->setAttribute(Qt::WA_DeleteOnClose);
+    answer->exec();
     close();
 }
 

@@ -27,6 +27,9 @@ public slots:
     void onTimeout();
 
 private:
+    // Runs the window that answers the check in place of this one, then closes.
+    void answerWith(QDialog *answer);
+
     std::unique_ptr<Ui::UpgradeChecking> m_ui;
     int m_ticks = 0;
     QTimer m_tickTimer;

@@ -8,6 +8,7 @@
 #include "update/upgradeprogress10dlg.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace UpgradeEntry {
 
@@ -35,6 +36,11 @@ void openUpgradeChecking(QWidget *parent, bool raiseWindow)
 
 void showUpgradeOffer(QWidget *parent)
 {
+    // A check that ends while an offer or the forced download is still up offers nothing new.
+    static bool offerOpen = false;
+    if (offerOpen)
+        return;
+    const QScopedValueRollback<bool> open(offerOpen, true);
     const Upgrade *upgrade = Upgrade::instance();
     if (upgrade->isOsSupported() && upgrade->isForceUpdate()) {
         UpgradeForce10Dlg offer(nullptr);

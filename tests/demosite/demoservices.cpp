@@ -184,7 +184,7 @@ void DemoServices::routeLinuxUpdate(QJsonObject manifest)
 void DemoServices::routeUpdate()
 {
     const QString version = m_options.newerUpdate ? QStringLiteral("99.0.0") : QStringLiteral(TUNEBROOK_VERSION);
-    const QJsonObject manifest { { "forceUpdate", false },
+    const QJsonObject manifest { { "forceUpdate", m_options.forcedUpdate },
                                  { "version", version },
                                  { "date", "2026-12-01" },
                                  { "remark", "Faster downloads and a cleaner library." } };

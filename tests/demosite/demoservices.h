@@ -16,6 +16,7 @@ public:
     struct Options
     {
         bool newerUpdate = false; // the manifest offers a version above the program's
+        bool forcedUpdate = false; // and that version must be installed
         bool notice = false;      // the URL configuration switches the service notice on
         QString mediaFolder;      // where the advertisement's picture is
         QString siteBase;         // the demo site, which the home content links to

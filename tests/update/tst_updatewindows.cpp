@@ -375,6 +375,22 @@ private slots:
         grab(window, QStringLiteral("installer_installed"));
     }
 
+    // While an offer is up, the offer of another check's answer adds nothing.
+    void oneOfferAtATime()
+    {
+        checkFor(m_fixture.servePackage(kPackageSize, newer()));
+        int offers = -1;
+        whenShown<Upgrade10Dlg>([&](Upgrade10Dlg *offer) {
+            UpgradeEntry::showUpgradeOffer(nullptr);
+            offers = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                offers += qobject_cast<Upgrade10Dlg *>(widget) ? 1 : 0;
+            clickLabel(offer, "cancelBtnLabel");
+        });
+        UpgradeEntry::showUpgradeOffer(nullptr);
+        QCOMPARE(offers, 1);
+    }
+
     void forcedOfferStays()
     {
         UpgradeForce10Dlg offer;
