@@ -36,3 +36,8 @@ QString ipInformationOrigin()
 {
     return originOr("TUNEBROOK_IP_ORIGIN", "https://ipinfo.io");
 }
+
+QString builtInInstallerOrigin()
+{
+    return originOr("TUNEBROOK_INSTALLER_ORIGIN", "https://www.tunebrook.example");
+}

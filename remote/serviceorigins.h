@@ -10,3 +10,4 @@ QString builtInWebPageOrigin(); // TUNEBROOK_WEB_ORIGIN
 QString configurationServerOrigin(); // TUNEBROOK_CONFIG_ORIGIN
 QString networkProbeUrl(); // TUNEBROOK_PROBE_URL
 QString ipInformationOrigin(); // TUNEBROOK_IP_ORIGIN
+QString builtInInstallerOrigin(); // TUNEBROOK_INSTALLER_ORIGIN: where update packages are fetched
