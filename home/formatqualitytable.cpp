@@ -33,8 +33,14 @@ QJsonArray qualityList(std::initializer_list<Quality> qualities)
 
 QJsonArray FormatQualityTable::build(const QString &bestLabel)
 {
-    QJsonArray video = qualityList({ { "8K", "4320" }, { "4K", "2160" }, { "2K", "1440" }, { "1080p (HD)", "1080" },
-                                     { "720p (HD)", "720" }, { "480p", "480" }, { "360p", "360" }, { "240p", "240" } });
+    QJsonArray video = qualityList({ { "8K", "4320" },
+                                     { "4K", "2160" },
+                                     { "2K", "1440" },
+                                     { "1080p (HD)", "1080" },
+                                     { "720p (HD)", "720" },
+                                     { "480p", "480" },
+                                     { "360p", "360" },
+                                     { "240p", "240" } });
     // Built as objects, so a translation of "Best" can never break the table.
     video.prepend(qualityEntry(bestLabel, "8640"));
     return QJsonArray {

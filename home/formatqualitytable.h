@@ -14,9 +14,9 @@ public:
     // What a download carries for a media kind and quality value.
     struct DownloadValues
     {
-        int libraryKind = 0;   // 18 video, 17 music, both still downloading
-        int engineType = 0;    // the engine's media type: 2 video, 1 audio
-        QString extension;     // "mp4", "wav" (audio at 1411) or "mp3"
+        int libraryKind = 0; // 18 video, 17 music, both still downloading
+        int engineType = 0; // the engine's media type: 2 video, 1 audio
+        QString extension; // "mp4", "wav" (audio at 1411) or "mp3"
     };
 
     // The table with "Best" in the caller's translation; every other label is the same in all languages.

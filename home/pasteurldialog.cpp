@@ -209,8 +209,8 @@ void PasteUrlDialog::applyLooks()
                        "20px; font-weight: 460; line-height: 22px; color: #FFFFFF; } "
                        "QPushButton#parseDownloadBtn:disabled {background: %2; }")
             .arg(QLatin1String(kAccent), QLatin1String(kPaleAccent)));
-    for (StdIconDropdown *list : { m_ui->parseFormatCombo, m_ui->parseQualityCombo, m_ui->parseSubtitlesLangCombo,
-                                   m_ui->audioTrackCombo })
+    for (StdIconDropdown *list :
+         { m_ui->parseFormatCombo, m_ui->parseQualityCombo, m_ui->parseSubtitlesLangCombo, m_ui->audioTrackCombo })
         list->setStyleSheet(listLook(list->objectName()));
     QPalette palette = m_ui->parseUrlTextEdit->palette();
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
@@ -287,8 +287,7 @@ void PasteUrlDialog::onFormatIndexChange(int nIndex)
     disconnect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PasteUrlDialog::onQualityIndexChange);
     list->clear();
     const auto reconnect = [this, list] {
-        connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &PasteUrlDialog::onQualityIndexChange);
+        connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PasteUrlDialog::onQualityIndexChange);
     };
     if (!exists) {
         reconnect();
@@ -301,7 +300,8 @@ void PasteUrlDialog::onFormatIndexChange(int nIndex)
         const QJsonObject quality = m_qualities.at(k).toObject();
         const int value = quality.value(QStringLiteral("value")).toString().toInt();
         const bool isStored = value == stored;
-        if (isStored || (!storedFound && m_selectedQualityIndex < 0 && value <= FormatQualityTable::kHighestDefaultQuality)) {
+        if (isStored
+            || (!storedFound && m_selectedQualityIndex < 0 && value <= FormatQualityTable::kHighestDefaultQuality)) {
             storedFound = storedFound || isStored;
             m_selectedQualityIndex = k;
             m_lastQualityIndex = k;
@@ -513,9 +513,11 @@ void PasteUrlDialog::onDownloadClicked()
 void PasteUrlDialog::startPlaylists(const QStringList &playlistUrls)
 {
     const QString format = Config::instance()->pasteUrlFormat();
-    for (int i = 0; i < playlistUrls.size(); ++i)
+    for (int i = 0; i < playlistUrls.size(); ++i) {
+        qInfo().noquote() << "[PasteUrlDialog] playlist" << playlistUrls.at(i);
         PlaylistLoadMananger::instance()->addPlaylist(playlistUrls.at(i), i == 0, m_pastePoint, LibraryItemPtr(),
                                                       format);
+    }
 }
 
 void PasteUrlDialog::startSingles(const QStringList &singleUrls, const QString &folder)
@@ -528,15 +530,16 @@ void PasteUrlDialog::startSingles(const QStringList &singleUrls, const QString &
     QString subtitleFormat;
     if (subtitles) {
         subtitleFormat = m_mediaKind == FormatQualityTable::Video ? QStringLiteral("vtt") : QStringLiteral("lrc");
-        qInfo().noquote() << "Download format" << "Download lang:" + language + " format: " + subtitleFormat;
+        qInfo().noquote() << "Download format"
+                          << "Download lang:" + language + " format: " + subtitleFormat;
     }
     DataManage *manager = DataManage::instance();
     for (const QString &link : singleUrls) {
         if (link.isEmpty())
             continue;
-        const LibraryItemPtr item =
-            manager->insertLibrary(QString(), QString(), m_quality, 0, 0, link, 0, QString(), QString(), link,
-                                   values.extension, folder, values.libraryKind, 1, QString(), false, QString());
+        const LibraryItemPtr item
+            = manager->insertLibrary(QString(), QString(), m_quality, 0, 0, link, 0, QString(), QString(), link,
+                                     values.extension, folder, values.libraryKind, 1, QString(), false, QString());
         if (!item)
             continue;
         emit manager->sInsertLibraryItem(item);

@@ -26,6 +26,7 @@ PlaylistBox::PlaylistBox(QWidget *parent)
     setDraggable(true);
     setCaptionHeight(500);
     m_ui->setupUi(contentFrame());
+    setWindowTitle(contentFrame()->windowTitle());
     adjustToContent();
     setBorderRadius(16);
     centerOnParent(false);

@@ -57,8 +57,7 @@ constexpr int kPastReadyMs = 150;
 
 using Request = PasteUrlDialog::ParseRequest;
 
-template <typename T>
-T *part(QWidget *dialog, const char *name)
+template<typename T> T *part(QWidget *dialog, const char *name)
 {
     T *widget = dialog->findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -223,14 +222,34 @@ private slots:
         QTest::addColumn<QString>("subtitleLanguage");
         QTest::addColumn<QString>("idSuffix");
 
-        QTest::newRow("WAV") << "WAV" << "1411k" << "English" << "Original Audio" << "wav" << 17 << 1411 << 1 << "lrc"
-                             << "en" << "";
-        QTest::newRow("MP3 192k") << "MP3" << "192k" << "None" << "Original Audio" << "mp3" << 17 << 192 << 1 << ""
-                                  << "" << "";
-        QTest::newRow("MP4 Best") << "MP4" << "Best" << "None" << "Original Audio" << "mp4" << 18 << 8640 << 2 << ""
-                                  << "" << "";
-        QTest::newRow("MP4 720p with English") << "MP4" << "720p (HD)" << "English" << "English" << "mp4" << 18 << 720
-                                               << 2 << "vtt" << "en" << "#audiotrack:English";
+        QTest::newRow("WAV") << "WAV"
+                             << "1411k"
+                             << "English"
+                             << "Original Audio"
+                             << "wav" << 17 << 1411 << 1 << "lrc"
+                             << "en"
+                             << "";
+        QTest::newRow("MP3 192k") << "MP3"
+                                  << "192k"
+                                  << "None"
+                                  << "Original Audio"
+                                  << "mp3" << 17 << 192 << 1 << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("MP4 Best") << "MP4"
+                                  << "Best"
+                                  << "None"
+                                  << "Original Audio"
+                                  << "mp4" << 18 << 8640 << 2 << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("MP4 720p with English") << "MP4"
+                                               << "720p (HD)"
+                                               << "English"
+                                               << "English"
+                                               << "mp4" << 18 << 720 << 2 << "vtt"
+                                               << "en"
+                                               << "#audiotrack:English";
     }
 
     void choicesMakeTheRequest()
@@ -283,11 +302,26 @@ private slots:
         QTest::addColumn<QString>("storedQuality");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("quality");
-        QTest::newRow("MP4 1080") << "MP4" << "1080" << "MP4" << "1080p (HD)";
-        QTest::newRow("MP3 with a video quality") << "MP3" << "1080" << "MP3" << "320k";
-        QTest::newRow("unknown format") << "OGG" << "" << "MP3" << "320k";
-        QTest::newRow("MP4 without quality") << "MP4" << "" << "MP4" << "Best";
-        QTest::newRow("WAV") << "WAV" << "320" << "WAV" << "1411k";
+        QTest::newRow("MP4 1080") << "MP4"
+                                  << "1080"
+                                  << "MP4"
+                                  << "1080p (HD)";
+        QTest::newRow("MP3 with a video quality") << "MP3"
+                                                  << "1080"
+                                                  << "MP3"
+                                                  << "320k";
+        QTest::newRow("unknown format") << "OGG"
+                                        << ""
+                                        << "MP3"
+                                        << "320k";
+        QTest::newRow("MP4 without quality") << "MP4"
+                                             << ""
+                                             << "MP4"
+                                             << "Best";
+        QTest::newRow("WAV") << "WAV"
+                             << "320"
+                             << "WAV"
+                             << "1411k";
     }
 
     void rememberedChoicesSelect()
@@ -344,8 +378,10 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("code");
-        QTest::newRow("German system") << QLocale(QLocale::German, QLocale::Germany) << "German" << "de";
-        QTest::newRow("language not in the table") << QLocale(QLocale::Cornish) << "English" << "en";
+        QTest::newRow("German system") << QLocale(QLocale::German, QLocale::Germany) << "German"
+                                       << "de";
+        QTest::newRow("language not in the table") << QLocale(QLocale::Cornish) << "English"
+                                                   << "en";
     }
 
     void subtitleLanguageOfTheSystem()
@@ -529,9 +565,8 @@ private slots:
 
     void qualityBubbleWithoutAWindowAround()
     {
-        const auto bubbles = [this] {
-            return m_host.findChildren<BubbleTipsWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
-        };
+        const auto bubbles
+            = [this] { return m_host.findChildren<BubbleTipsWidget *>(QString(), Qt::FindDirectChildrenOnly).size(); };
         {
             PasteUrlDialog orphan(nullptr);
             QVERIFY(orphan.findChild<BubbleTipsWidget *>());
@@ -603,9 +638,8 @@ private slots:
         PasteUrlDialog::setParseSender([&](const Request &request) {
             announcedAtRequest << (m_announced.contains(request.link) ? request.link : QString());
             m_requests << request;
-            Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality,
-                                               request.subtitleFormat, request.subtitleLanguage, request.folder,
-                                               false, request.idText);
+            Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality, request.subtitleFormat,
+                                               request.subtitleLanguage, request.folder, false, request.idText);
         });
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
@@ -619,7 +653,8 @@ private slots:
         for (const QList<QVariant> &call : qAsConst(inserted))
             items << call.first().value<LibraryItemPtr>();
         for (int i = 0; i < items.size(); ++i) {
-            QCOMPARE(m_requests.at(i).idText, QString::number(items.at(i)->fileId) + QStringLiteral("#audiotrack:English"));
+            QCOMPARE(m_requests.at(i).idText,
+                     QString::number(items.at(i)->fileId) + QStringLiteral("#audiotrack:English"));
             QCOMPARE(items.at(i)->fileId > (i ? items.at(i - 1)->fileId : 0), true);
         }
         QVERIFY(waitFor([&] { return archived.count() == items.size(); }));
