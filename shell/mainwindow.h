@@ -56,6 +56,10 @@ public slots:
     void onShowTrayIcon();
     void onTrayClose();
     QPoint redBallAnimationEndPoint();
+    // Updates: the offer after a check found one, the manual check, and the silent check after start-up.
+    void onNeedUpgrade();
+    void onShowUpgradeChecking();
+    void onCheckUpdate();
 
     // Every keyword or link searched anywhere ends here.
     void onSearchKeyword(QString keyword);
