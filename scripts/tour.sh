@@ -56,6 +56,10 @@ STEPS=(
     "login|pending|Log-in window"
     "about|pending|About"
     "offline-home|pending|Home page with the services down: network error with Retry"
+    "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
+    "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
+    "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
+    "update-failed|on|Check for Updates with the services down: the failure dialog"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -112,11 +116,11 @@ trap cleanup EXIT
 # ---------------------------------------------------------------------------------------------------------------
 # Helpers for the steps.
 
-# start_site up|down: the demo site with the maker's services up or down; prepares $WORK/home for the program.
+# start_site up|down [OPTION...]: the demo site with the maker's services up or down; prepares $WORK/home for the program.
 start_site() {
     stop_process "$SITE_PID"
     rm -f "$WORK/site.out"
-    "$DEMOSITE" --services="$1" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
+    "$DEMOSITE" --services="$1" "${@:2}" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
     SITE_PID=$!
     # The first start makes the media, which takes a while.
     for _ in $(seq 1800); do
@@ -306,6 +310,78 @@ step_settings() {
     settings_tab 2
     shot settings-account "$SETTINGS_WINDOW"
     close_settings
+}
+
+# The option menu's "Check for Updates" (Language, Settings, Help Center, then it), chosen with the keyboard.
+open_update_check() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Down Down Return
+    sleep 0.3
+}
+
+# restart_with SERVICES [OPTION...]: the demo site in this mode and a new program run against it.
+restart_with() {
+    stop_process "$PROGRAM_PID"
+    start_site "$@"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+}
+
+# Points on the update cards (459 x 506): the right and the single button row, the left button.
+UPDATE_RIGHT_BUTTON=(332 424)
+UPDATE_MIDDLE_BUTTON=(230 424)
+UPDATE_LEFT_BUTTON=(108 424)
+
+step_update_check() {
+    open_update_check
+    shot update-check "$(wait_window "Check for Updates" 5)"
+    local latest
+    latest=$(wait_window "Update Completed" 15)
+    shot update-check-latest "$latest"
+    press "$latest" Escape
+    sleep 0.5
+}
+
+step_update_offer() {
+    restart_with up --update=newer
+    open_update_check
+    local offer installer
+    offer=$(wait_window Update 15)
+    shot update-offer "$offer"
+    click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
+    sleep 1
+    installer=$(wait_window Update 10)
+    shot update-offer-downloading "$installer"
+    # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
+    sleep 7
+    shot update-offer-ready "$installer"
+    click "$installer" "${UPDATE_LEFT_BUTTON[@]}"
+}
+
+step_update_forced() {
+    restart_with up --update=forced
+    open_update_check
+    local offer
+    offer=$(wait_window "Upgrade Dialog" 15)
+    shot update-forced "$offer"
+    click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
+    sleep 1
+    shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
+    # The site goes away in the middle of the download.
+    stop_process "$SITE_PID"
+    SITE_PID=""
+    sleep 2
+    shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
+}
+
+step_update_failed() {
+    restart_with down
+    open_update_check
+    local failed
+    failed=$(wait_window Update 20)
+    shot update-failed "$failed"
+    press "$failed" Escape
 }
 
 # ---------------------------------------------------------------------------------------------------------------
