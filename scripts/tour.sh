@@ -45,17 +45,22 @@ STEPS=(
     "formats|pending|A result's formats opened"
     "download-two|pending|Two results downloading"
     "queue|pending|Download queue with items in different states"
-    "library-all|pending|Library: All"
-    "library-music|pending|Library: Music"
     "play|pending|Playing a song: the player bar"
     "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
-    "paste-dialog|pending|The paste dialog for the demo playlist"
-    "browser|on|The built-in browser: three demo tabs, and the Fast Download tip on a site's home page"
-    "settings|pending|Settings tabs"
+    "paste-dialog|on|The paste dialog for the demo playlist"
+    "library-all|on|Library: All"
+    "library-music|on|Library: Music"
+    "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
+    "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
+    "settings|on|Settings tabs"
     "login|pending|Log-in window"
     "about|pending|About"
     "offline-home|pending|Home page with the services down: network error with Retry"
+    "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
+    "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
+    "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
+    "update-failed|on|Check for Updates with the services down: the failure dialog"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -64,7 +69,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     if [ "$BUILD_FIRST" = 1 ]; then
         "$ROOT/scripts/deps.sh"
         [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        cmake --build "$BUILD" --target tunebrook tunebrook-demosite
+        cmake --build "$BUILD" --target tunebrook tunebrook-demosite tunebrook-tour-login
     fi
     args=(--no-build --build-dir "$BUILD")
     [ "$MODE" = e2e ] && args+=(--e2e)
@@ -112,11 +117,11 @@ trap cleanup EXIT
 # ---------------------------------------------------------------------------------------------------------------
 # Helpers for the steps.
 
-# start_site up|down: the demo site with the maker's services up or down; prepares $WORK/home for the program.
+# start_site up|down [OPTION...]: the demo site with the maker's services up or down; prepares $WORK/home for the program.
 start_site() {
     stop_process "$SITE_PID"
     rm -f "$WORK/site.out"
-    "$DEMOSITE" --services="$1" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
+    "$DEMOSITE" --services="$1" "${@:2}" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
     SITE_PID=$!
     # The first start makes the media, which takes a while.
     for _ in $(seq 1800); do
@@ -260,11 +265,10 @@ step_paste_offer() {
 }
 
 # Points of the browse page at 1024 x 660: the first tab's address line, the add-tab button after one and after two
-# tabs, the first tab button, and the Fast Download button.
+# tabs, and the first tab button.
 BROWSE_ADDRESS=(450 102)
 BROWSE_ADD=([1]="324 66" [2]="448 66")
 BROWSE_FIRST_TAB=(238 66)
-BROWSE_PARSE=(930 607)
 
 browse_to() {
     click "$MAIN_WINDOW" "${BROWSE_ADDRESS[@]}"
@@ -284,12 +288,211 @@ step_browser() {
         sleep 1
         if [ "$tabs" = 1 ]; then browse_to "$SITE_URL/playlist?list=PLdemo45"; else browse_to "$SITE_URL/signin"; fi
     done
+    # Five seconds after a page opens, the Fast Download button shakes and its tip shows (the first three times).
+    sleep 2
+    shot browser-tip "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
     sleep 1
     shot browser "$MAIN_WINDOW"
-    # A site's home page holds nothing to parse: the button says so.
-    click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
-    shot browser-tip "$MAIN_WINDOW"
+}
+
+# find_colour WINDOW COLOUR: "X Y" of the first point of the window drawn in the colour (#RRGGBB); empty if none.
+find_colour() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/find.png"
+    convert "$WORK/find.png" txt:- | grep -i -m1 "$2" | sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' || true
+}
+
+# open_paste_dialog: presses the title bar's paste button (drawn in its own blue) and prints the dialog's id.
+PASTE_BLUE="#53AAFF"
+open_paste_dialog() {
+    local point px py
+    point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
+    [ -n "$point" ] || fail "no paste button on the title bar"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px + 10)) $((py + 8))
+    wait_window "Parse URL" 10
+}
+
+# Points in the paste dialog (660 x 596) and the playlist question (552 x 196), without a shadow margin.
+PASTE_DOWNLOAD=(530 549)
+QUESTION_CLIP=(428 165)
+
+# The clipboard still holds the demo playlist: the dialog offers it, and Download hands it to the playlist loader.
+step_paste_dialog() {
+    local dialog
+    dialog=$(open_paste_dialog)
+    shot paste-dialog "$dialog"
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
+}
+
+# The demo playlist downloading as MP3 fills the library; its page shows what has arrived so far.
+LIBRARY_MUSIC_TAB=(340 88)
+
+# The first filed download tells where files go (a 400 x 190 box over the window); the tour keeps the folder.
+dismiss_location_notice() {
+    local id WIDTH
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id" | grep '^WIDTH=')"
+            if [ "$WIDTH" = 400 ]; then
+                click "$id" 116 150
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no notice of the download location"
+}
+
+step_library_all() {
+    wait_log "[ArchiveLibrary]" 120
+    dismiss_location_notice
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloaded]}"
+    sleep 2
+    shot library-all "$MAIN_WINDOW"
+}
+
+step_library_music() {
+    click "$MAIN_WINDOW" "${LIBRARY_MUSIC_TAB[@]}"
+    sleep 1
+    shot library-music "$MAIN_WINDOW"
+}
+
+# A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
+step_paste_question() {
+    local dialog question
+    to_clipboard "$SITE_URL/watch?v=demo-02&list=PLdemo45"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    question=$(wait_window PlaylistBox 10)
+    shot paste-question "$question"
+    click "$question" "${QUESTION_CLIP[@]}"
+    wait_log "Parse Window end" 10
+}
+
+# The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
+# margin; the navigation entries are 38 px apart from y 79, the close button sits 20 px from the top right.
+open_settings() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Return
+    SETTINGS_WINDOW=$(wait_window Settings 10)
+    local WIDTH
+    eval "$(xdotool getwindowgeometry --shell "$SETTINGS_WINDOW" | grep '^WIDTH=')"
+    SETTINGS_MARGIN=$(((WIDTH - 660) / 2))
+    sleep 0.5
+}
+
+settings_tab() {
+    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 86)) $((SETTINGS_MARGIN + 79 + 38 * $1))
+    sleep 0.5
+}
+
+close_settings() {
+    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 640)) $((SETTINGS_MARGIN + 20))
+    sleep 0.5
+    xdotool search --onlyvisible --name "^Settings\$" >/dev/null 2>&1 && fail "the settings dialog did not close"
+    return 0
+}
+
+step_settings() {
+    open_settings
+    shot settings-general "$SETTINGS_WINDOW"
+    settings_tab 1
+    shot settings-download "$SETTINGS_WINDOW"
+    # Logged out, the Account entry is gone and Notification takes its place.
+    settings_tab 2
+    shot settings-notification "$SETTINGS_WINDOW"
+    close_settings
+    # A remembered log-in to the demo site's services, and the program started again logs in by itself.
+    stop_process "$PROGRAM_PID"
+    local environment=()
+    mapfile -t environment <"$WORK/home/program.env"
+    env "${environment[@]}" "$BUILD/tests/tunebrook-tour-login" || fail "no remembered log-in"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "[use Token]" 20
+    sleep 2
+    open_settings
+    settings_tab 2
+    shot settings-account "$SETTINGS_WINDOW"
+    close_settings
+}
+
+# The option menu's "Check for Updates" (Language, Settings, Help Center, then it), chosen with the keyboard.
+open_update_check() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Down Down Return
+    sleep 0.3
+}
+
+# restart_with SERVICES [OPTION...]: the demo site in this mode and a new program run against it.
+restart_with() {
+    stop_process "$PROGRAM_PID"
+    start_site "$@"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+}
+
+# Points on the update cards (459 x 506): the right and the single button row, the left button.
+UPDATE_RIGHT_BUTTON=(332 424)
+UPDATE_MIDDLE_BUTTON=(230 424)
+UPDATE_LEFT_BUTTON=(108 424)
+
+step_update_check() {
+    open_update_check
+    shot update-check "$(wait_window "Check for Updates" 5)"
+    local latest
+    latest=$(wait_window "Update Completed" 15)
+    shot update-check-latest "$latest"
+    press "$latest" Escape
+    sleep 0.5
+}
+
+step_update_offer() {
+    restart_with up --update=newer
+    open_update_check
+    local offer installer
+    offer=$(wait_window Update 15)
+    shot update-offer "$offer"
+    click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
+    sleep 1
+    installer=$(wait_window Update 10)
+    shot update-offer-downloading "$installer"
+    # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
+    sleep 7
+    shot update-offer-ready "$installer"
+    click "$installer" "${UPDATE_LEFT_BUTTON[@]}"
+}
+
+step_update_forced() {
+    restart_with up --update=forced
+    open_update_check
+    local offer
+    offer=$(wait_window "Upgrade Dialog" 15)
+    shot update-forced "$offer"
+    click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
+    sleep 1
+    shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
+    # The site goes away in the middle of the download.
+    stop_process "$SITE_PID"
+    SITE_PID=""
+    sleep 2
+    shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
+}
+
+step_update_failed() {
+    restart_with down
+    open_update_check
+    local failed
+    failed=$(wait_window Update 20)
+    shot update-failed "$failed"
+    press "$failed" Escape
 }
 
 # ---------------------------------------------------------------------------------------------------------------
