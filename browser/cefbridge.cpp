@@ -1,7 +1,6 @@
 #include "cefbridge.h"
 
 #include "app/appinfo.h"
-#include "app/upgrade.h"
 #include "browser/bridgenotifyworker.h"
 #include "browser/bridgeview.h"
 #include "browser/webfunctions.h"
@@ -539,7 +538,8 @@ QString CefBridge::pageUrl(int pageType) const
     const QString user = webPageBase() + QStringLiteral("/user2");
     const QString query = QStringLiteral("?language=%1&dt=%2&Version=%3&product=%4")
                               .arg(language(), now.toString(QStringLiteral("yyMMddHHmm")),
-                                   Upgrade::instance()->appVersion(), QCoreApplication::applicationName());
+                                   // The update controller's version text is the edition's; read where it lives.
+                                   AppInfo::instance()->version(), QCoreApplication::applicationName());
     switch (pageType) {
     case 1:
     case 32769:
