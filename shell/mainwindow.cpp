@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "account/accountwindows.h"
 #include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "app/fileutils.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
     connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
     connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
+    connectAccountWindows();
     startSingleShots();
     m_lastUserCheck = QDateTime::currentSecsSinceEpoch();
 
@@ -172,6 +174,17 @@ void MainWindow::setTitleStripStyle()
                        "%1,stop:1 %2); }")
             .arg(colors->navGradientBegin(), 0, QLatin1Char(' '))
             .arg(colors->navGradientEnd(), 0, QLatin1Char(' ')));
+}
+
+void MainWindow::connectAccountWindows()
+{
+    connect(m_ui->titlewd, &MainTitleWd::sLoginBtnClicked, this, [this] { AccountWindows::openLogin(this); });
+    connect(m_ui->titlewd, &MainTitleWd::sChangePwd, this, [this] { AccountWindows::openChangePassword(this); });
+    // Queued: the account service announces these inside its own reply handling.
+    User *user = User::instance();
+    connect(user, &User::sShowLoginWindow, this, [this] { AccountWindows::openLogin(this); }, Qt::QueuedConnection);
+    connect(user, &User::sUserChangePwd, this, [this] { AccountWindows::openChangeDefaultPassword(this); },
+            Qt::QueuedConnection);
 }
 
 void MainWindow::startSingleShots()

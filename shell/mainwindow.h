@@ -63,6 +63,7 @@ protected:
 
 private:
     void setTitleStripStyle();
+    void connectAccountWindows();
     void startSingleShots();
     void sendVersionAnalytics();
     void checkUserLogin();
