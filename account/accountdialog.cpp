@@ -97,6 +97,7 @@ void AccountDialog::finishForm(const QString &captionText)
     setCaptionHeight(70);
     adjustToContent();
     setCaptionText(captionText);
+    setWindowTitle(captionText);
     setBorderRadius(16);
     m_closeBtn = new QPushButton(contentFrame());
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));

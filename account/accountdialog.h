@@ -35,7 +35,8 @@ protected:
     // toolWindow: stays over its opener without a task-bar entry.
     AccountDialog(QWidget *parent, bool toolWindow);
 
-    // After the form is built on contentFrame(): size, corners, look, close button and overlay.
+    // After the form is built on contentFrame(): size, corners, look, close button and overlay. The title names
+    // the window to the desktop; the form shows its own.
     void finishForm(const QString &captionText);
     QPushButton *closeButton() const { return m_closeBtn; }
     // A checkable eye button inside the field that shows or hides its text.

@@ -31,7 +31,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
     , m_request(new AccountRequest(AccountRequest::Transport::Shared, QStringLiteral("[Change Default Pwd]"), this))
 {
     m_ui->setupUi(contentFrame());
-    finishForm(tr("Login"));
+    finishForm(tr("Change Default Password"));
     m_ui->widget_3->setStyleSheet(submitStyle());
     m_request->setResends(1, 0);
     addEyeButton(m_ui->changePwdEdit, QStringLiteral("changePwdEye"));

@@ -13,7 +13,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
     , m_forgetRequest(new AccountRequest(AccountRequest::Transport::Own, QStringLiteral("[Forget Password]"), this))
 {
     m_ui->setupUi(contentFrame());
-    finishForm(tr("Login"));
+    finishForm(tr("Forget Password"));
     m_forgetRequest->setResends(1, 1000);
     m_ui->signupToLoginBtn->setIcon(QIcon(QStringLiteral(":/image/back_to@2x.png")));
     m_ui->signupToLoginBtn->setIconSize(QSize(12, 12));

@@ -28,7 +28,7 @@ SignupWindow::SignupWindow(QWidget *parent)
     , m_registerRequest(new AccountRequest(AccountRequest::Transport::Shared, QStringLiteral("[Register]"), this))
 {
     m_ui->setupUi(contentFrame());
-    finishForm(tr("Login"));
+    finishForm(tr("Sign Up"));
     m_registerRequest->setResends(1, 0);
     addEyeButton(m_ui->signupPwdEdit, QStringLiteral("loginPwdEye"));
 

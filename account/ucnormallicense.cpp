@@ -29,6 +29,7 @@ UcNormalLicense::UcNormalLicense(QWidget *parent)
 {
     setCaptionVisible(false);
     m_ui->setupUi(contentFrame());
+    setWindowTitle(tr("Account"));
     contentFrame()->setStyleSheet(QLatin1String(kCardStyle));
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     adjustToContent();

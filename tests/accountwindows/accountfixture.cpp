@@ -8,8 +8,12 @@
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
 #include "remote/user.h"
+#include "widgets/loadingwd.h"
 
 #include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTcpSocket>
 #include <QUrl>
 
@@ -17,6 +21,30 @@ namespace AccountData {
 const QString kEmail = QStringLiteral("ann@mail.example");
 const QString kName = QStringLiteral("Ann Lee");
 }
+
+namespace FormDriver {
+
+QString labelText(QWidget *window, const char *name)
+{
+    return child<QLabel>(window, name)->text();
+}
+
+bool loading(QWidget *window)
+{
+    return !window->findChild<LoadingWd *>()->isHidden();
+}
+
+void type(QWidget *window, const char *name, const QString &text)
+{
+    child<QLineEdit>(window, name)->setText(text);
+}
+
+void click(QWidget *window, const char *name)
+{
+    child<QPushButton>(window, name)->click();
+}
+
+} // namespace FormDriver
 
 ClosingServer::ClosingServer()
 {

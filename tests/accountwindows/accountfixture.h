@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTcpServer>
+#include <QWidget>
 
 #include <memory>
 
@@ -51,6 +52,20 @@ private:
     std::unique_ptr<MessageCapture> m_capture;
     SearchHarness m_harness;
 };
+
+// Driving a form the way a user would, by the object names of its widgets.
+namespace FormDriver {
+template<typename T>
+T *child(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QLatin1String(name));
+}
+QString labelText(QWidget *window, const char *name);
+// The busy overlay is up (whether or not the window is on screen).
+bool loading(QWidget *window);
+void type(QWidget *window, const char *name, const QString &text);
+void click(QWidget *window, const char *name);
+} // namespace FormDriver
 
 namespace AccountData {
 extern const QString kEmail;

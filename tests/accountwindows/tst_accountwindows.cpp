@@ -24,38 +24,13 @@
 #include <QtTest>
 
 using namespace AccountData;
+using namespace FormDriver;
 using Response = TestHttpServer::Response;
 
 namespace {
 
 const QString kPassword = QStringLiteral("S3cret-pw");
 const QString kToken = QStringLiteral("tok-Login-4821");
-
-template<typename T>
-T *child(QWidget *window, const char *name)
-{
-    return window->findChild<T *>(QLatin1String(name));
-}
-
-QString labelText(QWidget *window, const char *name)
-{
-    return child<QLabel>(window, name)->text();
-}
-
-bool loading(QWidget *window)
-{
-    return !window->findChild<LoadingWd *>()->isHidden();
-}
-
-void type(QWidget *window, const char *name, const QString &text)
-{
-    child<QLineEdit>(window, name)->setText(text);
-}
-
-void click(QWidget *window, const char *name)
-{
-    child<QPushButton>(window, name)->click();
-}
 
 QByteArray loginPath()
 {

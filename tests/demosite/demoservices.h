@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 class TestHttpServer;
@@ -34,6 +35,7 @@ public:
 
 private:
     void routeBackend();
+    void routeAccount(const QJsonObject &user);
     void routeWebPages();
     void routeUpdate();
 
