@@ -50,11 +50,6 @@ void openLogin(QWidget *opener, const QString &email)
     runLinkedWindows(opener, Next::Login, email);
 }
 
-void openSignup(QWidget *opener)
-{
-    runLinkedWindows(opener, Next::Signup, QString());
-}
-
 void openForgetPwd(QWidget *opener)
 {
     runLinkedWindows(opener, Next::ForgetPwd, QString());

@@ -10,7 +10,7 @@ namespace AccountWindows {
 
 // The log-in window (only while nobody is logged in), with the e-mail to pre-fill when there is one.
 void openLogin(QWidget *opener, const QString &email = QString());
-void openSignup(QWidget *opener);
+// The forgotten-password window, also asked for by the maker's web pages.
 void openForgetPwd(QWidget *opener);
 void openChangePassword(QWidget *opener);
 void openChangeEmail(QWidget *opener);

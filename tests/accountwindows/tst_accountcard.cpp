@@ -7,14 +7,18 @@
 #include "account/accountrequest.h"
 #include "account/changedefaultpasswordwindow.h"
 #include "account/changepasswordwindow.h"
+#include "account/forgetpwdwindow.h"
+#include "account/loginwindow.h"
 #include "account/ucnormallicense.h"
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
 #include "remote/user.h"
 #include "shell/mainwindow.h"
+#include "widgets/stdlabel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -127,6 +131,28 @@ private slots:
         for (int i = 0; i < 20; ++i)
             openCard()->close();
         QTRY_COMPARE(m_window->findChildren<UcNormalLicense *>().size(), 0);
+    }
+
+    // The title bar's log-in button runs the log-in, whose links hand over to the other windows and back.
+    void linksHandOverBetweenWindows()
+    {
+        QStringList seen;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (auto *login = visibleWindow<LoginWindow>()) {
+                seen << QStringLiteral("login:") + login->findChild<QComboBox *>()->currentText();
+                if (seen.size() == 1)
+                    emit login->findChild<StdLabel *>(QStringLiteral("loginForgetBtn"))->sClicked();
+                else
+                    login->reject();
+            } else if (auto *forget = visibleWindow<ForgetpwdWindow>()) {
+                seen << QStringLiteral("forget");
+                forget->findChild<QPushButton *>(QStringLiteral("signupToLoginBtn"))->click();
+            }
+        });
+        user.start(20);
+        m_window->findChild<QPushButton *>(QStringLiteral("title_login2btn"))->click();
+        QCOMPARE(seen, QStringList({ "login:", "forget", "login:" }));
     }
 
     void defaultPasswordReminderOpensTheWindow()
