@@ -26,28 +26,50 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <ctime>
+
 namespace {
 
 constexpr int kTickMs = 2;
 constexpr int kRows = 21;
 
-// The longest time the event loop of this thread did not get to a 2 ms timer, beyond the 2 ms.
+double threadCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The longest time the event loop of this thread did not get to a 2 ms timer, beyond the 2 ms, and the CPU time
+// this thread spent in that gap (a gap with little CPU time is the machine's, not the program's).
 class StallMeter final : public QObject
 {
 public:
     StallMeter()
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = qMax(m_longest, m_clock.restart() - kTickMs); });
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 stall = m_clock.restart() - kTickMs;
+            const double cpu = threadCpuMilliseconds();
+            if (stall > m_longest) {
+                m_longest = stall;
+                m_longestCpu = cpu - m_lastCpu;
+            }
+            m_lastCpu = cpu;
+        });
         m_clock.start();
+        m_lastCpu = threadCpuMilliseconds();
         m_timer.start(kTickMs);
     }
     qint64 longest() const { return m_longest; }
+    double longestCpu() const { return m_longestCpu; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
+    double m_longestCpu = 0;
+    double m_lastCpu = 0;
 };
 
 QJsonObject result(int uuid)
@@ -124,11 +146,12 @@ int main(int argc, char *argv[])
             list.setItemWidget(item, row);
             rows << row;
         }
-        StallMeter stalls;
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < kRows; ++i)
             rows.at(i)->setThumbnail(server.baseUrl() + QStringLiteral("/big.jpg?n=%1").arg(i));
+        const qint64 asking = clock.elapsed();
+        StallMeter stalls;
         while (clock.elapsed() < 60000) {
             int mapped = 0;
             for (int i = 0; i < kRows; ++i)
@@ -137,8 +160,9 @@ int main(int argc, char *argv[])
                 break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        out << kRows << " thumbnails of 1280 x 960 shown in " << clock.elapsed() << " ms; longest GUI stall "
-            << stalls.longest() << " ms" << Qt::endl;
+        out << kRows << " thumbnails of 1280 x 960 asked for in " << asking << " ms, shown in " << clock.elapsed()
+            << " ms; longest GUI stall while they arrive " << stalls.longest() << " ms, of it GUI thread CPU "
+            << stalls.longestCpu() << " ms" << Qt::endl;
     }
 
     // Phase 2: a long buffer scrolled end to end and back.
@@ -167,7 +191,8 @@ int main(int argc, char *argv[])
             }
         }
         out << results << " results scrolled down and up in " << clock.elapsed() << " ms; most row widgets alive "
-            << mostRows << "; longest GUI stall " << stalls.longest() << " ms" << Qt::endl;
+            << mostRows << "; longest GUI stall " << stalls.longest() << " ms, of it GUI thread CPU " << stalls.longestCpu()
+            << " ms" << Qt::endl;
     }
     for (int count : { 100, 1000, results })
         out << "neighbour lookup over " << count << " results: " << lookupMicroseconds(count) << " us" << Qt::endl;

@@ -17,10 +17,10 @@ struct SearchItemGroup
     // Where the container is parked, hidden, when the row that held it goes (the page stack).
     QPointer<QWidget> containerOwner;
 
-    void setOpenRow(BaseSearchItemObject *row) { openRow = row; }
-    void setPreviewRow(BaseSearchItemObject *row) { previewRow = row; }
-    void setContainerHolder(BaseSearchItemObject *row) { m_containerHolder = row; }
-    BaseSearchItemObject *containerHolder() const { return m_containerHolder; }
+    void setOpenRow(BaseSearchItemObject *row);
+    void setPreviewRow(BaseSearchItemObject *row);
+    void setContainerHolder(BaseSearchItemObject *row);
+    BaseSearchItemObject *containerHolder() const;
 
 private:
     QPointer<BaseSearchItemObject> m_containerHolder;

@@ -51,6 +51,11 @@ void SearchResultWindow::setList(SearchResultList *list)
     connect(widget, &DownloadBaseListWidget::sValueChanged, this, &SearchResultWindow::onListWidgetValueChange);
 }
 
+void SearchResultWindow::setFooter(SearchListNextWd *footer)
+{
+    m_footer = footer;
+}
+
 void SearchResultWindow::setSelectAll(QPushButton *button, QLabel *countLabel)
 {
     m_allButton = button;

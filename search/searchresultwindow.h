@@ -29,7 +29,7 @@ public:
 
     void setList(SearchResultList *list);
     SearchResultList *list() const { return m_list; }
-    void setFooter(SearchListNextWd *footer) { m_footer = footer; }
+    void setFooter(SearchListNextWd *footer);
     void setNoMoreLabel(QWidget *label) { m_noMoreLabel = label; }
     void setSelectAll(QPushButton *button, QLabel *countLabel);
     void setGroup(const SearchItemGroupPtr &group) { m_group = group; }

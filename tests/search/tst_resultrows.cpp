@@ -7,6 +7,7 @@
 #include "search/searchlistitemqualitywd.h"
 #include "search/searchlistitemvideowd.h"
 #include "search/searchlistitemwd.h"
+#include "search/searchpages.h"
 #include "search/searchthumbnails.h"
 
 #include "app/hivetranslatormanage.h"
@@ -260,8 +261,10 @@ private slots:
 
     void dyingHolderParksPreviewContainer()
     {
-        QWidget owner;
-        auto *container = new QWidget(&owner);
+        SearchPages owner;
+        const SearchItemGroupPtr shared = owner.group();
+        QWidget *container = shared->previewContainer;
+        QVERIFY(container && container->parentWidget() == &owner);
         m_group->previewContainer = container;
         m_group->containerOwner = &owner;
         Rows made;
