@@ -1,7 +1,6 @@
 #include "accountwindows.h"
 
 #include "changedefaultpasswordwindow.h"
-#include "changeemailwindow.h"
 #include "changepasswordwindow.h"
 #include "forgetpwdwindow.h"
 #include "loginwindow.h"
@@ -58,12 +57,6 @@ void openForgetPwd(QWidget *opener)
 void openChangePassword(QWidget *opener)
 {
     ChangePasswordWindow window(opener);
-    window.exec();
-}
-
-void openChangeEmail(QWidget *opener)
-{
-    ChangeEmailWindow window(opener);
     window.exec();
 }
 

@@ -13,7 +13,6 @@ void openLogin(QWidget *opener, const QString &email = QString());
 // The forgotten-password window, also asked for by the maker's web pages.
 void openForgetPwd(QWidget *opener);
 void openChangePassword(QWidget *opener);
-void openChangeEmail(QWidget *opener);
 // The reminder to replace a default password; a reminder while one is open is dropped.
 void openChangeDefaultPassword(QWidget *opener);
 

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "account/accountwindows.h"
+#include "account/changeemailwindow.h"
+#include "account/changepasswordwindow.h"
 #include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "app/fileutils.h"
@@ -15,6 +17,7 @@
 #include "library/playlistwd.h"
 #include "library/volumewd.h"
 #include "remote/user.h"
+#include "settings/settingaccountpage.h"
 #include "ui_mainwindow.h"
 #include "update/upgrade.h"
 #include "update/upgradeentry.h"
@@ -186,6 +189,9 @@ void MainWindow::connectAccountWindows()
 {
     connect(m_ui->titlewd, &MainTitleWd::sLoginBtnClicked, this, [this] { AccountWindows::openLogin(this); });
     connect(m_ui->titlewd, &MainTitleWd::sChangePwd, this, [this] { AccountWindows::openChangePassword(this); });
+    SettingAccountPage::setChangeEmailWindow([](QWidget *parent) -> QDialog * { return new ChangeEmailWindow(parent); });
+    SettingAccountPage::setChangePasswordWindow(
+        [](QWidget *parent) -> QDialog * { return new ChangePasswordWindow(parent); });
     // Queued: the account service announces these inside its own reply handling.
     User *user = User::instance();
     connect(user, &User::sShowLoginWindow, this, [this] { AccountWindows::openLogin(this); }, Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 #include "account/accountdialog.h"
 #include "account/accountrequest.h"
 #include "account/changedefaultpasswordwindow.h"
+#include "account/changeemailwindow.h"
 #include "account/changepasswordwindow.h"
 #include "account/forgetpwdwindow.h"
 #include "account/loginwindow.h"
@@ -14,6 +15,7 @@
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
 #include "remote/user.h"
+#include "settings/settingaccountpage.h"
 #include "shell/mainwindow.h"
 #include "widgets/stdlabel.h"
 
@@ -153,6 +155,28 @@ private slots:
         user.start(20);
         m_window->findChild<QPushButton *>(QStringLiteral("title_login2btn"))->click();
         QCOMPARE(seen, QStringList({ "login:", "forget", "login:" }));
+    }
+
+    // The settings dialog's Account page opens the change windows the main window handed it.
+    void accountPageOpensTheChangeWindows()
+    {
+        logIn(QStringLiteral("ann@mail.example"));
+        SettingAccountPage page(m_window.get());
+        QStringList opened;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (auto *email = visibleWindow<ChangeEmailWindow>()) {
+                opened << QStringLiteral("email");
+                email->reject();
+            } else if (auto *password = visibleWindow<ChangePasswordWindow>()) {
+                opened << QStringLiteral("password");
+                password->reject();
+            }
+        });
+        user.start(20);
+        page.findChild<QPushButton *>(QStringLiteral("changeEmailBtn"))->click();
+        page.findChild<QPushButton *>(QStringLiteral("changePwdBtn"))->click();
+        QCOMPARE(opened, QStringList({ "email", "password" }));
     }
 
     void defaultPasswordReminderOpensTheWindow()
