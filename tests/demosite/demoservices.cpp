@@ -153,8 +153,13 @@ void DemoServices::routeBackend()
 
 void DemoServices::routeWebPages()
 {
-    m_server.route("/tunebrook-web/download2", html(webApplication("Tunebrook", m_options.siteBase)));
-    m_server.route("/tunebrook-web/user2", html(webApplication("Tunebrook account", m_options.siteBase)));
+    // The program asks for the pages with a slash before the hash route ("…/download2/#/index").
+    for (const char *slash : { "", "/" }) {
+        m_server.route(QByteArray("/tunebrook-web/download2") + slash,
+                       html(webApplication("Tunebrook", m_options.siteBase)));
+        m_server.route(QByteArray("/tunebrook-web/user2") + slash,
+                       html(webApplication("Tunebrook account", m_options.siteBase)));
+    }
     const QList<QPair<QByteArray, QString>> pages { { "/about", "About Tunebrook" },
                                                     { "/tunebrook", "Tunebrook" },
                                                     { "/download", "Download Tunebrook" },
