@@ -6,6 +6,7 @@
 #include "app/productconfig.h"
 #include "app/searchsources.h"
 #include "app/shellhelpers.h"
+#include "browser/cef/qcefcontext.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
 #include "browser/webviewfactory.h"
@@ -430,8 +431,23 @@ void MusicHomePage::onHideHomeAdultChange()
 
 void MusicHomePage::createWebContent()
 {
+    m_ui->cef_view_wid->hide();
+    QTimer::singleShot(kContentSizeFallbackMs, this, &MusicHomePage::applyDefaultContentsSize);
+    m_contentUrl = CefBridge::instance()->pageUrl(CefBridge::homeContentView);
+    // Without an address there is nothing to wait for: the panel offers Retry at once.
+    if (m_contentUrl.isEmpty()) {
+        onContentLoadError();
+        return;
+    }
+    createWebView();
+}
+
+// Only a program with a browser context gets a view; the page works without one, its content left empty.
+void MusicHomePage::createWebView()
+{
+    if (m_webView || !QCefContext::instance())
+        return;
     CefBridge *bridge = CefBridge::instance();
-    m_contentUrl = bridge->pageUrl(CefBridge::homeContentView);
     m_webView = WebViewFactory::create(m_contentUrl, CefBridge::homeContentView, m_ui->cef_view_wid);
     m_webView->setPageId(bridge->nextPageId(false));
     connect(m_webView, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
@@ -442,11 +458,6 @@ void MusicHomePage::createWebContent()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
     bridge->registerViewEx(m_webView);
-    m_ui->cef_view_wid->hide();
-    QTimer::singleShot(kContentSizeFallbackMs, this, &MusicHomePage::applyDefaultContentsSize);
-    // Without an address there is nothing to wait for: the panel offers Retry at once.
-    if (m_contentUrl.isEmpty())
-        onContentLoadError();
 }
 
 void MusicHomePage::onContentLoadError()
@@ -472,10 +483,14 @@ void MusicHomePage::onContentLoaded(bool ok)
 void MusicHomePage::onRetry()
 {
     m_contentUrl = CefBridge::instance()->pageUrl(CefBridge::homeContentView);
-    if (m_contentUrl.isEmpty())
+    if (m_contentUrl.isEmpty()) {
         onContentLoadError();
-    else
+        return;
+    }
+    if (m_webView)
         m_webView->navigateToUrl(m_contentUrl);
+    else
+        createWebView();
 }
 
 void MusicHomePage::applyDefaultContentsSize()

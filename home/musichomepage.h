@@ -91,6 +91,7 @@ private:
     void updateSitesTitle();
     void showSuggestions(const QString &jsonString, bool isHistory);
     void createWebContent();
+    void createWebView();
     void applyDefaultContentsSize();
     void onContentLoadError();
     void onContentLoaded(bool ok);

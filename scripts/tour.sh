@@ -36,7 +36,7 @@ SCREEN="1280x800x24"
 # name | status (on or pending) | caption
 STEPS=(
     "start|on|Tunebrook starts against the demo site"
-    "home|pending|Home page with the search box and its sources"
+    "home|on|Home page with the search box and its sources"
     "shell-pages|on|Navigation column: the Search, Browse, Downloading and Downloaded pages"
     "option-menu|on|The option menu and its languages"
     "search|pending|Keyword search \"demo\""
@@ -55,7 +55,7 @@ STEPS=(
     "settings|pending|Settings tabs"
     "login|pending|Log-in window"
     "about|pending|About"
-    "offline-home|pending|Home page with the services down: network error with Retry"
+    "offline-home|on|Home page with the services down: network error with Retry"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -249,6 +249,26 @@ step_option_menu() {
     shot option-menu-languages
     xdotool key Escape Escape
     sleep 0.3
+}
+
+# The home page as the program opens it: sources, search box and the maker's home content below.
+step_home() {
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    # The content is shown once it reported its height, or at the latest after 8 s.
+    wait_log "content QSizeF" 12
+    sleep 1
+    shot home "$MAIN_WINDOW"
+}
+
+# With the maker's services closed the home page still searches, and offers Retry where its content would be.
+step_offline_home() {
+    start_site down
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    wait_log "the home content could not be loaded" 5
+    shot offline-home "$MAIN_WINDOW"
 }
 
 # New installs keep the automatic paste dialog off, so a copied link lights the paste button's red dot.

@@ -3,8 +3,6 @@
 #include "analyticsevents.h"
 #include "home/musichomepage.h"
 #include "browser/cefbridge.h"
-#include "browser/cefviewwidget.h"
-#include "browser/webviewfactory.h"
 #include "widgets/picturefetcher.h"
 
 #include <QApplication>
@@ -17,9 +15,7 @@ bool HomePageFixture::start()
     if (!m_shell.start())
         return false;
     sendAnalyticsTo(server());
-    // Views without a page (an id would give the home view its channel, and so a browser): the content's
-    // protocol is driven through the bridge's signals.
-    WebViewFactory::setMaker([](const QString &, int, QWidget *parent) { return new CefViewWidget(parent); });
+    // Without a browser context the page makes no view: the content's protocol is driven through the bridge.
     CefBridge::instance()->setPageUrl(CefBridge::homeContentView, server().baseUrl() + QStringLiteral("/download2"));
     PictureFetcher::instance()->setRetryPauses({ 100, 200 });
     PictureFetcher::instance()->setFailureCooldown(60000);

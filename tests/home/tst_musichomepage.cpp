@@ -63,6 +63,8 @@ private slots:
     {
         m_fixture.dropPage();
         replaceUrlConfig(m_urlConfig);
+        CefBridge::instance()->setPageUrl(CefBridge::homeContentView,
+                                          m_fixture.server().baseUrl() + QStringLiteral("/download2"));
     }
 
     void tipShowsInTheFirstTwoRuns()
@@ -116,6 +118,23 @@ private slots:
         // A real report after the fallback still applies.
         report(CefBridge::homeContentView, 700);
         QCOMPARE(block->minimumHeight(), 700);
+    }
+
+    void contentWithoutAddressOffersRetry()
+    {
+        CefBridge::instance()->setPageUrl(CefBridge::homeContentView, QString());
+        MusicHomePage *page = m_fixture.makePage();
+        auto *panel = m_fixture.child<NetworkError>("homeNetworkWd");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!m_fixture.child<QWidget>("homeBlockWd")->isVisible());
+        // Whoever else hides the error panel, the failed content keeps it.
+        page->onLanguageChanged();
+        emit Config::instance()->sHideHomeAdultChange();
+        QVERIFY(panel->isVisible());
+        // Nor does the fallback height open a blank block.
+        QTest::qWait(MusicHomePage::kContentSizeFallbackMs + 500);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!m_fixture.child<QWidget>("cef_view_wid")->isVisible());
     }
 
     void wheelStepsScrollThePage()
