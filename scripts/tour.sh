@@ -50,11 +50,16 @@ STEPS=(
     "play|pending|Playing a song: the player bar"
     "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
-    "paste-dialog|pending|The paste dialog for the demo playlist"
+    "paste-dialog|on|The paste dialog for the demo playlist"
+    "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|on|Settings tabs"
     "login|pending|Log-in window"
     "about|pending|About"
+    "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
+    "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
+    "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
+    "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
 )
 
@@ -112,11 +117,11 @@ trap cleanup EXIT
 # ---------------------------------------------------------------------------------------------------------------
 # Helpers for the steps.
 
-# start_site up|down: the demo site with the maker's services up or down; prepares $WORK/home for the program.
+# start_site up|down [OPTION...]: the demo site with the maker's services up or down; prepares $WORK/home for the program.
 start_site() {
     stop_process "$SITE_PID"
     rm -f "$WORK/site.out"
-    "$DEMOSITE" --services="$1" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
+    "$DEMOSITE" --services="$1" "${@:2}" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
     SITE_PID=$!
     # The first start makes the media, which takes a while.
     for _ in $(seq 1800); do
@@ -262,10 +267,7 @@ step_home() {
 
 # With the maker's services closed the home page still searches, and offers Retry where its content would be.
 step_offline_home() {
-    start_site down
-    start_program
-    MAIN_WINDOW=$(wait_window Tunebrook 30)
-    place_window "$MAIN_WINDOW"
+    restart_with down
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     wait_log "the home content could not be loaded" 5
     shot offline-home "$MAIN_WINDOW"
@@ -277,6 +279,51 @@ step_paste_offer() {
     to_clipboard "$SITE_URL/playlist?list=PLdemo45"
     sleep 1
     shot paste-offer "$MAIN_WINDOW"
+}
+
+# find_colour WINDOW COLOUR: "X Y" of the first point of the window drawn in the colour (#RRGGBB); empty if none.
+find_colour() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/find.png"
+    convert "$WORK/find.png" txt:- | grep -i -m1 "$2" | sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' || true
+}
+
+# open_paste_dialog: presses the title bar's paste button (drawn in its own blue) and prints the dialog's id.
+PASTE_BLUE="#53AAFF"
+open_paste_dialog() {
+    local point px py
+    point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
+    [ -n "$point" ] || fail "no paste button on the title bar"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px + 10)) $((py + 8))
+    wait_window "Parse URL" 10
+}
+
+# Points in the paste dialog (660 x 596) and the playlist question (552 x 196), without a shadow margin.
+PASTE_DOWNLOAD=(530 549)
+QUESTION_CLIP=(428 165)
+
+# The clipboard still holds the demo playlist: the dialog offers it, and Download hands it to the playlist loader.
+step_paste_dialog() {
+    local dialog
+    dialog=$(open_paste_dialog)
+    shot paste-dialog "$dialog"
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
+}
+
+# A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
+step_paste_question() {
+    local dialog question
+    to_clipboard "$SITE_URL/watch?v=demo-02&list=PLdemo45"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    question=$(wait_window PlaylistBox 10)
+    shot paste-question "$question"
+    click "$question" "${QUESTION_CLIP[@]}"
+    wait_log "Parse Window end" 10
 }
 
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
@@ -326,6 +373,78 @@ step_settings() {
     settings_tab 2
     shot settings-account "$SETTINGS_WINDOW"
     close_settings
+}
+
+# The option menu's "Check for Updates" (Language, Settings, Help Center, then it), chosen with the keyboard.
+open_update_check() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Down Down Return
+    sleep 0.3
+}
+
+# restart_with SERVICES [OPTION...]: the demo site in this mode and a new program run against it.
+restart_with() {
+    stop_process "$PROGRAM_PID"
+    start_site "$@"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+}
+
+# Points on the update cards (459 x 506): the right and the single button row, the left button.
+UPDATE_RIGHT_BUTTON=(332 424)
+UPDATE_MIDDLE_BUTTON=(230 424)
+UPDATE_LEFT_BUTTON=(108 424)
+
+step_update_check() {
+    open_update_check
+    shot update-check "$(wait_window "Check for Updates" 5)"
+    local latest
+    latest=$(wait_window "Update Completed" 15)
+    shot update-check-latest "$latest"
+    press "$latest" Escape
+    sleep 0.5
+}
+
+step_update_offer() {
+    restart_with up --update=newer
+    open_update_check
+    local offer installer
+    offer=$(wait_window Update 15)
+    shot update-offer "$offer"
+    click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
+    sleep 1
+    installer=$(wait_window Update 10)
+    shot update-offer-downloading "$installer"
+    # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
+    sleep 7
+    shot update-offer-ready "$installer"
+    click "$installer" "${UPDATE_LEFT_BUTTON[@]}"
+}
+
+step_update_forced() {
+    restart_with up --update=forced
+    open_update_check
+    local offer
+    offer=$(wait_window "Upgrade Dialog" 15)
+    shot update-forced "$offer"
+    click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
+    sleep 1
+    shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
+    # The site goes away in the middle of the download.
+    stop_process "$SITE_PID"
+    SITE_PID=""
+    sleep 2
+    shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
+}
+
+step_update_failed() {
+    restart_with down
+    open_update_check
+    local failed
+    failed=$(wait_window Update 20)
+    shot update-failed "$failed"
+    press "$failed" Escape
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 #include <QStringList>
 
+class QLabel;
 class QVBoxLayout;
 
-// The drop-down of suggestions or past searches under a search box: at most six texts; a click searches for one.
+// The drop-down below a search box: the engine's suggestions for what is typed, or the past searches with a
+// remove button each. It never takes the keyboard focus; the box that asked keeps it.
 class SearchMusicHistoryList : public QFrame
 {
     Q_OBJECT
@@ -16,8 +19,8 @@ public:
 
     explicit SearchMusicHistoryList(QWidget *parent = nullptr);
 
-    // Refills the rows and fits the height to them.
-    void showHistory(bool isHistory, const QStringList &texts);
+    // Refills the list with at most six texts and fits its height.
+    void showHistory(bool isSearchHistory, const QStringList &texts);
     QStringList texts() const { return m_texts; }
 
 signals:
@@ -25,6 +28,12 @@ signals:
     void sKillSearchText(QString text);
 
 private:
+    QWidget *makeRow(const QString &text, bool removable);
+    void removeText(const QString &text);
+    void fitHeight();
+
+    QLabel *m_title;
     QVBoxLayout *m_rows;
     QStringList m_texts;
+    bool m_isHistory = false;
 };
