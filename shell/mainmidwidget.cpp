@@ -354,11 +354,6 @@ void MainMidWidget::onProductsBtnClicked()
     onSwitchToPage(ProductsPage, true);
 }
 
-QString MainMidWidget::currentSearchSource() const
-{
-    return m_ui->mid_home_page->currentSearchSource();
-}
-
 void MainMidWidget::onHelpBtnClicked()
 {
     auto *dialog = new HowToDownloadForSites10(this);

@@ -68,8 +68,6 @@ public:
     CefViewWidget *toPageView() const { return m_toPageView; }
     WebPageMessages *webPageMessages() const { return m_webPageMessages; }
     QString lastSearchKeyword() const { return m_lastSearchKeyword; }
-    // The key of the home page's checked search source, the search type of a keyword search.
-    QString currentSearchSource() const;
     // The framed web pop-up opened last; null when there is none.
     QWidget *frameWindow() const { return m_frameWindow; }
     // Loads an address into the to-page view; the caller switches to page 256.
