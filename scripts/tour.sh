@@ -52,10 +52,14 @@ STEPS=(
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|pending|The paste dialog for the demo playlist"
     "browser|pending|The built-in browser on a demo page with its parse panel"
-    "settings|pending|Settings tabs"
+    "settings|on|Settings tabs"
     "login|pending|Log-in window"
     "about|pending|About"
     "offline-home|pending|Home page with the services down: network error with Retry"
+    "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
+    "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
+    "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
+    "update-failed|on|Check for Updates with the services down: the failure dialog"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -64,7 +68,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     if [ "$BUILD_FIRST" = 1 ]; then
         "$ROOT/scripts/deps.sh"
         [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        cmake --build "$BUILD" --target tunebrook tunebrook-demosite
+        cmake --build "$BUILD" --target tunebrook tunebrook-demosite tunebrook-tour-login
     fi
     args=(--no-build --build-dir "$BUILD")
     [ "$MODE" = e2e ] && args+=(--e2e)
@@ -112,11 +116,11 @@ trap cleanup EXIT
 # ---------------------------------------------------------------------------------------------------------------
 # Helpers for the steps.
 
-# start_site up|down: the demo site with the maker's services up or down; prepares $WORK/home for the program.
+# start_site up|down [OPTION...]: the demo site with the maker's services up or down; prepares $WORK/home for the program.
 start_site() {
     stop_process "$SITE_PID"
     rm -f "$WORK/site.out"
-    "$DEMOSITE" --services="$1" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
+    "$DEMOSITE" --services="$1" "${@:2}" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
     SITE_PID=$!
     # The first start makes the media, which takes a while.
     for _ in $(seq 1800); do
@@ -257,6 +261,127 @@ step_paste_offer() {
     to_clipboard "$SITE_URL/playlist?list=PLdemo45"
     sleep 1
     shot paste-offer "$MAIN_WINDOW"
+}
+
+# The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
+# margin; the navigation entries are 38 px apart from y 79, the close button sits 20 px from the top right.
+open_settings() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Return
+    SETTINGS_WINDOW=$(wait_window Settings 10)
+    local WIDTH
+    eval "$(xdotool getwindowgeometry --shell "$SETTINGS_WINDOW" | grep '^WIDTH=')"
+    SETTINGS_MARGIN=$(((WIDTH - 660) / 2))
+    sleep 0.5
+}
+
+settings_tab() {
+    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 86)) $((SETTINGS_MARGIN + 79 + 38 * $1))
+    sleep 0.5
+}
+
+close_settings() {
+    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 640)) $((SETTINGS_MARGIN + 20))
+    sleep 0.5
+    xdotool search --onlyvisible --name "^Settings\$" >/dev/null 2>&1 && fail "the settings dialog did not close"
+    return 0
+}
+
+step_settings() {
+    open_settings
+    shot settings-general "$SETTINGS_WINDOW"
+    settings_tab 1
+    shot settings-download "$SETTINGS_WINDOW"
+    # Logged out, the Account entry is gone and Notification takes its place.
+    settings_tab 2
+    shot settings-notification "$SETTINGS_WINDOW"
+    close_settings
+    # A remembered log-in to the demo site's services, and the program started again logs in by itself.
+    stop_process "$PROGRAM_PID"
+    local environment=()
+    mapfile -t environment <"$WORK/home/program.env"
+    env "${environment[@]}" "$BUILD/tests/tunebrook-tour-login" || fail "no remembered log-in"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "[use Token]" 20
+    sleep 2
+    open_settings
+    settings_tab 2
+    shot settings-account "$SETTINGS_WINDOW"
+    close_settings
+}
+
+# The option menu's "Check for Updates" (Language, Settings, Help Center, then it), chosen with the keyboard.
+open_update_check() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Down Down Return
+    sleep 0.3
+}
+
+# restart_with SERVICES [OPTION...]: the demo site in this mode and a new program run against it.
+restart_with() {
+    stop_process "$PROGRAM_PID"
+    start_site "$@"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+}
+
+# Points on the update cards (459 x 506): the right and the single button row, the left button.
+UPDATE_RIGHT_BUTTON=(332 424)
+UPDATE_MIDDLE_BUTTON=(230 424)
+UPDATE_LEFT_BUTTON=(108 424)
+
+step_update_check() {
+    open_update_check
+    shot update-check "$(wait_window "Check for Updates" 5)"
+    local latest
+    latest=$(wait_window "Update Completed" 15)
+    shot update-check-latest "$latest"
+    press "$latest" Escape
+    sleep 0.5
+}
+
+step_update_offer() {
+    restart_with up --update=newer
+    open_update_check
+    local offer installer
+    offer=$(wait_window Update 15)
+    shot update-offer "$offer"
+    click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
+    sleep 1
+    installer=$(wait_window Update 10)
+    shot update-offer-downloading "$installer"
+    # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
+    sleep 7
+    shot update-offer-ready "$installer"
+    click "$installer" "${UPDATE_LEFT_BUTTON[@]}"
+}
+
+step_update_forced() {
+    restart_with up --update=forced
+    open_update_check
+    local offer
+    offer=$(wait_window "Upgrade Dialog" 15)
+    shot update-forced "$offer"
+    click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
+    sleep 1
+    shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
+    # The site goes away in the middle of the download.
+    stop_process "$SITE_PID"
+    SITE_PID=""
+    sleep 2
+    shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
+}
+
+step_update_failed() {
+    restart_with down
+    open_update_check
+    local failed
+    failed=$(wait_window Update 20)
+    shot update-failed "$failed"
+    press "$failed" Escape
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "engine/search.h"
 #include "remote/appurl.h"
 #include "remote/user.h"
+#include "settings/settingdialog.h"
 #include "shell/remoteserverreplies.h"
 #include "shell/webpagemessages.h"
 #include "ui_mainmidwidget.h"
@@ -26,6 +27,7 @@
 
 #include <QJsonObject>
 #include <QResizeEvent>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,8 +37,11 @@ QPointer<MainMidWidget> g_mainMidWidget;
 namespace {
 
 constexpr int kLibraryRequestDelayMs = 500;
+constexpr int kMissingRemovalDelayMs = 1000;
+constexpr int kInvalidFilesPeriodMs = 60000;
 constexpr int kDownloadingClickArea = 8;
 constexpr int kDownloadedClickArea = 9;
+constexpr int kSettingDialogRaise = 24;
 
 struct NavigationEntry
 {
@@ -109,12 +114,17 @@ void MainMidWidget::connectPages()
 void MainMidWidget::connectServices()
 {
     connect(m_dataManage, &DataManage::sAllTaskComplete, this, &MainMidWidget::onAllTaskFinished);
+    connect(m_dataManage, &DataManage::sAllLibraryData, this, &MainMidWidget::onAllLibraryData);
+    connect(&m_invalidFilesTimer, &QTimer::timeout, this, &MainMidWidget::onCheckInvalidFiles);
+    m_invalidFilesTimer.start(kInvalidFilesPeriodMs);
     connect(m_dataManage, &DataManage::sShowBallAnimation, this, &MainMidWidget::onShowBallAnimation);
     Pages *pages = Pages::instance();
     connect(pages, &Pages::sBrowseFirstPage, this, &MainMidWidget::onViewBrowserFirstPage);
     connect(pages, &Pages::sSearchPlaylistUrl, this, &MainMidWidget::updateSearchKeyWord);
     connect(pages, &Pages::sGotoHome, this, &MainMidWidget::onGotoHome);
     connect(pages, &Pages::sGotoDownloaded, this, &MainMidWidget::onGotoDownloaded);
+    connect(pages, &Pages::sShowSettingPage, this, &MainMidWidget::onSettingPageShow);
+    connect(m_dataManage, &DataManage::sShowSettingPage, this, &MainMidWidget::onSettingPageShow);
     CefCookiesManage *cookies = CefCookiesManage::instance();
     connect(cookies, &CefCookiesManage::toPage, this, &MainMidWidget::onToPage);
     connect(cookies, &CefCookiesManage::toDownloadingWindow, this, &MainMidWidget::onGotoDownloading);
@@ -362,6 +372,42 @@ void MainMidWidget::onDownloadingCountChanged(int count)
     m_badge.show(count, HiveTranslatorManage::instance()->language());
 }
 
+void MainMidWidget::onAllLibraryData(const QVector<LibraryItemPtr> &vec)
+{
+    QVector<LibraryItemPtr> unfinished;
+    for (const LibraryItemPtr &item : vec) {
+        if (item->isDownloading())
+            unfinished << item;
+    }
+    m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(unfinished);
+    // A stat per file can take long on a slow or network disk: the split runs on a pool thread.
+    QPointer<MainMidWidget> self(this);
+    QThreadPool::globalInstance()->start([self, vec] {
+        QVector<LibraryItemPtr> present;
+        QVector<LibraryItemPtr> missing;
+        for (const LibraryItemPtr &item : vec)
+            (item->fileExists() ? present : missing) << item;
+        QMetaObject::invokeMethod(
+            DataManage::instance(),
+            [self, present, missing] {
+                if (!self)
+                    return;
+                self->m_ui->main_downloadedwd->onAllLibraryData(present);
+                QTimer::singleShot(kMissingRemovalDelayMs, self, [missing] {
+                    DataManage::instance()->onLibraryData_GetDownloadedCallback(missing);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainMidWidget::onCheckInvalidFiles()
+{
+    // Files of a download in progress come and go; the check waits for a quiet queue.
+    if (m_downloadingCount == 0)
+        m_ui->main_downloadedwd->removeInvalidItems();
+}
+
 void MainMidWidget::onAllTaskFinished()
 {
     if (!Config::instance()->showNotificationWhenDownloaded())
@@ -435,4 +481,21 @@ void MainMidWidget::shutdown()
     bridge->stopNotifyWorker();
     bridge->closeAllViews();
     deleteLater();
+}
+
+void MainMidWidget::onSettingPageShow()
+{
+    if (m_settingDialog) {
+        m_settingDialog->raise();
+        m_settingDialog->activateWindow();
+        return;
+    }
+    // Held locally as well: the main area may be gone when the modal run returns.
+    QPointer<SettingDialog> dialog = new SettingDialog(this);
+    m_settingDialog = dialog;
+    const QPoint corner(width() / 2 - dialog->width() / 2, height() / 2 - dialog->height() / 2 - kSettingDialogRaise);
+    dialog->move(mapToGlobal(corner));
+    dialog->showGeneralPage();
+    dialog->exec();
+    delete dialog;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/languagenotify.h"
+#include "data/libraryitem.h"
 #include "shell/downloadingbadge.h"
 #include "shell/pagehistory.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonValue>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class BallWd;
@@ -15,6 +17,7 @@ class CefViewWidget;
 class DataManage;
 class QAbstractButton;
 class RemoteServerReplies;
+class SettingDialog;
 class WebPageMessages;
 
 namespace Ui {
@@ -97,6 +100,11 @@ public slots:
     void onShowBallAnimation(QPoint point);
     void onSearchKeyword(const QString &keyword);
     void onWebJsNotify(const QString &key, const QJsonValue &value);
+    // The rows read at start: unfinished ones to the queue page, present files to the library, the rest removed.
+    void onAllLibraryData(const QVector<LibraryItemPtr> &vec);
+    void onCheckInvalidFiles();
+    // Runs the settings dialog on its General page; a second request while it is open only raises it.
+    void onSettingPageShow();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -123,7 +131,9 @@ private:
     CefViewWidget *m_toPageView = nullptr;
     WebPageMessages *m_webPageMessages;
     QPointer<QWidget> m_frameWindow;
+    QPointer<SettingDialog> m_settingDialog;
     QString m_lastSearchKeyword;
+    QTimer m_invalidFilesTimer;
 };
 
 // The one main area, for the notices that open a page; null before it is built and after it is gone.

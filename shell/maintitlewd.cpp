@@ -15,6 +15,7 @@
 #include "remote/user.h"
 #include "shell/languageswitch.h"
 #include "shell/optionlangstyle.h"
+#include "update/upgradeentry.h"
 #include "ui_maintitlewd.h"
 #include "widgets/basedialog.h"
 #include "widgets/focuslineedit.h"
@@ -427,6 +428,7 @@ void MainTitleWd::onOpenHelpCenter()
 void MainTitleWd::onOptCheckUpdate()
 {
     qDebug() << "[MainTitleWd::onOptCheckUpdate]";
+    UpgradeEntry::openUpgradeChecking(window());
 }
 
 void MainTitleWd::onOptAbout()

@@ -15,6 +15,8 @@
 #include "library/volumewd.h"
 #include "remote/user.h"
 #include "ui_mainwindow.h"
+#include "update/upgrade.h"
+#include "update/upgradeentry.h"
 #include "widgets/customshadoweffect.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdmessagebox.h"
@@ -113,10 +115,14 @@ MainWindow::MainWindow(QWidget *parent)
     m_volumeWd->hide();
     applyCardShadow(m_playlistWd);
     startEngineRuntimeSync();
+    UpgradeEntry::installCheckDialog(this);
+    connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
+    connect(Upgrade::instance(), &Upgrade::sQuitRequested, this, &MainWindow::quitApplication);
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
+    connect(m_ui->titlewd, &MainTitleWd::sShowSettingPage, m_ui->mainMidWd, &MainMidWidget::onSettingPageShow);
 
     connect(m_ui->playerwd, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
     connect(m_ui->playerwd, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
@@ -177,9 +183,25 @@ void MainWindow::setTitleStripStyle()
 void MainWindow::startSingleShots()
 {
     // The window is the context: a shot that fires after the window is gone does nothing.
-    QTimer::singleShot(30000, this, [] { qDebug() << "[MainWindow] silent update check: no update service"; });
+    QTimer::singleShot(30000, this, &MainWindow::onCheckUpdate);
     QTimer::singleShot(5000, this, &MainWindow::sendVersionAnalytics);
     QTimer::singleShot(10, this, [] { User::instance()->tryLogin(); });
+}
+
+void MainWindow::onCheckUpdate()
+{
+    if (!isUpdateDialogOpen())
+        Upgrade::instance()->checkUpdate(false);
+}
+
+void MainWindow::onNeedUpgrade()
+{
+    UpgradeEntry::showUpgradeOffer(this);
+}
+
+void MainWindow::onShowUpgradeChecking()
+{
+    UpgradeEntry::openUpgradeChecking(this);
 }
 
 void MainWindow::sendVersionAnalytics()

@@ -55,6 +55,10 @@ public slots:
     void onShowTrayIcon();
     void onTrayClose();
     QPoint redBallAnimationEndPoint();
+    // Updates: the offer after a check found one, the manual check, and the silent check after start-up.
+    void onNeedUpgrade();
+    void onShowUpgradeChecking();
+    void onCheckUpdate();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
