@@ -368,10 +368,10 @@ step_update_forced() {
     click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
     sleep 1
     shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
-    # The site goes away in the middle of the download.
+    # The site goes away in the middle of the download; the engine gives up after its retries.
     stop_process "$SITE_PID"
     SITE_PID=""
-    sleep 2
+    sleep 8
     shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
 }
 
