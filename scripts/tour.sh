@@ -50,7 +50,8 @@ STEPS=(
     "play|pending|Playing a song: the player bar"
     "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
-    "paste-dialog|pending|The paste dialog for the demo playlist"
+    "paste-dialog|on|The paste dialog for the demo playlist"
+    "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|on|Settings tabs"
     "login|pending|Log-in window"
@@ -261,6 +262,51 @@ step_paste_offer() {
     to_clipboard "$SITE_URL/playlist?list=PLdemo45"
     sleep 1
     shot paste-offer "$MAIN_WINDOW"
+}
+
+# find_colour WINDOW COLOUR: "X Y" of the first point of the window drawn in the colour (#RRGGBB); empty if none.
+find_colour() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/find.png"
+    convert "$WORK/find.png" txt:- | grep -i -m1 "$2" | sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' || true
+}
+
+# open_paste_dialog: presses the title bar's paste button (drawn in its own blue) and prints the dialog's id.
+PASTE_BLUE="#53AAFF"
+open_paste_dialog() {
+    local point px py
+    point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
+    [ -n "$point" ] || fail "no paste button on the title bar"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px + 10)) $((py + 8))
+    wait_window "Parse URL" 10
+}
+
+# Points in the paste dialog (660 x 596) and the playlist question (552 x 196), without a shadow margin.
+PASTE_DOWNLOAD=(530 549)
+QUESTION_CLIP=(428 165)
+
+# The clipboard still holds the demo playlist: the dialog offers it, and Download hands it to the playlist loader.
+step_paste_dialog() {
+    local dialog
+    dialog=$(open_paste_dialog)
+    shot paste-dialog "$dialog"
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
+}
+
+# A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
+step_paste_question() {
+    local dialog question
+    to_clipboard "$SITE_URL/watch?v=demo-02&list=PLdemo45"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    question=$(wait_window PlaylistBox 10)
+    shot paste-question "$question"
+    click "$question" "${QUESTION_CLIP[@]}"
+    wait_log "Parse Window end" 10
 }
 
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow

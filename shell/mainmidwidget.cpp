@@ -234,6 +234,11 @@ void MainMidWidget::setSearchPageKind(int kind)
     m_searchPageKind = kind;
 }
 
+QString MainMidWidget::currentSearchSource() const
+{
+    return m_ui->mid_home_page->currentSearchSource();
+}
+
 void MainMidWidget::onGotoHome()
 {
     onSwitchToPage(HomePage, false);

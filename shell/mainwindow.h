@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class PlaylistWd;
+class SearchMusicHistoryList;
 class QMenu;
 class VolumeWd;
 class SingleInstance;
@@ -60,6 +61,15 @@ public slots:
     void onShowUpgradeChecking();
     void onCheckUpdate();
 
+    // Every keyword or link searched anywhere ends here.
+    void onSearchKeyword(QString keyword);
+    void onHistorySearchText(QString text);
+    // The suggestion pop-up under the title bar's search box: engine suggestions or the search history.
+    void showAssociate(QString jsonString, bool isSearchHistory);
+    void onAssociate(int callbackId, QString jsonString);
+    void onAssociateHistory(int callbackId, QString jsonString);
+    void onShowAssociate(bool show);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -74,6 +84,10 @@ private:
     void createTrayIcon();
     bool masksModalWindows() const;
     void placePlaylist();
+    void connectSearch();
+    void sendKeywordAnalytics(const QString &text);
+    // The link with the playlist marker when the user wants the whole list it names.
+    static QString askPlaylistOrClip(const QString &link);
 
     // The JavaScript runtime the engine needs in its data folder, copied once the engine reported its version.
     void startEngineRuntimeSync();
@@ -89,6 +103,7 @@ private:
     Ui::MainWindow *m_ui;
     VolumeWd *m_volumeWd = nullptr;
     PlaylistWd *m_playlistWd = nullptr;
+    SearchMusicHistoryList *m_historyList = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     bool m_bDownloadQuitConfirmed = false;
