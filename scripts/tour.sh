@@ -287,6 +287,23 @@ open_paste_dialog() {
 PASTE_DOWNLOAD=(530 549)
 QUESTION_CLIP=(428 165)
 
+# answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
+# the download folder (a 400 x 190 question, Cancel at its left); the tour keeps the folder.
+answer_path_question() {
+    local id WIDTH HEIGHT
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+            if [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 190 ]; then
+                click "$id" 130 150
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "the queue page never asked about the download folder"
+}
+
 # The clipboard still holds the demo playlist: the dialog offers it, and Download hands it to the playlist loader.
 step_paste_dialog() {
     local dialog
@@ -294,6 +311,7 @@ step_paste_dialog() {
     shot paste-dialog "$dialog"
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
     wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
+    answer_path_question
 }
 
 # A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
