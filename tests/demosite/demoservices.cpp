@@ -127,6 +127,7 @@ bool DemoServices::route(QString *error)
     const QByteArray configuration = "{\"code\":{\"error\":\"00000\"},\"data\":\"" + encrypted(m_urlDocument) + "\"}";
     m_server.route("/cliconf/tunebrook", Response::json(configuration));
     m_server.route("/probe", Response::text("ok"));
+    m_server.route("/json", Response::json(R"({"country":"Demo Land","city":"Demo City"})"));
     routeBackend();
     routeWebPages();
     routeUpdate();
