@@ -52,6 +52,7 @@ STEPS=(
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
+    "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|on|Settings tabs"
     "login|pending|Log-in window"
@@ -446,6 +447,23 @@ step_update_failed() {
     failed=$(wait_window Update 20)
     shot update-failed "$failed"
     press "$failed" Escape
+}
+
+# A keyword searched from the title bar's search box; back in the box, the past searches show under it.
+step_suggestions() {
+    local point px py
+    point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
+    [ -n "$point" ] || fail "no paste button next to the search box"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px - 120)) $((py + 8))
+    type_keys "$MAIN_WINDOW" "demo"
+    press "$MAIN_WINDOW" Return
+    wait_log "search url:" 10
+    sleep 1
+    click "$MAIN_WINDOW" $((px - 120)) $((py + 8))
+    sleep 2
+    shot suggestions "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
 }
 
 # ---------------------------------------------------------------------------------------------------------------
