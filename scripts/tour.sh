@@ -259,8 +259,15 @@ step_option_menu() {
 # The home page as the program opens it: sources, search box and the maker's home content below.
 step_home() {
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
-    # The content is shown once it reported its height, or at the latest after 8 s.
-    wait_log "content QSizeF" 12
+    # The content is shown once it reported its height, or at the latest after 8 s; a content page that cannot
+    # be loaded (or has no address yet) gives way to Retry.
+    local _
+    for _ in $(seq 120); do
+        grep -qE "content QSizeF|the home content could not be loaded" "$WORK/program.log" && break
+        sleep 0.1
+    done
+    grep -qE "content QSizeF|the home content could not be loaded" "$WORK/program.log" \
+        || fail "the home content was neither shown nor reported missing"
     sleep 1
     shot home "$MAIN_WINDOW"
 }
