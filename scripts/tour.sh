@@ -36,7 +36,7 @@ SCREEN="1280x800x24"
 # name | status (on or pending) | caption
 STEPS=(
     "start|on|Tunebrook starts against the demo site"
-    "home|pending|Home page with the search box and its sources"
+    "home|on|Home page with the search box and its sources"
     "shell-pages|on|Navigation column: the Search, Browse, Downloading and Downloaded pages"
     "option-menu|on|The option menu and its languages"
     "search|pending|Keyword search \"demo\""
@@ -56,11 +56,11 @@ STEPS=(
     "settings|on|Settings tabs"
     "login|pending|Log-in window"
     "about|pending|About"
-    "offline-home|pending|Home page with the services down: network error with Retry"
     "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
     "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
     "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
     "update-failed|on|Check for Updates with the services down: the failure dialog"
+    "offline-home|on|Home page with the services down: network error with Retry"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -254,6 +254,23 @@ step_option_menu() {
     shot option-menu-languages
     xdotool key Escape Escape
     sleep 0.3
+}
+
+# The home page as the program opens it: sources, search box and the maker's home content below.
+step_home() {
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    # The content is shown once it reported its height, or at the latest after 8 s.
+    wait_log "content QSizeF" 12
+    sleep 1
+    shot home "$MAIN_WINDOW"
+}
+
+# With the maker's services closed the home page still searches, and offers Retry where its content would be.
+step_offline_home() {
+    restart_with down
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    wait_log "the home content could not be loaded" 5
+    shot offline-home "$MAIN_WINDOW"
 }
 
 # New installs keep the automatic paste dialog off, so a copied link lights the paste button's red dot.
@@ -467,10 +484,10 @@ step_update_forced() {
     click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
     sleep 1
     shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
-    # The site goes away in the middle of the download.
+    # The site goes away in the middle of the download; the engine gives up after its retries.
     stop_process "$SITE_PID"
     SITE_PID=""
-    sleep 2
+    sleep 8
     shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
 }
 

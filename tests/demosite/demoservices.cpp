@@ -156,8 +156,13 @@ void DemoServices::routeBackend()
 
 void DemoServices::routeWebPages()
 {
-    m_server.route("/tunebrook-web/download2", html(webApplication("Tunebrook", m_options.siteBase)));
-    m_server.route("/tunebrook-web/user2", html(webApplication("Tunebrook account", m_options.siteBase)));
+    // The program asks for the pages with a slash before the hash route ("…/download2/#/index").
+    for (const char *slash : { "", "/" }) {
+        m_server.route(QByteArray("/tunebrook-web/download2") + slash,
+                       html(webApplication("Tunebrook", m_options.siteBase)));
+        m_server.route(QByteArray("/tunebrook-web/user2") + slash,
+                       html(webApplication("Tunebrook account", m_options.siteBase)));
+    }
     const QList<QPair<QByteArray, QString>> pages { { "/about", "About Tunebrook" },
                                                     { "/tunebrook", "Tunebrook" },
                                                     { "/download", "Download Tunebrook" },
@@ -175,7 +180,10 @@ void DemoServices::routeLinuxUpdate(QJsonObject manifest)
     const QByteArray package = TestHttpServer::patternBytes(0, kLinuxPackageSize);
     manifest.insert("sha256", QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex()));
     manifest.insert("size", kLinuxPackageSize);
-    m_server.route("/download-software/updates/upgrade-linux.json", Response::json(json(manifest)));
+    // A moment's wait, as over a real network, so the check window is seen before its answer.
+    Response answer = Response::json(json(manifest));
+    answer.delayMs = 1500;
+    m_server.route("/download-software/updates/upgrade-linux.json", answer);
     Response deb = typedResponse(package, "application/vnd.debian.binary-package");
     deb.acceptRanges = true;
     deb.bytesPerSecond = kLinuxPackageSize / 4;
