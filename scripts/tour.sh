@@ -45,12 +45,12 @@ STEPS=(
     "formats|pending|A result's formats opened"
     "download-two|pending|Two results downloading"
     "queue|pending|Download queue with items in different states"
-    "play|pending|Playing a song: the player bar"
-    "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
     "library-all|on|Library: All"
     "library-music|on|Library: Music"
+    "play|on|Playing a song: the player bar"
+    "play-queue|on|The player's queue panel"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|pending|The built-in browser on a demo page with its parse panel"
@@ -432,6 +432,26 @@ step_library_music() {
     click "$MAIN_WINDOW" "${LIBRARY_MUSIC_TAB[@]}"
     sleep 1
     shot library-music "$MAIN_WINDOW"
+}
+
+# Play All on the Music tab: the player bar appears under the pages.
+PLAY_ALL=(260 137)
+
+step_play() {
+    click "$MAIN_WINDOW" "${PLAY_ALL[@]}"
+    wait_log "player time" 10
+    sleep 2
+    shot play "$MAIN_WINDOW"
+}
+
+# The queue button at the bar's right end opens the play queue above the bar.
+QUEUE_BUTTON=(983 631)
+
+step_play_queue() {
+    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
+    sleep 1
+    shot play-queue "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
 }
 
 # A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
