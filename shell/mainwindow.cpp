@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/playlist.h"
 #include "dialogs/closetipdialog.h"
+#include "dialogs/downloadwarningwd.h"
 #include "engine/datamanage.h"
 #include "library/playlistwd.h"
 #include "library/volumewd.h"
@@ -115,6 +116,7 @@ MainWindow::MainWindow(QWidget *parent)
     startEngineRuntimeSync();
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
+    connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
 
@@ -309,6 +311,32 @@ void MainWindow::onShowPlayer(bool show)
     m_bPlayerShown = show;
     m_ui->mainPlayerWd->setVisible(show);
     m_ui->playerwd->setThumbnail(QPixmap());
+    layoutWarningBar();
+}
+
+void MainWindow::onShowLargeDownloadTipWd(bool visible)
+{
+    if (!m_warningBar)
+        m_warningBar = new DownloadWarningWd(this);
+    m_warningBar->setVisible(visible);
+    if (visible) {
+        m_warningBar->raise();
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_batch_download_warning_300"));
+    }
+    layoutWarningBar();
+}
+
+void MainWindow::layoutWarningBar()
+{
+    if (!m_warningBar)
+        return;
+    m_warningBar->fitHeightToLanguage();
+    const int player = m_bPlayerShown ? m_ui->mainPlayerWd->height() : 0;
+    const int bar = m_warningBar->height();
+    if (isMaximized())
+        m_warningBar->setGeometry(0, height() - player - bar, width(), bar);
+    else
+        m_warningBar->setGeometry(20, height() - player - bar - 20, width() - 40, bar);
 }
 
 QPoint MainWindow::redBallAnimationEndPoint()
@@ -374,6 +402,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     BaseDialog::resizeEvent(event);
     placePlaylist();
+    layoutWarningBar();
     emit sMainWindowSizeChange(contentGeometry());
 }
 

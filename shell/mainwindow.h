@@ -6,6 +6,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+class DownloadWarningWd;
 class PlaylistWd;
 class QMenu;
 class VolumeWd;
@@ -55,6 +56,7 @@ public slots:
     void onShowTrayIcon();
     void onTrayClose();
     QPoint redBallAnimationEndPoint();
+    void onShowLargeDownloadTipWd(bool visible);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +72,7 @@ private:
     void createTrayIcon();
     bool masksModalWindows() const;
     void placePlaylist();
+    void layoutWarningBar();
 
     // The JavaScript runtime the engine needs in its data folder, copied once the engine reported its version.
     void startEngineRuntimeSync();
@@ -85,6 +88,7 @@ private:
     Ui::MainWindow *m_ui;
     VolumeWd *m_volumeWd = nullptr;
     PlaylistWd *m_playlistWd = nullptr;
+    DownloadWarningWd *m_warningBar = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     bool m_bDownloadQuitConfirmed = false;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "widgets/basedialog.h"
+
+class QCheckBox;
+class QPushButton;
+
+// The warning before a download onto a nearly full volume: "OK" means "take me to the settings instead", "No" and
+// the cross let the download go ahead. "Don't show this again" is stored the moment it is toggled.
+class DiskFullDialog final : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DiskFullDialog(QWidget *parent = nullptr);
+    ~DiskFullDialog() override;
+
+    static bool isOpen();
+
+    // What every download starter runs before it hands a download over: tests the folder's volume and, when it is
+    // nearly full, asks. False when the user chose the settings (which are then asked for): do not start.
+    static bool allowsDownloadTo(const QString &folder);
+
+public slots:
+    void onNeverShowThisBtnToggled(bool bFlag);
+    void onOkBtnClicked();
+    void onCloseClicked();
+
+private:
+    void buildForm();
+
+    QPushButton *m_closeBtn = nullptr;
+    QCheckBox *m_neverShowThisBtn = nullptr;
+    QPushButton *m_okBtn = nullptr;
+    QPushButton *m_noBtn = nullptr;
+};
