@@ -8,7 +8,9 @@
 #include "app/singleinstance.h"
 #include "data/config.h"
 #include "data/database.h"
+#include "data/pages.h"
 #include "data/playlist.h"
+#include "dialogs/aboutdialog.h"
 #include "dialogs/closetipdialog.h"
 #include "dialogs/downloadwarningwd.h"
 #include "engine/datamanage.h"
@@ -116,6 +118,7 @@ MainWindow::MainWindow(QWidget *parent)
     startEngineRuntimeSync();
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
+    connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &MainWindow::onOpenAboutDialog);
     connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
@@ -324,6 +327,19 @@ void MainWindow::onShowLargeDownloadTipWd(bool visible)
         GAnalytics::instance()->sendEvent(QStringLiteral("dl_batch_download_warning_300"));
     }
     layoutWarningBar();
+}
+
+void MainWindow::onOpenAboutDialog()
+{
+    bool checkRequested = false;
+    {
+        AboutDialog about(this);
+        about.exec();
+        checkRequested = about.checkUpdateRequested();
+    }
+    // The title bar's update entry is the one place that opens the manual check (or brings the installer forward).
+    if (checkRequested)
+        m_ui->titlewd->onOptCheckUpdate();
 }
 
 void MainWindow::layoutWarningBar()

@@ -57,6 +57,7 @@ public slots:
     void onTrayClose();
     QPoint redBallAnimationEndPoint();
     void onShowLargeDownloadTipWd(bool visible);
+    void onOpenAboutDialog();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
