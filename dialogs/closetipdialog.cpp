@@ -138,7 +138,8 @@ void CloseTipDialog::buildForm()
     m_okBtn = new QPushButton(tr("OK"), bottom);
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
     m_okBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_okBtn->setMinimumSize(60, 0);
+    // Taller than its text alone, so it reads as the dialog's button.
+    m_okBtn->setMinimumSize(100, 36);
     m_okBtn->setMaximumSize(160, 40);
     m_okBtn->setCursor(Qt::PointingHandCursor);
     bottomLayout->addWidget(m_okBtn);

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kTallHeight = 68;
+constexpr int kLowestHeight = 52;
+// The label's share of the bar's width: the side margins, the gap and the cross.
+constexpr int kBesideLabel = 28 + 28 + 10 + 28;
 
 } // namespace
 
@@ -61,7 +64,14 @@ void DownloadWarningWd::fitHeightToLanguage()
     static const QStringList tall { QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("pt"),
                                     QStringLiteral("pl"), QStringLiteral("es") };
     if (tall.contains(HiveTranslatorManage::instance()->language()))
+        m_tall = true;
+    if (m_tall) {
         setFixedHeight(kTallHeight);
+        return;
+    }
+    // Elsewhere the bar takes the height its wrapped text needs, so no line is cut off.
+    const int needed = m_label->heightForWidth(qMax(1, width() - kBesideLabel)) + 16;
+    setFixedHeight(qMax(kLowestHeight, needed));
 }
 
 void DownloadWarningWd::refreshText()

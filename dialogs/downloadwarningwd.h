@@ -15,7 +15,8 @@ public:
     explicit DownloadWarningWd(QWidget *parent);
     ~DownloadWarningWd() override;
 
-    // Languages with long sentences get a taller bar, kept for the rest of the run.
+    // Languages with long sentences get a taller bar, kept for the rest of the run; the others get what their text
+    // needs, at least the designed height.
     void fitHeightToLanguage();
     void refreshText();
 
@@ -26,4 +27,5 @@ protected:
 private:
     QLabel *m_label = nullptr;
     QPushButton *m_closeBtn = nullptr;
+    bool m_tall = false;
 };

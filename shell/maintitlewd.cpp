@@ -9,6 +9,7 @@
 #include "data/config.h"
 #include "data/pages.h"
 #include "data/storagepath.h"
+#include "dialogs/translatehelpdialog.h"
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
 #include "remote/appurl.h"
@@ -427,6 +428,12 @@ void MainTitleWd::onOpenHelpCenter()
 void MainTitleWd::onOptCheckUpdate()
 {
     qDebug() << "[MainTitleWd::onOptCheckUpdate]";
+}
+
+void MainTitleWd::onHelpTranslateDialog()
+{
+    TranslateHelpDialog dialog(nullptr);
+    dialog.exec();
 }
 
 void MainTitleWd::onOptAbout()

@@ -13,6 +13,7 @@
 #include "dialogs/aboutdialog.h"
 #include "dialogs/closetipdialog.h"
 #include "dialogs/downloadwarningwd.h"
+#include "dialogs/repair_dialog.h"
 #include "engine/datamanage.h"
 #include "library/playlistwd.h"
 #include "library/volumewd.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
     connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &MainWindow::onOpenAboutDialog);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &MainWindow::onUserLogin);
     connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
@@ -342,17 +344,33 @@ void MainWindow::onOpenAboutDialog()
         m_ui->titlewd->onOptCheckUpdate();
 }
 
+void MainWindow::onUserLogin(int memberType)
+{
+    if (memberType == 1)
+        showRepairNotice();
+}
+
+void MainWindow::showRepairNotice()
+{
+    if (m_repairNoticeTried)
+        return;
+    m_repairNoticeTried = true;
+    repair_dialog notice(this);
+    if (notice.loadNotice())
+        notice.exec();
+}
+
 void MainWindow::layoutWarningBar()
 {
     if (!m_warningBar)
         return;
-    m_warningBar->fitHeightToLanguage();
+    const int inset = isMaximized() ? 0 : 20;
     const int player = m_bPlayerShown ? m_ui->mainPlayerWd->height() : 0;
+    // The width first: the bar's height follows its text, which wraps by the width.
+    m_warningBar->resize(width() - 2 * inset, m_warningBar->height());
+    m_warningBar->fitHeightToLanguage();
     const int bar = m_warningBar->height();
-    if (isMaximized())
-        m_warningBar->setGeometry(0, height() - player - bar, width(), bar);
-    else
-        m_warningBar->setGeometry(20, height() - player - bar - 20, width() - 40, bar);
+    m_warningBar->setGeometry(inset, height() - player - bar - inset, width() - 2 * inset, bar);
 }
 
 QPoint MainWindow::redBallAnimationEndPoint()

@@ -58,6 +58,9 @@ public slots:
     QPoint redBallAnimationEndPoint();
     void onShowLargeDownloadTipWd(bool visible);
     void onOpenAboutDialog();
+    void onUserLogin(int memberType);
+    // The service notice of the URL configuration, at most one attempt per run.
+    void showRepairNotice();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,4 +103,5 @@ private:
     bool m_bPlayerShown = false;
     bool m_inTick = false;
     bool m_quitting = false;
+    bool m_repairNoticeTried = false;
 };

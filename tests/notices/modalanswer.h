@@ -27,6 +27,14 @@ void whenShown(std::function<void(T *)> act)
     timer->start();
 }
 
+// The program's text size rather than the desktop's default, so that pictures and text fits match the program.
+inline void useProgramTextSize()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
 template<typename T>
 T *child(QWidget *parent, const char *name)
 {

@@ -61,6 +61,7 @@ private slots:
         QVERIFY(m_harness.start(false));
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        useProgramTextSize();
         GAnalytics *analytics = GAnalytics::instance();
         analytics->setClientId(QStringLiteral("test-client"));
         analytics->setMeasurementId(QStringLiteral("G-TEST"));

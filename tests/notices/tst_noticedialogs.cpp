@@ -78,6 +78,7 @@ private slots:
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         CefBridge::createInstance();
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        useProgramTextSize();
         QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("tone.mp3"), { "-f", "lavfi", "-i",
                                                                              "sine=f=440:duration=1", "-c:a",
                                                                              "libmp3lame", "-b:a", "128k" }));
@@ -285,8 +286,9 @@ private slots:
         QFETCH(QStringList, languages);
         QFETCH(int, height);
         QWidget host;
-        host.resize(1000, 600);
+        host.resize(2000, 600);
         auto *bar = new DownloadWarningWd(&host);
+        bar->resize(2000, 52); // wide enough for the English text on two lines
         for (const QString &language : languages) {
             HiveTranslatorManage::instance()->setLanguage(language);
             QEvent change(QEvent::LanguageChange);
@@ -307,18 +309,23 @@ private slots:
         QVERIFY(bar && bar->isVisible());
         const int w = m_window->width();
         const int h = m_window->height();
-        QCOMPARE(bar->geometry(), QRect(20, h - 52 - 20, w - 40, 52));
+        const int barHeight = bar->height();
+        QVERIFY(barHeight >= 52);
+        QCOMPARE(bar->geometry(), QRect(20, h - barHeight - 20, w - 40, barHeight));
+        auto *label = child<QLabel>(bar, "label");
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
         saveGrab(bar, QStringLiteral("notices_warning_bar.png"));
 
         m_window->onShowPlayer(true);
         const int player = m_window->findChild<QWidget *>(QStringLiteral("mainPlayerWd"))->height();
         QVERIFY(player > 0);
-        QCOMPARE(bar->y(), h - player - 52 - 20);
+        QCOMPARE(bar->y(), h - player - barHeight - 20);
         m_window->onShowPlayer(false);
 
         m_window->showMaximized();
         QTRY_VERIFY(m_window->isMaximized());
-        QTRY_COMPARE(bar->geometry(), QRect(0, m_window->height() - 52, m_window->width(), 52));
+        QTRY_COMPARE(bar->geometry(),
+                     QRect(0, m_window->height() - bar->height(), m_window->width(), bar->height()));
 
         QPointer<DownloadWarningWd> kept = bar;
         child<QPushButton>(bar, "closeBtn")->click();
