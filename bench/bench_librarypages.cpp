@@ -118,10 +118,12 @@ int main(int argc, char **argv)
     library.resize(1100, 760);
     library.show();
     const long before = residentKb();
-    out << "start-up fill: longest stall " << longestStall([&] { library.onAllLibraryData(items); }, 100) << " ms\n";
+    out << "start-up fill: longest stall " << longestStall([&] { library.onAllLibraryData(items); }, 1500)
+        << " ms, " << library.page(0)->rowCount() << " rows on All, " << library.page(1)->rowCount()
+        << " on the hidden Music tab\n";
     QLineEdit *edit = library.page(0)->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
     out << "filter keystroke: longest stall "
-        << longestStall([&] { edit->setText(QStringLiteral("song 12")); }, 400) << " ms, "
+        << longestStall([&] { edit->setText(QStringLiteral("song 12")); }, 1000) << " ms, "
         << library.page(0)->searchRowCount() << " rows of " << library.page(0)->count() << " matches\n";
     edit->clear();
     LibraryItemPtr fresh = items.first();

@@ -1,5 +1,6 @@
-// Play All over 10 000 queued songs with the player bar and the play queue panel live: the time of the call, the
-// GUI thread's longest stall in the 3 s after it, and the memory growth. Files are absent, so the bar also walks
+// Play All over 10 000 queued songs with the player bar and the play queue panel live, as the library page calls it
+// (queries on a pool thread): the time of the call, the GUI thread's longest stall in the 3 s after it, and the
+// memory growth. Files are absent, so the bar also walks
 // past failing entries meanwhile (one every 500 ms).
 
 #include "data/database.h"
@@ -66,11 +67,6 @@ int main(int argc, char **argv)
     app.processEvents();
     const qint64 before = residentKb();
 
-    QElapsedTimer call;
-    call.start();
-    Playlist::instance()->playAll(1);
-    const qint64 callMs = call.elapsed();
-
     qint64 longest = 0;
     QElapsedTimer tick;
     QTimer meter;
@@ -78,6 +74,10 @@ int main(int argc, char **argv)
     QObject::connect(&meter, &QTimer::timeout, [&] { longest = qMax(longest, tick.restart() - kTickMs); });
     tick.start();
     meter.start(kTickMs);
+    QElapsedTimer call;
+    call.start();
+    Playlist::instance()->playAllInBackground(1);
+    const qint64 callMs = call.elapsed();
     QTimer::singleShot(kWatchMs, &app, &QApplication::quit);
     app.exec();
 

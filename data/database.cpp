@@ -1053,6 +1053,24 @@ bool Database::removeDownloadedSubtitles(int fileId)
     return exec(QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId = ?"), { fileId });
 }
 
+QStringList Database::takeDownloadedSubtitles(const QVector<int> &fileIds)
+{
+    PooledConnection lease(m_pool);
+    const QVariantList ids { idArray(fileIds) };
+    QStringList paths;
+    inWriteTransaction(lease.connection(), [&] {
+        paths = textColumn(lease.connection(),
+                           QStringLiteral("SELECT path FROM downloaded_subtitles WHERE fileId IN "
+                                          "(SELECT value FROM json_each(?))"),
+                           ids);
+        return execStatement(lease.connection(),
+                             QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId IN "
+                                            "(SELECT value FROM json_each(?))"),
+                             ids);
+    });
+    return paths;
+}
+
 // ---- search keywords ----
 
 QStringList Database::searchHistory(const QString &text)

@@ -150,6 +150,8 @@ public:
     QStringList downloadedSubtitles(int fileId);
     bool updateDownloadedSubtitle(int fileId, const QString &path);
     bool removeDownloadedSubtitles(int fileId);
+    // The side files of many items in one statement each: their paths are returned and their records gone.
+    QStringList takeDownloadedSubtitles(const QVector<int> &fileIds);
 
     // Search keywords; the schema has no such table, so these find and change nothing.
     QStringList searchHistory(const QString &text);

@@ -3,6 +3,7 @@
 #include "data/database.h"
 
 #include <QDebug>
+#include <QThreadPool>
 
 namespace {
 
@@ -25,7 +26,15 @@ Playlist::Playlist(Database *database, QObject *parent)
 
 QVector<PlaylistRowPtr> Playlist::categoryItems(int categoryId)
 {
-    return m_database->playlistRows(categoryId);
+    const auto prefetched = m_prefetched.constFind(categoryId);
+    if (prefetched == m_prefetched.constEnd())
+        return m_database->playlistRows(categoryId);
+    // Every receiver gets rows of its own: the player marks the ones that fail.
+    QVector<PlaylistRowPtr> rows;
+    rows.reserve(prefetched->size());
+    for (const PlaylistRowPtr &row : *prefetched)
+        rows << PlaylistRowPtr::create(*row);
+    return rows;
 }
 
 PlaylistRowPtr Playlist::categoryItem(int playlistId)
@@ -40,14 +49,45 @@ QVector<LibraryItemPtr> Playlist::allMusicItems()
 
 bool Playlist::playAll(int categoryId)
 {
+    const LibraryItemPtr first = replaceWithAllMusic(categoryId);
+    if (!first)
+        return false;
+    announcePlayAll(categoryId, first);
+    return true;
+}
+
+void Playlist::playAllInBackground(int categoryId)
+{
+    // The singleton lives as long as the program.
+    QThreadPool::globalInstance()->start([this, categoryId] {
+        const LibraryItemPtr first = replaceWithAllMusic(categoryId);
+        const QVector<PlaylistRowPtr> rows = first ? m_database->playlistRows(categoryId) : QVector<PlaylistRowPtr>();
+        QMetaObject::invokeMethod(
+            this,
+            [this, categoryId, first, rows] {
+                if (!first)
+                    return;
+                m_prefetched.insert(categoryId, rows);
+                announcePlayAll(categoryId, first);
+                m_prefetched.remove(categoryId);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+LibraryItemPtr Playlist::replaceWithAllMusic(int categoryId)
+{
     const QVector<LibraryItemPtr> items = allMusicItems();
     if (items.isEmpty() || !m_database->replacePlaylistRows(categoryId, items))
-        return false;
-    const LibraryItemPtr &first = items.first();
+        return {};
+    return items.first();
+}
+
+void Playlist::announcePlayAll(int categoryId, const LibraryItemPtr &first)
+{
     emit sShowPlayer(true);
     emit sRefreshMusics(categoryId);
     emit sCurrentMediaChanged(first->fileId, first->title, first->filePath);
-    return true;
 }
 
 bool Playlist::playFile(int fileId, int categoryId)

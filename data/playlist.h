@@ -3,6 +3,7 @@
 #include "data/libraryitem.h"
 #include "data/playlistrow.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -31,6 +32,8 @@ public:
     // Replaces the category with all finished music files, newest first, and plays the newest.
     // False when there was none or the queue could not be written (then the queue is unchanged).
     bool playAll(int categoryId);
+    // Play All with its queries on a pool thread (thousands of songs): announced as playAll does once they are done.
+    void playAllInBackground(int categoryId);
     // Queues the file when needed and announces it as the file to play; false when it could not be.
     bool playFile(int fileId, int categoryId);
     // True when a row was added.
@@ -60,6 +63,11 @@ private:
     enum class QueueResult { Added, AlreadyQueued, Failed };
 
     QueueResult queueItem(const LibraryItemPtr &item, int categoryId, bool notify);
+    // Safe on any thread; the first song, null when there is no music or the queue could not be written.
+    LibraryItemPtr replaceWithAllMusic(int categoryId);
+    void announcePlayAll(int categoryId, const LibraryItemPtr &first);
 
     Database *m_database; // not owned
+    // Rows read with a background Play All, handed to the receivers of its refresh instead of a second read.
+    QHash<int, QVector<PlaylistRowPtr>> m_prefetched;
 };

@@ -1128,14 +1128,13 @@ void DataManage::removeFiles(const QVector<int> &fileIds, bool perItem)
     } else {
         Database *database = Database::instance();
         const QStringList paths = database->filePathsOfIds(fileIds);
+        const QStringList sideFiles = database->takeDownloadedSubtitles(fileIds);
         Playlist::instance()->removeFiles(fileIds);
-        for (const int fileId : fileIds)
-            SubtitleDownloader::instance()->removeSubtitles(fileId);
         emit sRemoveLibraryItems(fileIds);
         // Thousands of files can take seconds: they go on a pool thread, the list folder after them. They go to
         // the trash where the volume has one, so a hasty Delete All can be undone.
-        QThreadPool::globalInstance()->start([paths] {
-            for (const QString &path : paths) {
+        QThreadPool::globalInstance()->start([paths, sideFiles] {
+            for (const QString &path : paths + sideFiles) {
                 if (!QFile::moveToTrash(path))
                     QFile::remove(path);
             }

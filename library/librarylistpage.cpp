@@ -16,6 +16,7 @@
 #include "widgets/stdmessagebox.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -27,6 +28,10 @@ namespace {
 const char *const kAccentColor = "rgba(28, 141, 252, 1)";
 constexpr int kPlayClickArea = 11;
 constexpr int kDefaultPlaylist = 1;
+// A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick.
+constexpr int kBuildSliceMs = 16;
+// Each dropped row widget is deleted on the next tick: a few dozen per tick keep that tick short.
+constexpr int kDropRowsPerTick = 40;
 
 LibraryListPage::DeleteQuestion &deleteQuestion()
 {
@@ -103,6 +108,9 @@ LibraryListPage::LibraryListPage(const Kind &kind, QWidget *parent)
     m_filterTimer.setSingleShot(true);
     m_filterTimer.setInterval(kFilterDelayMs);
     connect(&m_filterTimer, &QTimer::timeout, this, &LibraryListPage::runFilter);
+    m_buildTimer.setSingleShot(true);
+    m_buildTimer.setInterval(0);
+    connect(&m_buildTimer, &QTimer::timeout, this, &LibraryListPage::buildSomeRows);
     connectServices();
 }
 
@@ -266,6 +274,21 @@ bool LibraryListPage::removeRowOf(DownloadBaseListWidget *view, int fileId)
     return false;
 }
 
+void LibraryListPage::dropAllRows(DownloadBaseListWidget *view)
+{
+    view->setUpdatesEnabled(false);
+    for (int dropped = 0; dropped < kDropRowsPerTick && view->count() > 0; ++dropped)
+        removeRowAt(view, view->count() - 1);
+    if (view->count() > 0) {
+        QTimer::singleShot(0, view, [this, view] { dropAllRows(view); });
+        return;
+    }
+    view->setUpdatesEnabled(true);
+    // Items archived meanwhile found no row to stand next to.
+    if (!listOf(view).isEmpty())
+        topUp(view, m_kind.pageSize);
+}
+
 void LibraryListPage::onScrollBarMax()
 {
     auto *view = qobject_cast<DownloadBaseListWidget *>(sender());
@@ -295,15 +318,51 @@ void LibraryListPage::refill()
 
 void LibraryListPage::topUp(DownloadBaseListWidget *view, int rows)
 {
-    while (view->count() < rows) {
-        LibraryItemPtr item = neighbour(view, After);
-        const Side side = item ? After : Before;
-        if (!item)
-            item = neighbour(view, Before);
-        if (!item)
-            return;
-        addRow(view, item, side, false);
+    wantedRows(view) = rows;
+    if (!m_buildTimer.isActive())
+        m_buildTimer.start();
+}
+
+int &LibraryListPage::wantedRows(const DownloadBaseListWidget *view)
+{
+    return isSearchView(view) ? m_wantedSearchRows : m_wantedMainRows;
+}
+
+bool LibraryListPage::addNextRow(DownloadBaseListWidget *view)
+{
+    LibraryItemPtr item = neighbour(view, After);
+    const Side side = item ? After : Before;
+    if (!item)
+        item = neighbour(view, Before);
+    if (!item)
+        return false;
+    addRow(view, item, side, false);
+    return true;
+}
+
+bool LibraryListPage::rowsPending() const
+{
+    return m_ui->mainList->count() < m_wantedMainRows || m_ui->searchList->count() < m_wantedSearchRows;
+}
+
+void LibraryListPage::buildSomeRows()
+{
+    // A tab nobody looks at builds nothing; showing it resumes here.
+    if (!isVisible())
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    bool more = false;
+    for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
+        int &wanted = wantedRows(view);
+        while (view->count() < wanted && slice.elapsed() < kBuildSliceMs) {
+            if (!addNextRow(view))
+                wanted = view->count();
+        }
+        more = more || view->count() < wanted;
     }
+    if (more)
+        m_buildTimer.start();
 }
 
 void LibraryListPage::renumber()
@@ -376,7 +435,12 @@ void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
     m_items.erase(std::remove_if(m_items.begin(), m_items.end(), isGone), m_items.end());
     m_results.erase(std::remove_if(m_results.begin(), m_results.end(), isGone), m_results.end());
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
-        const int shown = view->count();
+        if (listOf(view).isEmpty()) {
+            dropAllRows(view);
+            continue;
+        }
+        // Rows still to come count as shown: the window keeps its size.
+        const int shown = qMax(view->count(), wantedRows(view));
         view->setUpdatesEnabled(false);
         for (int row = view->count() - 1; row >= 0; --row) {
             const DownloadedOperateWd *widget = rowAt(view, row);
@@ -511,10 +575,6 @@ void LibraryListPage::onEmptyallClicked()
     fileIds.reserve(m_items.size());
     for (const LibraryItemPtr &item : qAsConst(m_items))
         fileIds << item->fileId;
-    m_ui->mainList->setUpdatesEnabled(false);
-    while (m_ui->mainList->count() > 0)
-        removeRowAt(m_ui->mainList, m_ui->mainList->count() - 1);
-    m_ui->mainList->setUpdatesEnabled(true);
     DataManage::instance()->removeFiles(fileIds, false);
     updateDownloadedCount();
 }
@@ -526,7 +586,7 @@ void LibraryListPage::onOpenfolderClicked()
 
 void LibraryListPage::onPlayallClicked()
 {
-    Playlist::instance()->playAll(kDefaultPlaylist);
+    Playlist::instance()->playAllInBackground(kDefaultPlaylist);
 }
 
 // ---- Row actions
@@ -687,6 +747,13 @@ void LibraryListPage::resizeEvent(QResizeEvent *event)
 {
     placeOverlays();
     QWidget::resizeEvent(event);
+}
+
+void LibraryListPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (rowsPending())
+        m_buildTimer.start();
 }
 
 void LibraryListPage::changeEvent(QEvent *event)

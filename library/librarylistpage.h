@@ -53,6 +53,8 @@ public:
     int count() const { return m_count; }
     int rowCount() const;
     int searchRowCount() const;
+    // Rows still to be built for the shown window (they come a few per tick, and only while the page is shown).
+    bool rowsPending() const;
     QString searchText() const { return m_searchText; }
     // Takes the items whose file is gone out of the library, with the stat calls off the GUI thread.
     void removeInvalidItems();
@@ -94,6 +96,7 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     enum Side { Before, After };
@@ -108,8 +111,13 @@ private:
     void connectRow(DownloadedOperateWd *row);
     void removeRowAt(DownloadBaseListWidget *view, int row);
     bool removeRowOf(DownloadBaseListWidget *view, int fileId);
+    // Empties the view a slice per tick (hundreds of rows once a long list was scrolled through).
+    void dropAllRows(DownloadBaseListWidget *view);
     void refill();
     void topUp(DownloadBaseListWidget *view, int rows);
+    int &wantedRows(const DownloadBaseListWidget *view);
+    bool addNextRow(DownloadBaseListWidget *view);
+    void buildSomeRows();
     void renumber();
     void runFilter();
     void setSearchButtons(bool searching);
@@ -130,5 +138,8 @@ private:
     bool m_searching = false;
     int m_count = 0;
     QTimer m_filterTimer;
+    QTimer m_buildTimer;
+    int m_wantedMainRows = 0;
+    int m_wantedSearchRows = 0;
     bool m_sweeping = false;
 };

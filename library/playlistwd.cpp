@@ -32,6 +32,8 @@ PlaylistWd::PlaylistWd(QWidget *parent)
     m_ui->playlist_listwd->setModel(m_model);
     m_ui->playlist_listwd->setItemDelegate(delegate);
     m_ui->playlist_listwd->setMouseTracking(true);
+    // Every row is one height: the view lays out ten thousand rows without asking each one.
+    m_ui->playlist_listwd->setUniformItemSizes(true);
     applyScrollBarStyle(m_ui->playlist_listwd->verticalScrollBar(), QStringLiteral("#fff"),
                         QStringLiteral("rgb(217, 217, 217)"), QStringLiteral("rgb(217, 217, 217)"),
                         QStringLiteral("rgb(217, 217, 217)"), 20, 0, 10);

@@ -50,6 +50,7 @@ public:
     }
 
     QStringList take() { return std::exchange(m_lines, {}); }
+    int count() const { return m_lines.size(); }
 
 private:
     void add(const QString &line) { m_lines << line; }
@@ -175,8 +176,16 @@ private slots:
         QCOMPARE(m_log->take(), QStringList());
     }
 
+    void playAllReplacesTheCategoryNewestFirst_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("at once") << false;
+        QTest::newRow("in the background") << true;
+    }
+
     void playAllReplacesTheCategoryNewestFirst()
     {
+        QFETCH(bool, background);
         LibraryFixtureRow video = musicRow(13, QStringLiteral("clip"));
         video.kind = 2;
         QVERIFY(insertLibraryRows(dbPath(), { video, musicRow(14, QStringLiteral("fourteen"), 3) }));
@@ -184,14 +193,27 @@ private slots:
         QVERIFY(m_playlist->addFile(10, 2));
         m_log->take();
 
-        QVERIFY(m_playlist->playAll(1));
+        // What a receiver of the refresh reads.
+        QStringList titles;
+        QMetaObject::Connection reader = connect(m_playlist.get(), &Playlist::sRefreshMusics, this, [this, &titles] {
+            for (const PlaylistRowPtr &row : m_playlist->categoryItems(1))
+                titles << row->title;
+        });
+        if (background)
+            m_playlist->playAllInBackground(1);
+        else
+            QVERIFY(m_playlist->playAll(1));
+        QTRY_COMPARE(m_log->count(), 3);
+        disconnect(reader);
         QCOMPARE(m_log->take(),
                  (QStringList { QStringLiteral("show 1"), QStringLiteral("refresh 1"),
                                 QStringLiteral("play 14 fourteen ") + pathOf("fourteen") }));
-        QStringList titles;
+        const QStringList newestFirst { QStringLiteral("fourteen"), QStringLiteral("eleven"), QStringLiteral("ten") };
+        QCOMPARE(titles, newestFirst);
+        titles.clear();
         for (const PlaylistRowPtr &row : m_playlist->categoryItems(1))
             titles << row->title;
-        QCOMPARE(titles, (QStringList { QStringLiteral("fourteen"), QStringLiteral("eleven"), QStringLiteral("ten") }));
+        QCOMPARE(titles, newestFirst);
         QCOMPARE(m_playlist->categoryItems(2).size(), 1);
     }
 

@@ -83,8 +83,18 @@ private:
     {
         return page(fileType)->findChild<DownloadBaseListWidget *>(QLatin1String(name));
     }
+    // Rows are built while their tab is shown: the tab is opened and its rows left to come.
+    void settle(int fileType)
+    {
+        static const QHash<int, const char *> tabs { { 0, "allButton" }, { 1, "musicBtn" }, { 2, "videoBtn" },
+                                                     { 8, "imageBtn" } };
+        QTest::mouseClick(m_library->findChild<ImageButton *>(QLatin1String(tabs.value(fileType))), Qt::LeftButton);
+        QVERIFY(page(fileType)->isVisible());
+        QTRY_VERIFY(!page(fileType)->rowsPending());
+    }
     QStringList numbers(int fileType, const char *name = "mainList")
     {
+        settle(fileType);
         QStringList shown;
         DownloadBaseListWidget *list = view(fileType, name);
         for (int row = 0; row < list->count(); ++row)
@@ -104,6 +114,7 @@ private:
     }
     DownloadedOperateWd *rowOf(int fileType, int fileId)
     {
+        settle(fileType);
         DownloadBaseListWidget *list = view(fileType);
         for (int row = 0; row < list->count(); ++row) {
             auto *widget = static_cast<DownloadedOperateWd *>(list->itemWidget(list->item(row)));
@@ -141,6 +152,7 @@ private slots:
         QVERIFY(tab("videoBtn").startsWith("Video (2)"));
         QVERIFY(tab("imageBtn").startsWith("Image (1)"));
         // Newest first on every page.
+        QCOMPARE(numbers(1).size(), 3);
         QCOMPARE(static_cast<DownloadedOperateWd *>(view(1)->itemWidget(view(1)->item(0)))->fileId(),
                  m_items.at(4)->fileId);
 
@@ -159,6 +171,8 @@ private slots:
         load(files);
         // All grows by one row per step at its end.
         QCOMPARE(numbers(0), expected(1, 20));
+        // A tab not yet looked at has built nothing.
+        QCOMPARE(view(1)->count(), 0);
         wheelAtEnd(0, "sScrollBarMax");
         QCOMPARE(numbers(0), expected(1, 21));
         // Music slides 15 rows over 15 songs... 40 songs below; Image 10 rows over 25 pictures.
@@ -233,7 +247,7 @@ private slots:
         QCOMPARE(unqueued.count(), 29);
         for (int fileType : { 0, 1, 2, 8 }) {
             QCOMPARE(page(fileType)->count(), 0);
-            QCOMPARE(view(fileType)->count(), 0);
+            QTRY_COMPARE(view(fileType)->count(), 0);
         }
         for (const LibraryItemPtr &item : qAsConst(m_items))
             QTRY_VERIFY(!QFile::exists(item->filePath));
@@ -284,12 +298,11 @@ private slots:
         for (int i = 0; i < 6; ++i)
             files << fileOf(i == 2 ? 8 : (i % 2 ? 2 : 1), QString::fromLatin1(titles[i]));
         load(files);
-        QCoreApplication::processEvents();
+        settle(0);
         const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         QVERIFY(m_library->grab().save(folder.filePath(QStringLiteral("library_all.png"))));
-        QTest::mouseClick(m_library->findChild<ImageButton *>("musicBtn"), Qt::LeftButton);
-        QCoreApplication::processEvents();
+        settle(1);
         QVERIFY(m_library->grab().save(folder.filePath(QStringLiteral("library_music.png"))));
     }
 

@@ -296,9 +296,18 @@ private slots:
         QCOMPARE(ManagerHarness::fileBytes(item->filePath), body);
     }
 
+    void removalDeletesFileSideFilesAndRow_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("one item") << false;
+        QTest::newRow("Delete All") << true;
+    }
+
     void removalDeletesFileSideFilesAndRow()
     {
-        QSignalSpy removed(manager(), &DataManage::sRemoveLibraryItem);
+        QFETCH(bool, batch);
+        QSignalSpy removedOne(manager(), &DataManage::sRemoveLibraryItem);
+        QSignalSpy removedMany(manager(), &DataManage::sRemoveLibraryItems);
         const LibraryItemPtr item = downloadMp3(QStringLiteral("Removed"));
         QVERIFY(m_harness.waitArchived(item));
         const QString side = QFileInfo(item->filePath).path() + QStringLiteral("/Removed.lrc");
@@ -307,12 +316,16 @@ private slots:
         sideFile.close();
         QVERIFY(Database::instance()->insertDownloadedSubtitle(item->fileId, side));
 
-        manager()->removeItem(item);
-        QVERIFY(!QFile::exists(item->filePath));
-        QVERIFY(!QFile::exists(side));
+        if (batch)
+            manager()->removeFiles({ item->fileId }, false);
+        else
+            manager()->removeItem(item);
+        // The batch moves its files on a pool thread.
+        QTRY_VERIFY(!QFile::exists(item->filePath));
+        QTRY_VERIFY(!QFile::exists(side));
         QVERIFY(!ManagerHarness::row(item->fileId));
         QVERIFY(Database::instance()->downloadedSubtitles(item->fileId).isEmpty());
-        QCOMPARE(removed.count(), 1);
+        QCOMPARE((batch ? removedMany : removedOne).count(), 1);
     }
 
     void filingAcrossFileSystemsCopiesAndRemoves()
