@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
