@@ -1,0 +1,220 @@
+#include "searchresultwindow.h"
+
+#include "listitemprivatedata.h"
+#include "searchlistitemwd.h"
+#include "searchlistnextwd.h"
+#include "searchresultlist.h"
+
+#include "engine/search.h"
+#include "widgets/downloadbaselistwidget.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kListRowHint = 117;
+
+QString infoLine(const QJsonObject &result)
+{
+    const QString views = result.value(QStringLiteral("viewCount")).toString();
+    QStringList parts;
+    for (const QString &part : { result.value(QStringLiteral("creator")).toString(),
+                                 views.isEmpty() || views.contains(QLatin1String("plays")) ? views
+                                                                                           : views + QStringLiteral(" views"),
+                                 result.value(QStringLiteral("publishedAt")).toString() }) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QStringLiteral(" - "));
+}
+
+} // namespace
+
+SearchResultWindow::SearchResultWindow(int siteType, QObject *parent)
+    : QObject(parent)
+    , m_siteType(siteType)
+{
+}
+
+void SearchResultWindow::setList(SearchResultList *list)
+{
+    if (m_list)
+        m_list->listWidget()->disconnect(this);
+    m_list = list;
+    if (!list)
+        return;
+    DownloadBaseListWidget *widget = list->listWidget();
+    connect(widget, &DownloadBaseListWidget::sScrollBarMax, this, &SearchResultWindow::onListWidgetScrollBarMax);
+    connect(widget, &DownloadBaseListWidget::sScrollBarMin, this, &SearchResultWindow::onListWidgetScrollBarMin);
+    connect(widget, &DownloadBaseListWidget::sValueChanged, this, &SearchResultWindow::onListWidgetValueChange);
+}
+
+void SearchResultWindow::setFooter(SearchListNextWd *footer)
+{
+    m_footer = footer;
+}
+
+void SearchResultWindow::setSelectAll(QPushButton *button, QLabel *countLabel)
+{
+    m_allButton = button;
+    m_countLabel = countLabel;
+    if (button)
+        connect(button, &QPushButton::clicked, this, &SearchResultWindow::onBatchAllBtnClicked);
+}
+
+void SearchResultWindow::setBatchState(bool batch)
+{
+    m_batch = batch;
+    emit sBatchState(batch);
+}
+
+QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool append)
+{
+    DownloadBaseListWidget *widget = m_list->listWidget();
+    const int uuid = result.value(QStringLiteral("uuid")).toInt(-1);
+    ListItemPrivateData *data = m_list->itemData(uuid);
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(QSize(0, kListRowHint));
+    if (append)
+        widget->addItem(item);
+    else
+        widget->insertItem(0, item);
+    auto *row = new SearchListItemWd(m_siteType, item, data, widget);
+    row->setUuid(uuid);
+    row->setGroup(m_group);
+    const bool isShort = result.contains(QStringLiteral("is_short")) ? result.value(QStringLiteral("is_short")).toBool()
+                                                                     : result.value(QStringLiteral("isShort")).toBool();
+    row->setTitle(result.value(QStringLiteral("title")).toString().simplified());
+    row->setUrl(result.value(QStringLiteral("url")).toString());
+    row->setPlayerUrl(result.value(QStringLiteral("player")).toString());
+    row->setDuration(result.value(QStringLiteral("duration")).toString(), isShort);
+    row->setInfoLine(infoLine(result));
+    row->setKind(result.value(QStringLiteral("bit")).toInt());
+    row->setRowNumber(result.value(QStringLiteral("row")).toInt());
+    if (data) {
+        row->setParsed(data->isParsed());
+        row->setChecked(data->isChecked());
+        row->setDownloadedMark(data->isDownloaded());
+    }
+    row->setThumbnail(result.value(QStringLiteral("thumbnail")).toString());
+    row->setBatchState(m_batch);
+    connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchResultWindow::onItemCheckStateChanged);
+    connect(this, &SearchResultWindow::sBatchState, row, &BaseSearchItemObject::onBatchState);
+    widget->setItemWidget(item, row);
+    return item;
+}
+
+void SearchResultWindow::fillWindow()
+{
+    const int rows = m_list->listWidget()->count();
+    const int add = rows < kWindowRows ? qMin(kWindowRows - rows, m_list->pendingAfterLastRow()) : 1;
+    for (int i = 0; i < add; ++i) {
+        const QJsonObject next = m_list->neighbourItemJson(true);
+        if (next.isEmpty())
+            break;
+        addListRow(next, true);
+    }
+}
+
+void SearchResultWindow::slide(bool down)
+{
+    DownloadBaseListWidget *widget = m_list->listWidget();
+    const QJsonObject neighbour = m_list->neighbourItemJson(down);
+    if (neighbour.isEmpty())
+        return;
+    if (widget->count() + 1 > kWindowRows)
+        m_list->removeEndRow(!down);
+    QListWidgetItem *item = addListRow(neighbour, down);
+    widget->scrollToItem(item, down ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtBottom);
+}
+
+void SearchResultWindow::onListWidgetScrollBarMax()
+{
+    if (!m_list)
+        return;
+    if (!m_list->neighbourItemJson(true).isEmpty()) {
+        slide(true);
+        return;
+    }
+    const bool noMore = m_footer && m_footer->isNoMore();
+    if (!Search::instance()->isAutoLoading() && !noMore && !m_loadingMore)
+        onNextPage();
+}
+
+void SearchResultWindow::onListWidgetScrollBarMin()
+{
+    if (m_list)
+        slide(false);
+}
+
+void SearchResultWindow::onListWidgetValueChange(int value)
+{
+    // Called for every scroll step: nothing is logged here.
+    const QScrollBar *bar = m_list ? m_list->listWidget()->verticalScrollBar() : nullptr;
+    if (bar && m_noMoreLabel && bar->maximum() - value > 20)
+        m_noMoreLabel->hide();
+}
+
+void SearchResultWindow::onNextPage()
+{
+    Search *search = Search::instance();
+    if (!m_list || search->isAutoLoading())
+        return;
+    const QString next = m_list->nextPageUrl();
+    if (next.isEmpty()) {
+        if (m_footer) {
+            m_footer->hide();
+            m_footer->showRetry();
+        }
+        if (m_noMoreLabel && m_list->listWidget()->count() > 1)
+            m_noMoreLabel->show();
+        return;
+    }
+    if (m_footer) {
+        m_footer->show();
+        m_footer->showLoading();
+    }
+    const bool fromFilter = m_isFilterActive && m_isFilterActive();
+    search->searchUrl(next, true, m_keywordSearch, fromFilter, m_siteType, m_list->key(), false);
+    m_loadingMore = true;
+}
+
+void SearchResultWindow::updateCheckedCount()
+{
+    if (!m_list)
+        return;
+    int checked = 0;
+    int unchecked = 0;
+    m_list->countChecked(checked, unchecked);
+    const bool all = checked > 0 && unchecked == 0;
+    if (m_allButton) {
+        if (checked == 0)
+            m_allButton->setChecked(false);
+        else if (all)
+            m_allButton->setChecked(true);
+        const QString edition = QStringLiteral("tunebrook");
+        m_allButton->setIcon(QIcon(all                     ? QStringLiteral(":/image/batch_checked@2x_%1.png").arg(edition)
+                                       : m_list->hasChecked() ? QStringLiteral(":/image/batch_select@2x_%1.png").arg(edition)
+                                                              : QStringLiteral(":/image/batch_chackable@2x.png")));
+    }
+    if (m_countLabel)
+        m_countLabel->setText(QStringLiteral("(%1/%2)").arg(checked).arg(checked + unchecked));
+}
+
+void SearchResultWindow::onBatchAllBtnClicked(bool isChecked)
+{
+    if (!m_list)
+        return;
+    m_list->setAllChecked(isChecked);
+    if (m_allButton)
+        m_allButton->setChecked(isChecked);
+    updateCheckedCount();
+}
+
+void SearchResultWindow::onItemCheckStateChanged(bool ischeck)
+{
+    updateCheckedCount();
+    emit sItemCheckStateChanged(ischeck);
+}

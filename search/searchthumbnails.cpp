@@ -1,0 +1,162 @@
+#include "searchthumbnails.h"
+
+#include "data/storagepath.h"
+#include "widgets/picturefetcher.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThreadPool>
+
+namespace {
+
+constexpr int kBandWidth = 124;
+constexpr int kBandHeight = 70;
+constexpr int kLargeSide = 500;
+constexpr int kCornerRadius = 6;
+constexpr int kTikTok = 7;
+
+QString displayKey(int uuid, int siteType)
+{
+    return QStringLiteral("search-thumbnail:%1:%2").arg(uuid).arg(siteType);
+}
+
+QImage roundedImage(const QImage &picture, int radius)
+{
+    QImage out(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(out.rect()), radius, radius);
+    painter.setClipPath(path);
+    painter.drawImage(0, 0, picture);
+    return out;
+}
+
+} // namespace
+
+SearchThumbnails *SearchThumbnails::instance()
+{
+    static SearchThumbnails *thumbnails = new SearchThumbnails;
+    return thumbnails;
+}
+
+QImage SearchThumbnails::cutToBand(const QImage &picture, bool *cut)
+{
+    *cut = false;
+    const int band = static_cast<int>(picture.width() * double(kBandHeight) / kBandWidth);
+    if (picture.isNull() || band >= picture.height())
+        return picture;
+    *cut = true;
+    const QImage strip = picture.copy(0, (picture.height() - band) / 2, picture.width(), band);
+    if (picture.width() > kLargeSide || band > kLargeSide)
+        return strip.scaled(kBandWidth, kBandHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return strip;
+}
+
+QImage SearchThumbnails::tiktokTile(const QImage &picture)
+{
+    QImage tile(kTileWidth, kTileHeight, QImage::Format_RGB32);
+    tile.fill(QColor(247, 247, 247));
+    if (picture.height() <= 0)
+        return tile;
+    const int width = picture.width() * kTileHeight / picture.height();
+    QPainter painter(&tile);
+    painter.drawImage((kTileWidth - width) / 2, 0,
+                      picture.scaled(width, kTileHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return tile;
+}
+
+QImage SearchThumbnails::displayImage(const QImage &picture, int siteType)
+{
+    if (picture.isNull())
+        return {};
+    if (siteType == kTikTok)
+        return tiktokTile(picture);
+    // Scaled here once instead of by the label at every paint, as the label would stretch it.
+    return roundedImage(picture.scaled(kTileWidth, kTileHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                        kCornerRadius);
+}
+
+bool SearchThumbnails::saveOver(const QImage &picture, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
+    return writer.write(picture) && file.commit();
+}
+
+SearchThumbnails::Prepared SearchThumbnails::prepareFile(const QString &path, int siteType)
+{
+    Prepared prepared;
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return prepared;
+    prepared.valid = true;
+    if (siteType != kTikTok) {
+        bool cut = false;
+        picture = cutToBand(picture, &cut);
+        // A failed write leaves the fetched file as it was: it is cut again the next time.
+        if (cut && !saveOver(picture, path))
+            qWarning("[SearchThumbnails] could not rewrite a thumbnail");
+    }
+    prepared.display = displayImage(picture, siteType);
+    return prepared;
+}
+
+void SearchThumbnails::fetch(int uuid, const QString &url, int siteType, QObject *receiver, const Callback &done)
+{
+    const QString mapped = uuid == -1 ? QString() : m_files.value(uuid);
+    if (!mapped.isEmpty()) {
+        QPixmap shown;
+        if (!QPixmapCache::find(displayKey(uuid, siteType), &shown)) {
+            // The mapped file is already cut and small, or read down to the tile's height.
+            const QPixmap file = PictureFetcher::readFile(mapped, kTileHeight);
+            shown = QPixmap::fromImage(displayImage(file.toImage(), siteType));
+            if (!shown.isNull())
+                QPixmapCache::insert(displayKey(uuid, siteType), shown);
+        }
+        done(shown);
+        return;
+    }
+    // The fetcher decodes only down to the tile's height; the worker reads the file whole.
+    QPointer<QObject> guard(receiver);
+    PictureFetcher::instance()->fetchScaled(url, kTileHeight, receiver, [=](const QPixmap &picture) {
+        if (!guard)
+            return;
+        if (picture.isNull()) {
+            done(QPixmap());
+            return;
+        }
+        prepareLater(uuid, StoragePath::snapshotPath(url.trimmed()), siteType, receiver, done);
+    });
+}
+
+void SearchThumbnails::prepareLater(int uuid, const QString &path, int siteType, QObject *receiver,
+                                    const Callback &done)
+{
+    QPointer<QObject> guard(receiver);
+    QThreadPool::globalInstance()->start([=] {
+        const Prepared prepared = prepareFile(path, siteType);
+        QMetaObject::invokeMethod(
+            this,
+            [=] {
+                if (prepared.valid && uuid != -1)
+                    m_files.insert(uuid, path);
+                const QPixmap shown = QPixmap::fromImage(prepared.display);
+                if (!shown.isNull() && uuid != -1)
+                    QPixmapCache::insert(displayKey(uuid, siteType), shown);
+                if (guard)
+                    done(shown);
+            },
+            Qt::QueuedConnection);
+    });
+}
