@@ -52,7 +52,7 @@ STEPS=(
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|pending|The paste dialog for the demo playlist"
     "browser|pending|The built-in browser on a demo page with its parse panel"
-    "settings|pending|Settings tabs"
+    "settings|on|Settings tabs"
     "login|pending|Log-in window"
     "about|pending|About"
     "offline-home|pending|Home page with the services down: network error with Retry"
@@ -64,7 +64,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     if [ "$BUILD_FIRST" = 1 ]; then
         "$ROOT/scripts/deps.sh"
         [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        cmake --build "$BUILD" --target tunebrook tunebrook-demosite
+        cmake --build "$BUILD" --target tunebrook tunebrook-demosite tunebrook-tour-login
     fi
     args=(--no-build --build-dir "$BUILD")
     [ "$MODE" = e2e ] && args+=(--e2e)
@@ -257,6 +257,55 @@ step_paste_offer() {
     to_clipboard "$SITE_URL/playlist?list=PLdemo45"
     sleep 1
     shot paste-offer "$MAIN_WINDOW"
+}
+
+# The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
+# margin; the navigation entries are 38 px apart from y 79, the close button sits 20 px from the top right.
+open_settings() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Return
+    SETTINGS_WINDOW=$(wait_window Settings 10)
+    local WIDTH
+    eval "$(xdotool getwindowgeometry --shell "$SETTINGS_WINDOW" | grep '^WIDTH=')"
+    SETTINGS_MARGIN=$(((WIDTH - 660) / 2))
+    sleep 0.5
+}
+
+settings_tab() {
+    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 86)) $((SETTINGS_MARGIN + 79 + 38 * $1))
+    sleep 0.5
+}
+
+close_settings() {
+    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 640)) $((SETTINGS_MARGIN + 20))
+    sleep 0.5
+    xdotool search --onlyvisible --name "^Settings\$" >/dev/null 2>&1 && fail "the settings dialog did not close"
+    return 0
+}
+
+step_settings() {
+    open_settings
+    shot settings-general "$SETTINGS_WINDOW"
+    settings_tab 1
+    shot settings-download "$SETTINGS_WINDOW"
+    # Logged out, the Account entry is gone and Notification takes its place.
+    settings_tab 2
+    shot settings-notification "$SETTINGS_WINDOW"
+    close_settings
+    # A remembered log-in to the demo site's services, and the program started again logs in by itself.
+    stop_process "$PROGRAM_PID"
+    local environment=()
+    mapfile -t environment <"$WORK/home/program.env"
+    env "${environment[@]}" "$BUILD/tests/tunebrook-tour-login" || fail "no remembered log-in"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "[use Token]" 20
+    sleep 2
+    open_settings
+    settings_tab 2
+    shot settings-account "$SETTINGS_WINDOW"
+    close_settings
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "engine/search.h"
 #include "remote/appurl.h"
 #include "remote/user.h"
+#include "settings/settingdialog.h"
 #include "shell/remoteserverreplies.h"
 #include "shell/webpagemessages.h"
 #include "ui_mainmidwidget.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr int kLibraryRequestDelayMs = 500;
 constexpr int kDownloadingClickArea = 8;
 constexpr int kDownloadedClickArea = 9;
+constexpr int kSettingDialogRaise = 24;
 
 struct NavigationEntry
 {
@@ -117,6 +119,8 @@ void MainMidWidget::connectServices()
     connect(pages, &Pages::sSearchPlaylistUrl, this, &MainMidWidget::updateSearchKeyWord);
     connect(pages, &Pages::sGotoHome, this, &MainMidWidget::onGotoHome);
     connect(pages, &Pages::sGotoDownloaded, this, &MainMidWidget::onGotoDownloaded);
+    connect(pages, &Pages::sShowSettingPage, this, &MainMidWidget::onSettingPageShow);
+    connect(m_dataManage, &DataManage::sShowSettingPage, this, &MainMidWidget::onSettingPageShow);
     CefCookiesManage *cookies = CefCookiesManage::instance();
     connect(cookies, &CefCookiesManage::toPage, this, &MainMidWidget::onToPage);
     connect(cookies, &CefCookiesManage::toDownloadingWindow, this, &MainMidWidget::onGotoDownloading);
@@ -456,4 +460,21 @@ void MainMidWidget::shutdown()
     bridge->stopNotifyWorker();
     bridge->closeAllViews();
     deleteLater();
+}
+
+void MainMidWidget::onSettingPageShow()
+{
+    if (m_settingDialog) {
+        m_settingDialog->raise();
+        m_settingDialog->activateWindow();
+        return;
+    }
+    // Held locally as well: the main area may be gone when the modal run returns.
+    QPointer<SettingDialog> dialog = new SettingDialog(this);
+    m_settingDialog = dialog;
+    const QPoint corner(width() / 2 - dialog->width() / 2, height() / 2 - dialog->height() / 2 - kSettingDialogRaise);
+    dialog->move(mapToGlobal(corner));
+    dialog->showGeneralPage();
+    dialog->exec();
+    delete dialog;
 }

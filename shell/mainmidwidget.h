@@ -16,6 +16,7 @@ class DataManage;
 class HowToDownload10;
 class QAbstractButton;
 class RemoteServerReplies;
+class SettingDialog;
 class WebPageMessages;
 
 namespace Ui {
@@ -102,6 +103,8 @@ public slots:
     void onShowBallAnimation(QPoint point);
     void onSearchKeyword(const QString &keyword);
     void onWebJsNotify(const QString &key, const QJsonValue &value);
+    // Runs the settings dialog on its General page; a second request while it is open only raises it.
+    void onSettingPageShow();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -128,6 +131,7 @@ private:
     CefViewWidget *m_toPageView = nullptr;
     WebPageMessages *m_webPageMessages;
     QPointer<QWidget> m_frameWindow;
+    QPointer<SettingDialog> m_settingDialog;
     QString m_lastSearchKeyword;
 };
 

@@ -124,6 +124,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
+    connect(m_ui->titlewd, &MainTitleWd::sShowSettingPage, m_ui->mainMidWd, &MainMidWidget::onSettingPageShow);
 
     connect(m_ui->playerwd, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
     connect(m_ui->playerwd, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
