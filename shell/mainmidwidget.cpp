@@ -28,6 +28,7 @@
 
 #include <QJsonObject>
 #include <QResizeEvent>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,6 +38,8 @@ QPointer<MainMidWidget> g_mainMidWidget;
 namespace {
 
 constexpr int kLibraryRequestDelayMs = 500;
+constexpr int kMissingRemovalDelayMs = 1000;
+constexpr int kInvalidFilesPeriodMs = 60000;
 constexpr int kDownloadingClickArea = 8;
 constexpr int kDownloadedClickArea = 9;
 constexpr int kSettingDialogRaise = 24;
@@ -113,6 +116,9 @@ void MainMidWidget::connectPages()
 void MainMidWidget::connectServices()
 {
     connect(m_dataManage, &DataManage::sAllTaskComplete, this, &MainMidWidget::onAllTaskFinished);
+    connect(m_dataManage, &DataManage::sAllLibraryData, this, &MainMidWidget::onAllLibraryData);
+    connect(&m_invalidFilesTimer, &QTimer::timeout, this, &MainMidWidget::onCheckInvalidFiles);
+    m_invalidFilesTimer.start(kInvalidFilesPeriodMs);
     connect(m_dataManage, &DataManage::sShowBallAnimation, this, &MainMidWidget::onShowBallAnimation);
     Pages *pages = Pages::instance();
     connect(pages, &Pages::sBrowseFirstPage, this, &MainMidWidget::onViewBrowserFirstPage);
@@ -385,6 +391,42 @@ void MainMidWidget::onDownloadingCountChanged(int count)
 {
     m_downloadingCount = count;
     m_badge.show(count, HiveTranslatorManage::instance()->language());
+}
+
+void MainMidWidget::onAllLibraryData(const QVector<LibraryItemPtr> &vec)
+{
+    QVector<LibraryItemPtr> unfinished;
+    for (const LibraryItemPtr &item : vec) {
+        if (item->isDownloading())
+            unfinished << item;
+    }
+    m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(unfinished);
+    // A stat per file can take long on a slow or network disk: the split runs on a pool thread.
+    QPointer<MainMidWidget> self(this);
+    QThreadPool::globalInstance()->start([self, vec] {
+        QVector<LibraryItemPtr> present;
+        QVector<LibraryItemPtr> missing;
+        for (const LibraryItemPtr &item : vec)
+            (item->fileExists() ? present : missing) << item;
+        QMetaObject::invokeMethod(
+            DataManage::instance(),
+            [self, present, missing] {
+                if (!self)
+                    return;
+                self->m_ui->main_downloadedwd->onAllLibraryData(present);
+                QTimer::singleShot(kMissingRemovalDelayMs, self, [missing] {
+                    DataManage::instance()->onLibraryData_GetDownloadedCallback(missing);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainMidWidget::onCheckInvalidFiles()
+{
+    // Files of a download in progress come and go; the check waits for a quiet queue.
+    if (m_downloadingCount == 0)
+        m_ui->main_downloadedwd->removeInvalidItems();
 }
 
 void MainMidWidget::onAllTaskFinished()

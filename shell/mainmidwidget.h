@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/languagenotify.h"
+#include "data/libraryitem.h"
 #include "shell/downloadingbadge.h"
 #include "shell/pagehistory.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonValue>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class BallWd;
@@ -103,6 +105,9 @@ public slots:
     void onShowBallAnimation(QPoint point);
     void onSearchKeyword(const QString &keyword);
     void onWebJsNotify(const QString &key, const QJsonValue &value);
+    // The rows read at start: unfinished ones to the queue page, present files to the library, the rest removed.
+    void onAllLibraryData(const QVector<LibraryItemPtr> &vec);
+    void onCheckInvalidFiles();
     // Runs the settings dialog on its General page; a second request while it is open only raises it.
     void onSettingPageShow();
 
@@ -133,6 +138,7 @@ private:
     QPointer<QWidget> m_frameWindow;
     QPointer<SettingDialog> m_settingDialog;
     QString m_lastSearchKeyword;
+    QTimer m_invalidFilesTimer;
 };
 
 // The one main area, for the notices that open a page; null before it is built and after it is gone.

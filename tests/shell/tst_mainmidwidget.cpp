@@ -2,6 +2,7 @@
 // download-complete notice, the lazily made products view and the quit step.
 
 #include "shellfixture.h"
+#include "libraryfixture.h"
 
 #include "app/hivetranslatormanage.h"
 #include "browser/cefbridge.h"
@@ -9,10 +10,13 @@
 #include "browser/cefviewwidget.h"
 #include "browser/webviewfactory.h"
 #include "data/config.h"
+#include "data/database.h"
+#include "data/storagepath.h"
 #include "data/pages.h"
 #include "dialogs/downloadcompletetips.h"
 #include "dialogs/howtodownloadforsites10.h"
 #include "downloads/downloadingwd.h"
+#include "library/downloadedmainwd.h"
 #include "engine/datamanage.h"
 #include "shell/erasewatermarkwd.h"
 #include "shell/mainmidwidget.h"
@@ -20,6 +24,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
@@ -334,6 +340,56 @@ private slots:
         QVERIFY(CefBridge::instance()->notifyWorkerStopped());
         QTRY_VERIFY(!area);
         QVERIFY(!g_mainMidWidget);
+    }
+
+    // Start-up rows: unfinished ones to the queue page, present files to the library, missing finished ones out of
+    // the library in one batch; the minute's check waits while anything downloads.
+    void startUpRowsAndTheMinuteCheck()
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Music/Start/");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("music")));
+        const int locationId = StoragePath::instance()->setGlobalLocation(folder);
+        QVector<LibraryFixtureRow> rows;
+        const auto row = [&](int fileId, int kind, bool onDisk) {
+            LibraryFixtureRow fixture;
+            fixture.fileId = fileId;
+            fixture.kind = kind;
+            fixture.locationId = locationId;
+            fixture.relativepath = QStringLiteral("music/%1.mp3").arg(fileId);
+            rows << fixture;
+            if (onDisk)
+                QFile(folder + fixture.relativepath).open(QIODevice::WriteOnly);
+        };
+        for (int fileId : { 9001, 9002, 9003 })
+            row(fileId, LibraryItem::KindMusic, true);
+        for (int fileId : { 9004, 9005 })
+            row(fileId, LibraryItem::KindMusic, false);
+        row(9006, LibraryItem::KindMusic | LibraryItem::KindDownloading, false);
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
+        const QVector<LibraryItemPtr> items = Database::instance()->libraryItemsBySql(
+            Database::libraryItemQuery() + QStringLiteral(" AND insert_time >= 9001 ORDER BY insert_time DESC"));
+        QCOMPARE(items.size(), 6);
+
+        auto *library = m_area->findChild<DownloadedMainWd *>();
+        QSignalSpy queued(m_area->findChild<DownloadingWd *>(), &DownloadingWd::sDownloadingCountChanged);
+        QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItems);
+        emit DataManage::instance()->sAllLibraryData(items);
+        QVERIFY(!queued.isEmpty());
+        QCOMPARE(queued.last().first().toInt(), 1);
+        QTRY_COMPARE(library->itemCount(), 3);
+        QTRY_COMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().first().value<QVector<int>>(), (QVector<int> { 9005, 9004 }));
+
+        QVERIFY(QFile::remove(folder + QStringLiteral("music/9002.mp3")));
+        m_area->onDownloadingCountChanged(1);
+        m_area->onCheckInvalidFiles();
+        QTest::qWait(200);
+        QCOMPARE(removed.count(), 1);
+        m_area->onDownloadingCountChanged(0);
+        m_area->onCheckInvalidFiles();
+        QTRY_COMPARE(removed.count(), 2);
+        QCOMPARE(removed.last().first().value<QVector<int>>(), QVector<int> { 9002 });
+        QTRY_COMPARE(library->itemCount(), 2);
     }
 
 private:
