@@ -351,6 +351,10 @@ private slots:
         m_host->resize(1000, 700);
         area->resize(1000, 700);
         m_host->hide(); // in the tray
+        // The main area reads the whole library half a second after it is made; the downloads start after that,
+        // so the items they finish are the ones the manager holds.
+        QSignalSpy libraryRead(DataManage::instance(), &DataManage::sAllLibraryData);
+        QVERIFY(libraryRead.wait(5000));
         DataManage *manager = DataManage::instance();
         QVector<LibraryItemPtr> items;
         for (int i = 0; i < 2; ++i) {
