@@ -1,40 +1,177 @@
 #include "pasteurldialog.h"
 
-#include <QDialogButtonBox>
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include "app/appinfo.h"
+#include "app/filenames.h"
+#include "app/fileutils.h"
+#include "app/ganalytics.h"
+#include "app/languagetable.h"
+#include "app/textmetrics.h"
+#include "data/config.h"
+#include "data/storagepath.h"
+#include "dialogs/diskfulldialog.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "engine/pastedlinks.h"
+#include "engine/playlistloadmananger.h"
+#include "home/formatqualitytable.h"
+#include "home/playlistbox.h"
+#include "platform/systeminfo.h"
+#include "ui_pasteurldialog.h"
+#include "widgets/ballwd.h"
+#include "widgets/bubbletipswidget.h"
+#include "widgets/mainwindowhook.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFileDialog>
+#include <QJsonObject>
+#include <QSet>
+#include <QTimer>
 
 namespace {
 
+constexpr int kReadyAfterMs = 100;
+constexpr int kCaptionHeight = 596;
+constexpr int kLocationWidth = 290;
+const char kAccent[] = "rgba(28, 141, 252, 1)";
+const char kPaleAccent[] = "rgba(28, 141, 252, 0.3)";
+const char kPlaylistMarker[] = "&PellmarkList=1";
+const char kShortLinkHost[] = "youtu.be/";
+const char kWatchLinkHost[] = "www.youtube.com/watch?v=";
+
 int g_openDialogs = 0;
+
+QString systemFolderChooser(QWidget *parent, const QString &title, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
+}
+
+void engineParse(const PasteUrlDialog::ParseRequest &request)
+{
+    Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality, request.subtitleFormat,
+                                       request.subtitleLanguage, request.folder, false, request.idText);
+}
+
+PasteUrlDialog::ParseSender &parseSender()
+{
+    static PasteUrlDialog::ParseSender sender = &engineParse;
+    return sender;
+}
+
+PasteUrlDialog::FolderChooser &folderChooser()
+{
+    static PasteUrlDialog::FolderChooser chooser = &systemFolderChooser;
+    return chooser;
+}
+
+QString listLook(const QString &objectName)
+{
+    return QStringLiteral(
+               "QComboBox#%1 { background-color: #F1F4F8; color: #101417; border-radius: 4px; padding-left: 12px; "
+               "font-size: 14px;  font-weight: 460;line-height:20px;} QComboBox#%1::drop-down { border-width: 0px; "
+               "border-image:url(:/image/paste_url/dropdown.png);width: 16px;height:16px; margin-right: 6px; "
+               "margin-top : 6px; } QComboBox#%1 QListView { background-color: #FFF; border:1px solid #DEE3EF; "
+               "font-size: 14px; border-radius: 4px; margin: 5px 0 0 0;} QComboBox#%1 QListView::item { height: "
+               "28px; padding: 0 15px 0 9px; color: #101417; border-top-left-radius: 4px; border-top-right-radius: "
+               "4px; border-bottom: 1px solid rgba(0,0,0,0.05); } QComboBox#%1 QListView::item:selected { "
+               "background-color: #F1F4F8;}")
+        .arg(objectName);
+}
+
+// The first row with the code, row 0 when none has it.
+int rowOrFirst(const LanguageTable &table, const QString &code)
+{
+    return qMax(0, table.rowOfCode(code));
+}
+
+QStringList withoutRepeats(const QStringList &links)
+{
+    QStringList unique;
+    QSet<QString> seen;
+    for (const QString &link : links) {
+        if (!seen.contains(link)) {
+            seen.insert(link);
+            unique << link;
+        }
+    }
+    return unique;
+}
+
+bool isEditionWithoutSubtitles(const QString &appName)
+{
+    return appName == QLatin1String("Ospreyal") || appName == QLatin1String("Larkwen");
+}
 
 } // namespace
 
 PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     : BaseDialog(parent, true)
-    , m_urlEdit(new QPlainTextEdit(contentFrame()))
+    , m_ui(new Ui::PasteUrlDialog)
 {
-    ++g_openDialogs;
-    setObjectName(QStringLiteral("PasteUrlDialog"));
-    setWindowTitle(tr("Paste URL"));
-    setCaptionText(tr("Paste URL"));
+    setWindowFlags(windowFlags() | Qt::Popup);
+    setCaptionVisible(false);
     setDraggable(true);
-    setDialogKeysEnabled(true);
-    auto *layout = new QVBoxLayout(contentFrame());
-    layout->setContentsMargins(24, 12, 24, 20);
-    m_urlEdit->setPlaceholderText(tr("Paste one or more links here"));
-    m_urlEdit->setMinimumSize(480, 120);
-    layout->addWidget(m_urlEdit);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, contentFrame());
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    contentFrame()->adjustSize();
+    setCaptionHeight(kCaptionHeight);
+    m_ui->setupUi(contentFrame());
     adjustToContent();
+    setCaptionText(tr("Parse URL"));
+    setWindowTitle(tr("Parse URL"));
+    setBorderRadius(8);
+    centerOnParent(false);
+    contentFrame()->setStyleSheet(QStringLiteral("QFrame#baseMainFrame{ background: #FFFFFF;}"));
+    const QString appName = AppInfo::instance()->appName();
+    if (appName == QLatin1String("Ospreyal"))
+        m_ui->widget_9->hide();
+    m_ui->parseLocationBtn->setStyleSheet(
+        QStringLiteral("border-radius: 4px;font-size: 14px;color: #1C8DFC;padding: 0 10px;color:%1")
+            .arg(QLatin1String(kAccent)));
+    ++g_openDialogs;
+
+    bool subtitleLanguageWasStored = true;
+    fillLanguageLists(&subtitleLanguageWasStored);
+    if (!subtitleLanguageWasStored)
+        Config::instance()->setPasteUrlLang(
+            subtitleLanguageTable.codeOfRow(m_ui->parseSubtitlesLangCombo->currentIndex()));
+    m_ui->parseAutoCheck->setChecked(!Config::instance()->pasteUrlNoAutoClipboard());
+    m_downloadFolder = StoragePath::instance()->currentLocationNative();
+    setLocationText(m_downloadFolder);
+
+    connect(m_ui->parseDownloadBtn, &QPushButton::clicked, this, &PasteUrlDialog::onDownloadClicked);
+    connect(m_ui->parseFormatCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PasteUrlDialog::onFormatIndexChange);
+    connect(m_ui->parseQualityCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PasteUrlDialog::onQualityIndexChange);
+    connect(m_ui->audioTrackCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PasteUrlDialog::onAudioTrackIndexChange);
+    connect(m_ui->parseSubtitlesLangCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PasteUrlDialog::onSubtitlesLangIndexChange);
+    connect(m_ui->parseLocationBtn, &QPushButton::clicked, this, &PasteUrlDialog::onLocationBtnClicked);
+    connect(m_ui->parseUrlTextEdit, &QTextEdit::textChanged, this, &PasteUrlDialog::onUrlTextEditChanged);
+    connect(m_ui->parseAutoCheck, &QPushButton::toggled, this, &PasteUrlDialog::onParseAutoCheckToggled);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &PasteUrlDialog::onClose);
+    m_ui->parseSubtitlesCheckLabel->installEventFilter(this);
+    m_ui->parseAutoCheckLabel->installEventFilter(this);
+
+    fillFormatCombo(FormatQualityTable::build(tr("Best")));
+    onUrlTextEditChanged();
+    QTimer::singleShot(kReadyAfterMs, this, [this] { m_ready = true; });
+    GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("paste_url_popup"),
+                                      QStringLiteral("file_type"), Config::instance()->pasteUrlFormat().toUpper());
+    applyLooks();
+    createQualityBubble(parent);
+    if (isEditionWithoutSubtitles(appName))
+        m_ui->widget_2->hide();
 }
 
 PasteUrlDialog::~PasteUrlDialog()
 {
     --g_openDialogs;
+    delete m_ui;
+}
+
+void PasteUrlDialog::setParseSender(ParseSender sender)
+{
+    parseSender() = sender ? std::move(sender) : ParseSender(&engineParse);
 }
 
 bool PasteUrlDialog::isOpen()
@@ -42,12 +179,387 @@ bool PasteUrlDialog::isOpen()
     return g_openDialogs > 0;
 }
 
+void PasteUrlDialog::setFolderChooser(FolderChooser chooser)
+{
+    folderChooser() = chooser ? std::move(chooser) : FolderChooser(&systemFolderChooser);
+}
+
+void PasteUrlDialog::fillLanguageLists(bool *subtitleLanguageWasStored)
+{
+    Config *config = Config::instance();
+    QString subtitleLanguage = config->pasteUrlLang();
+    *subtitleLanguageWasStored = !subtitleLanguage.isEmpty();
+    if (subtitleLanguage.isEmpty()) {
+        subtitleLanguage = subtitleLanguageTable.codeForLocale(QLocale());
+        qInfo().noquote() << "[SystemLocaleLanguage]" << subtitleLanguage;
+    }
+    const QString audioTrack = config->pasteAudioTrackLanguage();
+    m_ui->parseSubtitlesLangCombo->addItems(subtitleLanguageTable.displayNames());
+    m_ui->parseSubtitlesLangCombo->setCurrentIndex(rowOrFirst(subtitleLanguageTable, subtitleLanguage));
+    m_ui->audioTrackCombo->addItems(audioLanguageTable.displayNames());
+    const int audioRow = rowOrFirst(audioLanguageTable, audioTrack);
+    m_ui->audioTrackCombo->setCurrentIndex(audioRow);
+    m_audioTrackName = audioRow == 0 ? QString() : m_ui->audioTrackCombo->itemText(audioRow);
+}
+
+void PasteUrlDialog::applyLooks()
+{
+    m_ui->parseDownloadBtn->setStyleSheet(
+        QStringLiteral("QPushButton#parseDownloadBtn {background: %1; border-radius: 6px; padding: 12 24px; font-size: "
+                       "20px; font-weight: 460; line-height: 22px; color: #FFFFFF; } "
+                       "QPushButton#parseDownloadBtn:disabled {background: %2; }")
+            .arg(QLatin1String(kAccent), QLatin1String(kPaleAccent)));
+    for (StdIconDropdown *list :
+         { m_ui->parseFormatCombo, m_ui->parseQualityCombo, m_ui->parseSubtitlesLangCombo, m_ui->audioTrackCombo })
+        list->setStyleSheet(listLook(list->objectName()));
+    QPalette palette = m_ui->parseUrlTextEdit->palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Text, QColor(16, 20, 23));
+        palette.setColor(group, QPalette::Base, QColor(234, 239, 243));
+        palette.setColor(group, QPalette::Button, QColor(234, 239, 243));
+        palette.setColor(group, QPalette::PlaceholderText, QColor(156, 156, 156, 128));
+    }
+    m_ui->parseUrlTextEdit->setPalette(palette);
+}
+
+void PasteUrlDialog::createQualityBubble(QWidget *parent)
+{
+    // The bubble belongs to the window around the opener; a top-level opener (or none) keeps it itself.
+    QWidget *owner = parent ? parent->parentWidget() : nullptr;
+    if (!owner)
+        owner = parent ? parent : this;
+    m_qualityBubble = new BubbleTipsWidget(owner, false);
+    m_qualityBubble->setAnchor(m_ui->help_btn);
+    m_qualityBubble->setArrow(BubbleTipsWidget::ArrowTop, 0.46);
+    m_qualityBubble->setTipText(
+        tr("If the selected quality is unavailable, files will be saved in the most similar quality present."),
+        QColor(255, 255, 255, 255));
+    m_qualityBubble->setTextWidth(288);
+    // An owner outside the dialog outlives it; the bubble must not stay behind pointing at nothing.
+    if (owner != this)
+        connect(this, &QObject::destroyed, m_qualityBubble, &QObject::deleteLater);
+}
+
 void PasteUrlDialog::setUrlText(const QString &text)
 {
-    m_urlEdit->setPlainText(text);
+    m_ui->parseUrlTextEdit->setPlainText(text);
 }
 
 QString PasteUrlDialog::urlText() const
 {
-    return m_urlEdit->toPlainText();
+    return m_ui->parseUrlTextEdit->toPlainText();
+}
+
+void PasteUrlDialog::setLocationText(const QString &folder)
+{
+    m_ui->parseLocationEdit->setText(elideTextMiddle(folder, m_ui->parseLocationEdit->font(), kLocationWidth));
+    m_ui->parseLocationEdit->repaint();
+}
+
+// Formats and qualities
+
+void PasteUrlDialog::fillFormatCombo(const QJsonArray &table)
+{
+    m_formats = table;
+    m_ui->parseFormatCombo->clear();
+    int selected = 0;
+    for (int i = 0; i < table.size(); ++i) {
+        const QString name = table.at(i).toObject().value(QStringLiteral("name")).toString();
+        m_ui->parseFormatCombo->addItem(name);
+        if (name == Config::instance()->pasteUrlFormat())
+            selected = i;
+    }
+    m_ui->parseFormatCombo->setCurrentIndex(selected);
+}
+
+void PasteUrlDialog::onFormatIndexChange(int nIndex)
+{
+    const bool exists = nIndex >= 0 && nIndex < m_formats.size();
+    if (exists) {
+        const QJsonObject entry = m_formats.at(nIndex).toObject();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        if (m_ready && name != Config::instance()->pasteUrlFormat())
+            Config::instance()->setPasteUrlFormat(name);
+        m_qualities = entry.value(QStringLiteral("quality")).toArray();
+        m_mediaKind = FormatQualityTable::mediaKindOfType(entry.value(QStringLiteral("type")).toString(), m_mediaKind);
+    }
+    QComboBox *list = m_ui->parseQualityCombo;
+    disconnect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PasteUrlDialog::onQualityIndexChange);
+    list->clear();
+    const auto reconnect = [this, list] {
+        connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PasteUrlDialog::onQualityIndexChange);
+    };
+    if (!exists) {
+        reconnect();
+        return;
+    }
+    const int stored = Config::instance()->pasteUrlQuality().toInt();
+    bool storedFound = false;
+    m_selectedQualityIndex = -1;
+    for (int k = 0; k < m_qualities.size(); ++k) {
+        const QJsonObject quality = m_qualities.at(k).toObject();
+        const int value = quality.value(QStringLiteral("value")).toString().toInt();
+        const bool isStored = value == stored;
+        if (isStored
+            || (!storedFound && m_selectedQualityIndex < 0 && value <= FormatQualityTable::kHighestDefaultQuality)) {
+            storedFound = storedFound || isStored;
+            m_selectedQualityIndex = k;
+            m_lastQualityIndex = k;
+            m_quality = value;
+        }
+        list->addItem(quality.value(QStringLiteral("name")).toString());
+    }
+    reconnect();
+    list->setCurrentIndex(-1);
+    list->setCurrentIndex(m_selectedQualityIndex);
+}
+
+void PasteUrlDialog::onQualityIndexChange(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_qualities.size()) {
+        m_ui->parseQualityCombo->setCurrentIndex(m_lastQualityIndex);
+        return;
+    }
+    m_lastQualityIndex = nIndex;
+    const QString value = m_qualities.at(nIndex).toObject().value(QStringLiteral("value")).toString();
+    m_quality = value.toInt();
+    if (m_ready)
+        Config::instance()->setPasteUrlQuality(value);
+}
+
+void PasteUrlDialog::onSubtitlesLangIndexChange(int nIndex)
+{
+    if (m_ready)
+        Config::instance()->setPasteUrlLang(subtitleLanguageTable.codeOfRow(nIndex));
+}
+
+void PasteUrlDialog::onAudioTrackIndexChange(int nIndex)
+{
+    const QString code = audioLanguageTable.codeOfRow(nIndex);
+    Config::instance()->setPasteAudioTrackLanguage(code);
+    m_audioTrackName = audioLanguageTable.rowOfCode(code) == 0 ? QString() : audioLanguageTable.displayNameOfCode(code);
+}
+
+// The link check and the other choices
+
+void PasteUrlDialog::onUrlTextEditChanged()
+{
+    const QString text = m_ui->parseUrlTextEdit->toPlainText();
+    if (text.isEmpty()) {
+        m_ui->parseDownloadBtn->setEnabled(false);
+        m_ui->parseNoticeLink_1->clear();
+        return;
+    }
+    QString firstListUrl;
+    const bool usable = !splitPastedUrlsSimple(text, &firstListUrl).isEmpty() || !firstListUrl.isEmpty();
+    m_ui->parseDownloadBtn->setEnabled(usable);
+    if (usable) {
+        m_ui->parseNoticeLink_1->clear();
+        return;
+    }
+    m_ui->parseNoticeLink_1->setText(tr("No valid URL"));
+    m_ui->parseNoticeLink_1->setStyleSheet(
+        QStringLiteral("font-size: 12px; font-weight: 400; color: #FF5555;line-height: 18px;"));
+}
+
+void PasteUrlDialog::onLocationBtnClicked()
+{
+    const QString chosen = folderChooser()(this, tr("Select Save Location"), m_downloadFolder);
+    if (chosen.isEmpty())
+        return;
+    // Linux paths keep their "/" separators throughout.
+    const QString folder = chosen + QStringLiteral("/");
+    StoragePath::instance()->setGlobalLocation(folder);
+    m_downloadFolder = folder;
+    setLocationText(m_downloadFolder);
+}
+
+void PasteUrlDialog::onParseAutoCheckToggled(bool flag)
+{
+    Config::instance()->setPasteUrlNoAutoClipboard(!flag);
+}
+
+void PasteUrlDialog::onParseSubtitlesCheckToggled(bool flag)
+{
+    Config::instance()->setPasteUrlNoSubtitles(!flag);
+}
+
+void PasteUrlDialog::onClose()
+{
+    reject();
+}
+
+void PasteUrlDialog::onNoticeLinkClicked()
+{
+    if (m_adultNotice)
+        DataManage::instance()->browseAdultPage();
+    else
+        DataManage::instance()->viewLink(m_noticeLink);
+    close();
+}
+
+bool PasteUrlDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->parseAutoCheckLabel && event->type() == QEvent::MouseButtonPress)
+        m_ui->parseAutoCheck->toggle();
+    return BaseDialog::eventFilter(watched, event);
+}
+
+void PasteUrlDialog::resizeEvent(QResizeEvent *event)
+{
+    m_ui->closeBtn->move(width() - 75, 15);
+    BaseDialog::resizeEvent(event);
+}
+
+// Members the program does not call yet
+
+void PasteUrlDialog::setSiteName(const QString &site)
+{
+    m_siteName = site;
+    const bool shortLayout = site == QLatin1String("instagram");
+    m_ui->optionsWidget->setVisible(!shortLayout);
+    resize(width(), shortLayout ? 347 : 540);
+}
+
+void PasteUrlDialog::setTitleText(const QString &text)
+{
+    setCaptionText(text);
+    m_ui->parseTipsLabel->setText(text);
+}
+
+void PasteUrlDialog::setUrlPlaceholder(const QString &text)
+{
+    m_ui->parseUrlTextEdit->setPlaceholderText(text);
+}
+
+void PasteUrlDialog::setAdvancedTitleHidden(bool hidden)
+{
+    m_ui->label_4->setVisible(!hidden);
+}
+
+void PasteUrlDialog::setSubtitlesOptionHidden(bool hidden)
+{
+    m_ui->parseSubtitlesCheckLabel->setVisible(!hidden);
+}
+
+// Download
+
+QString PasteUrlDialog::targetFolder()
+{
+    const QString storage = StoragePath::storageFolder();
+    if (m_downloadFolder == storage)
+        return storage;
+    ensureDir(m_downloadFolder);
+    return normalizeFolderPath(m_downloadFolder);
+}
+
+bool PasteUrlDialog::passesDiskCheck(const QString &folder)
+{
+    if (DiskFullDialog::isOpen() || freeDiskSpace(folder) || Config::instance()->diskFullNeverShow())
+        return true;
+    DiskFullDialog question(nullptr);
+    if (question.exec() != 1)
+        return true;
+    emit sShowSettingPage();
+    reject();
+    return false;
+}
+
+void PasteUrlDialog::splitUrls(const QString &text, QStringList &singleUrls, QStringList &playlistUrls)
+{
+    QStringList mixedUrls;
+    singleUrls = splitPastedUrls(text, playlistUrls, mixedUrls);
+    mixedUrls = withoutRepeats(mixedUrls);
+    if (mixedUrls.isEmpty())
+        return;
+    PlaylistBox question(nullptr);
+    question.setUrl(mixedUrls.size() == 1 ? mixedUrls.first() : QString());
+    accept();
+    const bool wholePlaylist = question.exec() == QDialog::Accepted;
+    for (const QString &link : qAsConst(mixedUrls)) {
+        if (wholePlaylist)
+            playlistUrls << link + QLatin1String(kPlaylistMarker);
+        else
+            singleUrls << link;
+    }
+}
+
+void PasteUrlDialog::onDownloadClicked()
+{
+    qInfo() << "Download ";
+    const QString folder = targetFolder();
+    const QString text = m_ui->parseUrlTextEdit->toPlainText().simplified();
+    if (text.isEmpty() || !passesDiskCheck(folder))
+        return;
+    QStringList singleUrls;
+    QStringList playlistUrls;
+    splitUrls(text, singleUrls, playlistUrls);
+    if (singleUrls.isEmpty() && playlistUrls.isEmpty())
+        return;
+    for (QString &link : singleUrls)
+        link.replace(QLatin1String(kShortLinkHost), QLatin1String(kWatchLinkHost));
+    startPlaylists(playlistUrls);
+    singleUrls = withoutRepeats(singleUrls);
+    if (!singleUrls.isEmpty()) {
+        startSingles(singleUrls, folder);
+        flyBall();
+        accept();
+        qInfo() << "Parse Window end";
+        return;
+    }
+    accept();
+}
+
+void PasteUrlDialog::startPlaylists(const QStringList &playlistUrls)
+{
+    const QString format = Config::instance()->pasteUrlFormat();
+    for (int i = 0; i < playlistUrls.size(); ++i) {
+        qInfo().noquote() << "[PasteUrlDialog] playlist" << playlistUrls.at(i);
+        PlaylistLoadMananger::instance()->addPlaylist(playlistUrls.at(i), i == 0, m_pastePoint, LibraryItemPtr(),
+                                                      format);
+    }
+}
+
+void PasteUrlDialog::startSingles(const QStringList &singleUrls, const QString &folder)
+{
+    const FormatQualityTable::DownloadValues values = FormatQualityTable::downloadValues(m_mediaKind, m_quality);
+    qInfo("[Download] %d %d", m_quality, 0);
+    const QString language = Config::instance()->pasteUrlLang();
+    const bool subtitles = language != QLatin1String("none");
+    const QString subtitleLanguage = subtitles ? language : QString();
+    QString subtitleFormat;
+    if (subtitles) {
+        subtitleFormat = m_mediaKind == FormatQualityTable::Video ? QStringLiteral("vtt") : QStringLiteral("lrc");
+        qInfo().noquote() << "Download format"
+                          << "Download lang:" + language + " format: " + subtitleFormat;
+    }
+    DataManage *manager = DataManage::instance();
+    for (const QString &link : singleUrls) {
+        if (link.isEmpty())
+            continue;
+        const LibraryItemPtr item
+            = manager->insertLibrary(QString(), QString(), m_quality, 0, 0, link, 0, QString(), QString(), link,
+                                     values.extension, folder, values.libraryKind, 1, QString(), false, QString());
+        if (!item)
+            continue;
+        emit manager->sInsertLibraryItem(item);
+        QString idText = QString::number(item->fileId);
+        if (m_audioTrackName.isEmpty()) {
+            GAnalytics::instance()->sendEvent(QStringLiteral("dl_original_audio"));
+        } else {
+            idText += QStringLiteral("#audiotrack:") + m_audioTrackName;
+            GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
+        }
+        parseSender()({ values.engineType, link, m_quality, subtitleFormat, subtitleLanguage, folder, idText });
+    }
+}
+
+void PasteUrlDialog::flyBall()
+{
+    if (!g_mainWindow)
+        return;
+    QPoint end;
+    if (QMetaObject::invokeMethod(g_mainWindow, "redBallAnimationEndPoint", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QPoint, end)))
+        BallWd::flyTo(end, g_mainWindow);
 }

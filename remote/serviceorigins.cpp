@@ -31,3 +31,8 @@ QString networkProbeUrl()
 {
     return originOr("TUNEBROOK_PROBE_URL", "https://www.google.com/");
 }
+
+QString builtInInstallerOrigin()
+{
+    return originOr("TUNEBROOK_INSTALLER_ORIGIN", "https://www.tunebrook.example");
+}

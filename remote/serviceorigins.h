@@ -9,3 +9,4 @@ QString builtInBackendOrigin(); // TUNEBROOK_BACKEND_ORIGIN
 QString builtInWebPageOrigin(); // TUNEBROOK_WEB_ORIGIN
 QString configurationServerOrigin(); // TUNEBROOK_CONFIG_ORIGIN
 QString networkProbeUrl(); // TUNEBROOK_PROBE_URL
+QString builtInInstallerOrigin(); // TUNEBROOK_INSTALLER_ORIGIN: where update packages are fetched

@@ -50,12 +50,18 @@ STEPS=(
     "play|pending|Playing a song: the player bar"
     "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
-    "paste-dialog|pending|The paste dialog for the demo playlist"
+    "paste-dialog|on|The paste dialog for the demo playlist"
+    "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|on|Settings tabs"
     "login|pending|Log-in window"
-    "about|pending|About"
+    "about|on|About, from the option menu"
+    "exit-reminder|on|The exit reminder when the main window is closed"
     "offline-home|pending|Home page with the services down: network error with Retry"
+    "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
+    "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
+    "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
+    "update-failed|on|Check for Updates with the services down: the failure dialog"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -112,11 +118,11 @@ trap cleanup EXIT
 # ---------------------------------------------------------------------------------------------------------------
 # Helpers for the steps.
 
-# start_site up|down: the demo site with the maker's services up or down; prepares $WORK/home for the program.
+# start_site up|down [OPTION...]: the demo site with the maker's services up or down; prepares $WORK/home for the program.
 start_site() {
     stop_process "$SITE_PID"
     rm -f "$WORK/site.out"
-    "$DEMOSITE" --services="$1" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
+    "$DEMOSITE" --services="$1" "${@:2}" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
     SITE_PID=$!
     # The first start makes the media, which takes a while.
     for _ in $(seq 1800); do
@@ -220,14 +226,17 @@ step_start() {
 NAV_X=84
 declare -A NAV_Y=([home]=80 [search]=122 [browse]=164 [downloading]=227 [downloaded]=269)
 OPTION_BUTTON=(894 23)
+CLOSE_BUTTON=(1000 23)
 
-# The first visit to Browse opens the "How to download" guide; a user closes it with its caption's close button.
+# The first visit to Browse opens the supported-sites guide over the window; "Got it!" folds it into the help button.
 close_how_to() {
-    local guide WIDTH
-    guide=$(wait_window "How to download" 10)
-    eval "$(xdotool getwindowgeometry --shell "$guide" | grep '^WIDTH=')"
-    click "$guide" $((WIDTH - 16)) 14
-    xdotool search --onlyvisible --name "^How to download\$" >/dev/null 2>&1 && fail "the guide did not close"
+    local guide WIDTH HEIGHT
+    guide=$(wait_window "How to download from sites" 10)
+    shot shell-pages-sites-guide "$guide"
+    eval "$(xdotool getwindowgeometry --shell "$guide" | grep -E '^(WIDTH|HEIGHT)=')"
+    click "$guide" $((WIDTH / 2)) $(((HEIGHT - 544) / 2 + 491))
+    sleep 1
+    xdotool search --onlyvisible --name "^How to download from sites\$" >/dev/null 2>&1 && fail "the guide did not close"
     return 0
 }
 
@@ -257,6 +266,51 @@ step_paste_offer() {
     to_clipboard "$SITE_URL/playlist?list=PLdemo45"
     sleep 1
     shot paste-offer "$MAIN_WINDOW"
+}
+
+# find_colour WINDOW COLOUR: "X Y" of the first point of the window drawn in the colour (#RRGGBB); empty if none.
+find_colour() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/find.png"
+    convert "$WORK/find.png" txt:- | grep -i -m1 "$2" | sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' || true
+}
+
+# open_paste_dialog: presses the title bar's paste button (drawn in its own blue) and prints the dialog's id.
+PASTE_BLUE="#53AAFF"
+open_paste_dialog() {
+    local point px py
+    point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
+    [ -n "$point" ] || fail "no paste button on the title bar"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px + 10)) $((py + 8))
+    wait_window "Parse URL" 10
+}
+
+# Points in the paste dialog (660 x 596) and the playlist question (552 x 196), without a shadow margin.
+PASTE_DOWNLOAD=(530 549)
+QUESTION_CLIP=(428 165)
+
+# The clipboard still holds the demo playlist: the dialog offers it, and Download hands it to the playlist loader.
+step_paste_dialog() {
+    local dialog
+    dialog=$(open_paste_dialog)
+    shot paste-dialog "$dialog"
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
+}
+
+# A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
+step_paste_question() {
+    local dialog question
+    to_clipboard "$SITE_URL/watch?v=demo-02&list=PLdemo45"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    question=$(wait_window PlaylistBox 10)
+    shot paste-question "$question"
+    click "$question" "${QUESTION_CLIP[@]}"
+    wait_log "Parse Window end" 10
 }
 
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
@@ -308,7 +362,111 @@ step_settings() {
     close_settings
 }
 
+# The option menu's "Check for Updates" (Language, Settings, Help Center, then it), chosen with the keyboard.
+open_update_check() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Down Down Return
+    sleep 0.3
+}
+
+# restart_with SERVICES [OPTION...]: the demo site in this mode and a new program run against it.
+restart_with() {
+    stop_process "$PROGRAM_PID"
+    start_site "$@"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+}
+
+# Points on the update cards (459 x 506): the right and the single button row, the left button.
+UPDATE_RIGHT_BUTTON=(332 424)
+UPDATE_MIDDLE_BUTTON=(230 424)
+UPDATE_LEFT_BUTTON=(108 424)
+
+step_update_check() {
+    open_update_check
+    shot update-check "$(wait_window "Check for Updates" 5)"
+    local latest
+    latest=$(wait_window "Update Completed" 15)
+    shot update-check-latest "$latest"
+    press "$latest" Escape
+    sleep 0.5
+}
+
+step_update_offer() {
+    restart_with up --update=newer
+    open_update_check
+    local offer installer
+    offer=$(wait_window Update 15)
+    shot update-offer "$offer"
+    click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
+    sleep 1
+    installer=$(wait_window Update 10)
+    shot update-offer-downloading "$installer"
+    # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
+    sleep 7
+    shot update-offer-ready "$installer"
+    click "$installer" "${UPDATE_LEFT_BUTTON[@]}"
+}
+
+step_update_forced() {
+    restart_with up --update=forced
+    open_update_check
+    local offer
+    offer=$(wait_window "Upgrade Dialog" 15)
+    shot update-forced "$offer"
+    click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
+    sleep 1
+    shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
+    # The site goes away in the middle of the download.
+    stop_process "$SITE_PID"
+    SITE_PID=""
+    sleep 2
+    shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
+}
+
+step_update_failed() {
+    restart_with down
+    open_update_check
+    local failed
+    failed=$(wait_window Update 20)
+    shot update-failed "$failed"
+    press "$failed" Escape
+}
+
+# The option menu's last entry is About; the dialog closes with Escape.
+step_about() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Up Return
+    sleep 1
+    shot about
+    xdotool key Escape
+    sleep 0.5
+}
+
+# The title bar's close button asks first; the reminder's cross keeps the program running.
+step_exit_reminder() {
+    click "$MAIN_WINDOW" "${CLOSE_BUTTON[@]}"
+    local reminder WIDTH
+    reminder=$(wait_window "Exit Reminder" 10)
+    shot exit-reminder "$reminder"
+    eval "$(xdotool getwindowgeometry --shell "$reminder" | grep '^WIDTH=')"
+    click "$reminder" $((WIDTH - 64)) 22
+    sleep 0.5
+    xdotool search --onlyvisible --name "^Exit Reminder\$" >/dev/null 2>&1 && fail "the reminder did not close"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+}
+
 # ---------------------------------------------------------------------------------------------------------------
+
+# Pictures the tests take of windows no road of the program opens yet: name|file in build/tests/grabs|caption.
+TEST_GRABS=(
+    "question|notices_question.png|The yes/no question dialog (from its test)"
+    "no-valid-url|notices_no_valid_url.png|The no-valid-link picture hint (from its test)"
+    "paste-tips|notices_paste_tips.png|The no-valid-link paste hint (from its test)"
+    "private-video|notices_private_video.png|The private-video password dialog (from its test)"
+    "translate-help|notices_translate_help.png|Translation help (from its test)"
+)
 
 caption_of() {
     local row
@@ -340,6 +498,18 @@ write_index() {
                 [ "${shot%%|*}" = "$name" ] || [[ "${shot%%|*}" == "$name"-* ]] || continue
                 echo "<figure><img src=\"$file\" alt=\"$name\"><figcaption><b>$name</b>: $caption</figcaption></figure>"
             done
+        done
+        echo '<h2>Windows without a road yet, as their tests draw them</h2>'
+        local grab
+        for grab in "${TEST_GRABS[@]}"; do
+            IFS='|' read -r name file caption <<<"$grab"
+            caption=$(html_escape "$caption")
+            if [ -f "$BUILD/tests/grabs/$file" ]; then
+                cp "$BUILD/tests/grabs/$file" "$OUT/$file"
+                echo "<figure><img src=\"$file\" alt=\"$name\"><figcaption><b>$name</b>: $caption</figcaption></figure>"
+            else
+                echo "<figure class=\"pending\"><figcaption><b>$name</b>: $caption: run the tests first</figcaption></figure>"
+            fi
         done
         echo '</body></html>'
     } >"$OUT/index.html"

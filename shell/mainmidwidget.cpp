@@ -236,6 +236,11 @@ void MainMidWidget::setSearchPageKind(int kind)
     m_searchPageKind = kind;
 }
 
+QString MainMidWidget::currentSearchSource() const
+{
+    return m_ui->mid_home_page->currentSearchSource();
+}
+
 void MainMidWidget::onGotoHome()
 {
     onSwitchToPage(HomePage, false);
@@ -353,8 +358,8 @@ void MainMidWidget::onProductsBtnClicked()
 
 void MainMidWidget::onHelpBtnClicked()
 {
+    // The guide frees itself however it ends.
     auto *dialog = new HowToDownloadForSites10(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setStep1Text(tr("Go to the website that interests you."));
     const QString edition = AppInfo::instance()->appName();
     if (edition == QLatin1String("Reelpath") || edition == QLatin1String("Tessarine"))

@@ -54,6 +54,8 @@ public:
     void shutdown();
     // 1: page 2 shows the result pages rather than the empty search page.
     void setSearchPageKind(int kind);
+    // The key of the home page's checked search source ("Videos", "Music", "Shorts"), which types a keyword search.
+    QString currentSearchSource() const;
     void setupNavigation(bool first);
     void startAllDownloads();
     void pauseAllDownloads();

@@ -16,6 +16,7 @@
 #include "remote/user.h"
 #include "shell/languageswitch.h"
 #include "shell/optionlangstyle.h"
+#include "update/upgradeentry.h"
 #include "ui_maintitlewd.h"
 #include "widgets/basedialog.h"
 #include "widgets/focuslineedit.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kFocusedSearchWidth = 420;
 constexpr int kSearchWidth = 240;
-constexpr int kSuggestionDelayMs = 200;
 constexpr int kHideSuggestionsMs = 200;
 constexpr int kLanguageArea = 12;
 const QRect kRedPointRect(19, 4, 8, 8);
@@ -92,11 +92,6 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     m_ui->appVersion->setText(AppInfo::instance()->version());
     if (AppInfo::instance()->hideUser())
         m_ui->title_login2btn->hide();
-
-    m_associateTimer.setSingleShot(true);
-    m_associateTimer.setInterval(kSuggestionDelayMs);
-    connect(&m_associateTimer, &QTimer::timeout, this,
-            [this] { Grabhiveutil::instance()->associate(m_ui->title_searchedit->text()); });
 
     connect(m_ui->title_pasteBtn, &QPushButton::clicked, this, &MainTitleWd::onPasteAndQuery);
     connect(m_ui->title_optbtn, &QPushButton::clicked, this, &MainTitleWd::onOptBtnClicked);
@@ -203,7 +198,7 @@ void MainTitleWd::updateSearchEditWidth(bool focused)
 void MainTitleWd::onSearchEditFocused()
 {
     updateSearchEditWidth(true);
-    Grabhiveutil::instance()->associateHistory();
+    m_suggestions.requestHistory();
 }
 
 void MainTitleWd::onSearchEditUnfocused()
@@ -216,13 +211,13 @@ void MainTitleWd::onSearchKeyword(QString txt)
 {
     m_ui->title_clearbtn->setVisible(!txt.trimmed().isEmpty());
     if (txt.isEmpty()) {
-        m_associateTimer.stop();
+        m_suggestions.cancel();
         emit showAssociate(false);
         return;
     }
     // Suggestions follow the typing once it pauses, not every key.
     if (AppInfo::instance()->appName() != QLatin1String("Ospreyal"))
-        m_associateTimer.start();
+        m_suggestions.requestSuggestions(txt);
 }
 
 void MainTitleWd::onSearchEditReturnPressed()
@@ -428,6 +423,7 @@ void MainTitleWd::onOpenHelpCenter()
 void MainTitleWd::onOptCheckUpdate()
 {
     qDebug() << "[MainTitleWd::onOptCheckUpdate]";
+    UpgradeEntry::openUpgradeChecking(window());
 }
 
 void MainTitleWd::onHelpTranslateDialog()

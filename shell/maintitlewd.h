@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/languagenotify.h"
+#include "engine/associaterequests.h"
 #include "shell/clipboardwatch.h"
 
 #include <QList>
@@ -31,6 +32,8 @@ public:
 
     void setVersionText(const QString &text);
     QLineEdit *searchEdit() const;
+    // The search box's suggestion and history requests; their replies feed the main window's pop-up.
+    AssociateRequests *suggestions() { return &m_suggestions; }
     // The clipboard watch; the main window calls it every 500 ms.
     void checkClipboard();
     void rememberClipboardUrls();
@@ -95,7 +98,7 @@ private:
     Ui::TitleWd *m_ui;
     QPointer<QWidget> m_mainWindow;
     ClipboardWatch m_clipboard;
-    QTimer m_associateTimer;
+    AssociateRequests m_suggestions;
     QMenu *m_optionMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QList<QAction *> m_languageActions;

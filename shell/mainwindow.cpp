@@ -5,6 +5,8 @@
 #include "app/fileutils.h"
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
+#include "app/jsontext.h"
+#include "app/linkextraction.h"
 #include "app/singleinstance.h"
 #include "data/config.h"
 #include "data/database.h"
@@ -15,10 +17,19 @@
 #include "dialogs/downloadwarningwd.h"
 #include "dialogs/repair_dialog.h"
 #include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "engine/pastedlinks.h"
+#include "engine/search.h"
+#include "home/playlistbox.h"
 #include "library/playlistwd.h"
 #include "library/volumewd.h"
+#include "platform/systeminfo.h"
 #include "remote/user.h"
+#include "search/searchmusichistorylist.h"
+#include "shell/searchdispatch.h"
 #include "ui_mainwindow.h"
+#include "update/upgrade.h"
+#include "update/upgradeentry.h"
 #include "widgets/customshadoweffect.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdmessagebox.h"
@@ -29,8 +40,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -46,6 +59,9 @@ namespace {
 constexpr int kDragBandHeight = 59;
 constexpr int kRuntimeSyncMs = 5000;
 const char kCacheFlagKey[] = "cache/clear_web_cache_flag";
+const char kPlaylistMarker[] = "&PellmarkList=1";
+constexpr int kSearchPageId = 2;
+constexpr int kSuggestionGap = 5;
 
 bool systemTrayProbe()
 {
@@ -117,6 +133,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_volumeWd->hide();
     applyCardShadow(m_playlistWd);
     startEngineRuntimeSync();
+    UpgradeEntry::installCheckDialog(this);
+    connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
+    connect(Upgrade::instance(), &Upgrade::sQuitRequested, this, &MainWindow::quitApplication);
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
     connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &MainWindow::onOpenAboutDialog);
@@ -131,6 +150,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
     connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
     connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
+    connectSearch();
     startSingleShots();
     m_lastUserCheck = QDateTime::currentSecsSinceEpoch();
 
@@ -185,9 +205,25 @@ void MainWindow::setTitleStripStyle()
 void MainWindow::startSingleShots()
 {
     // The window is the context: a shot that fires after the window is gone does nothing.
-    QTimer::singleShot(30000, this, [] { qDebug() << "[MainWindow] silent update check: no update service"; });
+    QTimer::singleShot(30000, this, &MainWindow::onCheckUpdate);
     QTimer::singleShot(5000, this, &MainWindow::sendVersionAnalytics);
     QTimer::singleShot(10, this, [] { User::instance()->tryLogin(); });
+}
+
+void MainWindow::onCheckUpdate()
+{
+    if (!isUpdateDialogOpen())
+        Upgrade::instance()->checkUpdate(false);
+}
+
+void MainWindow::onNeedUpgrade()
+{
+    UpgradeEntry::showUpgradeOffer(this);
+}
+
+void MainWindow::onShowUpgradeChecking()
+{
+    UpgradeEntry::openUpgradeChecking(this);
 }
 
 void MainWindow::sendVersionAnalytics()
@@ -340,9 +376,9 @@ void MainWindow::onOpenAboutDialog()
         about.exec();
         checkRequested = about.checkUpdateRequested();
     }
-    // The title bar's update entry is the one place that opens the manual check (or brings the installer forward).
+    // The installer window, when one is up, only comes forward; it is not raised above the main window.
     if (checkRequested)
-        m_ui->titlewd->onOptCheckUpdate();
+        UpgradeEntry::openUpgradeChecking(this, false);
 }
 
 void MainWindow::onUserLogin(int memberType)
@@ -377,6 +413,139 @@ void MainWindow::layoutWarningBar()
 QPoint MainWindow::redBallAnimationEndPoint()
 {
     return mapToGlobal(QPoint(0, m_ui->mainMidWd->geometry().top()));
+}
+
+// Keyword search and suggestions
+
+void MainWindow::connectSearch()
+{
+    m_historyList = new SearchMusicHistoryList(this);
+    m_historyList->setFocusPolicy(Qt::NoFocus);
+    m_historyList->hide();
+    MainTitleWd *title = m_ui->titlewd;
+    connect(m_historyList, &SearchMusicHistoryList::sSearchText, this, &MainWindow::onHistorySearchText);
+    connect(m_historyList, &SearchMusicHistoryList::sSearchText, title, &MainTitleWd::onOtherSearchTextChanged);
+    connect(title, &MainTitleWd::searchKeyword, this, &MainWindow::onSearchKeyword);
+    connect(title, &MainTitleWd::showAssociate, this, &MainWindow::onShowAssociate);
+    connect(title->suggestions(), &AssociateRequests::sAssociate, this, &MainWindow::onAssociate);
+    connect(title->suggestions(), &AssociateRequests::sAssociateHistory, this, &MainWindow::onAssociateHistory);
+    connect(m_ui->mainMidWd, &MainMidWidget::searchKeyword, this, &MainWindow::onSearchKeyword);
+    connect(Pages::instance(), &Pages::sSearchPlaylistUrl, this, &MainWindow::onSearchKeyword);
+}
+
+void MainWindow::onSearchKeyword(QString keyword)
+{
+    const QString text = searchTextOfKeyword(keyword);
+    sendKeywordAnalytics(text);
+    if (text.isEmpty())
+        return;
+    m_ui->mainMidWd->setSearchPageKind(1);
+    m_ui->mainMidWd->onToPage(kSearchPageId);
+    QString query = text;
+    if (engineIsSearchMixedUrl(query) && !query.contains(QLatin1String("PellmarkList=1")))
+        query = askPlaylistOrClip(query);
+    GAnalytics *analytics = GAnalytics::instance();
+    const bool isLink = isValidUrl(query);
+    if (!isLink)
+        analytics->sendEvent(QStringLiteral("User"), QStringLiteral("search_source"), QStringLiteral("search_type"),
+                             QStringLiteral("youtube"));
+    analytics->sendEvent(QStringLiteral("User"), QStringLiteral("search_os"), QStringLiteral("os_type"),
+                         windowsVersionText());
+    analytics->sendEvent(QStringLiteral("User"), QStringLiteral("search_os"), QStringLiteral("app_version"),
+                         AppInfo::instance()->version());
+    Search *search = Search::instance();
+    search->setAutoLoading(false);
+    emit search->sClearAllList(search->currentSiteType());
+    const QString appName = AppInfo::instance()->appName();
+    int site = Search::SiteYoutube;
+    QString type = QStringLiteral("Videos");
+    if (isLink) {
+        site = siteClassOfUrl(query);
+    } else {
+        if (appName == QLatin1String("Ospreyal"))
+            site = Search::SiteTiktok;
+        else if (appName == QLatin1String("Larkwen"))
+            site = Search::SiteFenwix;
+        type = m_ui->mainMidWd->currentSearchSource();
+    }
+    emit search->sChangeSearchType(site, type);
+    search->searchKeyword(query, site, type);
+    if (!text.simplified().isEmpty())
+        Grabhiveutil::instance()->saveAssociateHistory(text);
+}
+
+void MainWindow::sendKeywordAnalytics(const QString &text)
+{
+    GAnalytics *analytics = GAnalytics::instance();
+    if (isValidUrl(text)) {
+        analytics->sendEvent(text.contains(QLatin1String("instagram.com")) ? QStringLiteral("search_ins")
+                                                                           : QStringLiteral("search_url"));
+        return;
+    }
+    analytics->sendEvent(QStringLiteral("search_keywords"));
+    if (AppInfo::instance()->appName() == QLatin1String("Ospreyal")) {
+        analytics->sendEvent(QStringLiteral("search_keywords_TT_Videos"));
+        return;
+    }
+    const QString source = m_ui->mainMidWd->currentSearchSource();
+    if (source == QLatin1String("Videos"))
+        analytics->sendEvent(QStringLiteral("search_keywords_YT_Videos"));
+    else if (source == QLatin1String("Music"))
+        analytics->sendEvent(QStringLiteral("search_keywords_YT_Music"));
+    else if (source == QLatin1String("Shorts"))
+        analytics->sendEvent(QStringLiteral("search_keywords_YT_Shorts"));
+}
+
+QString MainWindow::askPlaylistOrClip(const QString &link)
+{
+    PlaylistBox question(nullptr);
+    question.setUrl(link);
+    return question.exec() == QDialog::Accepted ? link + QLatin1String(kPlaylistMarker) : link;
+}
+
+void MainWindow::onHistorySearchText(QString text)
+{
+    onSearchKeyword(text);
+    m_historyList->hide();
+}
+
+void MainWindow::showAssociate(QString jsonString, bool isSearchHistory)
+{
+    QLineEdit *edit = m_ui->titlewd->searchEdit();
+    if (QApplication::focusWidget() != edit)
+        return;
+    if (edit->text().simplified().isEmpty() && !isSearchHistory)
+        return;
+    QJsonArray array;
+    if (parseJsonArray(jsonString, array) != 0 || array.isEmpty())
+        return;
+    QStringList texts;
+    for (const QJsonValue &value : qAsConst(array))
+        texts << value.toString();
+    m_historyList->showHistory(isSearchHistory, texts);
+    if (m_historyList->isVisible())
+        return;
+    const QPoint corner = mapFromGlobal(edit->mapToGlobal(edit->rect().bottomLeft())) + QPoint(0, kSuggestionGap);
+    m_historyList->setGeometry(QRect(corner, QSize(edit->width(), m_historyList->height())));
+    m_historyList->show();
+    m_historyList->raise();
+}
+
+void MainWindow::onAssociate(int callbackId, QString jsonString)
+{
+    Q_UNUSED(callbackId)
+    showAssociate(jsonString, false);
+}
+
+void MainWindow::onAssociateHistory(int callbackId, QString jsonString)
+{
+    Q_UNUSED(callbackId)
+    showAssociate(jsonString, true);
+}
+
+void MainWindow::onShowAssociate(bool show)
+{
+    m_historyList->setVisible(show);
 }
 
 bool MainWindow::masksModalWindows() const

@@ -8,6 +8,7 @@
 
 class DownloadWarningWd;
 class PlaylistWd;
+class SearchMusicHistoryList;
 class QMenu;
 class VolumeWd;
 class SingleInstance;
@@ -61,6 +62,19 @@ public slots:
     void onUserLogin(int memberType);
     // The service notice of the URL configuration, at most one attempt per run.
     void showRepairNotice();
+    // Updates: the offer after a check found one, the manual check, and the silent check after start-up.
+    void onNeedUpgrade();
+    void onShowUpgradeChecking();
+    void onCheckUpdate();
+
+    // Every keyword or link searched anywhere ends here.
+    void onSearchKeyword(QString keyword);
+    void onHistorySearchText(QString text);
+    // The suggestion pop-up under the title bar's search box: engine suggestions or the search history.
+    void showAssociate(QString jsonString, bool isSearchHistory);
+    void onAssociate(int callbackId, QString jsonString);
+    void onAssociateHistory(int callbackId, QString jsonString);
+    void onShowAssociate(bool show);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,6 +91,10 @@ private:
     bool masksModalWindows() const;
     void placePlaylist();
     void layoutWarningBar();
+    void connectSearch();
+    void sendKeywordAnalytics(const QString &text);
+    // The link with the playlist marker when the user wants the whole list it names.
+    static QString askPlaylistOrClip(const QString &link);
 
     // The JavaScript runtime the engine needs in its data folder, copied once the engine reported its version.
     void startEngineRuntimeSync();
@@ -93,6 +111,7 @@ private:
     VolumeWd *m_volumeWd = nullptr;
     PlaylistWd *m_playlistWd = nullptr;
     DownloadWarningWd *m_warningBar = nullptr;
+    SearchMusicHistoryList *m_historyList = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     bool m_bDownloadQuitConfirmed = false;

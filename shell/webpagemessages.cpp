@@ -2,7 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/hivetranslatormanage.h"
-#include "app/upgrade.h"
+#include "update/upgrade.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/webfunctions.h"

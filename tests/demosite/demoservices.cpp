@@ -7,6 +7,7 @@
 #include "remote/clientconfiguration.h"
 #include "testhttpserver.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +17,7 @@
 namespace {
 
 const char kBundledOrigin[] = "https://www.tunebrook.example";
+constexpr qint64 kLinuxPackageSize = 512 * 1024;
 
 using Response = TestHttpServer::Response;
 
@@ -175,10 +177,23 @@ void DemoServices::routeWebPages()
         m_server.route(page.first, html(DemoPages::simple(page.second, "A page of the Tunebrook demo services.")));
 }
 
+// The Linux edition's manifest names its package by size and SHA-256, which the program checks before installing.
+void DemoServices::routeLinuxUpdate(QJsonObject manifest)
+{
+    const QByteArray package = TestHttpServer::patternBytes(0, kLinuxPackageSize);
+    manifest.insert("sha256", QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex()));
+    manifest.insert("size", kLinuxPackageSize);
+    m_server.route("/download-software/updates/upgrade-linux.json", Response::json(json(manifest)));
+    Response deb = typedResponse(package, "application/vnd.debian.binary-package");
+    deb.acceptRanges = true;
+    deb.bytesPerSecond = kLinuxPackageSize / 4;
+    m_server.route("/download-software/tunebrook-linux.deb", deb);
+}
+
 void DemoServices::routeUpdate()
 {
     const QString version = m_options.newerUpdate ? QStringLiteral("99.0.0") : QStringLiteral(TUNEBROOK_VERSION);
-    const QJsonObject manifest { { "forceUpdate", false },
+    const QJsonObject manifest { { "forceUpdate", m_options.forcedUpdate },
                                  { "version", version },
                                  { "date", "2026-12-01" },
                                  { "remark", "Faster downloads and a cleaner library." } };
@@ -188,6 +203,7 @@ void DemoServices::routeUpdate()
     installer.patternSize = 256 * 1024;
     installer.acceptRanges = true;
     m_server.route("/download-software/tunebrook-win.exe", installer);
+    routeLinuxUpdate(manifest);
     QFile banner(m_options.mediaFolder + QStringLiteral("/banner.png"));
     if (banner.open(QIODevice::ReadOnly))
         m_server.route("/images/banner.png", typedResponse(banner.readAll(), "image/png"));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QJsonObject;
 class TestHttpServer;
 
 // The maker's services as the demo site plays them: configuration server, backend (account, advertisements,
@@ -15,6 +16,7 @@ public:
     struct Options
     {
         bool newerUpdate = false; // the manifest offers a version above the program's
+        bool forcedUpdate = false; // and that version must be installed
         bool notice = false;      // the URL configuration switches the service notice on
         QString mediaFolder;      // where the advertisement's picture is
         QString siteBase;         // the demo site, which the home content links to
@@ -36,6 +38,7 @@ private:
     void routeBackend();
     void routeWebPages();
     void routeUpdate();
+    void routeLinuxUpdate(QJsonObject manifest);
 
     TestHttpServer &m_server;
     Options m_options;

@@ -225,6 +225,7 @@ QStringList DemoSite::programEnvironment(const QString &home) const
              "TUNEBROOK_BACKEND_ORIGIN=" + services,
              "TUNEBROOK_WEB_ORIGIN=" + services,
              "TUNEBROOK_CONFIG_ORIGIN=" + services,
+             "TUNEBROOK_INSTALLER_ORIGIN=" + services,
              "TUNEBROOK_PROBE_URL=" + services + "/probe",
              "TUNEBROOK_ANALYTICS_ORIGIN=" + services,
              "TUNEBROOK_BATCH_RECORD_URL=" + services + "/batchDownloadRecord",

@@ -19,7 +19,7 @@ bool parseOptions(const QCoreApplication &app, DemoSite::Options *options, QStri
     const QCommandLineOption services(QStringLiteral("services"), QStringLiteral("up or down."),
                                       QStringLiteral("mode"), QStringLiteral("up"));
     const QCommandLineOption update(QStringLiteral("update"),
-                                    QStringLiteral("current (no update offered) or newer."), QStringLiteral("mode"),
+                                    QStringLiteral("current (no update offered), newer or forced (a newer one that must be installed)."), QStringLiteral("mode"),
                                     QStringLiteral("current"));
     const QCommandLineOption notice(QStringLiteral("notice"), QStringLiteral("Switch the service notice on."));
     const QCommandLineOption cache(QStringLiteral("cache"), QStringLiteral("Folder of the made media."),
@@ -33,12 +33,13 @@ bool parseOptions(const QCoreApplication &app, DemoSite::Options *options, QStri
     const QString servicesMode = parser.value(services);
     const QString updateMode = parser.value(update);
     if ((servicesMode != QLatin1String("up") && servicesMode != QLatin1String("down"))
-        || (updateMode != QLatin1String("current") && updateMode != QLatin1String("newer"))) {
+        || !QStringList { "current", "newer", "forced" }.contains(updateMode)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
         return false;
     }
     options->servicesUp = servicesMode == QLatin1String("up");
-    options->services.newerUpdate = updateMode == QLatin1String("newer");
+    options->services.newerUpdate = updateMode != QLatin1String("current");
+    options->services.forcedUpdate = updateMode == QLatin1String("forced");
     options->services.notice = parser.isSet(notice);
     options->mediaFolder = parser.value(cache);
     *home = parser.isSet(homeOption) ? QDir(parser.value(homeOption)).absolutePath() : QString();

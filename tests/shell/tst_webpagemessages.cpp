@@ -4,7 +4,7 @@
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
-#include "app/upgrade.h"
+#include "update/upgrade.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"

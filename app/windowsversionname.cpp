@@ -1,0 +1,6 @@
+#include "windowsversionname.h"
+
+QString windowsVersionName()
+{
+    return QString();
+}

@@ -1,0 +1,36 @@
+#include "searchdispatch.h"
+
+#include "engine/searchurlbuilder.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+const char kShortLinkHost[] = "youtu.be/";
+const char kWatchLinkHost[] = "www.youtube.com/watch?v=";
+
+} // namespace
+
+int siteClassOfUrl(const QString &url)
+{
+    return SearchUrlBuilder::siteTypeOfUrl(url);
+}
+
+bool isPlaylistLikeKind(const QString &kind)
+{
+    static const QStringList kinds { QStringLiteral("playlist"), QStringLiteral("yt_channel_videos"),
+                                     QStringLiteral("yt_channel_shorts"), QStringLiteral("yt_channel_streams") };
+    return kinds.contains(kind);
+}
+
+QString searchTextOfKeyword(const QString &keyword)
+{
+    QString text = keyword;
+    const QUrl url(keyword, QUrl::TolerantMode);
+    if (!url.host(QUrl::FullyDecoded).isEmpty())
+        text = url.toString(QUrl::FullyEncoded);
+    if (text.contains(QLatin1String(kShortLinkHost)))
+        text.replace(QLatin1String(kShortLinkHost), QLatin1String(kWatchLinkHost));
+    return text;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What a typed keyword or link becomes before it is searched.
+
+// The search site of a link (Search::SiteType): YouTube 1, 4shared 2, archive.org 3, SoundCloud 4, Jamendo 5,
+// Instagram 6, TikTok 7, the adult video sites 8, anything else 0.
+int siteClassOfUrl(const QString &url);
+// True for the engine's list kinds: a playlist and the three channel tabs.
+bool isPlaylistLikeKind(const QString &kind);
+// A link in its fully encoded form, with YouTube's short links written as watch links; other text unchanged.
+QString searchTextOfKeyword(const QString &keyword);

@@ -1,0 +1,682 @@
+// The paste-link dialog with the real settings, database, download manager and engine against the demo site:
+// the format table and remembered choices, the link check, links turned into queued, downloaded and filed items,
+// the playlist question, the disk check and the folder choice.
+
+#include "pasteharness.h"
+
+#include "app/ganalytics.h"
+#include "data/config.h"
+#include "data/database.h"
+#include "data/storagepath.h"
+#include "dialogs/diskfulldialog.h"
+#include "downloads/downloadingwd.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "engine/playlistloadmananger.h"
+#include "home/pasteurldialog.h"
+#include "home/playlistbox.h"
+#include "platform/systeminfo.h"
+#include "widgets/bubbletipswidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Takes the links the program hands to the desktop's browser.
+class UrlRecorder final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UrlRecorder(QStringList *opened)
+        : m_opened(opened)
+    {
+    }
+
+public slots:
+    void open(const QUrl &url) { *m_opened << url.toString(); }
+
+private:
+    QStringList *m_opened;
+};
+
+constexpr int kPastReadyMs = 150;
+
+using Request = PasteUrlDialog::ParseRequest;
+
+template<typename T> T *part(QWidget *dialog, const char *name)
+{
+    T *widget = dialog->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s", name);
+    return widget;
+}
+
+QComboBox *list(QWidget *dialog, const char *name)
+{
+    return part<QComboBox>(dialog, name);
+}
+
+void choose(QWidget *dialog, const char *listName, const QString &text)
+{
+    QComboBox *box = list(dialog, listName);
+    const int row = box->findText(text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    box->setCurrentIndex(row);
+}
+
+void clickDownload(PasteUrlDialog *dialog)
+{
+    part<QPushButton>(dialog, "parseDownloadBtn")->click();
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 90000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestPasteDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    PasteHarness m_harness;
+    QTemporaryDir m_folders;
+    QWidget m_host;
+    std::unique_ptr<PasteUrlDialog> m_dialog;
+    QList<Request> m_requests;
+    QStringList m_announced;
+    // The modal question to answer next: its class, the button to press; what it showed is noted.
+    QString m_answerClass;
+    QString m_answerButton;
+    int m_questions = 0;
+    bool m_pasteDialogHidden = false;
+    QString m_questionLink;
+    QString m_questionText;
+    QTimer m_answerer;
+
+    void open()
+    {
+        m_dialog = std::make_unique<PasteUrlDialog>(&m_host);
+        m_dialog->show();
+    }
+
+    void openReady()
+    {
+        open();
+        QTest::qWait(kPastReadyMs);
+    }
+
+    void answerNextQuestion(const QString &className, const QString &button)
+    {
+        m_answerClass = className;
+        m_answerButton = button;
+    }
+
+    void answerQuestions()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || !widget->inherits(m_answerClass.toLatin1().constData()))
+                continue;
+            ++m_questions;
+            m_pasteDialogHidden = m_dialog && !m_dialog->isVisible();
+            if (auto *link = widget->findChild<QLabel *>(QStringLiteral("urlText")))
+                m_questionLink = link->isVisibleTo(widget) ? link->text() : QString();
+            if (auto *text = widget->findChild<QLabel *>(QStringLiteral("msgText")))
+                m_questionText = text->text();
+            widget->findChild<QPushButton *>(m_answerButton)->click();
+        }
+    }
+
+    // Pastes the text and presses "Download" with the engine replaced by the request list.
+    void pasteAndRecord(const QString &text)
+    {
+        PasteUrlDialog::setParseSender([this](const Request &request) { m_requests << request; });
+        m_dialog->setUrlText(text);
+        clickDownload(m_dialog.get());
+    }
+
+    static void forgetItems(const QList<LibraryItemPtr> &items)
+    {
+        for (const LibraryItemPtr &item : items)
+            DataManage::instance()->removeItem(item);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start());
+        QVERIFY(m_folders.isValid());
+        // The queue page's one-time question about the save folder is not what these tests are about.
+        Config::instance()->setPathTip(true);
+        StoragePath::instance()->setGlobalLocation(m_folders.filePath(QStringLiteral("Downloads")) + QLatin1Char('/'));
+        connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                [this](const LibraryItemPtr &item) { m_announced << item->sourceUrl; });
+        connect(&m_answerer, &QTimer::timeout, this, &TestPasteDialog::answerQuestions);
+        m_answerer.start(20);
+        m_host.resize(800, 600);
+        m_host.show();
+    }
+
+    void init()
+    {
+        Config *config = Config::instance();
+        config->setPasteUrlFormat(QStringLiteral("MP3"));
+        config->setPasteUrlQuality(QStringLiteral("320"));
+        config->setPasteUrlLang(QStringLiteral("none"));
+        config->setPasteAudioTrackLanguage(QStringLiteral("Original Audio"));
+        config->setDiskFullNeverShow(false);
+        config->setPasteUrlNoAutoClipboard(false);
+        m_requests.clear();
+        m_announced.clear();
+        m_answerClass.clear();
+        m_questions = 0;
+        m_questionLink.clear();
+        m_questionText.clear();
+    }
+
+    void cleanup()
+    {
+        m_dialog.reset();
+        PasteUrlDialog::setParseSender({});
+        PasteUrlDialog::setFolderChooser({});
+        setVolumeSpaceSource({});
+        PlaylistLoadMananger::instance()->stopAll();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // What a chosen format, quality, subtitle language and audio track send for one pasted link.
+    void choicesMakeTheRequest_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("subtitles");
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<QString>("subtitleFormat");
+        QTest::addColumn<QString>("subtitleLanguage");
+        QTest::addColumn<QString>("idSuffix");
+
+        QTest::newRow("WAV") << "WAV"
+                             << "1411k"
+                             << "English"
+                             << "Original Audio"
+                             << "wav" << 17 << 1411 << 1 << "lrc"
+                             << "en"
+                             << "";
+        QTest::newRow("MP3 192k") << "MP3"
+                                  << "192k"
+                                  << "None"
+                                  << "Original Audio"
+                                  << "mp3" << 17 << 192 << 1 << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("MP4 Best") << "MP4"
+                                  << "Best"
+                                  << "None"
+                                  << "Original Audio"
+                                  << "mp4" << 18 << 8640 << 2 << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("MP4 720p with English") << "MP4"
+                                               << "720p (HD)"
+                                               << "English"
+                                               << "English"
+                                               << "mp4" << 18 << 720 << 2 << "vtt"
+                                               << "en"
+                                               << "#audiotrack:English";
+    }
+
+    void choicesMakeTheRequest()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        QFETCH(QString, subtitles);
+        QFETCH(QString, track);
+        QFETCH(QString, extension);
+        QFETCH(int, kind);
+        QFETCH(int, value);
+        QFETCH(int, mediaType);
+        QFETCH(QString, subtitleFormat);
+        QFETCH(QString, subtitleLanguage);
+        QFETCH(QString, idSuffix);
+
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
+        choose(m_dialog.get(), "parseQualityCombo", quality);
+        choose(m_dialog.get(), "parseSubtitlesLangCombo", subtitles);
+        choose(m_dialog.get(), "audioTrackCombo", track);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        const QString link = m_harness.watchUrl(QStringLiteral("morning-light"));
+        pasteAndRecord(link);
+
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(inserted.count(), 1);
+        const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        QCOMPARE(item->format, extension);
+        QCOMPARE(item->medialocation, kind);
+        QCOMPARE(item->quality, value);
+        QCOMPARE(item->title, link);
+        QCOMPARE(item->sourceUrl, link);
+        QCOMPARE(m_requests.size(), 1);
+        const Request request = m_requests.first();
+        QCOMPARE(request.mediaType, mediaType);
+        QCOMPARE(request.link, link);
+        QCOMPARE(request.quality, value);
+        QCOMPARE(request.subtitleFormat, subtitleFormat);
+        QCOMPARE(request.subtitleLanguage, subtitleLanguage);
+        QCOMPARE(request.idText, QString::number(item->fileId) + idSuffix);
+        QCOMPARE(request.folder, StoragePath::instance()->currentLocation(false));
+        forgetItems({ item });
+    }
+
+    // The remembered format and quality select their entries; an unknown or missing one falls back.
+    void rememberedChoicesSelect_data()
+    {
+        QTest::addColumn<QString>("storedFormat");
+        QTest::addColumn<QString>("storedQuality");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::newRow("MP4 1080") << "MP4"
+                                  << "1080"
+                                  << "MP4"
+                                  << "1080p (HD)";
+        QTest::newRow("MP3 with a video quality") << "MP3"
+                                                  << "1080"
+                                                  << "MP3"
+                                                  << "320k";
+        QTest::newRow("unknown format") << "OGG"
+                                        << ""
+                                        << "MP3"
+                                        << "320k";
+        QTest::newRow("MP4 without quality") << "MP4"
+                                             << ""
+                                             << "MP4"
+                                             << "Best";
+        QTest::newRow("WAV") << "WAV"
+                             << "320"
+                             << "WAV"
+                             << "1411k";
+    }
+
+    void rememberedChoicesSelect()
+    {
+        QFETCH(QString, storedFormat);
+        QFETCH(QString, storedQuality);
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        Config::instance()->setPasteUrlFormat(storedFormat);
+        Config::instance()->setPasteUrlQuality(storedQuality);
+        open();
+        QCOMPARE(list(m_dialog.get(), "parseFormatCombo")->currentText(), format);
+        QCOMPARE(list(m_dialog.get(), "parseQualityCombo")->currentText(), quality);
+        QCOMPARE(list(m_dialog.get(), "parseFormatCombo")->count(), 3);
+        // Nothing is stored while the dialog is being built.
+        QCOMPARE(Config::instance()->pasteUrlFormat(), storedFormat);
+        QCOMPARE(Config::instance()->pasteUrlQuality(), storedQuality);
+    }
+
+    void qualityFollowsTheFormat()
+    {
+        Config::instance()->setPasteUrlFormat(QStringLiteral("MP4"));
+        Config::instance()->setPasteUrlQuality(QStringLiteral("1080"));
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", QStringLiteral("MP3"));
+        QCOMPARE(Config::instance()->pasteUrlFormat(), QStringLiteral("MP3"));
+        QCOMPARE(Config::instance()->pasteUrlQuality(), QStringLiteral("320"));
+        QCOMPARE(list(m_dialog.get(), "parseQualityCombo")->currentText(), QStringLiteral("320k"));
+    }
+
+    // Changes in the first 100 ms are shown but not stored, except the audio track; later ones are stored.
+    void choicesAreStoredOnceReady()
+    {
+        open();
+        choose(m_dialog.get(), "parseQualityCombo", QStringLiteral("128k"));
+        choose(m_dialog.get(), "parseSubtitlesLangCombo", QStringLiteral("French"));
+        choose(m_dialog.get(), "audioTrackCombo", QStringLiteral("German"));
+        QCOMPARE(list(m_dialog.get(), "parseQualityCombo")->currentText(), QStringLiteral("128k"));
+        QCOMPARE(Config::instance()->pasteUrlQuality(), QStringLiteral("320"));
+        QCOMPARE(Config::instance()->pasteUrlLang(), QStringLiteral("none"));
+        QCOMPARE(Config::instance()->pasteAudioTrackLanguage(), QStringLiteral("de"));
+
+        QTest::qWait(kPastReadyMs);
+        choose(m_dialog.get(), "parseQualityCombo", QStringLiteral("192k"));
+        choose(m_dialog.get(), "parseSubtitlesLangCombo", QStringLiteral("English"));
+        choose(m_dialog.get(), "audioTrackCombo", QStringLiteral("Original Audio"));
+        QCOMPARE(Config::instance()->pasteUrlQuality(), QStringLiteral("192"));
+        QCOMPARE(Config::instance()->pasteUrlLang(), QStringLiteral("en"));
+        QCOMPARE(Config::instance()->pasteAudioTrackLanguage(), QStringLiteral("Original Audio"));
+    }
+
+    void subtitleLanguageOfTheSystem_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("German system") << QLocale(QLocale::German, QLocale::Germany) << "German"
+                                       << "de";
+        QTest::newRow("language not in the table") << QLocale(QLocale::Cornish) << "English"
+                                                   << "en";
+    }
+
+    void subtitleLanguageOfTheSystem()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, row);
+        QFETCH(QString, code);
+        QLocale::setDefault(locale);
+        Config::instance()->setPasteUrlLang(QString());
+        open();
+        QCOMPARE(list(m_dialog.get(), "parseSubtitlesLangCombo")->currentText(), row);
+        QCOMPARE(Config::instance()->pasteUrlLang(), code);
+    }
+
+    void linkCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("words") << "no links here, just words" << false << "No valid URL";
+        QTest::newRow("a page") << "see http://127.0.0.1:1/watch?v=a" << true << "";
+        QTest::newRow("a playlist only") << "http://127.0.0.1:1/watch?v=a&list=PL1" << true << "";
+    }
+
+    void linkCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        QFETCH(QString, notice);
+        open();
+        m_dialog->setUrlText(QStringLiteral("stale text that is no link"));
+        m_dialog->setUrlText(text);
+        QCOMPARE(part<QPushButton>(m_dialog.get(), "parseDownloadBtn")->isEnabled(), enabled);
+        QCOMPARE(part<QLabel>(m_dialog.get(), "parseNoticeLink_1")->text(), notice);
+    }
+
+    // Repeats, and a short link next to its watch form, give one item each.
+    void repeatedLinksGiveOneItem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("links");
+        const QString watch = QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+        QTest::newRow("same link twice") << "http://127.0.0.1:1/a http://127.0.0.1:1/a"
+                                         << QStringList { "http://127.0.0.1:1/a" };
+        QTest::newRow("short link beside its watch form")
+            << "https://youtu.be/dQw4w9WgXcQ\n" + watch << QStringList { watch };
+        QTest::newRow("short link alone") << "https://youtu.be/dQw4w9WgXcQ" << QStringList { watch };
+    }
+
+    void repeatedLinksGiveOneItem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, links);
+        openReady();
+        pasteAndRecord(text);
+        QStringList requested;
+        for (const Request &request : qAsConst(m_requests))
+            requested << request.link;
+        QCOMPARE(requested, links);
+        QCOMPARE(m_announced, links);
+        QList<LibraryItemPtr> items;
+        for (const Request &request : qAsConst(m_requests))
+            items << DataManage::instance()->getItem(request.idText.toInt(), true);
+        forgetItems(items);
+    }
+
+    // A link inside a playlist: the dialog closes, one question is asked, and the answer decides.
+    void mixedLinksAreAskedAbout_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("linkShown");
+        QTest::newRow("playlist") << QStringList { "demo-01" } << "showPlaylistBtn" << true;
+        QTest::newRow("clip") << QStringList { "demo-01" } << "showClipBtn" << true;
+        QTest::newRow("two links, playlist") << QStringList { "demo-01", "demo-02" } << "showPlaylistBtn" << false;
+    }
+
+    void mixedLinksAreAskedAbout()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, button);
+        QFETCH(bool, linkShown);
+        QStringList links;
+        for (const QString &id : ids)
+            links << m_harness.watchUrl(id) + QStringLiteral("&list=PLdemo45");
+        openReady();
+        answerNextQuestion(QStringLiteral("PlaylistBox"), button);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        pasteAndRecord(links.join(QLatin1Char(' ')));
+
+        QCOMPARE(m_questions, 1);
+        QVERIFY(m_pasteDialogHidden);
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(m_questionLink.isEmpty(), !linkShown);
+        if (!linkShown)
+            QCOMPARE(m_questionText,
+                     QStringLiteral("Some links are individual videos within a playlist. Would you like to download "
+                                    "the whole playlist or only the clip?"));
+        QList<LibraryItemPtr> items;
+        if (button == QLatin1String("showClipBtn")) {
+            QCOMPARE(m_requests.size(), 1);
+            QCOMPARE(m_requests.first().link, links.first());
+        } else {
+            QVERIFY(m_requests.isEmpty());
+            // The loaders make the lists' entries in the queue 100 ms later.
+            QVERIFY(waitFor([&] { return inserted.count() == links.size(); }, 5000));
+            for (int i = 0; i < links.size(); ++i) {
+                const LibraryItemPtr entry = inserted.at(i).first().value<LibraryItemPtr>();
+                QCOMPARE(entry->sourceUrl, links.at(i) + QStringLiteral("&PellmarkList=1"));
+                QCOMPARE(entry->medialocation, int(LibraryItem::KindPlaylistEntry));
+            }
+        }
+        for (const QList<QVariant> &call : qAsConst(inserted))
+            items << call.first().value<LibraryItemPtr>();
+        PlaylistLoadMananger::instance()->stopAll();
+        forgetItems(items);
+    }
+
+    // A nearly full volume asks first: "OK" goes to the settings instead, "No" downloads, never-show asks nothing.
+    void diskCheck_data()
+    {
+        QTest::addColumn<bool>("neverShow");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("settingsAsked");
+        QTest::addColumn<int>("items");
+        QTest::newRow("change location") << false << "okBtn" << 1 << true << 0;
+        QTest::newRow("download anyway") << false << "noBtn" << 1 << false << 1;
+        QTest::newRow("never warn") << true << "okBtn" << 0 << false << 1;
+    }
+
+    void diskCheck()
+    {
+        QFETCH(bool, neverShow);
+        QFETCH(QString, button);
+        QFETCH(int, questions);
+        QFETCH(bool, settingsAsked);
+        QFETCH(int, items);
+        Config::instance()->setDiskFullNeverShow(neverShow);
+        setVolumeSpaceSource([](const QString &) { return VolumeSpace { true, 1000, 99 }; });
+        openReady();
+        answerNextQuestion(QStringLiteral("DiskFullDialog"), button);
+        QSignalSpy settings(m_dialog.get(), &PasteUrlDialog::sShowSettingPage);
+        pasteAndRecord(m_harness.watchUrl(QStringLiteral("river-song")));
+        QCOMPARE(m_questions, questions);
+        QCOMPARE(settings.count(), settingsAsked ? 1 : 0);
+        QCOMPARE(m_dialog->result(), settingsAsked ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QCOMPARE(m_requests.size(), items);
+        QVERIFY(!DiskFullDialog::isOpen());
+        if (!m_requests.isEmpty())
+            forgetItems({ DataManage::instance()->getItem(m_requests.first().idText.toInt(), true) });
+    }
+
+    void changeThenCloseKeepsTheLocation()
+    {
+        const QString chosen = m_folders.filePath(QStringLiteral("Chosen Music"));
+        QVERIFY(QDir().mkpath(chosen));
+        QString askedTitle;
+        PasteUrlDialog::setFolderChooser([&](QWidget *, const QString &title, const QString &) {
+            askedTitle = title;
+            return chosen;
+        });
+        open();
+        part<QPushButton>(m_dialog.get(), "parseLocationBtn")->click();
+        QCOMPARE(askedTitle, QStringLiteral("Select Save Location"));
+        QCOMPARE(m_dialog->downloadFolder(), chosen + QLatin1Char('/'));
+        QVERIFY(part<QLabel>(m_dialog.get(), "parseLocationEdit")->text().startsWith(QLatin1Char('/')));
+        QVERIFY(!part<QLabel>(m_dialog.get(), "parseLocationEdit")->text().contains(QLatin1Char('\\')));
+        part<QPushButton>(m_dialog.get(), "closeBtn")->click();
+        QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(StoragePath::instance()->currentLocation(false), chosen + QLatin1Char('/'));
+
+        // A cancelled chooser keeps the folder.
+        PasteUrlDialog::setFolderChooser([](QWidget *, const QString &, const QString &) { return QString(); });
+        open();
+        part<QPushButton>(m_dialog.get(), "parseLocationBtn")->click();
+        QCOMPARE(m_dialog->downloadFolder(), StoragePath::instance()->currentLocationNative());
+        StoragePath::instance()->setGlobalLocation(m_folders.filePath(QStringLiteral("Downloads")) + QLatin1Char('/'));
+    }
+
+    void qualityBubbleWithoutAWindowAround()
+    {
+        const auto bubbles
+            = [this] { return m_host.findChildren<BubbleTipsWidget *>(QString(), Qt::FindDirectChildrenOnly).size(); };
+        {
+            PasteUrlDialog orphan(nullptr);
+            QVERIFY(orphan.findChild<BubbleTipsWidget *>());
+        }
+        // A top-level opener keeps the bubble itself; an opener inside a window gives it to that window.
+        QWidget inner(&m_host);
+        for (QWidget *opener : { &m_host, &inner }) {
+            auto dialog = std::make_unique<PasteUrlDialog>(opener);
+            QCOMPARE(bubbles(), 1);
+            dialog.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(bubbles(), 0);
+        }
+    }
+
+    // The question's link line: shortened, shown as plain text, opened whole in the browser; Escape stays.
+    void playlistQuestionLink()
+    {
+        const QString link = m_harness.watchUrl(QStringLiteral("demo-01<b>x</b>")) + QStringLiteral("&list=PLdemo45")
+            + QString(200, QLatin1Char('z'));
+        QStringList opened;
+        UrlRecorder recorder(&opened);
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        PlaylistBox question;
+        question.setUrl(link);
+        question.show();
+        auto *line = part<QLabel>(&question, "urlText");
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        QVERIFY(line->text().contains(QChar(0x2026)));
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= 420);
+        QTest::mouseClick(line, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(opened, QStringList { QUrl(link, QUrl::TolerantMode).toString() });
+        QTest::keyClick(&question, Qt::Key_Escape);
+        QVERIFY(question.isVisible());
+        part<QPushButton>(&question, "showPlaylistBtn")->click();
+        QCOMPARE(question.result(), int(QDialog::Accepted));
+    }
+
+    void autoDetectTickBox()
+    {
+        open();
+        QLabel *label = part<QLabel>(m_dialog.get(), "parseAutoCheckLabel");
+        QTest::mousePress(label, Qt::LeftButton);
+        QVERIFY(Config::instance()->pasteUrlNoAutoClipboard());
+        part<QPushButton>(m_dialog.get(), "parseAutoCheck")->click();
+        QVERIFY(!Config::instance()->pasteUrlNoAutoClipboard());
+    }
+
+    // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,
+    // downloaded and filed in the chosen folder; the queue empties again.
+    void pastedLinksAreDownloadedAndFiled()
+    {
+        const QString chosen = m_folders.filePath(QStringLiteral("Pasted"));
+        PasteUrlDialog::setFolderChooser([&](QWidget *, const QString &, const QString &) { return chosen; });
+        QDir().mkpath(chosen);
+        DownloadingWd queue;
+        const auto sent = [] { return GAnalytics::instance()->pendingCount() == 0; };
+        QVERIFY(waitFor(sent, 5000));
+        const int originalAudio = m_harness.analyticsHits("dl_original_audio");
+        const int otherAudio = m_harness.analyticsHits("dl_other_audio");
+        openReady();
+        part<QPushButton>(m_dialog.get(), "parseLocationBtn")->click();
+        choose(m_dialog.get(), "audioTrackCombo", QStringLiteral("English"));
+        const QString a = m_harness.watchUrl(QStringLiteral("river-song"));
+        const QString b = m_harness.watchUrl(QStringLiteral("morning-light"));
+        const QString c = m_harness.watchUrl(QStringLiteral("night-drive"));
+        QStringList announcedAtRequest;
+        PasteUrlDialog::setParseSender([&](const Request &request) {
+            announcedAtRequest << (m_announced.contains(request.link) ? request.link : QString());
+            m_requests << request;
+            Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality, request.subtitleFormat,
+                                               request.subtitleLanguage, request.folder, false, request.idText);
+        });
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        m_dialog->setUrlText(a + QStringLiteral(", ") + b + QStringLiteral("; ") + c);
+        clickDownload(m_dialog.get());
+
+        QCOMPARE(m_announced, (QStringList { b, c, a }));
+        QCOMPARE(announcedAtRequest, m_announced);
+        QCOMPARE(queue.shownCount(), 3);
+        QList<LibraryItemPtr> items;
+        for (const QList<QVariant> &call : qAsConst(inserted))
+            items << call.first().value<LibraryItemPtr>();
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(m_requests.at(i).idText,
+                     QString::number(items.at(i)->fileId) + QStringLiteral("#audiotrack:English"));
+            QCOMPARE(items.at(i)->fileId > (i ? items.at(i - 1)->fileId : 0), true);
+        }
+        QVERIFY(waitFor([&] { return archived.count() == items.size(); }));
+        QSet<int> filed;
+        for (const QList<QVariant> &call : qAsConst(archived)) {
+            const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
+            filed.insert(item->fileId);
+            QVERIFY2(item->filePath.startsWith(chosen + QLatin1Char('/')), qPrintable(item->filePath));
+            QVERIFY(QFileInfo(item->filePath).size() > 0);
+            const LibraryItemPtr row = Database::instance()->libraryItemById(item->fileId);
+            QVERIFY(row);
+            QVERIFY(!row->isDownloading());
+        }
+        for (const LibraryItemPtr &item : qAsConst(items))
+            QVERIFY(filed.contains(item->fileId));
+        QVERIFY(waitFor([&] { return queue.shownCount() == 0; }, 5000));
+        QVERIFY(waitFor(sent, 5000));
+        QCOMPARE(m_harness.analyticsHits("dl_other_audio"), otherAudio + 3);
+        QCOMPARE(m_harness.analyticsHits("dl_original_audio"), originalAudio);
+        StoragePath::instance()->setGlobalLocation(m_folders.filePath(QStringLiteral("Downloads")) + QLatin1Char('/'));
+    }
+};
+
+QTEST_MAIN(TestPasteDialog)
+#include "tst_pastedialog.moc"

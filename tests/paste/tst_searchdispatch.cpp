@@ -1,0 +1,242 @@
+// The keyword dispatch of the main window and its suggestion pop-up with the real search service, engine and
+// settings against the demo site; every engine request stays on the loopback interface.
+
+#include "pasteharness.h"
+
+#include "browser/cefbridge.h"
+#include "engine/associaterequests.h"
+#include "engine/grabhiveutil.h"
+#include "engine/search.h"
+#include "search/searchmusichistorylist.h"
+#include "shell/maintitlewd.h"
+#include "shell/mainwindow.h"
+#include "shell/searchdispatch.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class TestSearchDispatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    PasteHarness m_harness;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_answerButton;
+    int m_questions = 0;
+    QTimer m_answerer;
+
+    void answerQuestions()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->inherits("PlaylistBox")) {
+                ++m_questions;
+                widget->findChild<QPushButton *>(m_answerButton)->click();
+            }
+        }
+    }
+
+    // The engine's search history, newest first.
+    static QStringList history()
+    {
+        QSignalSpy replies(Grabhiveutil::instance(), &Grabhiveutil::sAssociateHistory);
+        const int id = Grabhiveutil::instance()->associateHistory();
+        for (int i = 0; i < 50; ++i) {
+            for (const QList<QVariant> &reply : qAsConst(replies)) {
+                if (reply.first().toInt() == id) {
+                    QStringList texts;
+                    for (const QJsonValue &value : QJsonDocument::fromJson(reply.at(1).toString().toUtf8()).array())
+                        texts << value.toString();
+                    return texts;
+                }
+            }
+            replies.wait(100);
+        }
+        return { QStringLiteral("no answer") };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start());
+        CefBridge::createInstance();
+        // Searches for outside links go nowhere: the engine's proxy is a closed loopback port.
+        Grabhiveutil::instance()->setProxyServer(QStringLiteral("http://127.0.0.1:1"), QString());
+        connect(&m_answerer, &QTimer::timeout, this, &TestSearchDispatch::answerQuestions);
+        m_answerer.start(20);
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1024, 660);
+        m_window->show();
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void siteOfALink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("site");
+        QTest::newRow("watch link") << "https://www.youtube.com/watch?v=a" << 1;
+        QTest::newRow("short link") << "https://youtu.be/a" << 1;
+        QTest::newRow("music") << "https://music.youtube.com/watch?v=a" << 1;
+        QTest::newRow("4shared") << "https://www.4shared.com/mp3/x" << 2;
+        QTest::newRow("archive.org") << "https://archive.org/details/x" << 3;
+        QTest::newRow("SoundCloud") << "https://soundcloud.com/a/b" << 4;
+        QTest::newRow("Jamendo") << "https://www.jamendo.com/track/1" << 5;
+        QTest::newRow("Instagram") << "https://www.instagram.com/p/x" << 6;
+        QTest::newRow("TikTok") << "https://www.tiktok.com/@a/video/1" << 7;
+        QTest::newRow("adult site") << "https://www.xvideos.com/video1" << 8;
+        QTest::newRow("another site") << "http://127.0.0.1:8080/watch?v=a" << 0;
+    }
+
+    void siteOfALink()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, site);
+        QCOMPARE(siteClassOfUrl(link), site);
+    }
+
+    void playlistLikeKinds()
+    {
+        for (const char *kind : { "playlist", "yt_channel_videos", "yt_channel_shorts", "yt_channel_streams" })
+            QVERIFY(isPlaylistLikeKind(QLatin1String(kind)));
+        QVERIFY(!isPlaylistLikeKind(QStringLiteral("channel")));
+    }
+
+    // What is searched, on which site and type, and what the history keeps.
+    void dispatch_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<int>("site");
+        QTest::addColumn<bool>("typeIsVideos");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("questions");
+
+        const QString item = m_harness.watchUrl(QStringLiteral("demo-01")) + QStringLiteral("&list=PLdemo45");
+        QTest::newRow("short link") << "https://youtu.be/abc"
+                                    << ""
+                                    << "https://www.youtube.com/watch?v=abc" << 1 << true
+                                    << "https://www.youtube.com/watch?v=abc" << 0;
+        QTest::newRow("site outside the list") << m_harness.watchUrl(QStringLiteral("river-song")) << ""
+                                               << m_harness.watchUrl(QStringLiteral("river-song")) << 0 << true
+                                               << m_harness.watchUrl(QStringLiteral("river-song")) << 0;
+        QTest::newRow("keyword") << "demo song"
+                                 << ""
+                                 << "demo song" << 1 << false << "demo song" << 0;
+        QTest::newRow("blanks are searched, not saved") << "   "
+                                                        << ""
+                                                        << "   " << 1 << false << "" << 0;
+        QTest::newRow("whole playlist") << item << "showPlaylistBtn" << item + "&PellmarkList=1" << 0 << true << item
+                                        << 1;
+        QTest::newRow("only the clip") << item << "showClipBtn" << item << 0 << true << item << 1;
+        QTest::newRow("playlist already asked for")
+            << item + "&PellmarkList=1"
+            << "" << item + "&PellmarkList=1" << 0 << true << item + "&PellmarkList=1" << 0;
+    }
+
+    void dispatch()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QString, answer);
+        QFETCH(QString, searched);
+        QFETCH(int, site);
+        QFETCH(bool, typeIsVideos);
+        QFETCH(QString, saved);
+        QFETCH(int, questions);
+        m_answerButton = answer;
+        m_questions = 0;
+        const QStringList before = history();
+        QSignalSpy keywords(Search::instance(), &Search::sSearchKeyword);
+        QSignalSpy types(Search::instance(), &Search::sChangeSearchType);
+
+        m_window->onSearchKeyword(keyword);
+
+        QCOMPARE(m_questions, questions);
+        QCOMPARE(keywords.count(), 1);
+        QCOMPARE(keywords.first().first().toString(), searched);
+        QCOMPARE(types.count(), 1);
+        QCOMPARE(types.first().at(0).toInt(), site);
+        if (typeIsVideos)
+            QCOMPARE(types.first().at(1).toString(), QStringLiteral("Videos"));
+        const QStringList after = history();
+        if (saved.isEmpty())
+            QCOMPARE(after, before);
+        else
+            QVERIFY2(after.contains(saved), qPrintable(after.join(QLatin1Char('|'))));
+    }
+
+    void emptyKeywordSearchesNothing()
+    {
+        QSignalSpy keywords(Search::instance(), &Search::sSearchKeyword);
+        m_window->onSearchKeyword(QString());
+        QCOMPARE(keywords.count(), 0);
+    }
+
+    // Suggestions show only while the title bar's search box has the focus, under that box.
+    void popUpFollowsTheFocus()
+    {
+        QLineEdit *edit = m_window->findChild<MainTitleWd *>()->searchEdit();
+        auto *popUp = m_window->findChild<SearchMusicHistoryList *>();
+        QVERIFY(popUp && !popUp->isVisible());
+        m_window->activateWindow();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(QStringLiteral("dem"));
+        m_window->onAssociate(1, QStringLiteral("[\"demo\", \"demo song\"]"));
+        QVERIFY(popUp->isVisible());
+        QCOMPARE(popUp->texts(), (QStringList { "demo", "demo song" }));
+        QCOMPARE(popUp->width(), edit->width());
+        QCOMPARE(popUp->mapToGlobal(QPoint(0, 0)), edit->mapToGlobal(edit->rect().bottomLeft()) + QPoint(0, 5));
+
+        m_window->onShowAssociate(false);
+        edit->setText(QStringLiteral("   "));
+        m_window->onAssociate(2, QStringLiteral("[\"ignored\"]"));
+        QVERIFY(!popUp->isVisible());
+        m_window->onAssociateHistory(3, QStringLiteral("[\"past search\"]"));
+        QVERIFY(popUp->isVisible());
+        QCOMPARE(popUp->texts(), QStringList { "past search" });
+
+        m_window->onShowAssociate(false);
+        edit->clearFocus();
+        m_window->onAssociateHistory(4, QStringLiteral("[\"past search\"]"));
+        QVERIFY(!popUp->isVisible());
+    }
+
+    // Only the reply to a box's latest request reaches it; typing is asked about once it pauses.
+    void staleRepliesAreDropped()
+    {
+        AssociateRequests box;
+        AssociateRequests otherBox;
+        QSignalSpy shown(&box, &AssociateRequests::sAssociate);
+        QSignalSpy otherShown(&otherBox, &AssociateRequests::sAssociate);
+        QSignalSpy engineReplies(Grabhiveutil::instance(), &Grabhiveutil::sAssociate);
+        box.requestSuggestions(QStringLiteral("m"));
+        box.requestSuggestions(QStringLiteral("mo"));
+        box.requestSuggestions(QStringLiteral("morning"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 10000);
+        QTest::qWait(2 * AssociateRequests::kTypingPauseMs);
+        QCOMPARE(engineReplies.count(), 1);
+        QCOMPARE(otherShown.count(), 0);
+        const int firstId = shown.first().first().toInt();
+
+        box.requestSuggestions(QStringLiteral("night"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 10000);
+        emit Grabhiveutil::instance()->sAssociate(firstId, QStringLiteral("[\"stale\"]"));
+        QCOMPARE(shown.count(), 2);
+        box.cancel();
+        emit Grabhiveutil::instance()->sAssociate(shown.last().first().toInt(), QStringLiteral("[\"late\"]"));
+        QCOMPARE(shown.count(), 2);
+    }
+};
+
+QTEST_MAIN(TestSearchDispatch)
+#include "tst_searchdispatch.moc"

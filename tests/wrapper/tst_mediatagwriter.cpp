@@ -1,0 +1,157 @@
+// Tags and the front cover written into finished audio files by the ffmpeg program, on media ffmpeg makes here;
+// covers from the thumbnail cache or a loopback server.
+
+#include "engine/mediatagwriter.h"
+
+#include "data/storagepath.h"
+#include "testhome.h"
+#include "testhttpserver.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QString makeAudio(const QString &folder, const QString &suffix)
+{
+    const QString path = folder + QStringLiteral("/song.") + suffix;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), { "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                                             "sine=frequency=440:duration=1", "-y", path });
+    return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0 ? path : QString();
+}
+
+// The file's tags and the kinds of its streams, as ffprobe reads them.
+QJsonObject probe(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), { "-v", "error", "-print_format", "json", "-show_format",
+                                               "-show_streams", path });
+    return ffprobe.waitForFinished(30000) ? QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object()
+                                          : QJsonObject();
+}
+
+QStringList streamKinds(const QJsonObject &probed)
+{
+    QStringList kinds;
+    for (const QJsonValue &stream : probed.value("streams").toArray())
+        kinds << stream.toObject().value("codec_type").toString();
+    return kinds;
+}
+
+QByteArray pngBytes()
+{
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const MediaTagWriter::Tags kTags { QStringLiteral("Morning Light"), QStringLiteral("Demo Band"),
+                                   QStringLiteral("First Album"), QStringLiteral("3") };
+
+} // namespace
+
+class TestMediaTagWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.isListening());
+        m_server.route("/cover.png", TestHttpServer::Response::text(pngBytes()).withHeader("Content-Type", "image/png"));
+        TestHttpServer::Response late = TestHttpServer::Response::text(pngBytes());
+        late.delayMs = 11000;
+        m_server.route("/late.png", late);
+    }
+
+    void argumentLists()
+    {
+        QCOMPARE(MediaTagWriter::ffmpegArguments("/m/a.mp3", "/c/x.png.jpg", kTags, "/t/o.mp3"),
+                 (QStringList { "-nostdin", "-i", "/m/a.mp3", "-i", "/c/x.png.jpg", "-map", "0", "-map", "1",
+                                "-c:v:1", "jpeg", "-c:a", "copy", "-metadata", "title=Morning Light", "-metadata",
+                                "artist=Demo Band", "-metadata", "album=First Album", "-metadata", "track=3",
+                                "-id3v2_version", "3", "-metadata:s:v", "title=Album cover", "-metadata:s:v",
+                                "comment=Cover (front)", "-y", "/t/o.mp3" }));
+        QCOMPARE(MediaTagWriter::ffmpegArguments("/m/a.wav", QString(), { "Only", {}, {}, {} }, "/t/o.wav"),
+                 (QStringList { "-nostdin", "-i", "/m/a.wav", "-c:a", "copy", "-metadata", "title=Only",
+                                "-id3v2_version", "3", "-y", "/t/o.wav" }));
+    }
+
+    void coverAndTagsWritten_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("coverPath");
+        QTest::addColumn<QStringList>("streams");
+        QTest::newRow("mp3, cached cover") << "mp3" << "cached" << QStringList { "audio", "video" };
+        QTest::newRow("mp3, fetched cover") << "mp3" << "/cover.png" << QStringList { "audio", "video" };
+        QTest::newRow("wav never gets one") << "wav" << "cached" << QStringList { "audio" };
+    }
+
+    void coverAndTagsWritten()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, coverPath);
+        QFETCH(QStringList, streams);
+        const QString media = makeAudio(m_home.path(), suffix);
+        QVERIFY(!media.isEmpty());
+        QString coverUrl = m_server.url(coverPath).toString();
+        if (coverPath == QLatin1String("cached")) {
+            coverUrl = QStringLiteral("https://pictures.example/thumb-%1.png").arg(suffix);
+            QFile cached(StoragePath::snapshotPath(coverUrl));
+            QVERIFY(cached.open(QIODevice::WriteOnly));
+            cached.write(pngBytes());
+        }
+        QCOMPARE(MediaTagWriter::embedCoverAndTags(media, coverUrl, kTags), 0);
+        const QJsonObject probed = probe(media);
+        QCOMPARE(streamKinds(probed), streams);
+        const QJsonObject tags = probed.value("format").toObject().value("tags").toObject();
+        QCOMPARE(tags.value("title").toString(), kTags.title);
+        QCOMPARE(tags.value("artist").toString(), kTags.artist);
+    }
+
+    void failuresLeaveTheFileAsItWas()
+    {
+        // Not audio at all: ffmpeg exits with an error.
+        const QString fake = m_home.path() + QStringLiteral("/not audio.mp3");
+        QFile file(fake);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("just text, no frames");
+        file.close();
+        QCOMPARE(MediaTagWriter::embedCoverAndTags(fake, QString(), kTags), -1);
+        QCOMPARE(fileBytes(fake), QByteArray("just text, no frames"));
+        QCOMPARE(MediaTagWriter::embedCoverAndTags(m_home.path() + QStringLiteral("/absent.mp3"), {}, kTags), -1);
+    }
+
+    void aSlowCoverIsDropped()
+    {
+        const QString media = makeAudio(m_home.path(), QStringLiteral("mp3"));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(MediaTagWriter::embedCoverAndTags(media, m_server.url("/late.png").toString(), kTags), 0);
+        QVERIFY(clock.elapsed() < 11000);
+        QCOMPARE(streamKinds(probe(media)), QStringList { "audio" });
+    }
+
+private:
+    TestHome m_home;
+    TestHttpServer m_server;
+};
+
+QTEST_GUILESS_MAIN(TestMediaTagWriter)
+#include "tst_mediatagwriter.moc"

@@ -1,0 +1,121 @@
+#include "upgradelook.h"
+
+#include "app/appinfo.h"
+#include "app/shellhelpers.h"
+#include "data/pages.h"
+#include "remote/appurl.h"
+#include "update/upgrade.h"
+#include "widgets/stdmessagebox.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace UpgradeLook {
+
+namespace {
+
+const char kAccent[] = "rgba(28, 141, 252, 1)";
+const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
+
+} // namespace
+
+void makeFrameless(QWidget *window, bool minimizeButton)
+{
+    Qt::WindowFlags flags = window->windowFlags() | Qt::FramelessWindowHint;
+    if (minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QString backgroundRule(const QString &picture)
+{
+    return QStringLiteral("QWidget#widget { background-image: url(%1); background-repeat: no-repeat; }").arg(picture);
+}
+
+QString accentLabelRule(const QString &objectName)
+{
+    return QStringLiteral("QLabel#%1 { background: %2; border: none; border-radius: 24px; font-family: 'Open Sans'; "
+                          "font-size: 20px; "
+                          "font-weight: 500; color: #FFFFFF; } QLabel#%1:hover { background: %3; }"
+                          "QLabel#%1:disabled { background: #C6C6C6; }")
+        .arg(objectName, QLatin1String(kAccent), QLatin1String(kAccentHover));
+}
+
+QString greyLabelRule(const QString &objectName)
+{
+    return QStringLiteral("QLabel#%1 { background: #C6C6C6; border-radius: 24px; font-family: 'Open Sans'; "
+                          "font-size: 20px; font-weight: 600; color: #FFFFFF; }")
+        .arg(objectName);
+}
+
+QString closeButtonRule(const QString &objectName, const QString &picture)
+{
+    return QStringLiteral("QPushButton#%1 { border: none; background: transparent; image: url(%2); }")
+        .arg(objectName, picture);
+}
+
+QString headingRule()
+{
+    return QStringLiteral("QLabel#label { font-family: 'Open Sans Semibold'; font-size: 24px; font-weight: 600; "
+                          "color: #000000; }");
+}
+
+QString browserRules()
+{
+    return QStringLiteral("QTextBrowser { border: none; background: transparent; font-family: 'Open Sans Semibold'; "
+                          "padding: 0px; "
+                          "font-size: 14px; font-weight: 600; color: #000000; }"
+                          "QTextBrowser#releaseNotesText { font-family: 'Open Sans'; font-weight: 400; "
+                          "color: #585858; }");
+}
+
+QString linkRule()
+{
+    return QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; border: none; background: transparent; "
+                          "text-align: left; text-decoration: underline; font-family: 'Open Sans'; font-size: 14px; "
+                          "font-weight: 600; }")
+        .arg(QLatin1String(kAccent));
+}
+
+QString cardRules()
+{
+    return backgroundRule(QStringLiteral(":/image/upgrade_dialog_bg.png")) + headingRule() + browserRules()
+        + closeButtonRule(QStringLiteral("closeBtn"), QStringLiteral(":/image/white_x.png"));
+}
+
+QString progressBarRule(const QString &objectName, const QString &chunk, int radius)
+{
+    return QStringLiteral("QProgressBar#%1 { border: none; color: #494949; border-radius: %3px; "
+                          "background-color: #EBEBEB; text-align: center; }"
+                          "QProgressBar#%1::chunk { background-color: %2; border-radius: %3px; border: none; }")
+        .arg(objectName, chunk)
+        .arg(radius);
+}
+
+bool askQuitForUpdate(QWidget *parent)
+{
+    const QString message =
+        QCoreApplication::translate("UpgradeForce10Dlg", "Exit will close %1 and stop update. \nAre you sure you want to exit?")
+            .arg(AppInfo::instance()->appName());
+    if (!StdMessageBox::ask(message, QCoreApplication::translate("UpgradeForce10Dlg", "Yes"),
+                            QCoreApplication::translate("UpgradeForce10Dlg", "No"), parent))
+        return false;
+    Upgrade::instance()->requestQuit();
+    return true;
+}
+
+void openManualDownloadPage()
+{
+    const AppUrl *urls = AppUrl::instance();
+    if (!urls->useOemSitePage()) {
+        openUrlInBrowser(urls->pageServer() + urls->downloadPageWin());
+        return;
+    }
+    if (urls->useSysBrowseOemSitePage())
+        openUrlInBrowser(urls->oemProductPage());
+    else
+        Pages::instance()->browseUrl(urls->oemProductPage(), false);
+}
+
+} // namespace UpgradeLook

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Looks and links the update windows share.
+namespace UpgradeLook {
+
+// The frameless, translucent window every update window is.
+void makeFrameless(QWidget *window, bool minimizeButton);
+// Style rules for the form's widgets by object name; the background picture goes on "widget".
+QString backgroundRule(const QString &picture);
+QString accentLabelRule(const QString &objectName);
+QString greyLabelRule(const QString &objectName);
+QString closeButtonRule(const QString &objectName, const QString &picture);
+QString headingRule();
+QString browserRules();
+QString linkRule();
+// Background, heading, texts and close button of the large update cards.
+QString cardRules();
+QString progressBarRule(const QString &objectName, const QString &chunk, int radius);
+// The forced update's question whether to quit; "Yes" asks the program to quit. True when it was asked.
+bool askQuitForUpdate(QWidget *parent);
+// The page from which the program can be downloaded by hand.
+void openManualDownloadPage();
+
+} // namespace UpgradeLook
