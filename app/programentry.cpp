@@ -19,6 +19,7 @@
 #include "platform/crashhandler.h"
 #include "remote/clientconfiguration.h"
 #include "remote/networkprobe.h"
+#include "remote/locationlookup.h"
 #include "remote/user.h"
 #include "shell/mainwindow.h"
 
@@ -114,6 +115,7 @@ void startServices(QApplication &app)
     applySavedLanguage();
     User::instance();
     startAnalytics();
+    startLocationLookup();
     startNetworkProbe();
     keepWebCacheOnTrayStart();
 }

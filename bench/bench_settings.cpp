@@ -14,8 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
-#include <QSignalSpy>
+#include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -60,8 +61,10 @@ int main(int argc, char **argv)
         clock.start();
         GeneralSetting page;
         built += milliseconds(clock);
-        QSignalSpy figure(&page, &GeneralSetting::sCacheMeasured);
-        figure.wait(10000);
+        QEventLoop loop;
+        QObject::connect(&page, &GeneralSetting::sCacheMeasured, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
         measured += milliseconds(clock);
     }
     double opened = 0;

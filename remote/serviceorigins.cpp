@@ -32,6 +32,11 @@ QString networkProbeUrl()
     return originOr("TUNEBROOK_PROBE_URL", "https://www.google.com/");
 }
 
+QString ipInformationOrigin()
+{
+    return originOr("TUNEBROOK_IP_ORIGIN", "https://ipinfo.io");
+}
+
 QString builtInInstallerOrigin()
 {
     return originOr("TUNEBROOK_INSTALLER_ORIGIN", "https://www.tunebrook.example");

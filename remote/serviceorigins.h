@@ -9,4 +9,5 @@ QString builtInBackendOrigin(); // TUNEBROOK_BACKEND_ORIGIN
 QString builtInWebPageOrigin(); // TUNEBROOK_WEB_ORIGIN
 QString configurationServerOrigin(); // TUNEBROOK_CONFIG_ORIGIN
 QString networkProbeUrl(); // TUNEBROOK_PROBE_URL
+QString ipInformationOrigin(); // TUNEBROOK_IP_ORIGIN
 QString builtInInstallerOrigin(); // TUNEBROOK_INSTALLER_ORIGIN: where update packages are fetched

@@ -1,18 +1,23 @@
 #include "user.h"
 
 #include "app/ganalytics.h"
+#include "app/appinfo.h"
 #include "app/jsontext.h"
+#include "app/linkextraction.h"
 #include "app/qreplytimeout.h"
 #include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
+#include "platform/systeminfo.h"
 #include "remote/appurl.h"
 #include "remote/secrettext.h"
+#include "remote/serviceorigins.h"
 #include "remote/systemproxy.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -26,6 +31,8 @@ namespace {
 
 const int kMaxRetries = 6;
 const int kInitialRetryDelayMs = 500;
+// The report is sent from a pool thread that waits for it; a dead connection must not hold that thread.
+constexpr int kReportTimeoutMs = 15000;
 const int kRetryDelayStepMs = 2000;
 const int kLoginRetryDelayMs = 200;
 const int kUserInfoTimeoutMs = 10000;
@@ -466,4 +473,40 @@ void User::setCountryCity(const QString &country, const QString &city)
     QMutexLocker lock(&m_locationMutex);
     m_countryName = country;
     m_cityName = city;
+}
+
+void User::importLogFiles()
+{
+    Config *config = Config::instance();
+    if (config->hardware() == 1)
+        return;
+    // Marked before sending: a report that fails is not tried again.
+    config->setHardware(1);
+    const MachineDescription machine = cpuGpuNames();
+    const QUrl url(configurationServerOrigin() + QStringLiteral("/dl/uploadLog"));
+    if (!url.isValid() || !isValidUrl(url.toString())) {
+        qDebug() << "importLogFiles: invalid URL" << url.toString();
+        return;
+    }
+    const QJsonObject report { { QStringLiteral("application"), AppInfo::instance()->version() },
+                               { QStringLiteral("cpu"), machine.cpu },
+                               { QStringLiteral("created_at"),
+                                 QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
+                               { QStringLiteral("gpu"), machine.gpu },
+                               { QStringLiteral("os_version"), windowsVersionText() },
+                               { QStringLiteral("product"), AppUrl::instance()->argProductName() },
+                               { QStringLiteral("ram"), machine.memory } };
+    const QByteArray payload = QJsonDocument(report).toJson(QJsonDocument::Compact);
+    qDebug() << "importLogFiles POST to:" << url.toString();
+    qDebug().noquote() << "payload:" << payload;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(kReportTimeoutMs);
+    // Made and released on this thread; the answer is not examined.
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.post(request, payload);
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    reply->deleteLater();
 }

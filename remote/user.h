@@ -44,6 +44,8 @@ public:
     QString country() const;
     // Any thread: the start-up location task.
     void setCountryCity(const QString &country, const QString &city);
+    // Once per installation, blocking, on the location task's thread: the machine description to the maker.
+    void importLogFiles();
     void prepare() { }
 
 signals:

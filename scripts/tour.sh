@@ -45,12 +45,12 @@ STEPS=(
     "formats|pending|A result's formats opened"
     "download-two|pending|Two results downloading"
     "queue|pending|Download queue with items in different states"
-    "library-all|pending|Library: All"
-    "library-music|pending|Library: Music"
     "play|pending|Playing a song: the player bar"
     "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
+    "library-all|on|Library: All"
+    "library-music|on|Library: Music"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|on|Settings tabs"
@@ -300,6 +300,39 @@ step_paste_dialog() {
     wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
 }
 
+# The demo playlist downloading as MP3 fills the library; its page shows what has arrived so far.
+LIBRARY_MUSIC_TAB=(340 88)
+
+# The first filed download tells where files go (a 400 x 190 box over the window); the tour keeps the folder.
+dismiss_location_notice() {
+    local id WIDTH
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id" | grep '^WIDTH=')"
+            if [ "$WIDTH" = 400 ]; then
+                click "$id" 116 150
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no notice of the download location"
+}
+
+step_library_all() {
+    wait_log "[ArchiveLibrary]" 120
+    dismiss_location_notice
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloaded]}"
+    sleep 2
+    shot library-all "$MAIN_WINDOW"
+}
+
+step_library_music() {
+    click "$MAIN_WINDOW" "${LIBRARY_MUSIC_TAB[@]}"
+    sleep 1
+    shot library-music "$MAIN_WINDOW"
+}
+
 # A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
 step_paste_question() {
     local dialog question
@@ -418,10 +451,10 @@ step_update_forced() {
     click "$offer" "${UPDATE_MIDDLE_BUTTON[@]}"
     sleep 1
     shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
-    # The site goes away in the middle of the download.
+    # The site goes away in the middle of the download; the engine gives up after its retries.
     stop_process "$SITE_PID"
     SITE_PID=""
-    sleep 2
+    sleep 8
     shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
 }
 

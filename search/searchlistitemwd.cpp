@@ -83,6 +83,7 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
 SearchListItemWd::~SearchListItemWd()
 {
     qDebug() << "~SearchListItemWd()";
+    delete m_audioTrackTip;
 }
 
 void SearchListItemWd::styleButtons()

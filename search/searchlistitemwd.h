@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -116,5 +117,6 @@ private:
     QButtonGroup *m_qualityGroup = nullptr;
     QLabel *m_downloadedBadge = nullptr;
     int m_rowNumber = -1;
-    BubbleTipsWidget *m_audioTrackTip = nullptr;
+    // A child of the list, not of the row: it goes with the row by hand.
+    QPointer<BubbleTipsWidget> m_audioTrackTip;
 };

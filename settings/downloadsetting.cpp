@@ -162,9 +162,10 @@ void DownloadSetting::initStyle()
         label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 400; line-height: 18px; color: #9C9C9C;"));
     for (QPushButton *help : { m_ui->quality_tip, m_ui->sub_tip, m_ui->audio_tip }) {
         help->setCursor(Qt::PointingHandCursor);
-        help->setStyleSheet(QStringLiteral("QPushButton{border: 0; border-radius: 4px; "
+        help->setStyleSheet(QStringLiteral("QPushButton{border: 0; border-radius: 4px; padding: 0; background: transparent; "
                                            "image: url(:/image/paste_url/help.png);}"
-                                           "QPushButton:hover{image: url(:/image/paste_url/help_hover.png);}"));
+                                           "QPushButton:hover{image: url(:/image/paste_url/help_hover.png); "
+                                           "background: transparent;}"));
     }
     for (QLabel *label : { m_ui->label, m_ui->label_2 })
         label->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 509; color: #101417;"));

@@ -54,8 +54,8 @@ void SettingAccountPage::applyStyles()
                                            "border:1px solid #DEE3EF; }")
                                 .arg(edit->objectName()));
     for (QPushButton *button : { m_ui->changeEmailBtn, m_ui->changePwdBtn })
-        button->setStyleSheet(QStringLiteral("QPushButton#%1{ border:0; image:url(:/image/setting/edit.png); } "
-                                             "QPushButton#%1:hover{ image:url(:/image/setting/%2/edit_hover.png); }")
+        button->setStyleSheet(QStringLiteral("QPushButton#%1{ border:0; image:url(:/image/setting/edit.png); background: transparent; padding: 0; } "
+                                             "QPushButton#%1:hover{ image:url(:/image/setting/%2/edit_hover.png); background: transparent; }")
                                   .arg(button->objectName(), editionFolder()));
     m_ui->account_label->setStyleSheet(QStringLiteral("QLabel#account_label{font-size: 14px;font-weight:460;  "
                                                       "line-height: 16px;color: #101417; background: transparent; }"));

@@ -53,7 +53,7 @@ void SettingDialog::applyStyles()
         = QStringLiteral("QPushButton:checked{ color: #FFFFFF; background-color: %1; }"
                          "QPushButton:hover:!checked{color: #5c5c5c; background-color: %2;}"
                          "QPushButton{margin: 0px; padding: 0px;font-size: 14px; font-weight:460;color: #5c5c5c; "
-                         "padding-left: 16px;  border: 0;  text-align: left;}")
+                         "padding-left: 16px;  border: 0;  text-align: left; background: transparent; border-radius: 0;}")
               .arg(QStringLiteral("rgba(83, 170, 255, 1)"), QStringLiteral("rgba(217, 236, 255, 1)"));
     for (QPushButton *button : { m_ui->settingsCustomSaveBtn, m_ui->settingsNavGeneralBtn,
                                  m_ui->settingsNavDownloadBtn, m_ui->settingsNavAccountBtn,

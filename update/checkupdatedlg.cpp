@@ -34,7 +34,7 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
         "QLabel#tip_txt_lab { font-family: 'Open Sans'; font-size: 12px; color: #000000; }"
         "QPushButton#progress_btn { background: #F5F5F7; border: none; border-radius: 15px; font-family: 'Open Sans'; "
         "font-size: 16px; color: #696969; }"
-        "QPushButton#tip_closebtn { background: transparent; border: none; }"));
+        "QPushButton#tip_closebtn { background: transparent; border: none; padding: 0px; }"));
     applyCardShadow(m_ui->label);
     WindowDrag::install(this);
     connect(m_ui->progress_btn, &QPushButton::clicked, this, &CheckUpdateDlg::cancelCheckUpdate);

@@ -15,7 +15,7 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     m_ui->closeBtn->setIcon(QIcon(QStringLiteral(":/image/icon_close.png")));
     setStyleSheet(QStringLiteral(
         "QWidget#main_wd { background: #FFFFFF; border-radius: 16px; font-family: 'Open Sans'; }"
-        "QPushButton#closeBtn { border: none; background: transparent; }"
+        "QPushButton#closeBtn { border: none; background: transparent; padding: 0px; }"
         "QLabel#label { font-size: 20px; font-weight: 460; color: rgba(16, 20, 23, 1); }"
         "QLabel#versionLabel { font-size: 14px; font-weight: 460; color: rgba(16, 20, 23, 1); }"
         "QPushButton#okBtn {background: %1;border-radius: 4px; font-size: 14px; font-weight: 500;color:white;}"

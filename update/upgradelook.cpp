@@ -51,7 +51,7 @@ QString greyLabelRule(const QString &objectName)
 
 QString closeButtonRule(const QString &objectName, const QString &picture)
 {
-    return QStringLiteral("QPushButton#%1 { border: none; background: transparent; image: url(%2); }")
+    return QStringLiteral("QPushButton#%1 { border: none; background: transparent; padding: 0px; image: url(%2); }")
         .arg(objectName, picture);
 }
 
@@ -73,7 +73,7 @@ QString browserRules()
 QString linkRule()
 {
     return QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; border: none; background: transparent; "
-                          "text-align: left; text-decoration: underline; font-family: 'Open Sans'; font-size: 14px; "
+                          "padding: 0px; text-align: left; text-decoration: underline; font-family: 'Open Sans'; font-size: 14px; "
                           "font-weight: 600; }")
         .arg(QLatin1String(kAccent));
 }

@@ -128,6 +128,7 @@ bool DemoServices::route(QString *error)
     const QByteArray configuration = "{\"code\":{\"error\":\"00000\"},\"data\":\"" + encrypted(m_urlDocument) + "\"}";
     m_server.route("/cliconf/tunebrook", Response::json(configuration));
     m_server.route("/probe", Response::text("ok"));
+    m_server.route("/json", Response::json(R"({"country":"Demo Land","city":"Demo City"})"));
     routeBackend();
     routeWebPages();
     routeUpdate();
@@ -183,7 +184,10 @@ void DemoServices::routeLinuxUpdate(QJsonObject manifest)
     const QByteArray package = TestHttpServer::patternBytes(0, kLinuxPackageSize);
     manifest.insert("sha256", QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex()));
     manifest.insert("size", kLinuxPackageSize);
-    m_server.route("/download-software/updates/upgrade-linux.json", Response::json(json(manifest)));
+    // A moment's wait, as over a real network, so the check window is seen before its answer.
+    Response answer = Response::json(json(manifest));
+    answer.delayMs = 1500;
+    m_server.route("/download-software/updates/upgrade-linux.json", answer);
     Response deb = typedResponse(package, "application/vnd.debian.binary-package");
     deb.acceptRanges = true;
     deb.bytesPerSecond = kLinuxPackageSize / 4;

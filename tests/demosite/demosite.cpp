@@ -228,6 +228,7 @@ QStringList DemoSite::programEnvironment(const QString &home) const
              "TUNEBROOK_INSTALLER_ORIGIN=" + services,
              "TUNEBROOK_PROBE_URL=" + services + "/probe",
              "TUNEBROOK_ANALYTICS_ORIGIN=" + services,
+             "TUNEBROOK_IP_ORIGIN=" + services,
              "TUNEBROOK_BATCH_RECORD_URL=" + services + "/batchDownloadRecord",
              "GRABHIVE_TEST_LOOPBACK=1",
              "GRABHIVE_TEST_API_BASE=" + baseUrl(),

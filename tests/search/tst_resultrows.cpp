@@ -645,6 +645,12 @@ private slots:
         made.list->show();
         QVERIFY(QTest::qWaitForWindowExposed(made.list.get()));
         QVERIFY(saveGrab(made.list.get(), "search-rows-normal.png"));
+        loading->setLoadingShown(false);
+        loading->setRetryShown(true);
+        made.list->scrollToBottom();
+        QTest::qWait(50);
+        QVERIFY(saveGrab(made.list.get(), "search-rows-retry.png"));
+        loading->setRetryShown(false);
         for (SearchListItemWd *row : made.rows)
             row->setBatchState(true);
         made.data[1]->setChecked(false);

@@ -2,6 +2,7 @@
 
 #include "analyticsevents.h"
 #include "app/productconfig.h"
+#include "app/startup.h"
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
@@ -16,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -46,6 +48,11 @@ bool SettingsFixture::start()
     if (!m_home.isValid() || !m_server.isListening()
         || !loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)))
         return false;
+    // The program's own style sheet, so that the pages look and lay out as they do in the program.
+    QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
     if (!Grabhiveutil::instance()->isLoaded())
         return false;

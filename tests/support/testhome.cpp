@@ -10,7 +10,8 @@ const char *const kVariables[] = { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "
 // so that a test that does not set up its own server never reaches outside the machine.
 const char *const kServiceVariables[] = { "TUNEBROOK_BACKEND_ORIGIN", "TUNEBROOK_WEB_ORIGIN",
                                           "TUNEBROOK_CONFIG_ORIGIN", "TUNEBROOK_PROBE_URL", "TUNEBROOK_ANALYTICS_ORIGIN",
-                                          "TUNEBROOK_INSTALLER_ORIGIN", "GRABHIVE_TEST_RELEASE_FEED" };
+                                          "TUNEBROOK_IP_ORIGIN", "TUNEBROOK_INSTALLER_ORIGIN",
+                                          "GRABHIVE_TEST_RELEASE_FEED" };
 const char kClosedLoopback[] = "http://127.0.0.1:1";
 
 QString valueFor(const TestHome &home, const QByteArray &name)

@@ -17,6 +17,8 @@
 #include "updatefixture.h"
 
 #include "app/appinfo.h"
+#include "app/productconfig.h"
+#include "app/startup.h"
 #include "remote/appurl.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
@@ -121,6 +123,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixture.start());
+        // The edition's style sheet, as the program runs under it.
+        QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
         UpgradeInstaller::setRunnerFactory([](QObject *parent) { return new RecordingRunner(parent); });
         Upgrade::instance()->setTimeoutMs(1500);
         for (const char *scheme : { "https", "http", "file" })

@@ -1,0 +1,80 @@
+#include "locationlookup.h"
+
+#include "app/staticconstants.h"
+#include "data/config.h"
+#include "remote/serviceorigins.h"
+#include "remote/user.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThreadPool>
+#include <QUrl>
+
+namespace {
+
+const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+constexpr qint64 kLookupPeriodSeconds = 86400;
+// A service that never answers must not hold the pool thread, and the report after it, for ever.
+constexpr int kTransferTimeoutMs = 15000;
+
+bool lookupDue(const CountryCity &stored, const QDateTime &now)
+{
+    if (stored.country.isEmpty() || stored.city.isEmpty())
+        return true;
+    const QString last = Config::instance()->lastOpenTime();
+    if (last.isEmpty())
+        return true;
+    // A time that does not parse counts as recent.
+    const QDateTime lastTime = QDateTime::fromString(last, QLatin1String(kTimeFormat));
+    return lastTime.isValid() && lastTime.secsTo(now) >= kLookupPeriodSeconds;
+}
+
+} // namespace
+
+CountryCity lookupCountryCity(const QDateTime &now)
+{
+    Config *config = Config::instance();
+    CountryCity found { config->country(), config->city() };
+    if (!lookupDue(found, now)) {
+        qDebug() << "get country:" << found.country;
+        return found;
+    }
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(ipInformationOrigin() + QStringLiteral("/json")));
+    request.setTransferTimeout(kTransferTimeoutMs);
+    QNetworkReply *reply = network.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "Network error:" << reply->errorString();
+    } else {
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        found = { answer.value(QStringLiteral("country")).toString(), answer.value(QStringLiteral("city")).toString() };
+        if (!found.country.isEmpty()) {
+            config->setCountry(found.country);
+            config->setCity(found.city);
+            config->setLastOpenTime(now.toString(QLatin1String(kTimeFormat)));
+            qDebug() << "get country:" << found.country;
+        }
+    }
+    reply->deleteLater();
+    return found;
+}
+
+void startLocationLookup()
+{
+    User *user = User::instance();
+    QThreadPool::globalInstance()->start([user] {
+        const CountryCity found = lookupCountryCity(QDateTime::currentDateTime());
+        setUserCity(found.city);
+        setUserCountry(found.country);
+        user->setCountryCity(found.country, found.city);
+        user->importLogFiles();
+    });
+}
