@@ -1,6 +1,7 @@
 #include "grabhiveutil.h"
 
 #include "engine/hightspeedmanage.h"
+#include "engine/oneshotpost.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -573,7 +574,7 @@ void Grabhiveutil::startHttpRequest(int callbackId, const QString &url, const QS
     }
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
-    QNetworkReply *reply = post ? m_network->post(request, body.toUtf8()) : m_network->get(request);
+    QNetworkReply *reply = post ? postOnce(m_network, request, body.toUtf8()) : m_network->get(request);
     reply->setProperty(kCallbackIdProperty, callbackId);
     connect(reply, &QNetworkReply::finished, this, &Grabhiveutil::onReplyFinished);
 }

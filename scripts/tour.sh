@@ -36,7 +36,7 @@ SCREEN="1280x800x24"
 # name | status (on or pending) | caption
 STEPS=(
     "start|on|Tunebrook starts against the demo site"
-    "home|pending|Home page with the search box and its sources"
+    "home|on|Home page with the search box and its sources"
     "shell-pages|on|Navigation column: the Search, Browse, Downloading and Downloaded pages"
     "option-menu|on|The option menu and its languages"
     "search|pending|Keyword search \"demo\""
@@ -54,14 +54,14 @@ STEPS=(
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|on|Settings tabs"
-    "login|pending|Log-in window"
+    "login|on|Account windows: log-in, its error line, sign-up, forgotten password, default password, the account card and change password"
     "about|on|About, from the option menu"
     "exit-reminder|on|The exit reminder when the main window is closed"
-    "offline-home|pending|Home page with the services down: network error with Retry"
     "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
     "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
     "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
     "update-failed|on|Check for Updates with the services down: the failure dialog"
+    "offline-home|on|Home page with the services down: network error with Retry"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -260,12 +260,91 @@ step_option_menu() {
     sleep 0.3
 }
 
+# The home page as the program opens it: sources, search box and the maker's home content below.
+step_home() {
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    # The content is shown once it reported its height, or at the latest after 8 s.
+    wait_log "content QSizeF" 12
+    sleep 1
+    shot home "$MAIN_WINDOW"
+}
+
+# With the maker's services closed the home page still searches, and offers Retry where its content would be.
+step_offline_home() {
+    restart_with down
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    wait_log "the home content could not be loaded" 5
+    shot offline-home "$MAIN_WINDOW"
+}
+
 # New installs keep the automatic paste dialog off, so a copied link lights the paste button's red dot.
 step_paste_offer() {
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     to_clipboard "$SITE_URL/playlist?list=PLdemo45"
     sleep 1
     shot paste-offer "$MAIN_WINDOW"
+}
+
+# The account windows against the demo site's backend. Points inside the windows (no compositor, so no shadow
+# margin): the forms are drawn at a fixed size.
+LOGIN_BUTTON=(847 23)
+USER_BUTTON=(852 24)
+declare -A LOGIN_AT=([email]="200 104" [password]="200 170" [login]="216 281" [forgot]="326 233" [signup]="215 331")
+
+# fill ID "X Y" TEXT: replaces the text of the field at that point.
+fill() {
+    # shellcheck disable=SC2086
+    click "$1" $2
+    press "$1" ctrl+a
+    type_keys "$1" "$3"
+}
+
+step_login() {
+    local login signup forget reminder card password
+    click "$MAIN_WINDOW" "${LOGIN_BUTTON[@]}"
+    login=$(wait_window Login 10)
+    shot login "$login"
+    fill "$login" "${LOGIN_AT[email]}" "demo@tunebrook.example"
+    fill "$login" "${LOGIN_AT[password]}" "wrong-password"
+    # shellcheck disable=SC2086
+    click "$login" ${LOGIN_AT[login]}
+    wait_log "Incorrect email or password." 10
+    shot login-error "$login"
+
+    # shellcheck disable=SC2086
+    click "$login" ${LOGIN_AT[signup]}
+    signup=$(wait_window "Sign Up" 10)
+    shot login-signup "$signup"
+    click "$signup" 203 401
+    login=$(wait_window Login 10)
+    # shellcheck disable=SC2086
+    click "$login" ${LOGIN_AT[forgot]}
+    forget=$(wait_window "Forget Password" 10)
+    shot login-forget "$forget"
+    click "$forget" 205 279
+
+    # The demo's default-password account: the reminder opens over the log-in.
+    login=$(wait_window Login 10)
+    fill "$login" "${LOGIN_AT[email]}" "default@tunebrook.example"
+    fill "$login" "${LOGIN_AT[password]}" "demo-password"
+    # shellcheck disable=SC2086
+    click "$login" ${LOGIN_AT[login]}
+    reminder=$(wait_window "Change Default Password" 15)
+    shot login-default-password "$reminder"
+    fill "$reminder" "446 162" "tour-password"
+    fill "$reminder" "446 255" "tour-password"
+    click "$reminder" 446 324
+    wait_log "[Change Default Pwd]" 10
+    sleep 3
+
+    click "$MAIN_WINDOW" "${USER_BUTTON[@]}"
+    card=$(wait_window Account 10)
+    shot login-card
+    click "$card" 130 105
+    password=$(wait_window "Change password" 10)
+    shot login-change-password "$password"
+    press "$password" Escape
+    sleep 0.5
 }
 
 # find_colour WINDOW COLOUR: "X Y" of the first point of the window drawn in the colour (#RRGGBB); empty if none.

@@ -1,5 +1,6 @@
 #include "maintitlewd.h"
 
+#include "account/ucnormallicense.h"
 #include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
@@ -23,6 +24,7 @@
 
 #include <QDebug>
 #include <QMenu>
+#include <QScreen>
 
 namespace {
 
@@ -108,6 +110,7 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     connect(m_ui->title_searchedit, &FocusLineEdit::clicked, this, &MainTitleWd::onSearchEditFocused);
     connect(m_ui->title_searchedit, &FocusLineEdit::sUnfocus, this, &MainTitleWd::onSearchEditUnfocused);
     connect(m_ui->title_login2btn, &QPushButton::clicked, this, &MainTitleWd::sLoginBtnClicked);
+    connect(m_ui->title_userbtn, &QPushButton::clicked, this, &MainTitleWd::onUserBtnClicked);
     connect(User::instance(), &User::sUserInfoUpdate, this, &MainTitleWd::onUserInfoUpdate);
 
     m_ui->title_clearbtn->hide();
@@ -482,4 +485,17 @@ void MainTitleWd::onWindowShowState(bool showmax)
 {
     m_ui->title_maxbtn->setVisible(!showmax);
     m_ui->title_resbtn->setVisible(showmax);
+}
+
+void MainTitleWd::onUserBtnClicked()
+{
+    // A fresh card on every click shows the current account; it frees itself when it closes.
+    auto *card = new UcNormalLicense(this);
+    connect(card, &UcNormalLicense::sChangePwd, this, &MainTitleWd::sChangePwd);
+    QPushButton *button = m_ui->title_userbtn;
+    card->move(button->mapToGlobal(QPoint(0, 0)) + QPoint(-160, button->height() + 10));
+    card->show();
+    const int overflow = card->frameGeometry().right() - QGuiApplication::primaryScreen()->availableGeometry().width();
+    if (overflow > 0)
+        card->move(card->x() - overflow, card->y());
 }

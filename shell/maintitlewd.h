@@ -49,6 +49,8 @@ signals:
     void searchKeyword(QString keyword);
     void showAssociate(bool show);
     void sLoginBtnClicked();
+    // The account card asked for the change-password window.
+    void sChangePwd();
     void sShowSettingPage();
 
 public slots:
@@ -73,6 +75,7 @@ public slots:
     void onOptAbout();
     void onSearchPlaylistUrl(QString url);
     void onUserInfoUpdate(int type);
+    void onUserBtnClicked();
 
 private:
     struct Language

@@ -1,5 +1,8 @@
 #include "mainwindow.h"
 
+#include "account/accountwindows.h"
+#include "account/changeemailwindow.h"
+#include "account/changepasswordwindow.h"
 #include "app/appcolor.h"
 #include "app/appinfo.h"
 #include "app/fileutils.h"
@@ -26,6 +29,7 @@
 #include "platform/systeminfo.h"
 #include "remote/user.h"
 #include "search/searchmusichistorylist.h"
+#include "settings/settingaccountpage.h"
 #include "shell/searchdispatch.h"
 #include "ui_mainwindow.h"
 #include "update/upgrade.h"
@@ -150,6 +154,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
     connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
     connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
+    connectAccountWindows();
     connectSearch();
     startSingleShots();
     m_lastUserCheck = QDateTime::currentSecsSinceEpoch();
@@ -200,6 +205,20 @@ void MainWindow::setTitleStripStyle()
                        "%1,stop:1 %2); }")
             .arg(colors->navGradientBegin(), 0, QLatin1Char(' '))
             .arg(colors->navGradientEnd(), 0, QLatin1Char(' ')));
+}
+
+void MainWindow::connectAccountWindows()
+{
+    connect(m_ui->titlewd, &MainTitleWd::sLoginBtnClicked, this, [this] { AccountWindows::openLogin(this); });
+    connect(m_ui->titlewd, &MainTitleWd::sChangePwd, this, [this] { AccountWindows::openChangePassword(this); });
+    SettingAccountPage::setChangeEmailWindow([](QWidget *parent) -> QDialog * { return new ChangeEmailWindow(parent); });
+    SettingAccountPage::setChangePasswordWindow(
+        [](QWidget *parent) -> QDialog * { return new ChangePasswordWindow(parent); });
+    // Queued: the account service announces these inside its own reply handling.
+    User *user = User::instance();
+    connect(user, &User::sShowLoginWindow, this, [this] { AccountWindows::openLogin(this); }, Qt::QueuedConnection);
+    connect(user, &User::sUserChangePwd, this, [this] { AccountWindows::openChangeDefaultPassword(this); },
+            Qt::QueuedConnection);
 }
 
 void MainWindow::startSingleShots()

@@ -83,6 +83,7 @@ protected:
 
 private:
     void setTitleStripStyle();
+    void connectAccountWindows();
     void startSingleShots();
     void sendVersionAnalytics();
     void checkUserLogin();

@@ -14,9 +14,13 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 const char kBundledOrigin[] = "https://www.tunebrook.example";
+const char kDefaultPasswordEmail[] = "default@tunebrook.example";
 constexpr qint64 kLinuxPackageSize = 512 * 1024;
 
 using Response = TestHttpServer::Response;
@@ -143,10 +147,9 @@ void DemoServices::routeBackend()
                              { "email", "demo@tunebrook.example" },
                              { "isAllowChangeEmail", true },
                              { "pwd_notice", "none" } };
-    m_server.route("/api/user/login", Response::json(backendReply(R"({"token":"demo-token"})")));
-    m_server.route("/api/user/getUserInfo", Response::json(backendReply(json(user))));
+    routeAccount(user);
     for (const char *path : { "/api/user/registerUser", "/api/user/checkEmail", "/api/user/forgetPasswordEmail",
-                              "/api/user/setPassword", "/api/user/resetPassword", "/api/user/changeEmail",
+                              "/api/user/resetPassword", "/api/user/changeEmail",
                               "/api/search/getOnlineSearch", "/api/record/batchDownloadRecord",
                               "/batchDownloadRecord", "/dl/uploadLog" })
         m_server.route(path, Response::json(backendReply()));
@@ -163,10 +166,42 @@ void DemoServices::routeBackend()
     m_server.route("/mp/collect", Response::text(QByteArray(), 204));
 }
 
+// The demo account: any password logs in but "wrong-password"; the default-password account's user
+// information asks for a new password until one is set.
+void DemoServices::routeAccount(const QJsonObject &user)
+{
+    auto replaced = std::make_shared<std::atomic_bool>(false);
+    m_server.route("/api/user/setPassword", [replaced](const TestHttpServer::Request &) {
+        *replaced = true;
+        return Response::json(backendReply());
+    });
+    m_server.route("/api/user/login", [](const TestHttpServer::Request &request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        if (body.value("password").toString() == QLatin1String("wrong-password"))
+            return Response::json(R"({"code":{"error":"10002","msg":"Incorrect email or password."},"data":{}})");
+        const bool defaultAccount = body.value("email").toString() == QLatin1String(kDefaultPasswordEmail);
+        return Response::json(backendReply(defaultAccount ? R"({"token":"demo-default-token"})"
+                                                          : R"({"token":"demo-token"})"));
+    });
+    m_server.route("/api/user/getUserInfo", [user, replaced](const TestHttpServer::Request &request) {
+        QJsonObject info = user;
+        if (QJsonDocument::fromJson(request.body).object().value("token").toString() == "demo-default-token") {
+            info.insert("email", QLatin1String(kDefaultPasswordEmail));
+            info.insert("pwd_notice", *replaced ? "none" : "reset");
+        }
+        return Response::json(backendReply(json(info)));
+    });
+}
+
 void DemoServices::routeWebPages()
 {
-    m_server.route("/tunebrook-web/download2", html(webApplication("Tunebrook", m_options.siteBase)));
-    m_server.route("/tunebrook-web/user2", html(webApplication("Tunebrook account", m_options.siteBase)));
+    // The program asks for the pages with a slash before the hash route ("…/download2/#/index").
+    for (const char *slash : { "", "/" }) {
+        m_server.route(QByteArray("/tunebrook-web/download2") + slash,
+                       html(webApplication("Tunebrook", m_options.siteBase)));
+        m_server.route(QByteArray("/tunebrook-web/user2") + slash,
+                       html(webApplication("Tunebrook account", m_options.siteBase)));
+    }
     const QList<QPair<QByteArray, QString>> pages { { "/about", "About Tunebrook" },
                                                     { "/tunebrook", "Tunebrook" },
                                                     { "/download", "Download Tunebrook" },

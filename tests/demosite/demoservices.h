@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 class QJsonObject;
@@ -36,6 +37,7 @@ public:
 
 private:
     void routeBackend();
+    void routeAccount(const QJsonObject &user);
     void routeWebPages();
     void routeUpdate();
     void routeLinuxUpdate(QJsonObject manifest);
