@@ -3,19 +3,46 @@
 #include "app/quitsignals.h"
 #include "data/config.h"
 #include "data/database.h"
+#include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QObject>
+#include <QThreadPool>
+
+namespace {
+
+constexpr int kSettleWaitMs = 5000;
+
+} // namespace
 
 void ProgramQuit::install(QObject *owner)
 {
     Config::instance()->setEngineTermination([] { Grabhiveutil::instance()->terminationAll(); });
     auto *quitSignals = new QuitSignals(owner);
     QObject::connect(quitSignals, &QuitSignals::sQuitRequested, [] {
-        // What the window's quit does before the routine: the writer stores what is queued and stops waiting.
-        Database::instance()->setRunning(false);
-        Config::instance()->quitApplication();
+        // What the window's quit does before the routine: a file being filed when the process ends would meet a
+        // database already gone.
+        QThreadPool::globalInstance()->start([] {
+            if (!settleData(kSettleWaitMs))
+                qWarning() << "[ProgramQuit] the data workers did not settle in time";
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { Config::instance()->quitApplication(); }, Qt::QueuedConnection);
+        });
     });
+}
+
+bool ProgramQuit::settleData(int waitMs)
+{
+    Database *database = Database::instance();
+    DataManage *manager = DataManage::instance();
+    database->setRunning(false);
+    manager->setRunning(0);
+    const QDeadlineTimer deadline(waitMs);
+    const bool settled = manager->waitUntilSettled(deadline);
+    return database->waitForWriter(deadline) && settled;
 }
 
 void ProgramQuit::finish()

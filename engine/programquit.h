@@ -12,4 +12,7 @@ public:
     static void install(QObject *owner);
     // After the event loop returned: stores the library rows still queued.
     static void finish();
+    // Off the GUI thread: intake stops, then the batch worker, the filing pool and both row writers get until the
+    // deadline to store what they hold. False when they did not settle in time.
+    static bool settleData(int waitMs);
 };

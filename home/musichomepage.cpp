@@ -625,11 +625,11 @@ void MusicHomePage::placeConfigBanner(StdLabel *label, int index, const QJsonObj
 void MusicHomePage::loadHomeBanners()
 {
     const QJsonObject config = AppUrl::instance()->homePageAd();
-    if (!config.value(QLatin1String("show")).toBool()) {
-        m_ui->homeAdPic_2->hide();
-        m_ui->homeAdPic_3->hide();
+    // A slot shows only once a picture is placed in it, never as an empty box.
+    m_ui->homeAdPic_2->hide();
+    m_ui->homeAdPic_3->hide();
+    if (!config.value(QLatin1String("show")).toBool())
         return;
-    }
     m_pendingBannerDownloads = 0;
     m_bannersFetched = 0;
     const QJsonArray entries = config.value(QLatin1String("arry")).toArray();

@@ -123,7 +123,9 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     if (appName == QLatin1String("Ospreyal"))
         m_ui->widget_9->hide();
     m_ui->parseLocationBtn->setStyleSheet(
-        QStringLiteral("border-radius: 4px;font-size: 14px;color: #1C8DFC;padding: 0 10px;color:%1")
+        // The program's button look would draw it as a filled button; this one reads as a link.
+        QStringLiteral("border-radius: 4px;font-size: 14px;color: #1C8DFC;padding: 0 10px;color:%1;background: "
+                       "transparent;border: 0;")
             .arg(QLatin1String(kAccent)));
     ++g_openDialogs;
 
@@ -407,7 +409,9 @@ bool PasteUrlDialog::eventFilter(QObject *watched, QEvent *event)
 
 void PasteUrlDialog::resizeEvent(QResizeEvent *event)
 {
+    // Without a shadow margin the button sits over the title row, which must not hide it.
     m_ui->closeBtn->move(width() - 75, 15);
+    m_ui->closeBtn->raise();
     BaseDialog::resizeEvent(event);
 }
 

@@ -49,7 +49,8 @@ void CompactOperateWd::setUp(const Parts &parts)
 QString CompactOperateWd::buttonStyle(const QString &image)
 {
     // A transparent border that thickens on hover and shifts while pressed, so the picture seems to sink.
-    return QStringLiteral("QPushButton{background:transparent;border:1px solid rgba(0,0,0,0);image:url(:/image/%1);}"
+    return QStringLiteral("QPushButton{background:transparent;border:1px solid rgba(0,0,0,0);padding:0;"
+                          "image:url(:/image/%1);}"
                           "QPushButton:hover{border:2px solid rgba(0,0,0,0);}"
                           "QPushButton:pressed{border-style:solid;border-color:rgba(0,0,0,0);border-top-width:3px;"
                           "border-left-width:3px;border-right-width:2px;border-bottom-width:2px;}")

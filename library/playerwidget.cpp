@@ -38,7 +38,9 @@ const char kSliderStyle[] = R"(
 QString imageButtonStyle(const QString &normal, const QString &hover, const QString &disabled,
                          const QString &extra = QString())
 {
-    return QStringLiteral("QPushButton { background: transparent; border: none; %4 image: url(:/image/%1); }"
+    // No padding: the program-wide button rule pads text buttons, which would shrink the picture to nothing.
+    return QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; %4 "
+                          "image: url(:/image/%1); }"
                           "QPushButton:hover { image: url(:/image/%2); }"
                           "QPushButton:disabled { image: url(:/image/%3); }")
         .arg(normal, hover, disabled, extra);

@@ -38,6 +38,7 @@ PlaylistWd::PlaylistWd(QWidget *parent)
                         QStringLiteral("rgb(217, 217, 217)"), QStringLiteral("rgb(217, 217, 217)"),
                         QStringLiteral("rgb(217, 217, 217)"), 20, 0, 10);
     setToolTips();
+    fitClearButton();
 
     connect(m_ui->playlist_closebtn, &QPushButton::clicked, this, &PlaylistWd::onHide);
     connect(m_ui->playlist_clearButton, &QPushButton::clicked, this, &PlaylistWd::onClearBtnClicked);
@@ -76,6 +77,7 @@ void PlaylistWd::onLanguageChanged()
 {
     m_ui->retranslateUi(this);
     setToolTips();
+    fitClearButton();
     updateSongCount();
 }
 
@@ -125,6 +127,15 @@ void PlaylistWd::onClearBtnClicked()
     m_model->clear();
     Playlist::instance()->clearCategory(kDefaultCategory);
     updateSongCount();
+}
+
+void PlaylistWd::fitClearButton()
+{
+    // Its text changes with the language: the button grows to the left so the text is never cut.
+    QPushButton *button = m_ui->playlist_clearButton;
+    const int right = button->geometry().right();
+    button->resize(qMax(button->width(), button->sizeHint().width()), button->height());
+    button->move(right - button->width() + 1, button->y());
 }
 
 void PlaylistWd::setToolTips()

@@ -37,6 +37,7 @@ public slots:
 
 private:
     void setToolTips();
+    void fitClearButton();
 
     std::unique_ptr<Ui::PlayerlistWd> m_ui;
     PlaylistModel *m_model = nullptr;

@@ -45,13 +45,14 @@ STEPS=(
     "formats|pending|A result's formats opened"
     "download-two|pending|Two results downloading"
     "queue|pending|Download queue with items in different states"
-    "play|pending|Playing a song: the player bar"
-    "play-queue|pending|The player's queue panel"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
     "library-all|on|Library: All"
     "library-music|on|Library: Music"
+    "play|on|Playing a song: the player bar"
+    "play-queue|on|The player's queue panel"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
+    "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|pending|The built-in browser on a demo page with its parse panel"
     "settings|on|Settings tabs"
     "login|on|Account windows: log-in, its error line, sign-up, forgotten password, default password, the account card and change password"
@@ -263,8 +264,15 @@ step_option_menu() {
 # The home page as the program opens it: sources, search box and the maker's home content below.
 step_home() {
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
-    # The content is shown once it reported its height, or at the latest after 8 s.
-    wait_log "content QSizeF" 12
+    # The content is shown once it reported its height, or at the latest after 8 s; a content page that cannot
+    # be loaded (or has no address yet) gives way to Retry.
+    local _
+    for _ in $(seq 120); do
+        grep -qE "content QSizeF|the home content could not be loaded" "$WORK/program.log" && break
+        sleep 0.1
+    done
+    grep -qE "content QSizeF|the home content could not be loaded" "$WORK/program.log" \
+        || fail "the home content was neither shown nor reported missing"
     sleep 1
     shot home "$MAIN_WINDOW"
 }
@@ -370,6 +378,23 @@ open_paste_dialog() {
 PASTE_DOWNLOAD=(530 549)
 QUESTION_CLIP=(428 165)
 
+# answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
+# the download folder (a 400 x 190 question, Cancel at its left); the tour keeps the folder.
+answer_path_question() {
+    local id WIDTH HEIGHT
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+            if [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 190 ]; then
+                click "$id" 130 150
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "the queue page never asked about the download folder"
+}
+
 # The clipboard still holds the demo playlist: the dialog offers it, and Download hands it to the playlist loader.
 step_paste_dialog() {
     local dialog
@@ -377,6 +402,7 @@ step_paste_dialog() {
     shot paste-dialog "$dialog"
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
     wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
+    answer_path_question
 }
 
 # The demo playlist downloading as MP3 fills the library; its page shows what has arrived so far.
@@ -410,6 +436,26 @@ step_library_music() {
     click "$MAIN_WINDOW" "${LIBRARY_MUSIC_TAB[@]}"
     sleep 1
     shot library-music "$MAIN_WINDOW"
+}
+
+# Play All on the Music tab: the player bar appears under the pages.
+PLAY_ALL=(260 137)
+
+step_play() {
+    click "$MAIN_WINDOW" "${PLAY_ALL[@]}"
+    wait_log "player time" 10
+    sleep 2
+    shot play "$MAIN_WINDOW"
+}
+
+# The queue button at the bar's right end opens the play queue above the bar.
+QUEUE_BUTTON=(983 631)
+
+step_play_queue() {
+    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
+    sleep 1
+    shot play-queue "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
 }
 
 # A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
@@ -567,6 +613,23 @@ step_exit_reminder() {
     sleep 0.5
     xdotool search --onlyvisible --name "^Exit Reminder\$" >/dev/null 2>&1 && fail "the reminder did not close"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+}
+
+# A keyword searched from the title bar's search box; back in the box, the past searches show under it.
+step_suggestions() {
+    local point px py
+    point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
+    [ -n "$point" ] || fail "no paste button next to the search box"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px - 120)) $((py + 8))
+    type_keys "$MAIN_WINDOW" "demo"
+    press "$MAIN_WINDOW" Return
+    wait_log "search url:" 10
+    sleep 1
+    click "$MAIN_WINDOW" $((px - 120)) $((py + 8))
+    sleep 2
+    shot suggestions "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "dialogs/downloadwarningwd.h"
 #include "dialogs/repair_dialog.h"
 #include "engine/datamanage.h"
+#include "engine/programquit.h"
 #include "engine/grabhiveutil.h"
 #include "engine/pastedlinks.h"
 #include "engine/search.h"
@@ -702,13 +703,7 @@ void MainWindow::quitApplication()
     m_timer500.stop();
     QPointer<MainWindow> window(this);
     QThreadPool::globalInstance()->start([window] {
-        // Intake stops first; then the workers get a bounded time to store what they hold.
-        Database *database = Database::instance();
-        DataManage *manager = DataManage::instance();
-        database->setRunning(false);
-        manager->setRunning(0);
-        const QDeadlineTimer deadline(kQuitWaitMs);
-        if (!manager->waitUntilSettled(deadline) || !database->waitForWriter(deadline))
+        if (!ProgramQuit::settleData(kQuitWaitMs))
             qWarning() << "[MainWindow::quitApplication] the data workers did not settle in time";
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -331,6 +331,21 @@ private slots:
         QVERIFY(bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"))->pixmap(Qt::ReturnByValue).isNull());
     }
 
+    // The bar at the width the main window gives it, playing; its picture goes to tests/grabs.
+    void grabs()
+    {
+        addTrack(30, QStringLiteral("tone.mp3"), 3);
+        PlayerWidget bar;
+        bar.resize(854, 60);
+        bar.show();
+        QVERIFY(Playlist::instance()->playAll(1));
+        QTRY_VERIFY(playerOf(bar)->state() == QMediaPlayer::PlayingState);
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(bar.grab().save(folder.filePath(QStringLiteral("player_bar.png"))));
+        bar.stop();
+    }
+
 private:
     // seconds > 0: a tone of that length; 0: a file of garbage; -1: no file at all.
     void addTrack(int fileId, const QString &name, int seconds)

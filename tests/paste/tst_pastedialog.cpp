@@ -606,6 +606,25 @@ private slots:
         QCOMPARE(question.result(), int(QDialog::Accepted));
     }
 
+    // The form as drawn: the close button in the card's top right corner, nothing clipped. Saved for a look.
+    void formPicture()
+    {
+        open();
+        m_dialog->setUrlText(m_harness.watchUrl(QStringLiteral("morning-light")));
+        QPushButton *close = part<QPushButton>(m_dialog.get(), "closeBtn");
+        QWidget *card = m_dialog->contentFrame();
+        QVERIFY(close->isVisible());
+        QCOMPARE(close->size(), QSize(24, 24));
+        QVERIFY(card->rect().contains(close->geometry()));
+        QVERIFY(close->geometry().right() > card->width() - 80);
+        QCOMPARE(card->childAt(close->geometry().center()), close);
+        QVERIFY(m_dialog->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/paste-dialog.png")));
+        PlaylistBox question;
+        question.setUrl(m_harness.watchUrl(QStringLiteral("demo-01")) + QStringLiteral("&list=PLdemo45"));
+        question.show();
+        QVERIFY(question.grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/paste-question.png")));
+    }
+
     void autoDetectTickBox()
     {
         open();
