@@ -2,24 +2,39 @@
 
 #include "widgets/basedialog.h"
 
+class QButtonGroup;
 class QCheckBox;
-class QRadioButton;
+class QPushButton;
 
-// The exit reminder: whether closing the main window goes to the tray or ends the program. OK stores the choice
-// (and "Don't show this again") and accepts; the caption's close button rejects and stores nothing.
+// The exit reminder: whether closing the main window goes to the tray or ends the program. "OK" stores what
+// changed (and "Don't show this again") and accepts; the cross rejects and stores nothing.
 class CloseTipDialog final : public BaseDialog
 {
     Q_OBJECT
 
 public:
     explicit CloseTipDialog(QWidget *parent = nullptr);
+    ~CloseTipDialog() override;
 
-    bool isExitChosen() const;
+    bool isExitChosen() const { return !m_trayChosen; }
+
+public slots:
+    void onNeverShowThisBtnToggled(bool bFlag);
+    void onOkBtnClicked();
+    void onCloseClicked();
+    void onExitToggled(bool bFlag);
+    void onTrayToggled(bool bFlag);
 
 private:
-    void onOkClicked();
+    void buildForm();
+    QWidget *choiceRow(const QString &name, QCheckBox *box);
 
-    QRadioButton *m_trayChoice = nullptr;
-    QRadioButton *m_exitChoice = nullptr;
-    QCheckBox *m_dontShow = nullptr;
+    bool m_trayChosen = false;
+    bool m_neverShow = false;
+    QButtonGroup *m_choices = nullptr;
+    QPushButton *m_closeBtn = nullptr;
+    QCheckBox *m_trayCheckBtn = nullptr;
+    QCheckBox *m_exitCheckBtn = nullptr;
+    QCheckBox *m_neverShowThisBtn = nullptr;
+    QPushButton *m_okBtn = nullptr;
 };

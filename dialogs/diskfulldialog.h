@@ -5,8 +5,8 @@
 class QCheckBox;
 class QPushButton;
 
-// The warning before a download to a nearly full volume: Accepted ("OK") means the user wants to change the
-// download location, Rejected ("No", the cross) lets the download go on.
+// The warning before a download onto a nearly full volume: "OK" means "take me to the settings instead", "No" and
+// the cross let the download go ahead. "Don't show this again" is stored the moment it is toggled.
 class DiskFullDialog final : public BaseDialog
 {
     Q_OBJECT
@@ -15,8 +15,11 @@ public:
     explicit DiskFullDialog(QWidget *parent = nullptr);
     ~DiskFullDialog() override;
 
-    // True while a warning exists; callers open no second one.
     static bool isOpen();
+
+    // What every download starter runs before it hands a download over: tests the folder's volume and, when it is
+    // nearly full, asks. False when the user chose the settings (which are then asked for): do not start.
+    static bool allowsDownloadTo(const QString &folder);
 
 public slots:
     void onNeverShowThisBtnToggled(bool bFlag);
@@ -24,7 +27,10 @@ public slots:
     void onCloseClicked();
 
 private:
-    QCheckBox *m_neverShow;
-    QPushButton *m_ok;
-    QPushButton *m_no;
+    void buildForm();
+
+    QPushButton *m_closeBtn = nullptr;
+    QCheckBox *m_neverShowThisBtn = nullptr;
+    QPushButton *m_okBtn = nullptr;
+    QPushButton *m_noBtn = nullptr;
 };

@@ -21,6 +21,10 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    // A corner notice must not pull the keyboard away from what the user is typing into.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The layout's margins make the card's window a little larger than the form says: place what is shown.
+    adjustSize();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     move(available.right() - width(), available.bottom() - height());
     setAttribute(Qt::WA_TranslucentBackground, compositingAvailable());
@@ -47,6 +51,7 @@ void DownloadCompleteTips::onCloseClicked()
 void DownloadCompleteTips::onCheckClicked()
 {
     if (g_mainMidWidget) {
+        // The main area's window is the main window.
         QWidget *mainWindow = g_mainMidWidget->window();
         if (mainWindow->isMinimized())
             mainWindow->showNormal();

@@ -1,26 +1,48 @@
 #pragma once
 
-#include "widgets/basedialog.h"
-
+#include <QDialog>
+#include <QPoint>
 #include <QRect>
+#include <QTimer>
 
 class QLabel;
 
-// How to download from a supported site, in three steps, with an arrow at the browser's help button.
-class HowToDownloadForSites10 final : public BaseDialog
+// How to download from a site in the built-in browser, in three illustrated steps over the dimmed main window.
+// It closes by shrinking into the browser's help button. Update prompts are held back for as long as it is up.
+class HowToDownloadForSites10 final : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit HowToDownloadForSites10(QWidget *parent = nullptr);
+    ~HowToDownloadForSites10() override;
 
     void setStep1Text(const QString &text);
     void setStep2Text(const QString &text);
     void setStep3Text(const QString &text);
-    // The screen rectangle the arrow points at; the dialog opens below it.
     void setAnchorRect(const QRect &rect);
     QString stepText(int step) const;
 
+public slots:
+    void onGotItClicked();
+    void onCloseClicked();
+    void onTimeout();
+
+    // Every ending, the shrinking one or a key, releases the update prompts and frees the guide.
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    QLabel *m_steps[3];
+    void buildForm();
+    void startCloseAnimation();
+    void finish();
+
+    QWidget *m_panel = nullptr;
+    QLabel *m_steps[3] = {};
+    QLabel *m_closingPicture = nullptr;
+    QTimer m_closeTimer;
+    QPoint m_anchor;
+    bool m_finished = false;
 };

@@ -3,26 +3,69 @@
 #include "widgets/basedialog.h"
 
 class QLabel;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPlainTextEdit;
+class QPushButton;
+class StdLoading;
 
-// The problem report for a failed download: its error code, link, format and quality in a report-information
-// block the user can read before writing to the maker. The sending form comes with the help dialogs.
+// The problem report for a failed download: the facts of the failure and the system in a read-only block, an
+// optional description and a contact address, posted to the backend's feedback endpoint.
 class ReportAnIssue final : public BaseDialog
 {
     Q_OBJECT
 
 public:
     explicit ReportAnIssue(QWidget *parent = nullptr);
+    ~ReportAnIssue() override;
+
+    static constexpr int kMaxDescription = 1000;
 
     void setErrorInfo(int code, const QString &url);
     void setFormat(const QString &format);
     void setQuality(int quality);
+    QString reportInfo() const;
+
+    static bool isValidEmail(const QString &email);
+    static QByteArray buildReportBody(int code, const QString &url, const QString &description, const QString &email,
+                                      const QString &format, int quality);
+    void sendReport();
+
+public slots:
+    void onCloseBtnClicked();
+    void onSubmitBtnClicked();
+    void onNetworkFinished(QNetworkReply *reply);
+    void onSearchEditChanged(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    void buildForm();
+    void retranslate();
+    void setSubmitLook(bool enabled);
     void refreshInfo();
+    void limitDescription();
+    void endRequest();
 
-    QLabel *m_info = nullptr;
-    int m_code = 0;
+    QNetworkAccessManager *m_network = nullptr;
     QString m_url;
     QString m_format;
+    int m_code = 0;
     int m_quality = 0;
+
+    QLabel *m_title = nullptr;
+    QLabel *m_intro = nullptr;
+    QLabel *m_sentTo = nullptr;
+    QLabel *m_info = nullptr;
+    QLabel *m_describe = nullptr;
+    QPlainTextEdit *m_questionTextEdit = nullptr;
+    QLabel *m_leaveEmail = nullptr;
+    QLineEdit *m_emailLineEdit = nullptr;
+    QLabel *m_errorLabel = nullptr;
+    QPushButton *m_cancelBtn = nullptr;
+    QPushButton *m_submitBtn = nullptr;
+    QPushButton *m_closeBtn = nullptr;
+    StdLoading *m_spinner = nullptr;
 };

@@ -56,7 +56,8 @@ STEPS=(
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
     "settings|on|Settings tabs"
     "login|on|Account windows: log-in, its error line, sign-up, forgotten password, default password, the account card and change password"
-    "about|pending|About"
+    "about|on|About, from the option menu"
+    "exit-reminder|on|The exit reminder when the main window is closed"
     "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
     "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
     "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
@@ -226,14 +227,17 @@ step_start() {
 NAV_X=84
 declare -A NAV_Y=([home]=80 [search]=122 [browse]=164 [downloading]=227 [downloaded]=269)
 OPTION_BUTTON=(894 23)
+CLOSE_BUTTON=(1000 23)
 
-# The first visit to Browse opens the "How to download" guide; a user closes it with its caption's close button.
+# The first visit to Browse opens the supported-sites guide over the window; "Got it!" folds it into the help button.
 close_how_to() {
-    local guide WIDTH
-    guide=$(wait_window "How to download" 10)
-    eval "$(xdotool getwindowgeometry --shell "$guide" | grep '^WIDTH=')"
-    click "$guide" $((WIDTH - 16)) 14
-    xdotool search --onlyvisible --name "^How to download\$" >/dev/null 2>&1 && fail "the guide did not close"
+    local guide WIDTH HEIGHT
+    guide=$(wait_window "How to download from sites" 10)
+    shot shell-pages-sites-guide "$guide"
+    eval "$(xdotool getwindowgeometry --shell "$guide" | grep -E '^(WIDTH|HEIGHT)=')"
+    click "$guide" $((WIDTH / 2)) $(((HEIGHT - 544) / 2 + 491))
+    sleep 1
+    xdotool search --onlyvisible --name "^How to download from sites\$" >/dev/null 2>&1 && fail "the guide did not close"
     return 0
 }
 
@@ -620,6 +624,29 @@ step_update_failed() {
     press "$failed" Escape
 }
 
+# The option menu's last entry is About; the dialog closes with Escape.
+step_about() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Up Return
+    sleep 1
+    shot about
+    xdotool key Escape
+    sleep 0.5
+}
+
+# The title bar's close button asks first; the reminder's cross keeps the program running.
+step_exit_reminder() {
+    click "$MAIN_WINDOW" "${CLOSE_BUTTON[@]}"
+    local reminder WIDTH
+    reminder=$(wait_window "Exit Reminder" 10)
+    shot exit-reminder "$reminder"
+    eval "$(xdotool getwindowgeometry --shell "$reminder" | grep '^WIDTH=')"
+    click "$reminder" $((WIDTH - 64)) 22
+    sleep 0.5
+    xdotool search --onlyvisible --name "^Exit Reminder\$" >/dev/null 2>&1 && fail "the reminder did not close"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+}
+
 # A keyword searched from the title bar's search box; back in the box, the past searches show under it.
 step_suggestions() {
     local point px py
@@ -638,6 +665,15 @@ step_suggestions() {
 }
 
 # ---------------------------------------------------------------------------------------------------------------
+
+# Pictures the tests take of windows no road of the program opens yet: name|file in build/tests/grabs|caption.
+TEST_GRABS=(
+    "question|notices_question.png|The yes/no question dialog (from its test)"
+    "no-valid-url|notices_no_valid_url.png|The no-valid-link picture hint (from its test)"
+    "paste-tips|notices_paste_tips.png|The no-valid-link paste hint (from its test)"
+    "private-video|notices_private_video.png|The private-video password dialog (from its test)"
+    "translate-help|notices_translate_help.png|Translation help (from its test)"
+)
 
 caption_of() {
     local row
@@ -669,6 +705,18 @@ write_index() {
                 [ "${shot%%|*}" = "$name" ] || [[ "${shot%%|*}" == "$name"-* ]] || continue
                 echo "<figure><img src=\"$file\" alt=\"$name\"><figcaption><b>$name</b>: $caption</figcaption></figure>"
             done
+        done
+        echo '<h2>Windows without a road yet, as their tests draw them</h2>'
+        local grab
+        for grab in "${TEST_GRABS[@]}"; do
+            IFS='|' read -r name file caption <<<"$grab"
+            caption=$(html_escape "$caption")
+            if [ -f "$BUILD/tests/grabs/$file" ]; then
+                cp "$BUILD/tests/grabs/$file" "$OUT/$file"
+                echo "<figure><img src=\"$file\" alt=\"$name\"><figcaption><b>$name</b>: $caption</figcaption></figure>"
+            else
+                echo "<figure class=\"pending\"><figcaption><b>$name</b>: $caption: run the tests first</figcaption></figure>"
+            fi
         done
         echo '</body></html>'
     } >"$OUT/index.html"

@@ -10,6 +10,7 @@
 #include "data/config.h"
 #include "data/pages.h"
 #include "dialogs/downloadcompletetips.h"
+#include "dialogs/howtodownload10.h"
 #include "dialogs/howtodownloadforsites10.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
@@ -99,6 +100,7 @@ void MainMidWidget::connectPages()
     connect(m_ui->mid_downloadingwd, &DownloadingWd::sDownloadingCountChanged, this,
             &MainMidWidget::onDownloadingCountChanged);
     connect(m_ui->mid_home_page, &MusicHomePage::searchKeywordOrUrl, this, &MainMidWidget::searchKeyword);
+    connect(m_ui->mid_home_page, &MusicHomePage::sHomeHowToDownload, this, &MainMidWidget::onShowHowToDownload);
     connect(m_ui->mid_home_page, &MusicHomePage::updateSearchKeyWord, this, &MainMidWidget::updateSearchKeyWord);
     CefBrowserWidget *browser = m_ui->mid_siteswd;
     connect(browser, &CefBrowserWidget::switchToHome, this, &MainMidWidget::onSwitchToHome);
@@ -356,8 +358,8 @@ void MainMidWidget::onProductsBtnClicked()
 
 void MainMidWidget::onHelpBtnClicked()
 {
+    // The guide frees itself however it ends.
     auto *dialog = new HowToDownloadForSites10(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setStep1Text(tr("Go to the website that interests you."));
     const QString edition = AppInfo::instance()->appName();
     if (edition == QLatin1String("Reelpath") || edition == QLatin1String("Tessarine"))
@@ -369,6 +371,25 @@ void MainMidWidget::onHelpBtnClicked()
     dialog->setStep3Text(tr("Click Download and select the quality."));
     dialog->setAnchorRect(m_ui->mid_siteswd->helpButtonGlobalRect());
     dialog->show();
+}
+
+void MainMidWidget::onShowHowToDownload()
+{
+    openHowToDownload();
+}
+
+HowToDownload10 *MainMidWidget::openHowToDownload()
+{
+    auto *guide = new HowToDownload10(this);
+    guide->setAttribute(Qt::WA_DeleteOnClose);
+    connect(guide, &HowToDownload10::sOpenHelpCenter, this, &MainMidWidget::onOpenHelpCenter);
+    guide->show();
+    return guide;
+}
+
+void MainMidWidget::onOpenHelpCenter()
+{
+    Pages::instance()->gotoHelp();
 }
 
 void MainMidWidget::onDownloadingCountChanged(int count)

@@ -15,6 +15,7 @@
 class BallWd;
 class CefViewWidget;
 class DataManage;
+class HowToDownload10;
 class QAbstractButton;
 class RemoteServerReplies;
 class SettingDialog;
@@ -72,6 +73,8 @@ public:
     QWidget *frameWindow() const { return m_frameWindow; }
     // Loads an address into the to-page view; the caller switches to page 256.
     void loadToPageUrl(const QString &url, int viewId);
+    // A new search-and-download guide over the main window, freed when it closes.
+    HowToDownload10 *openHowToDownload();
 
 signals:
     void hasPreQueue(bool has);
@@ -97,6 +100,8 @@ public slots:
     void onSwitchToSitePage();
     void onViewBrowserFirstPage();
     void onHelpBtnClicked();
+    void onShowHowToDownload();
+    void onOpenHelpCenter();
     void onDownloadingCountChanged(int count);
     void onAllTaskFinished();
     void onShowBallAnimation(QPoint point);

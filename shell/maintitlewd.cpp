@@ -10,6 +10,7 @@
 #include "data/config.h"
 #include "data/pages.h"
 #include "data/storagepath.h"
+#include "dialogs/translatehelpdialog.h"
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
 #include "remote/appurl.h"
@@ -426,6 +427,12 @@ void MainTitleWd::onOptCheckUpdate()
 {
     qDebug() << "[MainTitleWd::onOptCheckUpdate]";
     UpgradeEntry::openUpgradeChecking(window());
+}
+
+void MainTitleWd::onHelpTranslateDialog()
+{
+    TranslateHelpDialog dialog(nullptr);
+    dialog.exec();
 }
 
 void MainTitleWd::onOptAbout()

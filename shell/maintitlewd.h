@@ -71,6 +71,7 @@ public slots:
     void onOpenSettingPage();
     void onOpenHelpCenter();
     void onOptCheckUpdate();
+    void onHelpTranslateDialog();
     void onOptAbout();
     void onSearchPlaylistUrl(QString url);
     void onUserInfoUpdate(int type);

@@ -16,7 +16,10 @@
 #include "data/database.h"
 #include "data/pages.h"
 #include "data/playlist.h"
+#include "dialogs/aboutdialog.h"
 #include "dialogs/closetipdialog.h"
+#include "dialogs/downloadwarningwd.h"
+#include "dialogs/repair_dialog.h"
 #include "engine/datamanage.h"
 #include "engine/programquit.h"
 #include "engine/grabhiveutil.h"
@@ -141,6 +144,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(Upgrade::instance(), &Upgrade::sQuitRequested, this, &MainWindow::quitApplication);
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
+    connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &MainWindow::onOpenAboutDialog);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &MainWindow::onUserLogin);
+    connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
     connect(m_ui->titlewd, &MainTitleWd::sShowSettingPage, m_ui->mainMidWd, &MainMidWidget::onSettingPageShow);
@@ -377,6 +383,61 @@ void MainWindow::onShowPlayer(bool show)
     m_bPlayerShown = show;
     m_ui->mainPlayerWd->setVisible(show);
     m_ui->playerwd->setThumbnail(QPixmap());
+    layoutWarningBar();
+}
+
+void MainWindow::onShowLargeDownloadTipWd(bool visible)
+{
+    if (!m_warningBar)
+        m_warningBar = new DownloadWarningWd(this);
+    m_warningBar->setVisible(visible);
+    if (visible) {
+        m_warningBar->raise();
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_batch_download_warning_300"));
+    }
+    layoutWarningBar();
+}
+
+void MainWindow::onOpenAboutDialog()
+{
+    bool checkRequested = false;
+    {
+        AboutDialog about(this);
+        about.exec();
+        checkRequested = about.checkUpdateRequested();
+    }
+    // The installer window, when one is up, only comes forward; it is not raised above the main window.
+    if (checkRequested)
+        UpgradeEntry::openUpgradeChecking(this, false);
+}
+
+void MainWindow::onUserLogin(int memberType)
+{
+    if (memberType == 1)
+        showRepairNotice();
+}
+
+void MainWindow::showRepairNotice()
+{
+    if (m_repairNoticeTried)
+        return;
+    m_repairNoticeTried = true;
+    repair_dialog notice(this);
+    if (notice.loadNotice())
+        notice.exec();
+}
+
+void MainWindow::layoutWarningBar()
+{
+    if (!m_warningBar)
+        return;
+    const int inset = isMaximized() ? 0 : 20;
+    const int player = m_bPlayerShown ? m_ui->mainPlayerWd->height() : 0;
+    // The width first: the bar's height follows its text, which wraps by the width.
+    m_warningBar->resize(width() - 2 * inset, m_warningBar->height());
+    m_warningBar->fitHeightToLanguage();
+    const int bar = m_warningBar->height();
+    m_warningBar->setGeometry(inset, height() - player - bar - inset, width() - 2 * inset, bar);
 }
 
 QPoint MainWindow::redBallAnimationEndPoint()
@@ -575,6 +636,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     BaseDialog::resizeEvent(event);
     placePlaylist();
+    layoutWarningBar();
     emit sMainWindowSizeChange(contentGeometry());
 }
 

@@ -6,6 +6,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+class DownloadWarningWd;
 class PlaylistWd;
 class SearchMusicHistoryList;
 class QMenu;
@@ -56,6 +57,11 @@ public slots:
     void onShowTrayIcon();
     void onTrayClose();
     QPoint redBallAnimationEndPoint();
+    void onShowLargeDownloadTipWd(bool visible);
+    void onOpenAboutDialog();
+    void onUserLogin(int memberType);
+    // The service notice of the URL configuration, at most one attempt per run.
+    void showRepairNotice();
     // Updates: the offer after a check found one, the manual check, and the silent check after start-up.
     void onNeedUpgrade();
     void onShowUpgradeChecking();
@@ -85,6 +91,7 @@ private:
     void createTrayIcon();
     bool masksModalWindows() const;
     void placePlaylist();
+    void layoutWarningBar();
     void connectSearch();
     void sendKeywordAnalytics(const QString &text);
     // The link with the playlist marker when the user wants the whole list it names.
@@ -104,6 +111,7 @@ private:
     Ui::MainWindow *m_ui;
     VolumeWd *m_volumeWd = nullptr;
     PlaylistWd *m_playlistWd = nullptr;
+    DownloadWarningWd *m_warningBar = nullptr;
     SearchMusicHistoryList *m_historyList = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
@@ -115,4 +123,5 @@ private:
     bool m_bPlayerShown = false;
     bool m_inTick = false;
     bool m_quitting = false;
+    bool m_repairNoticeTried = false;
 };

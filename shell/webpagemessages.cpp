@@ -6,6 +6,7 @@
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/webfunctions.h"
+#include "dialogs/howtodownload10.h"
 #include "data/pages.h"
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
@@ -113,6 +114,7 @@ const QHash<QString, WebPageMessages::Handler> &WebPageMessages::handlers()
         { QStringLiteral("fullscreen"), &WebPageMessages::onFullscreen },
         { QStringLiteral("close"), &WebPageMessages::onCloseFullscreen },
         { QStringLiteral("check-update"), &WebPageMessages::onCheckUpdate },
+        { QStringLiteral("download-guide"), &WebPageMessages::onDownloadGuide },
         { QStringLiteral("search-history"), &WebPageMessages::onSearchHistory },
         { QStringLiteral("save-info"), &WebPageMessages::onSaveInfo },
         { QStringLiteral("open-outside-browser"), &WebPageMessages::onOpenOutsideBrowser },
@@ -341,4 +343,11 @@ void WebPageMessages::onBrowsePageHeight(const QJsonValue &, const QJsonObject &
         return;
     const double pixels = qBound(0.0, std::trunc(height.toDouble()), double(std::numeric_limits<int>::max()));
     CefBridge::instance()->reportContentsSize(QSizeF(0, static_cast<int>(pixels)), CefBridge::homeContentView);
+}
+
+void WebPageMessages::onDownloadGuide(const QJsonValue &, const QJsonObject &)
+{
+    m_area->openHowToDownload()->setHelpLinkText(
+        MainMidWidget::tr("<html><head/><body><p>Have question? Go to <span style=\"text-decoration: "
+                          "underline;\">Help Center</span> &gt;</p></body></html>"));
 }

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrlQuery>
 
 #include <atomic>
 #include <memory>
@@ -150,8 +151,16 @@ void DemoServices::routeBackend()
     for (const char *path : { "/api/user/registerUser", "/api/user/checkEmail", "/api/user/forgetPasswordEmail",
                               "/api/user/resetPassword", "/api/user/changeEmail",
                               "/api/search/getOnlineSearch", "/api/record/batchDownloadRecord",
-                              "/api/feedback/addFeedback", "/batchDownloadRecord", "/dl/uploadLog" })
+                              "/batchDownloadRecord", "/dl/uploadLog" })
         m_server.route(path, Response::json(backendReply()));
+    // A problem report is taken only as a form with a contact address, as the real backend takes it.
+    m_server.route("/api/feedback/addFeedback", [](const TestHttpServer::Request &request) {
+        const bool form = request.header("content-type").startsWith("application/x-www-form-urlencoded");
+        const QUrlQuery fields(QString::fromLatin1(request.body));
+        if (request.method != "POST" || !form || fields.queryItemValue(QStringLiteral("email")).isEmpty())
+            return Response::json(R"({"code":{"error":"10001","msg":"email is required"},"data":{}})");
+        return Response::json(backendReply());
+    });
     m_server.route("/api/ad/getAdvertisement",
                    Response::json(backendReply(QJsonDocument(advertisements(m_server.baseUrl())).toJson())));
     m_server.route("/mp/collect", Response::text(QByteArray(), 204));

@@ -313,7 +313,7 @@ void TestDownloadQueue::deleteAll()
     emptyAll->click();
     box = m_page->findChild<DeleteMessageBox *>();
     QVERIFY(box);
-    box->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+    box->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
     QCOMPARE(m_page->entryCount(), 3);
     QTRY_COMPARE(m_page->entryCount(), 0);
     QCOMPARE(m_page->shownCount(), 0);

@@ -250,7 +250,7 @@ void TestDownloadRow::errorLines()
             auto *report = qobject_cast<ReportAnIssue *>(modal);
             reportShown = report != nullptr;
             if (report) {
-                reportText = report->findChild<QLabel *>(QStringLiteral("reportInfo"))->text();
+                reportText = report->findChild<QLabel *>(QStringLiteral("label"))->text();
                 report->reject();
             }
         });

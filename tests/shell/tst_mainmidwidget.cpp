@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(tips.size(), 1);
         QPointer<DownloadCompleteTips> tip = tips.first();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(tip->pos(), QPoint(available.right() - 338, available.bottom() - 94));
+        QCOMPARE(tip->geometry().bottomRight(), available.bottomRight() - QPoint(1, 1));
         QVERIFY(tip->testAttribute(Qt::WA_DeleteOnClose));
         tip->findChild<QAbstractButton *>(QStringLiteral("downloadcompletetips_checkBtn"))->click();
         QVERIFY(page("main_downloadedwd")->isVisibleTo(m_area));

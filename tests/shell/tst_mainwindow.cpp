@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QLabel>
-#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
@@ -288,9 +288,9 @@ private:
                     tip->reject();
                     continue;
                 }
-                const QString choice = answer == QLatin1String("tip:exit") ? "closetip_exit" : "closetip_tray";
-                tip->findChild<QRadioButton *>(choice)->setChecked(true);
-                tip->findChild<QAbstractButton *>(QStringLiteral("closetip_ok"))->click();
+                const QString choice = answer == QLatin1String("tip:exit") ? "exitCheckBtn" : "trayCheckBtn";
+                tip->findChild<QAbstractButton *>(choice)->setChecked(true);
+                tip->findChild<QAbstractButton *>(QStringLiteral("okBtn"))->click();
             }
         }
     }
