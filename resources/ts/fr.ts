@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 is available on Windows, macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 is available on Windows, macOS and Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -54,15 +77,146 @@
     </message>
 </context>
 <context>
+    <name>ChangeDefaultPasswordWindow</name>
+    <message>
+        <source>Change Default Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are currently logged in with the default password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please change it to keep your account safe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordWindow</name>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use 6 or more characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClearBrowserDataWd</name>
+    <message>
+        <source>QWidget#ClearBrowserDataWd { background: #ffffff; }
+QLabel#titleLab { color: #101417; font-size: 18px; font-weight: 600; }
+QLabel#textLab, QCheckBox { color: #4f4f4f; font-size: 13px; }
+QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 13px; }
+QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
+QPushButton#clearBtn:hover { background: #3d9ffd; }
+QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear browsing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the pages and pictures the built-in browser keeps to load sites faster, and its history of visited links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also remove cookies and site data (signs you out of most sites)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseTipDialog</name>
-    <message>
-        <source>Tips</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When closing the main window:</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Minimize to system tray</source>
         <translation type="unfinished"></translation>
@@ -79,6 +233,18 @@
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exit Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tip Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You want to:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeleteMessageBox</name>
@@ -88,6 +254,33 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteMessageBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskFullDialog</name>
+    <message>
+        <source>Disk Full Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -103,6 +296,40 @@
     </message>
     <message>
         <source>Click to check &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadSetting</name>
+    <message>
+        <source>Best Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High intensity might increase overall download performance but it may also lead to temporary IP address ban by YouTube.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Save Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWarningWd</name>
+    <message>
+        <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -423,9 +650,211 @@
     </message>
 </context>
 <context>
-    <name>HowToDownloadForSites10</name>
+    <name>FilterList</name>
+    <message>
+        <source>FilterList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForgetpwdWindow</name>
+    <message>
+        <source>Parse Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Please enter your registered Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Return to Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your inbox/spam to reset password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullFrameWebview</name>
+    <message>
+        <source>FullFrameWebview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QPushButton{border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
+QPushButton:hover{background:#ff0000;}
+QPushButton:pressed{background:#ff0000;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FullScreenNotification</name>
+    <message>
+        <source>You are now in full screen mode. Press ESC to quit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>%1 MB of cache cleaned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Save Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start with the desktop session could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HiveWebBoard</name>
+    <message>
+        <source>HiveWebBoard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HowToDownload10</name>
+    <message>
+        <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>How to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HowToDownloadForSearch</name>
+    <message>
+        <source>OK, I see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HowToDownloadForSites10</name>
+    <message>
+        <source>How to download from sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to Download from Supported Sites?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the site you&apos;re interested in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the video or audio you want to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the download button and then select format and quality.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -487,6 +916,45 @@
     </message>
 </context>
 <context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot password &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New here? Sign up  &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMidWidget</name>
     <message>
         <source>MainMidWidget</source>
@@ -538,6 +1006,10 @@
     </message>
     <message>
         <source>Click Download and select the quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -633,6 +1105,152 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiCefBrowser</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QToolTip {
+font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
+font-size:8pt;
+color:#333333;
+}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to download music &amp; video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Download button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to parse. Please play videos or audio files first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomePage</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to Download?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by keywords or paste URL here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popular Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a quick start guide to Tunebrook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse on YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a quick start guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSite</name>
+    <message>
+        <source>HomeSite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicHomeSitesBlockWd</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicMoreWd</name>
+    <message>
+        <source>Play Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View source link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicOperateWd</name>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More operations</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1120,6 +1738,13 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>NetworkLoading</name>
+    <message>
+        <source>NetworkLoading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoFilesYet</name>
     <message>
         <source>Form</source>
@@ -1139,13 +1764,116 @@ connection.</source>
     </message>
 </context>
 <context>
-    <name>PasteUrlDialog</name>
+    <name>NoValidUrlDetected</name>
     <message>
-        <source>Paste URL</source>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFrameWebView</name>
+    <message>
+        <source>OpenFrameWebView</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paste one or more links here</source>
+        <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QPushButton{border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>Paste Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Parse Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the URL to Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste URLs one per line. And press Enter to add more URLs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-detect URL on clipboard  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the selected quality is unavailable, files will be saved in the most similar quality present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Save Location</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1228,6 +1956,29 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>PlaylistBox</name>
+    <message>
+        <source>PlaylistBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some links are individual videos within a playlist. Would you like to download the whole playlist or only the clip?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaylistWd</name>
     <message>
         <source>%1 songs in the playlist</source>
@@ -1269,20 +2020,303 @@ connection.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>clear now&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Question Text?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportAnIssue</name>
     <message>
-        <source>Report an Issue</source>
+        <source>Report an issue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>If the download fails, please report the issue to us. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error code: %1
-Link: %2
-Format: %3
-Quality: %4</source>
+        <source>The report will be sent to the support team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email can&apos;t be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchListItemAudioWd</name>
+    <message>
+        <source>SearchListItemAudioWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchListItemQualityWd</name>
+    <message>
+        <source>SearchListItemQualityWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>720.43M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchListItemVideoWd</name>
+    <message>
+        <source>SearchListItemVideoWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchListItemWd</name>
+    <message>
+        <source>SearchListItemWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchListNextWd</name>
+    <message>
+        <source>SearchListNextWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchLoadingWd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchMusicHistoryList</name>
+    <message>
+        <source>Search History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchNoFound</name>
+    <message>
+        <source>SearchNoFound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try different keywords or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchNoFoundUrl</name>
+    <message>
+        <source>SearchNoFoundUrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has no videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user has not published any videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user&apos;s liked videos are private or empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user&apos;s favorites are empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchTitlesWd</name>
+    <message>
+        <source>SearchTitlesWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingAccountPage</name>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignupWindow</name>
+    <message>
+        <source>Parse Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign up for Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By signing up, you agree to our Term of Use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already have an account? Log in &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign up successfully.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1321,6 +2355,41 @@ Quality: %4</source>
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabHeadBtnContainerWd</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaderBtnWd</name>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabWidget</name>
+    <message>
+        <source>QPushButton#tabCloseBtn { border-radius: 10px; background: #00cfcfd4; }
+QPushButton#tabCloseBtn:pressed { border: 1px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#tabCloseBtn:hover { background: #cfcfd4; padding-top: 1px; }
+QPushButton#addButton { border-radius: 10px; }
+QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#addButton:hover { background: #cfcfd4; }
+QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1372,6 +2441,354 @@ Quality: %4</source>
     </message>
 </context>
 <context>
+    <name>TranslateHelpDialog</name>
+    <message>
+        <source>Can you help us translate %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to join us?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Send an email to our support team for the UI copywriting.
+2. Translate and send it back to us.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UcNormalLicense</name>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>email@email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade10Dlg</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;A new version 10.0.0 is available. Would you like to update now?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version %1 is available. Would you like to update now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFailed10Dlg</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForce10Dlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;You are using an outdated version. Please update now to continue. It only takes a few moments.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version 10.0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForce10Dlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForm</name>
+    <message>
+        <source>Downloading Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressPanel</name>
+    <message>
+        <source>Run in Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new version is installed. It starts the next time you open the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package manager could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The authorisation to install the update was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package manager stopped with error %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published one and was deleted. Please try again, or download the update from our website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoMoreWd</name>
+    <message>
+        <source>Play Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View source link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoOperateWd</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VimeoPwdDialog</name>
+    <message>
+        <source>Vimeo Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The 
+password is only used to request an access token.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebPageMessages</name>
     <message>
         <source>Save File</source>
@@ -1383,9 +2800,164 @@ Quality: %4</source>
     </message>
 </context>
 <context>
+    <name>checkupdatedlg</name>
+    <message>
+        <source>check update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for Updates ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>downloadSettingFrame</name>
+    <message>
+        <source>One-Click Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some videos might not have the quality you choose. In this case, the videos will be downloaded in the closest quality to your set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a subtitle language to download (if available).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an audio language to download (if available).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max download tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip duplicates in playlists and search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip downloaded files during bulk download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume interrupted downloads when the app starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Lyric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save lyrics as local files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Lyrics to ID3 Tags (USLT formats)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>downloaded_main_wd</name>
     <message>
         <source>downloaded_widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>filterItemBtnClass</name>
+    <message>
+        <source>filterItemBtn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>filterWdClass</name>
+    <message>
+        <source>filterWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>generalSettingFrame</name>
+    <message>
+        <source>Download Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save disk space without deleting the downloaded files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>94.00 MB of cache, clear now&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program runs on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide adult websites within the program</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1424,6 +2996,29 @@ Quality: %4</source>
     </message>
 </context>
 <context>
+    <name>notification_stttingClass</name>
+    <message>
+        <source>When close the panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show notification when download is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize to system tray when application is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display all adult content</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>parse_url_guidClass</name>
     <message>
         <source>parse_url_guid</source>
@@ -1431,6 +3026,108 @@ Quality: %4</source>
     </message>
     <message>
         <source>Click to paste URL(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>repair_dialog</name>
+    <message>
+        <source>Please describe your problem and attach the screenshot, so we can help you solve the problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixing youtube downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
+We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>searchItemDetailInfo</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please log in to your YouTube account and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settingFrame</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
