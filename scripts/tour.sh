@@ -50,7 +50,7 @@ STEPS=(
     "library-all|on|Library: All"
     "library-music|on|Library: Music"
     "play|on|Playing a song: the player bar"
-    "play-queue|on|The player's queue panel"
+    "play-queue|on|The player's queue panel and the volume pop-up"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
@@ -411,14 +411,17 @@ PASTE_DOWNLOAD=(530 549)
 QUESTION_CLIP=(428 165)
 
 # answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
-# the download folder (a 400 x 190 question, Cancel at its left); the tour keeps the folder.
+# the download folder (a small question box over the window); the tour keeps the folder: Escape is Cancel.
 answer_path_question() {
     local id WIDTH HEIGHT
     for _ in $(seq 300); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+            [ "$id" = "$MAIN_WINDOW" ] && continue
             eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-            if [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 190 ]; then
-                click "$id" 130 150
+            if [ "$WIDTH" -ge 300 ] && [ "$WIDTH" -le 460 ] && [ "$HEIGHT" -ge 120 ] && [ "$HEIGHT" -le 260 ]; then
+                sleep 0.5
+                xdotool windowfocus "$id" key Escape 2>/dev/null || xdotool key Escape
+                sleep 0.5
                 return 0
             fi
         done
@@ -440,25 +443,8 @@ step_paste_dialog() {
 # The demo playlist downloading as MP3 fills the library; its page shows what has arrived so far.
 LIBRARY_MUSIC_TAB=(340 88)
 
-# The first filed download tells where files go (a 400 x 190 box over the window); the tour keeps the folder.
-dismiss_location_notice() {
-    local id WIDTH
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
-            eval "$(xdotool getwindowgeometry --shell "$id" | grep '^WIDTH=')"
-            if [ "$WIDTH" = 400 ]; then
-                click "$id" 116 150
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no notice of the download location"
-}
-
 step_library_all() {
     wait_log "[ArchiveLibrary]" 120
-    dismiss_location_notice
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloaded]}"
     sleep 2
     shot library-all "$MAIN_WINDOW"
@@ -482,12 +468,18 @@ step_play() {
 
 # The queue button at the bar's right end opens the play queue above the bar.
 QUEUE_BUTTON=(983 631)
+VOLUME_BUTTON=(936 631)
 
 step_play_queue() {
     click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
     sleep 1
     shot play-queue "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
+    # The volume pop-up above its button; a click elsewhere closes it.
+    click "$MAIN_WINDOW" "${VOLUME_BUTTON[@]}"
+    sleep 1
+    shot play-queue-volume "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" 650 137
 }
 
 # A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
