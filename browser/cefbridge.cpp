@@ -76,6 +76,11 @@ CefBridge::CefBridge(QObject *parent)
     connect(m_sizeTimer, &QTimer::timeout, this, &CefBridge::onTimeSizeChange);
     connect(this, &CefBridge::toRunJs, this, &CefBridge::onRunJs);
     connect(this, &CefBridge::toRunJsEx, this, &CefBridge::onRunJsEx);
+    connect(this, &CefBridge::toRunJsOnMakerPage, this, [this](int viewId, const QString &script) {
+        BridgeView *view = exView(-1, viewId);
+        if (view && isTrustedSender(view))
+            view->runJavascript(script);
+    });
     connect(this, &CefBridge::toLoadUrl, this, &CefBridge::onLoadUrl);
     connect(this, &CefBridge::toReload, this, &CefBridge::onReload);
     connect(m_worker, &BridgeNotifyWorker::webJsNotify, this, &CefBridge::webJsNotify);
@@ -269,11 +274,7 @@ void CefBridge::runJsEx(int page, int viewId, const QString &script, bool allPag
 
 void CefBridge::runJsExOnMakerPage(int viewId, const QString &script)
 {
-    QMetaObject::invokeMethod(this, [this, viewId, script] {
-        BridgeView *view = exView(-1, viewId);
-        if (view && isTrustedSender(view))
-            view->runJavascript(script);
-    });
+    emit toRunJsOnMakerPage(viewId, script);
 }
 
 void CefBridge::onRunJs(int page, QString js, bool allpage)
@@ -579,10 +580,13 @@ QString CefBridge::pageUrl(int pageType) const
 void CefBridge::setPageUrl(int pageType, const QString &url)
 {
     QMutexLocker locker(&m_stateLock);
-    if (url.isEmpty())
-        m_pageUrls.remove(pageType);
-    else
-        m_pageUrls.insert(pageType, url);
+    m_pageUrls.insert(pageType, url);
+}
+
+void CefBridge::clearPageUrl(int pageType)
+{
+    QMutexLocker locker(&m_stateLock);
+    m_pageUrls.remove(pageType);
 }
 
 void CefBridge::setClock(std::function<QDateTime()> clock)

@@ -92,8 +92,10 @@ public:
 
     // The address of a page type's page on the maker's server (or the local player page); any thread.
     QString pageUrl(int pageType) const;
-    // An address that replaces the computed one of a page type; an empty one restores it.
+    // An address that replaces the computed one of a page type (an empty one: the page has none);
+    // clearPageUrl restores the computed one.
     void setPageUrl(int pageType, const QString &url);
+    void clearPageUrl(int pageType);
     // The clock of the pages' time stamps; an empty one restores the system clock.
     void setClock(std::function<QDateTime()> clock);
     QString webPageBase() const;
@@ -104,6 +106,8 @@ public:
 signals:
     void toRunJs(int page, QString js, bool allPage);
     void toRunJsEx(int page, int viewid, QString js, bool allPage);
+    // A script only for a view that shows the maker's own pages.
+    void toRunJsOnMakerPage(int viewId, QString js);
     void toLoadUrl(BridgeView *webView, int page, QString url, bool bnew);
     void webJsNotify(QString key, QJsonValue value);
     void toReload(int page);

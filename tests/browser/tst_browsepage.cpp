@@ -94,7 +94,7 @@ private slots:
     void cleanup()
     {
         useInertViews(false);
-        CefBridge::instance()->setPageUrl(1, QString());
+        CefBridge::instance()->clearPageUrl(1);
     }
 
     void aFreshPageOpensTheStartPageInOneTab()

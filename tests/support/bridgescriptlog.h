@@ -18,8 +18,14 @@ public:
                                                                              bool allPage) {
             m_scripts.append({ allPage || page != -1 ? page : viewId, js });
         });
+        m_makerConnection = QObject::connect(bridge, &CefBridge::toRunJsOnMakerPage,
+                                             [this](int viewId, const QString &js) { m_scripts.append({ viewId, js }); });
     }
-    ~BridgeScriptLog() { QObject::disconnect(m_connection); }
+    ~BridgeScriptLog()
+    {
+        QObject::disconnect(m_connection);
+        QObject::disconnect(m_makerConnection);
+    }
     BridgeScriptLog(const BridgeScriptLog &) = delete;
     BridgeScriptLog &operator=(const BridgeScriptLog &) = delete;
 
@@ -27,5 +33,6 @@ public:
 
 private:
     QMetaObject::Connection m_connection;
+    QMetaObject::Connection m_makerConnection;
     QList<QPair<int, QString>> m_scripts;
 };
