@@ -54,8 +54,8 @@ STEPS=(
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
-    "settings|on|Settings tabs"
     "login|on|Account windows: log-in, its error line, sign-up, forgotten password, default password, the account card and change password"
+    "settings|on|Settings tabs"
     "about|on|About, from the option menu"
     "exit-reminder|on|The exit reminder when the main window is closed"
     "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
@@ -411,17 +411,17 @@ PASTE_DOWNLOAD=(530 549)
 QUESTION_CLIP=(428 165)
 
 # answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
-# the download folder (a small question box over the window); the tour keeps the folder: Escape is Cancel.
+# the download folder (a message box 360 px wide over the window); the tour keeps the folder.
+PATH_QUESTION_CANCEL=(121 138)
 answer_path_question() {
     local id WIDTH HEIGHT
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
             eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-            if [ "$WIDTH" -ge 300 ] && [ "$WIDTH" -le 460 ] && [ "$HEIGHT" -ge 120 ] && [ "$HEIGHT" -le 260 ]; then
+            if [ "$WIDTH" = 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
                 sleep 0.5
-                xdotool windowfocus "$id" key Escape 2>/dev/null || xdotool key Escape
-                sleep 0.5
+                click "$id" "${PATH_QUESTION_CANCEL[@]}"
                 return 0
             fi
         done

@@ -35,6 +35,12 @@
 
 namespace {
 
+// Half of every volume free, so the disk-space question comes only where a test asks for it.
+void useRoomyVolume()
+{
+    setVolumeSpaceSource([](const QString &) { return VolumeSpace { true, 1000, 500 }; });
+}
+
 // Takes the links the program hands to the desktop's browser.
 class UrlRecorder final : public QObject
 {
@@ -169,8 +175,10 @@ private slots:
     {
         QVERIFY(m_harness.start());
         QVERIFY(m_folders.isValid());
-        // The queue page's one-time question about the save folder is not what these tests are about.
+        // The queue page's one-time question about the save folder is not what these tests are about, nor is the
+        // free space of the machine's own disk.
         Config::instance()->setPathTip(true);
+        useRoomyVolume();
         StoragePath::instance()->setGlobalLocation(m_folders.filePath(QStringLiteral("Downloads")) + QLatin1Char('/'));
         connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
                 [this](const LibraryItemPtr &item) { m_announced << item->sourceUrl; });
@@ -202,7 +210,7 @@ private slots:
         m_dialog.reset();
         PasteUrlDialog::setParseSender({});
         PasteUrlDialog::setFolderChooser({});
-        setVolumeSpaceSource({});
+        useRoomyVolume();
         PlaylistLoadMananger::instance()->stopAll();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
