@@ -2,6 +2,7 @@
 
 #include "ui_musicoperatewd.h"
 
+#include "app/staticconstants.h"
 #include "app/texthelpers.h"
 #include "engine/datamanage.h"
 #include "library/musicmorewd.h"
@@ -10,9 +11,6 @@ namespace {
 
 constexpr int kDefaultPlaylist = 1;
 constexpr int kButtonGap = 15;
-const char *const kAccentColor = "rgba(28, 141, 252, 1)";
-const char *const kTitleColor = "#4F4F4F";
-const char *const kInfoColor = "#b4b4b4";
 
 } // namespace
 
@@ -89,9 +87,9 @@ void MusicOperateWd::showPlayState()
 
 void MusicOperateWd::columnTextChanged()
 {
-    // The current file stays in the accent colour while it is paused too.
-    const QString title = QLatin1String(m_isCurrent ? kAccentColor : kTitleColor);
-    const QString info = QLatin1String(m_isCurrent ? kAccentColor : kInfoColor);
+    // The play queue's colours; the current file stays in the playing colour while it is paused too.
+    const QString title = QLatin1String(m_isCurrent ? playQueuePlayingTextColor : playQueuePrimaryTextColor);
+    const QString info = QLatin1String(m_isCurrent ? playQueuePlayingTextColor : playQueueSecondaryTextColor);
     const QString rule = QStringLiteral("QLabel { color:%1; }");
     m_ui->music_downloading_title->setStyleSheet(rule.arg(title));
     for (QLabel *label : { m_ui->music_duration, m_ui->music_size, m_ui->music_datelab })

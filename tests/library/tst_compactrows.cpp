@@ -107,7 +107,7 @@ private slots:
         QVERIFY(sheetOf(row, "music_duration").contains("28, 141, 252"));
         QVERIFY(row->findChild<QWidget *>("music_icon")->isVisibleTo(row));
         QVERIFY(!rows.at(1)->isPlaying());
-        QVERIFY(sheetOf(rows.at(1), "music_downloading_title").contains("#4F4F4F"));
+        QVERIFY(sheetOf(rows.at(1), "music_downloading_title").contains("#4f4f4f", Qt::CaseInsensitive));
 
         // Play on the playing row asks for a pause and never restarts the file.
         QSignalSpy requests(playlist, &Playlist::sCurrentMediaStateChanged);
