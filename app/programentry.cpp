@@ -17,6 +17,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/programquit.h"
 #include "platform/crashhandler.h"
+#include "remote/ad.h"
 #include "remote/clientconfiguration.h"
 #include "remote/networkprobe.h"
 #include "remote/locationlookup.h"
@@ -192,6 +193,7 @@ int runProgram(int argc, char **argv)
     }
 
     ProgramQuit::install(&app);
+    Config::instance()->setAdRelease(&Ad::release);
     fetchClientConfiguration();
     const QCefConfig browserConfig = browserConfiguration();
     QCefContext browserContext(&app, argc, argv, &browserConfig);
