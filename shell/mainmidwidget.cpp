@@ -28,6 +28,7 @@
 #include "widgets/autoclosefloattip.h"
 #include "widgets/ballwd.h"
 #include "widgets/menubutton.h"
+#include "widgets/networkerror.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -345,11 +346,33 @@ void MainMidWidget::ensureToPageView()
     m_toPageView->setPageId(bridge->nextPageId(false));
     m_ui->mid_topage_wd->layout()->addWidget(m_toPageView);
     bridge->registerViewEx(m_toPageView);
+    connect(m_toPageView, &QCefView::loadError, this, &MainMidWidget::showToPageError);
+}
+
+// A maker page that cannot be reached (services down, no network) gives way to Retry instead of a blank page.
+void MainMidWidget::showToPageError()
+{
+    if (!m_toPageError) {
+        m_toPageError = new NetworkError(m_ui->mid_topage_wd);
+        m_ui->mid_topage_wd->layout()->addWidget(m_toPageError);
+        connect(m_toPageError, &NetworkError::sRetry, this, [this] {
+            m_toPageError->hide();
+            m_toPageView->show();
+            m_toPageView->browserReload();
+        });
+    }
+    m_toPageView->hide();
+    m_toPageError->show();
+    m_toPageError->hideLoading();
 }
 
 void MainMidWidget::loadToPageUrl(const QString &url, int viewId)
 {
     ensureToPageView();
+    if (m_toPageError && m_toPageError->isVisibleTo(m_ui->mid_topage_wd)) {
+        m_toPageError->hide();
+        m_toPageView->show();
+    }
     m_toPageView->setViewId(viewId);
     m_toPageView->navigateToUrl(url);
 }

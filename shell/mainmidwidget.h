@@ -19,6 +19,7 @@ class BallWd;
 class CefViewWidget;
 class DataManage;
 class HowToDownload10;
+class NetworkError;
 class OpenFrameWebview;
 class QAbstractButton;
 class QCefSetting;
@@ -72,6 +73,8 @@ public:
     CefViewWidget *productsView() const { return m_productsView; }
     // Null until a page first asked for page 256.
     CefViewWidget *toPageView() const { return m_toPageView; }
+    // Null until the to-page view first failed to load.
+    NetworkError *toPageError() const { return m_toPageError; }
     WebPageMessages *webPageMessages() const { return m_webPageMessages; }
     QString lastSearchKeyword() const { return m_lastSearchKeyword; }
     // The framed web pop-up opened last; null when there is none.
@@ -144,6 +147,7 @@ private:
     void showPageOf(int pageId);
     void createProductsView();
     void ensureToPageView();
+    void showToPageError();
     OpenFrameWebview *showFramedPage(const QString &url, bool plain, bool backgroundTrans);
     void layoutFrameWindow();
     void layoutAdWidget();
@@ -160,6 +164,7 @@ private:
     RemoteServerReplies *m_remoteReplies;
     CefViewWidget *m_productsView = nullptr;
     CefViewWidget *m_toPageView = nullptr;
+    NetworkError *m_toPageError = nullptr;
     WebPageMessages *m_webPageMessages;
     QPointer<QWidget> m_frameWindow;
     QPointer<SettingDialog> m_settingDialog;

@@ -32,6 +32,7 @@
 #include "shell/erasewatermarkwd.h"
 #include "shell/mainmidwidget.h"
 #include "widgets/ballwd.h"
+#include "widgets/networkerror.h"
 #include "widgets/stdlabel.h"
 
 #include <QAbstractButton>
@@ -458,6 +459,15 @@ private slots:
                                                 QJsonObject { { "link", "http://127.0.0.1:9/p" } });
         QCOMPARE(m_area->toPageView(), view);
         QCOMPARE(view->visited.last(), QStringLiteral("http://127.0.0.1:9/p"));
+        // An unreachable page gives way to Retry, which loads it again; a new address shows the view anew.
+        emit view->loadError(-1, QStringLiteral("down"), QStringLiteral("http://127.0.0.1:9/p"));
+        NetworkError *error = m_area->toPageError();
+        QVERIFY(error && error->isVisibleTo(m_area) && !view->isVisibleTo(m_area));
+        emit error->sRetry();
+        QVERIFY(!error->isVisibleTo(m_area) && view->isVisibleTo(m_area));
+        emit view->loadError(-1, QStringLiteral("down"), QStringLiteral("http://127.0.0.1:9/p"));
+        m_area->loadToPageUrl(QStringLiteral("http://127.0.0.1:9/q"), 19);
+        QVERIFY(!error->isVisibleTo(m_area) && view->isVisibleTo(m_area));
         QVERIFY(m_area->pageHistory().isEmpty());
 
         auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
