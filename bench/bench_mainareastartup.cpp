@@ -80,9 +80,11 @@ int main(int argc, char **argv)
                      [&](int rows) { queued = rows; });
     int removedBatches = 0;
     int removedItems = 0;
+    QStringList batchSizes;
     QObject::connect(DataManage::instance(), &DataManage::sRemoveLibraryItems, [&](const QVector<int> &ids) {
         ++removedBatches;
         removedItems += ids.size();
+        batchSizes << QString::number(ids.size());
     });
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
@@ -127,6 +129,6 @@ int main(int argc, char **argv)
         << "longest GUI stall " << longest << " ms\n"
         << "queue page count " << queued << ", library items "
         << area->findChild<DownloadedMainWd *>()->itemCount() << ", removal batches " << removedBatches << " ("
-        << removedItems << " items)\n";
+        << removedItems << " items: " << batchSizes.join(QStringLiteral(", ")) << ")\n";
     return 0;
 }
