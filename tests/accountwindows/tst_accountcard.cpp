@@ -5,6 +5,7 @@
 
 #include "account/accountdialog.h"
 #include "account/accountrequest.h"
+#include "account/activateaccountwindow.h"
 #include "account/changedefaultpasswordwindow.h"
 #include "account/changeemailwindow.h"
 #include "account/changepasswordwindow.h"
@@ -30,31 +31,6 @@
 
 #include <memory>
 
-namespace {
-
-QByteArray envelope(const QJsonObject &data)
-{
-    const QJsonObject code { { QStringLiteral("error"), QStringLiteral("00000") }, { QStringLiteral("msg"), QString() } };
-    return QJsonDocument(QJsonObject { { QStringLiteral("code"), code }, { QStringLiteral("data"), data } }).toJson();
-}
-
-QByteArray pathOf(const QString &url)
-{
-    return QUrl(url).path().toUtf8();
-}
-
-template<typename T>
-T *visibleWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TestAccountCard : public QObject
 {
     Q_OBJECT
@@ -70,10 +46,8 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1024, 660);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = ShellFixture::shownMainWindow();
+        QVERIFY(m_window);
     }
 
     void cleanup()
@@ -109,7 +83,7 @@ private slots:
         bool cardGoneFirst = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (auto *window = visibleWindow<ChangePasswordWindow>()) {
+            if (auto *window = visibleTopLevel<ChangePasswordWindow>()) {
                 cardGoneFirst = card.isNull() || !card->isVisible();
                 window->reject();
             }
@@ -141,13 +115,13 @@ private slots:
         QStringList seen;
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (auto *login = visibleWindow<LoginWindow>()) {
+            if (auto *login = visibleTopLevel<LoginWindow>()) {
                 seen << QStringLiteral("login:") + login->findChild<QComboBox *>()->currentText();
                 if (seen.size() == 1)
                     emit login->findChild<StdLabel *>(QStringLiteral("loginForgetBtn"))->sClicked();
                 else
                     login->reject();
-            } else if (auto *forget = visibleWindow<ForgetpwdWindow>()) {
+            } else if (auto *forget = visibleTopLevel<ForgetpwdWindow>()) {
                 seen << QStringLiteral("forget");
                 forget->findChild<QPushButton *>(QStringLiteral("signupToLoginBtn"))->click();
             }
@@ -165,10 +139,10 @@ private slots:
         QStringList opened;
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (auto *email = visibleWindow<ChangeEmailWindow>()) {
+            if (auto *email = visibleTopLevel<ChangeEmailWindow>()) {
                 opened << QStringLiteral("email");
                 email->reject();
-            } else if (auto *password = visibleWindow<ChangePasswordWindow>()) {
+            } else if (auto *password = visibleTopLevel<ChangePasswordWindow>()) {
                 opened << QStringLiteral("password");
                 password->reject();
             }
@@ -179,40 +153,56 @@ private slots:
         QCOMPARE(opened, QStringList({ "email", "password" }));
     }
 
-    void defaultPasswordReminderOpensTheWindow()
+    // The account service's password reminders: "reset" asks to replace the default password, "password" to set
+    // one on an account that has none. A reminder repeated while its window is open opens no second one.
+    void passwordRemindersOpenTheirWindow_data()
     {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("default password") << "reset" << "ChangeDefaultPasswordWindow";
+        QTest::newRow("no password yet") << "password" << "ActivateAccountWindow";
+    }
+
+    void passwordRemindersOpenTheirWindow()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QString, window);
         // The window runs modally; a timer plays the user who closes it.
-        int opened = 0;
+        QStringList opened;
         QString noticeWhileOpen;
+        QPointer<QWidget> current;
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (auto *window = visibleWindow<ChangeDefaultPasswordWindow>()) {
-                ++opened;
+            auto *reminder = visibleTopLevel<ChangeDefaultPasswordWindow>();
+            if (!reminder)
+                return;
+            if (reminder != current) {
+                current = reminder;
+                opened << QString::fromLatin1(reminder->metaObject()->className());
                 noticeWhileOpen = Config::instance()->registerPwdNotice();
-                window->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+                for (int i = 0; i < 2; ++i) {
+                    if (notice == QLatin1String("reset"))
+                        emit User::instance()->sUserChangePwd();
+                    else
+                        emit User::instance()->sUserResetPwd();
+                }
+                return;
             }
+            reminder->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
         });
         user.start(20);
-        logIn(QStringLiteral("ann@mail.example"), QStringLiteral("reset"));
-        QTRY_COMPARE(opened, 1);
-        QCOMPARE(noticeWhileOpen, QStringLiteral("reset"));
+        logIn(QStringLiteral("ann@mail.example"), notice);
+        QTRY_VERIFY(!opened.isEmpty() && !visibleTopLevel<ChangeDefaultPasswordWindow>());
+        QTest::qWait(200);
+        QCOMPARE(opened, QStringList { window });
+        QCOMPARE(noticeWhileOpen, notice);
         QCOMPARE(Config::instance()->registerPwdNotice(), QString());
     }
 
 private:
     void logIn(const QString &email, const QString &notice = QStringLiteral("none"))
     {
-        const QJsonObject user { { QStringLiteral("id"), 7 },
-                                 { QStringLiteral("username"), QStringLiteral("Ann") },
-                                 { QStringLiteral("lastname"), QStringLiteral("Lee") },
-                                 { QStringLiteral("email"), email },
-                                 { QStringLiteral("pwd_notice"), notice } };
-        m_fixture.harness().server().route(pathOf(AppUrl::instance()->getUserInfo()),
-                                           TestHttpServer::Response::json(envelope(user)));
-        QSignalSpy done(User::instance(), &User::sTokenLoginSuccess);
-        User::instance()->useToken(QStringLiteral("tok-card"));
-        QTRY_COMPARE(done.count(), 1);
-        QVERIFY(User::instance()->isLoggedIn());
+        QVERIFY(m_fixture.logIn(email, notice));
     }
 
     UcNormalLicense *openCard()
@@ -220,7 +210,7 @@ private:
         auto *button = m_window->findChild<QPushButton *>(QStringLiteral("title_userbtn"));
         [&] { QVERIFY(button && button->isVisible()); }();
         button->click();
-        UcNormalLicense *card = visibleWindow<UcNormalLicense>();
+        UcNormalLicense *card = visibleTopLevel<UcNormalLicense>();
         [&] { QVERIFY(card); }();
         return card;
     }
