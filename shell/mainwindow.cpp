@@ -159,7 +159,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
     connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
     connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
-    // "to-pop-page" reaches this through the page hub only (the main area relays it), so one message opens one window.
+    // "to-pop-page" arrives here only through the main area's relay: one message, one page.
     connect(Pages::instance(), &Pages::sOpenFullWebviewUrl, this, &MainWindow::onOpenFullWebviewUrl);
     // After the main area's connection, made while the form was built: its handlers run first.
     connect(CefBridge::instance(), &CefBridge::webJsNotify, this, &MainWindow::onWebJsNotify);

@@ -11,6 +11,7 @@
 #include "account/changepasswordwindow.h"
 #include "account/forgetpwdwindow.h"
 #include "account/loginwindow.h"
+#include "account/signupwindow.h"
 #include "account/ucnormallicense.h"
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
@@ -129,6 +130,45 @@ private slots:
         user.start(20);
         m_window->findChild<QPushButton *>(QStringLiteral("title_login2btn"))->click();
         QCOMPARE(seen, QStringList({ "login:", "forget", "login:" }));
+    }
+
+    // From the log-in to the sign-up: a sign-up that succeeds opens nothing after it; its link back opens the
+    // log-in with an empty e-mail.
+    void signUpHandsBackOnlyThroughItsLink_data()
+    {
+        QTest::addColumn<bool>("succeed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("signed up") << true << QStringList { "login:", "signup" };
+        QTest::newRow("link back") << false << QStringList { "login:", "signup", "login:" };
+    }
+
+    void signUpHandsBackOnlyThroughItsLink()
+    {
+        QFETCH(bool, succeed);
+        QFETCH(QStringList, expected);
+        QStringList seen;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (auto *login = visibleTopLevel<LoginWindow>()) {
+                seen << QStringLiteral("login:") + login->findChild<QComboBox *>()->currentText();
+                if (seen.size() == 1)
+                    login->findChild<QPushButton *>(QStringLiteral("loginSignupBtn"))->click();
+                else
+                    login->reject();
+            } else if (auto *signup = visibleTopLevel<SignupWindow>()) {
+                seen << QStringLiteral("signup");
+                if (succeed) {
+                    // What a successful request leaves behind before the window closes itself.
+                    signup->registeredEmail = QStringLiteral("new@mail.example");
+                    signup->accept();
+                } else {
+                    signup->findChild<QPushButton *>(QStringLiteral("signupToLoginBtn"))->click();
+                }
+            }
+        });
+        user.start(20);
+        m_window->findChild<QPushButton *>(QStringLiteral("title_login2btn"))->click();
+        QCOMPARE(seen, expected);
     }
 
     // The settings dialog's Account page opens the change windows the main window handed it.

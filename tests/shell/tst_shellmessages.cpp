@@ -15,15 +15,19 @@
 #include "data/config.h"
 #include "dialogs/aboutdialog.h"
 #include "home/pasteurldialog.h"
+#include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
 #include "update/upgrade.h"
+#include "remote/user.h"
 #include "update/upgradechecking.h"
 #include "widgets/stdlabel.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QFile>
 #include <QJsonObject>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -58,6 +62,7 @@ private slots:
             return view;
         });
         MainWindow::setQuitRoutine([] { ++g_quits; });
+        Upgrade::instance()->setTimeoutMs(2000);
         // The user: each tick hands the window on screen to the current case's script.
         connect(&m_user, &QTimer::timeout, this, [this] {
             if (m_onTick)
@@ -254,6 +259,47 @@ private slots:
         };
         m_window->onOpenAboutDialog();
         QCOMPARE(checking, checkingWindows);
+    }
+
+    // The maker's services unreachable: the log-in and the silent update check give up without a window, and the
+    // option menu and the language switch go on working.
+    void closedServicesFailQuietly()
+    {
+        const QByteArray backend = qgetenv("TUNEBROOK_BACKEND_ORIGIN");
+        const QByteArray web = qgetenv("TUNEBROOK_WEB_ORIGIN");
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
+        qputenv("TUNEBROOK_WEB_ORIGIN", "https://127.0.0.1:1");
+        QStringList opened;
+        m_onTick = [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() && widget != m_window.get() && !qobject_cast<QMenu *>(widget)) {
+                    opened << QString::fromLatin1(widget->metaObject()->className());
+                    widget->close();
+                }
+            }
+        };
+        QSignalSpy checks(Upgrade::instance(), &Upgrade::sCheckUpdate);
+        User::instance()->login(QStringLiteral("ann@mail.example"), QStringLiteral("secret-1"));
+        m_window->onCheckUpdate();
+        QCOMPARE(checks.size(), 1);
+
+        auto *title = m_window->findChild<MainTitleWd *>();
+        title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
+        QTRY_VERIFY(title->optionMenu()->isVisible());
+        for (QAction *action : title->optionMenu()->findChild<QMenu *>(QStringLiteral("option_menu_lang"))->actions()) {
+            if (action->text() == QLatin1String("Svenska"))
+                action->trigger();
+        }
+        title->optionMenu()->hide();
+        QCOMPARE(storedLanguage(), QStringLiteral("sv"));
+        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("sv"));
+        // Long enough for every resend of the log-in and the check's own time limit.
+        QTest::qWait(3000);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char(' '))));
+        QVERIFY(!User::instance()->isLoggedIn());
+        QVERIFY(!Upgrade::instance()->isChecking());
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", backend);
+        qputenv("TUNEBROOK_WEB_ORIGIN", web);
     }
 
 private:
