@@ -170,11 +170,6 @@ void MusicHomePage::createHistoryList()
     m_historyList->setFocusPolicy(Qt::NoFocus);
     connect(m_historyList, &SearchMusicHistoryList::sSearchText, this, &MusicHomePage::onHistorySearchText);
     connect(m_historyList, &SearchMusicHistoryList::sKillSearchText, this, &MusicHomePage::onKillSearchText);
-    auto *shadow = new QGraphicsDropShadowEffect(m_historyList);
-    shadow->setBlurRadius(16);
-    shadow->setColor(QColor(0, 0, 0, 60));
-    shadow->setOffset(0, 4);
-    m_historyList->setGraphicsEffect(shadow);
     m_historyList->hide();
 }
 

@@ -34,9 +34,9 @@ QByteArray makeClip(const QString &folder)
     const QString path = folder + QStringLiteral("/clip.webm");
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=20:size=320x180:rate=25", "-c:v",
+                 { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=12:size=320x180:rate=15", "-c:v",
                    "libvpx", "-b:v", "300k", path });
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+    if (!ffmpeg.waitForFinished(240000) || ffmpeg.exitCode() != 0)
         return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
