@@ -250,7 +250,7 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
     }
     {
         QMutexLocker locker(&m_finishedMutex);
-        m_finishedItems = finished;
+        setFinishedItemsLocked(finished);
     }
     emit sAllLibraryData(vec);
 }
@@ -965,9 +965,10 @@ bool DataManage::isDownloaded(const QString &pageLink, const QString &format)
 {
     const int kind = kindOfFormat(format);
     QMutexLocker locker(&m_finishedMutex);
-    for (const LibraryItemPtr &item : qAsConst(m_finishedItems)) {
-        if (!item->isDownloading() && stripDownloadParams(item->sourceUrl) == pageLink
-            && kindOfFormat(item->format) == kind)
+    for (auto it = m_finishedByLink.constFind(pageLink); it != m_finishedByLink.constEnd() && it.key() == pageLink;
+         ++it) {
+        const LibraryItemPtr item = m_finishedItems.value(it.value());
+        if (item && !item->isDownloading() && kindOfFormat(item->format) == kind)
             return true;
     }
     return false;
@@ -1008,8 +1009,10 @@ bool DataManage::hasActiveTasks()
 void DataManage::addDownloadedItem(const LibraryItemPtr &item)
 {
     QMutexLocker locker(&m_finishedMutex);
-    if (!m_finishedItems.contains(item->fileId))
+    if (!m_finishedItems.contains(item->fileId)) {
         m_finishedItems.insert(item->fileId, item);
+        m_finishedByLink.insert(stripDownloadParams(item->sourceUrl), item->fileId);
+    }
 }
 
 void DataManage::removeDownloadedItem(const LibraryItemPtr &item)
@@ -1020,7 +1023,17 @@ void DataManage::removeDownloadedItem(const LibraryItemPtr &item)
 void DataManage::removeDownloadedItemById(int fileId)
 {
     QMutexLocker locker(&m_finishedMutex);
-    m_finishedItems.remove(fileId);
+    const LibraryItemPtr item = m_finishedItems.take(fileId);
+    if (item)
+        m_finishedByLink.remove(stripDownloadParams(item->sourceUrl), fileId);
+}
+
+void DataManage::setFinishedItemsLocked(const QMap<int, LibraryItemPtr> &finished)
+{
+    m_finishedItems = finished;
+    m_finishedByLink.clear();
+    for (const LibraryItemPtr &item : finished)
+        m_finishedByLink.insert(stripDownloadParams(item->sourceUrl), item->fileId);
 }
 
 QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
@@ -1032,7 +1045,7 @@ QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
                 finished.insert(item->fileId, item);
         }
         QMutexLocker locker(&m_finishedMutex);
-        m_finishedItems = finished;
+        setFinishedItemsLocked(finished);
     }
     QMutexLocker locker(&m_finishedMutex);
     return m_finishedItems;

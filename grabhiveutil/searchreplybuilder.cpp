@@ -182,6 +182,10 @@ nlohmann::json SearchReplyBuilder::singleLink(const nlohmann::json &entry, const
                             { "is_video_exists", true },
                             { "fit", nlohmann::json::array() },
                             { "info", info } };
+    // The program hands this reply to the link's row as its format reply, so it carries the formats too.
+    const nlohmann::json parsed = ParseReplyBuilder::success(entry, MediaFormats(entry), link).at("data");
+    for (const char *key : { "audios", "videos", "images", "subtitles", "meta" })
+        data[key] = parsed.at(key);
     return { { "code", emptyCode(link) }, { "data", data } };
 }
 

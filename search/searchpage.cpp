@@ -452,6 +452,12 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     if (reply.ok) {
         if (SearchResultList *list = currentList())
             list->setNextPageUrl(QString());
+        // Keyword pages carry an empty "info" too: only a filled one is a single link.
+        if (!reply.data.value(QStringLiteral("info")).toObject().isEmpty()) {
+            showSingleUrlResult(reply);
+            scheduleDownloadTip();
+            return;
+        }
     }
     if (datetime < 1)
         showEmptyFirstPage(reply, searchType, isSearchKeyword, searchUrl);
@@ -530,9 +536,52 @@ QListWidgetItem *SearchPage::addListRow(const QJsonObject &result, bool append)
     return m_window->addListRow(result, append);
 }
 
+void SearchPage::showSingleUrlResult(const Reply &reply)
+{
+    const QJsonObject info = reply.data.value(QStringLiteral("info")).toObject();
+    DownloadBaseListWidget *widget = currentList()->listWidget();
+    // Not buffered: the single result takes no part in bulk selection and goes with its row.
+    auto *data = new ListItemPrivateData(QJsonObject());
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(QSize(0, 117));
+    widget->addItem(item);
+    auto *row = new SearchListItemWd(m_siteType, item, data, widget);
+    data->setParent(row);
+    widget->setItemWidget(item, row);
+    widget->show();
+    m_ui->listWidgetContainer->show();
+    connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
+    row->setUuid(nextSingleUrlUuid());
+    row->setBatchState(false);
+    row->setGroup(m_group);
+    row->setPlayerUrl(info.value(QStringLiteral("player")).toString());
+    row->setRowNumber(1);
+    row->setTitle(info.value(QStringLiteral("title")).toString().simplified());
+    row->setThumbnail(info.value(QStringLiteral("thumbnail")).toString());
+    row->setDuration(info.value(QStringLiteral("duration")).toString(), false);
+    row->setUrl(reply.code.value(QStringLiteral("source_url")).toString());
+    const QString views = info.value(QStringLiteral("view_count")).toString();
+    const QString date = info.value(QStringLiteral("publishedAt")).toString();
+    row->setInfoLine((views.isEmpty() ? QString() : views + tr(" views"))
+                     + (views.isEmpty() || date.isEmpty() ? QString() : QStringLiteral(" - ")) + date);
+}
+
+void SearchPage::sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword)
+{
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->sendEvent(isSearchKeyword ? QStringLiteral("search_keywords_failed") : QStringLiteral("search_url_failed"));
+    if (!isSearchKeyword || m_siteType != Search::SiteYoutube)
+        return;
+    for (const char *type : { "Videos", "Music", "Shorts" }) {
+        if (searchType == QLatin1String(type))
+            analytics->sendEvent(QStringLiteral("search_keywords_YT_%1_failed").arg(searchType));
+    }
+}
+
 void SearchPage::showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
                                     const QString &searchUrl)
 {
+    sendSearchFailedEvent(searchType, isSearchKeyword);
     if (isSearchKeyword) {
         if (searchType == QLatin1String("Music")) {
             const int site = m_siteType;

@@ -128,6 +128,8 @@ private:
     void showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
                             const QString &searchUrl);
     void showEmptyLaterPage(const Reply &reply);
+    void showSingleUrlResult(const Reply &reply);
+    void sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword);
     void updateHeader(bool isSearchKeyword, const QString &searchType, const QString &searchUrl,
                       const QString &error, int itemCount);
     void onAutoLoadReply(const Reply &reply, const QString &searchType);

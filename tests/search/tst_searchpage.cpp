@@ -13,6 +13,7 @@
 #include "engine/search.h"
 #include "widgets/downloadbaselistwidget.h"
 
+#include "analyticsevents.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 
@@ -143,6 +144,9 @@ private slots:
         const QByteArray jpeg = resultsfixture::jpegBytes(320, 180);
         server.route("/services/img/", TestHttpServer::Response::text(jpeg).withHeader("Content-Type", "image/jpeg"));
         m_harness.routeList("/list.html", "Road songs", 7);
+        m_harness.routeList("/clip.html", "One clip", 1);
+        server.route("/failing.html", TestHttpServer::Response::text("gone", 404));
+        sendAnalyticsTo(server);
     }
 
     void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
@@ -258,6 +262,69 @@ private slots:
         QCOMPARE(page->currentList()->itemJson(rowUuids(page->currentList()).first().toInt()).value("playlistTitle"),
                  QJsonValue("Road songs"));
         resultsfixture::saveGrab(page.get(), "searchpage_playlist.png");
+    }
+
+    void singleLinkGivesOneRowWithItsFormats()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        SearchResultList *list = page->currentList();
+        for (int expected : { -2, -3 }) {
+            list->clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_search->searchUrl(m_harness.url("/clip.html"), false, false, false, 0, "Videos", true);
+            QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kReplyMs);
+            auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
+            QVERIFY(row);
+            QCOMPARE(row->uuid(), expected);
+            QVERIFY(row->title().startsWith("One clip"));
+            QCOMPARE(row->url(), m_harness.url("/clip.html"));
+            QCOMPARE(child<QLabel>(row, "searchItemIndex")->text(), QString("01"));
+            // Not buffered: no bulk selection counts it.
+            QCOMPARE(list->itemCount(), 0);
+        }
+        resultsfixture::saveGrab(page.get(), "searchpage_single_link.png");
+    }
+
+    void failedFirstPagesAreReported()
+    {
+        TestHttpServer &server = m_harness.server();
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        const int before = postedEventNames(server).size();
+        m_search->searchUrl(m_harness.url("/failing.html"), false, false, false, 0, "Videos", true);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible(), kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(server).mid(before), QStringList { "search_url_failed" }, 5000);
+        QVERIFY(!child<QWidget>(page.get(), "listWidgetContainer")->isVisible());
+
+        // An empty "Music" page of the video site shows no panel and falls back to "Videos" 50 ms later.
+        auto youtube = makePage(Search::SiteYoutube, { "Music", "Videos" });
+        const int sent = postedEventNames(server).size();
+        QSignalSpy switched(m_search, &Search::sChangeSearchType);
+        deliver(*youtube, true, reply(QJsonObject { { "items", QJsonArray() } }), "Music", QString());
+        QVERIFY(!child<QWidget>(youtube.get(), "searchNoFound")->isVisible());
+        QTRY_COMPARE(switched.count(), 1);
+        QCOMPARE(switched.first().at(1).toString(), QString("Videos"));
+        QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(server).mid(sent),
+                                  (QStringList { "search_keywords_failed", "search_keywords_YT_Music_failed" }), 5000);
+    }
+
+    void failedNextPageKeepsRowsAndRetries()
+    {
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 45;
+        m_search->searchKeyword("retry", kArchive, "Videos");
+        SearchResultList *list = page->currentList();
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kReplyMs);
+        const QString next = list->nextPageUrl();
+        // The next page fails: the rows stay and the footer offers Retry, which asks the same page again.
+        deliver(*page, true, reply(QJsonObject {}, "50000"), "Videos", next, 1);
+        QCOMPARE(list->itemCount(), 20);
+        QCOMPARE(list->listWidget()->count(), 20);
+        auto *footer = child<QWidget>(page.get(), "nextSearchWd");
+        QVERIFY(footer->isVisible());
+        QSignalSpy sent(m_search, &Search::sToSource);
+        QTest::mouseClick(child<QPushButton>(footer, "retryBtn"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kReplyMs);
+        QCOMPARE(sent.count(), 1);
     }
 
     void collectionHeadersSwitchTheType_data()
