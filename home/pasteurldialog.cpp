@@ -176,6 +176,16 @@ void PasteUrlDialog::setParseSender(ParseSender sender)
     parseSender() = sender ? std::move(sender) : ParseSender(&engineParse);
 }
 
+QString PasteUrlDialog::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
+{
+    return folderChooser()(parent, title, folder);
+}
+
+void PasteUrlDialog::sendParse(const ParseRequest &request)
+{
+    parseSender()(request);
+}
+
 bool PasteUrlDialog::isOpen()
 {
     return g_openDialogs > 0;
@@ -366,7 +376,7 @@ void PasteUrlDialog::onUrlTextEditChanged()
 
 void PasteUrlDialog::onLocationBtnClicked()
 {
-    const QString chosen = folderChooser()(this, tr("Select Save Location"), m_downloadFolder);
+    const QString chosen = chooseFolder(this, tr("Select Save Location"), m_downloadFolder);
     if (chosen.isEmpty())
         return;
     // Linux paths keep their "/" separators throughout.
@@ -554,7 +564,7 @@ void PasteUrlDialog::startSingles(const QStringList &singleUrls, const QString &
             idText += QStringLiteral("#audiotrack:") + m_audioTrackName;
             GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
         }
-        parseSender()({ values.engineType, link, m_quality, subtitleFormat, subtitleLanguage, folder, idText });
+        sendParse({ values.engineType, link, m_quality, subtitleFormat, subtitleLanguage, folder, idText });
     }
 }
 
