@@ -39,8 +39,8 @@ STEPS=(
     "home|on|Home page with the search box and its sources"
     "shell-pages|on|Navigation column: the Search, Browse, Downloading and Downloaded pages"
     "option-menu|on|The option menu and its languages"
-    "search|pending|Keyword search \"demo\""
-    "results-list|pending|Search results as a list"
+    "search|on|The demo playlist's link searched from the title bar: the result page with the list's header"
+    "results-list|on|The playlist's results as a list, scrolled down"
     "results-grid|pending|Search results as a grid"
     "formats|pending|A result's formats opened"
     "download-two|pending|Two results downloading"
@@ -655,16 +655,48 @@ step_exit_reminder() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 }
 
-# A keyword searched from the title bar's search box; back in the box, the past searches show under it.
-step_suggestions() {
+# The title bar's search box: its left part, beside the paste button.
+search_from_title_bar() {
     local point px py
     point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
     [ -n "$point" ] || fail "no paste button next to the search box"
     read -r px py <<<"$point"
     click "$MAIN_WINDOW" $((px - 120)) $((py + 8))
-    type_keys "$MAIN_WINDOW" "demo"
+    press "$MAIN_WINDOW" ctrl+a
+    type_keys "$MAIN_WINDOW" "$1"
     press "$MAIN_WINDOW" Return
+}
+
+# A list link searched like a keyword: the engine reads the demo playlist and the result page shows its rows.
+step_search() {
+    search_from_title_bar "$SITE_URL/playlist?list=PLdemo45"
     wait_log "search url:" 10
+    sleep 6
+    shot search "$MAIN_WINDOW"
+}
+
+# The one-click tip answered, then the list scrolled with the wheel.
+step_results_list() {
+    click "$MAIN_WINDOW" 554 344
+    sleep 0.5
+    xdotool mousemove 700 500
+    for _ in 1 2 3 4 5 6 7 8; do
+        xdotool click 5
+        sleep 0.2
+    done
+    sleep 3
+    shot results-list "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+}
+
+# A keyword searched from the title bar's search box; back in the box, the past searches show under it.
+step_suggestions() {
+    local point px py
+    search_from_title_bar "demo"
+    wait_log "search url:" 10
+    point=$(find_colour "$MAIN_WINDOW" "$PASTE_BLUE")
+    read -r px py <<<"$point"
     sleep 1
     click "$MAIN_WINDOW" $((px - 120)) $((py + 8))
     sleep 2

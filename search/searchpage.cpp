@@ -178,14 +178,19 @@ void SearchPage::buildSearchTypeLists(int siteType, const QJsonArray &sources)
     QString checked;
     const QList<SearchSourceEntry> entries
         = keywordSearchSources(sources, siteType, checked) + urlSearchSources(sources, siteType);
-    for (const SearchSourceEntry &entry : entries) {
-        auto *list = new SearchResultList(entry.first, siteType);
-        list->listWidget()->setParent(m_ui->listWidgetContainer);
-        list->listWidget()->hide();
-        m_lists.append(list);
-    }
-    if (!entries.isEmpty())
-        switchSearchType(siteType, entries.first().first);
+    for (const SearchSourceEntry &entry : entries)
+        addResultList(entry.first, siteType);
+    // A site the source file does not list (a link of any other site) still gets a list to show results in.
+    switchSearchType(siteType, entries.isEmpty() ? QStringLiteral("Videos") : entries.first().first);
+}
+
+SearchResultList *SearchPage::addResultList(const QString &searchType, int siteType)
+{
+    auto *list = new SearchResultList(searchType, siteType);
+    list->listWidget()->setParent(m_ui->listWidgetContainer);
+    list->listWidget()->hide();
+    m_lists.append(list);
+    return list;
 }
 
 void SearchPage::buildHeaderTabs(int siteType)
@@ -295,8 +300,9 @@ void SearchPage::switchSearchType(int siteType, const QString &searchType)
     m_window->setLoadingMore(false);
     m_loading->hide();
     SearchResultList *list = findResultList(siteType, searchType);
+    // A reply may name a kind of list the site's source entries do not (a playlist of any other site).
     if (!list)
-        return;
+        list = addResultList(searchType, siteType);
     stopRowActivity();
     showCurrentList(list);
     Search *search = Search::instance();

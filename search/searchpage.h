@@ -119,6 +119,7 @@ private:
     void connectServices();
     void onBeginSearch();
     void showCurrentList(SearchResultList *list);
+    SearchResultList *addResultList(const QString &searchType, int siteType);
     void stopRowActivity();
     void parseReplyHeader(const Reply &reply, QString &searchType, const QString &searchUrl);
     void showPlaylistHeader(const QJsonObject &data, bool isPlaylist, const QString &searchType);

@@ -1,4 +1,7 @@
 #include "searchpages.h"
+#include "ui_searchpages.h"
+
+#include "search/searchpage.h"
 
 #include "browser/cef/qcefcontext.h"
 #include "browser/cef/qcefsetting.h"
@@ -10,9 +13,12 @@
 
 SearchPages::SearchPages(QWidget *parent)
     : QFrame(parent)
+    , m_ui(new Ui::SearchPages)
     , m_group(SearchItemGroupPtr::create())
 {
+    m_ui->setupUi(this);
     makePreviewContainer();
+    makePages();
 }
 
 SearchPages::~SearchPages()
@@ -20,6 +26,39 @@ SearchPages::~SearchPages()
     // The container may sit in a row of a page that goes after this frame's own children.
     if (m_group->previewContainer)
         m_group->previewContainer->deleteLater();
+}
+
+SearchPage *SearchPages::page(int siteType) const
+{
+    return m_pagesBySite.value(siteType);
+}
+
+void SearchPages::makePages()
+{
+    // Layout order; each page is told its site type.
+    const QVector<QPair<SearchPage *, int>> pages {
+        { m_ui->archiveSearchListWd, 3 },  { m_ui->foursharedSearchListWd, 2 }, { m_ui->instagramSearchListWd, 6 },
+        { m_ui->jamendoSearchListWd, 5 },  { m_ui->soundcloundSearchListWd, 4 }, { m_ui->unknownSearchListWd, 0 },
+        { m_ui->youtubeSearchListWd, 1 },  { m_ui->tiktokSearchListWd, 7 },     { m_ui->fenwixSearchListWd, 8 },
+    };
+    m_pagesBySite.resize(pages.size());
+    for (const auto &entry : pages) {
+        entry.first->setSiteAndGroup(entry.second, m_group);
+        entry.first->hide();
+        m_pagesBySite[entry.second] = entry.first;
+    }
+    for (int site = 0; site < m_pagesBySite.size(); ++site) {
+        m_pagesBySite.at(site)->buildSearchTypeLists(site);
+        m_pagesBySite.at(site)->buildHeaderTabs(site);
+    }
+}
+
+// The form has no texts of its own; the pages follow a language change themselves.
+void SearchPages::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        return;
+    QFrame::changeEvent(event);
 }
 
 void SearchPages::makePreviewContainer()

@@ -6,8 +6,17 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QVector>
 
-// The stack of result pages, one per search source. It owns the record shared by every page and row of which row
+#include <memory>
+
+class SearchPage;
+
+namespace Ui {
+class SearchPages;
+}
+
+// The stack of result pages, one per search source; a page shows itself when a search for its site starts. It owns the record shared by every page and row of which row
 // is open and which previews, and the single preview container with the program's only player view, parked
 // hidden here while no row holds it.
 class SearchPages final : public QFrame
@@ -22,12 +31,20 @@ public:
     ~SearchPages() override;
 
     SearchItemGroupPtr group() const { return m_group; }
+    // The page of a site type (0 to 8).
+    SearchPage *page(int siteType) const;
     // Null without a browser context (widget tests).
     CefViewWidget *playerView() const { return m_playerView; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void makePreviewContainer();
+    void makePages();
 
+    std::unique_ptr<Ui::SearchPages> m_ui;
+    QVector<SearchPage *> m_pagesBySite;
     SearchItemGroupPtr m_group;
     QPointer<CefViewWidget> m_playerView;
 };
