@@ -1,6 +1,7 @@
 // The main area's start-up over a library of 5 000 rows (500 unfinished, 500 finished ones whose files are gone) on
 // a temporary home with the real database, download manager, queue page and library page: the longest GUI stall
-// from the rows' arrival until the missing ones have left, and where the rows went.
+// from the area's first show through its own library request until the missing rows have left, and where the
+// rows went.
 // Usage: bench_mainareastartup [rows, default 5000]
 
 #include "libraryfixture.h"
@@ -10,7 +11,6 @@
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "browser/webviewfactory.h"
-#include "data/database.h"
 #include "data/storagepath.h"
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
@@ -62,22 +62,28 @@ int main(int argc, char **argv)
     const int locationId = StoragePath::instance()->setGlobalLocation(folder);
     if (!insertLibraryRows(StoragePath::databaseFile(), libraryRows(count, folder, locationId)))
         return 1;
-    const QVector<LibraryItemPtr> items = Database::instance()->libraryItemsBySql(
-        Database::libraryItemQuery() + QStringLiteral(" ORDER BY insert_time DESC"));
     WebViewFactory::setMaker([](const QString &, int viewId, QWidget *parent) {
         auto *view = new InertWebView(parent);
         view->setViewId(viewId);
         return view;
     });
 
-    QWidget window;
-    auto *area = new MainMidWidget(&window);
-    window.resize(1100, 760);
-    area->resize(1100, 760);
-    window.show();
+    // The longest gap between 1 ms ticks from the area's own library request (500 ms after it is built) until
+    // the missing rows are gone; building the area is reported on its own.
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QStringList longGaps;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (now - last > 30)
+            longGaps << QStringLiteral("%1 ms at %2").arg(now - last).arg(last);
+        longest = qMax(longest, now - last);
+        last = now;
+    });
     int queued = -1;
-    QObject::connect(area->findChild<DownloadingWd *>(), &DownloadingWd::sDownloadingCountChanged,
-                     [&](int rows) { queued = rows; });
     int removedBatches = 0;
     int removedItems = 0;
     QStringList batchSizes;
@@ -86,29 +92,18 @@ int main(int argc, char **argv)
         removedItems += ids.size();
         batchSizes << QString::number(ids.size());
     });
-    QEventLoop settle;
-    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
-    settle.exec();
-
-    // The longest gap between 1 ms ticks from the rows' arrival until the missing ones are gone.
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-    });
+    QElapsedTimer build;
+    build.start();
+    QWidget window;
+    auto *area = new MainMidWidget(&window);
+    QObject::connect(area->findChild<DownloadingWd *>(), &DownloadingWd::sDownloadingCountChanged,
+                     [&](int rows) { queued = rows; });
+    window.resize(1100, 760);
+    area->resize(1100, 760);
+    window.show();
+    const qint64 built = build.elapsed();
     clock.start();
     probe.start();
-    QElapsedTimer call;
-    call.start();
-    emit DataManage::instance()->sAllLibraryData(items);
-    const qint64 handOver = call.elapsed();
-    longest = qMax(longest, handOver);
-    last = clock.elapsed();
     QEventLoop loop;
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, [&] {
@@ -124,9 +119,10 @@ int main(int argc, char **argv)
     after.exec();
 
     QTextStream out(stdout);
-    out << "rows " << items.size() << " (" << count / 10 << " unfinished, " << count / 10 << " missing)\n"
-        << "hand-over call " << handOver << " ms; missing rows gone after " << allDone << " ms\n"
-        << "longest GUI stall " << longest << " ms\n"
+    out << "rows " << count << " (" << count / 10 << " unfinished, " << count / 10 << " missing)\n"
+        << "area built in " << built << " ms; missing rows gone " << allDone << " ms after it\n"
+        << "longest GUI stall " << longest << " ms (gaps over 30 ms: " << longGaps.join(QStringLiteral(", "))
+        << ")\n"
         << "queue page count " << queued << ", library items "
         << area->findChild<DownloadedMainWd *>()->itemCount() << ", removal batches " << removedBatches << " ("
         << removedItems << " items: " << batchSizes.join(QStringLiteral(", ")) << ")\n";
