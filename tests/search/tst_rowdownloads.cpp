@@ -61,6 +61,17 @@ QByteArray track(const char *code, const char *label)
         + "\">\n";
 }
 
+// Whatever the machine's disk holds, the volume is roomy unless a test fills it.
+VolumeSpace roomyVolume(const QString &)
+{
+    return VolumeSpace { true, 1000, 900 };
+}
+
+VolumeSpace fullVolume(const QString &)
+{
+    return VolumeSpace { true, 1000, 10 };
+}
+
 const QByteArray kPlainVideo = "<source src=\"/v.mp4\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"720\">\n";
 
 // Runs `act` on the first visible top-level T once the nested loop that shows it is running.
@@ -266,6 +277,7 @@ private slots:
                             : TestHttpServer::Response::text("sign in first", 401);
         });
         Config::instance()->setDownloadSubtitles(false);
+        setVolumeSpaceSource(roomyVolume);
     }
 
     void cleanupTestCase()
@@ -633,7 +645,7 @@ private slots:
     void diskFull()
     {
         QFETCH(bool, accept);
-        setVolumeSpaceSource([](const QString &) { return VolumeSpace { true, 1000, 10 }; });
+        setVolumeSpaceSource(fullVolume);
         Config::instance()->setDiskFullNeverShow(false);
         Rows made;
         SearchListItemWd *row = addRow(made, m_harness.url("/gone.html"));
@@ -651,13 +663,13 @@ private slots:
         QCOMPARE(dialogs, 1);
         QCOMPARE(settings.count(), accept ? 1 : 0);
         QCOMPARE(queued.count(), accept ? 1 : 2);
-        setVolumeSpaceSource({});
+        setVolumeSpaceSource(roomyVolume);
     }
 
     // The result window may drop the row while the question is open.
     void rowDroppedDuringDiskQuestion()
     {
-        setVolumeSpaceSource([](const QString &) { return VolumeSpace { true, 1000, 10 }; });
+        setVolumeSpaceSource(fullVolume);
         Rows made;
         QPointer<SearchListItemWd> row = addRow(made, m_harness.url("/gone.html"));
         QSignalSpy queued(DataManage::instance(), &DataManage::sShowBallAnimation);
@@ -669,7 +681,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return row.isNull(); }, 5000));
         QTest::qWait(100);
         QCOMPARE(queued.count(), 0);
-        setVolumeSpaceSource({});
+        setVolumeSpaceSource(roomyVolume);
     }
 
     void previewMovesToTheNewRow_data()
