@@ -109,8 +109,13 @@ void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiv
     }
     const bool idle = !m_requests.contains(link);
     m_requests[link].askers.append({ receiver, done, height });
-    if (idle)
+    if (!idle)
+        return;
+    // A missing file is asked for at once; only reading a present one goes to the pool.
+    if (QFileInfo::exists(StoragePath::snapshotPath(link)))
         decodeLater(link, false);
+    else
+        startAttempt(link);
 }
 
 void PictureFetcher::decodeLater(const QString &url, bool afterTransfer)
