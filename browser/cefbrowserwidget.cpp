@@ -141,7 +141,6 @@ void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
         connect(tab, &MultiCefBrowser::backToBlank, this, &CefBrowserWidget::onPageBackToBlank);
         connect(tab, &MultiCefBrowser::showHelp, this, &CefBrowserWidget::showHelp);
         connect(tab, &MultiCefBrowser::searchUrl, this, &CefBrowserWidget::searchUrl);
-        connect(tab, &MultiCefBrowser::parseUrl, this, &CefBrowserWidget::parseUrl);
         connect(this, &CefBrowserWidget::sBallAnimation, tab, &MultiCefBrowser::onBallAnimation);
     }
     CefBridge *bridge = CefBridge::instance();

@@ -7,6 +7,7 @@
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
+#include "browser/webparsewd.h"
 #include "data/config.h"
 #include "data/pages.h"
 #include "engine/pastedlinks.h"
@@ -35,6 +36,9 @@ constexpr int kTipHeight = 90;
 constexpr int kTipRise = 45;
 constexpr int kBallX = 162;
 constexpr int kBallY = 320;
+constexpr int kPanelWidth = 538;
+constexpr int kPanelHeight = 475;
+constexpr int kPanelGap = 15;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kEdition[] = "tunebrook";
 
@@ -97,6 +101,10 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     m_tip->hide();
     m_tip->setText(tr("Click here to download music & video"));
 
+    m_parsePanel = new WebParseWd(page);
+    m_parsePanel->setVisible(m_panelOpen);
+    connect(m_parsePanel, &WebParseWd::sHideWd, this, &MultiCefBrowser::onHideWebParseWd);
+
     m_parseButton = new QPushButton(page);
     m_parseButton->setObjectName(QStringLiteral("link_parsebtn"));
     m_parseButton->setGeometry(504, 290, kButtonSide, kButtonSide);
@@ -149,6 +157,7 @@ MultiCefBrowser::~MultiCefBrowser()
 {
     delete m_parseButton;
     delete m_tip;
+    delete m_parsePanel;
     delete m_ball;
     delete m_ui;
 }
@@ -247,6 +256,9 @@ void MultiCefBrowser::setParseButtonState(bool close)
         return;
     m_buttonStyled = true;
     m_panelOpen = close;
+    m_parsePanel->setVisible(close);
+    if (close)
+        m_parsePanel->raise();
     m_parseButton->setProperty("state", close ? QStringLiteral("close") : QStringLiteral("download"));
     m_parseTooltip = close ? QStringLiteral("Close") : QStringLiteral("Fast Download button");
     applyParseButtonStyle();
@@ -275,8 +287,16 @@ void MultiCefBrowser::onParseBtnClicked()
         }
     }
     setParseButtonState(!m_panelOpen);
-    if (m_panelOpen)
-        emit parseUrl(m_currentUrl);
+    if (m_panelOpen) {
+        placeParsePanel();
+        m_parsePanel->parseUrl(m_currentUrl);
+    }
+}
+
+void MultiCefBrowser::onHideWebParseWd()
+{
+    m_parsePanel->hide();
+    setParseButtonState(false);
 }
 
 void MultiCefBrowser::updateHistoryButtons()
@@ -395,6 +415,7 @@ void MultiCefBrowser::setFullscreen(bool on)
         return;
     m_parseButton->setVisible(!on);
     m_fullscreen = on;
+    placeParsePanel();
 }
 
 void MultiCefBrowser::showErrorPage(bool shown)
@@ -435,6 +456,19 @@ void MultiCefBrowser::placeParseButton()
     m_tip->setGeometry(button.left() - tipWidth, button.top() - kTipRise, tipWidth, kTipHeight);
 }
 
+void MultiCefBrowser::placeParsePanel()
+{
+    if (m_fullscreen && m_view) {
+        m_parsePanel->setGeometry(QRect(QPoint(0, 0), m_view->size()));
+        return;
+    }
+    const QRect button = m_parseButton->geometry();
+    QRect panel(0, 0, kPanelWidth, kPanelHeight);
+    panel.moveRight(button.left() - kPanelGap);
+    panel.moveBottom(button.bottom());
+    m_parsePanel->setGeometry(panel);
+}
+
 void MultiCefBrowser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -451,6 +485,7 @@ void MultiCefBrowser::resizeEvent(QResizeEvent *event)
     m_ui->llink_input->setGeometry(input);
     m_errorPage->setGeometry(m_ui->cef_wd->rect());
     placeParseButton();
+    placeParsePanel();
 }
 
 void MultiCefBrowser::setVisible(bool visible)
@@ -459,6 +494,7 @@ void MultiCefBrowser::setVisible(bool visible)
     m_parseButton->setVisible(visible && !isBlank() && !onMakersSite() && !m_fullscreen);
     if (m_view)
         m_view->setVisible(visible);
+    m_parsePanel->setVisible(visible && m_panelOpen);
 }
 
 void MultiCefBrowser::onBallAnimation()

@@ -13,6 +13,7 @@ class BallWd;
 class CefViewWidget;
 class NetworkError;
 class QPushButton;
+class WebParseWd;
 
 namespace Ui {
 class MultiCefBrowser;
@@ -35,6 +36,7 @@ public:
     CefViewWidget *view() const { return m_view; }
     QPushButton *parseButton() const { return m_parseButton; }
     ArrowWidget *tip() const { return m_tip; }
+    WebParseWd *parsePanel() const { return m_parsePanel; }
     bool showsErrorPage() const;
 
     int openUrl(const QString &url, bool bNew);
@@ -46,6 +48,7 @@ public:
     QRect helpButtonGlobalRect() const;
     QRect parseButtonGlobalRect() const;
     void placeParseButton();
+    void placeParsePanel();
     void onLanguageChanged() override;
 
 public slots:
@@ -61,6 +64,7 @@ public slots:
     void onBallAnimation();
     void setVisible(bool visible) override;
     void onShakeWindow();
+    void onHideWebParseWd();
 
 signals:
     void titleChanged(int page, QString &title);
@@ -70,7 +74,6 @@ signals:
     void showHelp();
     void switchToHome();
     void switchToDownloadView();
-    // The Fast Download button asks for the page's media.
     void parseUrl(QString url);
     void searchUrl(QString url);
 
@@ -91,6 +94,7 @@ private:
     QString m_currentUrl;
     QPushButton *m_parseButton;
     ArrowWidget *m_tip;
+    WebParseWd *m_parsePanel;
     BallWd *m_ball;
     NetworkError *m_errorPage;
     QString m_parseTooltip;

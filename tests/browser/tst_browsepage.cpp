@@ -4,6 +4,7 @@
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
 #include "browser/multicefbrowser.h"
+#include "browser/webparsewd.h"
 #include "browser/tabheadbtncontainerwd.h"
 #include "browser/tabheaderbtnwd.h"
 #include "browser/tabwidget.h"
@@ -183,12 +184,15 @@ private slots:
         QCOMPARE(tab->parseButton()->geometry().bottom(), 613 - 38 - 1 + 15);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-tip.png"));
 
-        QSignalSpy parses(&page, &CefBrowserWidget::parseUrl);
         tab->openUrl(siteUrl("/watch?v=demo-1"), false);
         QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
         QVERIFY(tab->parsePanelOpen());
         QCOMPARE(tab->parseButton()->property("state").toString(), QStringLiteral("close"));
-        QCOMPARE(parses.size(), 1);
+        QVERIFY(tab->parsePanel()->isVisible());
+        QCOMPARE(tab->parsePanel()->pageUrl(), siteUrl("/watch?v=demo-1"));
+        QCOMPARE(tab->parsePanel()->geometry().right(), tab->parseButton()->geometry().left() - 15);
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QVERIFY(!tab->parsePanel()->isVisible());
     }
 
     void theAddressLineAddsAScheme()
