@@ -129,6 +129,9 @@ void CefBrowserWidget::addBrowserTab(const QString &url, const QCefSetting *)
     if (bridge)
         bridge->registerView(view);
     auto *tab = new MultiCefBrowser(view, m_tabs);
+    // The view reported its first address before it had a tab to show it.
+    if (!url.isEmpty())
+        tab->adoptAddress(url);
     connectTab(tab, view);
     m_tabs->addNewTab(QString(), tab);
 }

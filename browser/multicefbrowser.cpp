@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 
 namespace {
 
@@ -180,10 +181,22 @@ bool MultiCefBrowser::onMakersSite() const
     return !maker.host().isEmpty() && current.host() == maker.host() && portOf(current) == portOf(maker);
 }
 
-int MultiCefBrowser::openUrl(const QString &url, bool)
+void MultiCefBrowser::showAddress(const QString &url)
 {
     CefBridge *bridge = CefBridge::instance();
     m_ui->llink_input->setText(bridge && url == bridge->pageUrl(kStartPage) ? QString() : url);
+}
+
+void MultiCefBrowser::adoptAddress(const QString &url)
+{
+    m_currentUrl = url;
+    showAddress(url);
+}
+
+int MultiCefBrowser::openUrl(const QString &url, bool)
+{
+    CefBridge *bridge = CefBridge::instance();
+    showAddress(url);
     setParseButtonState(false);
     m_tip->hide();
     m_currentUrl = url;
@@ -495,6 +508,19 @@ void MultiCefBrowser::setVisible(bool visible)
     if (m_view)
         m_view->setVisible(visible);
     m_parsePanel->setVisible(visible && m_panelOpen);
+    setPageFrozen(!visible);
+}
+
+void MultiCefBrowser::setPageFrozen(bool frozen)
+{
+    QWebEnginePage *page = m_view ? m_view->page() : nullptr;
+    if (!page)
+        return;
+    if (!frozen)
+        page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+    // A hidden page that plays sound or is being inspected keeps running, as the engine recommends.
+    else if (page->recommendedState() != QWebEnginePage::LifecycleState::Active)
+        page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
 }
 
 void MultiCefBrowser::onBallAnimation()

@@ -40,6 +40,8 @@ public:
     bool showsErrorPage() const;
 
     int openUrl(const QString &url, bool bNew);
+    // A tab whose view was made on an address (a page's new window): the address line shows it from the start.
+    void adoptAddress(const QString &url);
     void stopAndBlank();
     bool isBlank() const;
     void setParseButtonState(bool close);
@@ -82,6 +84,8 @@ protected:
 
 private:
     bool onMakersSite() const;
+    void showAddress(const QString &url);
+    void setPageFrozen(bool frozen);
     void updateHistoryButtons();
     void showParseTip(const QString &text);
     void scheduleSignInHint();

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWebEnginePage>
 #include <QtTest>
 
 #include <memory>
@@ -221,8 +222,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before + 1, 10000);
         MultiCefBrowser *opened = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(opened->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        QCOMPARE(opened->addressText(), siteUrl("/plain?tab"));
+        // The tab left behind sleeps until it is shown again.
+        QCOMPARE(tab->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+        QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
         QTest::qWait(800);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-tabs.png"));
+        page.tabContainer()->setCurrentTabWd(tab);
+        QCOMPARE(tab->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
+        QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
     }
 
     void unreachableStartPageShowsTheErrorPageAndTypedAddressesLoad()
