@@ -533,4 +533,6 @@ void MultiCefBrowser::onLanguageChanged()
 {
     m_ui->retranslateUi(this);
     m_parseButton->setToolTip(makeRichLabelText(tr(qPrintable(m_parseTooltip))));
+    // Some languages need a wider tip.
+    placeParseButton();
 }

@@ -190,6 +190,9 @@ void WebParseWd::onSearchItemRetryBtnClicked()
     showBlocks(true, false, false);
     const QString url = QUrl::fromEncoded(m_pageUrl.toUtf8()).toString();
     m_awaitedId = parseSender() ? parseSender()(url) : Grabhiveutil::instance()->parseUtubedlUrl(url, 0, 0);
+    // No engine, no reply: say so instead of spinning.
+    if (m_awaitedId < 0)
+        showFailed();
 }
 
 void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx)
@@ -222,7 +225,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
         showFailed();
         return;
     }
-    qInfo().noquote() << "[WebParseWd] ready" << m_qualityGroup->buttons().size() << "qualities";
+    qInfo().noquote() << "[WebParseWd] ready:" << m_title;
 }
 
 void WebParseWd::waitForSignIn(const QJsonObject &code, int page, int downloadIdx)

@@ -10,8 +10,10 @@
 #include "browser/tabwidget.h"
 #include "browser/webviewfactory.h"
 
+#include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "data/database.h"
+#include "settingsfixture.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "widgets/arrowwidget.h"
@@ -194,6 +196,51 @@ private slots:
         QCOMPARE(tab->parsePanel()->geometry().right(), tab->parseButton()->geometry().left() - 15);
         QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
         QVERIFY(!tab->parsePanel()->isVisible());
+    }
+
+    void theTipIsWideEnoughForItsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::newRow("en") << "en" << 500;
+        QTest::newRow("de") << "de" << 500;
+        QTest::newRow("fr") << "fr" << 600;
+        QTest::newRow("ja") << "ja" << 600;
+        QTest::newRow("pl") << "pl" << 700;
+    }
+
+    void theTipIsWideEnoughForItsLanguage()
+    {
+        QFETCH(QString, language);
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(QStringLiteral("https://www.example.com/"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        HiveTranslatorManage::instance()->setLanguage(language);
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        QTEST(tab->tip()->width(), "width");
+        QCOMPARE(tab->tip()->geometry().right(), tab->parseButton()->geometry().left() - 1);
+    }
+
+    // The short-video edition's first tab stays on its start page; later tabs go to the home web page.
+    void theShortVideoEditionStartsOnItsOwnPage()
+    {
+        useInertViews(true);
+        QVERIFY(SettingsFixture::useEdition(QStringLiteral("Ospreyal"), false));
+        const QString start = CefBridge::instance()->pageUrl(0x8000);
+        const QString home = CefBridge::instance()->pageUrl(1);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.onNewTab();
+        QVERIFY(SettingsFixture::restoreEdition());
+        QCOMPARE(page.tabUrls(), (QStringList { start, home }));
+        QVERIFY(start != home);
+        QCOMPARE(page.currentBrowser()->addressText(), QString());
+        QCOMPARE(tabAt(page, 0)->addressText(), start);
     }
 
     void theAddressLineAddsAScheme()

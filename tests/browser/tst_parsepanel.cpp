@@ -319,6 +319,15 @@ private slots:
         QVERIFY(!blockShown(*panel, "detailBlock"));
     }
 
+    void aParseThatCannotStartFails()
+    {
+        WebParseWd::setParseSender([](const QString &) { return -1; });
+        auto panel = newPanel();
+        panel->parseUrl(kPage);
+        QVERIFY(blockShown(*panel, "retryBlock"));
+        QVERIFY(!blockShown(*panel, "loadingBlock"));
+    }
+
     void audioTrackChoice_data()
     {
         QTest::addColumn<QStringList>("tracks");
