@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
 
 namespace {
 
@@ -516,10 +515,20 @@ void MultiCefBrowser::setPageFrozen(bool frozen)
     QWebEnginePage *page = m_view ? m_view->page() : nullptr;
     if (!page)
         return;
-    if (!frozen)
+    connect(page, &QWebEnginePage::recentlyAudibleChanged, this, &MultiCefBrowser::onRecentlyAudibleChanged,
+            Qt::UniqueConnection);
+    if (frozen)
+        onRecentlyAudibleChanged(page->recentlyAudible());
+    else
         page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
-    // A hidden page that plays sound or is being inspected keeps running, as the engine recommends.
-    else if (page->recommendedState() != QWebEnginePage::LifecycleState::Active)
+}
+
+void MultiCefBrowser::onRecentlyAudibleChanged(bool audible)
+{
+    QWebEnginePage *page = m_view ? m_view->page() : nullptr;
+    // Only a tab hidden behind another sleeps, not the current tab of a page out of sight, and not while it plays
+    // sound. The engine's own recommendation never freezes a page that talks to the program through its channel.
+    if (page && isHidden() && !audible && page->lifecycleState() == QWebEnginePage::LifecycleState::Active)
         page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
 }
 

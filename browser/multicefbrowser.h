@@ -67,6 +67,7 @@ public slots:
     void setVisible(bool visible) override;
     void onShakeWindow();
     void onHideWebParseWd();
+    void onRecentlyAudibleChanged(bool audible);
 
 signals:
     void titleChanged(int page, QString &title);

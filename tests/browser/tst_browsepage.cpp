@@ -98,6 +98,8 @@ private slots:
     void cleanup()
     {
         useInertViews(false);
+        if (HiveTranslatorManage::instance()->language() != QLatin1String("en"))
+            HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         CefBridge::instance()->clearPageUrl(1);
     }
 
@@ -220,7 +222,6 @@ private slots:
         MultiCefBrowser *tab = page.currentBrowser();
         HiveTranslatorManage::instance()->setLanguage(language);
         QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
-        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         QTEST(tab->tip()->width(), "width");
         QCOMPARE(tab->tip()->geometry().right(), tab->parseButton()->geometry().left() - 1);
     }
