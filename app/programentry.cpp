@@ -17,6 +17,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/programquit.h"
 #include "platform/crashhandler.h"
+#include "remote/ad.h"
 #include "remote/clientconfiguration.h"
 #include "remote/networkprobe.h"
 #include "remote/locationlookup.h"
@@ -101,21 +102,36 @@ QCefConfig browserConfiguration()
     return config;
 }
 
+// Each step is logged before it runs, so a start that hangs names its step.
+void startStep(const char *name, const QString &detail = QString())
+{
+    qInfo().noquote() << "[start]" << name << detail;
+}
+
 void startServices(QApplication &app)
 {
+    startStep("style");
     applyStyleSheet(app);
+    startStep("fonts");
     loadApplicationFonts();
+    startStep("storage");
     StoragePath::storageFolder();
     // The engine finds its data folder and the program folder (deno, the yt-dlp signing key) in this text, and
     // looks for yt-dlp and its updates on a thread of its own.
-    Grabhiveutil::instance()->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
-                                                   + QCoreApplication::applicationDirPath()
-                                                   + QStringLiteral("/python3.zip"));
+    const QString engineText = engineStartText(StoragePath::dataLocation(), QCoreApplication::applicationDirPath());
+    startStep("engine", engineText);
+    Grabhiveutil::instance()->checkUpdateYoutubeDl(engineText);
+    startStep("bridge");
     CefBridge::createInstance(nullptr);
+    startStep("language");
     applySavedLanguage();
+    startStep("account");
     User::instance();
+    startStep("analytics");
     startAnalytics();
+    startStep("location");
     startLocationLookup();
+    startStep("network probe");
     startNetworkProbe();
     keepWebCacheOnTrayStart();
 }
@@ -192,6 +208,7 @@ int runProgram(int argc, char **argv)
     }
 
     ProgramQuit::install(&app);
+    Config::instance()->setAdRelease(&Ad::release);
     fetchClientConfiguration();
     const QCefConfig browserConfig = browserConfiguration();
     QCefContext browserContext(&app, argc, argv, &browserConfig);

@@ -14,3 +14,8 @@ bool hasTrayStartArgument(const QStringList &arguments)
 {
     return arguments.contains(QStringLiteral("-m"), Qt::CaseSensitive);
 }
+
+QString engineStartText(const QString &dataLocation, const QString &programFolder)
+{
+    return dataLocation + QLatin1Char('"') + programFolder + QStringLiteral("/python3.zip");
+}

@@ -10,3 +10,7 @@ QString fontResourcePath(const QString &fileName);
 
 // True when the program was asked to start hidden in the notification area.
 bool hasTrayStartArgument(const QStringList &arguments);
+
+// What the engine is started with: its data folder (ending in "/") and the program folder's runtime archive,
+// joined by the one '"' the engine splits on.
+QString engineStartText(const QString &dataLocation, const QString &programFolder);

@@ -975,6 +975,8 @@ void Config::sendAnalyticsEvent(const QString &eventName)
 
 void Config::quitApplication()
 {
+    if (m_adRelease)
+        m_adRelease();
     if (CefBridge *bridge = CefBridge::instance())
         bridge->closeAllViews();
     QCoreApplication::quit();
@@ -985,6 +987,11 @@ void Config::quitApplication()
 void Config::setEngineTermination(std::function<void()> terminate)
 {
     m_engineTermination = std::move(terminate);
+}
+
+void Config::setAdRelease(std::function<void()> release)
+{
+    m_adRelease = std::move(release);
 }
 
 void Config::readConfigKey(const QString &key)

@@ -191,10 +191,13 @@ public:
 
     void showAdWidget();
     void sendAnalyticsEvent(const QString &eventName);
-    // The last step of every way the program ends on purpose; GUI thread. Its final step, after the event loop
-    // was told to quit, is the engine termination the program set (the data layer does not know the engine).
+    // The last step of every way the program ends on purpose; GUI thread. It starts with the advertisements'
+    // release and ends, after the event loop was told to quit, with the engine termination the program set (the
+    // data layer knows neither).
     void quitApplication();
     void setEngineTermination(std::function<void()> terminate);
+    // Run first at quit, while the engine still runs: the advertisements stop following its transfers.
+    void setAdRelease(std::function<void()> release);
 
 public slots:
     void readConfigKey(const QString &key);
@@ -240,5 +243,6 @@ private:
                         const QString &password);
 
     std::function<void()> m_engineTermination;
+    std::function<void()> m_adRelease;
     Database *m_database;
 };

@@ -15,6 +15,7 @@
 #include "engine/downloadrecords.h"
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
+#include "engine/oldstoredataimportrun.h"
 #include "engine/playlistloadmananger.h"
 #include "engine/subtitledownloader.h"
 
@@ -24,6 +25,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
@@ -108,6 +112,7 @@ DataManage::DataManage(QObject *parent)
     // A write on this thread could wait for the database's write lock; row updates go through one thread instead,
     // in the order they were asked for.
     m_rowWriter.setMaxThreadCount(1);
+    m_importPool.setMaxThreadCount(1);
     m_worker.setTask(this);
     // Side files move with their media file on the filing threads; the service itself belongs to this thread.
     SubtitleDownloader::instance();
@@ -778,6 +783,53 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
         });
     });
     return item;
+}
+
+void DataManage::startOldStoreImport()
+{
+    m_importPool.start(new OldStoreDataImportRun, 0);
+}
+
+void DataManage::importOldStore()
+{
+    QFile file(StoragePath::oldStorePackageFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    const QJsonObject folders = document.object();
+    importOldFolder(folders.value(QStringLiteral("musicFolderPath")).toString(), LibraryItem::KindMusic,
+                    QStringLiteral("mp3"));
+    importOldFolder(folders.value(QStringLiteral("videoFolderPath")).toString(), LibraryItem::KindVideo,
+                    QStringLiteral("mp4"));
+}
+
+void DataManage::importOldFolder(const QString &folder, int kind, const QString &defaultFormat)
+{
+    if (folder.isEmpty())
+        return;
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+        if (engine->getMediaDuration(entry.absoluteFilePath()) <= 0)
+            continue;
+        // A file keeps its own extension: an m4a filed as ".mp3" would not play.
+        const QString format = entry.suffix().isEmpty() ? defaultFormat : entry.suffix().toLower();
+        const LibraryItemPtr item
+            = insertLibrary(QString(), QString(), 0, 0, 0, entry.completeBaseName(), entry.size(), QString(),
+                            QString(), QString(), format, QString(), kind | LibraryItem::KindDownloading, 0,
+                            QString(), false, QString());
+        const QString source = entry.absoluteFilePath();
+        // Filing belongs to the GUI thread, as for a finished download.
+        QMetaObject::invokeMethod(
+            this,
+            [this, item, source] {
+                item->filePath = source;
+                ArchiveLibrary(item->fileId);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseKind)

@@ -109,6 +109,11 @@ public:
     // Files a finished download; the item is announced with sArchivesLibraryItem once its file is in place.
     // Returns the known item of the file id (null when none).
     LibraryItemPtr ArchiveLibrary(int fileId);
+    // The previous generation's music and video folders, taken into the library on a thread of their own.
+    // Nothing starts it yet; a second call imports the folders again.
+    void startOldStoreImport();
+    // Blocks: every playable file of the two folders is filed as a finished item. Not on the GUI thread.
+    void importOldStore();
 
     // Lookups.
     LibraryItemPtr getItem(int fileId, bool noLibrary);
@@ -198,6 +203,7 @@ private:
     // Worker side of removeMissingFiles: the missing items, their files and rows already removed.
     QVector<LibraryItemPtr> removeMissingOnDisk(const QVector<LibraryItemPtr> &items);
     void removeMissingBatch(const QVector<LibraryItemPtr> &missing);
+    void importOldFolder(const QString &folder, int kind, const QString &defaultFormat);
     LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
     void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
     void forgetPictureDownload(int callbackId, bool failed);
@@ -246,5 +252,6 @@ private:
 
     QThreadPool m_archivePool;
     QThreadPool m_rowWriter;
+    QThreadPool m_importPool;
     QThread m_libraryDataThread;
 };

@@ -28,11 +28,15 @@
 #include <QSet>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 constexpr int kReadyAfterMs = 100;
 constexpr int kCaptionHeight = 596;
 constexpr int kLocationWidth = 290;
+// Each link costs the GUI thread about a tenth of a millisecond (its row's folder is looked up).
+constexpr int kLinksPerSlice = 50;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kPaleAccent[] = "rgba(28, 141, 252, 0.3)";
 const char kPlaylistMarker[] = "&PellmarkList=1";
@@ -100,6 +104,52 @@ QStringList withoutRepeats(const QStringList &links)
 bool isEditionWithoutSubtitles(const QString &appName)
 {
     return appName == QLatin1String("Ospreyal") || appName == QLatin1String("Larkwen");
+}
+
+// What every link of one paste is downloaded with.
+struct SinglesJob
+{
+    QStringList links;
+    FormatQualityTable::DownloadValues values;
+    int quality = 0;
+    QString subtitleFormat;
+    QString subtitleLanguage;
+    QString folder;
+    QString audioTrackName;
+};
+
+void startSingle(const SinglesJob &job, const QString &link)
+{
+    DataManage *manager = DataManage::instance();
+    const LibraryItemPtr item
+        = manager->insertLibrary(QString(), QString(), job.quality, 0, 0, link, 0, QString(), QString(), link,
+                                 job.values.extension, job.folder, job.values.libraryKind, 1, QString(), false,
+                                 QString());
+    if (!item)
+        return;
+    emit manager->sInsertLibraryItem(item);
+    QString idText = QString::number(item->fileId);
+    if (job.audioTrackName.isEmpty()) {
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_original_audio"));
+    } else {
+        idText += QStringLiteral("#audiotrack:") + job.audioTrackName;
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
+    }
+    PasteUrlDialog::sendParse({ job.values.engineType, link, job.quality, job.subtitleFormat, job.subtitleLanguage,
+                                job.folder, idText });
+}
+
+// A slice per event-loop turn, so a paste of a thousand links never freezes the window; the dialog may be gone
+// before the last slice.
+void queueSinglesFrom(const std::shared_ptr<const SinglesJob> &job, int from)
+{
+    const int end = qMin(from + kLinksPerSlice, job->links.size());
+    for (int i = from; i < end; ++i) {
+        if (!job->links.at(i).isEmpty())
+            startSingle(*job, job->links.at(i));
+    }
+    if (end < job->links.size())
+        QTimer::singleShot(0, DataManage::instance(), [job, end] { queueSinglesFrom(job, end); });
 }
 
 } // namespace
@@ -174,6 +224,16 @@ PasteUrlDialog::~PasteUrlDialog()
 void PasteUrlDialog::setParseSender(ParseSender sender)
 {
     parseSender() = sender ? std::move(sender) : ParseSender(&engineParse);
+}
+
+QString PasteUrlDialog::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
+{
+    return folderChooser()(parent, title, folder);
+}
+
+void PasteUrlDialog::sendParse(const ParseRequest &request)
+{
+    parseSender()(request);
 }
 
 bool PasteUrlDialog::isOpen()
@@ -366,7 +426,7 @@ void PasteUrlDialog::onUrlTextEditChanged()
 
 void PasteUrlDialog::onLocationBtnClicked()
 {
-    const QString chosen = folderChooser()(this, tr("Select Save Location"), m_downloadFolder);
+    const QString chosen = chooseFolder(this, tr("Select Save Location"), m_downloadFolder);
     if (chosen.isEmpty())
         return;
     // Linux paths keep their "/" separators throughout.
@@ -526,36 +586,21 @@ void PasteUrlDialog::startPlaylists(const QStringList &playlistUrls)
 
 void PasteUrlDialog::startSingles(const QStringList &singleUrls, const QString &folder)
 {
-    const FormatQualityTable::DownloadValues values = FormatQualityTable::downloadValues(m_mediaKind, m_quality);
+    auto job = std::make_shared<SinglesJob>();
+    job->links = singleUrls;
+    job->values = FormatQualityTable::downloadValues(m_mediaKind, m_quality);
+    job->quality = m_quality;
+    job->folder = folder;
+    job->audioTrackName = m_audioTrackName;
     qInfo("[Download] %d %d", m_quality, 0);
     const QString language = Config::instance()->pasteUrlLang();
-    const bool subtitles = language != QLatin1String("none");
-    const QString subtitleLanguage = subtitles ? language : QString();
-    QString subtitleFormat;
-    if (subtitles) {
-        subtitleFormat = m_mediaKind == FormatQualityTable::Video ? QStringLiteral("vtt") : QStringLiteral("lrc");
+    if (language != QLatin1String("none")) {
+        job->subtitleLanguage = language;
+        job->subtitleFormat = m_mediaKind == FormatQualityTable::Video ? QStringLiteral("vtt") : QStringLiteral("lrc");
         qInfo().noquote() << "Download format"
-                          << "Download lang:" + language + " format: " + subtitleFormat;
+                          << "Download lang:" + language + " format: " + job->subtitleFormat;
     }
-    DataManage *manager = DataManage::instance();
-    for (const QString &link : singleUrls) {
-        if (link.isEmpty())
-            continue;
-        const LibraryItemPtr item
-            = manager->insertLibrary(QString(), QString(), m_quality, 0, 0, link, 0, QString(), QString(), link,
-                                     values.extension, folder, values.libraryKind, 1, QString(), false, QString());
-        if (!item)
-            continue;
-        emit manager->sInsertLibraryItem(item);
-        QString idText = QString::number(item->fileId);
-        if (m_audioTrackName.isEmpty()) {
-            GAnalytics::instance()->sendEvent(QStringLiteral("dl_original_audio"));
-        } else {
-            idText += QStringLiteral("#audiotrack:") + m_audioTrackName;
-            GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
-        }
-        parseSender()({ values.engineType, link, m_quality, subtitleFormat, subtitleLanguage, folder, idText });
-    }
+    queueSinglesFrom(job, 0);
 }
 
 void PasteUrlDialog::flyBall()

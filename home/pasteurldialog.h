@@ -48,6 +48,11 @@ public:
     // Where the requests go; an empty sender restores the engine.
     using ParseSender = std::function<void(const ParseRequest &)>;
     static void setParseSender(ParseSender sender);
+    // The seams above, shared with the other download dialog of this family.
+    static QString chooseFolder(QWidget *parent, const QString &title, const QString &folder);
+    static void sendParse(const ParseRequest &request);
+    // The red ball from the main window's centre to the navigation bar.
+    static void flyBall();
 
     // The screen point from which the first pasted playlist's ball flies.
     void setPastePoint(const QPoint &point) { m_pastePoint = point; }
@@ -99,7 +104,6 @@ private:
     bool passesDiskCheck(const QString &folder);
     void startPlaylists(const QStringList &playlistUrls);
     void startSingles(const QStringList &singleUrls, const QString &folder);
-    void flyBall();
 
     Ui::PasteUrlDialog *m_ui;
     QString m_noticeLink;

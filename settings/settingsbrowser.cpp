@@ -1,6 +1,7 @@
 #include "settingsbrowser.h"
 
 #include "browser/cefbridge.h"
+#include "browser/openframewebview.h"
 #include "browser/webcache.h"
 #include "browser/webfunctions.h"
 
@@ -49,8 +50,7 @@ void SettingsBrowser::clearBrowserData(QWidget *page)
         hooks().opener(page);
         return;
     }
-    // Without the browser's own clear-data window the cache, which the page promises to clear, goes at once.
-    webCacheClear(true);
+    OpenFrameWebview::openClearBrowserData(page);
 }
 
 void SettingsBrowser::setCacheMeter(CacheMeter meter)

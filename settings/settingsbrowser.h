@@ -19,7 +19,7 @@ public:
     static qint64 cacheSize();
     // Tells the open site pages to hide (true) or show adult sites.
     static void hideAdult(bool hide);
-    // Lets the user clear the browser's data; returns when that is over.
+    // The browser's clear-data window over the page; returns when it has closed.
     static void clearBrowserData(QWidget *page);
 
     // An empty function brings the default back.

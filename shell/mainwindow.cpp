@@ -486,16 +486,12 @@ void MainWindow::onSearchKeyword(QString keyword)
     Search *search = Search::instance();
     search->setAutoLoading(false);
     emit search->sClearAllList(search->currentSiteType());
-    const QString appName = AppInfo::instance()->appName();
     int site = Search::SiteYoutube;
     QString type = QStringLiteral("Videos");
     if (isLink) {
         site = siteClassOfUrl(query);
     } else {
-        if (appName == QLatin1String("Ospreyal"))
-            site = Search::SiteTiktok;
-        else if (appName == QLatin1String("Larkwen"))
-            site = Search::SiteFenwix;
+        site = keywordSearchSite(AppInfo::instance()->appName());
         type = m_ui->mainMidWd->currentSearchSource();
     }
     emit search->sChangeSearchType(site, type);

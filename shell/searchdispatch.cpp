@@ -1,5 +1,6 @@
 #include "searchdispatch.h"
 
+#include "engine/search.h"
 #include "engine/searchurlbuilder.h"
 
 #include <QStringList>
@@ -11,6 +12,15 @@ const char kShortLinkHost[] = "youtu.be/";
 const char kWatchLinkHost[] = "www.youtube.com/watch?v=";
 
 } // namespace
+
+int keywordSearchSite(const QString &appName)
+{
+    if (appName == QLatin1String("Ospreyal"))
+        return Search::SiteTiktok;
+    if (appName == QLatin1String("Larkwen"))
+        return Search::SiteFenwix;
+    return Search::SiteYoutube;
+}
 
 int siteClassOfUrl(const QString &url)
 {

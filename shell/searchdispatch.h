@@ -7,6 +7,9 @@
 // The search site of a link (Search::SiteType): YouTube 1, 4shared 2, archive.org 3, SoundCloud 4, Jamendo 5,
 // Instagram 6, TikTok 7, the adult video sites 8, anything else 0.
 int siteClassOfUrl(const QString &url);
+// Where a typed keyword is searched in the named edition: TikTok for Ospreyal, the adult video sites for Larkwen,
+// YouTube for the others.
+int keywordSearchSite(const QString &appName);
 // True for the engine's list kinds: a playlist and the three channel tabs.
 bool isPlaylistLikeKind(const QString &kind);
 // A link in its fully encoded form, with YouTube's short links written as watch links; other text unchanged.

@@ -51,6 +51,11 @@ void StdMessageBox::setCancelText(const QString &text)
     m_ui->cancelBtn->setText(text);
 }
 
+void StdMessageBox::setCancelVisible(bool visible)
+{
+    m_ui->cancelBtn->setVisible(visible);
+}
+
 bool StdMessageBox::ask(const QString &message, const QString &okText, const QString &cancelText, QWidget *parent)
 {
     // The parent may go while the box runs; it then takes the box with it.

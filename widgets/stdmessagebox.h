@@ -21,6 +21,8 @@ public:
     void setText(const QString &text);
     void setOkText(const QString &text);
     void setCancelText(const QString &text);
+    // A notice rather than a question: the accept button alone.
+    void setCancelVisible(bool visible);
 
     // Asks modally; true when the user accepted. Empty button texts keep "Delete" and "Cancel".
     static bool ask(const QString &message, const QString &okText, const QString &cancelText,

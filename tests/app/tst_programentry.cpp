@@ -1,8 +1,10 @@
 // Starts the real program as a user would, under an X server, and watches its window from outside.
 
 #include "app/programentry.h"
+#include "data/databaseschema.h"
 
 #include "testhome.h"
+#include "testhttpserver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +44,43 @@ void answerMessageBoxes()
         poll->deleteLater();
     });
     poll->start(50);
+}
+
+// Where the program keeps its library under a home's data folder.
+QString libraryFolder(const TestHome &home)
+{
+    return home.appDataDir() + QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b");
+}
+
+// A setting as the running program stored it, read through a connection of this process.
+QString storedSetting(const TestHome &home, const QString &key)
+{
+    QString value;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        database.setDatabaseName(libraryFolder(home) + QStringLiteral("/.hive.db"));
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.prepare(DatabaseSchema::configValueSql());
+            query.addBindValue(key);
+            if (query.exec() && query.next())
+                value = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return value;
+}
+
+// The lines the program logged for its start-up steps, in order.
+QStringList startSteps(const QByteArray &log)
+{
+    QStringList steps;
+    for (const QByteArray &line : log.split('\n')) {
+        const int at = line.indexOf("[start] ");
+        if (at >= 0)
+            steps << QString::fromUtf8(line.mid(at + 8)).trimmed();
+    }
+    return steps;
 }
 
 bool windowViewable(const QProcessEnvironment &environment)
@@ -135,7 +176,7 @@ private slots:
         for (const char *file : { "hiveskin.rcc", "libgrabhiveutil.so" })
             QVERIFY(QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/") + QLatin1String(file),
                                 programFolder.filePath(QLatin1String(file))));
-        const QString folder = m_home->appDataDir() + QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b");
+        const QString folder = libraryFolder(*m_home);
         QVERIFY(QDir().mkpath(folder));
         QFile damaged(folder + QStringLiteral("/.hive.db"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -172,6 +213,49 @@ private slots:
         QCOMPARE(second.exitCode(), 255);
         QVERIFY2(waitForWindow(m_environment, true, 10000), "the first instance did not show its window");
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // The services start in their order, the engine gets its data folder and the program folder in one text, and
+    // the window comes while the IP service never answers. A start into the tray leaves the web cache alone.
+    void startUpSteps_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("cacheFlag");
+        QTest::newRow("plain") << QStringList() << "1";
+        QTest::newRow("into the tray") << QStringList { QStringLiteral("-m") } << "0";
+    }
+
+    void startUpSteps()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, cacheFlag);
+        TestHttpServer ipService;
+        TestHttpServer::Response stall;
+        stall.stall = true;
+        ipService.route("/json", stall);
+        m_environment.insert(QStringLiteral("TUNEBROOK_IP_ORIGIN"), ipService.baseUrl());
+        QProcess *program = start(arguments);
+        const QString lockFile = m_home->runtimeDir() + QStringLiteral("/Tunebrook.lock");
+        if (arguments.isEmpty())
+            QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "no window while the IP service stalls");
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(storedSetting(*m_home, QStringLiteral("cache/clear_web_cache_flag")), cacheFlag,
+                                  10000);
+        QVERIFY(ipService.hitCount("/json") <= 1);
+
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"), 10000);
+        const QStringList steps = startSteps(log);
+        QStringList names;
+        for (const QString &step : steps)
+            names << step.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(names, QStringList({ "style", "fonts", "storage", "engine", "bridge", "language", "account",
+                                      "analytics", "location", "network" }));
+        const QString engineText = steps.at(3).mid(QStringLiteral("engine ").size());
+        QCOMPARE(engineText.count(QLatin1Char('"')), 1);
+        QCOMPARE(engineText.section(QLatin1Char('"'), 0, 0), m_home->appDataDir() + QLatin1Char('/'));
+        QCOMPARE(engineText.section(QLatin1Char('"'), 1), QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
     }
 
     void killedInstanceDoesNotBlockTheNext()

@@ -9,6 +9,9 @@
 #include "browser/openframewebview.h"
 #include "browser/ringsprogressbar.h"
 #include "browser/webcache.h"
+#include "browser/webfunctions.h"
+#include "settings/generalsetting.h"
+#include "settings/settingsbrowser.h"
 
 #include "app/appcolor.h"
 #include "app/productconfig.h"
@@ -17,6 +20,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
@@ -191,13 +198,7 @@ private slots:
         kept.setPath(QStringLiteral("/"));
         store->setCookie(kept, QUrl(QStringLiteral("http://a.site1.localhost/")));
         QTRY_VERIFY_WITH_TIMEOUT(CefCookieMirror::instance()->contains(kept), 10000);
-        {
-            QCefSetting setting;
-            CefViewWidget cachedView(makerUrl("/cached"), &setting, 256, nullptr);
-            cachedView.show();
-            waitForLoad(&cachedView);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(webCacheSize() > 0, 10000);
+        fillCache();
         const qint64 before = webCacheSize();
 
         OpenFrameWebview window(nullptr, true);
@@ -260,7 +261,64 @@ private slots:
         QCOMPARE(board.view()->viewId(), 256);
     }
 
+    // The General page's adult switch reaches the open sites page's script.
+    void hideAdultReachesTheSitesPage()
+    {
+        m_server.route("/sites", page("Sites", "window.hideAdult = function (v) { document.title = 'hide:' + v; };"));
+        QCefSetting setting;
+        CefViewWidget view(makerUrl("/sites"), &setting, WebFunctions::sitesPageId, nullptr);
+        CefBridge::instance()->registerViewEx(&view);
+        view.show();
+        waitForLoad(&view);
+        SettingsBrowser::hideAdult(true);
+        QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("hide:true"), 10000);
+        SettingsBrowser::hideAdult(false);
+        QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("hide:false"), 10000);
+    }
+
+    // The General page's cache line opens the clear-data window; cleared there, the line shows the smaller figure.
+    void generalPageClearsThroughTheWindow()
+    {
+        fillCache();
+        const qint64 before = webCacheSize();
+        GeneralSetting page;
+        QSignalSpy measured(&page, &GeneralSetting::sCacheMeasured);
+        QVERIFY(measured.wait(10000));
+        page.show();
+        QPointer<OpenFrameWebview> shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *window = qobject_cast<OpenFrameWebview *>(QApplication::activeModalWidget());
+            if (!window || !window->findChild<ClearBrowserDataWd *>())
+                return;
+            answer.stop();
+            shown = window;
+            window->grab().save(QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/tst_webwindows-general-cleardata.png"));
+            window->findChild<ClearBrowserDataWd *>()->onClearClicked();
+        });
+        answer.start(50);
+        auto *line = page.findChild<QLabel *>(QStringLiteral("claear_label"));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(line, &press);
+        QVERIFY2(!answer.isActive(), "the clear-data window did not open");
+        QTRY_VERIFY_WITH_TIMEOUT(measured.size() >= 2 && measured.last().first().toLongLong() < before, 15000);
+        QVERIFY(!shown);
+    }
+
 private:
+    // A page the browser keeps in its cache.
+    void fillCache()
+    {
+        {
+            QCefSetting setting;
+            CefViewWidget cachedView(makerUrl("/cached"), &setting, 256, nullptr);
+            cachedView.show();
+            waitForLoad(&cachedView);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(webCacheSize() > 0, 10000);
+    }
+
     QString makerUrl(const char *path) const
     {
         return QStringLiteral("http://maker.localhost:%1%2").arg(m_server.port()).arg(QLatin1String(path));

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -371,7 +372,53 @@ private slots:
         QVERIFY(!QFile::exists(downloaded));
     }
 
+    // The previous generation's folders: each playable file is filed under its kind with its own extension and
+    // stored as new; other files stay; a package without folders or unreadable imports nothing.
+    void oldStoreFoldersAreFiled()
+    {
+        const QString old = m_harness.home().path() + QStringLiteral("/old/");
+        QVERIFY(QDir().mkpath(old + QStringLiteral("songs")) && QDir().mkpath(old + QStringLiteral("clips")));
+        QVERIFY(QFile::copy(m_harness.mediaPath("tone.mp3"), old + QStringLiteral("songs/Old tone.mp3")));
+        QVERIFY(QFile::copy(m_harness.mediaPath("sound.m4a"), old + QStringLiteral("songs/Old sound.m4a")));
+        QVERIFY(QFile::copy(m_harness.mediaPath("clip.mp4"), old + QStringLiteral("clips/Old clip.mp4")));
+        QFile notes(old + QStringLiteral("songs/notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not media") > 0);
+        notes.close();
+        const QString package = StoragePath::oldStorePackageFile();
+        QVERIFY(QDir().mkpath(QFileInfo(package).absolutePath()));
+
+        QSignalSpy filed(manager(), &DataManage::sArchivesLibraryItem);
+        for (const QByteArray &broken : { QByteArray("{\"musicFolderPath\": "), QByteArray("[]") }) {
+            writeFile(package, broken);
+            manager()->importOldStore();
+        }
+        writeFile(package, QJsonDocument(QJsonObject { { "musicFolderPath", old + "songs" },
+                                                       { "videoFolderPath", old + "clips" } })
+                               .toJson());
+        manager()->startOldStoreImport();
+        QTRY_COMPARE_WITH_TIMEOUT(filed.size(), 3, 30000);
+        QStringList places;
+        for (const QList<QVariant> &arguments : qAsConst(filed)) {
+            const LibraryItemPtr item = arguments.first().value<LibraryItemPtr>();
+            places << item->filePath.mid(m_harness.location().size());
+            QCOMPARE(ManagerHarness::row(item->fileId)->state, int(LibraryItem::FileNew));
+            QVERIFY(!item->isDownloading());
+        }
+        places.sort();
+        QCOMPARE(places, QStringList({ "music/Old sound.m4a", "music/Old tone.mp3", "video/Old clip.mp4" }));
+        QVERIFY(QFile::exists(old + QStringLiteral("songs/notes.txt")));
+        for (const QString &place : qAsConst(places))
+            QVERIFY(QFile::remove(m_harness.location() + place));
+    }
+
 private:
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+
     ManagerHarness m_harness;
     QAtomicInt m_flakyCalls;
 };

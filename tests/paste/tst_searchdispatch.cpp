@@ -103,6 +103,14 @@ private slots:
         QCOMPARE(siteClassOfUrl(link), site);
     }
 
+    void keywordSiteOfTheEdition()
+    {
+        QCOMPARE(keywordSearchSite(QStringLiteral("Tunebrook")), 1);
+        QCOMPARE(keywordSearchSite(QStringLiteral("Ospreyal")), 7);
+        QCOMPARE(keywordSearchSite(QStringLiteral("Larkwen")), 8);
+        QCOMPARE(keywordSearchSite(QStringLiteral("ospreyal")), 1); // the edition's name as it is written
+    }
+
     void playlistLikeKinds()
     {
         for (const char *kind : { "playlist", "yt_channel_videos", "yt_channel_shorts", "yt_channel_streams" })

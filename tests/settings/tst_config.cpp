@@ -717,22 +717,23 @@ private slots:
         QCOMPARE(linkKeyText(), defaultLinkKeyText());
     }
 
-    // The engine is ended once, after the event loop was told to quit and before it returns.
-    void quitEndsTheEngineAfterTheLoop()
+    // The advertisements are released first, while the loop still runs; the engine is ended once, after the loop
+    // was told to quit and before it returns.
+    void quitReleasesAdsFirstAndEndsTheEngineAfterTheLoop()
     {
         QEventLoop loop;
-        int terminations = 0;
-        bool loopWasEnding = false;
-        Config::instance()->setEngineTermination([&] {
-            ++terminations;
-            loopWasEnding = !loop.isRunning();
-        });
-        QTimer::singleShot(0, Config::instance(), &Config::quitApplication);
+        QStringList steps;
+        Config *config = Config::instance();
+        config->setAdRelease([&] { steps << (loop.isRunning() ? "ads while running" : "ads late"); });
+        config->setEngineTermination([&] { steps << (loop.isRunning() ? "engine early" : "engine after quit"); });
+        QTimer::singleShot(0, config, &Config::quitApplication);
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
         QCOMPARE(loop.exec(), 0);
-        Config::instance()->setEngineTermination(nullptr);
-        QCOMPARE(terminations, 1);
-        QVERIFY(loopWasEnding);
+        QCOMPARE(steps, QStringList({ "ads while running", "engine after quit" }));
+
+        config->setAdRelease(nullptr);
+        config->setEngineTermination(nullptr);
+        config->quitApplication(); // no step missing makes it fail
     }
 
     // Every secret the tests above handled, also through the generic writer: none reached the debug output.

@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
+#include <QJsonArray>
 #include <QtTest>
 
 #include <memory>
@@ -78,6 +79,10 @@ private slots:
         m_window.reset();
         MainWindow::setTrayProbe(nullptr);
         DataManage::instance()->dropParseRequest(kParseId);
+        DataManage::instance()->setBatchAbort(true);
+        DataManage::instance()->setEmptyingAll(false);
+        DataManage::instance()->wakeWorker();
+        QTRY_VERIFY(!DataManage::instance()->hasQueuedBatch());
         Database::instance()->setRunning(true);
         DataManage::instance()->setRunning(1);
         m_answers.clear();
@@ -192,7 +197,7 @@ private slots:
         QTest::addColumn<bool>("tray");
         QTest::addColumn<bool>("hideTip");
         QTest::addColumn<bool>("trayOnClose");
-        QTest::addColumn<bool>("downloading");
+        QTest::addColumn<QString>("running"); // "", "download" or "batch"
         QTest::addColumn<bool>("fromTray");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("outcome");
@@ -200,21 +205,25 @@ private slots:
             const char *host = tray ? "tray" : "no tray";
             const QString hidden = tray ? QStringLiteral("tray") : QStringLiteral("minimised");
             QTest::addRow("%s: download running, quit question yes", host)
-                << tray << false << true << true << false << QStringList { "ask:yes" } << "quit";
+                << tray << false << true << "download" << false << QStringList { "ask:yes" } << "quit";
             QTest::addRow("%s: download running, quit question no", host)
-                << tray << false << true << true << false << QStringList { "ask:no" } << "kept";
+                << tray << false << true << "download" << false << QStringList { "ask:no" } << "kept";
+            QTest::addRow("%s: bulk request queued, quit question yes", host)
+                << tray << false << true << "batch" << false << QStringList { "ask:yes" } << "quit";
+            QTest::addRow("%s: bulk request queued, quit question no", host)
+                << tray << false << true << "batch" << false << QStringList { "ask:no" } << "kept";
             QTest::addRow("%s: reminder chooses the tray", host)
-                << tray << false << false << false << false << QStringList { "tip:tray" } << hidden;
+                << tray << false << false << "" << false << QStringList { "tip:tray" } << hidden;
             QTest::addRow("%s: reminder chooses exit", host)
-                << tray << false << true << false << false << QStringList { "tip:exit" } << "quit";
+                << tray << false << true << "" << false << QStringList { "tip:exit" } << "quit";
             QTest::addRow("%s: reminder closed without OK", host)
-                << tray << false << true << false << false << QStringList { "tip:close" } << "kept";
+                << tray << false << true << "" << false << QStringList { "tip:close" } << "kept";
             QTest::addRow("%s: reminder off, tray on, download running", host)
-                << tray << true << true << true << false << QStringList() << hidden;
+                << tray << true << true << "download" << false << QStringList() << hidden;
             QTest::addRow("%s: tray Exit, reminder on, nothing running", host)
-                << tray << false << true << false << true << QStringList() << "quit";
+                << tray << false << true << "" << true << QStringList() << "quit";
             QTest::addRow("%s: tray Exit, reminder off, download running", host)
-                << tray << true << true << true << true << QStringList() << "quit";
+                << tray << true << true << "download" << true << QStringList() << "quit";
         }
     }
 
@@ -223,17 +232,19 @@ private slots:
         QFETCH(bool, tray);
         QFETCH(bool, hideTip);
         QFETCH(bool, trayOnClose);
-        QFETCH(bool, downloading);
+        QFETCH(QString, running);
         QFETCH(bool, fromTray);
         QFETCH(QStringList, answers);
         QFETCH(QString, outcome);
         MainWindow::setTrayProbe(tray ? [] { return true; } : [] { return false; });
         Config::instance()->setHideCloseTipDialog(hideTip);
         Config::instance()->setUseSystemTrayWhenClose(trayOnClose);
-        if (downloading) {
+        if (running == QLatin1String("download")) {
             auto item = LibraryItemPtr::create();
             item->setHttpCode(200);
             DataManage::instance()->registerParseRequest(kParseId, item);
+        } else if (running == QLatin1String("batch")) {
+            queueHeldBackBatch();
         }
         makeWindow();
         const int quitsBefore = g_quits;
@@ -260,6 +271,20 @@ private slots:
     }
 
 private:
+    // A bulk request whose items wait, as behind an open Delete All question, so it stays queued.
+    void queueHeldBackBatch()
+    {
+        DataManage *manager = DataManage::instance();
+        manager->setEmptyingAll(true);
+        const QJsonObject entry { { "checkedTitle", "Held back" },
+                                  { "checkedUrl", "http://127.0.0.1:1/song.html" },
+                                  { "checkedType", "music" },
+                                  { "checkedExt", "mp3" } };
+        manager->batchDownload({ { "url", QJsonArray { entry, entry } }, { "allPause", "no" } }, false);
+        QTRY_COMPARE(manager->pendingItemCount(), 2);
+        QVERIFY(manager->hasQueuedBatch());
+    }
+
     void makeWindow()
     {
         m_window = std::make_unique<MainWindow>();
