@@ -36,6 +36,8 @@ public:
     void insertItemJson(int uuid, QJsonObject result);
     void insertItemData(int uuid, ListItemPrivateData *data);
     ListItemPrivateData *itemData(int uuid) const { return m_data.value(uuid); }
+    // Every held data object in uuid (arrival) order.
+    QList<ListItemPrivateData *> allItemData() const { return m_data.values(); }
     void setPending(const QJsonArray &pending) { m_pending = pending; }
     QJsonArray pending() const { return m_pending; }
     void commitPending(int &uuidCounter);
