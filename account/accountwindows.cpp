@@ -1,5 +1,6 @@
 #include "accountwindows.h"
 
+#include "activateaccountwindow.h"
 #include "changedefaultpasswordwindow.h"
 #include "changepasswordwindow.h"
 #include "forgetpwdwindow.h"
@@ -38,7 +39,18 @@ void runLinkedWindows(QWidget *opener, Next next, QString email)
     }
 }
 
-bool g_defaultPasswordOpen = false;
+// The account service repeats its password reminders at each refresh; one window per kind is enough.
+template<typename Window>
+void openReminder(QWidget *opener)
+{
+    static bool open = false;
+    if (open)
+        return;
+    open = true;
+    Window window(opener);
+    window.exec();
+    open = false;
+}
 
 } // namespace
 
@@ -62,12 +74,12 @@ void openChangePassword(QWidget *opener)
 
 void openChangeDefaultPassword(QWidget *opener)
 {
-    if (g_defaultPasswordOpen)
-        return;
-    g_defaultPasswordOpen = true;
-    ChangeDefaultPasswordWindow window(opener);
-    window.exec();
-    g_defaultPasswordOpen = false;
+    openReminder<ChangeDefaultPasswordWindow>(opener);
+}
+
+void openActivateAccount(QWidget *opener)
+{
+    openReminder<ActivateAccountWindow>(opener);
 }
 
 } // namespace AccountWindows

@@ -15,5 +15,7 @@ void openForgetPwd(QWidget *opener);
 void openChangePassword(QWidget *opener);
 // The reminder to replace a default password; a reminder while one is open is dropped.
 void openChangeDefaultPassword(QWidget *opener);
+// The reminder to set a password on an account that has none; likewise one at a time.
+void openActivateAccount(QWidget *opener);
 
 } // namespace AccountWindows

@@ -98,6 +98,12 @@ void ChangeDefaultPasswordWindow::onChanged()
     succeed(tr("Changed successfully."), false);
 }
 
+void ChangeDefaultPasswordWindow::setIntroTexts(const QString &title, const QString &line)
+{
+    m_ui->parseTipsLabel->setText(title);
+    m_ui->label->setText(line);
+}
+
 void ChangeDefaultPasswordWindow::retranslate()
 {
     m_ui->retranslateUi(contentFrame());

@@ -7,7 +7,7 @@ class ChangeDefaultPasswordWindow;
 }
 
 // Asks a user still on the account's default password to choose a new one. Closing it drops the reminder.
-class ChangeDefaultPasswordWindow final : public AccountDialog
+class ChangeDefaultPasswordWindow : public AccountDialog
 {
     Q_OBJECT
 
@@ -22,6 +22,8 @@ public slots:
 
 protected:
     void retranslate() override;
+    // The two lines over the fields, for windows that ask for a password for another reason.
+    void setIntroTexts(const QString &title, const QString &line);
 
 private:
     bool validateFields();

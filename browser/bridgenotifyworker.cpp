@@ -13,7 +13,7 @@ namespace {
 const QStringList kCommonKeys { "to-page", "openBrowser", "to-search", "to-sites", "mail-to", "open-outside-browser",
                                 "multi-language", "check-update", "page-frame", "to-pop-page", "main-full-page-close",
                                 "download-guide", "detail-url", "download-index", "download", "batch-download",
-                                "user-name", "progress-update", "is-first-tip1" };
+                                "user-name", "progress-update", "is-first-tip1", "show-reset-password" };
 const QStringList kFolderKeys { "save-info", "change-location", "download-location", "search-history" };
 
 constexpr int kTabView = 0x8000;

@@ -5,8 +5,11 @@
 #include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
+#include "browser/webviewfactory.h"
 #include "widgets/networkerror.h"
 
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -18,11 +21,12 @@ constexpr int kCloseRightGap = 10;
 } // namespace
 
 FullFrameWebview::FullFrameWebview(QWidget *parent)
-    : QDialog(parent)
+    : QWidget(parent)
     , m_ui(new Ui::FullFrameWebview)
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    if (!parent)
+        setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     m_ui->webView->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *layout = new QVBoxLayout(m_ui->webView);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +73,7 @@ void FullFrameWebview::loadUrl(QString url, bool backgroundTrans, int pageType)
     setting.setJavascriptAccessClipboard(true);
     CefBridge *bridge = CefBridge::instance();
     const int pageId = bridge ? bridge->nextPageId(false) : -1;
-    m_view = new CefViewWidget(url, &setting, pageType, nullptr);
+    m_view = WebViewFactory::create(url, pageType, nullptr, &setting);
     if (bridge)
         connect(m_view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
     m_view->setPageId(pageId);
@@ -82,6 +86,37 @@ void FullFrameWebview::loadUrl(QString url, bool backgroundTrans, int pageType)
         m_errorPage->show();
         m_errorPage->hideLoading();
     });
+}
+
+void FullFrameWebview::exec()
+{
+    QEventLoop loop;
+    connect(this, &FullFrameWebview::sClosed, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    loop.exec();
+}
+
+void FullFrameWebview::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Esc is the page's while it covers the window, wherever the focus was before.
+    setFocus();
+}
+
+void FullFrameWebview::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FullFrameWebview::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit sClosed();
 }
 
 void FullFrameWebview::onCloseBtnClicked()

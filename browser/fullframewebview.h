@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QJsonValue>
 #include <QPoint>
 #include <QPointer>
+#include <QWidget>
 
 class CefViewWidget;
 class NetworkError;
@@ -13,8 +13,9 @@ class FullFrameWebview;
 }
 
 // One web page over the whole content area of the main window, without a title bar. Pages close it with a
-// message; Esc and its close button always can, even after a page hid that button.
-class FullFrameWebview : public QDialog
+// message; Esc and its close button always can, even after a page hid that button. A child of the window it
+// covers (a dialog would be a window of its own and stay put when the main window moves).
+class FullFrameWebview : public QWidget
 {
     Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
 
     explicit FullFrameWebview(QWidget *parent);
     ~FullFrameWebview() override;
+
+    // Shows the page and returns once it has closed.
+    void exec();
 
     CefViewWidget *view() const;
     bool closeButtonShown() const;
@@ -34,7 +38,13 @@ public slots:
     void onWebJsNotify(QString key, QJsonValue value);
     void onMainWindowSizeChange(QRect geo);
 
+signals:
+    void sClosed();
+
 protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

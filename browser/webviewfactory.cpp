@@ -14,7 +14,7 @@ WebViewFactory::Maker &currentMaker()
 
 } // namespace
 
-CefViewWidget *WebViewFactory::create(const QString &url, int viewId, QWidget *parent)
+CefViewWidget *WebViewFactory::create(const QString &url, int viewId, QWidget *parent, const QCefSetting *setting)
 {
     const Maker &maker = currentMaker();
     if (maker)
@@ -25,10 +25,12 @@ CefViewWidget *WebViewFactory::create(const QString &url, int viewId, QWidget *p
         view->setViewId(viewId);
         return view;
     }
-    QCefSetting setting;
-    setting.setWindowlessFrameRate(60);
-    setting.setJavascriptAccessClipboard(true);
-    return new CefViewWidget(url, &setting, viewId, parent);
+    if (setting)
+        return new CefViewWidget(url, setting, viewId, parent);
+    QCefSetting standard;
+    standard.setWindowlessFrameRate(60);
+    standard.setJavascriptAccessClipboard(true);
+    return new CefViewWidget(url, &standard, viewId, parent);
 }
 
 void WebViewFactory::setMaker(Maker maker)

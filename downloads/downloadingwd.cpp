@@ -606,18 +606,16 @@ void DownloadingWd::onContinueDownload(QString sourceUrl)
     const QString host = QUrl(sourceUrl).host(QUrl::FullyDecoded);
     if (host.isEmpty())
         return;
-    // Every entry of the site, shown or not, gets the press its state asks for.
+    // The site's entries that can start, shown or not, start; a sign-in must not pause what is already running.
     const QMap<int, DownloadingRow> rows = m_rows;
     for (const DownloadingRow &entry : rows) {
-        if (!entry.item || !entry.item->sourceUrl.contains(host))
+        if (!entry.item || !entry.item->sourceUrl.contains(host)
+            || DownloadingOperateWd::nextStateOnClick(entry.item->progressState()) != DataManage::ProgressDownloading)
             continue;
-        if (entry.row) {
+        if (entry.row)
             entry.row->onOperateBtnClicked();
-            continue;
-        }
-        const int next = DownloadingOperateWd::nextStateOnClick(entry.item->progressState());
-        if (next >= 0)
-            onOprateBtnClicked(entry.item->fileId, next);
+        else
+            onOprateBtnClicked(entry.item->fileId, DataManage::ProgressDownloading);
     }
 }
 

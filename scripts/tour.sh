@@ -411,6 +411,8 @@ step_login() {
     wait_log "[Change Default Pwd]" 10
     sleep 3
 
+    logged_in || fail "the account is not logged in after the password change"
+    shot login-title-bar "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "${USER_BUTTON[@]}"
     card=$(wait_window Account 10)
     shot login-card
@@ -541,9 +543,24 @@ open_settings() {
     sleep 0.5
 }
 
+# logged_in: the account service's last word in the log is a log-in (it writes "login" and "login out").
+logged_in() {
+    [ "$(grep -xE 'login|login out' "$WORK/program.log" | tail -n 1)" = login ]
+}
+
+# settings_tab NAME: the entries from the top are General, Download, Account (only while logged in), Notification.
 settings_tab() {
-    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 86)) $((SETTINGS_MARGIN + 79 + 38 * $1))
-    sleep 0.5
+    local entries=(General Download) index
+    logged_in && entries+=(Account)
+    entries+=(Notification)
+    for index in "${!entries[@]}"; do
+        if [ "${entries[$index]}" = "$1" ]; then
+            click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 86)) $((SETTINGS_MARGIN + 79 + 38 * index))
+            sleep 0.5
+            return 0
+        fi
+    done
+    fail "no settings entry \"$1\" (entries: ${entries[*]})"
 }
 
 close_settings() {
@@ -556,10 +573,9 @@ close_settings() {
 step_settings() {
     open_settings
     shot settings-general "$SETTINGS_WINDOW"
-    settings_tab 1
+    settings_tab Download
     shot settings-download "$SETTINGS_WINDOW"
-    # Logged out, the Account entry is gone and Notification takes its place.
-    settings_tab 2
+    settings_tab Notification
     shot settings-notification "$SETTINGS_WINDOW"
     close_settings
     # A remembered log-in to the demo site's services, and the program started again logs in by itself.
@@ -573,7 +589,7 @@ step_settings() {
     wait_log "[use Token]" 20
     sleep 2
     open_settings
-    settings_tab 2
+    settings_tab Account
     shot settings-account "$SETTINGS_WINDOW"
     close_settings
 }

@@ -49,12 +49,6 @@ QString windowButtonStyle(const QString &objectName, const QString &picture)
         .arg(objectName, picture, QLatin1String(kEditionWord));
 }
 
-QString storedLanguage()
-{
-    const QString code = StoragePath::instance()->uiLanguage();
-    return code.isEmpty() ? QStringLiteral("en") : code;
-}
-
 } // namespace
 
 // The shipped translations, in the menu's order; the labels are each language's own name.
@@ -388,9 +382,20 @@ void MainTitleWd::retranslateOptionMenu()
                                                                : tr("About"));
 }
 
+QString MainTitleWd::shownLanguage()
+{
+    const QString code = StoragePath::instance()->uiLanguage();
+    // A code without a shipped translation shows English.
+    for (const Language &language : s_languages) {
+        if (code == QLatin1String(language.code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
 void MainTitleWd::markCurrentLanguage()
 {
-    const QString current = storedLanguage();
+    const QString current = shownLanguage();
     QIcon checked(QStringLiteral(":/image/opt_lang_checked@2x.png"));
     // The highlighted row is accent-coloured, which would hide the accent-coloured mark.
     for (QIcon::Mode mode : { QIcon::Active, QIcon::Selected })

@@ -92,6 +92,8 @@ private:
     void setRedPointVisible(bool visible);
     void buildOptionMenu();
     void retranslateOptionMenu();
+    // The stored interface language as the menu marks it.
+    static QString shownLanguage();
     void markCurrentLanguage();
     void chooseLanguage(const Language &language);
     // The dialog around the title bar, which the window buttons act on; null outside one.

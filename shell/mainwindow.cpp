@@ -11,7 +11,9 @@
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
 #include "app/singleinstance.h"
+#include "browser/cefbridge.h"
 #include "browser/fullframewebview.h"
+#include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/pages.h"
@@ -32,6 +34,7 @@
 #include "remote/user.h"
 #include "search/searchmusichistorylist.h"
 #include "settings/settingaccountpage.h"
+#include "shell/languageswitch.h"
 #include "shell/searchdispatch.h"
 #include "ui_mainwindow.h"
 #include "update/upgrade.h"
@@ -156,15 +159,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->playerwd, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
     connect(m_volumeWd, &VolumeWd::changeCurrentVolume, m_ui->playerwd, &PlayerWidget::onChangeCurrentVolume);
     connect(m_ui->playerwd, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
-    // A page over the content frame: one window per request ("to-pop-page" asks through the page hub).
-    connect(Pages::instance(), &Pages::sOpenFullWebviewUrl, this, [this](const QString &url) {
-        FullFrameWebview window(this);
-        window.setGeometry(contentGeometry());
-        connect(this, &MainWindow::sMainWindowSizeChange, &window, &FullFrameWebview::onMainWindowSizeChange);
-        window.loadUrl(url, true, FullFrameWebview::defaultPageType);
-        window.exec();
-        showMaskLayer(false, false);
-    });
+    // "to-pop-page" arrives here only through the main area's relay: one message, one page.
+    connect(Pages::instance(), &Pages::sOpenFullWebviewUrl, this, &MainWindow::onOpenFullWebviewUrl);
+    // After the main area's connection, made while the form was built: its handlers run first.
+    connect(CefBridge::instance(), &CefBridge::webJsNotify, this, &MainWindow::onWebJsNotify);
     connectAccountWindows();
     connectSearch();
     startSingleShots();
@@ -230,6 +228,8 @@ void MainWindow::connectAccountWindows()
     connect(user, &User::sShowLoginWindow, this, [this] { AccountWindows::openLogin(this); }, Qt::QueuedConnection);
     connect(user, &User::sUserChangePwd, this, [this] { AccountWindows::openChangeDefaultPassword(this); },
             Qt::QueuedConnection);
+    connect(user, &User::sUserResetPwd, this, [this] { AccountWindows::openActivateAccount(this); },
+            Qt::QueuedConnection);
 }
 
 void MainWindow::startSingleShots()
@@ -242,6 +242,9 @@ void MainWindow::startSingleShots()
 
 void MainWindow::onCheckUpdate()
 {
+    if (m_bUpdateChecked)
+        return;
+    m_bUpdateChecked = true;
     if (!isUpdateDialogOpen())
         Upgrade::instance()->checkUpdate(false);
 }
@@ -413,7 +416,7 @@ void MainWindow::onOpenAboutDialog()
 
 void MainWindow::onUserLogin(int memberType)
 {
-    if (memberType == 1)
+    if (memberType != 0)
         showRepairNotice();
 }
 
@@ -425,6 +428,58 @@ void MainWindow::showRepairNotice()
     repair_dialog notice(this);
     if (notice.loadNotice())
         notice.exec();
+}
+
+// Page and host-suite messages
+
+void MainWindow::onWebJsNotify(QString key, QJsonValue value)
+{
+    Q_UNUSED(value)
+    if (key == QLatin1String("show-reset-password"))
+        AccountWindows::openForgetPwd(this);
+    else if (key == QLatin1String("sites_page_ready"))
+        WebFunctions::hideAdult(!Config::instance()->showAdult());
+}
+
+void MainWindow::onOpenFullWebviewUrl(QString url)
+{
+    openFullFrameWebview(url);
+}
+
+void MainWindow::openFullFrameWebview(const QString &url)
+{
+    if (url.trimmed().isEmpty())
+        return;
+    FullFrameWebview window(contentFrame());
+    window.setGeometry(contentFrame()->rect());
+    connect(this, &MainWindow::sMainWindowSizeChange, &window, &FullFrameWebview::onMainWindowSizeChange);
+    window.loadUrl(url, true, FullFrameWebview::defaultPageType);
+    window.exec();
+    showMaskLayer(false, false);
+}
+
+void MainWindow::onDataReceived(QString data)
+{
+    const QJsonObject object = jsonObjectFromString(data);
+    const QString type = object.value(QLatin1String("type")).toString();
+    if (type == QLatin1String("show")) {
+        bringForward();
+    } else if (type == QLatin1String("close")) {
+        m_hostSuite.closing = true;
+        // The ordinary quit, so the database and the engine end cleanly.
+        quitApplication();
+    } else if (type == QLatin1String("showParsePage")) {
+        m_ui->titlewd->onPasteAndQuery();
+    } else if (type == QLatin1String("info")) {
+        m_hostSuite.email = object.value(QLatin1String("email")).toString();
+        m_hostSuite.productName = object.value(QLatin1String("m_productName")).toString();
+        m_hostSuite.version = object.value(QLatin1String("version")).toString();
+    } else if (type == QLatin1String("lan")) {
+        const QString code = object.value(QLatin1String("value")).toString();
+        // The code names a file and a translation: only the shipped languages.
+        if (code.isEmpty() || HiveTranslatorManage::instance()->languages().contains(code))
+            switchUiLanguage(code);
+    }
 }
 
 void MainWindow::layoutWarningBar()
@@ -633,7 +688,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     BaseDialog::resizeEvent(event);
     placePlaylist();
     layoutWarningBar();
-    emit sMainWindowSizeChange(contentGeometry());
+    emit sMainWindowSizeChange(contentFrame()->rect());
 }
 
 void MainWindow::onTrayClose()

@@ -3,6 +3,7 @@
 #include "widgets/basedialog.h"
 
 #include <QDeadlineTimer>
+#include <QJsonValue>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -43,7 +44,18 @@ public:
 
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
 
+    // What a host suite told about itself over the local socket; nothing in the program acts on it yet.
+    struct HostSuite
+    {
+        bool closing = false;
+        QString productName;
+        QString version;
+        QString email;
+    };
+    const HostSuite &hostSuite() const { return m_hostSuite; }
+
 signals:
+    // The content frame's new rectangle in its own coordinates, where the full-frame page sits.
     void sMainWindowSizeChange(QRect rect);
 
 public slots:
@@ -66,6 +78,14 @@ public slots:
     void onNeedUpgrade();
     void onShowUpgradeChecking();
     void onCheckUpdate();
+
+    // The page messages the main window answers itself; the main area answers the others.
+    void onWebJsNotify(QString key, QJsonValue value);
+    // A page over the whole content frame; returns once it has closed. An empty address opens nothing.
+    void onOpenFullWebviewUrl(QString url);
+    void openFullFrameWebview(const QString &url);
+    // A message of a host suite over the local socket (JSON with a "type").
+    void onDataReceived(QString data);
 
     // Every keyword or link searched anywhere ends here.
     void onSearchKeyword(QString keyword);
@@ -124,4 +144,6 @@ private:
     bool m_inTick = false;
     bool m_quitting = false;
     bool m_repairNoticeTried = false;
+    bool m_bUpdateChecked = false;
+    HostSuite m_hostSuite;
 };

@@ -5,11 +5,13 @@
 
 #include "account/accountdialog.h"
 #include "account/accountrequest.h"
+#include "account/activateaccountwindow.h"
 #include "account/changedefaultpasswordwindow.h"
 #include "account/changeemailwindow.h"
 #include "account/changepasswordwindow.h"
 #include "account/forgetpwdwindow.h"
 #include "account/loginwindow.h"
+#include "account/signupwindow.h"
 #include "account/ucnormallicense.h"
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
@@ -30,31 +32,6 @@
 
 #include <memory>
 
-namespace {
-
-QByteArray envelope(const QJsonObject &data)
-{
-    const QJsonObject code { { QStringLiteral("error"), QStringLiteral("00000") }, { QStringLiteral("msg"), QString() } };
-    return QJsonDocument(QJsonObject { { QStringLiteral("code"), code }, { QStringLiteral("data"), data } }).toJson();
-}
-
-QByteArray pathOf(const QString &url)
-{
-    return QUrl(url).path().toUtf8();
-}
-
-template<typename T>
-T *visibleWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TestAccountCard : public QObject
 {
     Q_OBJECT
@@ -70,10 +47,8 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1024, 660);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = ShellFixture::shownMainWindow();
+        QVERIFY(m_window);
     }
 
     void cleanup()
@@ -109,7 +84,7 @@ private slots:
         bool cardGoneFirst = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (auto *window = visibleWindow<ChangePasswordWindow>()) {
+            if (auto *window = visibleTopLevel<ChangePasswordWindow>()) {
                 cardGoneFirst = card.isNull() || !card->isVisible();
                 window->reject();
             }
@@ -141,13 +116,13 @@ private slots:
         QStringList seen;
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (auto *login = visibleWindow<LoginWindow>()) {
+            if (auto *login = visibleTopLevel<LoginWindow>()) {
                 seen << QStringLiteral("login:") + login->findChild<QComboBox *>()->currentText();
                 if (seen.size() == 1)
                     emit login->findChild<StdLabel *>(QStringLiteral("loginForgetBtn"))->sClicked();
                 else
                     login->reject();
-            } else if (auto *forget = visibleWindow<ForgetpwdWindow>()) {
+            } else if (auto *forget = visibleTopLevel<ForgetpwdWindow>()) {
                 seen << QStringLiteral("forget");
                 forget->findChild<QPushButton *>(QStringLiteral("signupToLoginBtn"))->click();
             }
@@ -155,6 +130,45 @@ private slots:
         user.start(20);
         m_window->findChild<QPushButton *>(QStringLiteral("title_login2btn"))->click();
         QCOMPARE(seen, QStringList({ "login:", "forget", "login:" }));
+    }
+
+    // From the log-in to the sign-up: a sign-up that succeeds opens nothing after it; its link back opens the
+    // log-in with an empty e-mail.
+    void signUpHandsBackOnlyThroughItsLink_data()
+    {
+        QTest::addColumn<bool>("succeed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("signed up") << true << QStringList { "login:", "signup" };
+        QTest::newRow("link back") << false << QStringList { "login:", "signup", "login:" };
+    }
+
+    void signUpHandsBackOnlyThroughItsLink()
+    {
+        QFETCH(bool, succeed);
+        QFETCH(QStringList, expected);
+        QStringList seen;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (auto *login = visibleTopLevel<LoginWindow>()) {
+                seen << QStringLiteral("login:") + login->findChild<QComboBox *>()->currentText();
+                if (seen.size() == 1)
+                    login->findChild<QPushButton *>(QStringLiteral("loginSignupBtn"))->click();
+                else
+                    login->reject();
+            } else if (auto *signup = visibleTopLevel<SignupWindow>()) {
+                seen << QStringLiteral("signup");
+                if (succeed) {
+                    // What a successful request leaves behind before the window closes itself.
+                    signup->registeredEmail = QStringLiteral("new@mail.example");
+                    signup->accept();
+                } else {
+                    signup->findChild<QPushButton *>(QStringLiteral("signupToLoginBtn"))->click();
+                }
+            }
+        });
+        user.start(20);
+        m_window->findChild<QPushButton *>(QStringLiteral("title_login2btn"))->click();
+        QCOMPARE(seen, expected);
     }
 
     // The settings dialog's Account page opens the change windows the main window handed it.
@@ -165,10 +179,10 @@ private slots:
         QStringList opened;
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (auto *email = visibleWindow<ChangeEmailWindow>()) {
+            if (auto *email = visibleTopLevel<ChangeEmailWindow>()) {
                 opened << QStringLiteral("email");
                 email->reject();
-            } else if (auto *password = visibleWindow<ChangePasswordWindow>()) {
+            } else if (auto *password = visibleTopLevel<ChangePasswordWindow>()) {
                 opened << QStringLiteral("password");
                 password->reject();
             }
@@ -179,40 +193,56 @@ private slots:
         QCOMPARE(opened, QStringList({ "email", "password" }));
     }
 
-    void defaultPasswordReminderOpensTheWindow()
+    // The account service's password reminders: "reset" asks to replace the default password, "password" to set
+    // one on an account that has none. A reminder repeated while its window is open opens no second one.
+    void passwordRemindersOpenTheirWindow_data()
     {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("default password") << "reset" << "ChangeDefaultPasswordWindow";
+        QTest::newRow("no password yet") << "password" << "ActivateAccountWindow";
+    }
+
+    void passwordRemindersOpenTheirWindow()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QString, window);
         // The window runs modally; a timer plays the user who closes it.
-        int opened = 0;
+        QStringList opened;
         QString noticeWhileOpen;
+        QPointer<QWidget> current;
         QTimer user;
         connect(&user, &QTimer::timeout, this, [&] {
-            if (auto *window = visibleWindow<ChangeDefaultPasswordWindow>()) {
-                ++opened;
+            auto *reminder = visibleTopLevel<ChangeDefaultPasswordWindow>();
+            if (!reminder)
+                return;
+            if (reminder != current) {
+                current = reminder;
+                opened << QString::fromLatin1(reminder->metaObject()->className());
                 noticeWhileOpen = Config::instance()->registerPwdNotice();
-                window->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+                for (int i = 0; i < 2; ++i) {
+                    if (notice == QLatin1String("reset"))
+                        emit User::instance()->sUserChangePwd();
+                    else
+                        emit User::instance()->sUserResetPwd();
+                }
+                return;
             }
+            reminder->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
         });
         user.start(20);
-        logIn(QStringLiteral("ann@mail.example"), QStringLiteral("reset"));
-        QTRY_COMPARE(opened, 1);
-        QCOMPARE(noticeWhileOpen, QStringLiteral("reset"));
+        logIn(QStringLiteral("ann@mail.example"), notice);
+        QTRY_VERIFY(!opened.isEmpty() && !visibleTopLevel<ChangeDefaultPasswordWindow>());
+        QTest::qWait(200);
+        QCOMPARE(opened, QStringList { window });
+        QCOMPARE(noticeWhileOpen, notice);
         QCOMPARE(Config::instance()->registerPwdNotice(), QString());
     }
 
 private:
     void logIn(const QString &email, const QString &notice = QStringLiteral("none"))
     {
-        const QJsonObject user { { QStringLiteral("id"), 7 },
-                                 { QStringLiteral("username"), QStringLiteral("Ann") },
-                                 { QStringLiteral("lastname"), QStringLiteral("Lee") },
-                                 { QStringLiteral("email"), email },
-                                 { QStringLiteral("pwd_notice"), notice } };
-        m_fixture.harness().server().route(pathOf(AppUrl::instance()->getUserInfo()),
-                                           TestHttpServer::Response::json(envelope(user)));
-        QSignalSpy done(User::instance(), &User::sTokenLoginSuccess);
-        User::instance()->useToken(QStringLiteral("tok-card"));
-        QTRY_COMPARE(done.count(), 1);
-        QVERIFY(User::instance()->isLoggedIn());
+        QVERIFY(m_fixture.logIn(email, notice));
     }
 
     UcNormalLicense *openCard()
@@ -220,7 +250,7 @@ private:
         auto *button = m_window->findChild<QPushButton *>(QStringLiteral("title_userbtn"));
         [&] { QVERIFY(button && button->isVisible()); }();
         button->click();
-        UcNormalLicense *card = visibleWindow<UcNormalLicense>();
+        UcNormalLicense *card = visibleTopLevel<UcNormalLicense>();
         [&] { QVERIFY(card); }();
         return card;
     }

@@ -5,6 +5,7 @@
 
 #include "app/ganalytics.h"
 #include "app/productconfig.h"
+#include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/storagepath.h"
 #include "dialogs/deletemessagebox.h"
@@ -66,6 +67,7 @@ private slots:
     void threeDownloadsToTheEnd();
     void forbiddenRecreatedFourTimes();
     void signInRestartStartsOnlyBlocked();
+    void siteSignInStartsThatSitesStoppedEntries();
     void startAllStartsStoppedAndPaused();
     void deleteAll();
     void noCleanUpWhileWorkIsQueued();
@@ -273,6 +275,25 @@ void TestDownloadQueue::signInRestartStartsOnlyBlocked()
     QCOMPARE(items.at(0)->restartMarker(), 0);
     QCOMPARE(items.at(1)->progressState(), int(DataManage::ProgressPaused));
     QCOMPARE(items.at(2)->progressState(), int(DataManage::ProgressStopped));
+}
+
+// A sign-in to a site starts that site's failed and paused entries; its running one and other sites' stay.
+void TestDownloadQueue::siteSignInStartsThatSitesStoppedEntries()
+{
+    const QVector<LibraryItemPtr> items = newItems(3);
+    const LibraryItemPtr elsewhere = m_harness.insertItem(QStringLiteral("Elsewhere"), LibraryItem::KindMusic,
+                                                          QStringLiteral("mp3"), m_harness.url("/never.mp3"),
+                                                          QStringLiteral("https://other.example/watch?v=1"));
+    m_page->loadAllDbLibraryItemVec(items + QVector<LibraryItemPtr> { elsewhere });
+    items.at(0)->setProgressState(DataManage::ProgressFailed);
+    items.at(1)->setProgressState(DataManage::ProgressPaused);
+    items.at(2)->setProgressState(DataManage::ProgressDownloading);
+    elsewhere->setProgressState(DataManage::ProgressFailed);
+    emit CefCookiesManage::instance()->toDownloadingWindow(QStringLiteral("https://www.example.com/signin"));
+    QCOMPARE(items.at(0)->progressState(), int(DataManage::ProgressQueued));
+    QCOMPARE(items.at(1)->progressState(), int(DataManage::ProgressQueued));
+    QCOMPARE(items.at(2)->progressState(), int(DataManage::ProgressDownloading));
+    QCOMPARE(elsewhere->progressState(), int(DataManage::ProgressFailed));
 }
 
 void TestDownloadQueue::startAllStartsStoppedAndPaused()

@@ -1,9 +1,11 @@
 // The title bar: the search box, the clipboard offer through the main window's 500 ms timer, the option menu
 // and the interface languages.
 
+#include "analyticsevents.h"
 #include "bridgescriptlog.h"
 #include "shellfixture.h"
 
+#include "account/ucnormallicense.h"
 #include "app/hivetranslatormanage.h"
 #include "app/languagenotify.h"
 #include "app/shellhelpers.h"
@@ -12,6 +14,7 @@
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
+#include "remote/user.h"
 #include "shell/clipboardwatch.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
@@ -23,8 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +42,22 @@ public:
     int changes = 0;
     void onLanguageChanged() override { ++changes; }
 };
+
+// Marks every text with the context it was looked up in, so a test sees which texts were taken again, and where.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("%1|%2").arg(QLatin1String(context), QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+int germanChoices(const TestHttpServer &server)
+{
+    return postedEventNames(server).count(QStringLiteral("set_language_German"));
+}
 
 bool redPointShown(MainTitleWd *title)
 {
@@ -78,7 +99,12 @@ private slots:
         m_offered.clear();
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        User::instance()->logout();
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+    }
 
     void windowButtonsFollowTheWindowState()
     {
@@ -173,7 +199,7 @@ private slots:
         QTest::newRow("no file") << QByteArray() << "English";
         QTest::newRow("german") << QByteArray("de") << "Deutsch";
         QTest::newRow("swedish") << QByteArray("sv") << "Svenska";
-        QTest::newRow("not offered") << QByteArray("ko") << "";
+        QTest::newRow("no translation shipped: English shows") << QByteArray("ko") << "English";
     }
 
     void optionMenuMarksTheStoredLanguage()
@@ -213,7 +239,7 @@ private slots:
         }
         QCOMPARE(labels, (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Svenska",
                                         "Nederlands", "Español", "日本語" }));
-        QCOMPARE(marks, marked.isEmpty() ? QStringList() : QStringList { marked });
+        QCOMPARE(marks, QStringList { marked });
         QCOMPARE(languages->style()->pixelMetric(QStyle::PM_SmallIconSize), 12);
         QStringList entries;
         for (QAction *action : menu->actions())
@@ -242,6 +268,74 @@ private slots:
                                        QStringLiteral("window.gtagClientEvent('nl', 'language', 'surface')"))));
         m_title->onUseLang(QString());
         QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("en"));
+    }
+
+    // One choice: the file, the translation, the pages and one analytics event, and the title bar's texts taken
+    // again in their own contexts. Resizes afterwards write nothing, send nothing and run no script.
+    void languageChoiceRetranslatesOnce()
+    {
+        TestHttpServer &server = m_fixture.harness().server();
+        sendAnalyticsTo(server);
+        auto *login = m_title->findChild<QAbstractButton *>(QStringLiteral("title_login2btn"));
+        auto *restore = m_title->findChild<QAbstractButton *>(QStringLiteral("title_resbtn"));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QCOMPARE(login->text(), QStringLiteral("Login"));
+        const BridgeScriptLog log(CefBridge::instance());
+        m_title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
+        for (QAction *action :
+             m_title->optionMenu()->findChild<QMenu *>(QStringLiteral("option_menu_lang"))->actions()) {
+            if (action->text() == QLatin1String("Deutsch"))
+                action->trigger();
+        }
+        m_title->optionMenu()->hide();
+        QCOMPARE(login->text(), QStringLiteral("TitleWd|Login"));
+        QCOMPARE(restore->toolTip(), makeRichLabelText(QStringLiteral("MainTitleWd|Restore")));
+        QCoreApplication::removeTranslator(&marking);
+        QFile file(ShellFixture::languageFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("de"));
+        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("de"));
+        QStringList scripts;
+        for (const auto &entry : log.scripts())
+            scripts << entry.second;
+        QVERIFY(scripts.contains(QStringLiteral("window.languageChange ('de');")));
+        QTRY_COMPARE(germanChoices(server), 1);
+
+        QFile::remove(ShellFixture::languageFile());
+        const int scriptsBefore = log.scripts().size();
+        LanguageProbe probe;
+        for (int step = 1; step <= 20; ++step)
+            m_window->resize(1024 + 10 * step, 660 + step);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(ShellFixture::languageFile()));
+        QCOMPARE(probe.changes, 0);
+        QCOMPARE(log.scripts().size(), scriptsBefore);
+        QCOMPARE(germanChoices(server), 1);
+        QCOMPARE(m_title->height(), 48);
+        QVERIFY(m_title->width() >= 1024);
+    }
+
+    // Logged out the log-in button shows, logged in the user button, whose account card stays on the screen.
+    void accountAreaFollowsTheLogIn()
+    {
+        auto *login = m_title->findChild<QAbstractButton *>(QStringLiteral("title_login2btn"));
+        auto *user = m_title->findChild<QAbstractButton *>(QStringLiteral("title_userbtn"));
+        QVERIFY(login->isVisibleTo(m_title) && !user->isVisibleTo(m_title));
+        QVERIFY(m_fixture.logIn(QStringLiteral("ann@mail.example")));
+        QVERIFY(!login->isVisibleTo(m_title) && user->isVisibleTo(m_title));
+
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        m_window->move(screen.width() - m_window->width() + 200, 0);
+        user->click();
+        QPointer<UcNormalLicense> card = m_title->findChild<UcNormalLicense *>();
+        QVERIFY(card && card->isVisible());
+        QVERIFY2(card->frameGeometry().right() <= screen.width(), qPrintable(QString::number(card->x())));
+        card->close();
+        QTRY_VERIFY(card.isNull());
+
+        User::instance()->logout();
+        QVERIFY(login->isVisibleTo(m_title) && !user->isVisibleTo(m_title));
     }
 
     void resizingLeavesTheLanguageAlone()
