@@ -2,10 +2,10 @@
 
 #include "ui_openframewebview.h"
 
-#include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
 #include "browser/clearbrowserdatawd.h"
+#include "browser/webviewfactory.h"
 #include "widgets/networkerror.h"
 
 #include <QCloseEvent>
@@ -95,12 +95,9 @@ void OpenFrameWebview::loadUrl(QString url, bool backgroundTrans)
 
 void OpenFrameWebview::createView(const QString &url)
 {
-    QCefSetting setting;
-    setting.setWindowlessFrameRate(60);
-    setting.setJavascriptAccessClipboard(true);
     CefBridge *bridge = CefBridge::instance();
     const int pageId = bridge ? bridge->nextPageId(false) : -1;
-    m_view = new CefViewWidget(url, &setting, viewId, m_ui->webView);
+    m_view = WebViewFactory::create(url, viewId, m_ui->webView);
     if (bridge)
         connect(m_view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
     m_view->setPageId(pageId);

@@ -63,7 +63,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_date->setText(info->upgradeDate());
     m_version->setText(info->version());
     m_logo->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(QStringLiteral("tunebrook"))));
-    m_checkUpdateBtn->setStyleSheet(QStringLiteral("border: 0; font-size: 14px; color: %1;").arg(kAccent));
+    // Link-like: the application sheet's filled button would hide the accent text.
+    m_checkUpdateBtn->setStyleSheet(
+        QStringLiteral("border: 0; background: transparent; padding: 0; font-size: 14px; color: %1;").arg(kAccent));
     retranslate();
     connect(m_closeBtn, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
     connect(m_learnMoreLabel, &StdLabel::sClicked, this, &AboutDialog::onLearnMoreClicked);
@@ -133,7 +135,7 @@ void AboutDialog::buildForm()
     m_closeBtn->setGeometry(336, 20, 12, 12);
     m_closeBtn->setFixedSize(12, 12);
     m_closeBtn->setCursor(Qt::PointingHandCursor);
-    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;"));
+    m_closeBtn->setStyleSheet(QStringLiteral("border: 0; background: transparent; padding: 0;"));
     m_closeBtn->setIcon(QIcon(QStringLiteral(":/image/x.png")));
     m_closeBtn->raise();
 }

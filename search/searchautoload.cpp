@@ -2,7 +2,6 @@
 
 #include "searchresultlist.h"
 
-#include "app/jsontext.h"
 #include "app/mediakinds.h"
 
 #include <QTimer>
@@ -66,18 +65,14 @@ void SearchAutoLoad::requestNext()
     m_host->requestAutoLoadPage(list->nextPageUrl(), list->key());
 }
 
-void SearchAutoLoad::onReply(const QString &reply, const QString &searchType)
+void SearchAutoLoad::onReply(bool ok, const QJsonObject &data, const QString &searchType)
 {
     SearchResultList *list = m_host->autoLoadList();
-    QJsonObject root;
-    if (!list || parseJsonObject(reply, root) != 0
-        || root.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString()
-            != QLatin1String("0000")) {
+    if (!list || !ok) {
         stop();
         emit sFailed();
         return;
     }
-    const QJsonObject data = root.value(QStringLiteral("data")).toObject();
     const QJsonArray items = data.value(QStringLiteral("items")).toArray();
     // A page without results ends the collection as the last page would, rather than spinning for ever.
     if (items.isEmpty()) {

@@ -38,8 +38,8 @@ public:
     void setActive(bool active);
     // Requests the next page after ms (at once for 0); nothing is sent if the collection ended meanwhile.
     void loadAfter(int ms);
-    // One reply page of the collection.
-    void onReply(const QString &reply, const QString &searchType);
+    // One reply page of the collection, parsed once by the page: whether it succeeded, and its "data".
+    void onReply(bool ok, const QJsonObject &data, const QString &searchType);
 
 signals:
     void sActiveChanged(bool active);

@@ -1,98 +1,123 @@
 #include "searchmusichistorylist.h"
 
-#include "app/textmetrics.h"
+#include "searchmusichistorylistitem.h"
+#include "ui_searchmusichistorylist.h"
+
+#include "app/jsontext.h"
+#include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QVariant>
+#include <QFile>
+#include <QJsonArray>
+#include <QCoreApplication>
+#include <QThreadPool>
 
 namespace {
 
-constexpr int kPadding = 6;
+// The engine's history file, read off the GUI thread; empty when it is missing or holds no array.
+QStringList readHistoryFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString content = QString::fromUtf8(file.readAll());
+    QJsonArray array;
+    if (content.isEmpty() || parseJsonArray(content, array) != 0)
+        return {};
+    QStringList texts;
+    for (const QJsonValue &value : qAsConst(array))
+        texts << value.toString();
+    return texts;
+}
+
+void eraseAll(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        Grabhiveutil::instance()->eraseAssociateHistory(text);
+}
 
 } // namespace
 
 SearchMusicHistoryList::SearchMusicHistoryList(QWidget *parent)
     : QFrame(parent)
-    , m_title(new QLabel(tr("Search History"), this))
-    , m_rows(new QVBoxLayout)
+    , m_ui(std::make_unique<Ui::SearchMusicHistoryList>())
 {
-    setObjectName(QStringLiteral("searchMusicHistoryList"));
+    m_ui->setupUi(this);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral(
-        "QFrame#searchMusicHistoryList { background: #FFFFFF; border: 1px solid #DEE3EF; border-radius: 4px; }"
-        "QPushButton[historyRow=\"true\"] { border: 0; text-align: left; padding-left: 12px; font-size: 14px; "
-        "color: #101417; background: transparent; } QPushButton[historyRow=\"true\"]:hover { background: #F1F4F8; }"
-        "QPushButton[removeRow=\"true\"] { border: 0; color: #9C9C9C; background: transparent; font-size: 14px; }"
-        "QLabel { font-size: 12px; color: #9C9C9C; padding-left: 12px; border: 0; }"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, kPadding, 0, kPadding);
-    layout->setSpacing(0);
-    m_title->setFixedHeight(kRowHeight);
-    layout->addWidget(m_title);
-    m_rows->setSpacing(0);
-    layout->addLayout(m_rows);
-    hide();
+    connect(m_ui->clearSearchHistoryListBtn, &QPushButton::clicked, this, &SearchMusicHistoryList::onClearBtnClicked);
 }
+
+SearchMusicHistoryList::~SearchMusicHistoryList() = default;
 
 void SearchMusicHistoryList::showHistory(bool isSearchHistory, const QStringList &texts)
 {
-    m_isHistory = isSearchHistory;
-    m_texts = texts.mid(0, kMaxRows);
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    const int rows = qMin(int(texts.size()), kMaxRows);
+    m_ui->listWidget->hide();
+    m_ui->listWidget->clear();
+    m_texts = texts;
+    m_ui->titleWidget->setVisible(isSearchHistory);
+    if (texts.isEmpty())
+        return;
+    for (int i = 0; i < rows; ++i) {
+        auto *item = new QListWidgetItem(m_ui->listWidget);
+        item->setSizeHint(QSize(0, m_rowHeight));
+        auto *row = new SearchMusicHistoryListItem(this);
+        row->setListItem(item);
+        row->setCloseVisible(isSearchHistory);
+        row->setLargeStyle(m_large);
+        row->setText(texts.at(i));
+        connect(row, &SearchMusicHistoryListItem::sSearchItem, this, &SearchMusicHistoryList::onSearchItem);
+        connect(row, &SearchMusicHistoryListItem::sDeleteItem, this, &SearchMusicHistoryList::onCloseItem);
+        m_ui->listWidget->setItemWidget(item, row);
     }
-    for (const QString &text : qAsConst(m_texts))
-        m_rows->addWidget(makeRow(text, isSearchHistory));
-    m_title->setVisible(isSearchHistory);
-    fitHeight();
+    m_ui->listWidget->show();
+    int height = rows * m_rowHeight + m_topSpace + m_bottomSpace;
+    if (isSearchHistory)
+        height += m_titleHeight + m_titleGap;
+    resize(width(), height);
 }
 
-QWidget *SearchMusicHistoryList::makeRow(const QString &text, bool removable)
+void SearchMusicHistoryList::setLargeStyle(bool large)
 {
-    auto *row = new QWidget(this);
-    row->setFixedHeight(kRowHeight);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 8, 0);
-    auto *entry = new QPushButton(row);
-    entry->setProperty("historyRow", QVariant(true));
-    entry->setFocusPolicy(Qt::NoFocus);
-    entry->setCursor(Qt::PointingHandCursor);
-    entry->setText(elideTextRight(text, entry->font(), qMax(80, width() - 60)));
-    entry->setToolTip(text.toHtmlEscaped());
-    connect(entry, &QPushButton::clicked, this, [this, text] { emit sSearchText(text); });
-    layout->addWidget(entry, 1);
-    if (removable) {
-        auto *remove = new QPushButton(QStringLiteral("\u00D7"), row);
-        remove->setProperty("removeRow", QVariant(true));
-        remove->setFocusPolicy(Qt::NoFocus);
-        remove->setCursor(Qt::PointingHandCursor);
-        remove->setFixedSize(20, 20);
-        connect(remove, &QPushButton::clicked, this, [this, text] { removeText(text); });
-        layout->addWidget(remove);
+    m_rowHeight = 40;
+    m_topSpace = 16;
+    m_bottomSpace = 20;
+    m_large = large;
+    if (large) {
+        m_ui->searchHistoryTitle->setStyleSheet(QStringLiteral("font-size: 22px;"));
+        m_ui->verticalLayout->setContentsMargins(0, 16, 0, 20);
     }
-    return row;
 }
 
-void SearchMusicHistoryList::removeText(const QString &text)
+void SearchMusicHistoryList::onLanguageChanged()
+{
+    m_ui->retranslateUi(this);
+}
+
+void SearchMusicHistoryList::onSearchItem(QString text)
+{
+    emit sSearchText(text);
+}
+
+void SearchMusicHistoryList::onCloseItem(QString text, QListWidgetItem *listItem)
 {
     Grabhiveutil::instance()->eraseAssociateHistory(text);
-    QStringList rest = m_texts;
-    rest.removeAll(text);
-    emit sKillSearchText(text);
-    if (rest.isEmpty()) {
+    // The row that asked is still on the stack: the view lets its widget go later.
+    delete m_ui->listWidget->takeItem(m_ui->listWidget->row(listItem));
+    if (m_ui->listWidget->count() > 0)
+        resize(width(), height() - m_rowHeight);
+    else
         hide();
-        return;
-    }
-    showHistory(m_isHistory, rest);
+    emit sKillSearchText(text);
 }
 
-void SearchMusicHistoryList::fitHeight()
+void SearchMusicHistoryList::onClearBtnClicked()
 {
-    const int rows = m_texts.size() + (m_isHistory ? 1 : 0);
-    setFixedHeight(rows * kRowHeight + 2 * kPadding);
+    hide();
+    // The file is read on the pool; the engine is asked on the GUI thread, where every other request starts.
+    const QString path = StoragePath::searchHistoryFile();
+    QThreadPool::globalInstance()->start([path] {
+        const QStringList texts = readHistoryFile(path);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [texts] { eraseAll(texts); }, Qt::QueuedConnection);
+    });
 }

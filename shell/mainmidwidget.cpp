@@ -3,9 +3,12 @@
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
+#include "app/shellhelpers.h"
+#include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
 #include "browser/cefviewwidget.h"
+#include "browser/openframewebview.h"
 #include "browser/webviewfactory.h"
 #include "data/config.h"
 #include "data/pages.h"
@@ -25,7 +28,9 @@
 #include "widgets/autoclosefloattip.h"
 #include "widgets/ballwd.h"
 #include "widgets/menubutton.h"
+#include "widgets/networkerror.h"
 
+#include <QDebug>
 #include <QJsonObject>
 #include <QResizeEvent>
 #include <QThreadPool>
@@ -43,6 +48,31 @@ constexpr int kInvalidFilesPeriodMs = 60000;
 constexpr int kDownloadingClickArea = 8;
 constexpr int kDownloadedClickArea = 9;
 constexpr int kSettingDialogRaise = 24;
+constexpr int kHelpViewId = 19;
+constexpr int kNewTabSwitchDelayMs = 500;
+constexpr int kShortestFrameUrl = 10;
+constexpr int kFrameAboveArea = 48;
+constexpr int kFrameExtraHeight = 70;
+constexpr int kFrameMinHeight = 720;
+constexpr int kHttpTooManyRequests = 429;
+// A site that keeps answering "too many requests" must not flood the browser with tabs.
+constexpr qint64 kRateLimitOpenGapMs = 10000;
+const char kLeftBarKey[] = "LeftBar";
+
+// Only a web address may reach the browser from an engine reply.
+bool isWebAddress(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// One side of the advertisement: its own size, or what is left of the column after the offset.
+int adExtent(int size, int column, int offset)
+{
+    return size ? size : column - offset;
+}
 
 struct NavigationEntry
 {
@@ -73,6 +103,8 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     setupNavigation(true);
     connectPages();
     connectServices();
+    // Placed by layoutAdWidget, over the column, not by the column's layout.
+    m_ui->verticalLayout->removeWidget(m_ui->mid_adwd);
     m_ui->mid_adwd->hide();
     onSwitchToPage(HomePage, false);
     QTimer::singleShot(kLibraryRequestDelayMs, this, [this] {
@@ -111,6 +143,10 @@ void MainMidWidget::connectPages()
     connect(this, &MainMidWidget::sSwitchToPage, this, &MainMidWidget::onSwitchToPage);
     connect(CefBridge::instance(), &CefBridge::webJsNotify, this, &MainMidWidget::onWebJsNotify);
     connect(m_remoteReplies, &RemoteServerReplies::sStartPendingTasks, this, &MainMidWidget::startPendingTasks);
+    // The request's rectangle and settings are references into the asking view: it must be answered at once.
+    connect(CefBridge::instance(), &CefBridge::sNewAppBrowser, this, &MainMidWidget::onNewAppBrowser,
+            Qt::DirectConnection);
+    connect(m_ui->mid_adpic, &StdLabel::sClicked, this, &MainMidWidget::onAdPicClicked);
 }
 
 void MainMidWidget::connectServices()
@@ -131,6 +167,15 @@ void MainMidWidget::connectServices()
     connect(cookies, &CefCookiesManage::toPage, this, &MainMidWidget::onToPage);
     connect(cookies, &CefCookiesManage::toWebLogin, this, &MainMidWidget::onToWebLogin);
     connect(cookies, &CefCookiesManage::toDownloadingWindow, this, &MainMidWidget::onGotoDownloading);
+    connect(cookies, &CefCookiesManage::toWebLogin, this, &MainMidWidget::onToWebLogin);
+    connect(pages, &Pages::sGotoHelp, this, &MainMidWidget::toHelp);
+    connect(pages, &Pages::sBrowseUrl, this, &MainMidWidget::onViewSourceLink);
+    connect(pages, &Pages::sOpenFrameUrl, this, &MainMidWidget::onOpenFrameUrl);
+    connect(m_dataManage, &DataManage::sViewSourceLink, this, &MainMidWidget::onViewSourceLink);
+    connect(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl, this, &MainMidWidget::onParseUtubedlUrl);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &MainMidWidget::onUserInfoUpdate);
+    connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &MainMidWidget::onAdInfoUpdate);
+    connect(Config::instance(), &Config::sShowAdWidget, this, &MainMidWidget::onAdInfoUpdate);
 }
 
 void MainMidWidget::setupNavigation(bool first)
@@ -308,11 +353,33 @@ void MainMidWidget::ensureToPageView()
     m_toPageView->setPageId(bridge->nextPageId(false));
     m_ui->mid_topage_wd->layout()->addWidget(m_toPageView);
     bridge->registerViewEx(m_toPageView);
+    connect(m_toPageView, &QCefView::loadError, this, &MainMidWidget::showToPageError);
+}
+
+// A maker page that cannot be reached (services down, no network) gives way to Retry instead of a blank page.
+void MainMidWidget::showToPageError()
+{
+    if (!m_toPageError) {
+        m_toPageError = new NetworkError(m_ui->mid_topage_wd);
+        m_ui->mid_topage_wd->layout()->addWidget(m_toPageError);
+        connect(m_toPageError, &NetworkError::sRetry, this, [this] {
+            m_toPageError->hide();
+            m_toPageView->show();
+            m_toPageView->browserReload();
+        });
+    }
+    m_toPageView->hide();
+    m_toPageError->show();
+    m_toPageError->hideLoading();
 }
 
 void MainMidWidget::loadToPageUrl(const QString &url, int viewId)
 {
     ensureToPageView();
+    if (m_toPageError && m_toPageError->isVisibleTo(m_ui->mid_topage_wd)) {
+        m_toPageError->hide();
+        m_toPageView->show();
+    }
     m_toPageView->setViewId(viewId);
     m_toPageView->navigateToUrl(url);
 }
@@ -399,6 +466,175 @@ void MainMidWidget::onOpenHelpCenter()
     Pages::instance()->gotoHelp();
 }
 
+void MainMidWidget::toHelp()
+{
+    AppUrl *urls = AppUrl::instance();
+    if (!urls->useOemSitePage()) {
+        onSwitchToPage(ToPage, false);
+        loadToPageUrl(CefBridge::instance()->pageUrl(kHelpViewId), kHelpViewId);
+        return;
+    }
+    const QString url = urls->oemHelpCenterPage();
+    if (urls->useSysBrowseOemSitePage())
+        openUrlInBrowser(url);
+    else
+        Pages::instance()->browseUrl(url, false);
+}
+
+// Browser hand-offs and framed windows
+
+void MainMidWidget::onViewSourceLink(const QString &url, bool bNew)
+{
+    m_ui->mid_siteswd->openUrl(url, bNew);
+    onSwitchToPage(BrowsePage, true);
+}
+
+void MainMidWidget::onToWebLogin(const QString &url)
+{
+    onSwitchToPage(BrowsePage, false);
+    m_ui->mid_siteswd->openUrl(url, true);
+}
+
+void MainMidWidget::onNewAppBrowser(QString, QString url, QString, CefWindowOpenDisposition, QRect &,
+                                    QCefSetting &settings)
+{
+    if (window()->isActiveWindow()) {
+        qDebug() << "top win";
+        QTimer::singleShot(kNewTabSwitchDelayMs, this, [this] { emit sSwitchToPage(BrowsePage, true); });
+        m_ui->mid_siteswd->addBrowserTab(url, &settings);
+        return;
+    }
+    OpenFrameWebview *frame = showFramedPage(url, true, false);
+    frame->move(window()->geometry().center() - frame->rect().center());
+}
+
+void MainMidWidget::onParseUtubedlUrl(int, int httpcode, QString response, int, int)
+{
+    if (httpcode != kHttpTooManyRequests)
+        return;
+    if (!isWebAddress(response)) {
+        qWarning() << "[429] not a web address:" << response.left(200);
+        return;
+    }
+    if (m_lastRateLimitOpen.isValid() && !m_lastRateLimitOpen.hasExpired(kRateLimitOpenGapMs))
+        return;
+    m_lastRateLimitOpen.start();
+    onSwitchToPage(BrowsePage, false);
+    m_ui->mid_siteswd->openUrl(response.trimmed(), false);
+}
+
+void MainMidWidget::onOpenFrameUrl(const QString &url)
+{
+    openFrame(url, false);
+}
+
+void MainMidWidget::openFrame(const QString &url, bool backgroundTrans)
+{
+    if (url.size() < kShortestFrameUrl)
+        return;
+    m_frameWindow = showFramedPage(url, false, backgroundTrans);
+    layoutFrameWindow();
+}
+
+OpenFrameWebview *MainMidWidget::showFramedPage(const QString &url, bool plain, bool backgroundTrans)
+{
+    auto *frame = new OpenFrameWebview(this, plain);
+    frame->loadUrl(url, backgroundTrans);
+    // A window of its own rather than a child clipped to the main area; modal without a nested event loop, so a
+    // quit while it is open never returns into a main area that is gone.
+    frame->setParent(nullptr);
+    frame->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    frame->setAttribute(Qt::WA_TranslucentBackground);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->show();
+    return frame;
+}
+
+void MainMidWidget::layoutFrameWindow()
+{
+    if (!m_frameWindow)
+        return;
+    if (QWidget *parent = m_frameWindow->parentWidget()) {
+        m_frameWindow->setGeometry(parent->rect());
+        return;
+    }
+    const QWidget *above = parentWidget() ? parentWidget() : this;
+    const int top = above->mapToGlobal(QPoint(0, 0)).y() - kFrameAboveArea;
+    m_frameWindow->setGeometry(mapToGlobal(QPoint(0, 0)).x(), top, width(),
+                               qMax(height() + kFrameExtraHeight, kFrameMinHeight));
+}
+
+// Login line and advertisement
+
+void MainMidWidget::onUserInfoUpdate(int)
+{
+    m_ui->mid_adwd->show();
+    User *user = User::instance();
+    emit changeLoginText(user->isLoggedIn() ? user->fullName() : tr("Login"), m_memberType);
+}
+
+void MainMidWidget::onAdInfoUpdate()
+{
+    const AdItemPtr item = Ad::instance()->adItem(QLatin1String(kLeftBarKey));
+    if (!item)
+        return;
+    m_leftBarAd = item;
+    layoutAdWidget();
+}
+
+void MainMidWidget::layoutAdWidget()
+{
+    if (!m_leftBarAd)
+        return;
+    const AdItem &ad = *m_leftBarAd;
+    const QSize column = m_ui->mid_leftwd->size();
+    const int w = adExtent(ad.width, column.width(), ad.x);
+    const int h = adExtent(ad.height, column.height(), ad.y);
+    QRect area(QPoint(), QSize(w, h));
+    switch (ad.direction) {
+    case 0:
+        area.moveTopLeft(QPoint(ad.x, ad.y));
+        break;
+    case 1:
+        area.moveTopLeft(QPoint(ad.x, column.height() - ad.y - h));
+        break;
+    case 2:
+        area.moveTopLeft(QPoint(column.width() - ad.x - w, ad.y));
+        break;
+    case 3:
+        area.moveTopLeft(QPoint(column.width() - ad.x - w, column.height() - ad.y - h));
+        break;
+    default:
+        area = m_ui->mid_adwd->geometry();
+        break;
+    }
+    m_ui->mid_adwd->setGeometry(area);
+    m_ui->mid_adpic->setPixmap(QPixmap(ad.picturePath));
+    m_ui->mid_adwd->raise();
+    m_ui->mid_adwd->show();
+}
+
+void MainMidWidget::onAdPicClicked()
+{
+    if (!m_leftBarAd)
+        return;
+    const QString url = m_leftBarAd->url;
+    switch (m_leftBarAd->clickType) {
+    case AdItem::ClickExplorer:
+        openUrlInBrowser(url);
+        break;
+    case AdItem::ClickBrowse:
+        Pages::instance()->browseUrl(url, false);
+        break;
+    case AdItem::ClickBoxDialog:
+        openFrame(url, false);
+        break;
+    default:
+        break;
+    }
+}
+
 void MainMidWidget::onDownloadingCountChanged(int count)
 {
     m_downloadingCount = count;
@@ -477,6 +713,7 @@ void MainMidWidget::startPendingTasks()
 
 void MainMidWidget::resizeEvent(QResizeEvent *event)
 {
+    layoutFrameWindow();
     onDownloadingCountChanged(m_downloadingCount);
     const QRect area = rect();
     QRect column = m_ui->mid_leftwd->geometry();
@@ -489,6 +726,7 @@ void MainMidWidget::resizeEvent(QResizeEvent *event)
     m_ui->mid_rightwd->setGeometry(pageArea);
     for (QWidget *page : pages())
         page->setGeometry(0, 0, pageArea.width(), pageArea.height());
+    layoutAdWidget();
     QWidget::resizeEvent(event);
 }
 

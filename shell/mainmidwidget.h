@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/languagenotify.h"
+#include "browser/cefwindowopendisposition.h"
 #include "data/libraryitem.h"
+#include "remote/ad.h"
 #include "shell/downloadingbadge.h"
 #include "shell/pagehistory.h"
 
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QJsonValue>
 #include <QPoint>
 #include <QPointer>
@@ -16,7 +19,10 @@ class BallWd;
 class CefViewWidget;
 class DataManage;
 class HowToDownload10;
+class NetworkError;
+class OpenFrameWebview;
 class QAbstractButton;
+class QCefSetting;
 class RemoteServerReplies;
 class SettingDialog;
 class WebPageMessages;
@@ -67,6 +73,8 @@ public:
     CefViewWidget *productsView() const { return m_productsView; }
     // Null until a page first asked for page 256.
     CefViewWidget *toPageView() const { return m_toPageView; }
+    // Null until the to-page view first failed to load.
+    NetworkError *toPageError() const { return m_toPageError; }
     WebPageMessages *webPageMessages() const { return m_webPageMessages; }
     QString lastSearchKeyword() const { return m_lastSearchKeyword; }
     // The framed web pop-up opened last; null when there is none.
@@ -75,6 +83,10 @@ public:
     void loadToPageUrl(const QString &url, int viewId);
     // A new search-and-download guide over the main window, freed when it closes.
     HowToDownload10 *openHowToDownload();
+    // A maker page in a framed window over the main window, freed when it closes; short addresses are ignored.
+    void openFrame(const QString &url, bool backgroundTrans = false);
+    // The advertisement of the navigation column; null until the advertisement service has one.
+    AdItemPtr leftBarAd() const { return m_leftBarAd; }
 
 signals:
     void hasPreQueue(bool has);
@@ -114,6 +126,18 @@ public slots:
     void onCheckInvalidFiles();
     // Runs the settings dialog on its General page; a second request while it is open only raises it.
     void onSettingPageShow();
+    void toHelp();
+    void onViewSourceLink(const QString &url, bool bNew);
+    void onToWebLogin(const QString &url);
+    // A registered web view asked for a window: a Browse tab while the main window is active, else a framed window.
+    void onNewAppBrowser(QString sourceFrameId, QString url, QString name, CefWindowOpenDisposition targetDisposition,
+                         QRect &rect, QCefSetting &settings);
+    // A site's "too many requests" answer carries the address where it lets the user through.
+    void onParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx);
+    void onOpenFrameUrl(const QString &url);
+    void onUserInfoUpdate(int type);
+    void onAdInfoUpdate();
+    void onAdPicClicked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -125,6 +149,10 @@ private:
     void showPageOf(int pageId);
     void createProductsView();
     void ensureToPageView();
+    void showToPageError();
+    OpenFrameWebview *showFramedPage(const QString &url, bool plain, bool backgroundTrans);
+    void layoutFrameWindow();
+    void layoutAdWidget();
     QList<QWidget *> pages() const;
 
     Ui::MainMidWidget *m_ui;
@@ -138,11 +166,15 @@ private:
     RemoteServerReplies *m_remoteReplies;
     CefViewWidget *m_productsView = nullptr;
     CefViewWidget *m_toPageView = nullptr;
+    NetworkError *m_toPageError = nullptr;
     WebPageMessages *m_webPageMessages;
     QPointer<QWidget> m_frameWindow;
     QPointer<SettingDialog> m_settingDialog;
     QString m_lastSearchKeyword;
     QTimer m_invalidFilesTimer;
+    AdItemPtr m_leftBarAd;
+    int m_memberType = 0;
+    QElapsedTimer m_lastRateLimitOpen;
 };
 
 // The one main area, for the notices that open a page; null before it is built and after it is gone.

@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int kFrameViewId = 1024;
 constexpr int kLanguageArea = 12;
+constexpr int kPageFrameDelayMs = 1200;
 
 WebPageMessages::Dialogs fileDialogs()
 {
@@ -114,6 +116,7 @@ const QHash<QString, WebPageMessages::Handler> &WebPageMessages::handlers()
         { QStringLiteral("fullscreen"), &WebPageMessages::onFullscreen },
         { QStringLiteral("close"), &WebPageMessages::onCloseFullscreen },
         { QStringLiteral("check-update"), &WebPageMessages::onCheckUpdate },
+        { QStringLiteral("page-frame"), &WebPageMessages::onPageFrame },
         { QStringLiteral("download-guide"), &WebPageMessages::onDownloadGuide },
         { QStringLiteral("search-history"), &WebPageMessages::onSearchHistory },
         { QStringLiteral("save-info"), &WebPageMessages::onSaveInfo },
@@ -343,6 +346,14 @@ void WebPageMessages::onBrowsePageHeight(const QJsonValue &, const QJsonObject &
         return;
     const double pixels = qBound(0.0, std::trunc(height.toDouble()), double(std::numeric_limits<int>::max()));
     CefBridge::instance()->reportContentsSize(QSizeF(0, static_cast<int>(pixels)), CefBridge::homeContentView);
+}
+
+void WebPageMessages::onPageFrame(const QJsonValue &, const QJsonObject &object)
+{
+    // Tied to the main area: a frame asked for just before quitting never opens.
+    QTimer::singleShot(kPageFrameDelayMs, m_area, [area = m_area, url = text(object, "url")] {
+        area->openFrame(url, false);
+    });
 }
 
 void WebPageMessages::onDownloadGuide(const QJsonValue &, const QJsonObject &)

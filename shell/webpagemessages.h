@@ -55,6 +55,7 @@ private:
     void onFullscreen(const QJsonValue &, const QJsonObject &);
     void onCloseFullscreen(const QJsonValue &, const QJsonObject &);
     void onCheckUpdate(const QJsonValue &, const QJsonObject &);
+    void onPageFrame(const QJsonValue &, const QJsonObject &object);
     void onDownloadGuide(const QJsonValue &, const QJsonObject &);
     void onSearchHistory(const QJsonValue &value, const QJsonObject &);
     void onSaveInfo(const QJsonValue &, const QJsonObject &object);

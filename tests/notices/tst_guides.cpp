@@ -3,12 +3,14 @@
 // window go to tests/grabs.
 
 #include "managerharness.h"
+#include "../shell/inertwebview.h"
 #include "modalanswer.h"
 
 #include "app/appinfo.h"
 #include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
+#include "browser/webviewfactory.h"
 #include "data/config.h"
 #include "data/pages.h"
 #include "dialogs/howtodownload10.h"
@@ -84,6 +86,12 @@ private slots:
         QVERIFY(m_harness.start(false));
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         CefBridge::createInstance();
+        // The help centre opens in the main area's web view; no browser runs here.
+        WebViewFactory::setMaker([](const QString &, int viewId, QWidget *parent) {
+            auto *view = new InertWebView(parent);
+            view->setViewId(viewId);
+            return view;
+        });
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         useProgramTextSize();
         m_urls = urlConfig();

@@ -1,5 +1,6 @@
 // The main area: page switching with its history, the navigation column, the downloading badge, the
-// download-complete notice, the lazily made products view and the quit step.
+// download-complete notice, the lazily made products view, help and browser hand-offs, framed windows, the
+// advertisement and login line, the engine's re-parse answers and the quit step.
 
 #include "inertwebview.h"
 #include "shellfixture.h"
@@ -8,25 +9,40 @@
 #include "app/hivetranslatormanage.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
+#include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
+#include "browser/openframewebview.h"
 #include "browser/webviewfactory.h"
+#include "browsercookies.h"
+#include "browser/cef/qcefsetting.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "data/pages.h"
 #include "dialogs/downloadcompletetips.h"
+#include "dialogs/howtodownload10.h"
 #include "dialogs/howtodownloadforsites10.h"
 #include "downloads/downloadingwd.h"
 #include "library/downloadedmainwd.h"
 #include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "remote/ad.h"
+#include "remote/user.h"
+#include "settings/settingdialog.h"
 #include "shell/erasewatermarkwd.h"
 #include "shell/mainmidwidget.h"
 #include "widgets/ballwd.h"
+#include "widgets/networkerror.h"
+#include "widgets/stdlabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
@@ -51,6 +67,33 @@ protected:
     }
 };
 
+// Catches what would go to the desktop's handlers.
+class OutsideLinks final : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// One advertisement as the backend sends it.
+QJsonObject advert(const QString &bar, const QString &direction, const QString &picture, const QString &clickType,
+                   const QString &url)
+{
+    const QJsonObject point { { "X", 10 }, { "Y", 20 } };
+    const QJsonObject rect { { "Bar", bar },
+                             { "Width", "match-parent" },
+                             { "Height", "0" },
+                             { "Pos", QJsonObject { { "Direction", direction }, { "Point", point } } } };
+    const QJsonObject broadcast { { "Picture", picture },
+                                  { "Text", "" },
+                                  { "Behavior", QJsonObject { { "ClickType", clickType }, { "Url", url } } } };
+    return { { "BroadcastRect", rect }, { "Broadcasts", QJsonArray { broadcast } } };
+}
+
 template<typename T>
 QList<T *> topLevels()
 {
@@ -72,6 +115,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixture.start());
+        for (const char *scheme : { "http", "https" })
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+        TestHttpServer &server = m_fixture.harness().server();
+        server.route("/refused.html", TestHttpServer::Response::text("no", 403));
+        server.route("/members.html",
+                     TestHttpServer::Response::text("<html><body><p>Sign in to listen.</p></body></html>", 401)
+                         .withHeader("Content-Type", "text/html; charset=utf-8"));
         WebViewFactory::setMaker([this](const QString &url, int viewId, QWidget *parent) {
             ++m_madeViews;
             m_madeUrl = url;
@@ -88,6 +138,7 @@ private slots:
         m_area = new MainMidWidget(m_host.get());
         m_host->resize(1000, 700);
         m_area->resize(1000, 700);
+        m_links.opened.clear();
     }
 
     void cleanup()
@@ -393,7 +444,297 @@ private slots:
         QTRY_COMPARE(library->itemCount(), 2);
     }
 
+
+    // Help, links and site sign-ins: the help page in the area's own web view, links in Browse with the history,
+    // sign-ins in a new tab without it, and the search guide's way to help.
+    void helpAndBrowserHandOffs()
+    {
+        Pages::instance()->gotoHelp();
+        QVERIFY(page("mid_topage_wd")->isVisibleTo(m_area));
+        auto *view = static_cast<InertWebView *>(m_area->toPageView());
+        QVERIFY(view);
+        QCOMPARE(view->viewId(), 19);
+        QVERIFY2(view->visited.last().contains(QLatin1String("/#/help-exe")), qPrintable(view->visited.last()));
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("to-page"),
+                                                QJsonObject { { "link", "http://127.0.0.1:9/p" } });
+        QCOMPARE(m_area->toPageView(), view);
+        QCOMPARE(view->visited.last(), QStringLiteral("http://127.0.0.1:9/p"));
+        // An unreachable page gives way to Retry, which loads it again; a new address shows the view anew.
+        emit view->loadError(-1, QStringLiteral("down"), QStringLiteral("http://127.0.0.1:9/p"));
+        NetworkError *error = m_area->toPageError();
+        QVERIFY(error && error->isVisibleTo(m_area) && !view->isVisibleTo(m_area));
+        emit error->sRetry();
+        QVERIFY(!error->isVisibleTo(m_area) && view->isVisibleTo(m_area));
+        emit view->loadError(-1, QStringLiteral("down"), QStringLiteral("http://127.0.0.1:9/p"));
+        m_area->loadToPageUrl(QStringLiteral("http://127.0.0.1:9/q"), 19);
+        QVERIFY(!error->isVisibleTo(m_area) && view->isVisibleTo(m_area));
+        QVERIFY(m_area->pageHistory().isEmpty());
+
+        auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+        Pages::instance()->browseUrl(QStringLiteral("http://127.0.0.1:9/a"), false);
+        QVERIFY(browser->isVisibleTo(m_area));
+        QCOMPARE(browser->tabUrls(), QStringList { "http://127.0.0.1:9/a" });
+        QCOMPARE(m_area->pageHistory(), QList<int> { 4 });
+        m_area->onGotoHome();
+        emit CefCookiesManage::instance()->toWebLogin(QStringLiteral("http://127.0.0.1:9/login"));
+        QVERIFY(browser->isVisibleTo(m_area));
+        QCOMPARE(browser->tabUrls(), (QStringList { "http://127.0.0.1:9/a", "http://127.0.0.1:9/login" }));
+        QCOMPARE(m_area->pageHistory(), QList<int> { 4 });
+
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("download-guide"), QJsonObject());
+        QPointer<HowToDownload10> guide = m_area->findChild<HowToDownload10 *>();
+        QVERIFY(guide && guide->isVisible());
+        QVERIFY(guide->testAttribute(Qt::WA_DeleteOnClose));
+        m_area->onGotoHome();
+        emit guide->sOpenHelpCenter();
+        QVERIFY(page("mid_topage_wd")->isVisibleTo(m_area));
+        QCOMPARE(view->viewId(), 19);
+        guide->close();
+        QTRY_VERIFY(!guide);
+    }
+
+    // Framed windows: short addresses ignored, one modal window per request placed over the area and freed on
+    // close; the pages' delayed request and the advertisement's click open one too.
+    void framedWindows()
+    {
+        m_host->move(40, 90);
+        m_host->show();
+        m_area->openFrame(QStringLiteral("http://ab"));
+        QVERIFY(!m_area->frameWindow());
+        QVERIFY(topLevels<OpenFrameWebview>().isEmpty());
+
+        m_area->resize(1000, 600);
+        m_area->openFrame(QStringLiteral("http://a.b"));
+        QPointer<QWidget> frame = m_area->frameWindow();
+        QVERIFY(frame && frame->isVisible() && frame->isWindow());
+        QCOMPARE(frame->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(m_madeUrl, QStringLiteral("http://a.b"));
+        const QPoint corner = m_area->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(frame->geometry(), QRect(corner.x(), m_host->mapToGlobal(QPoint(0, 0)).y() - 48, 1000, 720));
+        m_area->resize(1000, 800);
+        QCOMPARE(frame->height(), 870);
+        frame->close();
+        QTRY_VERIFY(!frame);
+
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("page-frame"),
+                                                QJsonObject { { "url", "http://127.0.0.1:9/frame" } });
+        QTest::qWait(600);
+        QVERIFY(!m_area->frameWindow());
+        QTRY_VERIFY(m_area->frameWindow());
+        QCOMPARE(m_madeUrl, QStringLiteral("http://127.0.0.1:9/frame"));
+        QCOMPARE(topLevels<OpenFrameWebview>().size(), 1);
+    }
+
+    // A web view's request for a window: a tab at once and Browse half a second later while the main window is
+    // active, else one plain framed window freed on close; a request just before quitting switches nothing.
+    void newWindowRequests()
+    {
+        m_host->show();
+        QApplication::setActiveWindow(m_host.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+        const int tabs = browser->tabCount();
+        requestWindow(QStringLiteral("http://127.0.0.1:9/new"));
+        QCOMPARE(browser->tabCount(), tabs + 1);
+        QCOMPARE(m_madeUrl, QStringLiteral("http://127.0.0.1:9/new"));
+        QVERIFY(!browser->isVisibleTo(m_area));
+        QTRY_VERIFY(browser->isVisibleTo(m_area));
+        QCOMPARE(m_area->pageHistory(), QList<int> { 4 });
+
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        m_area->onGotoHome();
+        requestWindow(QStringLiteral("http://127.0.0.1:9/popup"));
+        const QList<OpenFrameWebview *> frames = topLevels<OpenFrameWebview>();
+        QCOMPARE(frames.size(), 1);
+        QPointer<OpenFrameWebview> frame = frames.first();
+        QCOMPARE(m_madeUrl, QStringLiteral("http://127.0.0.1:9/popup"));
+        QVERIFY(!m_area->frameWindow()); // only the area's own frames answer "page-close"
+        QVERIFY(page("mid_home_page")->isVisibleTo(m_area));
+        frame->close();
+        QTRY_VERIFY(!frame);
+
+        QApplication::setActiveWindow(m_host.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        emit CefBridge::instance()->webJsNotify(QStringLiteral("page-frame"),
+                                                QJsonObject { { "url", "http://127.0.0.1:9/late" } });
+        requestWindow(QStringLiteral("http://127.0.0.1:9/late"));
+        QPointer<MainMidWidget> area = m_area;
+        m_area->shutdown();
+        QTRY_VERIFY(!area);
+        QTest::qWait(1500);
+        QVERIFY(CefBridge::instance()->currentPageId() != 4);
+        QVERIFY(topLevels<OpenFrameWebview>().isEmpty());
+    }
+
+    // A site's "too many requests" answer opens its address in Browse, only a web address and only once in a while.
+    void rateLimitedAnswersOpenTheirPage()
+    {
+        auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+        Grabhiveutil *engine = Grabhiveutil::instance();
+        for (const char *text : { "javascript:alert(1)", "file:///etc/passwd", "slow down", "http://" })
+            emit engine->sParseUtubedlUrl(7, 429, QLatin1String(text), 0, -1);
+        emit engine->sParseUtubedlUrl(7, 403, QStringLiteral("http://127.0.0.1:9/forbidden"), 0, -1);
+        QVERIFY(page("mid_home_page")->isVisibleTo(m_area));
+        QCOMPARE(browser->tabCount(), 0);
+
+        emit engine->sParseUtubedlUrl(8, 429, QStringLiteral(" https://127.0.0.1:9/verify "), 0, -1);
+        QVERIFY(browser->isVisibleTo(m_area));
+        QCOMPARE(browser->tabUrls(), QStringList { "https://127.0.0.1:9/verify" });
+        QVERIFY(m_area->pageHistory().isEmpty());
+        emit engine->sParseUtubedlUrl(9, 429, QStringLiteral("https://127.0.0.1:9/again"), 0, -1);
+        QCOMPARE(browser->tabUrls(), QStringList { "https://127.0.0.1:9/verify" });
+    }
+
+    void settingsDialogCentredAboveTheMiddle()
+    {
+        m_host->show();
+        QPoint corner;
+        QSize size;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<SettingDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            corner = m_area->mapFromGlobal(dialog->pos());
+            size = dialog->size();
+            dialog->reject();
+        });
+        m_area->onSettingPageShow();
+        QVERIFY(size.isValid());
+        QCOMPARE(corner, QPoint(500 - size.width() / 2, 350 - size.height() / 2 - 24));
+    }
+
+    // The navigation column's advertisement, from the real advertisement service with its picture in the cache.
+    void leftBarAdvertisement_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("left top") << "LeftTop" << QRect(10, 20, 160, 580);
+        // The bottom corners count from the area's own height, so an unsized area still fits the column.
+        QTest::newRow("left bottom") << "LeftBottom" << QRect(10, 0, 160, 580);
+        QTest::newRow("right top") << "RightTop" << QRect(0, 20, 160, 580);
+        QTest::newRow("right bottom") << "RightBottom" << QRect(0, 0, 160, 580);
+    }
+
+    void leftBarAdvertisement()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QRect, area);
+        m_host->show();
+        m_area->resize(1000, 600);
+        QWidget *adArea = page("mid_adwd");
+        QVERIFY(!adArea->isVisibleTo(m_area));
+        const QString picture = m_fixture.harness().url("/ad.png");
+        QFile cached(StoragePath::snapshotPath(picture));
+        QVERIFY(cached.open(QIODevice::WriteOnly));
+        cached.write(SearchHarness::pngBytes(160, 580));
+        cached.close();
+
+        const QString offer = QStringLiteral("http://127.0.0.1:9/offer");
+        QVERIFY(Ad::instance()->parseAds({ advert("LeftBar", direction, picture, "boxdialog", offer) }));
+        QVERIFY(m_area->leftBarAd());
+        QCOMPARE(adArea->geometry(), area);
+        QVERIFY(adArea->isVisibleTo(m_area));
+        QVERIFY(!m_area->findChild<StdLabel *>(QStringLiteral("mid_adpic"))->pixmap(Qt::ReturnByValue).isNull());
+        m_area->resize(1000, 700);
+        QCOMPARE(adArea->height(), 680);
+    }
+
+    void advertisementClicks()
+    {
+        const QString picture = m_fixture.harness().url("/ad.png");
+        auto *adPicture = m_area->findChild<StdLabel *>(QStringLiteral("mid_adpic"));
+        emit adPicture->sClicked(); // no advertisement yet
+        QVERIFY(m_links.opened.isEmpty());
+
+        const QString offer = QStringLiteral("http://127.0.0.1:9/offer");
+        QVERIFY(Ad::instance()->parseAds({ advert("LeftBar", "LeftTop", picture, "explorer", offer) }));
+        emit adPicture->sClicked();
+        QCOMPARE(m_links.opened, QList<QUrl> { QUrl(offer) });
+        QVERIFY(Ad::instance()->parseAds({ advert("LeftBar", "LeftTop", picture, "browse", offer) }));
+        emit adPicture->sClicked();
+        QCOMPARE(m_area->findChild<CefBrowserWidget *>()->tabUrls(), QStringList { offer });
+        QVERIFY(Ad::instance()->parseAds({ advert("LeftBar", "LeftTop", picture, "boxdialog", offer) }));
+        emit adPicture->sClicked();
+        QVERIFY(m_area->frameWindow() && m_area->frameWindow()->isVisible());
+        QCOMPARE(m_madeUrl, offer);
+        QCOMPARE(m_links.opened.size(), 1);
+    }
+
+    void loggedOutLine()
+    {
+        QVERIFY(!User::instance()->isLoggedIn());
+        QSignalSpy login(m_area, &MainMidWidget::changeLoginText);
+        emit User::instance()->sUserInfoUpdate(0);
+        QCOMPARE(login.size(), 1);
+        QCOMPARE(login.first(), (QList<QVariant> { QStringLiteral("Login"), 0 }));
+        QVERIFY(page("mid_adwd")->isVisibleTo(m_area));
+    }
+
+    // The engine's answers to re-parse requests of queued items, from loopback pages: a refusal fails the item by
+    // its request, a sign-in page fails it with that page and restarts the held rows only when the browser holds
+    // the site's sign-in, an answer that is no JSON only ends the request.
+    void reparseAnswers()
+    {
+        Config::instance()->setPathTip(true); // the first download's folder question would wait for a user
+        QSignalSpy answers(Grabhiveutil::instance(), &Grabhiveutil::sRequestFromRemoteWwebServer);
+        const LibraryItemPtr refused = reparsed(QStringLiteral("/refused.html"));
+        const int refusedRequest = refused->reparseId();
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QTRY_COMPARE_WITH_TIMEOUT(refused->progressState(), int(DataManage::ProgressFailed), 30000);
+        QCOMPARE(answers.last().at(0).toInt(), refusedRequest);
+        QCOMPARE(answers.last().at(1).toInt(), 403);
+        QCOMPARE(refused->reparseId(), -1);
+        // The 403 failure reached the queue page, whose fresh start from the page link takes over.
+        QVERIFY(!inserted.isEmpty());
+        QCOMPARE(inserted.first().first().value<LibraryItemPtr>()->sourceUrl, refused->sourceUrl);
+
+        setBrowserCookies(QStringLiteral("127.0.0.1"), QStringLiteral("other=1"));
+        const LibraryItemPtr held = reparsed(QStringLiteral("/members.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(held->httpCode(), 10003, 30000);
+        QCOMPARE(held->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(held->signInUrl, QStringLiteral("http://127.0.0.1/login"));
+        QCOMPARE(held->reparseId(), -1);
+        QCOMPARE(held->restartMarker(), -1);
+
+        setBrowserCookies(QStringLiteral("127.0.0.1"), QStringLiteral("sid=7"));
+        const LibraryItemPtr signedIn = reparsed(QStringLiteral("/members.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn->restartMarker(), 0, 30000);
+        QCOMPARE(held->restartMarker(), 0);
+        CefCookieMirror::instance()->clear();
+
+        const LibraryItemPtr garbled = reparsed(QStringLiteral("/members.html"));
+        const int request = garbled->reparseId();
+        const int state = garbled->progressState();
+        emit Grabhiveutil::instance()->sRequestFromRemoteWwebServer(request, 200, QStringLiteral("<html>busy"));
+        QCOMPARE(garbled->reparseId(), -1);
+        QCOMPARE(garbled->progressState(), state);
+        QCOMPARE(garbled->httpCode(), 200);
+    }
+
 private:
+    // A queued music item, a row of the queue page, whose links are asked for again from the loopback page.
+    LibraryItemPtr reparsed(const QString &path)
+    {
+        const QString parameters = m_fixture.harness().url(path)
+            + QStringLiteral("\"quality*128k\"type*music\"subtitleLan*none\"param*");
+        const LibraryItemPtr item = DataManage::instance()->insertLibrary(
+            QString(), QString(), 128, 0, 0, path.mid(1), 0, QString(), QString(), parameters, QStringLiteral("mp3"),
+            QString(), LibraryItem::KindMusic | LibraryItem::KindDownloading, 0, QString(), false, QString());
+        emit DataManage::instance()->sInsertLibraryItem(item);
+        DataManage::instance()->reparseItem(item);
+        return item;
+    }
+
+    void requestWindow(const QString &url)
+    {
+        QRect rect;
+        QCefSetting settings;
+        emit CefBridge::instance()->sNewAppBrowser(QStringLiteral("frame"), url, QString(),
+                                                   CefWindowOpenDispositionNewPopup, rect, settings);
+    }
+
     QWidget *page(const char *name) const { return m_area->findChild<QWidget *>(QLatin1String(name)); }
     QAbstractButton *entry(const QString &name) const { return m_area->findChild<QAbstractButton *>(name); }
     DownloadingWd *downloadingPage() const { return m_area->findChild<DownloadingWd *>(); }
@@ -403,6 +744,7 @@ private:
     MainMidWidget *m_area = nullptr;
     int m_madeViews = 0;
     QString m_madeUrl;
+    OutsideLinks m_links;
 };
 
 QTEST_MAIN(TestMainMidWidget)

@@ -1,9 +1,18 @@
-// Pictures of the real main window on an X server: each navigation page and the option menu, saved as PNG
-// files in the test folder's "pictures" folder for a look.
+// Pictures of the real main window on an X server: each navigation page, the option menu, the navigation
+// column's advertisement, the help page (and its Retry) and a framed maker page, saved as PNG files in the test
+// folder's "pictures" folder for a look.
 
 #include "shellfixture.h"
 
 #include "app/shellhelpers.h"
+#include "browser/cefbridge.h"
+#include "browser/cefviewwidget.h"
+#include "data/pages.h"
+#include "data/storagepath.h"
+#include "remote/ad.h"
+#include "shell/mainmidwidget.h"
+#include "widgets/networkerror.h"
+#include "widgets/stdlabel.h"
 #include "data/config.h"
 #include "dialogs/downloadcompletetips.h"
 #include "dialogs/howtodownloadforsites10.h"
@@ -16,7 +25,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLinearGradient>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QtTest>
 
@@ -94,7 +107,96 @@ private slots:
         window.findChild<QAbstractButton *>(QStringLiteral("title_pasteBtn"))->click();
     }
 
+    void mainAreaWebPages()
+    {
+        TestHttpServer &server = m_fixture.harness().server();
+        const QByteArray style = "<style>body{font-family:Poppins,sans-serif;margin:32px;color:#101417}"
+                                 "h2{color:#1C8DFC}</style>";
+        server.route("/help", TestHttpServer::Response::text("<!DOCTYPE html><html><head>" + style
+                                                             + "</head><body><h2>Help Center</h2><p>Paste a link, pick "
+                                                               "a format, download.</p></body></html>")
+                                  .withHeader("Content-Type", "text/html; charset=utf-8"));
+        server.route("/offer", TestHttpServer::Response::text("<!DOCTYPE html><html><head>" + style
+                                                              + "</head><body><h2>Tunebrook Pro</h2><p>Faster "
+                                                                "downloads for the whole year.</p></body></html>")
+                                   .withHeader("Content-Type", "text/html; charset=utf-8"));
+        MainWindow window;
+        window.resize(1024, 660);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *area = window.findChild<MainMidWidget *>();
+
+        const QString picture = server.baseUrl() + QStringLiteral("/ad.png");
+        QVERIFY(advertPicture().save(StoragePath::snapshotPath(picture), "PNG"));
+        const QJsonObject rect { { "Bar", "LeftBar" },
+                                 { "Width", "150" },
+                                 { "Height", "120" },
+                                 { "Pos", QJsonObject { { "Direction", "LeftBottom" },
+                                                        { "Point", QJsonObject { { "X", 10 }, { "Y", 12 } } } } } };
+        const QJsonObject broadcast { { "Picture", picture },
+                                      { "Text", "" },
+                                      { "Behavior", QJsonObject { { "ClickType", "boxdialog" },
+                                                                  { "Url", server.baseUrl() + "/offer" } } } };
+        const QJsonObject advert { { "BroadcastRect", rect }, { "Broadcasts", QJsonArray { broadcast } } };
+        QVERIFY(Ad::instance()->parseAds({ advert }));
+        QTest::qWait(200);
+        QVERIFY(window.grab().save(m_folder + QStringLiteral("/shell_left_bar_ad.png")));
+
+        CefBridge::instance()->setPageUrl(19, server.baseUrl() + QStringLiteral("/help"));
+        Pages::instance()->gotoHelp();
+        QVERIFY(waitLoaded(area->toPageView()));
+        QVERIFY(window.grab().save(m_folder + QStringLiteral("/shell_help.png")));
+
+        CefBridge::instance()->setPageUrl(19, QStringLiteral("http://127.0.0.1:1/help"));
+        Pages::instance()->gotoHelp();
+        QTRY_VERIFY_WITH_TIMEOUT(area->toPageError() && area->toPageError()->isVisible(), 20000);
+        QTest::qWait(200);
+        QVERIFY(window.grab().save(m_folder + QStringLiteral("/shell_help_offline.png")));
+
+        emit area->findChild<StdLabel *>(QStringLiteral("mid_adpic"))->sClicked();
+        QTRY_VERIFY(area->frameWindow() && area->frameWindow()->isVisible());
+        QTest::qWait(2000);
+        QVERIFY(area->frameWindow()->grab().save(m_folder + QStringLiteral("/shell_framed_page.png")));
+        area->frameWindow()->close();
+    }
+
 private:
+    static QImage advertPicture()
+    {
+        QImage image(300, 240, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gradient(0, 0, 300, 240);
+        gradient.setColorAt(0, QColor(28, 141, 252));
+        gradient.setColorAt(1, QColor(96, 72, 232));
+        painter.setBrush(gradient);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(image.rect(), 24, 24);
+        painter.setPen(Qt::white);
+        QFont font(QStringLiteral("Poppins"));
+        font.setPixelSize(36);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 40, 300, 80), Qt::AlignCenter, QStringLiteral("Tunebrook Pro"));
+        font.setPixelSize(24);
+        font.setBold(false);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 130, 300, 60), Qt::AlignCenter, QStringLiteral("Try it free"));
+        return image;
+    }
+
+    static bool waitLoaded(CefViewWidget *view)
+    {
+        if (!view)
+            return false;
+        QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+        if (!view->isLoaded() && !loaded.wait(20000))
+            return false;
+        QTest::qWait(500);
+        return true;
+    }
+
     // Grabs the visible window of that class and closes it.
     template<typename T>
     void save(const QString &name)

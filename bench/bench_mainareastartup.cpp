@@ -1,0 +1,130 @@
+// The main area's start-up over a library of 5 000 rows (500 unfinished, 500 finished ones whose files are gone) on
+// a temporary home with the real database, download manager, queue page and library page: the longest GUI stall
+// from the area's first show through its own library request until the missing rows have left, and where the
+// rows went.
+// Usage: bench_mainareastartup [rows, default 5000]
+
+#include "libraryfixture.h"
+#include "inertwebview.h"
+#include "testhome.h"
+
+#include "app/productconfig.h"
+#include "browser/cefbridge.h"
+#include "browser/webviewfactory.h"
+#include "data/storagepath.h"
+#include "downloads/downloadingwd.h"
+#include "engine/datamanage.h"
+#include "library/downloadedmainwd.h"
+#include "shell/mainmidwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+constexpr int kFirstFileId = 50000;
+
+// Every tenth row unfinished, every tenth (shifted by five) finished with its file gone.
+QVector<LibraryFixtureRow> libraryRows(int count, const QString &folder, int locationId)
+{
+    QDir().mkpath(folder + QStringLiteral("music"));
+    QVector<LibraryFixtureRow> rows;
+    for (int i = 0; i < count; ++i) {
+        LibraryFixtureRow row;
+        row.fileId = kFirstFileId + i;
+        row.title = QStringLiteral("Artist %1 - song %2").arg(i % 97).arg(i);
+        row.kind = i % 10 == 0 ? 17 : 1;
+        row.locationId = locationId;
+        row.relativepath = QStringLiteral("music/item %1.mp3").arg(i);
+        if (i % 10 != 5)
+            QFile(folder + row.relativepath).open(QIODevice::WriteOnly);
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 5000;
+    TestHome home;
+    if (!loadProductConfigurationFrom(QCoreApplication::applicationDirPath()))
+        return 1;
+    const QString folder = home.path() + QStringLiteral("/Downloads/Tunebrook/");
+    const int locationId = StoragePath::instance()->setGlobalLocation(folder);
+    if (!insertLibraryRows(StoragePath::databaseFile(), libraryRows(count, folder, locationId)))
+        return 1;
+    WebViewFactory::setMaker([](const QString &, int viewId, QWidget *parent) {
+        auto *view = new InertWebView(parent);
+        view->setViewId(viewId);
+        return view;
+    });
+
+    // The longest gap between 1 ms ticks from the area's own library request (500 ms after it is built) until
+    // the missing rows are gone; building the area is reported on its own.
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QStringList longGaps;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (now - last > 30)
+            longGaps << QStringLiteral("%1 ms at %2").arg(now - last).arg(last);
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    int queued = -1;
+    int removedBatches = 0;
+    int removedItems = 0;
+    QStringList batchSizes;
+    QObject::connect(DataManage::instance(), &DataManage::sRemoveLibraryItems, [&](const QVector<int> &ids) {
+        ++removedBatches;
+        removedItems += ids.size();
+        batchSizes << QString::number(ids.size());
+    });
+    QElapsedTimer build;
+    build.start();
+    QWidget window;
+    auto *area = new MainMidWidget(&window);
+    QObject::connect(area->findChild<DownloadingWd *>(), &DownloadingWd::sDownloadingCountChanged,
+                     [&](int rows) { queued = rows; });
+    window.resize(1100, 760);
+    area->resize(1100, 760);
+    window.show();
+    const qint64 built = build.elapsed();
+    clock.start();
+    probe.start();
+    QEventLoop loop;
+    QTimer done;
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        if (removedBatches > 0)
+            loop.quit();
+    });
+    done.start(50);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const qint64 allDone = clock.elapsed();
+    QEventLoop after;
+    QTimer::singleShot(500, &after, &QEventLoop::quit);
+    after.exec();
+
+    QTextStream out(stdout);
+    out << "rows " << count << " (" << count / 10 << " unfinished, " << count / 10 << " missing)\n"
+        << "area built in " << built << " ms; missing rows gone " << allDone << " ms after it\n"
+        << "longest GUI stall " << longest << " ms (gaps over 30 ms: " << longGaps.join(QStringLiteral(", "))
+        << ")\n"
+        << "queue page count " << queued << ", library items "
+        << area->findChild<DownloadedMainWd *>()->itemCount() << ", removal batches " << removedBatches << " ("
+        << removedItems << " items: " << batchSizes.join(QStringLiteral(", ")) << ")\n";
+    return 0;
+}

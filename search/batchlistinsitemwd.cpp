@@ -1,0 +1,48 @@
+#include "batchlistinsitemwd.h"
+
+#include "ui_batchlistinsitemwd.h"
+
+#include <QJsonObject>
+#include <QPixmap>
+
+BatchListInsItemWd::BatchListInsItemWd(QWidget *parent)
+    : BatchRowBase(parent)
+    , m_ui(std::make_unique<Ui::BatchListInsItemWd>())
+{
+    m_ui->setupUi(this);
+    m_ui->downloadItem->setFrameShape(QFrame::NoFrame);
+    bindForm(m_ui->batchItemCheckbox, m_ui->batchItemSnapshot);
+}
+
+BatchListInsItemWd::~BatchListInsItemWd() = default;
+
+void BatchListInsItemWd::setPublishedAt(const QString &publishedAt)
+{
+    m_publishedAt = publishedAt;
+    showTexts();
+}
+
+void BatchListInsItemWd::setKind(int kind)
+{
+    m_kind = kind;
+    m_ui->bitTypeLabel->setPixmap(QPixmap(kind == kPicture ? QStringLiteral(":/image/ins_picture_sm@2x.png")
+                                                           : QStringLiteral(":/image/ins_video_sm@2x.png")));
+}
+
+void BatchListInsItemWd::setDownloadFormats(const QJsonArray &formats)
+{
+    for (const QJsonValue &format : formats)
+        m_mediaUrl = format.toObject().value(QLatin1String("url")).toString();
+}
+
+void BatchListInsItemWd::onLanguageChanged()
+{
+    m_ui->retranslateUi(this);
+    showTexts();
+}
+
+void BatchListInsItemWd::showTexts()
+{
+    m_ui->batchItemTitle->setText(m_title);
+    m_ui->batchItemViews->setText(m_publishedAt);
+}

@@ -1,0 +1,352 @@
+// The source drop-down of the result pages and the search history drop-down of the search boxes, offscreen,
+// with analytics posted to the loopback server and the history kept by the real engine on a temporary home.
+
+#include "search/searchmusichistorylist.h"
+#include "search/searchmusichistorylistitem.h"
+#include "search/sourcelist.h"
+
+#include "data/storagepath.h"
+#include "engine/grabhiveutil.h"
+
+#include "analyticsevents.h"
+#include "resultsfixture.h"
+#include "searchharness.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+template<typename T> T *child(QWidget *parent, const QString &name)
+{
+    return parent->findChild<T *>(name);
+}
+
+QStringList engineHistory()
+{
+    QFile file(StoragePath::searchHistoryFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    for (const QJsonValue &value : QJsonDocument::fromJson(file.readAll()).array())
+        texts << value.toString();
+    return texts;
+}
+
+QStringList numbered(const QString &stem, int count)
+{
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts << stem.arg(i);
+    return texts;
+}
+
+} // namespace
+
+class TestSearchDropDowns : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A drop-down as its owners place it: under a search box, 460 px wide.
+    SearchMusicHistoryList *makeHistoryList()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(600, 400);
+        auto *list = new SearchMusicHistoryList(m_window.get());
+        list->setGeometry(20, 40, 460, 219);
+        list->hide();
+        m_window->show();
+        return list;
+    }
+
+    QList<SearchMusicHistoryListItem *> rowsOf(SearchMusicHistoryList *list)
+    {
+        QList<SearchMusicHistoryListItem *> rows;
+        auto *widget = child<QListWidget>(list, "listWidget");
+        for (int i = 0; i < widget->count(); ++i)
+            rows << qobject_cast<SearchMusicHistoryListItem *>(widget->itemWidget(widget->item(i)));
+        return rows;
+    }
+
+    SearchHarness m_harness;
+    std::unique_ptr<QWidget> m_window;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start());
+        sendAnalyticsTo(m_harness.server());
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
+
+    void sourceEntryEmitsItsTextAndEvent_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("emitted");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("YouTube") << "youtubeBtn" << "youtube" << "search_source_youtube";
+        QTest::newRow("YouTube Music sends no event") << "youtubeMusicBtn" << "youtubeMusic" << QString();
+        QTest::newRow("Jamendo") << "jamendoBtn" << "jamendo" << "search_source_jamendo";
+        QTest::newRow("4Shared emits one name, reports another") << "fourSharedBtn" << "fourshared"
+                                                                  << "search_source_4shared";
+        QTest::newRow("SoundCloud") << "soundCloudBtn" << "soundcloud" << "search_source_soundcloud";
+    }
+
+    void sourceEntryEmitsItsTextAndEvent()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, emitted);
+        QFETCH(QString, event);
+        m_harness.server().clearLog();
+        SourceList list;
+        list.show();
+        QSignalSpy chosen(&list, &SourceList::sUseSource);
+        child<QPushButton>(&list, button)->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), emitted);
+        // The click marks nothing: the mark comes back from the page stack.
+        QCOMPARE(list.currentSource(), int(SourceList::YouTube));
+        // Analytics go out on a 20 ms timer; a second event clears the queue behind the one asked for.
+        QTest::qWait(300);
+        const QStringList posted = postedEventNames(m_harness.server());
+        if (event.isEmpty())
+            QVERIFY2(!posted.join(' ').contains(QLatin1String("search_source")), qPrintable(posted.join(' ')));
+        else
+            QCOMPARE(posted.filter(QStringLiteral("search_source")), QStringList { event });
+    }
+
+    void setCurrentSourceMarksOneEntry_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("YouTube") << 0 << "youtubeBtnText";
+        QTest::newRow("Jamendo") << 1 << "jamendoBtnText";
+        QTest::newRow("4Shared") << 2 << "fourSharedBtnText";
+        QTest::newRow("SoundCloud") << 3 << "soundCloudBtnText";
+        QTest::newRow("YouTube Music") << 4 << "ytbMusicBtnText";
+        QTest::newRow("no entry") << 7 << QString();
+    }
+
+    void setCurrentSourceMarksOneEntry()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, marked);
+        SourceList list;
+        list.setCurrentSource(index);
+        const QImage checked = QPixmap(QStringLiteral(":/image/checked@2x.png")).toImage();
+        const QImage unchecked = QPixmap(QStringLiteral(":/image/checkable@2x.png")).toImage();
+        QVERIFY(!checked.isNull() && !unchecked.isNull());
+        const QStringList texts { "youtubeBtnText", "ytbMusicBtnText", "jamendoBtnText", "fourSharedBtnText",
+                                  "soundCloudBtnText" };
+        const QStringList checks { "youtubeBtnCheckbox", "ytbMusicBtnCheckbox", "jamendoBtnCheckbox",
+                                   "fourSharedBtnCheckbox", "soundCloudBtnCheckbox" };
+        for (int i = 0; i < texts.size(); ++i) {
+            const bool on = texts.at(i) == marked;
+            QCOMPARE(child<QLabel>(&list, checks.at(i))->pixmap(Qt::ReturnByValue).toImage(), on ? checked : unchecked);
+            QCOMPARE(child<QLabel>(&list, texts.at(i))->styleSheet(),
+                     on ? QStringLiteral("color: rgba(28, 141, 252, 1);") : QStringLiteral("color: #9C9C9C;"));
+        }
+        if (index == 0) {
+            list.resize(list.sizeHint());
+            QVERIFY(resultsfixture::saveGrab(&list, QStringLiteral("sourcelist.png")));
+        }
+    }
+
+    void sourceListClosesOnLeaveAndFocusLoss()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *edit = new QLineEdit(&window);
+        auto *list = new SourceList(&window);
+        list->move(24, 44);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Entering from the source button keeps it open; the title bar's leave then closes nothing.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(list, &enter);
+        QVERIFY(list->isVisible());
+        emit list->sSearchTitleLeave();
+        QVERIFY(list->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(list, &leave);
+        QVERIFY(!list->isVisible());
+        // Leaving the title bar with the pointer outside the list closes it.
+        list->show();
+        emit list->sSearchTitleLeave();
+        QVERIFY(!list->isVisible());
+        list->show();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        edit->setFocus();
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+    void historyFillsSixRowsAtMost_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("height");
+        QTest::newRow("ten past searches") << true << 10 << 6 << 209;
+        QTest::newRow("one past search") << true << 1 << 1 << 79;
+        QTest::newRow("three suggestions") << false << 3 << 3 << 102;
+        QTest::newRow("eight suggestions") << false << 8 << 6 << 180;
+    }
+
+    void historyFillsSixRowsAtMost()
+    {
+        QFETCH(bool, history);
+        QFETCH(int, texts);
+        QFETCH(int, rows);
+        QFETCH(int, height);
+        SearchMusicHistoryList *list = makeHistoryList();
+        const QStringList all = numbered(QStringLiteral("text %1"), texts);
+        list->showHistory(history, all);
+        list->show();
+        QCOMPARE(list->height(), height);
+        QCOMPARE(list->geometry().topLeft(), QPoint(20, 40));
+        QCOMPARE(list->width(), 460);
+        QCOMPARE(list->texts(), all);
+        QCOMPARE(child<QWidget>(list, "titleWidget")->isVisible(), history);
+        const QList<SearchMusicHistoryListItem *> shown = rowsOf(list);
+        QCOMPARE(shown.size(), rows);
+        for (int i = 0; i < rows; ++i) {
+            QCOMPARE(shown.at(i)->text(), all.at(i));
+            QCOMPARE(child<QPushButton>(shown.at(i), "closeBtn")->isVisible(), history);
+        }
+        if (history && texts == 10)
+            QVERIFY(resultsfixture::saveGrab(list, QStringLiteral("searchhistory.png")));
+        if (!history && texts == 3)
+            QVERIFY(resultsfixture::saveGrab(list, QStringLiteral("searchsuggestions.png")));
+    }
+
+    void emptyFillKeepsGeometry()
+    {
+        SearchMusicHistoryList *list = makeHistoryList();
+        list->showHistory(true, { "a", "b" });
+        list->show();
+        const QRect before = list->geometry();
+        list->showHistory(true, {});
+        QCOMPARE(list->geometry(), before);
+        QVERIFY(!child<QListWidget>(list, "listWidget")->isVisible());
+        QVERIFY(list->texts().isEmpty());
+    }
+
+    void removingRowsShrinksThenCloses()
+    {
+        for (const char *text : { "keep me", "first", "second", "third" })
+            Grabhiveutil::instance()->saveAssociateHistory(QString::fromLatin1(text));
+        SearchMusicHistoryList *list = makeHistoryList();
+        list->showHistory(true, { "first", "second", "third" });
+        list->show();
+        QCOMPARE(list->height(), 3 * 26 + 8 + 16 + 29);
+        QList<bool> visibleAtKill;
+        connect(list, &SearchMusicHistoryList::sKillSearchText, this,
+                [&](const QString &) { visibleAtKill << list->isVisible(); });
+        QSignalSpy killed(list, &SearchMusicHistoryList::sKillSearchText);
+        for (int left = 2; left >= 0; --left) {
+            const int height = list->height();
+            child<QPushButton>(rowsOf(list).first(), "closeBtn")->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(rowsOf(list).size(), left);
+            if (left > 0)
+                QCOMPARE(list->height(), height - 26);
+        }
+        QCOMPARE(killed.size(), 3);
+        QCOMPARE(killed.at(0).at(0).toString(), QStringLiteral("first"));
+        QCOMPARE(killed.at(2).at(0).toString(), QStringLiteral("third"));
+        QCOMPARE(visibleAtKill, (QList<bool> { true, true, false }));
+        // The drop-down keeps its texts; the engine dropped them.
+        QCOMPARE(list->texts().size(), 3);
+        QTRY_COMPARE(engineHistory(), QStringList { "keep me" });
+        Grabhiveutil::instance()->eraseAssociateHistory(QStringLiteral("keep me"));
+    }
+
+    void longTextIsElidedButSearchedWhole()
+    {
+        SearchMusicHistoryList *list = makeHistoryList();
+        const QString text = QStringLiteral("a very long search text ").repeated(6) + QStringLiteral("<b>end</b>");
+        list->showHistory(false, { text });
+        list->show();
+        QCoreApplication::processEvents();
+        SearchMusicHistoryListItem *row = rowsOf(list).first();
+        QVERIFY(row->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(row->shownText().size() < text.size());
+        QSignalSpy searched(list, &SearchMusicHistoryList::sSearchText);
+        child<QPushButton>(row, "itemBtn")->click();
+        QCOMPARE(searched.size(), 1);
+        QCOMPARE(searched.at(0).at(0).toString(), text);
+    }
+
+    void clearErasesTheWholeHistory()
+    {
+        const QStringList saved = numbered(QStringLiteral("saved search %1"), 20);
+        for (const QString &text : saved)
+            Grabhiveutil::instance()->saveAssociateHistory(text);
+        QTRY_COMPARE(engineHistory().size(), 20);
+        SearchMusicHistoryList *list = makeHistoryList();
+        list->showHistory(true, engineHistory());
+        list->show();
+        QCOMPARE(rowsOf(list).size(), 6);
+        child<QPushButton>(list, "clearSearchHistoryListBtn")->click();
+        QVERIFY(!list->isVisible());
+        QTRY_COMPARE(engineHistory(), QStringList());
+    }
+
+    void clearWithoutUsableFileOnlyHides_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not an array") << QByteArray("{\"a\": 1}") << true;
+    }
+
+    void clearWithoutUsableFileOnlyHides()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        Grabhiveutil::instance()->saveAssociateHistory(QStringLiteral("stays"));
+        QTRY_COMPARE(engineHistory(), QStringList { "stays" });
+        // The engine keeps its texts in memory; the drop-down reads only the file.
+        QFile file(StoragePath::searchHistoryFile());
+        if (exists) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+        } else {
+            QVERIFY(file.remove());
+        }
+        SearchMusicHistoryList *list = makeHistoryList();
+        list->showHistory(true, { "stays" });
+        list->show();
+        child<QPushButton>(list, "clearSearchHistoryListBtn")->click();
+        QVERIFY(!list->isVisible());
+        QTest::qWait(300);
+        // Nothing was erased: the next change writes the engine's full list again.
+        Grabhiveutil::instance()->saveAssociateHistory(QStringLiteral("next"));
+        QTRY_COMPARE(engineHistory(), (QStringList { "next", "stays" }));
+        Grabhiveutil::instance()->eraseAssociateHistory(QStringLiteral("next"));
+        Grabhiveutil::instance()->eraseAssociateHistory(QStringLiteral("stays"));
+    }
+};
+
+QTEST_MAIN(TestSearchDropDowns)
+
+#include "tst_searchdropdowns.moc"
