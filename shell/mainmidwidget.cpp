@@ -165,7 +165,6 @@ void MainMidWidget::connectServices()
     connect(m_dataManage, &DataManage::sShowSettingPage, this, &MainMidWidget::onSettingPageShow);
     CefCookiesManage *cookies = CefCookiesManage::instance();
     connect(cookies, &CefCookiesManage::toPage, this, &MainMidWidget::onToPage);
-    connect(cookies, &CefCookiesManage::toWebLogin, this, &MainMidWidget::onToWebLogin);
     connect(cookies, &CefCookiesManage::toDownloadingWindow, this, &MainMidWidget::onGotoDownloading);
     connect(cookies, &CefCookiesManage::toWebLogin, this, &MainMidWidget::onToWebLogin);
     connect(pages, &Pages::sGotoHelp, this, &MainMidWidget::toHelp);
@@ -325,12 +324,6 @@ void MainMidWidget::onViewBrowserFirstPage()
 void MainMidWidget::onToPage(int pageId)
 {
     onSwitchToPage(pageId, false);
-}
-
-void MainMidWidget::onToWebLogin(QString url)
-{
-    onSwitchToPage(BrowsePage, true);
-    m_ui->mid_siteswd->openUrl(url, true);
 }
 
 void MainMidWidget::createProductsView()

@@ -105,8 +105,6 @@ public slots:
     void onSwitchToHome();
     void onSwitchToDownloadView();
     void onToPage(int pageId);
-    // A site asks for a sign-in: its page opens in a new browse tab.
-    void onToWebLogin(QString url);
     void onSwitchToPage(int pageId, bool insertQueue = false);
     void onSwitchBtnClicked();
     void onSitesBtnClicked();
