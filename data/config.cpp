@@ -337,6 +337,16 @@ void Config::setSearchAudioTrackLanguage(const QString &code)
     setText("search_AudioTrack_language", code);
 }
 
+QString Config::searchImageProxy()
+{
+    return text("search_image_proxy");
+}
+
+void Config::setSearchImageProxy(const QString &address)
+{
+    setText("search_image_proxy", address);
+}
+
 // Paste-link dialog.
 
 QString Config::pasteUrlFormat()

@@ -52,6 +52,9 @@ public:
     void setSearchSubtitleLanguage(const QString &code);
     QString searchAudioTrackLanguage();
     void setSearchAudioTrackLanguage(const QString &code);
+    // Put in front of the media links of an Instagram preview; empty (the default) leaves them unchanged.
+    QString searchImageProxy();
+    void setSearchImageProxy(const QString &address);
 
     // Paste-link dialog.
     QString pasteUrlFormat();

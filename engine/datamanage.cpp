@@ -75,6 +75,9 @@ bool isArchivableKind(int baseKind)
         || baseKind == LibraryItem::KindSubtitle || baseKind == LibraryItem::KindImage;
 }
 
+// Begin codes from here on are told as failed transfers, not as network trouble.
+constexpr int kFirstServerErrorCode = 499;
+
 bool isSuccessCode(int code)
 {
     return code == 200 || code == 206;
@@ -743,22 +746,49 @@ void DataManage::setCompanionTaskId(int fileId, int taskId)
         m_companionTaskIds.insert(fileId, taskId);
 }
 
-void DataManage::downloadToFile(const QString &folder, const QString &title, const QString &extension,
-                                const QString &url)
+QString DataManage::downloadToFile(const QString &folder, const QString &title, const QString &extension,
+                                   const QString &url, const PictureOptions &options)
 {
     const QString root = normalizeFolderPath(folder);
     // The name is reserved at once, so two pictures of one title never share a file.
     const QString path = root + uniqueDownloadName(root, cleanFileName(title), QLatin1Char('.') + extension);
     const int taskId = Grabhiveutil::instance()->downloadFile(url, path, QString(), false, 0, 0);
-    m_pictureDownloads.insert(taskId, path);
+    m_pictureDownloads.insert(taskId, PendingPicture { path, root, title, options, false });
+    return path;
 }
 
-void DataManage::forgetPictureDownload(int callbackId, bool failed)
+QString DataManage::downloadToFile(const QString &folder, const QString &title, const QString &extension,
+                                   const QString &url)
 {
-    const QString path = m_pictureDownloads.take(callbackId);
+    return downloadToFile(folder, title, extension, url, PictureOptions());
+}
+
+void DataManage::failPictureDownload(int callbackId, PictureFailure failure)
+{
+    const auto found = m_pictureDownloads.constFind(callbackId);
+    if (found == m_pictureDownloads.constEnd())
+        return;
+    const PendingPicture pending = *found;
+    m_pictureDownloads.erase(found);
     // Only the empty reservation goes; a file the engine wrote stays.
-    if (failed && !path.isEmpty() && QFileInfo(path).size() == 0)
-        QFile::remove(path);
+    if (QFileInfo(pending.path).size() == 0)
+        QFile::remove(pending.path);
+    if (pending.options.requester && pending.options.onFailure)
+        pending.options.onFailure(failure);
+}
+
+void DataManage::finishPictureDownload(int callbackId)
+{
+    const PendingPicture pending = m_pictureDownloads.take(callbackId);
+    if (pending.failed || !pending.options.addToLibrary)
+        return;
+    const QFileInfo file(pending.path);
+    if (file.size() <= 0)
+        return;
+    const LibraryItemPtr item = createImageItem(pending.path, QString(), pending.title, QString(),
+                                                pending.options.sourceUrl, QStringLiteral("JPG"), pending.folder,
+                                                file.fileName());
+    emit sArchivesLibraryItem(item);
 }
 
 // ---- Archiving
@@ -891,8 +921,13 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
 {
     const LibraryItemPtr item = findByEngineId(callbackId);
     if (!item) {
-        if (!isSuccessCode(httpCode))
-            forgetPictureDownload(callbackId, true);
+        if (isSuccessCode(httpCode) || !m_pictureDownloads.contains(callbackId))
+            return;
+        // Server errors are told by the failed state that follows.
+        if (httpCode < kFirstServerErrorCode)
+            failPictureDownload(callbackId, PictureFailure::Network);
+        else
+            m_pictureDownloads[callbackId].failed = true;
         return;
     }
     const int storedCode = item->httpCode();
@@ -943,7 +978,10 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
 {
     if (threadIdx != -1)
         return;
-    forgetPictureDownload(callbackId, false);
+    if (m_pictureDownloads.contains(callbackId)) {
+        finishPictureDownload(callbackId);
+        return;
+    }
     const LibraryItemPtr item = findByEngineId(callbackId);
     if (!item)
         return;
@@ -960,7 +998,7 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
 void DataManage::onSDownloadOperateState(int callbackId, int operatecode)
 {
     if (operatecode == ProgressFailed)
-        forgetPictureDownload(callbackId, true);
+        failPictureDownload(callbackId, PictureFailure::Failed);
     const LibraryItemPtr item = findByEngineId(callbackId);
     if (!item || (item->isHttpLive() && operatecode == ProgressPaused))
         return;

@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QThread>
@@ -21,6 +22,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 // The hub of downloads and of the library of finished files. It owns every download item while the program knows
 // it, gives the engine's tasks and parse requests their items back, moves each item through its download states,
@@ -50,6 +52,18 @@ public:
     };
     // The code of a finished download that could not be filed (the engine's "OPEN FILE ERROR").
     static constexpr int kArchiveErrorCode = 98;
+
+    // How a picture saved straight into a folder failed: the server answered with an error, or the transfer failed.
+    enum class PictureFailure { Network, Failed };
+    // What a picture download may ask for besides the file: an image item in the library once the picture is
+    // complete, and a report of its failure to `requester` while that object lives.
+    struct PictureOptions
+    {
+        QString sourceUrl;
+        bool addToLibrary = false;
+        QPointer<QObject> requester;
+        std::function<void(PictureFailure failure)> onFailure;
+    };
 
     // Created on the first call; the parent of a later call is ignored.
     static DataManage *instance(QObject *parent = nullptr);
@@ -104,7 +118,11 @@ public:
     void dropParseRequest(int parseRequestId);
     int companionTaskId(int fileId);
     void setCompanionTaskId(int fileId, int taskId);
-    void downloadToFile(const QString &folder, const QString &title, const QString &extension, const QString &url);
+    // Saves the picture under a free, safe name made from the title; returns that path. The record lives here, so
+    // whoever asked may go away before the engine is done.
+    QString downloadToFile(const QString &folder, const QString &title, const QString &extension, const QString &url,
+                           const PictureOptions &options);
+    QString downloadToFile(const QString &folder, const QString &title, const QString &extension, const QString &url);
 
     // Files a finished download; the item is announced with sArchivesLibraryItem once its file is in place.
     // Returns the known item of the file id (null when none).
@@ -206,7 +224,16 @@ private:
     void importOldFolder(const QString &folder, int kind, const QString &defaultFormat);
     LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
     void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
-    void forgetPictureDownload(int callbackId, bool failed);
+    struct PendingPicture
+    {
+        QString path;
+        QString folder;
+        QString title;
+        PictureOptions options;
+        bool failed = false;
+    };
+    void failPictureDownload(int callbackId, PictureFailure failure);
+    void finishPictureDownload(int callbackId);
     bool takeBatchRequest(QJsonObject *request);
     // False when the request was left early.
     bool prepareBatchItems(const QJsonObject &request);
@@ -232,7 +259,7 @@ private:
     QSet<int> m_archiving;
     QSet<int> m_removeAfterArchive;
     QSet<int> m_archiveFailed;
-    QHash<int, QString> m_pictureDownloads;
+    QHash<int, PendingPicture> m_pictureDownloads;
 
     // The batch worker. Its flags are single words written on one thread and read on the other.
     std::atomic<bool> m_batchQueued { false };

@@ -19,7 +19,14 @@ constexpr int kBandWidth = 124;
 constexpr int kBandHeight = 70;
 constexpr int kLargeSide = 500;
 constexpr int kCornerRadius = 6;
+constexpr int kInstagram = 6;
 constexpr int kTikTok = 7;
+
+// Photo and short-video pictures are shown whole, letter-boxed on a grey tile, never cut to the band.
+bool isLetterboxed(int siteType)
+{
+    return siteType == kInstagram || siteType == kTikTok;
+}
 
 QString displayKey(int uuid, int siteType)
 {
@@ -77,7 +84,7 @@ QImage SearchThumbnails::displayImage(const QImage &picture, int siteType)
 {
     if (picture.isNull())
         return {};
-    if (siteType == kTikTok)
+    if (isLetterboxed(siteType))
         return tiktokTile(picture);
     // Scaled here once instead of by the label at every paint, as the label would stretch it.
     return roundedImage(picture.scaled(kTileWidth, kTileHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
@@ -101,7 +108,7 @@ SearchThumbnails::Prepared SearchThumbnails::prepareFile(const QString &path, in
     if (picture.isNull())
         return prepared;
     prepared.valid = true;
-    if (siteType != kTikTok) {
+    if (!isLetterboxed(siteType)) {
         bool cut = false;
         picture = cutToBand(picture, &cut);
         // A failed write leaves the fetched file as it was: it is cut again the next time.

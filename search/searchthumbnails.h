@@ -11,8 +11,8 @@
 // The thumbnails of the list rows. A picture is fetched once per result through the shared picture fetcher;
 // a worker of the thread pool cuts it to the row's 124:70 band, shrinks a large one and writes it back over the
 // cache file, and the process-wide map from result number to file lets a row built again show it at once.
-// TikTok pictures, which are portrait, are shown on a grey tile instead. Everything but the worker runs on the
-// GUI thread; the GUI thread only turns the finished picture into a pixmap.
+// TikTok pictures, which are portrait, and the grid tiles' pictures are shown on a grey tile instead. Everything
+// but the worker runs on the GUI thread; the GUI thread only turns the finished picture into a pixmap.
 class SearchThumbnails final : public QObject
 {
     Q_OBJECT
@@ -34,7 +34,8 @@ public:
     // The 124:70 band of a picture, centred vertically, shrunk to 124 x 70 when large; `cut` tells whether the
     // picture changed (a picture no taller than its band is kept as it is).
     static QImage cutToBand(const QImage &picture, bool *cut);
-    // A portrait picture scaled to the tile's height and centred on a grey 160 x 90 tile.
+    // A picture scaled to the tile's height and centred on a grey 160 x 90 tile: a portrait one gets grey bands,
+    // a wide one loses both sides.
     static QImage tiktokTile(const QImage &picture);
     // What the row's 160 x 90 label shows of a picture file.
     static QImage displayImage(const QImage &picture, int siteType);

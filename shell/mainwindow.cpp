@@ -31,6 +31,7 @@
 #include "library/playlistwd.h"
 #include "library/volumewd.h"
 #include "platform/systeminfo.h"
+#include "remote/ad.h"
 #include "remote/user.h"
 #include "search/searchmusichistorylist.h"
 #include "settings/settingaccountpage.h"
@@ -173,6 +174,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_timer500.start();
     createTrayIcon();
     QApplication::setQuitOnLastWindowClosed(false);
+    Ad::instance()->requestAds();
+    Config::instance()->recordInstall();
     qInfo() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
     qInfo() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
     installEventFilter(this);
