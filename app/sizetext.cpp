@@ -63,3 +63,8 @@ QString parseSizeText(const QString &sizeText, int factor)
 {
     return formatTotalSize(sizeText, factor);
 }
+
+QString scaledSizeText(const QString &sizeText, int factor)
+{
+    return formatTotalSize(sizeText, factor);
+}

@@ -11,3 +11,5 @@ qint64 sizeTextToBytes(const QString &text, bool *ok);
 QString formatTotalSize(const QString &sizeText, int count);
 // The search pages' name for the same: a size text times a factor.
 QString parseSizeText(const QString &sizeText, int factor);
+// The result rows' name for the same.
+QString scaledSizeText(const QString &sizeText, int factor);

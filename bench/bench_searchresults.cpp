@@ -146,8 +146,13 @@ int main(int argc, char *argv[])
             list.setItemWidget(item, row);
             rows << row;
         }
+        // The rows' first layout and paint happen before the pictures are asked for, so the stall measured is
+        // the pictures' own.
         QElapsedTimer clock;
         clock.start();
+        while (clock.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        clock.restart();
         for (int i = 0; i < kRows; ++i)
             rows.at(i)->setThumbnail(server.baseUrl() + QStringLiteral("/big.jpg?n=%1").arg(i));
         const qint64 asking = clock.elapsed();

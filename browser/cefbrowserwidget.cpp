@@ -129,6 +129,9 @@ void CefBrowserWidget::addBrowserTab(const QString &url, const QCefSetting *)
     if (bridge)
         bridge->registerView(view);
     auto *tab = new MultiCefBrowser(view, m_tabs);
+    // The view reported its first address before it had a tab to show it.
+    if (!url.isEmpty())
+        tab->adoptAddress(url);
     connectTab(tab, view);
     m_tabs->addNewTab(QString(), tab);
 }
@@ -141,7 +144,6 @@ void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
         connect(tab, &MultiCefBrowser::backToBlank, this, &CefBrowserWidget::onPageBackToBlank);
         connect(tab, &MultiCefBrowser::showHelp, this, &CefBrowserWidget::showHelp);
         connect(tab, &MultiCefBrowser::searchUrl, this, &CefBrowserWidget::searchUrl);
-        connect(tab, &MultiCefBrowser::parseUrl, this, &CefBrowserWidget::parseUrl);
         connect(this, &CefBrowserWidget::sBallAnimation, tab, &MultiCefBrowser::onBallAnimation);
     }
     CefBridge *bridge = CefBridge::instance();

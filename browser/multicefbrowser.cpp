@@ -7,6 +7,7 @@
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
+#include "browser/webparsewd.h"
 #include "data/config.h"
 #include "data/pages.h"
 #include "engine/pastedlinks.h"
@@ -35,6 +36,9 @@ constexpr int kTipHeight = 90;
 constexpr int kTipRise = 45;
 constexpr int kBallX = 162;
 constexpr int kBallY = 320;
+constexpr int kPanelWidth = 538;
+constexpr int kPanelHeight = 475;
+constexpr int kPanelGap = 15;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kEdition[] = "tunebrook";
 
@@ -97,6 +101,10 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     m_tip->hide();
     m_tip->setText(tr("Click here to download music & video"));
 
+    m_parsePanel = new WebParseWd(page);
+    m_parsePanel->setVisible(m_panelOpen);
+    connect(m_parsePanel, &WebParseWd::sHideWd, this, &MultiCefBrowser::onHideWebParseWd);
+
     m_parseButton = new QPushButton(page);
     m_parseButton->setObjectName(QStringLiteral("link_parsebtn"));
     m_parseButton->setGeometry(504, 290, kButtonSide, kButtonSide);
@@ -149,6 +157,7 @@ MultiCefBrowser::~MultiCefBrowser()
 {
     delete m_parseButton;
     delete m_tip;
+    delete m_parsePanel;
     delete m_ball;
     delete m_ui;
 }
@@ -171,10 +180,22 @@ bool MultiCefBrowser::onMakersSite() const
     return !maker.host().isEmpty() && current.host() == maker.host() && portOf(current) == portOf(maker);
 }
 
-int MultiCefBrowser::openUrl(const QString &url, bool)
+void MultiCefBrowser::showAddress(const QString &url)
 {
     CefBridge *bridge = CefBridge::instance();
     m_ui->llink_input->setText(bridge && url == bridge->pageUrl(kStartPage) ? QString() : url);
+}
+
+void MultiCefBrowser::adoptAddress(const QString &url)
+{
+    m_currentUrl = url;
+    showAddress(url);
+}
+
+int MultiCefBrowser::openUrl(const QString &url, bool)
+{
+    CefBridge *bridge = CefBridge::instance();
+    showAddress(url);
     setParseButtonState(false);
     m_tip->hide();
     m_currentUrl = url;
@@ -247,6 +268,9 @@ void MultiCefBrowser::setParseButtonState(bool close)
         return;
     m_buttonStyled = true;
     m_panelOpen = close;
+    m_parsePanel->setVisible(close);
+    if (close)
+        m_parsePanel->raise();
     m_parseButton->setProperty("state", close ? QStringLiteral("close") : QStringLiteral("download"));
     m_parseTooltip = close ? QStringLiteral("Close") : QStringLiteral("Fast Download button");
     applyParseButtonStyle();
@@ -275,8 +299,16 @@ void MultiCefBrowser::onParseBtnClicked()
         }
     }
     setParseButtonState(!m_panelOpen);
-    if (m_panelOpen)
-        emit parseUrl(m_currentUrl);
+    if (m_panelOpen) {
+        placeParsePanel();
+        m_parsePanel->parseUrl(m_currentUrl);
+    }
+}
+
+void MultiCefBrowser::onHideWebParseWd()
+{
+    m_parsePanel->hide();
+    setParseButtonState(false);
 }
 
 void MultiCefBrowser::updateHistoryButtons()
@@ -395,6 +427,7 @@ void MultiCefBrowser::setFullscreen(bool on)
         return;
     m_parseButton->setVisible(!on);
     m_fullscreen = on;
+    placeParsePanel();
 }
 
 void MultiCefBrowser::showErrorPage(bool shown)
@@ -435,6 +468,19 @@ void MultiCefBrowser::placeParseButton()
     m_tip->setGeometry(button.left() - tipWidth, button.top() - kTipRise, tipWidth, kTipHeight);
 }
 
+void MultiCefBrowser::placeParsePanel()
+{
+    if (m_fullscreen && m_view) {
+        m_parsePanel->setGeometry(QRect(QPoint(0, 0), m_view->size()));
+        return;
+    }
+    const QRect button = m_parseButton->geometry();
+    QRect panel(0, 0, kPanelWidth, kPanelHeight);
+    panel.moveRight(button.left() - kPanelGap);
+    panel.moveBottom(button.bottom());
+    m_parsePanel->setGeometry(panel);
+}
+
 void MultiCefBrowser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -451,6 +497,7 @@ void MultiCefBrowser::resizeEvent(QResizeEvent *event)
     m_ui->llink_input->setGeometry(input);
     m_errorPage->setGeometry(m_ui->cef_wd->rect());
     placeParseButton();
+    placeParsePanel();
 }
 
 void MultiCefBrowser::setVisible(bool visible)
@@ -459,6 +506,30 @@ void MultiCefBrowser::setVisible(bool visible)
     m_parseButton->setVisible(visible && !isBlank() && !onMakersSite() && !m_fullscreen);
     if (m_view)
         m_view->setVisible(visible);
+    m_parsePanel->setVisible(visible && m_panelOpen);
+    setPageFrozen(!visible);
+}
+
+void MultiCefBrowser::setPageFrozen(bool frozen)
+{
+    QWebEnginePage *page = m_view ? m_view->page() : nullptr;
+    if (!page)
+        return;
+    connect(page, &QWebEnginePage::recentlyAudibleChanged, this, &MultiCefBrowser::onRecentlyAudibleChanged,
+            Qt::UniqueConnection);
+    if (frozen)
+        onRecentlyAudibleChanged(page->recentlyAudible());
+    else
+        page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+}
+
+void MultiCefBrowser::onRecentlyAudibleChanged(bool audible)
+{
+    QWebEnginePage *page = m_view ? m_view->page() : nullptr;
+    // Only a tab hidden behind another sleeps, not the current tab of a page out of sight, and not while it plays
+    // sound. The engine's own recommendation never freezes a page that talks to the program through its channel.
+    if (page && isHidden() && !audible && page->lifecycleState() == QWebEnginePage::LifecycleState::Active)
+        page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
 }
 
 void MultiCefBrowser::onBallAnimation()
@@ -471,4 +542,6 @@ void MultiCefBrowser::onLanguageChanged()
 {
     m_ui->retranslateUi(this);
     m_parseButton->setToolTip(makeRichLabelText(tr(qPrintable(m_parseTooltip))));
+    // Some languages need a wider tip.
+    placeParseButton();
 }

@@ -13,6 +13,7 @@ class BallWd;
 class CefViewWidget;
 class NetworkError;
 class QPushButton;
+class WebParseWd;
 
 namespace Ui {
 class MultiCefBrowser;
@@ -35,9 +36,12 @@ public:
     CefViewWidget *view() const { return m_view; }
     QPushButton *parseButton() const { return m_parseButton; }
     ArrowWidget *tip() const { return m_tip; }
+    WebParseWd *parsePanel() const { return m_parsePanel; }
     bool showsErrorPage() const;
 
     int openUrl(const QString &url, bool bNew);
+    // A tab whose view was made on an address (a page's new window): the address line shows it from the start.
+    void adoptAddress(const QString &url);
     void stopAndBlank();
     bool isBlank() const;
     void setParseButtonState(bool close);
@@ -46,6 +50,7 @@ public:
     QRect helpButtonGlobalRect() const;
     QRect parseButtonGlobalRect() const;
     void placeParseButton();
+    void placeParsePanel();
     void onLanguageChanged() override;
 
 public slots:
@@ -61,6 +66,8 @@ public slots:
     void onBallAnimation();
     void setVisible(bool visible) override;
     void onShakeWindow();
+    void onHideWebParseWd();
+    void onRecentlyAudibleChanged(bool audible);
 
 signals:
     void titleChanged(int page, QString &title);
@@ -70,7 +77,6 @@ signals:
     void showHelp();
     void switchToHome();
     void switchToDownloadView();
-    // The Fast Download button asks for the page's media.
     void parseUrl(QString url);
     void searchUrl(QString url);
 
@@ -79,6 +85,8 @@ protected:
 
 private:
     bool onMakersSite() const;
+    void showAddress(const QString &url);
+    void setPageFrozen(bool frozen);
     void updateHistoryButtons();
     void showParseTip(const QString &text);
     void scheduleSignInHint();
@@ -91,6 +99,7 @@ private:
     QString m_currentUrl;
     QPushButton *m_parseButton;
     ArrowWidget *m_tip;
+    WebParseWd *m_parsePanel;
     BallWd *m_ball;
     NetworkError *m_errorPage;
     QString m_parseTooltip;

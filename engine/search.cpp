@@ -293,7 +293,7 @@ Search::ThumbnailRequestPtr Search::takeImage()
 void Search::serveImage(const ThumbnailRequestPtr &request)
 {
     request->filePath = StoragePath::snapshotPath(request->url);
-    if (fileExists(request->filePath) && isValidImageFile(request->filePath)) {
+    if (request->fetched || (fileExists(request->filePath) && isValidImageFile(request->filePath))) {
         answerImage(request->requestId, request->filePath);
         return;
     }
@@ -366,9 +366,9 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
     const ThumbnailRequestPtr request = takeDownload(callbackId, EarlyReport { callbackId, 0, true });
     if (!request)
         return;
-    const int requestId = request->requestId;
-    const QString filePath = request->filePath;
-    QTimer::singleShot(kImageAnswerDelayMs, this, [this, requestId, filePath] { answerImage(requestId, filePath); });
+    // Answered by the worker: decoding a large picture here would stall the window.
+    request->fetched = true;
+    QTimer::singleShot(kImageAnswerDelayMs, this, [this, request] { enqueueImage(request); });
 }
 
 void Search::answerImage(int requestId, const QString &filePath)

@@ -107,6 +107,8 @@ private:
         QString filePath;
         int tries = 0;
         int requestId = -1;
+        // The engine has put the file in place: the worker only reads it and answers.
+        bool fetched = false;
     };
     using ThumbnailRequestPtr = QSharedPointer<ThumbnailRequest>;
 

@@ -54,6 +54,8 @@ STEPS=(
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
+    "parse-panel|pending|Fast Download on a demo video page: the parse panel with its qualities"
+    "signin|pending|A members-only page: the panel waits for the sign-in, the demo sign-in page in a tab, then the panel filled"
     "login|on|Account windows: log-in, its error line, sign-up, forgotten password, default password, the account card and change password"
     "settings|on|Settings tabs"
     "about|on|About, from the option menu"
@@ -323,6 +325,38 @@ step_browser() {
     click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
     sleep 1
     shot browser "$MAIN_WINDOW"
+}
+
+# The Fast Download button of the browse page at 1024 x 660, and the password field of the demo sign-in page.
+BROWSE_PARSE=(929 560)
+SIGNIN_PASSWORD=(400 300)
+
+step_parse_panel() {
+    click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
+    browse_to "$SITE_URL/watch?v=harbour-tour"
+    click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
+    wait_log "[WebParseWd] ready: Harbour Tour" 60
+    # The poster comes a moment later.
+    sleep 2
+    shot parse-panel "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
+}
+
+step_signin() {
+    browse_to "$SITE_URL/watch?v=members-mix"
+    click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
+    wait_log "[WebParseWd] waits for a sign-in" 60
+    sleep 3
+    shot signin-page "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${SIGNIN_PASSWORD[@]}"
+    type_keys "$MAIN_WINDOW" "demo-password"
+    press "$MAIN_WINDOW" Return
+    # Two seconds after the signed-in page loads, the parse goes again with the site's cookie.
+    wait_log "[WebParseWd] ready: Members Mix" 60
+    click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
+    sleep 2
+    shot signin-back "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
 }
 
 # The account windows against the demo site's backend. Points inside the windows (no compositor, so no shadow

@@ -1,31 +1,50 @@
 #include "searchlistitemwd.h"
 
 #include "listitemprivatedata.h"
+#include "searchformatcolumns.h"
+#include "searchlistitemqualitywd.h"
 #include "searchthumbnails.h"
 #include "ui_searchitemdetailinfo.h"
 #include "ui_searchlistitemwd.h"
 
 #include "app/appcolor.h"
+#include "app/appinfo.h"
+#include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
+#include "app/jsontext.h"
+#include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
-#include "app/texthelpers.h"
+#include "browser/cefcookiesmanage.h"
 #include "data/config.h"
+#include "data/pages.h"
 #include "data/storagepath.h"
+#include "dialogs/diskfulldialog.h"
 #include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "engine/parseddownloader.h"
+#include "widgets/autoclosefailedbox.h"
 #include "widgets/bubbletipswidget.h"
 
 #include <QButtonGroup>
 #include <QDebug>
 #include <QEvent>
+#include <QFileDialog>
+#include <QJsonDocument>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QUrl>
 
 namespace {
 
 const QString kEdition = QStringLiteral("tunebrook");
 const QString kAccent = QStringLiteral("rgba(28, 141, 252, 1)");
 const QString kAccentHover = QStringLiteral("rgba(28, 141, 252, 0.7)");
+const QString kOriginalAudio = QStringLiteral("Original Audio");
+constexpr int kSubtitleLinkRole = 1234;
+constexpr int kTrackLinkRole = 1235;
+constexpr int kChosenFolderWidth = 310;
+constexpr int kAnnouncedFolderWidth = 356;
 
 // Sites whose results without a duration are live streams.
 bool mayBeLive(const QString &url)
@@ -40,6 +59,22 @@ bool mayBeLive(const QString &url)
 QString arrowImage(bool up)
 {
     return QStringLiteral(":/image/download_list_widget/arrow_%1_%2.png").arg(up ? "up" : "down", kEdition);
+}
+
+QString parseDownloadText()
+{
+    return QCoreApplication::translate("WebParseWd", "Download");
+}
+
+QString textOf(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+// The sources whose audio can also be had as WAV.
+bool offersWav(const QString &sourceUrl)
+{
+    return sourceUrl.contains(QLatin1String("youtube.com")) || sourceUrl.contains(QLatin1String("soundcloud.com"));
 }
 
 } // namespace
@@ -69,14 +104,27 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
     updateQuickDownloadTip();
     applyMoreFormatsWidth(true);
 
+    connect(m_ui->searchItemQuickDownloadBtn, &Button::sEnter, this, &SearchListItemWd::onQuickDownloadBtnEnter);
+    connect(m_ui->searchItemQuickDownloadBtn, &Button::sLeave, this, &SearchListItemWd::onQuickDownloadBtnLeave);
+    connect(m_ui->searchItemQuickDownloadBtn, &QPushButton::clicked, this,
+            &SearchListItemWd::onQuickDownloadBtnClicked);
     connect(m_ui->searchItemDownloadBtn, &Button::sEnter, this, &SearchListItemWd::onDownloadBtnEnter);
     connect(m_ui->searchItemDownloadBtn, &Button::sLeave, this, &SearchListItemWd::onDownloadBtnLeave);
+    connect(m_ui->searchItemDownloadBtn, &QPushButton::clicked, this,
+            &SearchListItemWd::onSearchItemDownloadBtnClicked);
+    connect(m_ui->searchItemPlayBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemPlayBtnClicked);
+    connect(m_ui->searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
+    connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchListItemWd::onUseLocation);
+    connect(m_qualityGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
+            &SearchListItemWd::onQuickBtnClick);
     Config *config = Config::instance();
     connect(config, &Config::sSettingDownloadFormatChanged, this, &SearchListItemWd::onSettingDownloadFormatChanged);
     connect(config, &Config::sSettingDownloadQualityChanged, this, &SearchListItemWd::onSettingDownloadQualityChanged);
     connect(config, &Config::sSettingDownloadFormatChanged, this, &SearchListItemWd::onFastDownloadFormatChanged);
-    if (data)
+    if (data) {
         connect(data, &ListItemPrivateData::sChecked, this, &SearchListItemWd::onCheckedChange);
+        connect(data, &ListItemPrivateData::sParseUtubedlUrl, this, &SearchListItemWd::onParseUtubedlUrl);
+    }
     applyBatchState();
 }
 
@@ -283,9 +331,13 @@ void SearchListItemWd::ensureDetailPanel()
                                      + filled.arg(kAccent, kAccentHover, buttonText, "searchItemRetryBtn"));
     m_panel->widget_14->setStyleSheet(m_panel->widget_14->styleSheet()
                                       + filled.arg(kAccent, kAccentHover, buttonText, "searchItemQualityDownloadBtn"));
+    connect(m_panel->searchItemRetryBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemRetryBtnClicked);
+    connect(m_panel->searchItemChangeBtn, &QPushButton::clicked, this,
+            &SearchListItemWd::onSearchItemChangeBtnClicked);
+    connect(m_panel->searchItemQualityDownloadBtn, &QPushButton::clicked, this,
+            &SearchListItemWd::onSearchItemQualityDownloadBtnClicked);
     m_shownFolder = StoragePath::instance()->currentLocation(false);
-    m_panel->searchItemPathLabel->setText(
-        elideTextMiddle(m_shownFolder, m_panel->searchItemPathLabel->font(), 310));
+    showShownFolder(m_shownFolder, kChosenFolderWidth);
     m_audioTrackTip = new BubbleTipsWidget(parentWidget());
     m_audioTrackTip->setAnchor(m_panel->helpBtn);
     m_audioTrackTip->setArrow(2, 0.46);
@@ -401,6 +453,11 @@ void SearchListItemWd::onDownloadBtnLeave()
 
 void SearchListItemWd::onUpdateRepeatDownTag(QString format)
 {
+    // Out of batch state the mark follows the quality a download would use.
+    if (m_panel && m_ui->batchItemCheckbox->isHidden()) {
+        if (const SearchListItemQualityWd *row = checkedQualityRow())
+            format = row->downloadExt();
+    }
     setDownloadedMark(DataManage::instance()->isDownloaded(m_url, format));
 }
 
@@ -434,7 +491,7 @@ void SearchListItemWd::retranslatePanel()
     m_panel->label_8->setText(text("Parsing failed"));
     m_panel->label_7->setText(text("Please try again later."));
     m_panel->label_10->setText(text("Please log in to your YouTube account and try again."));
-    m_panel->mp3BtnIcon_3->setText(text("Retry"));
+    m_panel->mp3BtnIcon_3->setText(m_panel->mp3BtnTitle_3->isHidden() ? tr("Login") : tr("Retry"));
     m_panel->searchItemChangeBtn->setText(text("Change "));
     m_panel->mp3BtnIcon_2->setText(text("Download"));
     m_audioTrackTip->setTipText(
@@ -456,4 +513,569 @@ void SearchListItemWd::changeEvent(QEvent *event)
         m_ui->downloadBtnTitle->setText(tr("Download"));
     }
     applyMoreFormatsWidth(false);
+}
+
+void SearchListItemWd::showShownFolder(const QString &folder, int width)
+{
+    m_panel->searchItemPathLabel->setText(elideTextMiddle(folder, m_panel->searchItemPathLabel->font(), width));
+}
+
+void SearchListItemWd::showDownloadLabel()
+{
+    m_ui->downloadBtnIcon->setPixmap(QPixmap(arrowImage(false)));
+    m_ui->downloadBtnTitle->setText(parseDownloadText());
+}
+
+QString SearchListItemWd::normalizeDuration(const QString &duration)
+{
+    QStringList parts = duration.split(QLatin1Char(':'));
+    for (QString &part : parts) {
+        if (part.size() == 1)
+            part.prepend(QLatin1Char('0'));
+    }
+    return parts.join(QLatin1Char(':'));
+}
+
+QString SearchListItemWd::faviconOf(const QString &url)
+{
+    const int slash = url.indexOf(QLatin1Char('/'), 9);
+    return slash < 0 ? QString() : url.left(slash) + QStringLiteral("/favicon.ico");
+}
+
+int SearchListItemWd::qualityNumber(int kind, const QString &qualityText)
+{
+    const QString text = qualityText.toLower();
+    int cut = -1;
+    if (kind == 1)
+        cut = text.indexOf(QLatin1Char('k'));
+    else if (kind == 2 || kind == 3)
+        cut = text.indexOf(QLatin1Char('p'));
+    return (cut < 0 ? text : text.left(cut)).toInt();
+}
+
+bool SearchListItemWd::pressedTooSoon(QElapsedTimer &lastPress)
+{
+    if (lastPress.isValid() && lastPress.elapsed() < kRepeatPressMs)
+        return true;
+    lastPress.start();
+    return false;
+}
+
+bool SearchListItemWd::passesDiskCheck(const QString &folder)
+{
+    // The dialog runs a nested loop in which the result window may drop this row.
+    QPointer<SearchListItemWd> self(this);
+    const bool allowed = DiskFullDialog::allowsDownloadTo(folder);
+    return self && allowed;
+}
+
+void SearchListItemWd::onQuickDownloadBtnEnter() { }
+
+void SearchListItemWd::onQuickDownloadBtnLeave() { }
+
+void SearchListItemWd::onQuickDownloadBtnClicked()
+{
+    if (pressedTooSoon(m_lastQuickPress))
+        return;
+    Config *config = Config::instance();
+    const int kind = config->downloadFormat() == QLatin1String("mp4") ? 2 : 1;
+    GAnalytics::instance()->sendEvent(QStringLiteral("dl_one_click"));
+    QPointer<SearchListItemWd> self(this);
+    quickDownload(kind, config->downloadQuality());
+    // Counted from the end of the work, which may itself take a while.
+    if (self)
+        m_lastQuickPress.restart();
+}
+
+QJsonObject SearchListItemWd::quickDownloadItem(int kind, int quality) const
+{
+    QJsonObject item { { "checkedTitle", m_title },
+                       { "checkedUrl", m_url },
+                       { "checkedQuality", QString::number(quality) },
+                       { "needChangeLocation", m_ownFolderWanted },
+                       { "checkedLocation", m_ownFolder },
+                       { "checkedNeedSubtitles", false },
+                       { "duration", normalizeDuration(m_duration) },
+                       { "checkedFavicon", faviconOf(m_url) },
+                       { "checkedDuration", m_duration },
+                       { "checkedThumbnail", m_thumbnailUrl } };
+    static const char *const types[] = { "music", "video", "image" };
+    static const char *const exts[] = { "mp3", "mp4", "png" };
+    if (kind >= 1 && kind <= 3) {
+        item.insert(QStringLiteral("checkedType"), QLatin1String(types[kind - 1]));
+        item.insert(QStringLiteral("checkedExt"), QLatin1String(exts[kind - 1]));
+    }
+    if (const ListItemPrivateData *data = itemData()) {
+        item.insert(QStringLiteral("playlistTitle"), data->playlistTitle());
+        item.insert(QStringLiteral("searchType"), data->searchType());
+    }
+    Config *config = Config::instance();
+    if (config->downloadSubtitles())
+        item.insert(QStringLiteral("subtitleLanguage"), config->subtitleLanguage());
+    const QString track = config->audioTrackLanguageName();
+    if (track != kOriginalAudio)
+        item.insert(QStringLiteral("audioTrackLanguage"), track);
+    return item;
+}
+
+void SearchListItemWd::quickDownload(int kind, int quality)
+{
+    const QString folder = m_ownFolder.trimmed().isEmpty() ? StoragePath::instance()->currentLocation(false)
+                                                           : m_ownFolder.trimmed();
+    if (passesDiskCheck(folder))
+        queueQuickDownload(kind, quality);
+}
+
+void SearchListItemWd::queueQuickDownload(int kind, int quality)
+{
+    if (m_kind < 1 || m_kind > 3) {
+        showFailedToAdd();
+        return;
+    }
+    DataManage::instance()->batchDownload(QJsonObject { { "url", QJsonArray { quickDownloadItem(kind, quality) } } },
+                                          true);
+}
+
+void SearchListItemWd::showFailedToAdd()
+{
+    QWidget *list = parentWidget() ? parentWidget() : this;
+    const QPoint topLeft = list->mapToGlobal(list->geometry().topLeft()) - QPoint(0, 50);
+    AutoCloseFailedBox::showMessage(tr("Failed to add."), QRect(topLeft, QSize(list->width(), 50)), this, true);
+}
+
+void SearchListItemWd::onSearchItemDownloadBtnClicked()
+{
+    if (!m_moreFormatsEventSent) {
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_more_format"));
+        m_moreFormatsEventSent = true;
+    }
+    ensureDetailPanel();
+    if (isLoadingShown()) {
+        collapseDetails();
+        return;
+    }
+    if (isRetryShown() && !isFormatsShown()) {
+        setRetryShown(false);
+        showDownloadLabel();
+        m_parseCallbackId = 0;
+        return;
+    }
+    QString label = tr("Cancel");
+    takeOpenFocus();
+    if (isFormatsShown()) {
+        setFormatsShown(false);
+        label = parseDownloadText();
+    } else if (m_formatsReady) {
+        setFormatsShown(true);
+    } else {
+        m_panel->loadingBlock->show();
+        setLoadingShown(true);
+    }
+    m_ui->downloadBtnTitle->setText(label);
+    m_shownFolder = StoragePath::instance()->currentLocation(false);
+    showShownFolder(m_shownFolder, kChosenFolderWidth);
+    // A reply fetched for an earlier row of this result opens the list without asking the engine.
+    if (itemData() && itemData()->hasParsedReply())
+        applyReply(200, itemData()->parseReply());
+    if (!m_formatsReady && isLoadingShown())
+        requestFormats();
+    if (QListWidget *list = listItem() ? listItem()->listWidget() : nullptr)
+        list->scrollToItem(listItem());
+    m_ui->downloadBtnIcon->setPixmap(
+        QPixmap(arrowImage(!m_panel->detailBlock->isHidden() || !m_panel->loadingBlock->isHidden())));
+}
+
+void SearchListItemWd::requestFormats()
+{
+    const QString url = QUrl::fromEncoded(m_url.toUtf8(), QUrl::TolerantMode).toString();
+    m_parseCallbackId = Grabhiveutil::instance()->parseUtubedlUrl(url, 0, 0);
+    if (m_parseCallbackId <= 0) {
+        // No engine or a refused request: nothing will ever answer, so fail now rather than load for ever.
+        qWarning() << "[SearchListItemWd] format request refused:" << m_parseCallbackId;
+        m_parseCallbackId = 0;
+        applyReply(0, QString());
+        return;
+    }
+    if (itemData())
+        itemData()->setParseCallbackId(m_parseCallbackId);
+}
+
+void SearchListItemWd::applyParsedReply(const QString &response)
+{
+    applyReply(200, response);
+    onSearchItemDownloadBtnClicked();
+}
+
+void SearchListItemWd::onSearchItemPlayBtnClicked()
+{
+    ensureDetailPanel();
+    if (isPreviewShown()) {
+        stopPreview();
+        return;
+    }
+    takePreviewFocus();
+    m_ui->searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_stop@2x.png")));
+    const SearchItemGroupPtr shared = group();
+    if (shared && shared->previewContainer) {
+        shared->setContainerHolder(this);
+        m_panel->moviePlayerBlock->layout()->addWidget(shared->previewContainer);
+        shared->previewContainer->show();
+    }
+    GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("search_result_preview"),
+                                      QStringLiteral("view_time"), m_duration);
+    setPreviewShown(true);
+    qDebug() << "[Player]" << m_player;
+    CefBridge::instance()->setVideoData(m_player);
+    if (QListWidget *list = listItem() ? listItem()->listWidget() : nullptr) {
+        const int row = list->row(listItem());
+        QListWidgetItem *below = list->item(qMin(row + 1, list->count() - 1));
+        list->scrollToItem(below, QAbstractItemView::PositionAtBottom);
+    }
+}
+
+void SearchListItemWd::onSearchItemRetryBtnClicked()
+{
+    ensureDetailPanel();
+    if (m_parseCallbackId != 0 || !isRetryShown())
+        return;
+    if (!m_panel->mp3BtnTitle_3->isHidden()) {
+        setLoadingShown(true);
+        requestFormats();
+        return;
+    }
+    // The failure asked for a sign-in: the browser opens the site's sign-in page unless the cookies are there.
+    if (ListItemPrivateData *data = itemData()) {
+        const QJsonObject code = jsonObjectFromString(data->parseReply()).value(QStringLiteral("code")).toObject();
+        const QString redirect = textOf(code, "redirect_url");
+        QString cookies;
+        if (!CefCookiesManage::instance()->cookiesForUrl(redirect, cookies))
+            CefCookiesManage::instance()->requestSiteLogin(redirect, textOf(code, "source_url"), QString(),
+                                                           CefCookiesManage::OpParseResult, -1);
+        data->resetParseReply(false);
+    }
+    m_parseCallbackId = 0;
+    // A preview that went on with the drop-down cleared would keep playing in a block no longer counted.
+    if (isPreviewShown())
+        stopPreview();
+    clearDropDownStates(true);
+    showDownloadLabel();
+}
+
+void SearchListItemWd::onSearchItemChangeBtnClicked()
+{
+    ensureDetailPanel();
+    // Made here rather than by the static helper: the result window may drop this row while the dialog runs,
+    // and a dialog on the stack with the row as parent would then be freed twice.
+    QPointer<SearchListItemWd> self(this);
+    QPointer<QFileDialog> dialog = new QFileDialog(this, tr("Change saved Folder"), m_shownFolder);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!self || !dialog)
+        return;
+    const QString picked = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog;
+    if (picked.isEmpty())
+        return;
+    const QString folder = picked + QLatin1Char('/');
+    StoragePath *paths = StoragePath::instance();
+    paths->setGlobalLocation(folder);
+    GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_chage_location"),
+                                      QStringLiteral("id"), QStringLiteral("Search"));
+    m_shownFolder = folder;
+    showShownFolder(folder, kChosenFolderWidth);
+    m_ownFolderWanted = folder != paths->currentLocation(false);
+    m_ownFolder = m_ownFolderWanted ? folder : QString();
+}
+
+void SearchListItemWd::onSubtitlesCheckBtnToggled(bool bToggled)
+{
+    ensureDetailPanel();
+    Config::instance()->setSearchDownloadSubtitles(bToggled);
+}
+
+void SearchListItemWd::setSubtitles(const QJsonArray &entries)
+{
+    int english = -1;
+    for (int i = 0; i < entries.size() && english < 0; ++i) {
+        if (textOf(entries.at(i).toObject(), "showname").toLower() == QLatin1String("english"))
+            english = i;
+    }
+    if (english >= 0)
+        m_subtitles.append(entries.at(english));
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i != english)
+            m_subtitles.append(entries.at(i));
+    }
+}
+
+void SearchListItemWd::setParseMeta(const QJsonObject &data)
+{
+    m_metaText.clear();
+    if (data.contains(QLatin1String("meta")))
+        m_metaText = QString::fromUtf8(
+            QJsonDocument(data.value(QLatin1String("meta")).toObject()).toJson(QJsonDocument::Compact));
+}
+
+void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx)
+{
+    Q_UNUSED(page)
+    Q_UNUSED(downloadIdx)
+    if (callbackId != m_parseCallbackId || m_parseCallbackId == 0)
+        return;
+    applyReply(httpcode, response);
+}
+
+void SearchListItemWd::showFailure(bool signIn, bool changeTexts)
+{
+    m_parseCallbackId = 0;
+    if (isLoadingShown())
+        setRetryShown(true);
+    if (!changeTexts)
+        return;
+    m_panel->mp3BtnTitle_3->setVisible(!signIn);
+    m_panel->mp3BtnIcon_3->setText(signIn ? tr("Login") : tr("Retry"));
+    m_panel->label_10->setVisible(signIn);
+    m_panel->label_7->setVisible(!signIn);
+}
+
+void SearchListItemWd::applyReply(int httpcode, const QString &response)
+{
+    // A row builds its lists once; every later reply is dropped.
+    if (m_formatsLoaded)
+        return;
+    m_formatsReady = false;
+    setFormatsPanelHeight(0);
+    ensureDetailPanel();
+    if (httpcode != 200) {
+        showFailure(false, isLoadingShown());
+        return;
+    }
+    QJsonObject reply;
+    if (parseJsonObject(response, reply) != 0) {
+        showFailure(false, false);
+        return;
+    }
+    const QJsonObject code = reply.value(QStringLiteral("code")).toObject();
+    const QString error = textOf(code, "error");
+    if (error != QLatin1String("0000")) {
+        showFailure(error == QLatin1String("10003") || error == QLatin1String("100032"), true);
+        return;
+    }
+    m_youtubeOrSoundCloud = m_youtubeOrSoundCloud || offersWav(textOf(code, "source_url"));
+    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+    setParseMeta(data);
+    if (!buildFormatList(data))
+        showFailure(false, false);
+}
+
+bool SearchListItemWd::buildFormatList(const QJsonObject &data)
+{
+    const QJsonArray audios = data.value(QStringLiteral("audios")).toArray();
+    const QJsonArray videos = data.value(QStringLiteral("videos")).toArray();
+    const QJsonArray images = data.value(QStringLiteral("images")).toArray();
+    if (m_kind == -1)
+        m_kind = !videos.isEmpty() ? 3 : !audios.isEmpty() ? 1 : !images.isEmpty() ? 4 : -1;
+    if (audios.isEmpty() && videos.isEmpty() && images.isEmpty())
+        return false;
+    m_formatsLoaded = true;
+    setSubtitles(data.value(QStringLiteral("subtitles")).toArray());
+    int height = 90;
+    if (!m_subtitles.isEmpty()) {
+        fillSubtitles();
+        height += 22;
+    }
+    const QString edition = AppInfo::instance()->appName();
+    m_panel->subtitleConWd->setVisible(edition != QLatin1String("Ospreyal") && !m_subtitles.isEmpty());
+    auto *layout = static_cast<QBoxLayout *>(m_panel->qualityWd->layout());
+    SearchFormatColumns columns(this, m_qualityGroup, layout, m_panel->audioTrackCombo, m_youtubeOrSoundCloud);
+    if (edition == QLatin1String("Reelpath") || edition == QLatin1String("Larkwen")) {
+        columns.buildVideoList(videos);
+        columns.buildAudioList(audios);
+    } else {
+        columns.buildAudioList(audios);
+        columns.buildVideoList(videos);
+    }
+    if (columns.trackNames().isEmpty())
+        m_panel->audioTrackWd->hide();
+    if (!m_panel->audioTrackWd->isHidden())
+        height += 22;
+    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    const int columnsHeight = layout->sizeHint().height();
+    height += columnsHeight;
+    m_panel->qualityWd->setFixedHeight(columnsHeight);
+    columns.checkLastWhenNoneChecked();
+    setFormatsPanelHeight(height);
+    m_formatsReady = true;
+    if (isLoadingShown())
+        setFormatsShown(true);
+    if (const SearchListItemQualityWd *selected = columns.selectedRow())
+        setDownloadedMark(DataManage::instance()->isDownloaded(m_url, selected->downloadExt()));
+    return true;
+}
+
+void SearchListItemWd::fillSubtitles()
+{
+    IconDropdown *combo = m_panel->subtitlesCombo;
+    combo->clear();
+    combo->addIconItem(QStringLiteral("None"), QStringLiteral("None"));
+    const QString saved = Config::instance()->searchSubtitleLanguage();
+    int match = -1;
+    int english = -1;
+    for (int i = 1; i <= m_subtitles.size(); ++i) {
+        const QJsonObject entry = m_subtitles.at(i - 1).toObject();
+        const QString code = textOf(entry, "abbr");
+        combo->addIconItem(textOf(entry, "showname"), code);
+        combo->setItemData(i, textOf(entry, "url"), kSubtitleLinkRole);
+        if (saved.toLower() == code.toLower())
+            match = i;
+        if (code.toLower() == QLatin1String("en"))
+            english = i;
+    }
+    int current = 1;
+    if (saved.isEmpty() || saved == QLatin1String("None"))
+        current = 0;
+    else if (match >= 0)
+        current = match;
+    else if (english >= 0)
+        current = english;
+    combo->setCurrentIndex(current);
+}
+
+SearchListItemQualityWd *SearchListItemWd::checkedQualityRow() const
+{
+    for (QAbstractButton *button : m_qualityGroup->buttons()) {
+        if (!button->isChecked())
+            continue;
+        for (QObject *up = button->parent(); up; up = up->parent()) {
+            if (auto *row = qobject_cast<SearchListItemQualityWd *>(up))
+                return row;
+        }
+    }
+    return nullptr;
+}
+
+SearchListItemWd::ChosenQuality SearchListItemWd::checkedQuality() const
+{
+    ChosenQuality chosen;
+    static const char *const defaults[] = { "", "mp3", "mp4", "mp4", "jpg" };
+    chosen.ext = QLatin1String(m_kind >= 1 && m_kind <= 4 ? defaults[m_kind] : "");
+    const SearchListItemQualityWd *row = checkedQualityRow();
+    if (!row)
+        return chosen;
+    chosen.kind = row->kind();
+    chosen.number = qualityNumber(chosen.kind, row->qualityText());
+    chosen.link = row->link();
+    chosen.audioLink = row->audioLink();
+    chosen.ext = row->downloadExt();
+    chosen.standby = row->standbyUrls();
+    return chosen;
+}
+
+QString SearchListItemWd::comboData(const IconDropdown *combo, int role)
+{
+    return combo->currentIndex() < 0 ? QString() : combo->itemData(combo->currentIndex(), role).toString();
+}
+
+QJsonObject SearchListItemWd::chosenQualityRequest() const
+{
+    const ChosenQuality chosen = checkedQuality();
+    const QString trackLink = m_panel ? comboData(m_panel->audioTrackCombo, kTrackLinkRole) : QString();
+    const ListItemPrivateData *data = itemData();
+    bool sized = false;
+    const qint64 totalSize = m_fileSize.toLongLong(&sized, 10);
+    QJsonObject request { { "name", m_title },
+                          { "duration", m_duration },
+                          { "saveLocation", m_ownFolderWanted ? m_ownFolder : QString() },
+                          { "totalSize", sized ? totalSize : 0 },
+                          { "subtitles", m_panel ? comboData(m_panel->subtitlesCombo, kSubtitleLinkRole) : QString() },
+                          { "downloadUrl", m_url },
+                          { "thumbnail", m_thumbnailUrl },
+                          { "playlistTitle", data ? data->playlistTitle() : QString() },
+                          { "searchType", data ? data->searchType() : QString() },
+                          { "ext", chosen.ext } };
+    int bit = chosen.kind;
+    QJsonObject info;
+    if (bit == 1) {
+        info.insert(QStringLiteral("audio"), QJsonObject { { "link", trackLink.isEmpty() ? chosen.link : trackLink },
+                                                           { "quality", chosen.number } });
+    } else if (bit == 2 || bit == 3) {
+        info.insert(QStringLiteral("video"), QJsonObject { { "link", chosen.link },
+                                                           { "quality", chosen.number },
+                                                           { "bkUrls", chosen.standby } });
+        if (!chosen.audioLink.isEmpty()) {
+            bit = 3;
+            info.insert(QStringLiteral("audio"),
+                        QJsonObject { { "link", trackLink.isEmpty() ? chosen.audioLink : trackLink }, { "quality", 0 } });
+        }
+    } else if (bit == 4) {
+        info.insert(QStringLiteral("image"), QJsonObject { { "link", chosen.link }, { "quality", chosen.number } });
+    }
+    info.insert(QStringLiteral("bit"), bit);
+    info.insert(QStringLiteral("meta"), QJsonDocument::fromJson(m_metaText.toUtf8()).object());
+    request.insert(QStringLiteral("downloadInfo"), info);
+    return request;
+}
+
+void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
+{
+    ensureDetailPanel();
+    if (pressedTooSoon(m_lastQualityPress))
+        return;
+    const QString saveLocation = m_ownFolderWanted ? m_ownFolder.trimmed() : QString();
+    if (!passesDiskCheck(saveLocation.isEmpty() ? StoragePath::instance()->currentLocation(false) : saveLocation))
+        return;
+    const QString trackLink = comboData(m_panel->audioTrackCombo, kTrackLinkRole);
+    GAnalytics::instance()->sendEvent(QLatin1String(trackLink.isEmpty() ? "dl_original_audio" : "dl_other_audio"));
+    const ChosenQuality chosen = checkedQuality();
+    if (chosen.link.isEmpty() && chosen.ext == QLatin1String("mp3")) {
+        // An MP3 conversion of a source without separate audio goes the one-click way; the disk was checked.
+        queueQuickDownload(1, chosen.number);
+        return;
+    }
+    const QJsonObject request = chosenQualityRequest();
+    qDebug().noquote() << "[downloadInfo]" << QJsonDocument(request).toJson(QJsonDocument::Compact);
+    Config *config = Config::instance();
+    config->setSearchAudioTrackLanguage(comboData(m_panel->audioTrackCombo, Qt::UserRole));
+    config->setSearchSubtitleLanguage(comboData(m_panel->subtitlesCombo, Qt::UserRole));
+    ParsedDownloader::instance()->downloadParsedItem(request, false);
+    m_lastQualityPress.restart();
+}
+
+void SearchListItemWd::onQuickBtnClick(QAbstractButton *button)
+{
+    for (QObject *up = button ? button->parent() : nullptr; up; up = up->parent()) {
+        if (const auto *row = qobject_cast<SearchListItemQualityWd *>(up)) {
+            setDownloadedMark(DataManage::instance()->isDownloaded(m_url, row->downloadExt()));
+            return;
+        }
+    }
+}
+
+void SearchListItemWd::onUseLocation(int locationId, QString location)
+{
+    Q_UNUSED(locationId)
+    if (m_panel)
+        showShownFolder(location, kAnnouncedFolderWidth);
+}
+
+void SearchListItemWd::onSearchItemTitleClicked()
+{
+    Pages::instance()->browseUrl(m_url, true);
+}
+
+void SearchListItemWd::onSubtitlesLanguageChanced(QString text)
+{
+    ensureDetailPanel();
+    const int index = m_panel->subtitlesCombo->findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        Config::instance()->setSearchSubtitleLanguage(m_panel->subtitlesCombo->itemData(index).toString());
+}
+
+void SearchListItemWd::onAudioTrackLanguageChanced(QString text)
+{
+    ensureDetailPanel();
+    const int index = m_panel->audioTrackCombo->findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        Config::instance()->setSearchAudioTrackLanguage(m_panel->audioTrackCombo->itemData(index).toString());
 }

@@ -4,7 +4,9 @@
 
 #include "app/languagenotify.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -12,7 +14,10 @@
 #include <memory>
 
 class BubbleTipsWidget;
+class IconDropdown;
+class QAbstractButton;
 class QButtonGroup;
+class SearchListItemQualityWd;
 class QLabel;
 
 namespace Ui {
@@ -35,6 +40,8 @@ public:
     static constexpr int kBatchHeight = 96;
     static constexpr int kLoadingHeight = 85;
     static constexpr int kRetryHeight = 248;
+    // A second press of a download button within this time queues nothing more.
+    static constexpr int kRepeatPressMs = 1000;
 
     void setTitle(const QString &title);
     void setInfoLine(const QString &line);
@@ -54,6 +61,22 @@ public:
     void setChecked(bool checked);
     void setDownloadedMark(bool on);
     QPoint guideAnchorPos() const;
+    // For a result whose format reply is already at hand: the list is built from it and opened.
+    void applyParsedReply(const QString &response);
+    void setSubtitles(const QJsonArray &entries);
+    void setParseMeta(const QJsonObject &data);
+
+    // The one-click download in a download kind (1 MP3, 2 MP4, 3 PNG) at a quality number.
+    void quickDownload(int kind, int quality);
+    // The bulk item that download sends.
+    QJsonObject quickDownloadItem(int kind, int quality) const;
+    // The parsed-download request of the checked quality with the panel's subtitle and track.
+    QJsonObject chosenQualityRequest() const;
+    static QString normalizeDuration(const QString &duration);
+    // The site's icon: the url up to its first "/" from index 9 on, then "/favicon.ico".
+    static QString faviconOf(const QString &url);
+    // "320k" gives 320, "1080p" 1080; kinds other than audio and video read the whole text.
+    static int qualityNumber(int kind, const QString &qualityText);
 
     QString title() const { return m_title; }
     QString url() const { return m_url; }
@@ -61,6 +84,11 @@ public:
     QString playerUrl() const { return m_player; }
     int kind() const { return m_kind; }
     bool isFormatsReady() const { return m_formatsReady; }
+    bool isFormatsLoaded() const { return m_formatsLoaded; }
+    int parseCallbackId() const { return m_parseCallbackId; }
+    bool hasOwnFolder() const { return m_ownFolderWanted; }
+    QString ownFolder() const { return m_ownFolder; }
+    QString parseMeta() const { return m_metaText; }
     static QString rowNumberText(int number);
 
     void stopPreview() override;
@@ -85,6 +113,21 @@ public slots:
     void onDownloadBtnLeave();
     void onUpdateRepeatDownTag(QString format);
     void onFastDownloadFormatChanged();
+    void onQuickDownloadBtnEnter();
+    void onQuickDownloadBtnLeave();
+    void onQuickDownloadBtnClicked();
+    void onSearchItemDownloadBtnClicked();
+    void onSearchItemPlayBtnClicked();
+    void onSearchItemRetryBtnClicked();
+    void onSearchItemChangeBtnClicked();
+    void onSearchItemQualityDownloadBtnClicked();
+    void onSubtitlesCheckBtnToggled(bool bToggled);
+    void onParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx);
+    void onQuickBtnClick(QAbstractButton *button);
+    void onUseLocation(int locationId, QString location);
+    void onSearchItemTitleClicked();
+    void onSubtitlesLanguageChanced(QString text);
+    void onAudioTrackLanguageChanced(QString text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -97,6 +140,30 @@ private:
     void retranslatePanel();
     void showElidedTitle();
     bool isDropDownOpen() const;
+    struct ChosenQuality
+    {
+        int kind = 0;
+        int number = 0;
+        QString link;
+        QString audioLink;
+        QString ext;
+        QString standby;
+    };
+    ChosenQuality checkedQuality() const;
+    SearchListItemQualityWd *checkedQualityRow() const;
+    static QString comboData(const IconDropdown *combo, int role);
+    void applyReply(int httpcode, const QString &response);
+    void showFailure(bool signIn, bool changeTexts);
+    bool buildFormatList(const QJsonObject &data);
+    void fillSubtitles();
+    void requestFormats();
+    void showDownloadLabel();
+    void showShownFolder(const QString &folder, int width);
+    // False, with the row possibly gone, when the user turned to the settings instead.
+    bool passesDiskCheck(const QString &folder);
+    void queueQuickDownload(int kind, int quality);
+    void showFailedToAdd();
+    static bool pressedTooSoon(QElapsedTimer &lastPress);
 
     std::unique_ptr<Ui::SearchListItemWd> m_ui;
     std::unique_ptr<Ui::searchItemDetailInfo> m_panel;
@@ -117,6 +184,17 @@ private:
     QButtonGroup *m_qualityGroup = nullptr;
     QLabel *m_downloadedBadge = nullptr;
     int m_rowNumber = -1;
+    // 0: no format request pending.
+    int m_parseCallbackId = 0;
+    bool m_formatsLoaded = false;
+    bool m_youtubeOrSoundCloud = false;
+    bool m_moreFormatsEventSent = false;
+    bool m_ownFolderWanted = false;
+    QString m_ownFolder;
+    QString m_metaText;
+    QJsonArray m_subtitles;
+    QElapsedTimer m_lastQuickPress;
+    QElapsedTimer m_lastQualityPress;
     // A child of the list, not of the row: it goes with the row by hand.
     QPointer<BubbleTipsWidget> m_audioTrackTip;
 };

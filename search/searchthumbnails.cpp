@@ -124,14 +124,10 @@ void SearchThumbnails::fetch(int uuid, const QString &url, int siteType, QObject
     const QString mapped = uuid == -1 ? QString() : m_files.value(uuid);
     if (!mapped.isEmpty()) {
         QPixmap shown;
-        if (!QPixmapCache::find(displayKey(uuid, siteType), &shown)) {
-            // The mapped file is already cut and small, or read down to the tile's height.
-            const QPixmap file = PictureFetcher::readFile(mapped, kTileHeight);
-            shown = QPixmap::fromImage(displayImage(file.toImage(), siteType));
-            if (!shown.isNull())
-                QPixmapCache::insert(displayKey(uuid, siteType), shown);
-        }
-        done(shown);
+        if (QPixmapCache::find(displayKey(uuid, siteType), &shown))
+            done(shown);
+        else
+            prepareLater(uuid, mapped, siteType, receiver, done);
         return;
     }
     // The fetcher decodes only down to the tile's height; the worker reads the file whole.

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,6 +50,16 @@ PictureFetcher::PictureFetcher()
     connect(engine, &Grabhiveutil::sDownloadOperateState, this, &PictureFetcher::onDownloadOperateState);
 }
 
+QImage PictureFetcher::readImage(const QString &path, int height)
+{
+    // Read down while decoding: a list of large thumbnails never holds them whole.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (height > 0 && size.isValid() && size.height() > height)
+        reader.setScaledSize(QSize(qMax(1, size.width() * height / size.height()), height));
+    return reader.read();
+}
+
 QPixmap PictureFetcher::readFile(const QString &path, int height)
 {
     const QFileInfo file(path);
@@ -60,12 +72,7 @@ QPixmap PictureFetcher::readFile(const QString &path, int height)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    // Read down while decoding: a list of large thumbnails never holds them whole.
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (height > 0 && size.isValid() && size.height() > height)
-        reader.setScaledSize(QSize(qMax(1, size.width() * height / size.height()), height));
-    picture = QPixmap::fromImage(reader.read());
+    picture = QPixmap::fromImage(readImage(path, height));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;
@@ -79,6 +86,11 @@ QPixmap PictureFetcher::cached(const QString &url, int height) const
     return cacheFilePicture(url, height);
 }
 
+QString PictureFetcher::memoKey(const QString &url, int height) const
+{
+    return QStringLiteral("fetched:%1:%2:%3").arg(m_generation.value(url)).arg(height).arg(url);
+}
+
 void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done)
 {
     const QString link = url.trimmed();
@@ -86,20 +98,90 @@ void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiv
         done(QPixmap());
         return;
     }
-    const QPixmap picture = cached(link, height);
-    if (!picture.isNull() || isCoolingDown(link)) {
+    QPixmap picture;
+    if (!m_requests.contains(link) && QPixmapCache::find(memoKey(link, height), &picture)) {
         done(picture);
+        return;
+    }
+    if (isCoolingDown(link)) {
+        done(QPixmap());
         return;
     }
     const bool idle = !m_requests.contains(link);
     m_requests[link].askers.append({ receiver, done, height });
-    if (idle)
+    if (!idle)
+        return;
+    // A missing file is asked for at once; only reading a present one goes to the pool.
+    if (QFileInfo::exists(StoragePath::snapshotPath(link)))
+        decodeLater(link, false);
+    else
         startAttempt(link);
+}
+
+void PictureFetcher::decodeLater(const QString &url, bool afterTransfer)
+{
+    QSet<int> heights;
+    for (const Asker &asker : m_requests.value(url).askers)
+        heights.insert(asker.height);
+    QThreadPool::globalInstance()->start([this, url, heights, afterTransfer] {
+        const QString file = StoragePath::snapshotPath(url);
+        QHash<int, QImage> images;
+        if (QFileInfo::exists(file)) {
+            for (const int height : heights)
+                images.insert(height, readImage(file, height));
+        }
+        // A file that does not decode is fetched again rather than tried on every call.
+        const bool broken = std::any_of(images.cbegin(), images.cend(), [](const QImage &image) { return image.isNull(); });
+        if (broken)
+            QFile::remove(file);
+        QMetaObject::invokeMethod(
+            this, [this, url, images, afterTransfer] { onDecoded(url, images, afterTransfer); }, Qt::QueuedConnection);
+    });
+}
+
+void PictureFetcher::onDecoded(const QString &url, const QHash<int, QImage> &images, bool afterTransfer)
+{
+    if (!m_requests.contains(url))
+        return;
+    const bool valid = !images.isEmpty()
+        && std::none_of(images.cbegin(), images.cend(), [](const QImage &image) { return image.isNull(); });
+    if (!valid) {
+        if (afterTransfer)
+            attemptFailed(url);
+        else
+            startAttempt(url);
+        return;
+    }
+    if (afterTransfer)
+        m_failedAt.remove(url);
+    Request request = m_requests.take(url);
+    QList<Asker> later;
+    for (const Asker &asker : qAsConst(request.askers)) {
+        // One who asked while the file was read may want a height not read yet.
+        if (!images.contains(asker.height)) {
+            later.append(asker);
+            continue;
+        }
+        QPixmap picture;
+        const QString key = memoKey(url, asker.height);
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap::fromImage(images.value(asker.height));
+            QPixmapCache::insert(key, picture);
+        }
+        if (asker.receiver)
+            asker.done(picture);
+    }
+    if (!later.isEmpty()) {
+        m_requests[url].askers = later;
+        decodeLater(url, false);
+    }
 }
 
 void PictureFetcher::startAttempt(const QString &url)
 {
     ++m_requests[url].attempts;
+    // Pictures decoded from an earlier file of the URL are not shown again.
+    m_generation[url] += 1;
     const int id = Grabhiveutil::instance()->downloadFile(url, StoragePath::snapshotPath(url), QString(), false, 0, 0);
     if (id < 0) {
         QTimer::singleShot(0, this, [this, url] { attemptFailed(url); });
@@ -116,7 +198,7 @@ void PictureFetcher::attemptFailed(const QString &url)
     if (request->attempts > m_retryPauses.size()) {
         qInfo() << "[PictureFetcher] giving up after" << request->attempts << "attempts";
         m_failedAt.insert(url, QDateTime::currentMSecsSinceEpoch());
-        finish(url, false);
+        giveUp(url);
         return;
     }
     // Asked again from the event loop after a pause, never from inside the engine's report.
@@ -134,12 +216,12 @@ void PictureFetcher::attemptFailed(const QString &url)
     });
 }
 
-void PictureFetcher::finish(const QString &url, bool fetched)
+void PictureFetcher::giveUp(const QString &url)
 {
     const Request request = m_requests.take(url);
     for (const Asker &asker : request.askers) {
         if (asker.receiver)
-            asker.done(fetched ? cacheFilePicture(url, asker.height) : QPixmap());
+            asker.done(QPixmap());
     }
 }
 
@@ -162,14 +244,8 @@ void PictureFetcher::onDownloadDone(int callbackId, int threadIdx)
 {
     if (threadIdx != -1 || !m_tasks.contains(callbackId))
         return;
-    const QString url = m_tasks.take(callbackId);
-    // Decoded at the first asker's height, so a list of small tiles never decodes the whole picture.
-    if (cacheFilePicture(url, m_requests.value(url).askers.value(0).height).isNull()) {
-        attemptFailed(url);
-        return;
-    }
-    m_failedAt.remove(url);
-    finish(url, true);
+    // Read at the askers' heights, so a list of small tiles never decodes the whole picture.
+    decodeLater(m_tasks.take(callbackId), true);
 }
 
 void PictureFetcher::onDownloadOperateState(int callbackId, int operatecode)

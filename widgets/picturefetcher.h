@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
@@ -11,9 +12,10 @@
 #include <functional>
 
 // Pictures by URL for every page: thumbnails, site icons, banners. A picture lives in the shared thumbnail cache
-// (StoragePath::snapshotPath of its URL) and is decoded once into QPixmapCache, whole or read down to a height. A
-// missing one is downloaded by the engine: one transfer per URL however many ask, at most three attempts with growing
-// pauses, and a URL that failed them all is not asked for again for a while. GUI thread only.
+// (StoragePath::snapshotPath of its URL) and is decoded once into QPixmapCache, whole or read down to a height; the
+// decoding of fetched pictures runs on the thread pool, so many large pictures arriving together never stall the
+// window. A missing one is downloaded by the engine: one transfer per URL however many ask, at most three attempts
+// with growing pauses, and a URL that failed them all is not asked for again for a while. GUI thread only.
 class PictureFetcher final : public QObject
 {
     Q_OBJECT
@@ -26,16 +28,20 @@ public:
     // The picture of the URL when its cache file holds one and no transfer is writing it; null otherwise. Never
     // starts a transfer. A `height` above 0 reads a taller picture down to that height.
     QPixmap cached(const QString &url, int height = 0) const;
-    // Hands the URL's picture to `done`: at once when cached, else once it has been fetched; with a null picture
-    // when the URL is not a web link or every attempt failed. Nothing is called once `receiver` is gone.
+    // Hands the URL's picture to `done`: at once when it was decoded before at that height, else once it has been
+    // read (and fetched when missing); with a null picture when the URL is not a web link or every attempt failed.
+    // Nothing is called once `receiver` is gone.
     void fetch(const QString &url, QObject *receiver, const Callback &done) { fetchScaled(url, 0, receiver, done); }
     // As fetch, the picture read down to `height` pixels when it is taller.
     void fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done);
+    // True while the URL's picture is being read or transferred.
     bool isFetching(const QString &url) const { return m_requests.contains(url.trimmed()); }
 
     // A picture file read down to `height` pixels when taller (0: whole), decoded once while the file is unchanged;
     // null when it holds no picture.
     static QPixmap readFile(const QString &path, int height);
+    // The same, as an image; safe on any thread.
+    static QImage readImage(const QString &path, int height);
 
     // Pauses before the second, third … attempt; the number of pauses + 1 is the number of attempts.
     void setRetryPauses(const QVector<int> &milliseconds) { m_retryPauses = milliseconds; }
@@ -62,14 +68,19 @@ private:
 
     PictureFetcher();
 
+    // Reads the URL's cache file on the thread pool at every waiting height.
+    void decodeLater(const QString &url, bool afterTransfer);
+    void onDecoded(const QString &url, const QHash<int, QImage> &images, bool afterTransfer);
+    QString memoKey(const QString &url, int height) const;
     void startAttempt(const QString &url);
     void attemptFailed(const QString &url);
-    void finish(const QString &url, bool fetched);
+    void giveUp(const QString &url);
     bool isCoolingDown(const QString &url) const;
 
     QHash<QString, Request> m_requests;  // URL -> those waiting for it
     QHash<int, QString> m_tasks;         // engine task id -> URL
     QHash<QString, qint64> m_failedAt;   // URL -> when its last attempt failed (ms since the epoch)
+    QHash<QString, int> m_generation;    // URL -> transfers started, so a fetched file is never shown stale
     QVector<int> m_retryPauses { 1000, 4000 };
     int m_failureCooldownMs = 10 * 60 * 1000;
 };

@@ -4,13 +4,16 @@
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
 #include "browser/multicefbrowser.h"
+#include "browser/webparsewd.h"
 #include "browser/tabheadbtncontainerwd.h"
 #include "browser/tabheaderbtnwd.h"
 #include "browser/tabwidget.h"
 #include "browser/webviewfactory.h"
 
+#include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "data/database.h"
+#include "settingsfixture.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "widgets/arrowwidget.h"
@@ -20,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWebEnginePage>
 #include <QtTest>
 
 #include <memory>
@@ -94,6 +98,8 @@ private slots:
     void cleanup()
     {
         useInertViews(false);
+        if (HiveTranslatorManage::instance()->language() != QLatin1String("en"))
+            HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         CefBridge::instance()->clearPageUrl(1);
     }
 
@@ -183,12 +189,59 @@ private slots:
         QCOMPARE(tab->parseButton()->geometry().bottom(), 613 - 38 - 1 + 15);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-tip.png"));
 
-        QSignalSpy parses(&page, &CefBrowserWidget::parseUrl);
         tab->openUrl(siteUrl("/watch?v=demo-1"), false);
         QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
         QVERIFY(tab->parsePanelOpen());
         QCOMPARE(tab->parseButton()->property("state").toString(), QStringLiteral("close"));
-        QCOMPARE(parses.size(), 1);
+        QVERIFY(tab->parsePanel()->isVisible());
+        QCOMPARE(tab->parsePanel()->pageUrl(), siteUrl("/watch?v=demo-1"));
+        QCOMPARE(tab->parsePanel()->geometry().right(), tab->parseButton()->geometry().left() - 15);
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QVERIFY(!tab->parsePanel()->isVisible());
+    }
+
+    void theTipIsWideEnoughForItsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::newRow("en") << "en" << 500;
+        QTest::newRow("de") << "de" << 500;
+        QTest::newRow("fr") << "fr" << 600;
+        QTest::newRow("ja") << "ja" << 600;
+        QTest::newRow("pl") << "pl" << 700;
+    }
+
+    void theTipIsWideEnoughForItsLanguage()
+    {
+        QFETCH(QString, language);
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(QStringLiteral("https://www.example.com/"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        HiveTranslatorManage::instance()->setLanguage(language);
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QTEST(tab->tip()->width(), "width");
+        QCOMPARE(tab->tip()->geometry().right(), tab->parseButton()->geometry().left() - 1);
+    }
+
+    // The short-video edition's first tab stays on its start page; later tabs go to the home web page.
+    void theShortVideoEditionStartsOnItsOwnPage()
+    {
+        useInertViews(true);
+        QVERIFY(SettingsFixture::useEdition(QStringLiteral("Ospreyal"), false));
+        const QString start = CefBridge::instance()->pageUrl(0x8000);
+        const QString home = CefBridge::instance()->pageUrl(1);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.onNewTab();
+        QVERIFY(SettingsFixture::restoreEdition());
+        QCOMPARE(page.tabUrls(), (QStringList { start, home }));
+        QVERIFY(start != home);
+        QCOMPARE(page.currentBrowser()->addressText(), QString());
+        QCOMPARE(tabAt(page, 0)->addressText(), start);
     }
 
     void theAddressLineAddsAScheme()
@@ -217,8 +270,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before + 1, 10000);
         MultiCefBrowser *opened = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(opened->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        QCOMPARE(opened->addressText(), siteUrl("/plain?tab"));
+        // The tab left behind sleeps until it is shown again.
+        QCOMPARE(tab->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+        QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
         QTest::qWait(800);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-tabs.png"));
+        page.tabContainer()->setCurrentTabWd(tab);
+        QCOMPARE(tab->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
+        QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
     }
 
     void unreachableStartPageShowsTheErrorPageAndTypedAddressesLoad()

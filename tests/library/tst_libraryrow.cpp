@@ -235,8 +235,9 @@ private slots:
         LibraryFile song;
         song.snapshot = url;
         const Row made = makeRow(m_env.add(song));
-        const QPixmap tile = child<QLabel>(made.row, "downloadedSnapshot")->pixmap(Qt::ReturnByValue);
-        QCOMPARE(tile.size(), QSize(124, 70));
+        // Read off the GUI thread, so it shows an event-loop turn later.
+        auto *snapshot = child<QLabel>(made.row, "downloadedSnapshot");
+        QTRY_COMPARE(snapshot->pixmap(Qt::ReturnByValue).size(), QSize(124, 70));
         QCOMPARE(m_server.hitCount("/cached.jpg"), 0);
     }
 

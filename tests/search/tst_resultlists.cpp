@@ -465,9 +465,10 @@ private slots:
         auto *count = child<QLabel>(&header, "playlist_video_cnt");
         QVERIFY(count->isHidden());
         QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 2, 20000);
-        // Both pictures arrived in some order: only the later request's one shows, a 100 px square at x 40.
+        // Both pictures arrived in some order: only the later request's one shows, a 100 px square at x 40. The
+        // worker sends them, so the header sees them an event-loop turn after the spy.
+        QTRY_COMPARE(cover->pixmap(Qt::ReturnByValue).size(), QSize(180, 100));
         const QImage shown = cover->pixmap(Qt::ReturnByValue).toImage();
-        QCOMPARE(shown.size(), QSize(180, 100));
         QCOMPARE(shown.pixelColor(20, 50), QColor(245, 246, 247));
         header.setCollectionInfo(true, "Counted", QString(), "12");
         QVERIFY(!count->isHidden());

@@ -95,6 +95,12 @@ private slots:
         QSignalSpy images(m_search, &Search::sUpdateImage);
         QSignalSpy paths(m_search, &Search::sUpdateImageV2);
         const QString link = url("/thumb.png");
+        // Fetched or cached, a picture is read and answered on the worker thread, never on the GUI thread.
+        QHash<int, QThread *> answeringThreads;
+        const QMetaObject::Connection watch = connect(
+            m_search, &Search::sUpdateImageV2, this,
+            [&answeringThreads](int id, const QString &) { answeringThreads.insert(id, QThread::currentThread()); },
+            Qt::DirectConnection);
 
         QCOMPARE(m_search->requestImage(link), 0);
         QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 0), kReplyMs);
@@ -104,20 +110,13 @@ private slots:
         QCOMPARE(callWithId(paths, 0, 0).at(1).toString(), StoragePath::snapshotPath(link));
         QCOMPARE(m_harness.server().hitCount("/thumb.png"), 1);
 
-        // The same URL again: answered from the cache file on the worker thread, without the engine.
-        QThread *answeringThread = nullptr;
-        const QMetaObject::Connection watch = connect(
-            m_search, &Search::sUpdateImageV2, this,
-            [&answeringThread](int id, const QString &) {
-                if (id == 1)
-                    answeringThread = QThread::currentThread();
-            },
-            Qt::DirectConnection);
+        // The same URL again: answered from the cache file, without the engine.
         QCOMPARE(m_search->requestImage(link), 1);
         QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 1), kReplyMs);
         disconnect(watch);
         QCOMPARE(callWithId(images, 1, 0).at(1).value<QImage>().size(), QSize(kImageWidth, kImageHeight));
-        QVERIFY(answeringThread && answeringThread != thread());
+        for (const int id : { 0, 1 })
+            QVERIFY(answeringThreads.value(id) && answeringThreads.value(id) != thread());
         QCOMPARE(m_harness.server().hitCount("/thumb.png"), 1);
 
         // A cache file that is no picture is fetched again over the same path.

@@ -1,0 +1,679 @@
+// The Fast Download panel with the real settings, database, download manager and engine against the demo site:
+// its states, the rows a parse reply gives, the requests a download sends, the folder change and the disk check.
+
+#include "pasteharness.h"
+#include "settingsfixture.h"
+
+#include "app/sizetext.h"
+#include "browser/cefcookiemirror.h"
+#include "browser/cefcookiesmanage.h"
+#include "browser/webparsewd.h"
+#include "data/config.h"
+#include "data/database.h"
+#include "data/pages.h"
+#include "data/storagepath.h"
+#include "dialogs/diskfulldialog.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "platform/systeminfo.h"
+#include "search/searchlistitemqualitywd.h"
+#include "testhttpserver.h"
+#include "widgets/icondropdown.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kParseMs = 60000;
+const QString kPage = QStringLiteral("https://media.example/watch?v=1");
+const QString kYoutube = QStringLiteral("https://www.youtube.com/watch?v=abc");
+
+QJsonObject audio(const QString &ext, const QString &size, const QString &quality, const QString &url,
+                  const QString &track = QString())
+{
+    return { { "ext", ext }, { "fileSize", size }, { "formatNote", quality }, { "url", url }, { "hd", false },
+             { "format_note", track } };
+}
+
+QJsonObject video(const QString &quality, const QString &url, const QString &separateAudio)
+{
+    return { { "ext", "mp4" },   { "fileSize", "41.00 MB" }, { "formatNote", quality },
+             { "url", url },     { "hd", true },             { "audio_exist", separateAudio.isEmpty() },
+             { "orgin_audio_url", separateAudio } };
+}
+
+QJsonObject subtitle(const QString &abbr, const QString &name)
+{
+    return { { "abbr", abbr }, { "showname", name }, { "url", "https://media.example/sub/" + abbr + ".vtt" } };
+}
+
+QJsonObject data(const QJsonArray &audios, const QJsonArray &videos = {}, const QJsonArray &subtitles = {},
+                 const QJsonArray &images = {})
+{
+    const QJsonObject info { { "title", "  Demo \n clip " }, { "thumbnail", "" }, { "duration", "03:25" },
+                             { "view_count", "1.2M" }, { "publishedAt", "" } };
+    return { { "info", info },       { "audios", audios }, { "videos", videos }, { "subtitles", subtitles },
+             { "images", images },   { "meta", QJsonObject { { "title", "Clip" }, { "artist", "Band" } } } };
+}
+
+QString replyText(const QJsonObject &data, const QString &source = kPage, const QString &error = "0000")
+{
+    const QJsonObject code { { "error", error }, { "source_url", source }, { "redirect_url", "" } };
+    return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson());
+}
+
+// The panel's quality rows as "FORMAT quality SIZE", in column order; the selected one marked with "*".
+QStringList rowTexts(const WebParseWd &panel)
+{
+    QStringList texts;
+    for (const SearchListItemQualityWd *row : panel.findChildren<SearchListItemQualityWd *>()) {
+        const QString shown = row->findChild<QLabel *>("formatLabel")->text() + ' ' + row->qualityText() + ' '
+            + row->findChild<QLabel *>("sizeLabel")->text();
+        texts << (row->button()->isChecked() ? '*' + shown : shown);
+    }
+    return texts;
+}
+
+SearchListItemQualityWd *row(const WebParseWd &panel, int index)
+{
+    return panel.findChildren<SearchListItemQualityWd *>().value(index);
+}
+
+IconDropdown *choice(const WebParseWd &panel, const char *name)
+{
+    return panel.findChild<IconDropdown *>(name);
+}
+
+QStringList itemTexts(const IconDropdown *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+bool blockShown(const WebParseWd &panel, const char *name)
+{
+    return !panel.findChild<QWidget *>(name)->isHidden();
+}
+
+void savePicture(QWidget *widget, const QString &name)
+{
+    widget->grab().save(QCoreApplication::applicationDirPath() + "/tst_parsepanel-" + name + ".png");
+}
+
+} // namespace
+
+class TestParsePanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    PasteHarness m_harness;
+    TestHttpServer m_server;
+    QTemporaryDir m_folders;
+    QWidget m_host;
+    QStringList m_parsed;
+    int m_nextId = 900000;
+    QList<QPair<QJsonObject, bool>> m_sent;
+    // The modal question to answer next: its class and the button (or folder) to answer with.
+    QString m_answerClass;
+    QString m_answer;
+    int m_questions = 0;
+    QTimer m_answerer;
+
+    QString downloads() const { return m_folders.filePath("Downloads") + '/'; }
+
+    std::unique_ptr<WebParseWd> newPanel()
+    {
+        auto panel = std::make_unique<WebParseWd>(&m_host);
+        panel->setGeometry(0, 0, 538, 475);
+        return panel;
+    }
+
+    // A panel whose parses go to a recorder; replies come as the engine's signal.
+    std::unique_ptr<WebParseWd> recordedPanel(const QString &page = kPage)
+    {
+        WebParseWd::setParseSender([this](const QString &url) {
+            m_parsed << url;
+            return ++m_nextId;
+        });
+        auto panel = newPanel();
+        panel->parseUrl(page);
+        return panel;
+    }
+
+    static void answer(WebParseWd &panel, const QString &text, int httpcode = 200)
+    {
+        emit Grabhiveutil::instance()->sParseUtubedlUrl(panel.awaitedParseId(), httpcode, text, 0, 0);
+    }
+
+    std::unique_ptr<WebParseWd> filledPanel(const QJsonObject &data, const QString &source = kPage,
+                                            const QString &page = kPage)
+    {
+        auto panel = recordedPanel(page);
+        answer(*panel, replyText(data, source));
+        return panel;
+    }
+
+    void answerQuestionsWith(const QString &className, const QString &answer)
+    {
+        m_answerClass = className;
+        m_answer = answer;
+    }
+
+    void answerQuestions()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (m_answerClass.isEmpty() || !widget->isVisible() || !widget->inherits(m_answerClass.toLatin1()))
+                continue;
+            ++m_questions;
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+                dialog->setDirectory(m_answer);
+                dialog->selectFile(m_answer);
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else {
+                widget->findChild<QPushButton *>(m_answer)->click();
+            }
+        }
+    }
+
+    void useFreeShare(int percent)
+    {
+        setVolumeSpaceSource([percent](const QString &) { return VolumeSpace { true, 1000, percent * 10 }; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start());
+        QVERIFY(m_folders.isValid());
+        QVERIFY(m_server.isListening());
+        m_server.route("/broken", TestHttpServer::Response::text("down", 500));
+        useFreeShare(50);
+        QDir().mkpath(downloads());
+        StoragePath::instance()->setGlobalLocation(downloads());
+        connect(&m_answerer, &QTimer::timeout, this, &TestParsePanel::answerQuestions);
+        m_answerer.start(20);
+        m_host.resize(800, 600);
+        m_host.show();
+    }
+
+    void init()
+    {
+        WebParseWd::setParseSender({});
+        WebParseWd::setDownloadSender([this](const QJsonObject &request, bool batch) { m_sent << qMakePair(request, batch); });
+        m_sent.clear();
+        m_parsed.clear();
+        m_questions = 0;
+        m_answerClass.clear();
+        Config *config = Config::instance();
+        config->setSearchSubtitleLanguage(QString());
+        config->setSearchAudioTrackLanguage(QString());
+        config->setDiskFullNeverShow(false);
+        useFreeShare(50);
+    }
+
+    void cleanupTestCase()
+    {
+        WebParseWd::setParseSender({});
+        WebParseWd::setDownloadSender({});
+        setVolumeSpaceSource({});
+    }
+
+    // The whole road: the engine parses a demo page, the chosen row downloads and is filed in the download folder.
+    void aDemoPageParsesAndItsChoiceIsDownloaded()
+    {
+        WebParseWd::setDownloadSender({});
+        auto panel = newPanel();
+        const QString page = m_harness.watchUrl("harbour-tour");
+        panel->parseUrl(page);
+        QVERIFY(panel->isVisible());
+        QVERIFY(blockShown(*panel, "loadingBlock"));
+        savePicture(panel.get(), "loading");
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Harbour Tour"));
+        const QStringList rows = rowTexts(*panel);
+        QVERIFY2(rows.filter(" p ").isEmpty() && rows.size() >= 2, qPrintable(rows.join(" | ")));
+        // The page's poster arrives on the 160 x 90 canvas.
+        auto *snapshot = panel->findChild<QLabel *>("searchItemSnapshot");
+        QTRY_COMPARE_WITH_TIMEOUT(snapshot->pixmap(Qt::ReturnByValue).size(), QSize(160, 90), 20000);
+        savePicture(panel.get(), "ready");
+
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        SearchListItemQualityWd *audioRow = row(*panel, 0);
+        QCOMPARE(audioRow->kind(), int(SearchListItemQualityWd::Audio));
+        audioRow->button()->setChecked(true);
+        QSignalSpy hidden(panel.get(), &WebParseWd::sHideWd);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QCOMPARE(hidden.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kParseMs);
+        const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+        QVERIFY2(item->filePath.startsWith(downloads()), qPrintable(item->filePath));
+        QVERIFY(QFileInfo(item->filePath).size() > 0);
+        QCOMPARE(item->sourceUrl, page);
+        QVERIFY(Database::instance()->libraryItemById(item->fileId));
+    }
+
+    void audioRowsFollowTheReply_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("rows");
+        const QJsonArray formats { audio("m4a", "3.20 MB", "128k", "https://cdn.example/a1"),
+                                   audio("webm", "4.00 MB", "160k", "https://cdn.example/a2"),
+                                   audio("m4a", "1.60 MB", "64k", "https://cdn.example/a3"),
+                                   audio("opus", "2.00 MB", "70k", "https://cdn.example/a4") };
+        const QStringList plain { "*M4A 128k 3.20 MB", "WEBM 160k 4.00 MB", "OPUS 70k 2.00 MB" };
+        const QString wav = "WAV 1411k " + parseSizeText("3.20 MB", 4).toUpper();
+        QTest::newRow("only the first m4a") << data(formats) << kPage << plain;
+        QTest::newRow("lossless source") << data(formats) << kYoutube << plain + QStringList { wav };
+        QTest::newRow("lossless music source")
+            << data(formats) << "https://soundcloud.com/band/song" << plain + QStringList { wav };
+        QTest::newRow("look-alike host") << data(formats) << "https://youtube.com.example.net/w" << plain;
+        QTest::newRow("images only") << data({}, {}, {}, { QJsonObject { { "url", "https://cdn.example/p.jpg" } } })
+                                     << kPage << QStringList { "*MP3 320k --", "MP3 128k --" };
+        QTest::newRow("video only")
+            << data({}, { video("1080p", "https://cdn.example/v1", ""), video("360p", "https://cdn.example/v2", "") })
+            << kPage << QStringList { "*MP3 320k --", "MP3 128k --", "MP4 1080p 41.00 MB", "MP4 360p 41.00 MB" };
+    }
+
+    void audioRowsFollowTheReply()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(QString, source);
+        auto panel = filledPanel(reply, source);
+        QVERIFY(blockShown(*panel, "detailBlock"));
+        QTEST(rowTexts(*panel), "rows");
+        QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Demo clip"));
+        QCOMPARE(panel->findChild<QLabel *>("searchViewsLabel")->text(), QStringLiteral("1.2M views"));
+    }
+
+    void emptyRepliesFail_data()
+    {
+        QTest::addColumn<int>("httpcode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("status 500") << 500 << QString();
+        QTest::newRow("not JSON") << 200 << QStringLiteral("<html>");
+        QTest::newRow("error code") << 200 << replyText(data({ audio("m4a", "1 MB", "128k", "x") }), kPage, "3008");
+        QTest::newRow("nothing offered") << 200 << replyText(data({}));
+    }
+
+    void emptyRepliesFail()
+    {
+        QFETCH(int, httpcode);
+        QFETCH(QString, text);
+        auto panel = recordedPanel();
+        answer(*panel, text, httpcode);
+        QVERIFY(blockShown(*panel, "retryBlock"));
+        QVERIFY(!blockShown(*panel, "loadingBlock"));
+        QVERIFY(!blockShown(*panel, "detailBlock"));
+    }
+
+    void aParseThatCannotStartFails()
+    {
+        WebParseWd::setParseSender([](const QString &) { return -1; });
+        auto panel = newPanel();
+        panel->parseUrl(kPage);
+        QVERIFY(blockShown(*panel, "retryBlock"));
+        QVERIFY(!blockShown(*panel, "loadingBlock"));
+    }
+
+    void audioTrackChoice_data()
+    {
+        QTest::addColumn<QStringList>("tracks");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("original over German") << QStringList { "German", "English (original)" } << QString()
+                                              << QStringList { "German", "English (original)" } << "English (original)";
+        QTest::newRow("no original") << QStringList { "English", "German" } << QString()
+                                     << QStringList { "Original Audio", "English", "German" } << "Original Audio";
+        QTest::newRow("saved language") << QStringList { "English (original)", "German" } << "german"
+                                        << QStringList { "English (original)", "German" } << "German";
+        // The saved track first in the list stays chosen once the placeholder item goes.
+        QTest::newRow("saved language first") << QStringList { "German", "English (original)" } << "German"
+                                              << QStringList { "German", "English (original)" } << "German";
+        QTest::newRow("single track") << QStringList { QString(), QString() } << "German" << QStringList()
+                                      << QString();
+    }
+
+    void audioTrackChoice()
+    {
+        QFETCH(QStringList, tracks);
+        QFETCH(QString, saved);
+        QFETCH(QStringList, items);
+        Config::instance()->setSearchAudioTrackLanguage(saved);
+        QJsonArray formats;
+        for (int i = 0; i < tracks.size(); ++i)
+            formats << audio("m4a", "1 MB", "128k", QStringLiteral("https://cdn.example/t%1").arg(i), tracks.at(i));
+        auto panel = filledPanel(data(formats));
+        IconDropdown *box = choice(*panel, "audioTrackCom");
+        const QStringList shown = itemTexts(box);
+        if (items.isEmpty()) {
+            QVERIFY(!blockShown(*panel, "audioTrackWd"));
+            return;
+        }
+        QCOMPARE(shown, items);
+        QTEST(box->currentText(), "current");
+        QVERIFY(blockShown(*panel, "audioTrackWd"));
+    }
+
+    void subtitleChoice_data()
+    {
+        QTest::addColumn<QJsonArray>("subtitles");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("current");
+        const QJsonArray three { subtitle("de", "Deutsch"), subtitle("en", "English"), subtitle("fr", "French") };
+        const QStringList order { "None", "English", "Deutsch", "French" };
+        QTest::newRow("saved None") << three << "None" << order << "None";
+        QTest::newRow("saved abbr in another case") << three << "DE" << order << "Deutsch";
+        QTest::newRow("unknown saved: en") << three << "xx" << order << "English";
+        QTest::newRow("nothing saved: en") << three << QString() << order << "English";
+        QTest::newRow("no en: the first") << QJsonArray { subtitle("ja", "Japanese"), subtitle("pl", "Polish") } << "xx"
+                                          << QStringList { "None", "Japanese", "Polish" } << "Japanese";
+    }
+
+    void subtitleChoice()
+    {
+        QFETCH(QJsonArray, subtitles);
+        QFETCH(QString, saved);
+        QFETCH(QStringList, items);
+        Config::instance()->setSearchSubtitleLanguage(saved);
+        auto panel = filledPanel(data({ audio("m4a", "1 MB", "128k", "a") }, {}, subtitles));
+        IconDropdown *box = choice(*panel, "subtitlesCombo");
+        const QStringList shown = itemTexts(box);
+        QCOMPARE(shown, items);
+        QTEST(box->currentText(), "current");
+        QVERIFY(blockShown(*panel, "subtitleLab"));
+
+        // The next page has none: the row goes, the old choices with it.
+        panel->parseUrl(kPage + "&next");
+        answer(*panel, replyText(data({ audio("m4a", "1 MB", "128k", "a") })));
+        QCOMPARE(box->count(), 0);
+        QVERIFY(!blockShown(*panel, "subtitleLab"));
+        QVERIFY(!blockShown(*panel, "subtitlesCombo"));
+    }
+
+    void editionsChooseTheColumnOrder_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("useMP4");
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<QStringList>("rows");
+        const QJsonObject both = data({ audio("m4a", "1 MB", "128k", "a") }, { video("720p", "v", "") });
+        QTest::newRow("Reelpath") << "Reelpath" << false << both << QStringList { "*MP4 720p 41.00 MB", "M4A 128k 1 MB" };
+        QTest::newRow("Larkwen") << "Larkwen" << false << both << QStringList { "*MP4 720p 41.00 MB", "M4A 128k 1 MB" };
+        QTest::newRow("Tunebrook") << "Tunebrook" << false << both << QStringList { "*M4A 128k 1 MB", "MP4 720p 41.00 MB" };
+        QTest::newRow("MP4 edition without videos")
+            << "Tunebrook" << true << data({ audio("m4a", "1 MB", "128k", "a"), audio("opus", "2 MB", "70k", "b") })
+            << QStringList { "M4A 128k 1 MB", "*OPUS 70k 2 MB" };
+    }
+
+    void editionsChooseTheColumnOrder()
+    {
+        QFETCH(QString, edition);
+        QFETCH(bool, useMP4);
+        QFETCH(QJsonObject, reply);
+        QVERIFY(SettingsFixture::useEdition(edition, useMP4));
+        auto panel = filledPanel(reply);
+        const QStringList rows = rowTexts(*panel);
+        QVERIFY(SettingsFixture::restoreEdition());
+        QTEST(rows, "rows");
+    }
+
+    void parsedDownloadRequests_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<int>("rowIndex");
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QJsonObject>("info");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("event");
+        const QJsonObject single = data({ audio("m4a", "3.20 MB", "128k", "https://cdn.example/a1"),
+                                          audio("webm", "4.00 MB", "160k", "https://cdn.example/a2") },
+                                        { video("1080p", "https://cdn.example/v1", "https://cdn.example/a1") });
+        const QJsonObject tracks = data({ audio("m4a", "3.20 MB", "128k", "https://cdn.example/en", "English"),
+                                          audio("m4a", "3.00 MB", "128k", "https://cdn.example/de", "German") });
+        const QJsonObject meta { { "title", "Clip" }, { "artist", "Band" } };
+        auto link = [](const QString &url, int quality) { return QJsonObject { { "link", url }, { "quality", quality } }; };
+        QTest::newRow("original track") << single << 0 << "Original Audio"
+                                        << QJsonObject { { "audio", link("https://cdn.example/a1", 128) }, { "bit", 1 }, { "meta", meta } }
+                                        << "m4a" << "dl_original_audio";
+        QTest::newRow("other track") << tracks << 0 << "German"
+                                     << QJsonObject { { "audio", link("https://cdn.example/de", 128) }, { "bit", 1 }, { "meta", meta } }
+                                     << "m4a" << "dl_other_audio";
+        QTest::newRow("webm audio as mp3") << single << 1 << "Original Audio"
+                                           << QJsonObject { { "audio", link("https://cdn.example/a2", 160) }, { "bit", 1 }, { "meta", meta } }
+                                           << "mp3" << "dl_original_audio";
+        QTest::newRow("video with separate audio")
+            << single << 3 << "Original Audio"
+            << QJsonObject { { "video", link("https://cdn.example/v1", 1080) }, { "audio", link("https://cdn.example/a1", 0) },
+                             { "bit", 2 }, { "meta", meta } }
+            << "mp4" << "dl_original_audio";
+        QTest::newRow("WAV") << single << 2 << "Original Audio"
+                             << QJsonObject { { "audio", link("https://cdn.example/a1", 1411) }, { "bit", 1 }, { "meta", meta } }
+                             << "m4a" << "dl_original_audio";
+    }
+
+    void parsedDownloadRequests()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(int, rowIndex);
+        QFETCH(QString, track);
+        QFETCH(QString, event);
+        auto panel = filledPanel(reply, kYoutube);
+        row(*panel, rowIndex)->button()->setChecked(true);
+        IconDropdown *tracks = choice(*panel, "audioTrackCom");
+        tracks->setCurrentIndex(tracks->findText(track));
+        const int before = m_harness.analyticsHits(event.toUtf8());
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QCOMPARE(m_sent.size(), 1);
+        QVERIFY(!m_sent.first().second);
+        QFETCH(QString, ext);
+        QFETCH(QJsonObject, info);
+        QJsonObject sent = m_sent.first().first;
+        QCOMPARE(sent.take("ext").toString(), ext);
+        QCOMPARE(sent.take("downloadInfo").toObject(), info);
+        const QJsonObject rest { { "name", "Demo clip" },  { "duration", "03:25" },   { "saveLocation", "" },
+                                 { "totalSize", 0 },        { "subtitles", "" },       { "downloadUrl", kPage },
+                                 { "thumbnail", "" } };
+        QCOMPARE(sent, rest);
+        QCOMPARE(Config::instance()->searchAudioTrackLanguage(), track);
+        QCOMPARE(Config::instance()->searchSubtitleLanguage(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_harness.analyticsHits(event.toUtf8()), before + 1, 5000);
+    }
+
+    void aPageWithoutAudioDownloadsAsMp3_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("rowIndex");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("favicon");
+        QTest::newRow("320k") << "https://media.example/clips/7?x=1" << 0 << "320" << "https://media.example/favicon.ico";
+        QTest::newRow("128k") << "https://media.example/clips/7" << 1 << "128" << "https://media.example/favicon.ico";
+        QTest::newRow("bare host") << "https://media.ex" << 0 << "320" << QString();
+    }
+
+    void aPageWithoutAudioDownloadsAsMp3()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, rowIndex);
+        Config::instance()->setSearchAudioTrackLanguage("kept");
+        auto panel = filledPanel(data({}, {}, {}, { QJsonObject { { "url", "p.jpg" } } }), kPage, page);
+        row(*panel, rowIndex)->button()->setChecked(true);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QCOMPARE(m_sent.size(), 1);
+        QVERIFY(m_sent.first().second);
+        const QJsonArray items = m_sent.first().first.value("url").toArray();
+        QCOMPARE(items.size(), 1);
+        QJsonObject expected { { "checkedTitle", "Demo clip" },     { "checkedUrl", page },
+                               { "checkedType", "music" },          { "checkedExt", "mp3" },
+                               { "needChangeLocation", false },     { "checkedLocation", "" },
+                               { "checkedNeedSubtitles", false },   { "checkedDuration", "03:25" },
+                               { "checkedThumbnail", "" },          { "subtitleLanguage", Config::instance()->subtitleLanguage() } };
+        QFETCH(QString, quality);
+        QFETCH(QString, favicon);
+        expected.insert("checkedQuality", quality);
+        expected.insert("checkedFavicon", favicon);
+        QCOMPARE(items.first().toObject(), expected);
+        QCOMPARE(Config::instance()->searchAudioTrackLanguage(), QStringLiteral("kept"));
+    }
+
+    void aFolderChangeToTheCurrentLocationNamesNoFolder()
+    {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        auto panel = filledPanel(data({}, {}, {}, { QJsonObject { { "url", "p.jpg" } } }));
+        answerQuestionsWith("QFileDialog", other.path());
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemChangeBtn"), Qt::LeftButton);
+        QCOMPARE(m_questions, 1);
+        QCOMPARE(StoragePath::instance()->currentLocation(false), other.path() + '/');
+        QVERIFY(panel->findChild<QLabel *>("searchItemPathLabel")->text().endsWith(QFileInfo(other.path()).fileName() + '/'));
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        const QJsonObject item = m_sent.first().first.value("url").toArray().first().toObject();
+        QCOMPARE(item.value("needChangeLocation").toBool(), false);
+        QCOMPARE(item.value("checkedLocation").toString(), QString());
+        StoragePath::instance()->setGlobalLocation(downloads());
+    }
+
+    void aNearlyFullDiskAsksOnce_data()
+    {
+        QTest::addColumn<int>("freePercent");
+        QTest::addColumn<bool>("neverShow");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("roomy") << 10 << false << "noBtn" << 0 << 1;
+        QTest::newRow("nearly full, go ahead") << 9 << false << "noBtn" << 1 << 1;
+        QTest::newRow("nearly full, to the settings") << 9 << false << "okBtn" << 1 << 0;
+        QTest::newRow("never shown again") << 9 << true << "okBtn" << 0 << 1;
+    }
+
+    void aNearlyFullDiskAsksOnce()
+    {
+        QFETCH(int, freePercent);
+        QFETCH(bool, neverShow);
+        QFETCH(QString, button);
+        useFreeShare(freePercent);
+        Config::instance()->setDiskFullNeverShow(neverShow);
+        auto panel = filledPanel(data({ audio("m4a", "1 MB", "128k", "a") }));
+        answerQuestionsWith("DiskFullDialog", button);
+        QSignalSpy settings(Pages::instance(), &Pages::sShowSettingPage);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QTEST(m_questions, "questions");
+        QTEST(int(m_sent.size()), "sent");
+        QCOMPARE(settings.size(), m_sent.isEmpty() ? 1 : 0);
+    }
+
+    // The engine's road for the panel's states: the same page is not parsed again until its reply has aged;
+    // other ids change nothing; a failed page offers Retry, which parses again under a new id.
+    void theSamePageIsParsedAgainOnlyOnceItsReplyAged()
+    {
+        auto panel = newPanel();
+        const QString page = m_harness.watchUrl("river-song");
+        panel->parseUrl(page);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        const int first = panel->awaitedParseId();
+        const QStringList rows = rowTexts(*panel);
+
+        panel->hide();
+        panel->parseUrl(page);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(panel->awaitedParseId(), first);
+        emit Grabhiveutil::instance()->sParseUtubedlUrl(first + 1000, 500, QString(), 0, 0);
+        QVERIFY(blockShown(*panel, "detailBlock"));
+        QCOMPARE(rowTexts(*panel), rows);
+
+        panel->setReplyAgeLimit(0);
+        QTest::qWait(5);
+        panel->parseUrl(page);
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->awaitedParseId() != first);
+        QVERIFY(blockShown(*panel, "loadingBlock"));
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QCOMPARE(rowTexts(*panel), rows);
+    }
+
+    void aFailedPageOffersRetry()
+    {
+        auto panel = newPanel();
+        const QString page = m_server.baseUrl() + "/broken";
+        panel->parseUrl(page);
+        const int first = panel->awaitedParseId();
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kParseMs);
+        QCOMPARE(panel->findChild<QLabel *>("label_8")->text(), QStringLiteral("Parsing failed"));
+        savePicture(panel.get(), "failed");
+        const int hits = m_server.hitCount("/broken");
+        panel->parseUrl(page);
+        QVERIFY(blockShown(*panel, "retryBlock"));
+
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemRetryBtn"), Qt::LeftButton);
+        QVERIFY(panel->awaitedParseId() != first);
+        QVERIFY(blockShown(*panel, "loadingBlock"));
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kParseMs);
+        QVERIFY(m_server.hitCount("/broken") > hits);
+    }
+
+    // A members-only page: the panel waits for the sign-in, offers Retry meanwhile, and fills itself from the
+    // parse the sign-in hand-over sends again.
+    void aSignInHandOverFillsThePanel()
+    {
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy logins(cookies, &CefCookiesManage::toWebLogin);
+        QSignalSpy handOvers(cookies, &CefCookiesManage::toGrabHiveOpearate);
+        auto panel = newPanel();
+        const QString page = m_harness.watchUrl("members-mix");
+        panel->parseUrl(page);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kParseMs);
+        QCOMPARE(logins.size(), 1);
+        QVERIFY(blockShown(*panel, "loadingBlock"));
+        QVERIFY(blockShown(*panel, "signInWd"));
+        savePicture(panel.get(), "signin");
+
+        // Retry leaves the wait: a new parse, which the site refuses again.
+        const int waited = panel->awaitedParseId();
+        QTest::mouseClick(panel->findChild<QPushButton *>("signInRetryBtn"), Qt::LeftButton);
+        QVERIFY(!panel->waitsForSignIn());
+        QVERIFY(!blockShown(*panel, "signInWd"));
+        QVERIFY(panel->awaitedParseId() != waited);
+        emit Grabhiveutil::instance()->sResetParseCallbackIdChange(waited + 5000, waited);
+        QVERIFY(panel->awaitedParseId() != waited + 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kParseMs);
+        const int oldId = panel->awaitedParseId();
+
+        QNetworkCookie signedIn("demo_session", "signed-in");
+        signedIn.setDomain("127.0.0.1");
+        signedIn.setPath("/");
+        CefCookieMirror::instance()->insert(signedIn);
+        cookies->onDownloadComplete(m_harness.site().baseUrl() + "/signin");
+        QTRY_VERIFY_WITH_TIMEOUT(!handOvers.isEmpty(), 10000);
+        const QList<QVariant> handOver = handOvers.last();
+        QCOMPARE(handOver.at(2).value<CefCookiesManage::GrabhiveOperate>(), CefCookiesManage::OpParseBrowsePage);
+        QCOMPARE(handOver.at(3).toString(), QStringLiteral("0;0"));
+        QCOMPARE(handOver.at(4).toInt(), oldId);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QVERIFY(panel->awaitedParseId() != oldId);
+        QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Members Mix"));
+        CefCookieMirror::instance()->clear();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestParsePanel test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_parsepanel.moc"
