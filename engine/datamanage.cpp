@@ -255,7 +255,7 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
     }
     {
         QMutexLocker locker(&m_finishedMutex);
-        m_finishedItems = finished;
+        setFinishedItemsLocked(finished);
     }
     emit sAllLibraryData(vec);
 }
@@ -1017,9 +1017,10 @@ bool DataManage::isDownloaded(const QString &pageLink, const QString &format)
 {
     const int kind = kindOfFormat(format);
     QMutexLocker locker(&m_finishedMutex);
-    for (const LibraryItemPtr &item : qAsConst(m_finishedItems)) {
-        if (!item->isDownloading() && stripDownloadParams(item->sourceUrl) == pageLink
-            && kindOfFormat(item->format) == kind)
+    for (auto it = m_finishedByLink.constFind(pageLink); it != m_finishedByLink.constEnd() && it.key() == pageLink;
+         ++it) {
+        const LibraryItemPtr item = m_finishedItems.value(it.value());
+        if (item && !item->isDownloading() && kindOfFormat(item->format) == kind)
             return true;
     }
     return false;
@@ -1060,8 +1061,10 @@ bool DataManage::hasActiveTasks()
 void DataManage::addDownloadedItem(const LibraryItemPtr &item)
 {
     QMutexLocker locker(&m_finishedMutex);
-    if (!m_finishedItems.contains(item->fileId))
+    if (!m_finishedItems.contains(item->fileId)) {
         m_finishedItems.insert(item->fileId, item);
+        m_finishedByLink.insert(stripDownloadParams(item->sourceUrl), item->fileId);
+    }
 }
 
 void DataManage::removeDownloadedItem(const LibraryItemPtr &item)
@@ -1072,7 +1075,17 @@ void DataManage::removeDownloadedItem(const LibraryItemPtr &item)
 void DataManage::removeDownloadedItemById(int fileId)
 {
     QMutexLocker locker(&m_finishedMutex);
-    m_finishedItems.remove(fileId);
+    const LibraryItemPtr item = m_finishedItems.take(fileId);
+    if (item)
+        m_finishedByLink.remove(stripDownloadParams(item->sourceUrl), fileId);
+}
+
+void DataManage::setFinishedItemsLocked(const QMap<int, LibraryItemPtr> &finished)
+{
+    m_finishedItems = finished;
+    m_finishedByLink.clear();
+    for (const LibraryItemPtr &item : finished)
+        m_finishedByLink.insert(stripDownloadParams(item->sourceUrl), item->fileId);
 }
 
 QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
@@ -1084,7 +1097,7 @@ QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
                 finished.insert(item->fileId, item);
         }
         QMutexLocker locker(&m_finishedMutex);
-        m_finishedItems = finished;
+        setFinishedItemsLocked(finished);
     }
     QMutexLocker locker(&m_finishedMutex);
     return m_finishedItems;

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QMultiHash>
 #include <QMutex>
 #include <QObject>
 #include <QPoint>
@@ -216,6 +217,8 @@ private:
     // Leaves the current request: its items not handed over are dropped (and their rows removed on Delete All).
     void leaveBatch(const char *exitName);
     void discardItems(const QList<LibraryItemPtr> &items);
+    // Callers hold m_finishedMutex.
+    void setFinishedItemsLocked(const QMap<int, LibraryItemPtr> &finished);
 
     // One lock for the three item maps; each of the other maps has its own. None is held while calling out.
     QMutex m_mapMutex;
@@ -226,6 +229,8 @@ private:
     QMap<int, int> m_companionTaskIds;
     QMutex m_finishedMutex;
     QMap<int, LibraryItemPtr> m_finishedItems;
+    // The finished items' file ids by page link, so a downloaded check reads a few items, not the library.
+    QMultiHash<QString, int> m_finishedByLink;
 
     // GUI thread only: items whose file is being filed, removals that wait for it, items whose filing failed,
     // and picture downloads with the name reserved for them.

@@ -114,14 +114,14 @@ nlohmann::json SearchReplyBuilder::item(const nlohmann::json &entry, int bit, bo
     return result;
 }
 
-nlohmann::json SearchReplyBuilder::archiveItem(const nlohmann::json &doc)
+nlohmann::json SearchReplyBuilder::archiveItem(const nlohmann::json &doc, const std::string &pictureBase)
 {
     const std::string id = field(doc, "identifier");
     const std::string type = field(doc, "mediatype");
     const int bit = type == "audio" || type == "etree" ? 1 : type == "image" ? 4 : 2;
     nlohmann::json result = baseItem(id, "https://archive.org/details/" + id, field(doc, "title"), bit);
     std::string date = field(doc, "date");
-    result.update({ { "thumbnail", "https://archive.org/services/img/" + id },
+    result.update({ { "thumbnail", (pictureBase.empty() ? "https://archive.org" : pictureBase) + "/services/img/" + id },
                     { "publishedAt", date.substr(0, 10) },
                     { "viewCount", field(doc, "downloads") },
                     { "creator",
@@ -182,6 +182,10 @@ nlohmann::json SearchReplyBuilder::singleLink(const nlohmann::json &entry, const
                             { "is_video_exists", true },
                             { "fit", nlohmann::json::array() },
                             { "info", info } };
+    // The program hands this reply to the link's row as its format reply, so it carries the formats too.
+    const nlohmann::json parsed = ParseReplyBuilder::success(entry, MediaFormats(entry), link).at("data");
+    for (const char *key : { "audios", "videos", "images", "subtitles", "meta" })
+        data[key] = parsed.at(key);
     return { { "code", emptyCode(link) }, { "data", data } };
 }
 

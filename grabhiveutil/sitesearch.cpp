@@ -148,7 +148,7 @@ RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, con
     nlohmann::json items = nlohmann::json::array();
     for (const nlohmann::json &row : rows)
         if (row.is_object())
-            items.push_back(archive ? SearchReplyBuilder::archiveItem(row) : SearchReplyBuilder::jamendoItem(row));
+            items.push_back(archive ? SearchReplyBuilder::archiveItem(row, apiBase()) : SearchReplyBuilder::jamendoItem(row));
     const bool hasNext = static_cast<long long>(query.page) * kPageSize < found;
     return RequestReply { 200,
                           SearchReplyBuilder::page(items, hasNext, query.next, query.clean, nlohmann::json()).dump() };

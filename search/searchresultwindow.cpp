@@ -5,6 +5,8 @@
 #include "searchlistnextwd.h"
 #include "searchresultlist.h"
 
+#include "data/config.h"
+#include "engine/datamanage.h"
 #include "engine/search.h"
 #include "widgets/downloadbaselistwidget.h"
 
@@ -82,39 +84,68 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
     else
         widget->insertItem(0, item);
     auto *row = new SearchListItemWd(m_siteType, item, data, widget);
-    row->setUuid(uuid);
-    row->setGroup(m_group);
+    connect(this, &SearchResultWindow::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
+    connect(this, &SearchResultWindow::sBatchState, row, &BaseSearchItemObject::onBatchState);
+    connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchResultWindow::onItemCheckStateChanged);
     const bool isShort = result.contains(QStringLiteral("is_short")) ? result.value(QStringLiteral("is_short")).toBool()
                                                                      : result.value(QStringLiteral("isShort")).toBool();
-    row->setTitle(result.value(QStringLiteral("title")).toString().simplified());
-    row->setUrl(result.value(QStringLiteral("url")).toString());
-    row->setPlayerUrl(result.value(QStringLiteral("player")).toString());
-    row->setDuration(result.value(QStringLiteral("duration")).toString(), isShort);
-    row->setInfoLine(infoLine(result));
-    row->setKind(result.value(QStringLiteral("bit")).toInt());
-    row->setRowNumber(result.value(QStringLiteral("row")).toInt());
-    if (data) {
-        row->setParsed(data->isParsed());
-        row->setChecked(data->isChecked());
-        row->setDownloadedMark(data->isDownloaded());
+    const QString url = result.value(QStringLiteral("url")).toString();
+    if (result.value(QStringLiteral("isParsed")).toBool()) {
+        row->setParsed(true);
+        row->setFormatNote(result.value(QStringLiteral("formatNote")).toString());
+        row->setFileSize(result.value(QStringLiteral("fileSize")).toString());
+        row->setExt(result.value(QStringLiteral("ext")).toString());
+        const int bit = result.value(QStringLiteral("bit")).toInt();
+        const QJsonObject info = result.value(QStringLiteral("download_info")).toObject();
+        if (bit == 4 || bit == 2)
+            row->setDownloadFormats(info.value(bit == 4 ? QStringLiteral("images") : QStringLiteral("videos")).toArray());
     }
+    const QString format = m_markFormat ? m_markFormat() : Config::instance()->downloadFormat();
+    if (DataManage::instance()->isDownloaded(url, format))
+        row->setDownloadedMark(true);
+    row->setRowNumber(result.value(QStringLiteral("row")).toInt());
+    row->setTitle(result.value(QStringLiteral("title")).toString().simplified());
+    row->setInfoLine(infoLine(result));
+    row->setUrl(url);
+    row->setDuration(result.value(QStringLiteral("duration")).toString(), isShort);
+    row->setUuid(uuid);
     row->setThumbnail(result.value(QStringLiteral("thumbnail")).toString());
+    row->setPlayerUrl(result.value(QStringLiteral("player")).toString());
+    row->setFormat(result.value(QStringLiteral("format")).toString());
+    row->setKind(result.value(QStringLiteral("bit")).toInt());
     row->setBatchState(m_batch);
-    connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchResultWindow::onItemCheckStateChanged);
-    connect(this, &SearchResultWindow::sBatchState, row, &BaseSearchItemObject::onBatchState);
+    if (data) {
+        // A result keeps following the select-all button until its own check box is first set; from then on
+        // its own state wins, so a box the user cleared stays cleared when the row is built again.
+        const bool followAll = data->followsSelectAll() && m_allButton;
+        row->setChecked(followAll ? m_allButton->isChecked() : data->isChecked());
+    }
+    row->setGroup(m_group);
     widget->setItemWidget(item, row);
     return item;
+}
+
+QListWidgetItem *SearchResultWindow::addRow(const QJsonObject &result, bool append)
+{
+    if (m_list->isGrid() && m_gridRowFactory)
+        return m_gridRowFactory(result, append);
+    return addListRow(result, append);
 }
 
 void SearchResultWindow::fillWindow()
 {
     const int rows = m_list->listWidget()->count();
+    // A window already one row over its size moves on instead of growing.
+    if (rows > kWindowRows) {
+        slide(true);
+        return;
+    }
     const int add = rows < kWindowRows ? qMin(kWindowRows - rows, m_list->pendingAfterLastRow()) : 1;
     for (int i = 0; i < add; ++i) {
         const QJsonObject next = m_list->neighbourItemJson(true);
         if (next.isEmpty())
             break;
-        addListRow(next, true);
+        addRow(next, true);
     }
 }
 
@@ -126,7 +157,7 @@ void SearchResultWindow::slide(bool down)
         return;
     if (widget->count() + 1 > kWindowRows)
         m_list->removeEndRow(!down);
-    QListWidgetItem *item = addListRow(neighbour, down);
+    QListWidgetItem *item = addRow(neighbour, down);
     widget->scrollToItem(item, down ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtBottom);
 }
 
@@ -139,7 +170,7 @@ void SearchResultWindow::onListWidgetScrollBarMax()
         return;
     }
     const bool noMore = m_footer && m_footer->isNoMore();
-    if (!Search::instance()->isAutoLoading() && !noMore && !m_loadingMore)
+    if (!m_autoLoading && !noMore && !m_loadingMore)
         onNextPage();
 }
 
@@ -159,8 +190,7 @@ void SearchResultWindow::onListWidgetValueChange(int value)
 
 void SearchResultWindow::onNextPage()
 {
-    Search *search = Search::instance();
-    if (!m_list || search->isAutoLoading())
+    if (!m_list || m_autoLoading)
         return;
     const QString next = m_list->nextPageUrl();
     if (next.isEmpty()) {
@@ -177,7 +207,7 @@ void SearchResultWindow::onNextPage()
         m_footer->showLoading();
     }
     const bool fromFilter = m_isFilterActive && m_isFilterActive();
-    search->searchUrl(next, true, m_keywordSearch, fromFilter, m_siteType, m_list->key(), false);
+    Search::instance()->searchUrl(next, true, m_keywordSearch, fromFilter, m_siteType, m_list->key(), false);
     m_loadingMore = true;
 }
 

@@ -27,6 +27,7 @@ public:
 
     explicit SearchResultWindow(int siteType, QObject *parent = nullptr);
 
+    void setSiteType(int siteType) { m_siteType = siteType; }
     void setList(SearchResultList *list);
     SearchResultList *list() const { return m_list; }
     void setFooter(SearchListNextWd *footer);
@@ -38,6 +39,15 @@ public:
     void setFilterActive(std::function<bool()> isFilterActive) { m_isFilterActive = std::move(isFilterActive); }
     // Bulk selection of every row, present and later ones.
     void setBatchState(bool batch);
+    // While the page collects a whole list itself, reaching the end asks for nothing.
+    void setAutoLoading(bool autoLoading) { m_autoLoading = autoLoading; }
+    // The format whose downloaded mark new rows show; the one-click format when unset.
+    void setMarkFormat(std::function<QString()> markFormat) { m_markFormat = std::move(markFormat); }
+    // Builds the tile of a result in a grid buffer; without one, grid buffers get list rows too.
+    void setGridRowFactory(std::function<QListWidgetItem *(const QJsonObject &, bool)> factory)
+    {
+        m_gridRowFactory = std::move(factory);
+    }
     bool isLoadingMore() const { return m_loadingMore; }
     void setLoadingMore(bool loading) { m_loadingMore = loading; }
 
@@ -50,6 +60,7 @@ public:
 signals:
     void sItemCheckStateChanged(bool ischeck);
     void sBatchState(bool isBatchState);
+    void sUpdateRepeatDownState(QString format);
 
 public slots:
     void onListWidgetScrollBarMax();
@@ -60,6 +71,7 @@ public slots:
     void onItemCheckStateChanged(bool ischeck);
 
 private:
+    QListWidgetItem *addRow(const QJsonObject &result, bool append);
     void slide(bool down);
 
     int m_siteType = 0;
@@ -72,5 +84,8 @@ private:
     bool m_keywordSearch = true;
     bool m_loadingMore = false;
     bool m_batch = false;
+    bool m_autoLoading = false;
     std::function<bool()> m_isFilterActive;
+    std::function<QString()> m_markFormat;
+    std::function<QListWidgetItem *(const QJsonObject &, bool)> m_gridRowFactory;
 };

@@ -457,6 +457,10 @@ private slots:
         const QJsonObject data = reply.value("data").toObject();
         QCOMPARE(data.value("items").toArray().size(), 0);
         QCOMPARE(data.value("info").toObject().value("title").toString().left(8), QString("One clip"));
+        // The row of a single link takes this reply as its format reply.
+        QVERIFY(!data.value("videos").toArray().isEmpty());
+        for (const char *key : { "audios", "images", "subtitles", "meta" })
+            QVERIFY2(data.contains(key), key);
     }
 
     void archiveSearchFromItsApi()

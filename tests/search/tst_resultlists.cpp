@@ -109,6 +109,8 @@ private:
         page.window->setNoMoreLabel(page.noMore);
         page.all = new QPushButton(page.widget.get());
         page.all->setCheckable(true);
+        // As on the page's form: results arrive checked while the button is.
+        page.all->setChecked(true);
         page.count = new QLabel(page.widget.get());
         page.count->move(40, 0);
         page.window->setSelectAll(page.all, page.count);

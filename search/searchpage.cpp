@@ -1,0 +1,878 @@
+#include "searchpage.h"
+
+#include "ui_searchpage.h"
+
+#include "basesearchitemobject.h"
+#include "filterlist.h"
+#include "filterwd.h"
+#include "listitemprivatedata.h"
+#include "searchlistitemwd.h"
+#include "searchloadingwd.h"
+#include "searchresultlist.h"
+#include "searchresultwindow.h"
+
+#include "app/appinfo.h"
+#include "app/ganalytics.h"
+#include "app/linkextraction.h"
+#include "app/mediakinds.h"
+#include "app/productconfig.h"
+#include "app/searchsources.h"
+#include "browser/cefbridge.h"
+#include "data/config.h"
+#include "dialogs/howtodownloadforsearch.h"
+#include "engine/datamanage.h"
+#include "engine/search.h"
+#include "settings/settingdialog.h"
+#include "widgets/downloadbaselistwidget.h"
+#include "widgets/stdloading.h"
+
+#include <QEvent>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+int s_resultUuid = 1;
+int s_singleUrlUuid = -2;
+// Set while a page's own type switch starts a keyword search: that is no new search of the user's.
+bool s_typeSwitchSearch = false;
+
+const QString kPlaylist = QStringLiteral("playlist");
+const QString kHashtag = QStringLiteral("tiktok_tag");
+constexpr int kCap = 1000;
+
+QString lastSection(QString url)
+{
+    url.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return url.section(QLatin1Char('/'), -1);
+}
+
+QString coverUrlOf(const QJsonObject &header)
+{
+    const QJsonArray cover = header.value(QStringLiteral("cover")).toArray();
+    return cover.isEmpty() ? QString() : cover.last().toObject().value(QStringLiteral("url")).toString();
+}
+
+} // namespace
+
+// One engine reply, parsed once.
+struct SearchPage::Reply
+{
+    QJsonObject root;
+    QJsonObject code;
+    QJsonObject data;
+    bool ok = false;
+    int datetime = 0;
+
+    Reply(int httpcode, const QString &response, int datetime)
+        : datetime(datetime)
+    {
+        const QJsonDocument doc = QJsonDocument::fromJson(response.toUtf8());
+        root = doc.object();
+        code = root.value(QStringLiteral("code")).toObject();
+        data = root.value(QStringLiteral("data")).toObject();
+        ok = httpcode == 200 && doc.isObject() && error() == QLatin1String("0000");
+    }
+    QString error() const { return code.value(QStringLiteral("error")).toString(); }
+    QJsonArray items() const { return data.value(QStringLiteral("items")).toArray(); }
+};
+
+SearchPage::SearchPage(QWidget *parent)
+    : QFrame(parent)
+    , m_ui(std::make_unique<Ui::SearchPage>())
+{
+    m_ui->setupUi(this);
+    for (QWidget *hidden : std::initializer_list<QWidget *> {
+             m_ui->searchNoFound, m_ui->searchNoFoundUrl, m_ui->searchTitleWd, m_ui->loading, m_ui->loadingErrorWd,
+             m_ui->showAll, m_ui->nomoreLabel, m_ui->requestLoginWd })
+        hidden->hide();
+    m_ui->loading->setDotCount(8);
+    m_ui->loading->setMaxDotSize(4);
+    m_ui->loading->setMinDotSize(2);
+    m_ui->nomoreLabel->setStyleSheet(QStringLiteral("color:rgba(121, 121, 121, 1);"));
+    m_ui->showAll->setStyleSheet(QStringLiteral("color:%1;font-size: 12px;").arg(QStringLiteral("rgba(28, 141, 252, 1)")));
+
+    m_loading = new SearchLoadingWd(this);
+    m_loading->hide();
+    m_filterList = new FilterList(this);
+    m_filterList->setGeometry(AppInfo::instance()->hideUser() ? 32 : 132, 44, 215, 349);
+    m_filterList->hide();
+    m_tip = new HowToDownloadForSearch(this);
+    // An overlay follows the page, however small the page is.
+    m_tip->setMinimumSize(0, 0);
+    m_tip->hide();
+
+    m_window = new SearchResultWindow(m_siteType, this);
+    m_window->setFooter(m_ui->nextSearchWd);
+    m_window->setNoMoreLabel(m_ui->nomoreLabel);
+    m_window->setSelectAll(m_ui->batch_title_all_btn, m_ui->batch_title_number_label);
+    m_window->setFilterActive([this] { return m_filterList->isFilterActive(); });
+    m_window->setMarkFormat([this] { return markFormat(); });
+    m_window->setGridRowFactory([this](const QJsonObject &result, bool append) -> QListWidgetItem * {
+        return m_gridRowFactory ? m_gridRowFactory(this, result, append) : addListRow(result, append);
+    });
+    connect(m_window, &SearchResultWindow::sBatchState, this, &SearchPage::changeBatchState);
+    connect(this, &SearchPage::sUpdateRepeatDownState, m_window, &SearchResultWindow::sUpdateRepeatDownState);
+    connect(m_window, &SearchResultWindow::sItemCheckStateChanged, this, &SearchPage::onItemCheckStateChanged);
+
+    m_ui->listWidgetContainer->installEventFilter(this);
+    connectServices();
+    setBatchMode(0);
+}
+
+SearchPage::~SearchPage()
+{
+    m_window->setList(nullptr);
+    qDeleteAll(m_lists);
+}
+
+void SearchPage::connectServices()
+{
+    Search *search = Search::instance();
+    connect(search, &Search::sToSource, this,
+            [this](Search::SiteType site, bool isClear, bool isKeyword, bool isFromFilter, QString type, int id) {
+                onToSource(site, isClear, isKeyword, isFromFilter, type, id);
+            });
+    connect(search, &Search::sSearchResult, this, &SearchPage::onSearchResult);
+    connect(search, &Search::sClearFilter, this, &SearchPage::resetFilter);
+    connect(search, &Search::sClearAllList, this, &SearchPage::onClearAllList);
+    connect(search, &Search::sChangeSearchType, this, &SearchPage::switchSearchType);
+    // A new search of the user's ends every page's collection; a page's own type switch is none.
+    connect(search, &Search::sSearchKeyword, this, [this] {
+        if (!s_typeSwitchSearch)
+            setAutoLoading(false);
+    });
+    connect(DataManage::instance(), &DataManage::sUpdateRepeatDownState, this, &SearchPage::onUpdateRepeatDownState);
+    connect(m_filterList, &FilterList::sUseDurationAndDate, this, &SearchPage::onUseDurationAndDate);
+    connect(m_ui->searchTitleWd2, &SearchTitlesWd::sShowFilterWd, this, &SearchPage::onShowFilterWd);
+    connect(m_ui->searchTitleWd2, &SearchTitlesWd::sFilterLeave, this, &SearchPage::onFilterLeave);
+    connect(m_ui->searchTitleWd2, &SearchTitlesWd::sChannelSearchTypeChange, this,
+            &SearchPage::onChannelSearchTypeChange);
+    connect(m_ui->nextSearchWd, &SearchListNextWd::sRetry, this, &SearchPage::onNextPage);
+    connect(m_tip, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
+}
+
+void SearchPage::setSiteAndGroup(int siteType, const SearchItemGroupPtr &group)
+{
+    m_siteType = siteType;
+    m_group = group;
+    m_window->setSiteType(siteType);
+    m_window->setGroup(group);
+}
+
+void SearchPage::setGridRowFactory(RowFactory factory)
+{
+    m_gridRowFactory = std::move(factory);
+}
+
+void SearchPage::buildSearchTypeLists(int siteType)
+{
+    buildSearchTypeLists(siteType, searchSourceArray());
+}
+
+void SearchPage::buildSearchTypeLists(int siteType, const QJsonArray &sources)
+{
+    QString checked;
+    const QList<SearchSourceEntry> entries
+        = keywordSearchSources(sources, siteType, checked) + urlSearchSources(sources, siteType);
+    for (const SearchSourceEntry &entry : entries) {
+        auto *list = new SearchResultList(entry.first, siteType);
+        list->listWidget()->setParent(m_ui->listWidgetContainer);
+        list->listWidget()->hide();
+        m_lists.append(list);
+    }
+    if (!entries.isEmpty())
+        switchSearchType(siteType, entries.first().first);
+}
+
+void SearchPage::buildHeaderTabs(int siteType)
+{
+    m_ui->searchTitleWd2->buildSearchTypeTabs(siteType);
+}
+
+SearchResultList *SearchPage::currentList() const
+{
+    return m_window->list();
+}
+
+SearchResultList *SearchPage::findResultList(int siteType, const QString &searchType) const
+{
+    for (SearchResultList *list : m_lists) {
+        if (list->key() == searchType && list->siteType() == siteType)
+            return list;
+    }
+    return nullptr;
+}
+
+void SearchPage::setAutoLoading(bool autoLoading)
+{
+    m_autoLoading = autoLoading;
+    m_window->setAutoLoading(autoLoading);
+}
+
+bool SearchPage::isPlaylistKind(const QString &key)
+{
+    return key == kPlaylist || isChannelKind(key);
+}
+
+bool SearchPage::isAccountKind(const QString &key)
+{
+    return isTiktokAccountKind(key);
+}
+
+bool SearchPage::isHashtagKind(const QString &key)
+{
+    return key == kHashtag;
+}
+
+QString SearchPage::channelSearchTypeOf(const QString &url)
+{
+    const QString section = lastSection(url);
+    if (section.contains(QLatin1String("shorts")))
+        return QStringLiteral("yt_channel_shorts");
+    if (section.contains(QLatin1String("stream")))
+        return QStringLiteral("yt_channel_streams");
+    return QStringLiteral("yt_channel_videos");
+}
+
+QString SearchPage::accountSearchTypeOf(const QString &url)
+{
+    const QString section = lastSection(url);
+    if (section.contains(QLatin1String("favorites")))
+        return QStringLiteral("tiktok_account_favorites");
+    if (section.contains(QLatin1String("like")))
+        return QStringLiteral("tiktok_account_liked");
+    return QStringLiteral("tiktok_account_videos");
+}
+
+bool SearchPage::keepFilterReply(const QJsonObject &reply)
+{
+    const QJsonValue data = reply.value(QStringLiteral("data"));
+    return data.isObject() && !data.toObject().value(QStringLiteral("fit")).toArray().isEmpty();
+}
+
+int SearchPage::nextResultUuid()
+{
+    return s_resultUuid++;
+}
+
+int SearchPage::nextSingleUrlUuid()
+{
+    return s_singleUrlUuid--;
+}
+
+void SearchPage::stopRowActivity()
+{
+    DownloadBaseListWidget *widget = currentList() ? currentList()->listWidget() : nullptr;
+    for (int i = 0; widget && i < widget->count(); ++i) {
+        auto *row = qobject_cast<BaseSearchItemObject *>(widget->itemWidget(widget->item(i)));
+        if (!row)
+            continue;
+        if (row->isPreviewShown())
+            row->stopPreview();
+        if (row->isLoadingShown())
+            row->collapseDetails();
+    }
+}
+
+void SearchPage::showCurrentList(SearchResultList *list)
+{
+    m_window->setList(list);
+    m_ui->listWidgetContainer->show();
+    QTimer::singleShot(50, this, &SearchPage::layoutList);
+    for (SearchResultList *each : qAsConst(m_lists))
+        each->listWidget()->setVisible(each == list);
+}
+
+void SearchPage::switchSearchType(int siteType, const QString &searchType)
+{
+    if (siteType != m_siteType)
+        return;
+    m_ui->nomoreLabel->hide();
+    m_window->setLoadingMore(false);
+    m_loading->hide();
+    SearchResultList *list = findResultList(siteType, searchType);
+    if (!list)
+        return;
+    stopRowActivity();
+    showCurrentList(list);
+    Search *search = Search::instance();
+    if (search->currentKeyword().isEmpty())
+        return;
+    search->setSearchType(searchType);
+    m_ui->nextSearchWd->showRetry();
+    m_ui->nextSearchWd->hide();
+    m_ui->searchNoFound->hide();
+    m_ui->searchNoFoundUrl->hide();
+    updateBatchButton(searchType);
+    if (list->listWidget()->count() == 0 && !isPlaylistKind(searchType) && !isAccountKind(searchType)
+        && !isHashtagKind(searchType)) {
+        setBatchMode(0);
+        s_typeSwitchSearch = true;
+        search->searchKeyword(search->currentKeyword(), siteType, searchType);
+        s_typeSwitchSearch = false;
+        return;
+    }
+    m_requestId = -1;
+}
+
+void SearchPage::onChannelSearchTypeChange(QString searchType, QString url)
+{
+    SearchResultList *list = findResultList(m_siteType, searchType);
+    if (!list)
+        return;
+    stopRowActivity();
+    showCurrentList(list);
+    m_ui->nextSearchWd->showRetry();
+    m_ui->nextSearchWd->hide();
+    m_ui->searchNoFound->hide();
+    m_ui->searchNoFoundUrl->hide();
+    updateBatchButton(searchType);
+    m_ui->searchTitleWd2->setBatchButtonEnabled(SearchTitlesWd::AccountPage, true);
+    m_ui->requestLoginWd->hide();
+    if (list->listWidget()->count() == 0)
+        Search::instance()->searchKeyword(url, m_siteType, searchType);
+}
+
+void SearchPage::updateBatchButton(const QString &searchType)
+{
+    int mode = SearchTitlesWd::TabsPage;
+    if (searchType == kPlaylist)
+        mode = SearchTitlesWd::PlaylistPage;
+    else if (isChannelKind(searchType))
+        mode = SearchTitlesWd::ChannelPage;
+    const SearchResultList *list = currentList();
+    m_ui->searchTitleWd2->setBatchButtonEnabled(mode, list && list->itemCount() > 0);
+}
+
+void SearchPage::setBatchMode(int mode)
+{
+    m_batchMode = mode;
+    SearchTitlesWd *header = m_ui->searchTitleWd2;
+    if (mode == 1) {
+        for (QWidget *hidden : std::initializer_list<QWidget *> {
+                 m_ui->showAll, m_ui->loadingErrorWd, m_ui->batchTitleWd, m_ui->allSelectWd, m_ui->nextSearchWd })
+            hidden->hide();
+        header->show();
+        const QListWidget *widget = currentList() ? currentList()->listWidget() : nullptr;
+        if (widget && m_window->isLoadingMore()
+            && widget->verticalScrollBar()->value() > widget->verticalScrollBar()->maximum() - 30)
+            m_ui->nextSearchWd->show();
+    } else if (mode == 2 || mode == 4) {
+        header->hide();
+        m_ui->allSelectWd->show();
+        m_ui->batchTitleWd->show();
+        m_ui->batchTitleWd->setFixedHeight(mode == 2 ? 141 : 113);
+        m_ui->nextSearchWd->hide();
+        updateCheckedCount();
+    } else {
+        for (QWidget *hidden : std::initializer_list<QWidget *> {
+                 m_ui->allSelectWd, m_ui->nextSearchWd, m_ui->batchTitleWd, header })
+            hidden->hide();
+    }
+}
+
+void SearchPage::onBeginSearch()
+{
+    m_loading->setGeometry(rect());
+    m_loading->show();
+    m_loading->raise();
+    m_ui->searchTitleWd2->setEnabled(false);
+    m_tip->setGeometry(rect());
+    m_tip->hide();
+}
+
+void SearchPage::onToSource(int sourceSite, bool isClear, bool isSearchKeyword, bool isFromFilter, QString searchType,
+                            int requestId)
+{
+    Q_UNUSED(searchType)
+    if (sourceSite != m_siteType) {
+        hide();
+        return;
+    }
+    m_requestId = requestId;
+    if (m_autoLoading)
+        return;
+    m_ui->requestLoginWd->hide();
+    m_ui->listWidgetContainer->show();
+    m_keywordSearch = isSearchKeyword;
+    m_window->setKeywordSearch(isSearchKeyword);
+    show();
+    if (isClear || isFromFilter) {
+        setBatchMode(0);
+        if (m_group && m_group->previewContainer) {
+            m_group->previewContainer->hide();
+            m_group->previewContainer->setParent(this);
+            m_group->setOpenRow(nullptr);
+            m_group->setPreviewRow(nullptr);
+        }
+        if (currentList())
+            currentList()->clear();
+    }
+    m_ui->nomoreLabel->hide();
+    if (isClear && CefBridge::instance())
+        CefBridge::instance()->setVideoData(QString());
+    m_ui->searchNoFound->hide();
+    m_ui->searchNoFoundUrl->hide();
+    if (currentList() && currentList()->listWidget()->count() == 0) {
+        onBeginSearch();
+        setBatchMode(0);
+        m_ui->nextSearchWd->setNoMore(false);
+    }
+}
+
+void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSiteType, int httpcode,
+                                QString response, QString searchType, QString searchUrl, int requestId)
+{
+    if (searchSiteType != m_siteType || requestId != m_requestId)
+        return;
+    const Reply reply(httpcode, response, datetime);
+    if (m_autoLoading) {
+        onAutoLoadReply(reply, searchType);
+        return;
+    }
+    parseReplyHeader(reply, searchType, searchUrl);
+    show();
+    if (m_siteType == Search::SiteYoutube && keepFilterReply(reply.root))
+        m_filterReply = response;
+    m_window->setLoadingMore(false);
+    m_loading->hide();
+    SearchTitlesWd *header = m_ui->searchTitleWd2;
+    header->setEnabled(true);
+    header->setBatchButtonEnabled(SearchTitlesWd::AccountPage, true);
+    header->setFilterRowVisible(m_siteType == Search::SiteYoutube && searchType == QLatin1String("Videos")
+                                && isSearchKeyword);
+    if (reply.ok && !reply.items().isEmpty()) {
+        showItems(reply, searchType, isSearchKeyword, searchUrl);
+        return;
+    }
+    if (reply.ok) {
+        if (SearchResultList *list = currentList())
+            list->setNextPageUrl(QString());
+        // Keyword pages carry an empty "info" too: only a filled one is a single link.
+        if (!reply.data.value(QStringLiteral("info")).toObject().isEmpty()) {
+            showSingleUrlResult(reply);
+            scheduleDownloadTip();
+            return;
+        }
+    }
+    if (datetime < 1)
+        showEmptyFirstPage(reply, searchType, isSearchKeyword, searchUrl);
+    else
+        showEmptyLaterPage(reply);
+    updateBatchButton(searchType);
+}
+
+void SearchPage::showItems(const Reply &reply, const QString &searchType, bool isSearchKeyword,
+                           const QString &searchUrl)
+{
+    SearchResultList *list = currentList();
+    const QJsonObject &data = reply.data;
+    m_grid = reply.code.value(QStringLiteral("cate_id")).toInt() == 2;
+    m_ui->nextSearchWd->hide();
+    if (reply.datetime == 0 && !isPlaylistKind(searchType))
+        setBatchMode(1);
+    list->setNextPageUrl(data.value(QStringLiteral("next_page")).toString());
+    m_ui->searchNoFound->hide();
+    m_ui->searchNoFoundUrl->hide();
+    if (!data.value(QStringLiteral("is_next_page")).toBool()) {
+        m_ui->loadingErrorWd->hide();
+        m_ui->showAll->hide();
+    }
+    m_ui->listWidgetContainer->hide();
+    const bool grid = m_siteType == Search::SiteInstagram || m_grid;
+    list->setGrid(grid);
+    showReplyItems(grid, reply.items(), data, searchType);
+    m_ui->listWidgetContainer->show();
+    updateCheckedCount();
+    m_ui->nextSearchWd->setNoMore(false);
+    m_ui->nextSearchWd->resetRetryCount();
+    scheduleDownloadTip();
+    updateBatchButton(searchType);
+    updateHeader(isSearchKeyword, searchType, searchUrl, reply.error(), reply.items().size());
+}
+
+void SearchPage::showReplyItems(bool grid, const QJsonArray &items, const QJsonObject &data, const QString &searchType)
+{
+    Q_UNUSED(grid)
+    QString title = data.value(QStringLiteral("header")).toObject().value(QStringLiteral("title")).toString();
+    if (title.isEmpty() && (isPlaylistKind(searchType) || isAccountKind(searchType) || isHashtagKind(searchType)))
+        title = currentList()->playlistTitle();
+    bufferReplyItems(items, false,
+                     { { QStringLiteral("searchType"), searchType }, { QStringLiteral("playlistTitle"), title } });
+    updateCheckedCount();
+    m_window->fillWindow();
+}
+
+void SearchPage::bufferReplyItems(const QJsonArray &items, bool capped, const QJsonObject &extra)
+{
+    SearchResultList *list = currentList();
+    QJsonArray pending;
+    const bool allChecked = m_ui->batch_title_all_btn->isChecked();
+    for (const QJsonValue &value : items) {
+        QJsonObject result = value.toObject();
+        result.insert(QStringLiteral("isShort"), result.value(QStringLiteral("url")).toString().contains(QLatin1String("/shorts")));
+        result.insert(QStringLiteral("searchType"), extra.value(QStringLiteral("searchType")));
+        result.insert(QStringLiteral("playlistTitle"), extra.value(QStringLiteral("playlistTitle")));
+        result.insert(QStringLiteral("isChecked"), allChecked);
+        if (capped && list->itemCount() >= kCap) {
+            pending.append(result);
+            continue;
+        }
+        const int uuid = nextResultUuid();
+        result.insert(QStringLiteral("uuid"), uuid);
+        list->insertItemJson(uuid, result);
+        list->insertItemData(uuid, new ListItemPrivateData(list->itemJson(uuid)));
+    }
+    if (!pending.isEmpty())
+        list->setPending(pending);
+}
+
+QListWidgetItem *SearchPage::addListRow(const QJsonObject &result, bool append)
+{
+    return m_window->addListRow(result, append);
+}
+
+void SearchPage::showSingleUrlResult(const Reply &reply)
+{
+    const QJsonObject info = reply.data.value(QStringLiteral("info")).toObject();
+    DownloadBaseListWidget *widget = currentList()->listWidget();
+    // Not buffered: the single result takes no part in bulk selection and goes with its row.
+    auto *data = new ListItemPrivateData(QJsonObject());
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(QSize(0, 117));
+    widget->addItem(item);
+    auto *row = new SearchListItemWd(m_siteType, item, data, widget);
+    data->setParent(row);
+    widget->setItemWidget(item, row);
+    widget->show();
+    m_ui->listWidgetContainer->show();
+    connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
+    row->setUuid(nextSingleUrlUuid());
+    row->setBatchState(false);
+    row->setGroup(m_group);
+    row->setPlayerUrl(info.value(QStringLiteral("player")).toString());
+    row->setRowNumber(1);
+    row->setTitle(info.value(QStringLiteral("title")).toString().simplified());
+    row->setThumbnail(info.value(QStringLiteral("thumbnail")).toString());
+    row->setDuration(info.value(QStringLiteral("duration")).toString(), false);
+    row->setUrl(reply.code.value(QStringLiteral("source_url")).toString());
+    const QString views = info.value(QStringLiteral("view_count")).toString();
+    const QString date = info.value(QStringLiteral("publishedAt")).toString();
+    row->setInfoLine((views.isEmpty() ? QString() : views + tr(" views"))
+                     + (views.isEmpty() || date.isEmpty() ? QString() : QStringLiteral(" - ")) + date);
+}
+
+void SearchPage::sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword)
+{
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->sendEvent(isSearchKeyword ? QStringLiteral("search_keywords_failed") : QStringLiteral("search_url_failed"));
+    if (!isSearchKeyword || m_siteType != Search::SiteYoutube)
+        return;
+    for (const char *type : { "Videos", "Music", "Shorts" }) {
+        if (searchType == QLatin1String(type))
+            analytics->sendEvent(QStringLiteral("search_keywords_YT_%1_failed").arg(searchType));
+    }
+}
+
+void SearchPage::showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
+                                    const QString &searchUrl)
+{
+    sendSearchFailedEvent(searchType, isSearchKeyword);
+    if (isSearchKeyword) {
+        if (searchType == QLatin1String("Music")) {
+            const int site = m_siteType;
+            QTimer::singleShot(50, this, [site] { emit Search::instance()->sChangeSearchType(site, QStringLiteral("Videos")); });
+        } else {
+            m_ui->searchNoFound->show();
+            m_ui->searchNoFoundUrl->hide();
+        }
+    } else {
+        SearchNoFoundUrl *panel = m_ui->searchNoFoundUrl;
+        panel->show();
+        m_ui->searchNoFound->hide();
+        if (isChannelKind(searchType)) {
+            panel->setContactVisible(false);
+        } else if (isAccountKind(searchType) && searchType != QLatin1String("tiktok_account")) {
+            m_ui->searchTitleWd2->setBatchButtonEnabled(SearchTitlesWd::AccountPage, false);
+            panel->setContactVisible(false);
+            if (searchType == QLatin1String("tiktok_account_favorites") && reply.error() == QLatin1String("30005"))
+                panel->hide();
+        } else {
+            panel->setContactVisible(true);
+        }
+        panel->setSearchType(searchType);
+    }
+    m_ui->listWidgetContainer->hide();
+    setBatchMode(1);
+    updateHeader(isSearchKeyword, searchType, searchUrl, reply.error(), 0);
+}
+
+void SearchPage::showEmptyLaterPage(const Reply &reply)
+{
+    SearchListNextWd *footer = m_ui->nextSearchWd;
+    if (m_batchMode > 1)
+        footer->hide();
+    else if (!reply.ok)
+        footer->show();
+    else
+        footer->setVisible(currentList() && !currentList()->nextPageUrl().isEmpty());
+    footer->showRetry();
+}
+
+void SearchPage::parseReplyHeader(const Reply &reply, QString &searchType, const QString &searchUrl)
+{
+    const QJsonObject header = reply.data.value(QStringLiteral("header")).toObject();
+    if (!header.isEmpty())
+        m_ui->searchTitleWd2->setSourceUrl(searchUrl);
+    const QString type = reply.data.value(QStringLiteral("type")).toString();
+    if (type == kPlaylist || type == kHashtag) {
+        searchType = type;
+        switchSearchType(m_siteType, type);
+        showPlaylistHeader(reply.data, true, kPlaylist);
+        m_ui->searchTitleWd2->setHeaderPage(SearchTitlesWd::PlaylistPage);
+    } else if (type == QLatin1String("channel")) {
+        searchType = channelSearchTypeOf(searchUrl);
+        switchSearchType(m_siteType, searchType);
+        showPlaylistHeader(reply.data, false, searchType);
+        m_ui->searchTitleWd2->setHeaderPage(SearchTitlesWd::ChannelPage);
+    } else if (type == QLatin1String("tiktok_account")) {
+        searchType = accountSearchTypeOf(searchUrl);
+        switchSearchType(m_siteType, searchType);
+        showAccountHeader(reply.data, searchType);
+        m_ui->searchTitleWd2->setHeaderPage(SearchTitlesWd::AccountPage);
+    }
+}
+
+void SearchPage::showPlaylistHeader(const QJsonObject &data, bool isPlaylist, const QString &searchType)
+{
+    const QJsonObject header = data.value(QStringLiteral("header")).toObject();
+    if (header.isEmpty())
+        return;
+    SearchTitlesWd *bar = m_ui->searchTitleWd2;
+    const QString type = data.value(QStringLiteral("type")).toString();
+    if (type == kHashtag)
+        bar->setPlaylistButtonText(tr("Download Hashtag"));
+    else if (type == kPlaylist)
+        bar->setPlaylistButtonText(tr("Download Playlist"));
+    bar->setCollectionInfo(isPlaylist, header.value(QStringLiteral("title")).toString(), coverUrlOf(header),
+                           header.value(QStringLiteral("videoCount")).toString());
+    if (!isPlaylist) {
+        bar->setChannelTab(searchType == QLatin1String("yt_channel_shorts")    ? 1
+                           : searchType == QLatin1String("yt_channel_streams") ? 2
+                                                                               : 0);
+    }
+    bar->setHeaderPage(isPlaylist ? SearchTitlesWd::PlaylistPage : SearchTitlesWd::ChannelPage);
+    bar->show();
+}
+
+void SearchPage::showAccountHeader(const QJsonObject &data, const QString &searchType)
+{
+    const QJsonObject header = data.value(QStringLiteral("header")).toObject();
+    if (header.isEmpty())
+        return;
+    SearchTitlesWd *bar = m_ui->searchTitleWd2;
+    bar->setAccountInfo(header.value(QStringLiteral("title")).toString(), coverUrlOf(header),
+                        header.value(QStringLiteral("videoCount")).toString());
+    bar->setAccountTab(searchType == QLatin1String("tiktok_account_liked")       ? 1
+                       : searchType == QLatin1String("tiktok_account_favorites") ? 2
+                                                                                 : 0);
+    bar->setHeaderPage(SearchTitlesWd::AccountPage);
+    bar->show();
+}
+
+void SearchPage::updateHeader(bool isSearchKeyword, const QString &searchType, const QString &searchUrl,
+                              const QString &error, int itemCount)
+{
+    SearchTitlesWd *bar = m_ui->searchTitleWd2;
+    bar->setSearchTypeTabsVisible(isSearchKeyword);
+    if (m_ui->batchTitleWd->isVisible())
+        return;
+    const bool instagram = searchUrl.contains(QLatin1String("instagram.com"));
+    if (!isSearchKeyword && !isPlaylistKind(searchType) && !instagram && itemCount == 0 && !isAccountKind(searchType)) {
+        bar->hide();
+        return;
+    }
+    if (isChannelKind(searchType)) {
+        bar->setHeaderPage(SearchTitlesWd::ChannelPage);
+        bar->setChannelTab(searchType == QLatin1String("yt_channel_shorts")    ? 1
+                           : searchType == QLatin1String("yt_channel_streams") ? 2
+                                                                               : 0);
+    } else if (searchType == kPlaylist || isHashtagKind(searchType)) {
+        bar->setHeaderPage(SearchTitlesWd::PlaylistPage);
+    } else if (isAccountKind(searchType) && searchType != QLatin1String("tiktok_account")) {
+        bar->setHeaderPage(SearchTitlesWd::AccountPage);
+    } else {
+        bar->setHeaderPage(SearchTitlesWd::TabsPage);
+    }
+    if (error == QLatin1String("0000")) {
+        bar->show();
+        return;
+    }
+    QString localType = searchType;
+    if (searchUrl.contains(QLatin1String("playlist?")) || searchUrl.contains(QLatin1String("playlist/"))
+        || (!isPlaylistKind(searchType) && searchUrl.contains(QLatin1String("channel"))))
+        localType = kPlaylist;
+    if (!isSearchKeyword && !isTiktokAccountKind(localType) && !isChannelKind(localType)
+        && (localType == kPlaylist || isValidUrl(searchUrl)))
+        bar->hide();
+}
+
+void SearchPage::onAutoLoadReply(const Reply &reply, const QString &searchType)
+{
+    if (!reply.ok)
+        return;
+    bufferReplyItems(reply.items(), !currentList()->isShowAll(),
+                     { { QStringLiteral("searchType"), searchType },
+                       { QStringLiteral("playlistTitle"), currentList()->playlistTitle() } });
+    currentList()->setNextPageUrl(reply.data.value(QStringLiteral("next_page")).toString());
+    updateCheckedCount();
+}
+
+QString SearchPage::markFormat() const
+{
+    return Config::instance()->downloadFormat();
+}
+
+void SearchPage::scheduleDownloadTip()
+{
+    if (m_siteType == Search::SiteInstagram || m_grid || !Config::instance()->firstTimeShowSearchHowToDownloadTooltip())
+        return;
+    emit sHideSuggestions();
+    if (currentList() && currentList()->listWidget()->count() > 0)
+        QTimer::singleShot(2000, this, &SearchPage::showDownloadTip);
+}
+
+void SearchPage::showDownloadTip()
+{
+    DownloadBaseListWidget *widget = currentList() ? currentList()->listWidget() : nullptr;
+    auto *row = widget && widget->count() > 0 ? qobject_cast<SearchListItemWd *>(widget->itemWidget(widget->item(0)))
+                                              : nullptr;
+    if (!row)
+        return;
+    m_tip->setGeometry(rect());
+    m_tip->moveTip(mapFromGlobal(row->guideAnchorPos()) + QPoint(68, -73));
+    m_tip->show();
+    m_tip->raise();
+}
+
+void SearchPage::updateCheckedCount()
+{
+    m_window->updateCheckedCount();
+}
+
+void SearchPage::onItemCheckStateChanged(bool ischeck)
+{
+    Q_UNUSED(ischeck)
+    updateCheckedCount();
+}
+
+void SearchPage::onNextPage()
+{
+    m_window->onNextPage();
+}
+
+void SearchPage::onUpdateRepeatDownState()
+{
+    // Only the rows in the window show a mark; results out of it are asked when their row is built or when a
+    // bulk download is put together.
+    emit sUpdateRepeatDownState(markFormat());
+}
+
+void SearchPage::resetFilter()
+{
+    m_durIndex = 0;
+    m_dateIndex = 0;
+    m_filterList->setDurIndex(0);
+    m_filterList->setDateIndex(0);
+}
+
+void SearchPage::onUseDurationAndDate(int durIndex, int dateIndex)
+{
+    m_durIndex = durIndex;
+    m_dateIndex = dateIndex;
+    Search::instance()->searchWithDurationAndDate(m_siteType, durIndex, dateIndex);
+}
+
+void SearchPage::onShowFilterWd()
+{
+    if (m_filterPanel && m_filterPanel->isVisible())
+        return;
+    if (m_filterPanel)
+        m_filterPanel->deleteLater();
+    m_filterPanel = new filterWd(this);
+    m_filterPanel->move(10, 100);
+    m_filterPanel->setFilterData(m_filterReply);
+    m_filterPanel->show();
+    m_filterPanel->setFocus();
+}
+
+void SearchPage::onFilterLeave()
+{
+    if (m_filterPanel && m_filterPanel->hasFocus())
+        m_filterPanel->hide();
+}
+
+void SearchPage::onShowFilterList(bool bShow)
+{
+    m_filterList->setVisible(bShow);
+    m_filterList->setFocus();
+}
+
+void SearchPage::onClearAllList(int searchSiteType)
+{
+    if (searchSiteType != m_siteType)
+        return;
+    m_ui->searchTitleWd2->clearCovers();
+    for (SearchResultList *list : qAsConst(m_lists))
+        list->clear();
+}
+
+void SearchPage::onShowSettings()
+{
+    QPointer<SettingDialog> dialog = new SettingDialog(window());
+    dialog->onNavDownloadClicked(true);
+    dialog->exec();
+    delete dialog;
+}
+
+void SearchPage::layoutList()
+{
+    SearchResultList *list = currentList();
+    if (!list)
+        return;
+    const int w = m_ui->listWidgetContainer->width();
+    const int h = m_ui->listWidgetContainer->height();
+    if (m_ui->searchTitleWd2->isFilterRowVisible())
+        list->listWidget()->setGeometry(18, 0, w - 23, h);
+    else
+        list->listWidget()->setGeometry(18, 10, w - 23, h - 10);
+}
+
+bool SearchPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->listWidgetContainer && event->type() == QEvent::Resize)
+        layoutList();
+    return QFrame::eventFilter(watched, event);
+}
+
+void SearchPage::resizeEvent(QResizeEvent *event)
+{
+    m_loading->setGeometry(rect());
+    layoutList();
+    m_tip->setGeometry(rect());
+    QFrame::resizeEvent(event);
+}
+
+void SearchPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->label->setText(tr("Selected"));
+        m_ui->retranslateUi(this);
+        return;
+    }
+    QFrame::changeEvent(event);
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "searchitemgroup.h"
+
+#include <QFrame>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class FilterList;
+class HowToDownloadForSearch;
+class QListWidgetItem;
+class SearchLoadingWd;
+class SearchResultList;
+class SearchResultWindow;
+class filterWd;
+
+namespace Ui {
+class SearchPage;
+}
+
+// The result page of one source site: one buffer per search type of the site, a window of about 20 rows over the
+// current one, and the panels around it (loading, no result, footer, headers). It takes in only the reply to its
+// own last request. Everything runs on the GUI thread, so no lock guards the reply path: work that must follow
+// the current event is deferred with a zero-time single shot on the page.
+class SearchPage : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // Builds the row of a buffered result in the current list, appended or put on top; its list item.
+    using RowFactory = std::function<QListWidgetItem *(SearchPage *page, const QJsonObject &result, bool append)>;
+
+    explicit SearchPage(QWidget *parent = nullptr);
+    ~SearchPage() override;
+
+    void setSiteAndGroup(int siteType, const SearchItemGroupPtr &group);
+    // One buffer per keyword and link search type of the site in the edition's source document (or the given
+    // one), then the first type becomes current.
+    void buildSearchTypeLists(int siteType);
+    void buildSearchTypeLists(int siteType, const QJsonArray &sources);
+    void buildHeaderTabs(int siteType);
+    // Grid pages plug their tile builder in here; without one, grid results get list rows.
+    void setGridRowFactory(RowFactory factory);
+
+    int siteType() const { return m_siteType; }
+    int requestId() const { return m_requestId; }
+    int batchMode() const { return m_batchMode; }
+    bool isGrid() const { return m_grid; }
+    bool isKeywordSearch() const { return m_keywordSearch; }
+    SearchItemGroupPtr group() const { return m_group; }
+    SearchResultList *currentList() const;
+    SearchResultList *findResultList(int siteType, const QString &searchType) const;
+    SearchResultWindow *resultWindow() const { return m_window; }
+    QString filterReply() const { return m_filterReply; }
+
+    // A bulk collection runs on this page only; replies of other pages are never taken for it.
+    void setAutoLoading(bool autoLoading);
+    bool isAutoLoading() const { return m_autoLoading; }
+
+    static bool isPlaylistKind(const QString &key);
+    static bool isAccountKind(const QString &key);
+    static bool isHashtagKind(const QString &key);
+    static QString channelSearchTypeOf(const QString &url);
+    static QString accountSearchTypeOf(const QString &url);
+    static bool keepFilterReply(const QJsonObject &reply);
+    // The process-wide numbers of buffered results (from 1) and of single-link rows (from -2 down).
+    static int nextResultUuid();
+    static int nextSingleUrlUuid();
+
+    void switchSearchType(int siteType, const QString &searchType);
+    void setBatchMode(int mode);
+    void layoutList();
+    void updateCheckedCount();
+    void updateBatchButton(const QString &searchType);
+
+    // Stamps and buffers reply items in the current buffer; beyond 1000 held results, a capped call holds the
+    // rest back as pending.
+    void bufferReplyItems(const QJsonArray &items, bool capped, const QJsonObject &extra);
+    QListWidgetItem *addListRow(const QJsonObject &result, bool append);
+
+signals:
+    void changeBatchState(bool isBatchState);
+    void sUseSource(QString source);
+    void sUpdateRepeatDownState(QString format);
+    // The title bar's suggestion pop-up must close before the one-click tip shows.
+    void sHideSuggestions();
+
+public slots:
+    void onToSource(int sourceSite, bool isClear, bool isSearchKeyword, bool isFromFilter, QString searchType,
+                    int requestId);
+    void onSearchResult(bool isSearchKeyword, int datetime, int searchSiteType, int httpcode, QString response,
+                        QString searchType, QString searchUrl, int requestId);
+    void resetFilter();
+    void onClearAllList(int searchSiteType);
+    void onUpdateRepeatDownState();
+    void onUseDurationAndDate(int durIndex, int dateIndex);
+    void onShowFilterWd();
+    void onFilterLeave();
+    void onShowFilterList(bool bShow);
+    void onChannelSearchTypeChange(QString searchType, QString url);
+    void onNextPage();
+    void onItemCheckStateChanged(bool ischeck);
+    void onShowSettings();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Reply;
+
+    void connectServices();
+    void onBeginSearch();
+    void showCurrentList(SearchResultList *list);
+    void stopRowActivity();
+    void parseReplyHeader(const Reply &reply, QString &searchType, const QString &searchUrl);
+    void showPlaylistHeader(const QJsonObject &data, bool isPlaylist, const QString &searchType);
+    void showAccountHeader(const QJsonObject &data, const QString &searchType);
+    void showItems(const Reply &reply, const QString &searchType, bool isSearchKeyword, const QString &searchUrl);
+    void showReplyItems(bool grid, const QJsonArray &items, const QJsonObject &data, const QString &searchType);
+    void showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
+                            const QString &searchUrl);
+    void showEmptyLaterPage(const Reply &reply);
+    void showSingleUrlResult(const Reply &reply);
+    void sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword);
+    void updateHeader(bool isSearchKeyword, const QString &searchType, const QString &searchUrl,
+                      const QString &error, int itemCount);
+    void onAutoLoadReply(const Reply &reply, const QString &searchType);
+    void scheduleDownloadTip();
+    void showDownloadTip();
+    QString markFormat() const;
+
+    std::unique_ptr<Ui::SearchPage> m_ui;
+    int m_siteType = 0;
+    SearchItemGroupPtr m_group;
+    QList<SearchResultList *> m_lists;
+    SearchResultList *m_current = nullptr;
+    SearchResultWindow *m_window = nullptr;
+    int m_requestId = -1;
+    bool m_keywordSearch = true;
+    int m_batchMode = 0;
+    bool m_grid = false;
+    bool m_autoLoading = false;
+    int m_durIndex = 0;
+    int m_dateIndex = 0;
+    QString m_filterReply;
+    SearchLoadingWd *m_loading = nullptr;
+    FilterList *m_filterList = nullptr;
+    HowToDownloadForSearch *m_tip = nullptr;
+    QPointer<filterWd> m_filterPanel;
+    RowFactory m_gridRowFactory;
+};

@@ -1,0 +1,446 @@
+// The result page of one site, offscreen with the real settings, database, download manager, search service and
+// engine on a temporary home. Keyword searches of the archive site are answered by a loopback stand-in for its
+// search API, list and clip links by loopback pages; replies that loopback pages cannot give (channel, account,
+// hashtag) are fixtures handed to the page as the search service would. Pictures go to tests/grabs.
+
+#include "search/searchlistitemwd.h"
+#include "search/searchpage.h"
+#include "search/searchresultlist.h"
+#include "search/searchtitleswd.h"
+
+#include "browser/cefbridge.h"
+#include "engine/grabhiveutil.h"
+#include "engine/search.h"
+#include "widgets/downloadbaselistwidget.h"
+
+#include "analyticsevents.h"
+#include "resultsfixture.h"
+#include "searchharness.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kReplyMs = 20000;
+constexpr int kArchive = Search::SiteArchive;
+
+template<typename T> T *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+// The search types of a page: keyword types first, then link types, as the edition's source document gives them.
+QJsonArray sources(int siteType, const QStringList &keywordKeys, const QStringList &linkKeys)
+{
+    auto entries = [](const QStringList &keys) {
+        QJsonArray array;
+        for (const QString &key : keys)
+            array.append(QJsonObject { { "key", key }, { "name", key } });
+        return array;
+    };
+    return QJsonArray { QJsonObject {
+        { "searchSiteType", siteType }, { "keywordSerch", entries(keywordKeys) }, { "urlSearch", entries(linkKeys) } } };
+}
+
+QStringList rowUuids(SearchResultList *list)
+{
+    QStringList uuids;
+    DownloadBaseListWidget *widget = list->listWidget();
+    for (int i = 0; i < widget->count(); ++i) {
+        auto *row = qobject_cast<SearchListItemWd *>(widget->itemWidget(widget->item(i)));
+        uuids << QString::number(row ? row->uuid() : 0);
+    }
+    return uuids;
+}
+
+int rowNumber(SearchResultList *list, int index)
+{
+    return list->itemJson(rowUuids(list).value(index).toInt()).value("row").toInt();
+}
+
+QString reply(const QJsonObject &data, const QString &error = "0000", const QString &sourceUrl = QString())
+{
+    const QJsonObject code { { "error", error }, { "redirect_url", "" }, { "source_url", sourceUrl }, { "cate_id", 0 } };
+    return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson());
+}
+
+QJsonArray items(int count, const QString &prefix)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(resultsfixture::result(0, QString("%1 %2").arg(prefix).arg(i),
+                                            QString("http://127.0.0.1:1/%1/%2").arg(prefix).arg(i)));
+    return array;
+}
+
+} // namespace
+
+class TestSearchPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    SearchHarness m_harness;
+    Search *m_search = nullptr;
+    // Archive answers: the number of documents the stand-in API finds for any query.
+    int m_archiveFound = 45;
+    int m_nextRequestId = 900000;
+
+    std::unique_ptr<SearchPage> makePage(int siteType, const QStringList &keywordKeys,
+                                         const QStringList &linkKeys = {})
+    {
+        auto page = std::make_unique<SearchPage>();
+        page->setSiteAndGroup(siteType, SearchItemGroupPtr::create());
+        page->buildSearchTypeLists(siteType, sources(siteType, keywordKeys, linkKeys));
+        page->resize(900, 760);
+        page->show();
+        return page;
+    }
+
+    // Hands the page a reply as the search service relays it, for a request the page has just seen go out.
+    void deliver(SearchPage &page, bool keyword, const QString &response, const QString &searchType,
+                 const QString &url, int datetime = 0)
+    {
+        const int id = ++m_nextRequestId;
+        if (datetime == 0)
+            page.onToSource(page.siteType(), false, keyword, false, searchType, id);
+        else
+            emit m_search->sToSource(Search::SiteType(page.siteType()), false, keyword, false, searchType, id);
+        page.onSearchResult(keyword, datetime, page.siteType(), 200, response, searchType, url, id);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start());
+        CefBridge::createInstance();
+        m_search = Search::instance();
+        TestHttpServer &server = m_harness.server();
+        qputenv("GRABHIVE_TEST_API_BASE", server.baseUrl().toUtf8());
+        server.route("/advancedsearch.php", [this](const TestHttpServer::Request &request) {
+            const QUrlQuery query(QUrl(request.target).query());
+            const int rows = query.queryItemValue("rows").toInt();
+            const int first = (query.queryItemValue("page").toInt() - 1) * rows;
+            const QString q = query.queryItemValue("q");
+            QJsonArray docs;
+            for (int i = first; i < m_archiveFound && i < first + rows; ++i)
+                docs.append(QJsonObject { { "identifier", QString("%1%2").arg(q).arg(i) },
+                                          { "title", QString("Tape %1").arg(i + 1) },
+                                          { "mediatype", "movies" },
+                                          { "creator", "Archivist" },
+                                          { "date", "2026-05-01T00:00:00Z" },
+                                          { "downloads", 100 + i } });
+            const QJsonObject answer { { "response", QJsonObject { { "numFound", m_archiveFound }, { "docs", docs } } } };
+            return TestHttpServer::Response::json(QJsonDocument(answer).toJson());
+        });
+        const QByteArray jpeg = resultsfixture::jpegBytes(320, 180);
+        server.route("/services/img/", TestHttpServer::Response::text(jpeg).withHeader("Content-Type", "image/jpeg"));
+        m_harness.routeList("/list.html", "Road songs", 7);
+        m_harness.routeList("/clip.html", "One clip", 1);
+        server.route("/failing.html", TestHttpServer::Response::text("gone", 404));
+        sendAnalyticsTo(server);
+    }
+
+    void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
+
+    void formPlacesTheListByHand()
+    {
+        auto page = makePage(kArchive, { "Videos" });
+        QWidget *container = child<QWidget>(page.get(), "listWidgetContainer");
+        SearchResultList *list = page->currentList();
+        QVERIFY(list);
+        QTRY_COMPARE(list->listWidget()->geometry(),
+                     QRect(18, 10, container->width() - 23, container->height() - 10));
+        page->resize(1000, 700);
+        QTRY_COMPARE(list->listWidget()->geometry(),
+                     QRect(18, 10, container->width() - 23, container->height() - 10));
+        for (QWidget *overlay : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (overlay->inherits("SearchLoadingWd") || overlay->inherits("HowToDownloadForSearch"))
+                QCOMPARE(overlay->geometry(), page->rect());
+        }
+        child<SearchTitlesWd>(page.get(), "searchTitleWd2")->setFilterRowVisible(true);
+        page->layoutList();
+        QCOMPARE(list->listWidget()->geometry(), QRect(18, 0, container->width() - 23, container->height()));
+
+        // A language switch brings the texts back and leaves the count alone.
+        auto *count = child<QLabel>(page.get(), "batch_title_number_label");
+        count->setText("(3/9)");
+        child<QLabel>(page.get(), "label")->setText("x");
+        child<QLabel>(page.get(), "nomoreLabel")->setText("x");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page.get(), &change);
+        QCOMPARE(child<QLabel>(page.get(), "label")->text(), QString("Selected"));
+        QCOMPARE(child<QLabel>(page.get(), "nomoreLabel")->text(), QString("No more results"));
+        QCOMPARE(child<QLabel>(page.get(), "showAll")->text(), QString("Show all >"));
+        QCOMPARE(count->text(), QString("(3/9)"));
+        for (const char *hidden : { "searchTitleWd", "searchNoFound", "searchNoFoundUrl", "nomoreLabel", "showAll" })
+            QVERIFY2(!child<QWidget>(page.get(), hidden)->isVisible(), hidden);
+    }
+
+    void keywordPagesFillTheBufferAndWindow()
+    {
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 45;
+        m_search->searchKeyword("tape", kArchive, "Videos");
+        SearchResultList *list = page->currentList();
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kReplyMs);
+        QCOMPARE(list->listWidget()->count(), 20);
+        QCOMPARE(rowNumber(list, 0), 1);
+        QCOMPARE(rowNumber(list, 19), 20);
+        QCOMPARE(page->batchMode(), 1);
+        QVERIFY(list->nextPageUrl().contains("PellmarkPage=2"));
+        resultsfixture::saveGrab(page.get(), "searchpage_keyword.png");
+
+        // The end of the list asks for page 2, which adds a single row beyond the 20.
+        emit list->listWidget()->sScrollBarMax();
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kReplyMs);
+        QCOMPARE(list->listWidget()->count(), 21);
+        QCOMPARE(rowNumber(list, 20), 21);
+        // Sliding to the end of the 40 held keeps 21 rows and then asks for page 3, which moves the window on.
+        for (int i = 0; i < 20; ++i)
+            emit list->listWidget()->sScrollBarMax();
+        QCOMPARE(list->listWidget()->count(), 21);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 45, kReplyMs);
+        QCOMPARE(list->listWidget()->count(), 21);
+        // Numbers never repeat, across pages of one search and across searches of other pages.
+        const QStringList shown = rowUuids(list);
+        for (int i = 1; i < shown.size(); ++i)
+            QCOMPARE(shown.at(i).toInt(), shown.at(i - 1).toInt() + 1);
+        QCOMPARE(list->itemJson(shown.last().toInt()).value("row").toInt(), 41);
+        auto other = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        deliver(*other, true, reply(QJsonObject { { "items", items(2, "o") } }), "Videos", QString());
+        QVERIFY(rowUuids(other->currentList()).first().toInt() > shown.last().toInt() + 4);
+    }
+
+    void repliesOfOtherRequestsChangeNothing()
+    {
+        auto page = makePage(kArchive, { "Videos", "Music" });
+        m_search->searchKeyword("older", kArchive, "Videos");
+        const int older = page->requestId();
+        m_search->searchKeyword("newer", kArchive, "Videos");
+        const int newer = page->requestId();
+        QVERIFY(older != newer);
+        const QString answer = reply(QJsonObject { { "items", items(3, "x") } });
+        page->onSearchResult(true, 0, kArchive, 200, answer, "Videos", QString(), older);
+        page->onSearchResult(true, 0, Search::SiteJamendo, 200, answer, "Videos", QString(), newer);
+        QCOMPARE(page->currentList()->itemCount(), 0);
+
+        // After a switch to a type that holds rows, a reply still on its way for the old type is not taken.
+        SearchResultList *videos = page->currentList();
+        page->switchSearchType(kArchive, "Music");
+        deliver(*page, true, answer, "Music", QString());
+        QCOMPARE(page->currentList()->itemCount(), 3);
+        const int pending = page->requestId();
+        page->switchSearchType(kArchive, "Music");
+        QCOMPARE(page->requestId(), -1);
+        page->onSearchResult(true, 0, kArchive, 200, answer, "Music", QString(), pending);
+        QCOMPARE(page->currentList()->itemCount(), 3);
+        QCOMPARE(videos->itemCount(), 0);
+    }
+
+    void linkToAListFillsThePlaylistBuffer()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        auto *header = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
+        m_search->searchUrl(m_harness.url("/list.html"), false, false, false, 0, "Videos", true);
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentList()->key() == "playlist" && page->currentList()->itemCount() == 7,
+                                 kReplyMs);
+        QCOMPARE(header->headerPage(), int(SearchTitlesWd::PlaylistPage));
+        QVERIFY(header->isVisible());
+        QCOMPARE(child<QLabel>(header, "playlist_title_text")->text(), QString("Road songs"));
+        QCOMPARE(child<QLabel>(header, "playlist_video_cnt")->text(), QString("7  videos"));
+        QCOMPARE(child<QPushButton>(header, "playlist_batch_down")->text(), QString("Download Playlist"));
+        QVERIFY(child<QPushButton>(header, "playlist_batch_down")->isEnabled());
+        QCOMPARE(page->currentList()->itemJson(rowUuids(page->currentList()).first().toInt()).value("playlistTitle"),
+                 QJsonValue("Road songs"));
+        resultsfixture::saveGrab(page.get(), "searchpage_playlist.png");
+    }
+
+    void singleLinkGivesOneRowWithItsFormats()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        SearchResultList *list = page->currentList();
+        for (int expected : { -2, -3 }) {
+            list->clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_search->searchUrl(m_harness.url("/clip.html"), false, false, false, 0, "Videos", true);
+            QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kReplyMs);
+            auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
+            QVERIFY(row);
+            QCOMPARE(row->uuid(), expected);
+            QVERIFY(row->title().startsWith("One clip"));
+            QCOMPARE(row->url(), m_harness.url("/clip.html"));
+            QCOMPARE(child<QLabel>(row, "searchItemIndex")->text(), QString("01"));
+            // Not buffered: no bulk selection counts it.
+            QCOMPARE(list->itemCount(), 0);
+        }
+        resultsfixture::saveGrab(page.get(), "searchpage_single_link.png");
+    }
+
+    void failedFirstPagesAreReported()
+    {
+        TestHttpServer &server = m_harness.server();
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        const int before = postedEventNames(server).size();
+        m_search->searchUrl(m_harness.url("/failing.html"), false, false, false, 0, "Videos", true);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible(), kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(server).mid(before), QStringList { "search_url_failed" }, 5000);
+        QVERIFY(!child<QWidget>(page.get(), "listWidgetContainer")->isVisible());
+
+        // An empty "Music" page of the video site shows no panel and falls back to "Videos" 50 ms later.
+        auto youtube = makePage(Search::SiteYoutube, { "Music", "Videos" });
+        const int sent = postedEventNames(server).size();
+        QSignalSpy switched(m_search, &Search::sChangeSearchType);
+        deliver(*youtube, true, reply(QJsonObject { { "items", QJsonArray() } }), "Music", QString());
+        QVERIFY(!child<QWidget>(youtube.get(), "searchNoFound")->isVisible());
+        QTRY_COMPARE(switched.count(), 1);
+        QCOMPARE(switched.first().at(1).toString(), QString("Videos"));
+        QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(server).mid(sent),
+                                  (QStringList { "search_keywords_failed", "search_keywords_YT_Music_failed" }), 5000);
+    }
+
+    void failedNextPageKeepsRowsAndRetries()
+    {
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 45;
+        m_search->searchKeyword("retry", kArchive, "Videos");
+        SearchResultList *list = page->currentList();
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kReplyMs);
+        const QString next = list->nextPageUrl();
+        // The next page fails: the rows stay and the footer offers Retry, which asks the same page again.
+        deliver(*page, true, reply(QJsonObject {}, "50000"), "Videos", next, 1);
+        QCOMPARE(list->itemCount(), 20);
+        QCOMPARE(list->listWidget()->count(), 20);
+        auto *footer = child<QWidget>(page.get(), "nextSearchWd");
+        QVERIFY(footer->isVisible());
+        QSignalSpy sent(m_search, &Search::sToSource);
+        QTest::mouseClick(child<QPushButton>(footer, "retryBtn"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kReplyMs);
+        QCOMPARE(sent.count(), 1);
+    }
+
+    void collectionHeadersSwitchTheType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("withHeader");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("channel streams") << "channel" << "https://www.youtube.com/@band/streams" << true
+                                         << "yt_channel_streams" << 2 << "";
+        QTest::newRow("channel root") << "channel" << "https://www.youtube.com/@band/" << true << "yt_channel_videos"
+                                      << 2 << "";
+        QTest::newRow("account liked") << "tiktok_account" << "https://www.tiktok.com/@someone/liked" << true
+                                       << "tiktok_account_liked" << 3 << "";
+        QTest::newRow("hashtag") << "tiktok_tag" << "https://www.tiktok.com/tag/rain" << true << "tiktok_tag" << 1
+                                 << "Download Hashtag";
+        QTest::newRow("bare playlist") << "playlist" << "https://www.youtube.com/playlist?list=x" << false
+                                       << "playlist" << 1 << "";
+    }
+
+    void collectionHeadersSwitchTheType()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, url);
+        QFETCH(bool, withHeader);
+        QFETCH(QString, key);
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        auto searchPage = makePage(Search::SiteYoutube, { "Videos" },
+                                   { "playlist", "yt_channel_videos", "yt_channel_shorts", "yt_channel_streams",
+                                     "tiktok_account_videos", "tiktok_account_liked", "tiktok_tag" });
+        auto *header = child<SearchTitlesWd>(searchPage.get(), "searchTitleWd2");
+        const QString buttonBefore = child<QPushButton>(header, "playlist_batch_down")->text();
+        QJsonObject data { { "items", items(4, key) }, { "type", type } };
+        if (withHeader)
+            data.insert("header", QJsonObject { { "title", "Collection" }, { "videoCount", "4" },
+                                                { "cover", QJsonArray {} } });
+        deliver(*searchPage, false, reply(data), "Videos", url);
+        QCOMPARE(searchPage->currentList()->key(), key);
+        QCOMPARE(searchPage->currentList()->itemCount(), 4);
+        QCOMPARE(searchPage->findResultList(Search::SiteYoutube, "Videos")->itemCount(), 0);
+        QCOMPARE(header->headerPage(), page);
+        if (!button.isEmpty())
+            QCOMPARE(child<QPushButton>(header, "playlist_batch_down")->text(), button);
+        if (!withHeader) {
+            QCOMPARE(child<QLabel>(header, "playlist_title_text")->text(), QString());
+            QCOMPARE(child<QPushButton>(header, "playlist_batch_down")->text(), buttonBefore);
+        }
+        if (key == "yt_channel_streams")
+            QVERIFY(child<QPushButton>(header, "channel_live_btn")->isChecked());
+        if (key == "tiktok_account_liked")
+            QVERIFY(child<QPushButton>(header, "account_liked_btn")->isChecked());
+    }
+
+    void searchTypeKeysFromLinks_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("streams") << "https://www.youtube.com/@a/streams" << "yt_channel_streams"
+                                 << "tiktok_account_videos";
+        QTest::newRow("shorts with query") << "https://www.youtube.com/@a/shorts?x=1" << "yt_channel_shorts"
+                                           << "tiktok_account_videos";
+        QTest::newRow("ends in slash") << "https://www.youtube.com/@a/" << "yt_channel_videos"
+                                       << "tiktok_account_videos";
+        QTest::newRow("backslashes") << "https:\\\\www.tiktok.com\\@a\\favorites" << "yt_channel_videos"
+                                     << "tiktok_account_favorites";
+        QTest::newRow("liked") << "https://www.tiktok.com/@a/liked" << "yt_channel_videos" << "tiktok_account_liked";
+        QTest::newRow("case counts") << "https://www.youtube.com/@a/Shorts" << "yt_channel_videos"
+                                     << "tiktok_account_videos";
+    }
+
+    void searchTypeKeysFromLinks()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, channel);
+        QFETCH(QString, account);
+        QCOMPARE(SearchPage::channelSearchTypeOf(url), channel);
+        QCOMPARE(SearchPage::accountSearchTypeOf(url), account);
+    }
+
+    void batchButtonWaitsForResults()
+    {
+        auto page = makePage(Search::SiteYoutube, { "Videos" }, { "playlist" });
+        auto *button = child<QPushButton>(page.get(), "playlist_batch_down");
+        page->switchSearchType(Search::SiteYoutube, "playlist");
+        page->updateBatchButton("playlist");
+        QVERIFY(!button->isEnabled());
+        QJsonObject data { { "items", items(2, "p") }, { "type", "playlist" } };
+        deliver(*page, false, reply(data), "Videos", "https://www.youtube.com/playlist?list=y");
+        QVERIFY(button->isEnabled());
+    }
+
+    void aTypeSwitchingHeaderWithAQueuedReplyDoesNotHang()
+    {
+        auto page = makePage(Search::SiteYoutube, { "Videos" }, { "playlist" });
+        const int id = ++m_nextRequestId;
+        page->onToSource(Search::SiteYoutube, false, false, false, "Videos", id);
+        const QString first = reply(QJsonObject { { "items", items(3, "a") }, { "type", "playlist" },
+                                                  { "header", QJsonObject { { "title", "L" } } } });
+        const QString second = reply(QJsonObject { { "items", items(2, "b") } });
+        // Both replies queued for the same page, as the search service relays them.
+        QMetaObject::invokeMethod(page.get(), "onSearchResult", Qt::QueuedConnection, Q_ARG(bool, false),
+                                  Q_ARG(int, 0), Q_ARG(int, 1), Q_ARG(int, 200), Q_ARG(QString, first),
+                                  Q_ARG(QString, "Videos"), Q_ARG(QString, "https://www.youtube.com/playlist?list=z"),
+                                  Q_ARG(int, id));
+        QMetaObject::invokeMethod(page.get(), "onSearchResult", Qt::QueuedConnection, Q_ARG(bool, false),
+                                  Q_ARG(int, 0), Q_ARG(int, 1), Q_ARG(int, 200), Q_ARG(QString, second),
+                                  Q_ARG(QString, "Videos"), Q_ARG(QString, "https://www.youtube.com/playlist?list=z"),
+                                  Q_ARG(int, id));
+        QTRY_COMPARE(page->currentList()->itemCount(), 3);
+        QCOMPARE(page->currentList()->key(), QString("playlist"));
+    }
+};
+
+QTEST_MAIN(TestSearchPage)
+#include "tst_searchpage.moc"
