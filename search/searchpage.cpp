@@ -3,6 +3,7 @@
 #include "ui_searchpage.h"
 
 #include "batchtitlewd.h"
+#include "searchtitlewd.h"
 #include "searchbatchrequest.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosemessagebox.h"
@@ -253,6 +254,7 @@ void SearchPage::connectBulk()
     connect(header, &BatchTitleWd::sDownload, this, &SearchPage::onBatchDownload);
     connect(header, &BatchTitleWd::sUpdateRepeatDownState, this, &SearchPage::sUpdateRepeatDownState);
     connect(m_ui->searchTitleWd2, &SearchTitlesWd::sShowBatchList, this, &SearchPage::onShowBatchList);
+    connect(m_ui->searchTitleWd, &SearchTitleWd::sShowFilterList, this, &SearchPage::onShowFilterList);
     connect(m_ui->showAll, &StdLabel::sClicked, this, &SearchPage::onShowAllPage);
     connect(m_ui->trayAgain, &StdLabel::sClicked, this, &SearchPage::onTryAgainAutoLoading);
     connect(m_autoLoad, &SearchAutoLoad::sActiveChanged, this, &SearchPage::applyAutoLoading);
