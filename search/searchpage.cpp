@@ -2,6 +2,12 @@
 
 #include "ui_searchpage.h"
 
+#include "batchtitlewd.h"
+#include "searchtitlewd.h"
+#include "searchbatchrequest.h"
+#include "widgets/autoclosefailedbox.h"
+#include "widgets/autoclosemessagebox.h"
+
 #include "basesearchitemobject.h"
 #include "filterlist.h"
 #include "filterwd.h"
@@ -119,7 +125,9 @@ SearchPage::SearchPage(QWidget *parent)
     connect(m_window, &SearchResultWindow::sItemCheckStateChanged, this, &SearchPage::onItemCheckStateChanged);
 
     m_ui->listWidgetContainer->installEventFilter(this);
+    m_autoLoad = new SearchAutoLoad(this, this);
     connectServices();
+    connectBulk();
     setBatchMode(0);
 }
 
@@ -214,8 +222,150 @@ SearchResultList *SearchPage::findResultList(int siteType, const QString &search
 
 void SearchPage::setAutoLoading(bool autoLoading)
 {
+    m_autoLoad->setActive(autoLoading);
+}
+
+void SearchPage::applyAutoLoading(bool autoLoading)
+{
     m_autoLoading = autoLoading;
     m_window->setAutoLoading(autoLoading);
+    m_ui->loading->setVisible(autoLoading);
+    if (autoLoading)
+        m_ui->loading->start();
+    else
+        m_ui->loading->stop();
+    m_ui->batchTitleWd->setDownloadEnabled(!autoLoading);
+    if (autoLoading)
+        m_ui->showAll->hide();
+    else
+        m_requestId = -1;
+}
+
+void SearchPage::autoLoadAfter(int ms)
+{
+    m_autoLoad->loadAfter(ms);
+}
+
+int SearchPage::enterBatchMode(bool on)
+{
+    m_window->setBatchState(on);
+    return m_siteType == Search::SiteInstagram || m_grid ? 4 : 2;
+}
+
+void SearchPage::connectBulk()
+{
+    BatchTitleWd *header = m_ui->batchTitleWd;
+    connect(header, &BatchTitleWd::sClose, this, &SearchPage::onBatchClose);
+    connect(header, &BatchTitleWd::sDownload, this, &SearchPage::onBatchDownload);
+    connect(header, &BatchTitleWd::sUpdateRepeatDownState, this, &SearchPage::sUpdateRepeatDownState);
+    connect(m_ui->searchTitleWd2, &SearchTitlesWd::sShowBatchList, this, &SearchPage::onShowBatchList);
+    connect(m_ui->searchTitleWd, &SearchTitleWd::sShowFilterList, this, &SearchPage::onShowFilterList);
+    connect(m_ui->showAll, &StdLabel::sClicked, this, &SearchPage::onShowAllPage);
+    connect(m_ui->trayAgain, &StdLabel::sClicked, this, &SearchPage::onTryAgainAutoLoading);
+    connect(m_autoLoad, &SearchAutoLoad::sActiveChanged, this, &SearchPage::applyAutoLoading);
+    connect(m_autoLoad, &SearchAutoLoad::sCapped, m_ui->showAll, &QWidget::show);
+    connect(m_autoLoad, &SearchAutoLoad::sFailed, m_ui->loadingErrorWd, &QWidget::show);
+    connect(m_autoLoad, &SearchAutoLoad::sFinished, this, [this] {
+        m_ui->showAll->hide();
+        m_ui->loadingErrorWd->hide();
+    });
+    connect(m_autoLoad, &SearchAutoLoad::sBuffered, this, &SearchPage::updateCheckedCount);
+}
+
+void SearchPage::onShowBatchList(bool bAutoLoad)
+{
+    for (QWidget *hidden : std::initializer_list<QWidget *> { m_ui->searchNoFound, m_ui->searchNoFoundUrl,
+                                                               m_ui->requestLoginWd })
+        hidden->hide();
+    setBatchMode(enterBatchMode(true));
+    m_window->setLoadingMore(false);
+    m_loading->hide();
+    emit sUpdateRepeatDownState(m_ui->batchTitleWd->currentFormat());
+    SearchResultList *list = currentList();
+    if (!bAutoLoad || !list)
+        return;
+    if (list->itemCount() >= SearchAutoLoad::kCap)
+        m_ui->showAll->setVisible(!list->nextPageUrl().isEmpty());
+    else
+        autoLoadAfter(0);
+}
+
+void SearchPage::onBatchClose()
+{
+    setAutoLoading(false);
+    setBatchMode(1);
+    enterBatchMode(false);
+}
+
+void SearchPage::onBatchDownload(int type, QString quality, QString path)
+{
+    SearchResultList *list = currentList();
+    if (!list)
+        return;
+    const SearchBatchRequest::Choice choice { type, quality, path, m_siteType == Search::SiteInstagram || m_grid,
+                                              Config::instance()->skipDownloadedNew() };
+    const auto outcome = SearchBatchRequest::build(*list, choice, [](const QString &url, const QString &format) {
+        return DataManage::instance()->isDownloaded(url, format);
+    });
+    if (!outcome.items.isEmpty()) {
+        DataManage::instance()->batchDownload(QJsonObject { { "url", outcome.items } }, true);
+        return;
+    }
+    m_ui->batchTitleWd->onNothingToDownload();
+    const QRect area(mapToGlobal(QPoint(0, 0)), size());
+    if (outcome.anyChecked)
+        AutoCloseMessageBox::showMessage(tr("Files are already downloaded."), area, this);
+    else
+        AutoCloseFailedBox::showMessage(tr("Select to download."), area, this);
+}
+
+void SearchPage::onBatchTitleDownloadBtnClicked()
+{
+    // Tiles are views over the buffer: the grid's bulk download is the buffer's, with each result's own kind.
+    onBatchDownload(1, QString(), QString());
+}
+
+void SearchPage::onShowAllPage()
+{
+    m_ui->showAll->hide();
+    SearchResultList *list = currentList();
+    if (!list)
+        return;
+    list->setShowAll(true);
+    const QJsonArray pending = list->pending();
+    list->setPending(QJsonArray());
+    bufferReplyItems(pending, false,
+                     { { QStringLiteral("searchType"), list->key() }, { QStringLiteral("playlistTitle"), list->playlistTitle() } });
+    updateCheckedCount();
+    autoLoadAfter(0);
+}
+
+void SearchPage::onTryAgainAutoLoading()
+{
+    m_ui->loadingErrorWd->hide();
+    autoLoadAfter(1000);
+}
+
+SearchResultList *SearchPage::autoLoadList()
+{
+    return currentList();
+}
+
+int SearchPage::requestAutoLoadPage(const QString &url, const QString &searchType)
+{
+    m_requestId = Search::instance()->searchUrl(url, true, m_keywordSearch, m_filterList->isVisible(), m_siteType,
+                                                searchType, true);
+    return m_requestId;
+}
+
+void SearchPage::bufferAutoLoadItems(const QJsonArray &items, bool capped, const QJsonObject &extra)
+{
+    bufferReplyItems(items, capped, extra);
+}
+
+bool SearchPage::autoLoadWanted() const
+{
+    return m_batchMode == 2 || m_batchMode == 4;
 }
 
 bool SearchPage::isPlaylistKind(const QString &key)
@@ -363,11 +513,14 @@ void SearchPage::setBatchMode(int mode)
                  m_ui->showAll, m_ui->loadingErrorWd, m_ui->batchTitleWd, m_ui->allSelectWd, m_ui->nextSearchWd })
             hidden->hide();
         header->show();
+        m_ui->batchTitleWd->loadFormat();
         const QListWidget *widget = currentList() ? currentList()->listWidget() : nullptr;
         if (widget && m_window->isLoadingMore()
             && widget->verticalScrollBar()->value() > widget->verticalScrollBar()->maximum() - 30)
             m_ui->nextSearchWd->show();
     } else if (mode == 2 || mode == 4) {
+        m_ui->batchTitleWd->onEnterBatchMode();
+        m_ui->batchTitleWd->setGridMode(mode == 4);
         header->hide();
         m_ui->allSelectWd->show();
         m_ui->batchTitleWd->show();
@@ -729,18 +882,13 @@ void SearchPage::updateHeader(bool isSearchKeyword, const QString &searchType, c
 
 void SearchPage::onAutoLoadReply(const Reply &reply, const QString &searchType)
 {
-    if (!reply.ok)
-        return;
-    bufferReplyItems(reply.items(), !currentList()->isShowAll(),
-                     { { QStringLiteral("searchType"), searchType },
-                       { QStringLiteral("playlistTitle"), currentList()->playlistTitle() } });
-    currentList()->setNextPageUrl(reply.data.value(QStringLiteral("next_page")).toString());
-    updateCheckedCount();
+    m_autoLoad->onReply(reply.ok, reply.data, searchType);
 }
 
 QString SearchPage::markFormat() const
 {
-    return Config::instance()->downloadFormat();
+    // While the bulk header shows, marks follow the format it will download in.
+    return m_ui->batchTitleWd->isHidden() ? Config::instance()->downloadFormat() : m_ui->batchTitleWd->currentFormat();
 }
 
 void SearchPage::scheduleDownloadTip()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "searchautoload.h"
 #include "searchitemgroup.h"
 
 #include <QFrame>
@@ -28,7 +29,7 @@ class SearchPage;
 // current one, and the panels around it (loading, no result, footer, headers). It takes in only the reply to its
 // own last request. Everything runs on the GUI thread, so no lock guards the reply path: work that must follow
 // the current event is deferred with a zero-time single shot on the page.
-class SearchPage : public QFrame
+class SearchPage : public QFrame, public SearchAutoLoadHost
 {
     Q_OBJECT
 
@@ -61,6 +62,10 @@ public:
 
     // A bulk collection runs on this page only; replies of other pages are never taken for it.
     void setAutoLoading(bool autoLoading);
+    // Requests the next page of the current buffer for the collection after ms.
+    void autoLoadAfter(int ms);
+    // Tells the rows to show or leave their check boxes; the bulk mode to use, 4 for tiles, else 2.
+    int enterBatchMode(bool on);
     bool isAutoLoading() const { return m_autoLoading; }
 
     static bool isPlaylistKind(const QString &key);
@@ -107,6 +112,12 @@ public slots:
     void onNextPage();
     void onItemCheckStateChanged(bool ischeck);
     void onShowSettings();
+    void onShowBatchList(bool bAutoLoad);
+    void onBatchClose();
+    void onBatchDownload(int type, QString quality, QString path);
+    void onBatchTitleDownloadBtnClicked();
+    void onShowAllPage();
+    void onTryAgainAutoLoading();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -115,6 +126,13 @@ protected:
 
 private:
     struct Reply;
+
+    SearchResultList *autoLoadList() override;
+    int requestAutoLoadPage(const QString &url, const QString &searchType) override;
+    void bufferAutoLoadItems(const QJsonArray &items, bool capped, const QJsonObject &extra) override;
+    bool autoLoadWanted() const override;
+    void applyAutoLoading(bool autoLoading);
+    void connectBulk();
 
     void connectServices();
     void onBeginSearch();
@@ -157,4 +175,5 @@ private:
     HowToDownloadForSearch *m_tip = nullptr;
     QPointer<filterWd> m_filterPanel;
     RowFactory m_gridRowFactory;
+    SearchAutoLoad *m_autoLoad = nullptr;
 };

@@ -173,11 +173,11 @@ private slots:
         // A language switch brings the texts back and leaves the count alone.
         auto *count = child<QLabel>(page.get(), "batch_title_number_label");
         count->setText("(3/9)");
-        child<QLabel>(page.get(), "label")->setText("x");
+        child<QLabel>(child<QWidget>(page.get(), "allSelectWd"), "label")->setText("x");
         child<QLabel>(page.get(), "nomoreLabel")->setText("x");
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page.get(), &change);
-        QCOMPARE(child<QLabel>(page.get(), "label")->text(), QString("Selected"));
+        QCOMPARE(child<QLabel>(child<QWidget>(page.get(), "allSelectWd"), "label")->text(), QString("Selected"));
         QCOMPARE(child<QLabel>(page.get(), "nomoreLabel")->text(), QString("No more results"));
         QCOMPARE(child<QLabel>(page.get(), "showAll")->text(), QString("Show all >"));
         QCOMPARE(count->text(), QString("(3/9)"));

@@ -1,0 +1,246 @@
+// A result page collecting a whole list for a bulk download, and the download itself, offscreen with the real
+// settings, database, download manager, search service and engine on a temporary home. Further pages are asked of
+// a loopback address that never answers (a list of the generic site page); their replies are handed to the page as the search service relays them,
+// under the id of the page's last request.
+
+#include "search/batchtitlewd.h"
+#include "search/listitemprivatedata.h"
+#include "search/searchpage.h"
+#include "search/searchresultlist.h"
+
+#include "browser/cefbridge.h"
+#include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
+#include "data/config.h"
+#include "engine/search.h"
+#include "widgets/downloadbaselistwidget.h"
+#include "widgets/stdlabel.h"
+
+#include "resultsfixture.h"
+#include "searchharness.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Further pages of a list on a site of no search of its own: the loopback address names no known site.
+constexpr int kSite = Search::SiteOther;
+
+template<typename T> T *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+QJsonArray sources(int siteType)
+{
+    return QJsonArray { QJsonObject { { "searchSiteType", siteType },
+                                      { "keywordSerch", QJsonArray { QJsonObject { { "key", "Videos" } } } },
+                                      { "urlSearch", QJsonArray { QJsonObject { { "key", "playlist" } } } } } };
+}
+
+QString reply(int count, int first, const QString &nextPage, bool more, const QString &error = "0000")
+{
+    QJsonArray items;
+    for (int i = first; i < first + count; ++i)
+        items.append(resultsfixture::result(0, QString("Clip %1").arg(i), QString("http://127.0.0.1:1/clip/%1").arg(i)));
+    const QJsonObject data { { "items", items }, { "next_page", nextPage }, { "is_next_page", more } };
+    const QJsonObject code { { "error", error }, { "cate_id", 0 } };
+    return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson());
+}
+
+} // namespace
+
+class TestBulkCollect : public QObject
+{
+    Q_OBJECT
+
+private:
+    SearchHarness m_harness;
+    QString m_stall;
+    int m_requestId = 800000;
+
+    std::unique_ptr<SearchPage> makePage(int firstCount)
+    {
+        auto page = std::make_unique<SearchPage>();
+        page->setSiteAndGroup(kSite, SearchItemGroupPtr::create());
+        page->buildSearchTypeLists(kSite, sources(kSite));
+        page->resize(900, 760);
+        page->show();
+        const int id = ++m_requestId;
+        page->onToSource(kSite, false, true, false, "Videos", id);
+        page->onSearchResult(true, 0, kSite, 200, reply(firstCount, 0, m_stall, true), "Videos", QString(),
+                             id);
+        return page;
+    }
+
+    // A further page of the collection, answering the page's own last request.
+    static void answer(SearchPage &page, const QString &text)
+    {
+        page.onSearchResult(true, 1, kSite, 200, text, "Videos", QString(), page.requestId());
+    }
+
+    static bool downloadEnabled(SearchPage &page)
+    {
+        return child<QPushButton>(&page, "batch_title_download_btn")->isEnabled();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_harness.start());
+        CefBridge::createInstance();
+        m_harness.server().route("/stall", TestHttpServer::Response { 200, {}, {}, -1, false, 0, -1, 0, true, {}, false });
+        m_stall = m_harness.url("/stall");
+    }
+
+    void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
+
+    void collectionStopsAtTheCapUntilShowAll()
+    {
+        auto page = makePage(150);
+        SearchResultList *list = page->currentList();
+        QSignalSpy requests(Search::instance(), &Search::sToSource);
+        page->onShowBatchList(true);
+        QCOMPARE(page->batchMode(), 2);
+        QCOMPARE(requests.count(), 1);
+        QVERIFY(page->isAutoLoading());
+        QVERIFY(!downloadEnabled(*page));
+        for (int k = 1; k <= 6; ++k)
+            answer(*page, reply(150, 150 * k, m_stall, true));
+        QCOMPARE(list->itemCount(), 1000);
+        QCOMPARE(list->pending().size(), 50);
+        QCOMPARE(requests.count(), 6);
+        QVERIFY(!page->isAutoLoading());
+        QVERIFY(downloadEnabled(*page));
+        QVERIFY(child<QWidget>(page.get(), "showAll")->isVisible());
+        // Collecting builds no rows beyond the window.
+        QVERIFY(list->listWidget()->count() <= 21);
+        // A reply still under way when the collection stopped is not taken.
+        page->onSearchResult(true, 1, kSite, 200, reply(150, 5000, m_stall, true), "Videos", QString(),
+                             m_requestId);
+        QCOMPARE(list->itemCount(), 1000);
+
+        emit child<StdLabel>(page.get(), "showAll")->sClicked();
+        QCOMPARE(list->itemCount(), 1050);
+        QCOMPARE(list->allItemData().last()->title(), QStringLiteral("Clip 1049"));
+        QVERIFY(page->isAutoLoading());
+        answer(*page, reply(10, 1050, QString(), false));
+        QCOMPARE(list->itemCount(), 1060);
+        QVERIFY(!page->isAutoLoading());
+        QVERIFY(!child<QWidget>(page.get(), "showAll")->isVisible());
+    }
+
+    void openingOnAFullBufferOffersShowAllAtOnce()
+    {
+        auto page = makePage(150);
+        page->bufferReplyItems(QJsonDocument::fromJson(reply(900, 150, m_stall, true).toUtf8())
+                                   .object()
+                                   .value("data")
+                                   .toObject()
+                                   .value("items")
+                                   .toArray(),
+                               false, {});
+        QSignalSpy requests(Search::instance(), &Search::sToSource);
+        page->onShowBatchList(true);
+        QCOMPARE(requests.count(), 0);
+        QVERIFY(child<QWidget>(page.get(), "showAll")->isVisible());
+    }
+
+    void failedPageOffersTryAgainAndClosingCancelsTheWait()
+    {
+        auto page = makePage(30);
+        page->onShowBatchList(true);
+        answer(*page, reply(0, 0, QString(), false, "50000"));
+        QVERIFY(!page->isAutoLoading());
+        QVERIFY(child<QWidget>(page.get(), "loadingErrorWd")->isVisible());
+        QCOMPARE(page->currentList()->itemCount(), 30);
+
+        QSignalSpy requests(Search::instance(), &Search::sToSource);
+        emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
+        QVERIFY(page->isAutoLoading());
+        QCOMPARE(requests.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 1, 3000);
+
+        page->onSearchResult(true, 1, kSite, 200, reply(0, 0, QString(), false, "50000"), "Videos",
+                             QString(), page->requestId());
+        emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
+        QTest::mouseClick(child<QPushButton>(page.get(), "batch_title_close_btn"), Qt::LeftButton);
+        QTest::qWait(1300);
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(page->batchMode(), 1);
+    }
+
+    void emptyPageWhileCollectingEndsIt()
+    {
+        auto page = makePage(30);
+        page->onShowBatchList(true);
+        answer(*page, reply(0, 0, m_stall, true));
+        QVERIFY(!page->isAutoLoading());
+        QVERIFY(downloadEnabled(*page));
+    }
+
+    void anotherPagesRepliesAreNotSwallowed()
+    {
+        auto collecting = makePage(30);
+        collecting->onShowBatchList(true);
+        QVERIFY(collecting->isAutoLoading());
+        auto other = std::make_unique<SearchPage>();
+        other->setSiteAndGroup(Search::SiteYoutube, SearchItemGroupPtr::create());
+        other->buildSearchTypeLists(Search::SiteYoutube, sources(Search::SiteYoutube));
+        const int id = ++m_requestId;
+        other->onToSource(Search::SiteYoutube, false, true, false, "Videos", id);
+        other->onSearchResult(true, 0, Search::SiteYoutube, 200, reply(12, 0, QString(), false), "Videos", QString(), id);
+        QCOMPARE(other->currentList()->itemCount(), 12);
+        QVERIFY(collecting->isAutoLoading());
+    }
+
+    void downloadSendsTheCheckedOrTellsWhy()
+    {
+        auto page = makePage(25);
+        page->onShowBatchList(false);
+        QSignalSpy ball(DataManage::instance(), &DataManage::sShowBallAnimation);
+        page->onBatchDownload(3, "720p", QString());
+        QCOMPARE(ball.count(), 1);
+
+        page->currentList()->setAllChecked(false);
+        bool failureShown = false;
+        QTimer::singleShot(0, this, [&failureShown] {
+            QWidget *toast = QApplication::activeModalWidget();
+            failureShown = toast && toast->inherits("AutoCloseFailedBox");
+            if (toast)
+                toast->close();
+        });
+        page->onBatchDownload(3, "720p", QString());
+        QVERIFY(failureShown);
+        QCOMPARE(ball.count(), 1);
+    }
+
+    void markFollowsTheHeaderFormat()
+    {
+        auto page = makePage(5);
+        QSignalSpy marks(page.get(), &SearchPage::sUpdateRepeatDownState);
+        Config::instance()->setDownloadFormat("mp3");
+        page->onShowBatchList(false);
+        child<QComboBox>(page.get(), "fmtCombox")->setCurrentIndex(1);
+        page->onUpdateRepeatDownState();
+        QCOMPARE(marks.last().at(0).toString(), QStringLiteral("mp4"));
+        QTest::qWait(50);
+        auto *header = child<QWidget>(page.get(), "batchTitleWd");
+        QCOMPARE(header->height(), 141);
+        QVERIFY(header->geometry().bottom() < child<QWidget>(page.get(), "allSelectWd")->geometry().top());
+        QVERIFY(resultsfixture::saveGrab(page.get(), "bulk_page_list.png"));
+        page->onBatchClose();
+        page->onUpdateRepeatDownState();
+        QCOMPARE(marks.last().at(0).toString(), QStringLiteral("mp3"));
+    }
+};
+
+QTEST_MAIN(TestBulkCollect)
+#include "tst_bulkcollect.moc"
