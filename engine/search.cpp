@@ -376,3 +376,10 @@ void Search::answerImage(int requestId, const QString &filePath)
     emit sUpdateImage(requestId, QImage(filePath));
     emit sUpdateImageV2(requestId, filePath);
 }
+
+void Search::announceSearchType(int siteType, const QString &searchType)
+{
+    m_announcing = true;
+    emit sChangeSearchType(siteType, searchType);
+    m_announcing = false;
+}

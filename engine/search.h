@@ -62,6 +62,9 @@ public:
     void setSearchType(const QString &searchType);
     void setAutoLoading(bool autoLoading) { m_autoLoading = autoLoading; }
     bool isAutoLoading() const { return m_autoLoading; }
+    // Tells the pages which list the search about to start fills; they show it without searching themselves.
+    void announceSearchType(int siteType, const QString &searchType);
+    bool isAnnouncing() const { return m_announcing; }
 
     // Thumbnails: the id comes back with sUpdateImage and sUpdateImageV2.
     int requestImage(const QString &url);
@@ -162,5 +165,6 @@ private:
     int m_siteType = SiteYoutube;
     QString m_searchType = QStringLiteral("Music");
     QString m_filterText;
+    bool m_announcing = false;
     bool m_autoLoading = false;
 };

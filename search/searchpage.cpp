@@ -456,7 +456,8 @@ void SearchPage::switchSearchType(int siteType, const QString &searchType)
     stopRowActivity();
     showCurrentList(list);
     Search *search = Search::instance();
-    if (search->currentKeyword().isEmpty())
+    // A list announced for the search about to start is not searched twice.
+    if (search->isAnnouncing() || search->currentKeyword().isEmpty())
         return;
     search->setSearchType(searchType);
     m_ui->nextSearchWd->showRetry();

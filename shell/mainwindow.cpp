@@ -552,7 +552,7 @@ void MainWindow::onSearchKeyword(QString keyword)
         site = keywordSearchSite(AppInfo::instance()->appName());
         type = m_ui->mainMidWd->currentSearchSource();
     }
-    emit search->sChangeSearchType(site, type);
+    search->announceSearchType(site, type);
     search->searchKeyword(query, site, type);
     if (!text.simplified().isEmpty())
         Grabhiveutil::instance()->saveAssociateHistory(text);
