@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>ActivateAccountWindow</name>
+    <message>
+        <source>Set Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account does not have a password yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set one to log in on other devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
@@ -73,6 +88,89 @@
     <name>BallWd</name>
     <message>
         <source>BallWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchListInsItemWd</name>
+    <message>
+        <source>BatchListInsItemWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchListItemWd</name>
+    <message>
+        <source>BatchListItemWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchMidWd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchPage</name>
+    <message>
+        <source> views - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchTitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1012,6 +1110,10 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainTitleWd</name>
@@ -1788,6 +1890,29 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
 </context>
 <context>
+    <name>ParseWindow</name>
+    <message>
+        <source>Parse URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Save Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please use a valid URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please do not download repeatedly</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -2101,6 +2226,141 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
 </context>
 <context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>Authorize TikTok to enable in-app search and unlock downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of favorites, liked videos, and private content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only download your own Favorites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWdClass</name>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This content is private or unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please authorize to unlock downloads of age-restricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>videos, Watch Later, Liked videos, and other private content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After logging in, please search again to access the content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No access to this content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please kindly ask the uploader to grant you access, and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>then you can download it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchHome</name>
+    <message>
+        <source>Search by song, artist, album, and lyrics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for any video you want to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for any content you want to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchInsItemDetailInfoWd</name>
+    <message>
+        <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchInsListItemWd</name>
+    <message>
+        <source>SearchInsListItemWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>SearchListItemAudioWd</source>
@@ -2163,6 +2423,22 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2186,6 +2462,17 @@ QPushButton:pressed{background:#ff0000;}</source>
     <name>SearchMusicHistoryList</name>
     <message>
         <source>Search History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search History List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchMusicHistoryListItem</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2232,6 +2519,87 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
     <message>
         <source>This user&apos;s favorites are empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchPage</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some videos fail to load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are already downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Hashtag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchPhotoSaver</name>
+    <message>
+        <source>Change saved Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed, please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Added to local folder: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchTitleWd</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Download</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2317,6 +2685,29 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
     <message>
         <source>Sign up successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceList</name>
+    <message>
+        <source>YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTubeMusic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jamendo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SoundCloud</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2800,6 +3191,85 @@ password is only used to request an access token.</source>
     </message>
 </context>
 <context>
+    <name>WebParseWd</name>
+    <message>
+        <source>WebParseWd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>104M views - 2 years ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to the site in the tab that opened, or try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles/Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change saved Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>checkupdatedlg</name>
     <message>
         <source>check update</source>
@@ -3015,6 +3485,53 @@ password is only used to request an access token.</source>
     </message>
     <message>
         <source>Display all adult content</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>parseWindow</name>
+    <message>
+        <source>Parse Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste video URL here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download subtitles if available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide thumbnails of adult videos when search &amp;&amp; downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Location: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
