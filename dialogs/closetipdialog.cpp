@@ -149,7 +149,9 @@ void CloseTipDialog::buildForm()
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
     m_closeBtn->setFixedSize(14, 14);
     m_closeBtn->setCursor(Qt::PointingHandCursor);
-    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;\nimage: url(:/image/black_x.png);"));
+    // The program's button rule would pad the picture away and fill the button blue.
+    m_closeBtn->setStyleSheet(
+        QStringLiteral("border: 0;\npadding: 0;\nbackground: transparent;\nimage: url(:/image/black_x.png);"));
     m_closeBtn->raise();
 }
 
