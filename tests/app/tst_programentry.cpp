@@ -25,7 +25,7 @@ namespace {
 const QString kProgram = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook");
 const char kRunProgramSwitch[] = "--run-program";
 // Generous: the whole suite runs in parallel and start-up loads the engine and its helpers.
-constexpr int kStartTimeoutMs = 30000;
+constexpr int kStartTimeoutMs = 60000;
 
 // Answers the first modal message box of the program in this process, reporting what it said.
 void answerMessageBoxes()
