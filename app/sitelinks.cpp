@@ -28,6 +28,7 @@ bool endsWithPage(const QString &link, const QLatin1String &ending)
 
 // Where the host part ends is searched from here on, past the slashes of "scheme://".
 constexpr int kHostSearchStart = 8;
+constexpr int kCheckedHostSearchStart = 9;
 
 } // namespace
 
@@ -80,4 +81,10 @@ QString faviconUrl(const QString &link)
         return {};
     const int hostEnd = link.indexOf(QLatin1Char('/'), kHostSearchStart);
     return (hostEnd < 0 ? link : link.left(hostEnd)) + QStringLiteral("/favicon.ico");
+}
+
+QString checkedFaviconOf(const QString &link)
+{
+    const int hostEnd = link.indexOf(QLatin1Char('/'), kCheckedHostSearchStart);
+    return hostEnd < 0 ? QString() : link.left(hostEnd) + QStringLiteral("/favicon.ico");
 }

@@ -16,3 +16,6 @@ bool isParsablePageUrl(const QString &link);
 bool isMediaPageUrl(const QString &link);
 // The site's "/favicon.ico" for a valid link, else an empty text.
 QString faviconUrl(const QString &link);
+// The "checkedFavicon" of a download request: everything before the first "/" from index 9 on (past "https://x"),
+// plus "/favicon.ico"; empty when the link has no "/" there.
+QString checkedFaviconOf(const QString &link);

@@ -6,6 +6,7 @@
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
 #include "app/jsontext.h"
+#include "app/sitelinks.h"
 #include "app/sizetext.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
@@ -42,7 +43,6 @@ constexpr int kPathWidth = 356;
 constexpr int kTitleWidth = 480;
 constexpr int kCanvasWidth = 160;
 constexpr int kCanvasHeight = 90;
-constexpr int kFaviconSearchFrom = 9;
 
 WebParseWd::ParseSender &parseSender()
 {
@@ -72,12 +72,6 @@ bool isLosslessSource(const QString &sourceUrl)
 int qualityNumber(const QString &qualityText)
 {
     return qualityText.left(qualityText.size() - 1).toInt();
-}
-
-QString faviconOf(const QString &pageUrl)
-{
-    const int slash = pageUrl.indexOf(QLatin1Char('/'), kFaviconSearchFrom);
-    return slash < 0 ? QString() : pageUrl.left(slash) + QStringLiteral("/favicon.ico");
 }
 
 QJsonObject mediaLink(const QString &link, int quality)
@@ -639,7 +633,7 @@ void WebParseWd::addBatchDownload(int quality)
                        { QStringLiteral("needChangeLocation"), m_ownFolderFlag },
                        { QStringLiteral("checkedLocation"), m_ownFolder },
                        { QStringLiteral("checkedNeedSubtitles"), false },
-                       { QStringLiteral("checkedFavicon"), faviconOf(m_pageUrl) },
+                       { QStringLiteral("checkedFavicon"), checkedFaviconOf(m_pageUrl) },
                        { QStringLiteral("checkedDuration"), m_duration },
                        { QStringLiteral("checkedThumbnail"), m_thumbnailUrl } };
     if (Config::instance()->downloadSubtitles())

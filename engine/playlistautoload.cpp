@@ -1,6 +1,7 @@
 #include "playlistautoload.h"
 
 #include "app/jsontext.h"
+#include "app/sitelinks.h"
 #include "data/config.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
@@ -12,18 +13,10 @@
 namespace {
 
 constexpr int kPlaceholderDelayMs = 100;
-constexpr int kHostSearchStart = 9;
 
 bool isSignInCode(const QString &code)
 {
     return code == QLatin1String("10003") || code == QLatin1String("100032");
-}
-
-// The site icon next to the page link: its scheme and host followed by "/favicon.ico".
-QString faviconOf(const QString &link)
-{
-    const int hostEnd = link.indexOf(QLatin1Char('/'), kHostSearchStart);
-    return hostEnd < 0 ? QString() : link.left(hostEnd) + QStringLiteral("/favicon.ico");
 }
 
 QString checkedTypeOf(int kind)
@@ -222,7 +215,7 @@ QJsonObject PlaylistAutoLoad::batchEntry(const QJsonObject &item, int defaultKin
                         { QStringLiteral("checkedNeedSubtitles"), false },
                         { QStringLiteral("checkedExt"), extension },
                         { QStringLiteral("checkedQuality"), quality },
-                        { QStringLiteral("checkedFavicon"), faviconOf(downloadUrl) },
+                        { QStringLiteral("checkedFavicon"), checkedFaviconOf(downloadUrl) },
                         { QStringLiteral("checkedDuration"), duration },
                         { QStringLiteral("duration"), duration },
                         { QStringLiteral("checkedThumbnail"), item.value(QLatin1String("thumbnail")).toString() },

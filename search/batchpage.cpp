@@ -6,21 +6,11 @@
 #include "batchtitlewd.h"
 #include "ui_batchpage.h"
 
+#include "app/sitelinks.h"
 #include "engine/datamanage.h"
 #include "engine/search.h"
 
 #include <QStandardItemModel>
-
-namespace {
-
-// Everything before the first "/" from position 9 on (past "https://x"), plus the site's icon name.
-QString faviconOf(const QString &url)
-{
-    const int slash = url.indexOf(QLatin1Char('/'), 9);
-    return slash < 0 ? QString() : url.left(slash) + QStringLiteral("/favicon.ico");
-}
-
-} // namespace
 
 BatchPage::BatchPage(QWidget *parent)
     : QFrame(parent)
@@ -145,7 +135,7 @@ QJsonObject BatchPage::downloadItem(int index, int type, const QString &quality,
                        { QStringLiteral("checkedLocation"), path },
                        { QStringLiteral("checkedNeedSubtitles"), false },
                        { QStringLiteral("checkedQuality"), quality },
-                       { QStringLiteral("checkedFavicon"), faviconOf(url) },
+                       { QStringLiteral("checkedFavicon"), checkedFaviconOf(url) },
                        { QStringLiteral("checkedDuration"), source->duration() },
                        { QStringLiteral("checkedThumbnail"), source->thumbnail() } };
     // Each row's own kind decides its extension; a kind without one sends none.

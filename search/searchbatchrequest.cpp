@@ -3,6 +3,8 @@
 #include "listitemprivatedata.h"
 #include "searchresultlist.h"
 
+#include "app/sitelinks.h"
+
 #include <QDebug>
 #include <QJsonObject>
 
@@ -43,7 +45,7 @@ QJsonObject itemOf(const ListItemPrivateData &data, int kind, const SearchBatchR
                        { "checkedLocation", choice.path },
                        { "checkedNeedSubtitles", false },
                        { "checkedQuality", choice.quality },
-                       { "checkedFavicon", SearchBatchRequest::faviconOf(data.url()) },
+                       { "checkedFavicon", checkedFaviconOf(data.url()) },
                        { "checkedDuration", data.duration() },
                        { "checkedThumbnail", data.thumbnailUrl() },
                        { "duration", data.duration() } };
@@ -78,8 +80,3 @@ SearchBatchRequest::Outcome SearchBatchRequest::build(const SearchResultList &li
     return outcome;
 }
 
-QString SearchBatchRequest::faviconOf(const QString &url)
-{
-    const int slash = url.indexOf(QLatin1Char('/'), 9);
-    return slash < 0 ? QString() : url.left(slash) + QStringLiteral("/favicon.ico");
-}

@@ -34,5 +34,4 @@ public:
 
     static Outcome build(const SearchResultList &list, const Choice &choice, const DownloadedCheck &isDownloaded);
     // The site's "/favicon.ico": the address up to its first "/" after the scheme; empty for a bare host.
-    static QString faviconOf(const QString &url);
 };

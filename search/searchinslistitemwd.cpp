@@ -10,6 +10,7 @@
 #include "app/appcolor.h"
 #include "app/ganalytics.h"
 #include "app/shellhelpers.h"
+#include "app/sitelinks.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
@@ -75,13 +76,6 @@ QString playerHtmlThroughProxy(const QString &html, const QString &proxy)
     rewritten.replace(poster, poster + proxy);
     rewritten.replace(source, source + proxy);
     return rewritten;
-}
-
-// The result URL up to the first "/" from index 9 on, followed by "/favicon.ico"; empty without such a "/".
-QString faviconOf(const QString &url)
-{
-    const int hostEnd = url.indexOf(QLatin1Char('/'), 9);
-    return hostEnd < 0 ? QString() : url.left(hostEnd) + QStringLiteral("/favicon.ico");
 }
 
 QString defaultExt(int kind)
@@ -500,7 +494,7 @@ QJsonObject SearchInsListItemWd::oneClickItem(int type, int quality) const
                        { "checkedLocation", m_needChangeLocation ? m_chosenLocation : QString() },
                        { "checkedNeedSubtitles", false },
                        { "duration", formatDuration(m_duration) },
-                       { "checkedFavicon", faviconOf(m_url) },
+                       { "checkedFavicon", checkedFaviconOf(m_url) },
                        { "checkedDuration", m_duration },
                        { "checkedThumbnail", m_thumbnailUrl } };
     if (type >= 1 && type <= 3) {

@@ -12,6 +12,7 @@
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
 #include "app/jsontext.h"
+#include "app/sitelinks.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
@@ -536,12 +537,6 @@ QString SearchListItemWd::normalizeDuration(const QString &duration)
     return parts.join(QLatin1Char(':'));
 }
 
-QString SearchListItemWd::faviconOf(const QString &url)
-{
-    const int slash = url.indexOf(QLatin1Char('/'), 9);
-    return slash < 0 ? QString() : url.left(slash) + QStringLiteral("/favicon.ico");
-}
-
 int SearchListItemWd::qualityNumber(int kind, const QString &qualityText)
 {
     const QString text = qualityText.toLower();
@@ -596,7 +591,7 @@ QJsonObject SearchListItemWd::quickDownloadItem(int kind, int quality) const
                        { "checkedLocation", m_ownFolder },
                        { "checkedNeedSubtitles", false },
                        { "duration", normalizeDuration(m_duration) },
-                       { "checkedFavicon", faviconOf(m_url) },
+                       { "checkedFavicon", checkedFaviconOf(m_url) },
                        { "checkedDuration", m_duration },
                        { "checkedThumbnail", m_thumbnailUrl } };
     static const char *const types[] = { "music", "video", "image" };

@@ -74,7 +74,6 @@ public:
     QJsonObject chosenQualityRequest() const;
     static QString normalizeDuration(const QString &duration);
     // The site's icon: the url up to its first "/" from index 9 on, then "/favicon.ico".
-    static QString faviconOf(const QString &url);
     // "320k" gives 320, "1080p" 1080; kinds other than audio and video read the whole text.
     static int qualityNumber(int kind, const QString &qualityText);
 

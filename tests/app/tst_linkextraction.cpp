@@ -193,6 +193,26 @@ private slots:
         QFETCH(QString, favicon);
         QCOMPARE(faviconUrl(link), favicon);
     }
+
+    // A download request's icon: the host part before the first "/" from index 9 on; nothing without one.
+    void checkedFavicons_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("favicon");
+        QTest::newRow("page") << QStringLiteral("https://www.youtube.com/watch?v=1")
+                              << QStringLiteral("https://www.youtube.com/favicon.ico");
+        QTest::newRow("port") << QStringLiteral("http://127.0.0.1:8080/list/7")
+                              << QStringLiteral("http://127.0.0.1:8080/favicon.ico");
+        QTest::newRow("bare host") << QStringLiteral("http://a.io") << QString();
+        QTest::newRow("slash only in the scheme") << QStringLiteral("https://x") << QString();
+    }
+
+    void checkedFavicons()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, favicon);
+        QCOMPARE(checkedFaviconOf(link), favicon);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLinkExtraction)

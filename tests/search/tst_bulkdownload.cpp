@@ -119,22 +119,6 @@ private slots:
         QCOMPARE(unknown.value("checkedExt").toString(), QString());
     }
 
-    void faviconIsTheSitesRoot_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("favicon");
-        QTest::newRow("page") << "https://www.youtube.com/watch?v=1" << "https://www.youtube.com/favicon.ico";
-        QTest::newRow("port") << "http://127.0.0.1:8080/list/7" << "http://127.0.0.1:8080/favicon.ico";
-        QTest::newRow("bare host") << "http://a.io" << QString();
-        QTest::newRow("slash only in the scheme") << "https://x" << QString();
-    }
-
-    void faviconIsTheSitesRoot()
-    {
-        QFETCH(QString, url);
-        QTEST(SearchBatchRequest::faviconOf(url), "favicon");
-    }
-
     void resultsInTheLibraryAreSkipped_data()
     {
         QTest::addColumn<bool>("skip");

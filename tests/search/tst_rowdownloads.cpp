@@ -303,21 +303,6 @@ private slots:
         QCOMPARE(SearchListItemWd::normalizeDuration(duration), normalized);
     }
 
-    void favicon_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("favicon");
-        QTest::newRow("page") << "https://www.youtube.com/watch?v=1" << "https://www.youtube.com/favicon.ico";
-        QTest::newRow("no path") << "https://a.io" << "";
-    }
-
-    void favicon()
-    {
-        QFETCH(QString, url);
-        QFETCH(QString, favicon);
-        QCOMPARE(SearchListItemWd::faviconOf(url), favicon);
-    }
-
     void oneClickItem_data()
     {
         QTest::addColumn<QString>("format");
