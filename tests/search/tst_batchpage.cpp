@@ -219,10 +219,15 @@ private slots:
             results.append(videoResult(i, m_harness.url(i < 20 ? "/red.jpg" : "/blue.jpg") + "?n=" + QString::number(i)));
         BatchPage page;
         showPage(page);
+        QSignalSpy replies(Search::instance(), &Search::sUpdateImage);
         page.setResults(results);
         page.scrollToRow(20);
-        QTRY_VERIFY_WITH_TIMEOUT(m_harness.server().hitCount("/red.jpg") >= 4, 10000);
-        QTest::qWait(600);
+        const auto answered = [&](int index) {
+            return std::any_of(replies.cbegin(), replies.cend(), [&](const QList<QVariant> &reply) {
+                return reply.at(0).toInt() == page.entry(index).thumbnailRequest;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(0) && answered(1) && answered(2) && answered(3), 15000);
         for (int i = 20; i < 24; ++i)
             QVERIFY(!isMostlyRed(snapshotOf(page.row(i))));
         for (int i = 20; i < 24; ++i)
