@@ -1,5 +1,6 @@
-// The bulk-download page filled with many results whose thumbnails come from a loopback server: the fill time,
-// the time until every thumbnail is shown, the longest GUI stall meanwhile, and how many rows each reply reached.
+// The bulk-download page filled with many results whose thumbnails come from a loopback server: the fill time, then
+// a scroll through the whole list a page every 30 ms while the pictures of the rows in view arrive: the longest GUI
+// stall over fill and scroll, the row widgets made, the pictures asked for and the replies each shown by one row.
 // Usage: bench_batchpage [results, default 1000] (run from the program folder, offscreen by default).
 
 #include "search/batchpage.h"
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
 
@@ -45,14 +47,24 @@ private:
     qint64 m_longest = 0;
 };
 
-int shownPictures(const BatchPage &page, const QImage &placeholder)
+// Rows in view showing a picture; each reply is for one entry, so a row showing one shows its own.
+int rowsWithPicture(const BatchPage &page, const QImage &placeholder)
 {
     int shown = 0;
     for (int i = 0; i < page.rowCount(); ++i) {
-        const QLabel *snapshot = page.row(i)->findChild<QLabel *>(QStringLiteral("batchItemSnapshot"));
-        shown += snapshot->pixmap(Qt::ReturnByValue).toImage() == placeholder ? 0 : 1;
+        const BatchRowBase *view = page.row(i);
+        const QLabel *snapshot = view ? view->findChild<QLabel *>(QStringLiteral("batchItemSnapshot")) : nullptr;
+        shown += snapshot && snapshot->pixmap(Qt::ReturnByValue).toImage() != placeholder ? 1 : 0;
     }
     return shown;
+}
+
+void runEventsFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 } // namespace
@@ -94,26 +106,27 @@ int main(int argc, char *argv[])
     BatchPage page;
     page.resize(664, 509);
     page.show();
+    StallMeter stalls;
     QElapsedTimer clock;
     clock.start();
     page.setResults(array);
     const qint64 fill = clock.elapsed();
-    StallMeter stalls;
-    int shown = 0;
-    // Counting the shown pictures is itself a small stall: only every quarter second.
-    QElapsedTimer sinceCount;
-    sinceCount.start();
-    while (clock.elapsed() < 180000 && shown < results) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (sinceCount.elapsed() >= 250 || replies >= results) {
-            shown = shownPictures(page, placeholder);
-            sinceCount.restart();
-        }
+    runEventsFor(500);
+    auto *bar = page.findChild<QScrollBar *>(QStringLiteral("batchScrollBar"));
+    clock.restart();
+    while (bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + bar->pageStep());
+        runEventsFor(30);
     }
-    out << results << " results filled in " << fill << " ms; " << shown << " thumbnails shown after "
-        << clock.elapsed() << " ms; " << replies << " replies, each shown by exactly one row: "
-        << (replies == shown ? "yes" : "no") << "; longest GUI stall while they arrive " << stalls.longest() << " ms"
-        << Qt::endl;
+    const qint64 scroll = clock.elapsed();
+    runEventsFor(1500); // the last pictures asked for arrive
+    int asked = 0;
+    for (int i = 0; i < page.rowCount(); ++i)
+        asked += page.entry(i).thumbnailRequest >= 0 ? 1 : 0;
+    out << results << " results filled in " << fill << " ms; scrolled through in " << scroll << " ms; "
+        << page.rowWidgetCount() << " row widgets; " << asked << " pictures asked for, " << replies
+        << " replies; rows in view at the end with their picture: " << rowsWithPicture(page, placeholder)
+        << "; longest GUI stall " << stalls.longest() << " ms" << Qt::endl;
     Grabhiveutil::instance()->terminationAll();
     return 0;
 }

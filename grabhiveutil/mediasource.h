@@ -1,8 +1,5 @@
 #pragma once
 
-#include "mediaheaderstore.h"
-#include "networksettings.h"
-
 #include <string>
 #include <vector>
 
@@ -15,7 +12,9 @@ public:
     static MediaSource local(const std::string &path);
     // A playlist the engine wrote next to its downloaded segments (and their AES keys).
     static MediaSource localPlaylist(const std::string &path);
-    static MediaSource remote(const std::string &url, const MediaRequestHeaders &extra, const ProxySetting &proxy);
+    // A remote address without secrets: what a site needs besides the address reaches ffmpeg through a
+    // LoopbackRelay, never through its options (they are on its command line).
+    static MediaSource remote(const std::string &url);
 
     const std::string &location() const { return m_location; }
     bool isRemote() const { return m_remote; }

@@ -2,6 +2,7 @@
 
 #include "canceltoken.h"
 #include "foldertree.h"
+#include "loopbackrelay.h"
 #include "mediaconverter.h"
 #include "mediaheaderstore.h"
 #include "mediaprobe.h"
@@ -34,6 +35,7 @@ constexpr double kMaxRefreshSeconds = 10;
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
+constexpr int kInternalError = 3006;
 
 // Segment names keep an extension ffmpeg's playlist reader accepts for local segments.
 const std::set<std::string> kSegmentExtensions
@@ -765,17 +767,18 @@ void StreamTask::startConversion(std::vector<std::string> inputs, bool playlists
 }
 
 // DASH: ffmpeg reads the manifest and the chosen representations and writes the target in one pass; begin
-// follows once it has opened them. A pause loses that pass (ffmpeg cannot continue one).
+// follows once it has opened them. A pause loses that pass (ffmpeg cannot continue one). It reads them through
+// a loopback relay that adds the site's headers, cookies and proxy, which thereby stay off its command line.
 void StreamTask::startDash()
 {
     auto run = std::make_shared<BackgroundRun>();
     run->token = CancelToken::create();
     m_background = run;
     const std::string &url = m_plan.parts.front().url;
-    const MediaSource source
-        = MediaSource::remote(url, m_environment.mediaHeaders.lookup(url), m_environment.network.proxy());
+    auto relay = std::make_shared<LoopbackRelay>(url, m_environment.mediaHeaders.lookup(url),
+                                                 m_environment.network.proxy());
     TransferLoop &loop = m_environment.loop;
-    std::thread([run, source, events = m_events, target = m_plan.target, quality = m_plan.quality, &loop] {
+    std::thread([run, relay, events = m_events, target = m_plan.target, quality = m_plan.quality, &loop]() mutable {
         ConversionProgress progress;
         progress.opened = [&](const MediaInfo &) {
             if (!run->token->isCancelled())
@@ -786,7 +789,10 @@ void StreamTask::startDash()
             run->percent = std::max(1, percent);
             run->bytes = bytes;
         };
-        const int code = MediaConverter().convert({ source }, target, quality, std::string(), *run->token, progress);
+        const int code = relay->start() ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target,
+                                                                   quality, std::string(), *run->token, progress)
+                                        : kInternalError;
+        relay.reset(); // its transfers end before the run counts as done
         run->code = code;
         run->done = true;
         loop.post([] {});

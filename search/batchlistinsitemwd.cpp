@@ -1,8 +1,8 @@
 #include "batchlistinsitemwd.h"
 
+#include "batchentry.h"
 #include "ui_batchlistinsitemwd.h"
 
-#include <QJsonObject>
 #include <QPixmap>
 
 BatchListInsItemWd::BatchListInsItemWd(QWidget *parent)
@@ -29,10 +29,13 @@ void BatchListInsItemWd::setKind(int kind)
                                                            : QStringLiteral(":/image/ins_video_sm@2x.png")));
 }
 
-void BatchListInsItemWd::setDownloadFormats(const QJsonArray &formats)
+void BatchListInsItemWd::showDetails(const BatchEntry &entry)
 {
-    for (const QJsonValue &format : formats)
-        m_mediaUrl = format.toObject().value(QLatin1String("url")).toString();
+    m_publishedAt = entry.infoLine;
+    m_duration = entry.duration;
+    if (entry.kind != m_kind)
+        setKind(entry.kind);
+    showTexts();
 }
 
 void BatchListInsItemWd::onLanguageChanged()

@@ -1,5 +1,6 @@
 #include "batchlistitemwd.h"
 
+#include "batchentry.h"
 #include "ui_batchlistitemwd.h"
 
 BatchListItemWd::BatchListItemWd(QWidget *parent)
@@ -22,6 +23,13 @@ void BatchListItemWd::setInfoLine(const QString &line)
 void BatchListItemWd::setDuration(const QString &duration)
 {
     m_duration = duration;
+    showTexts();
+}
+
+void BatchListItemWd::showDetails(const BatchEntry &entry)
+{
+    m_infoLine = entry.infoLine;
+    m_duration = entry.duration;
     showTexts();
 }
 

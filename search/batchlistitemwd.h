@@ -23,6 +23,7 @@ public:
     void onLanguageChanged() override;
 
 protected:
+    void showDetails(const BatchEntry &entry) override;
     void showTexts() override;
 
 private:

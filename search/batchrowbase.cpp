@@ -1,10 +1,11 @@
 #include "batchrowbase.h"
 
-#include "engine/search.h"
+#include "batchentry.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 BatchRowBase::BatchRowBase(QWidget *parent)
     : QWidget(parent)
@@ -19,16 +20,24 @@ void BatchRowBase::bindForm(QPushButton *checkbox, QLabel *snapshot)
     connect(m_checkbox, &QPushButton::toggled, this, &BatchRowBase::onBatchItemCheckboxToggled);
 }
 
+void BatchRowBase::showEntry(const BatchEntry &entry, int index)
+{
+    m_entryIndex = index;
+    m_title = entry.title;
+    const QSignalBlocker quiet(m_checkbox);
+    m_checkbox->setChecked(entry.checked);
+    showDetails(entry);
+}
+
+void BatchRowBase::setPicture(const QPixmap &picture)
+{
+    m_snapshot->setPixmap(picture.isNull() ? QPixmap(QStringLiteral(":/image/downloading_picture.png")) : picture);
+}
+
 void BatchRowBase::setTitle(const QString &title)
 {
     m_title = title;
     showTexts();
-}
-
-void BatchRowBase::setThumbnail(const QString &url)
-{
-    m_thumbnail = url;
-    m_thumbnailRequest = url.isEmpty() ? -1 : Search::instance()->requestImage(url);
 }
 
 bool BatchRowBase::isChecked() const
@@ -44,13 +53,6 @@ void BatchRowBase::setChecked(bool checked)
 void BatchRowBase::onBatchItemCheckboxToggled(bool bToggled)
 {
     emit sBatchItemChecked(bToggled);
-}
-
-void BatchRowBase::onUpdateImage(int callbackId, QImage img)
-{
-    if (m_thumbnailRequest < 0 || callbackId != m_thumbnailRequest || img.isNull())
-        return;
-    m_snapshot->setPixmap(QPixmap::fromImage(img));
 }
 
 void BatchRowBase::resizeEvent(QResizeEvent *event)

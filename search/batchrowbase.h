@@ -2,32 +2,31 @@
 
 #include "app/languagenotify.h"
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
+struct BatchEntry;
 
-// What the two check rows of the bulk-download page share: the check box, the stored values the page sends, and
-// the thumbnail that arrives for the row's own request id (the page routes each reply to its row).
+// What the two check rows of the bulk-download page share. A row is a view: the page keeps the entries and shows
+// the ones in view on a few recycled rows, so a row only holds the texts it shows and the index of its entry.
 class BatchRowBase : public QWidget, public LanguageNotify
 {
     Q_OBJECT
 
 public:
+    // The page's index of the entry shown; -1 while the row shows none.
+    int entryIndex() const { return m_entryIndex; }
+    void clearEntry() { m_entryIndex = -1; }
+    // Shows the entry and its check without emitting sBatchItemChecked; the picture comes apart.
+    void showEntry(const BatchEntry &entry, int index);
+    // A null picture shows the placeholder.
+    void setPicture(const QPixmap &picture);
+
     QString title() const { return m_title; }
-    QString url() const { return m_url; }
-    QString duration() const { return m_duration; }
-    QString thumbnail() const { return m_thumbnail; }
-    // -1 until a thumbnail was asked for.
-    int thumbnailRequest() const { return m_thumbnailRequest; }
-
     void setTitle(const QString &title);
-    void setUrl(const QString &url) { m_url = url; }
-    // Asks the search service for the picture; an empty address asks nothing and keeps the placeholder.
-    void setThumbnail(const QString &url);
-
     bool isChecked() const;
     void setChecked(bool checked);
 
@@ -36,12 +35,13 @@ signals:
 
 public slots:
     void onBatchItemCheckboxToggled(bool bToggled);
-    void onUpdateImage(int callbackId, QImage img);
 
 protected:
     explicit BatchRowBase(QWidget *parent);
     // The form's check box and thumbnail label, once its widgets exist.
     void bindForm(QPushButton *checkbox, QLabel *snapshot);
+    // Takes what the row kind shows of an entry besides title, check and picture.
+    virtual void showDetails(const BatchEntry &entry) = 0;
     // Sets the labels from the stored texts.
     virtual void showTexts() = 0;
     void resizeEvent(QResizeEvent *event) override;
@@ -52,7 +52,5 @@ protected:
 private:
     QPushButton *m_checkbox = nullptr;
     QLabel *m_snapshot = nullptr;
-    QString m_url;
-    QString m_thumbnail;
-    int m_thumbnailRequest = -1;
+    int m_entryIndex = -1;
 };

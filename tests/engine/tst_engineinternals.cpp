@@ -1,10 +1,100 @@
+#include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
+#include "loopbackrelay.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
 
+#include <QDirIterator>
 #include <QHostInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kCookieSecret = "c00kieS3cretValue";
+const QByteArray kHeaderSecret = "h3aderS3cretValue";
+const QByteArray kProxySecret = "pr0xyS3cretValue";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The command lines of this process's running ffmpeg and ffprobe children, NULs as blanks.
+QList<QByteArray> mediaChildCommandLines()
+{
+    QList<QByteArray> lines;
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        const QString folder = processes.next();
+        const QByteArray stat = fileBytes(folder + "/stat");
+        const int close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        const QByteArray name = stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1);
+        if (close < 0 || fields.size() < 2 || fields.at(1).toLongLong() != ::getpid() || fields.at(0) == "Z"
+            || (name != "ffmpeg" && name != "ffprobe"))
+            continue;
+        QByteArray line = fileBytes(folder + "/cmdline");
+        line.replace('\0', ' ');
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// GET through Qt's own client (no proxy): the status, 0 when the connection closed without an answer.
+int statusOf(const QString &url, QByteArray *body = nullptr)
+{
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(url)));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    finished.wait(15000);
+    if (body)
+        *body = reply->readAll();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    delete reply;
+    return status;
+}
+
+// A request from a child process running as `uid`: 0 when the relay closed it unanswered, 1 when it answered,
+// 2 when the child could not even connect.
+int requestAsUser(uid_t uid, quint16 port, const QByteArray &path)
+{
+    const QByteArray request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(3);
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            ::_exit(2);
+        if (::write(fd, request.constData(), size_t(request.size())) != request.size())
+            ::_exit(2);
+        char answer[64];
+        ::_exit(::read(fd, answer, sizeof answer) > 0 ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
 
 // The parts of the engine the exports cannot reach alone: the headers and cookies a parse remembers for a
 // media URL, and the rules that turn a downloadFile call into parts.
@@ -16,6 +106,28 @@ private:
     int download(const QString &url, const QString &path)
     {
         return Engine::instance().downloadFile(url.toStdString(), path.toStdString(), false, 0, 0);
+    }
+
+    // A small DASH stream under `prefix` that answers 403 to a request without the secret cookie.
+    void serveLockedDash(const QByteArray &prefix, qint64 bytesPerSecond)
+    {
+        for (const QFileInfo &file : QDir(m_dir.filePath("dash")).entryInfoList(QDir::Files)) {
+            TestHttpServer::Response response = TestHttpServer::Response::text(fileBytes(file.filePath()));
+            response.acceptRanges = true;
+            response.requiredCookie = "sid=" + kCookieSecret;
+            response.bytesPerSecond = bytesPerSecond;
+            m_server.route(prefix + file.fileName().toUtf8(), response);
+            // The same, asked through the server as a proxy.
+            m_server.route(m_server.baseUrl().toUtf8() + prefix + file.fileName().toUtf8(), response);
+        }
+    }
+
+    static MediaRequestHeaders secrets()
+    {
+        MediaRequestHeaders extra;
+        extra.headers = { "X-Site-Key: " + kHeaderSecret.toStdString() };
+        extra.cookies = "sid=" + kCookieSecret.toStdString();
+        return extra;
     }
 
     QTemporaryDir m_dir;
@@ -30,6 +142,15 @@ private slots:
         callbacks.setDownloadDone(&EngineEvents::onDone);
         callbacks.setOperateState(&EngineEvents::onOperateState);
         QVERIFY(m_server.isListening());
+        QVERIFY(QDir(m_dir.path()).mkpath("dash"));
+        QProcess ffmpeg;
+        ffmpeg.setWorkingDirectory(m_dir.path());
+        ffmpeg.start("ffmpeg", { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                 "testsrc=size=160x120:rate=25:duration=3", "-f", "lavfi", "-i",
+                                 "sine=frequency=440:duration=3", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+                                 "yuv420p", "-g", "25", "-c:a", "aac", "-shortest", "-f", "dash", "-seg_duration", "1",
+                                 "dash/manifest.mpd" });
+        QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
     }
 
     void cleanupTestCase() { Engine::instance().terminate(); }
@@ -126,6 +247,91 @@ private slots:
         QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
         QCOMPARE(m_server.requests("/hop").last().header("cookie"), QByteArray("sid=abc"));
         QVERIFY(m_server.requests("/landing").last().header("cookie").isEmpty());
+    }
+
+    // The site's cookie and header and the proxy's password reach their servers through the engine's own
+    // transfers; no ffmpeg or ffprobe command line holds them at any moment. A proxy in the environment does not
+    // capture ffmpeg's loopback reads.
+    void dashSecretsStayOffCommandLines()
+    {
+        serveLockedDash("/locked/", 150000);
+        const QString url = m_server.baseUrl() + "/locked/manifest.mpd";
+        Engine::instance().mediaHeaders().remember(url.toStdString(), secrets());
+        Engine::instance().network().setProxy(QStringLiteral("127.0.0.1:%1").arg(m_server.port()).toStdString(),
+                                              "user:" + kProxySecret.toStdString());
+        const QByteArray environmentProxy = qgetenv("http_proxy");
+        qputenv("http_proxy", "http://127.0.0.1:9");
+        const int id = Engine::instance().downloadFile(url.toStdString(), m_dir.filePath("locked.mp4").toStdString(),
+                                                       false, FlagVideo | FlagDash, 1080);
+        QStringList seen;
+        QElapsedTimer clock;
+        clock.start();
+        while (!EngineEvents::instance().waitForEnd(id, 2) && clock.elapsed() < 60000) {
+            for (const QByteArray &line : mediaChildCommandLines()) {
+                for (const QByteArray &secret : { kCookieSecret, kHeaderSecret, kProxySecret })
+                    QVERIFY2(!line.contains(secret), line.constData());
+                seen << QString::fromUtf8(line.left(line.indexOf(' ')));
+            }
+        }
+        qputenv("http_proxy", environmentProxy);
+        Engine::instance().network().setProxy(std::string(), std::string());
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        QVERIFY(seen.filter("ffprobe").size() > 0 && seen.filter("ffmpeg").size() > 0);
+        const QList<TestHttpServer::Request> asked = m_server.requests(url.toUtf8());
+        QVERIFY(!asked.isEmpty());
+        for (const TestHttpServer::Request &request : asked) {
+            QCOMPARE(request.header("x-site-key"), kHeaderSecret);
+            QCOMPARE(request.header("proxy-authorization"), "Basic " + ("user:" + kProxySecret).toBase64());
+        }
+        QVERIFY(QFileInfo(m_dir.filePath("locked.mp4")).size() > 0);
+    }
+
+    // Only the token's paths are relayed; the site's own refusal passes through as it is.
+    void relayAnswersOnlyItsToken_data()
+    {
+        QTest::addColumn<bool>("withSecrets");
+        QTest::addColumn<QString>("path"); // "<token>" stands for the relay's token
+        QTest::addColumn<int>("status");
+        QTest::newRow("the manifest") << true << "/<token>/relay/manifest.mpd" << 200;
+        QTest::newRow("a segment beside it") << true << "/<token>/relay/init-stream0.m4s" << 200;
+        QTest::newRow("without the cookie the site refuses") << false << "/<token>/relay/manifest.mpd" << 403;
+        QTest::newRow("no token") << true << "/relay/manifest.mpd" << 404;
+        QTest::newRow("another token") << true << "/0123456789abcdef0123456789abcdef/relay/manifest.mpd" << 404;
+        QTest::newRow("token without its slash") << true << "/<token>relay/manifest.mpd" << 404;
+    }
+
+    void relayAnswersOnlyItsToken()
+    {
+        QFETCH(bool, withSecrets);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        serveLockedDash("/relay/", 0);
+        const QString site = m_server.baseUrl() + "/relay/manifest.mpd";
+        LoopbackRelay relay(site.toStdString(), withSecrets ? secrets() : MediaRequestHeaders(), ProxySetting());
+        QVERIFY(relay.start());
+        const QUrl local(QString::fromStdString(relay.localUrl()));
+        QVERIFY(!local.toString().contains(kCookieSecret) && !local.toString().contains(kHeaderSecret));
+        const QString token = local.path().section('/', 1, 1);
+        QCOMPARE(token.size(), 32);
+        QByteArray body;
+        QUrl asked = local;
+        asked.setPath(QString(path).replace("<token>", token));
+        QCOMPARE(statusOf(asked.toString(), &body), status);
+        if (status == 200)
+            QCOMPARE(body, fileBytes(m_dir.filePath("dash/" + asked.path().section('/', -1))));
+    }
+
+    // Another local user reaches the port but is closed off unanswered, even on the token's path.
+    void relayRefusesOtherUsers()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to connect as another user");
+        serveLockedDash("/relay/", 0);
+        LoopbackRelay relay((m_server.baseUrl() + "/relay/manifest.mpd").toStdString(), secrets(), ProxySetting());
+        QVERIFY(relay.start());
+        const QUrl local(QString::fromStdString(relay.localUrl()));
+        QCOMPARE(requestAsUser(0, quint16(local.port()), local.path().toUtf8()), 1);
+        QCOMPARE(requestAsUser(65534, quint16(local.port()), local.path().toUtf8()), 0);
     }
 };
 

@@ -8,10 +8,10 @@
 
 namespace resultsfixture {
 
-QByteArray jpegBytes(int width, int height)
+QByteArray jpegBytes(int width, int height, const QColor &colour)
 {
     QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(QColor(40, 120, 200));
+    picture.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QJsonObject>
 #include <QString>
 
@@ -10,7 +11,7 @@ class QWidget;
 namespace resultsfixture {
 
 // A JPEG picture of the given size, filled with one colour.
-QByteArray jpegBytes(int width, int height);
+QByteArray jpegBytes(int width, int height, const QColor &colour = QColor(40, 120, 200));
 // Saves a picture of the widget as tests/grabs/<name> next to the test program; false when it cannot.
 bool saveGrab(QWidget *widget, const QString &name);
 // One search result as the engine and the page write it.

@@ -8,6 +8,7 @@
 
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/search.h"
 
 #include "resultsfixture.h"
 #include "searchharness.h"
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -67,6 +69,30 @@ QImage snapshotOf(QWidget *row)
     return row->findChild<QLabel *>(QStringLiteral("batchItemSnapshot"))->pixmap(Qt::ReturnByValue).toImage();
 }
 
+QString titleOf(QWidget *row)
+{
+    return row->findChild<QLabel *>(QStringLiteral("batchItemTitle"))->text();
+}
+
+bool isMostlyRed(const QImage &picture)
+{
+    const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    return middle.red() > 180 && middle.blue() < 80;
+}
+
+bool isMostlyBlue(const QImage &picture)
+{
+    const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    return middle.blue() > 180 && middle.red() < 80;
+}
+
+// The page at its designed size, laid out and shown (offscreen), so that its rows exist.
+void showPage(BatchPage &page)
+{
+    page.resize(664, 509);
+    page.show();
+}
+
 } // namespace
 
 class TestBatchPage : public QObject
@@ -115,23 +141,103 @@ private slots:
     void thumbnailsReachTheirOwnRows()
     {
         BatchPage page;
-        page.resize(664, 509);
+        showPage(page);
         page.setResults({ videoResult(1, m_harness.url("/a.jpg")), videoResult(2), videoResult(3, m_harness.url("/b.jpg")),
                           videoResult(4, m_harness.url("/c.jpg")) });
-        page.show();
         for (int i : { 0, 2, 3 })
             QTRY_VERIFY_WITH_TIMEOUT(snapshotOf(page.row(i)) != m_placeholder, 15000);
         QCOMPARE(snapshotOf(page.row(1)), m_placeholder);
-        QCOMPARE(page.row(1)->thumbnailRequest(), -1);
-        // A reply for another request changes nothing.
+        QCOMPARE(page.entry(1).thumbnailRequest, -1);
+        // A reply for a request the page never made, or one already answered, changes nothing.
         const QImage shown = snapshotOf(page.row(0));
         QImage other(10, 10, QImage::Format_RGB32);
         other.fill(Qt::red);
-        page.row(0)->onUpdateImage(page.row(2)->thumbnailRequest(), other);
-        page.row(1)->onUpdateImage(page.row(0)->thumbnailRequest(), other);
+        emit Search::instance()->sUpdateImage(page.entry(3).thumbnailRequest + 1000, other);
+        emit Search::instance()->sUpdateImage(page.entry(0).thumbnailRequest, other);
         QCOMPARE(snapshotOf(page.row(0)), shown);
         QCOMPARE(snapshotOf(page.row(1)), m_placeholder);
         QVERIFY(resultsfixture::saveGrab(&page, QStringLiteral("batchpage.png")));
+    }
+
+    // A thousand results make a handful of rows; scrolled, each row shows its new entry's texts and check, never the
+    // ones of the entry it showed before.
+    void longListRecyclesAWindowOfRows()
+    {
+        BatchPage page;
+        showPage(page);
+        page.setResults(videoResults(1000));
+        QVERIFY(page.rowWidgetCount() <= 8);
+        QCOMPARE(page.findChildren<BatchRowBase *>().size(), page.rowWidgetCount());
+        QCOMPARE(titleOf(page.row(0)), QStringLiteral("Clip 1"));
+        checkboxOf(page.row(1))->click();
+        QCOMPARE(barOf(page)->countText(), QStringLiteral("(1/1000)"));
+
+        page.scrollToRow(500);
+        QVERIFY(!page.row(0) && !page.row(1));
+        QCOMPARE(titleOf(page.row(501)), QStringLiteral("Clip 502"));
+        QVERIFY(!page.row(501)->isChecked());
+        checkboxOf(page.row(500))->click();
+        QCOMPARE(barOf(page)->countText(), QStringLiteral("(2/1000)"));
+
+        page.scrollToRow(0);
+        QVERIFY(page.row(1)->isChecked() && !page.row(0)->isChecked() && !page.row(2)->isChecked());
+        QVERIFY(page.entry(500).checked && !page.entry(501).checked);
+        page.scrollToRow(498);
+        QCoreApplication::processEvents(); // the count's label takes its new width
+        QVERIFY(resultsfixture::saveGrab(&page, QStringLiteral("batchpage-scrolled.png")));
+
+        // The wheel over the list scrolls (a real wheel event over a row reaches the list, a sent one stays where it
+        // is sent); the last row ends inside the list.
+        auto *bar = page.findChild<QScrollBar *>(QStringLiteral("batchScrollBar"));
+        auto *list = page.findChild<QWidget *>(QStringLiteral("batchRowsFrame"));
+        const int before = bar->value();
+        QWheelEvent wheel(QPointF(100, 40), list->mapToGlobal(QPoint(100, 40)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        QVERIFY(bar->value() > before);
+        bar->setValue(bar->maximum());
+        BatchRowBase *last = page.row(999);
+        QVERIFY(last && last->isVisible());
+        QCOMPARE(titleOf(last), QStringLiteral("Clip 1000"));
+        QCOMPARE(last->geometry().bottom(), last->parentWidget()->height() - 1);
+    }
+
+    // A picture that comes after its row moved on to another entry goes to the cache, not onto that row; the entry
+    // shows it from the cache when it is back in view, without asking again.
+    void picturesFollowTheirEntriesNotTheirRows()
+    {
+        TestHttpServer::Response red = TestHttpServer::Response::text(resultsfixture::jpegBytes(160, 90, Qt::red))
+                                           .withHeader("Content-Type", "image/jpeg");
+        red.delayMs = 300;
+        TestHttpServer::Response blue = TestHttpServer::Response::text(resultsfixture::jpegBytes(160, 90, Qt::blue))
+                                            .withHeader("Content-Type", "image/jpeg");
+        blue.delayMs = 1200;
+        m_harness.server().route("/red.jpg", red);
+        m_harness.server().route("/blue.jpg", blue);
+        QJsonArray results;
+        for (int i = 0; i < 40; ++i)
+            results.append(videoResult(i, m_harness.url(i < 20 ? "/red.jpg" : "/blue.jpg") + "?n=" + QString::number(i)));
+        BatchPage page;
+        showPage(page);
+        QSignalSpy replies(Search::instance(), &Search::sUpdateImage);
+        page.setResults(results);
+        page.scrollToRow(20);
+        const auto answered = [&](int index) {
+            return std::any_of(replies.cbegin(), replies.cend(), [&](const QList<QVariant> &reply) {
+                return reply.at(0).toInt() == page.entry(index).thumbnailRequest;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(0) && answered(1) && answered(2) && answered(3), 15000);
+        for (int i = 20; i < 24; ++i)
+            QVERIFY(!isMostlyRed(snapshotOf(page.row(i))));
+        for (int i = 20; i < 24; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(isMostlyBlue(snapshotOf(page.row(i))), 15000);
+        const int asked = m_harness.server().hitCount("/red.jpg");
+        page.scrollToRow(0);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(isMostlyRed(snapshotOf(page.row(i))));
+        QTest::qWait(300);
+        QCOMPARE(m_harness.server().hitCount("/red.jpg"), asked);
     }
 
     void rowCheckEmitsOnlyOnChange()
@@ -172,35 +278,39 @@ private slots:
 
     void mediaAddressIsTheLastFormats_data()
     {
+        QTest::addColumn<bool>("parsed");
         QTest::addColumn<QJsonArray>("formats");
         QTest::addColumn<QString>("mediaUrl");
-        QTest::newRow("three entries") << QJsonArray { QJsonObject { { "url", "https://m/1" } },
-                                                       QJsonObject { { "url", "https://m/2" } },
-                                                       QJsonObject { { "url", "https://m/3" } } }
-                                       << "https://m/3";
-        QTest::newRow("last without url") << QJsonArray { QJsonObject { { "url", "https://m/1" } }, QJsonObject {} }
-                                          << QString();
-        QTest::newRow("empty array") << QJsonArray {} << "https://before";
+        const QJsonArray three { QJsonObject { { "url", "https://m/1" } }, QJsonObject { { "url", "https://m/2" } },
+                                 QJsonObject { { "url", "https://m/3" } } };
+        QTest::newRow("three entries") << true << three << "https://m/3";
+        QTest::newRow("last without url")
+            << true << QJsonArray { QJsonObject { { "url", "https://m/1" } }, QJsonObject {} } << QString();
+        QTest::newRow("empty array") << true << QJsonArray {} << QString();
+        QTest::newRow("not parsed") << false << three << QString();
     }
 
     void mediaAddressIsTheLastFormats()
     {
+        QFETCH(bool, parsed);
         QFETCH(QJsonArray, formats);
         QFETCH(QString, mediaUrl);
-        BatchListInsItemWd row;
-        row.setDownloadFormats({ QJsonObject { { "url", "https://before" } } });
-        row.setDownloadFormats(formats);
-        QCOMPARE(row.mediaUrl(), mediaUrl);
+        BatchPage page;
+        page.setInsMode(true);
+        page.setResults({ photoResult(1, 4, parsed, formats) });
+        QCOMPARE(page.entry(0).mediaUrl, mediaUrl);
     }
 
     void textsSurviveResizeAndLanguageSwitch()
     {
         BatchPage page;
+        showPage(page);
         QJsonArray photos { photoResult(1, 4, false) };
         page.setResults(videoResults(1));
         auto *video = qobject_cast<BatchListItemWd *>(page.row(0));
         QVERIFY(video);
         BatchPage photoPage;
+        showPage(photoPage);
         photoPage.setInsMode(true);
         photoPage.setResults(photos);
         auto *photo = qobject_cast<BatchListInsItemWd *>(photoPage.row(0));
@@ -226,6 +336,7 @@ private slots:
     void selectAllChecksEveryRow()
     {
         BatchPage page;
+        showPage(page);
         page.setResults(videoResults(5));
         QCOMPARE(barOf(page)->countText(), QStringLiteral("(0/5)"));
         QSignalSpy toggled(barOf(page), &BatchMidWd::sAllToggled);
@@ -234,11 +345,13 @@ private slots:
         QCOMPARE(toggled.size(), 1);
         QCOMPARE(barOf(page)->countText(), QStringLiteral("(5/5)"));
         for (int i = 0; i < 5; ++i)
-            QVERIFY(page.row(i)->isChecked());
+            QVERIFY(page.entry(i).checked);
+        QVERIFY(page.row(0)->isChecked());
         all->click();
         QCOMPARE(barOf(page)->countText(), QStringLiteral("(0/5)"));
         for (int i = 0; i < 5; ++i)
-            QVERIFY(!page.row(i)->isChecked());
+            QVERIFY(!page.entry(i).checked);
+        QVERIFY(!page.row(0)->isChecked());
         // A second fill while select-all is on: nothing checked, the button stays.
         all->click();
         page.setResults(videoResults(3));
@@ -250,6 +363,7 @@ private slots:
     void checkingTheLastRowTurnsSelectAllOn()
     {
         BatchPage page;
+        showPage(page);
         page.setResults(videoResults(3));
         QSignalSpy toggled(barOf(page), &BatchMidWd::sAllToggled);
         checkboxOf(page.row(0))->click();
@@ -282,6 +396,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, music);
         BatchPage page;
+        showPage(page);
         page.setResults(videoResults(3));
         checkboxOf(page.row(0))->click();
         checkboxOf(page.row(2))->click();
@@ -301,6 +416,7 @@ private slots:
     void photoPageSendsEachRowsOwnKind()
     {
         BatchPage page;
+        showPage(page);
         page.setInsMode(true);
         const QJsonArray images { QJsonObject { { "url", m_harness.url("/media/photo.jpg") } } };
         page.setResults({ photoResult(1, 4, true, images), photoResult(2, 2, false), photoResult(3, 4, false) });

@@ -1,0 +1,341 @@
+#include "loopbackrelay.h"
+
+#include "connection.h"
+#include "textutil.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/random.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// ffmpeg opens a manifest and a few representations at once; more than this is not ffmpeg.
+constexpr size_t kMaxClients = 16;
+constexpr size_t kMaxHeadBytes = 16 * 1024;
+constexpr time_t kHeadTimeoutSeconds = 10;
+
+std::string randomToken()
+{
+    unsigned char bytes[16];
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        return std::string();
+    static const char digits[] = "0123456789abcdef";
+    std::string token;
+    for (const unsigned char byte : bytes) {
+        token += digits[byte >> 4];
+        token += digits[byte & 15];
+    }
+    return token;
+}
+
+// "https://host:port/p?q#f" into "https://host:port" and "/p?q"; false for anything but http(s).
+bool splitUrl(const std::string &url, std::string *origin, std::string *path)
+{
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return false;
+    const std::string name = asciiLower(url.substr(0, scheme));
+    if (name != "http" && name != "https")
+        return false;
+    const std::string rest = url.substr(0, url.find('#'));
+    const size_t pathStart = rest.find_first_of("/?", scheme + 3);
+    *origin = rest.substr(0, pathStart);
+    *path = pathStart == std::string::npos ? "/" : rest.substr(pathStart);
+    if ((*path)[0] == '?')
+        *path = "/" + *path;
+    return origin->size() > scheme + 3;
+}
+
+bool sendAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+bool sendHead(int fd, long status, const std::string &fields = "Content-Length: 0\r\n")
+{
+    const std::string head
+        = "HTTP/1.1 " + std::to_string(status) + " Relayed\r\n" + fields + "Connection: close\r\n\r\n";
+    return sendAll(fd, head.data(), head.size());
+}
+
+// The request head, up to its blank line; false when the client sends none in time.
+bool readHead(int fd, std::string *head)
+{
+    char buffer[2048];
+    while (head->find("\r\n\r\n") == std::string::npos) {
+        if (head->size() > kMaxHeadBytes)
+            return false;
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        head->append(buffer, static_cast<size_t>(got));
+    }
+    return true;
+}
+
+std::string headerValue(const std::string &head, const std::string &lowerName)
+{
+    const std::string lower = asciiLower(head);
+    const size_t at = lower.find("\r\n" + lowerName + ":");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + 3 + lowerName.size();
+    const size_t end = head.find("\r\n", start);
+    const std::string value = head.substr(start, end - start);
+    const size_t first = value.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : value.substr(first);
+}
+
+// "bytes=A-" or "bytes=A-B"; anything else (several ranges, suffixes) asks for the whole resource.
+void applyRange(const std::string &value, ConnectionRequest *request)
+{
+    if (asciiLower(value.substr(0, 6)) != "bytes=" || value.find(',') != std::string::npos)
+        return;
+    const size_t dash = value.find('-', 6);
+    if (dash == std::string::npos || dash == 6)
+        return;
+    request->rangeFrom = std::strtoll(value.c_str() + 6, nullptr, 10);
+    if (dash + 1 < value.size())
+        request->rangeTo = std::strtoll(value.c_str() + dash + 1, nullptr, 10);
+}
+
+uint16_t portOf(const sockaddr_storage &address)
+{
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in &>(address).sin_port);
+    if (address.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6 &>(address).sin6_port);
+    return 0;
+}
+
+// The owner of the loopback socket bound to `localPort` and connected to `remotePort`, from the kernel's table
+// (TCP has no SO_PEERCRED); -1 when it is not there.
+long socketOwner(uint16_t localPort, uint16_t remotePort)
+{
+    for (const char *table : { "/proc/net/tcp", "/proc/net/tcp6" }) {
+        FILE *file = std::fopen(table, "re");
+        if (!file)
+            continue;
+        char line[512];
+        long owner = -1;
+        while (owner < 0 && std::fgets(line, sizeof line, file)) {
+            unsigned local = 0;
+            unsigned remote = 0;
+            unsigned long uid = 0;
+            if (std::sscanf(line, " %*d: %*[0-9A-Fa-f]:%x %*[0-9A-Fa-f]:%x %*x %*x:%*x %*x:%*x %*x %lu", &local,
+                            &remote, &uid)
+                    == 3
+                && local == localPort && remote == remotePort)
+                owner = static_cast<long>(uid);
+        }
+        std::fclose(file);
+        if (owner >= 0)
+            return owner;
+    }
+    return -1;
+}
+
+// One relayed request: the upstream head becomes ours, the body is streamed through.
+class RelayedTransfer final : public Connection::Owner
+{
+public:
+    explicit RelayedTransfer(int client)
+        : m_client(client)
+    {
+    }
+
+    bool headSent() const { return m_headSent; }
+
+    bool onHeaders(Connection &connection) override
+    {
+        const ResponseInfo &response = connection.response();
+        const bool success = response.status / 100 == 2;
+        std::string fields;
+        if (success && response.contentLength >= 0)
+            fields += "Content-Length: " + std::to_string(response.contentLength) + "\r\n";
+        if (!success)
+            fields += "Content-Length: 0\r\n";
+        if (success && response.rangeStart >= 0)
+            fields += "Content-Range: bytes " + std::to_string(response.rangeStart) + "-"
+                + std::to_string(response.rangeEnd) + "/"
+                + (response.rangeTotal >= 0 ? std::to_string(response.rangeTotal) : std::string("*")) + "\r\n";
+        if (response.acceptRanges)
+            fields += "Accept-Ranges: bytes\r\n";
+        m_headSent = true;
+        return sendHead(m_client, response.status, fields) && success;
+    }
+
+    size_t onBody(Connection &, const char *data, size_t size) override
+    {
+        return sendAll(m_client, data, size) ? size : 0;
+    }
+
+    void onFinished(Connection &, CURLcode) override {}
+
+private:
+    int m_client;
+    bool m_headSent = false;
+};
+
+int abortWhenStopping(void *stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<std::atomic<bool> *>(stopping)->load() ? 1 : 0;
+}
+
+} // namespace
+
+LoopbackRelay::LoopbackRelay(const std::string &url, MediaRequestHeaders extra, ProxySetting proxy)
+    : m_extra(std::move(extra))
+    , m_proxy(std::move(proxy))
+{
+    if (!splitUrl(url, &m_origin, &m_path))
+        m_origin.clear();
+}
+
+LoopbackRelay::~LoopbackRelay()
+{
+    stop();
+}
+
+bool LoopbackRelay::start()
+{
+    m_token = randomToken();
+    if (m_origin.empty() || m_token.empty() || ::pipe2(m_wake, O_CLOEXEC) != 0)
+        return false;
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::listen(m_listener, static_cast<int>(kMaxClients)) != 0
+        || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return false;
+    m_port = ntohs(address.sin_port);
+    m_acceptThread = std::thread([this] { acceptLoop(); });
+    return true;
+}
+
+std::string LoopbackRelay::localUrl() const
+{
+    if (m_port == 0)
+        return std::string();
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/" + m_token + m_path;
+}
+
+void LoopbackRelay::acceptLoop()
+{
+    while (!m_stopping) {
+        pollfd watched[2] = { { m_listener, POLLIN, 0 }, { m_wake[0], POLLIN, 0 } };
+        if (::poll(watched, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (m_stopping || !(watched[0].revents & POLLIN))
+            continue;
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_clients.size() >= kMaxClients) {
+            ::close(client);
+            continue;
+        }
+        m_clients.insert(client);
+        std::thread([this, client] { serve(client); }).detach();
+    }
+}
+
+void LoopbackRelay::serve(int client)
+{
+    const timeval bound { kHeadTimeoutSeconds, 0 };
+    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    std::string head;
+    // Another user's connection is closed unanswered: it learns nothing, not even that the path exists.
+    if (isOwnUser(client) && readHead(client, &head)) {
+        const size_t methodEnd = head.find(' ');
+        const size_t targetEnd = head.find(' ', methodEnd + 1);
+        const std::string method = head.substr(0, methodEnd);
+        const std::string target
+            = methodEnd == std::string::npos ? std::string() : head.substr(methodEnd + 1, targetEnd - methodEnd - 1);
+        const std::string prefix = "/" + m_token + "/";
+        if (method != "GET")
+            sendHead(client, 405);
+        else if (target.compare(0, prefix.size(), prefix) != 0)
+            sendHead(client, 404);
+        else
+            relay(client, target.substr(prefix.size() - 1), headerValue(head, "range"));
+    }
+    finishClient(client);
+}
+
+void LoopbackRelay::relay(int client, const std::string &target, const std::string &rangeHeader)
+{
+    ConnectionRequest request;
+    request.url = m_origin + target;
+    request.extra = m_extra;
+    request.proxy = m_proxy;
+    applyRange(rangeHeader, &request);
+    RelayedTransfer transfer(client);
+    Connection connection(transfer, request);
+    curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
+    curl_easy_setopt(connection.handle(), CURLOPT_XFERINFODATA, &m_stopping);
+    const CURLcode code = curl_easy_perform(connection.handle());
+    if (!transfer.headSent())
+        sendHead(client, code == CURLE_OPERATION_TIMEDOUT ? 504 : 502);
+}
+
+bool LoopbackRelay::isOwnUser(int client) const
+{
+    sockaddr_storage peer {};
+    socklen_t length = sizeof peer;
+    if (::getpeername(client, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
+        return false;
+    return socketOwner(portOf(peer), m_port) == static_cast<long>(::geteuid());
+}
+
+void LoopbackRelay::finishClient(int client)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ::close(client);
+    m_clients.erase(client);
+    m_clientsDone.notify_all();
+}
+
+void LoopbackRelay::stop()
+{
+    m_stopping = true;
+    if (m_acceptThread.joinable()) {
+        const char wake = 1;
+        while (::write(m_wake[1], &wake, 1) < 0 && errno == EINTR) {
+        }
+        m_acceptThread.join();
+    }
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (const int client : m_clients)
+            ::shutdown(client, SHUT_RDWR);
+        m_clientsDone.wait(lock, [this] { return m_clients.empty(); });
+    }
+    for (const int fd : { m_listener, m_wake[0], m_wake[1] }) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
