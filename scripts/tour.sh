@@ -41,6 +41,8 @@ STEPS=(
     "option-menu|on|The option menu and its languages"
     "search|on|The demo playlist's link searched from the title bar: the result page with the list's header"
     "results-list|on|The playlist's results as a list, scrolled down"
+    "search-signin|on|A members-only link searched: the result page asks for the sign-in"
+    "search-noresult|on|A link with nothing behind it searched: the no-result panel"
     "results-grid|pending|Search results as a grid"
     "formats|pending|A result's formats opened"
     "download-two|pending|Two results downloading"
@@ -720,6 +722,23 @@ step_results_list() {
     done
     sleep 3
     shot results-list "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+}
+
+# The demo's members-only song searched without its cookie: the result page shows the sign-in prompt.
+step_search_signin() {
+    search_from_title_bar "$SITE_URL/watch?v=members-mix"
+    wait_log "[SearchPage] waits for a sign-in" 60
+    sleep 1
+    shot search-signin "$MAIN_WINDOW"
+}
+
+step_search_noresult() {
+    search_from_title_bar "$SITE_URL/watch?v=no-such-song"
+    wait_log "[SearchPage] no results for a link search" 60
+    sleep 1
+    shot search-noresult "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     sleep 1
 }
