@@ -290,6 +290,8 @@ void SearchPage::onShowBatchList(bool bAutoLoad)
     setBatchMode(enterBatchMode(true));
     m_window->setLoadingMore(false);
     m_loading->hide();
+    // The one-click tip points at a button that bulk rows do not show.
+    m_tip->hide();
     emit sUpdateRepeatDownState(m_ui->batchTitleWd->currentFormat());
     SearchResultList *list = currentList();
     if (!bAutoLoad || !list)

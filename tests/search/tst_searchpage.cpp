@@ -3,6 +3,7 @@
 // search API, list and clip links by loopback pages; replies that loopback pages cannot give (channel, account,
 // hashtag) are fixtures handed to the page as the search service would. Pictures go to tests/grabs.
 
+#include "search/listitemprivatedata.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchpage.h"
 #include "search/searchresultlist.h"
@@ -312,6 +313,45 @@ private slots:
             QTRY_VERIFY(row->isFormatsShown());
         }
         resultsfixture::saveGrab(page.get(), "searchpage_single_link.png");
+    }
+
+    void resultsAreStampedAndKeepTheirChecks()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        QJsonArray results = items(45, "s");
+        QJsonObject shortClip = results.at(1).toObject();
+        shortClip["url"] = "https://www.youtube.com/shorts/abc";
+        results[1] = shortClip;
+        QJsonObject upperCase = results.at(2).toObject();
+        upperCase["url"] = "https://www.youtube.com/Shorts/abc";
+        results[2] = upperCase;
+        deliver(*page, true, reply(QJsonObject { { "items", results } }), "Videos", QString());
+        SearchResultList *list = page->currentList();
+        const int first = rowUuids(list).first().toInt();
+        QCOMPARE(list->itemJson(first + 1).value("isShort").toBool(), true);
+        QCOMPARE(list->itemJson(first + 2).value("isShort").toBool(), false);
+        QCOMPARE(list->itemJson(first).value("isShort").toBool(), false);
+        QCOMPARE(list->itemJson(first + 44).value("searchType").toString(), QString("Videos"));
+        QCOMPARE(list->itemJson(first + 44).value("row").toInt(), 45);
+
+        // Select-all on, one box cleared by hand: the cleared box stays cleared when its row is built again.
+        page->onShowBatchList(false);
+        QVERIFY(child<QPushButton>(page.get(), "batch_title_all_btn")->isChecked());
+        auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
+        row->toggleChecked();
+        for (int i = 0; i < 25; ++i)
+            emit list->listWidget()->sScrollBarMax();
+        QVERIFY(!rowUuids(list).contains(QString::number(first)));
+        for (int i = 0; i < 25; ++i)
+            emit list->listWidget()->sScrollBarMin();
+        QCOMPARE(rowUuids(list).first().toInt(), first);
+        QCOMPARE(child<QLabel>(page.get(), "batch_title_number_label")->text(), QString("(44/45)"));
+        QVERIFY(!list->itemData(first)->isChecked());
+        auto *rebuilt = list->listWidget()->itemWidget(list->listWidget()->item(0));
+        QVERIFY(rebuilt != row);
+        QVERIFY(!child<QPushButton>(rebuilt, "batchItemCheckbox")->isChecked());
+        QVERIFY(list->itemData(first + 1)->isChecked());
+        QVERIFY(list->itemData(first + 44)->isChecked());
     }
 
     void failedFirstPagesAreReported()
