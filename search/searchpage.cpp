@@ -11,8 +11,8 @@
 #include "basesearchitemobject.h"
 #include "filterlist.h"
 #include "filterwd.h"
-#include "requestloginwd.h"
 #include "listitemprivatedata.h"
+#include "requestloginwd.h"
 #include "searchlistitemwd.h"
 #include "searchloadingwd.h"
 #include "searchresultlist.h"
@@ -740,6 +740,7 @@ void SearchPage::showSingleUrlResult(const Reply &reply, const QString &response
                      + (views.isEmpty() || date.isEmpty() ? QString() : QStringLiteral(" - ")) + date);
     // Last, so the downloaded mark of the format the panel opens on compares the row's own link.
     row->applyParsedReply(response);
+    qInfo() << "[SearchPage] a single link's row with its formats open";
 }
 
 void SearchPage::sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword)

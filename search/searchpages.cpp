@@ -4,12 +4,12 @@
 #include "search/basesearchitemobject.h"
 #include "search/searchpage.h"
 #include "search/sourcelist.h"
-#include "engine/search.h"
 
 #include "browser/cef/qcefcontext.h"
 #include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
+#include "engine/search.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineSettings>

@@ -9,6 +9,7 @@
 #include "search/searchresultlist.h"
 #include "search/searchtitleswd.h"
 
+#include "app/ganalytics.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
 #include "engine/grabhiveutil.h"
@@ -352,6 +353,26 @@ private slots:
         QVERIFY(!child<QPushButton>(rebuilt, "batchItemCheckbox")->isChecked());
         QVERIFY(list->itemData(first + 1)->isChecked());
         QVERIFY(list->itemData(first + 44)->isChecked());
+    }
+
+    void searchesAnswerWithTheMakersServicesUnreachable()
+    {
+        // Nothing listens on port 1: the online-search record and analytics go nowhere.
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
+        GAnalytics::instance()->setEndpoint(QUrl("http://127.0.0.1:1"));
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 30;
+        m_search->searchKeyword("offline", kArchive, "Videos");
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 20, kReplyMs);
+        auto other = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        m_search->searchUrl(m_harness.url("/list.html"), false, false, false, 0, "Videos", true);
+        QTRY_COMPARE_WITH_TIMEOUT(other->currentList()->itemCount(), 7, kReplyMs);
+        for (SearchPage *each : { page.get(), other.get() }) {
+            for (QWidget *overlay : each->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY(!overlay->inherits("SearchLoadingWd") || !overlay->isVisible());
+        }
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", m_harness.server().baseUrl().toUtf8());
+        sendAnalyticsTo(m_harness.server());
     }
 
     void failedFirstPagesAreReported()
