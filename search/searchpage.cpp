@@ -782,6 +782,8 @@ bool SearchPage::showNoAccessPrompt(const Reply &reply, const QString &searchTyp
 {
     RequestLoginWd *prompt = m_ui->requestLoginWd;
     clearRequestPanels();
+    // An earlier authorisation reply may have left its own texts.
+    prompt->restoreTexts();
     prompt->showLoginPage(false);
     prompt->show();
     prompt->raise();
@@ -838,17 +840,19 @@ void SearchPage::setOspreyalSignInTitle(const QString &error, const QString &sea
 
 void SearchPage::signInAndSearchAgain(const SignInRequest &request)
 {
-    // The sign-in page opens in the program's browser: only a web address is sent there.
-    if (!isValidUrl(request.loginUrl)) {
-        qWarning() << "[SearchPage] no usable sign-in address for" << request.sourceUrl;
+    // The sign-in page opens in the program's browser: only a web address goes there. Without a sign-in page of
+    // its own the site is signed in to on the searched page.
+    const QString loginUrl = isValidUrl(request.loginUrl) ? request.loginUrl : request.sourceUrl;
+    if (!isValidUrl(loginUrl)) {
+        qWarning() << "[SearchPage] no web address to sign in at for a search of site" << request.siteType;
         return;
     }
     QString param;
     appendIdToList(request.requestId, param);
     appendIdToList(request.datetime, param);
     appendIdToList(request.siteType, param);
-    CefCookiesManage::instance()->requestSiteLogin(request.loginUrl, request.sourceUrl, param,
-                                                   CefCookiesManage::OpSearch, -1);
+    CefCookiesManage::instance()->requestSiteLogin(loginUrl, request.sourceUrl, param, CefCookiesManage::OpSearch,
+                                                   -1);
     m_window->setLoadingMore(true);
     m_loading->setGeometry(rect());
     m_loading->show();

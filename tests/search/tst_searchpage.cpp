@@ -77,9 +77,10 @@ QString reply(const QJsonObject &data, const QString &error = "0000", const QStr
     return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson());
 }
 
-QString signInReply(const QString &error, const QString &sourceUrl)
+QString signInReply(const QString &error, const QString &sourceUrl,
+                    const QString &redirectUrl = QStringLiteral("http://127.0.0.1/login"))
 {
-    const QJsonObject code { { "error", error }, { "redirect_url", "http://127.0.0.1/login" },
+    const QJsonObject code { { "error", error }, { "redirect_url", redirectUrl },
                              { "source_url", sourceUrl }, { "cate_id", 0 } };
     return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", QJsonObject {} } }).toJson());
 }
@@ -487,6 +488,12 @@ private slots:
             QVERIFY(!child<QWidget>(page.get(), "listWidgetContainer")->isVisible());
         if (error == "10005")
             QVERIFY(resultsfixture::saveGrab(page.get(), "searchpage_noaccess.png"));
+        if (!noAccessText.isEmpty()) {
+            // A plain no-access reply afterwards shows the prompt's own texts again.
+            deliver(*page, false, signInReply("10005", url), searchType, url);
+            QCOMPARE(child<QLabel>(prompt, "label_5")->text(),
+                     QString("Please kindly ask the uploader to grant you access, and"));
+        }
         // A later reply of another kind for the same request takes the prompt away.
         page->onSearchResult(false, 0, Search::SiteTiktok, 200, reply(QJsonObject { { "items", items(2, "after") } }),
                              searchType, url, page->requestId());
@@ -494,6 +501,35 @@ private slots:
         QVERIFY(!prompt->isVisible());
         QCOMPARE(login.count(), 0);
         setBrowserCookies("127.0.0.1", QString());
+    }
+
+    void signInOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("redirect");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the site's sign-in page") << "https://site.example/login" << "https://site.example/v/1"
+                                                 << "https://site.example/login";
+        QTest::newRow("none: the searched page") << "" << "https://site.example/v/1" << "https://site.example/v/1";
+        QTest::newRow("a script: the searched page") << "javascript:alert(1)" << "https://site.example/v/1"
+                                                     << "https://site.example/v/1";
+        QTest::newRow("nothing usable") << "file:///etc/passwd" << "" << "";
+    }
+
+    void signInOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, redirect);
+        QFETCH(QString, source);
+        QFETCH(QString, opened);
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        deliver(*page, false, signInReply("10003", source, redirect), "Videos", source);
+        auto *prompt = child<QWidget>(page.get(), "requestLoginWd");
+        QVERIFY(prompt->isVisible());
+        QSignalSpy login(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
+        QTest::mouseClick(child<QPushButton>(prompt, "loginBtn"), Qt::LeftButton);
+        QCOMPARE(login.count(), opened.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty())
+            QCOMPARE(login.first().first().toString(), opened);
     }
 
     void failedNextPageKeepsRowsAndRetries()
