@@ -41,6 +41,9 @@ STEPS=(
     "option-menu|on|The option menu and its languages"
     "search|on|The demo playlist's link searched from the title bar: the result page with the list's header"
     "results-list|on|The playlist's results as a list, scrolled down"
+    "search-single|on|A single song's link searched: one row with its formats open"
+    "search-signin|on|A members-only link searched: the result page asks for the sign-in"
+    "search-noresult|on|A link with nothing behind it searched: the no-result panel"
     "results-grid|pending|Search results as a grid"
     "formats|pending|A result's formats opened"
     "download-two|pending|Two results downloading"
@@ -724,6 +727,30 @@ step_results_list() {
     sleep 1
 }
 
+step_search_single() {
+    search_from_title_bar "$SITE_URL/watch?v=river-song"
+    wait_log "[SearchPage] a single link's row" 60
+    sleep 2
+    shot search-single "$MAIN_WINDOW"
+}
+
+# The demo's members-only song searched without its cookie: the result page shows the sign-in prompt.
+step_search_signin() {
+    search_from_title_bar "$SITE_URL/watch?v=members-mix"
+    wait_log "[SearchPage] waits for a sign-in" 60
+    sleep 1
+    shot search-signin "$MAIN_WINDOW"
+}
+
+step_search_noresult() {
+    search_from_title_bar "$SITE_URL/watch?v=no-such-song"
+    wait_log "[SearchPage] no results for a link search" 60
+    sleep 1
+    shot search-noresult "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+}
+
 # A keyword searched from the title bar's search box; back in the box, the past searches show under it.
 step_suggestions() {
     local point px py
@@ -747,6 +774,8 @@ TEST_GRABS=(
     "paste-tips|notices_paste_tips.png|The no-valid-link paste hint (from its test)"
     "private-video|notices_private_video.png|The private-video password dialog (from its test)"
     "translate-help|notices_translate_help.png|Translation help (from its test)"
+    "bulk-capped|bulk_collect_capped.png|A 2 500-entry list collected for a bulk download, stopped at 1 000 with \"Show all >\" (from its test)"
+    "bulk-error|bulk_collect_error.png|A collected page that failed: the error line with \"Try again\" (from its test)"
 )
 
 caption_of() {

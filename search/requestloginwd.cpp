@@ -61,6 +61,12 @@ void RequestLoginWd::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
+    restoreTexts();
+}
+
+void RequestLoginWd::restoreTexts()
+{
     m_ui->retranslateUi(this);
+    m_ui->label_6->show();
     applyShortVideoTexts();
 }

@@ -23,6 +23,8 @@ public:
     void setNoAccessText(const QString &first, const QString &second);
     // The short-video edition asks for an authorisation of its one site instead.
     void applyShortVideoTexts();
+    // Back to the form's texts in the edition's wording, after a page set its own.
+    void restoreTexts();
     void setMixcloudNoteVisible(bool visible);
 
 signals:

@@ -12,10 +12,12 @@
 #include "filterlist.h"
 #include "filterwd.h"
 #include "listitemprivatedata.h"
+#include "requestloginwd.h"
 #include "searchlistitemwd.h"
 #include "searchloadingwd.h"
 #include "searchresultlist.h"
 #include "searchresultwindow.h"
+#include "sourcelist.h"
 
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
@@ -24,6 +26,7 @@
 #include "app/productconfig.h"
 #include "app/searchsources.h"
 #include "browser/cefbridge.h"
+#include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "dialogs/howtodownloadforsearch.h"
 #include "engine/datamanage.h"
@@ -32,6 +35,7 @@
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdloading.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QJsonDocument>
 #include <QPointer>
@@ -106,6 +110,10 @@ SearchPage::SearchPage(QWidget *parent)
     m_filterList = new FilterList(this);
     m_filterList->setGeometry(AppInfo::instance()->hideUser() ? 32 : 132, 44, 215, 349);
     m_filterList->hide();
+    m_sourceList = new SourceList(this);
+    m_sourceList->setMinimumWidth(160);
+    m_sourceList->move(24, 44);
+    m_sourceList->hide();
     m_tip = new HowToDownloadForSearch(this);
     // An overlay follows the page, however small the page is.
     m_tip->setMinimumSize(0, 0);
@@ -155,6 +163,8 @@ void SearchPage::connectServices()
     });
     connect(DataManage::instance(), &DataManage::sUpdateRepeatDownState, this, &SearchPage::onUpdateRepeatDownState);
     connect(m_filterList, &FilterList::sUseDurationAndDate, this, &SearchPage::onUseDurationAndDate);
+    connect(m_sourceList, &SourceList::sUseSource, this, &SearchPage::sUseSource);
+    connect(m_ui->searchTitleWd, &SearchTitleWd::sShowSourceList, this, &SearchPage::onShowSourceList);
     connect(m_ui->searchTitleWd2, &SearchTitlesWd::sShowFilterWd, this, &SearchPage::onShowFilterWd);
     connect(m_ui->searchTitleWd2, &SearchTitlesWd::sFilterLeave, this, &SearchPage::onFilterLeave);
     connect(m_ui->searchTitleWd2, &SearchTitlesWd::sChannelSearchTypeChange, this,
@@ -280,6 +290,8 @@ void SearchPage::onShowBatchList(bool bAutoLoad)
     setBatchMode(enterBatchMode(true));
     m_window->setLoadingMore(false);
     m_loading->hide();
+    // The one-click tip points at a button that bulk rows do not show.
+    m_tip->hide();
     emit sUpdateRepeatDownState(m_ui->batchTitleWd->currentFormat());
     SearchResultList *list = currentList();
     if (!bAutoLoad || !list)
@@ -590,6 +602,8 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     if (searchSiteType != m_siteType || requestId != m_requestId)
         return;
     const Reply reply(httpcode, response, datetime);
+    if (handleReplyError(reply, requestId, searchUrl, searchType))
+        return;
     if (m_autoLoading) {
         onAutoLoadReply(reply, searchType);
         return;
@@ -614,7 +628,7 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
             list->setNextPageUrl(QString());
         // Keyword pages carry an empty "info" too: only a filled one is a single link.
         if (!reply.data.value(QStringLiteral("info")).toObject().isEmpty()) {
-            showSingleUrlResult(reply);
+            showSingleUrlResult(reply, response);
             scheduleDownloadTip();
             return;
         }
@@ -696,7 +710,7 @@ QListWidgetItem *SearchPage::addListRow(const QJsonObject &result, bool append)
     return m_window->addListRow(result, append);
 }
 
-void SearchPage::showSingleUrlResult(const Reply &reply)
+void SearchPage::showSingleUrlResult(const Reply &reply, const QString &response)
 {
     const QJsonObject info = reply.data.value(QStringLiteral("info")).toObject();
     DownloadBaseListWidget *widget = currentList()->listWidget();
@@ -724,6 +738,9 @@ void SearchPage::showSingleUrlResult(const Reply &reply)
     const QString date = info.value(QStringLiteral("publishedAt")).toString();
     row->setInfoLine((views.isEmpty() ? QString() : views + tr(" views"))
                      + (views.isEmpty() || date.isEmpty() ? QString() : QStringLiteral(" - ")) + date);
+    // Last, so the downloaded mark of the format the panel opens on compares the row's own link.
+    row->applyParsedReply(response);
+    qInfo() << "[SearchPage] a single link's row with its formats open";
 }
 
 void SearchPage::sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword)
@@ -738,9 +755,116 @@ void SearchPage::sendSearchFailedEvent(const QString &searchType, bool isSearchK
     }
 }
 
+bool SearchPage::handleReplyError(const Reply &reply, int requestId, const QString &searchUrl,
+                                  const QString &searchType)
+{
+    m_ui->searchTitleWd->hide();
+    const QString error = reply.error();
+    if (error == QLatin1String("10003") || error == QLatin1String("100032"))
+        return showSignInPrompt(reply, requestId, searchUrl, searchType);
+    if (error == QLatin1String("10005") || error == QLatin1String("30005"))
+        return showNoAccessPrompt(reply, searchType);
+    m_ui->requestLoginWd->hide();
+    return false;
+}
+
+// The prompt takes the place of the list and of the panels that could stand there.
+void SearchPage::clearRequestPanels()
+{
+    m_window->setLoadingMore(false);
+    m_loading->hide();
+    m_ui->listWidgetContainer->hide();
+    m_ui->searchNoFound->hide();
+    m_ui->searchNoFoundUrl->hide();
+}
+
+bool SearchPage::showNoAccessPrompt(const Reply &reply, const QString &searchType)
+{
+    RequestLoginWd *prompt = m_ui->requestLoginWd;
+    clearRequestPanels();
+    // An earlier authorisation reply may have left its own texts.
+    prompt->restoreTexts();
+    prompt->showLoginPage(false);
+    prompt->show();
+    prompt->raise();
+    if (reply.error() != QLatin1String("30005"))
+        return true;
+    if (searchType != QLatin1String("tiktok_account_favorites")) {
+        prompt->setNoAccessText(tr("Authorize TikTok to enable in-app search and unlock"),
+                                tr("of Favorites, Liked, and private videos."));
+        return true;
+    }
+    // An empty favourites page: the reply still goes the no-result way, under the prompt.
+    prompt->applyShortVideoTexts();
+    return false;
+}
+
+bool SearchPage::showSignInPrompt(const Reply &reply, int requestId, const QString &searchUrl,
+                                  const QString &searchType)
+{
+    RequestLoginWd *prompt = m_ui->requestLoginWd;
+    const SignInRequest request { requestId, reply.datetime, m_siteType,
+                                  reply.code.value(QStringLiteral("redirect_url")).toString(),
+                                  reply.code.value(QStringLiteral("source_url")).toString() };
+    QString cookies;
+    const bool signedIn = CefCookiesManage::instance()->cookiesForUrl(request.loginUrl, cookies);
+    prompt->setMixcloudNoteVisible(searchUrl.contains(QLatin1String("mixcloud.com")));
+    if (signedIn) {
+        prompt->hide();
+        return false;
+    }
+    qInfo() << "[SearchPage] waits for a sign-in to" << CefCookiesManage::siteKey(request.loginUrl);
+    clearRequestPanels();
+    prompt->showLoginPage(true);
+    prompt->show();
+    prompt->raise();
+    setOspreyalSignInTitle(reply.error(), searchUrl, searchType);
+    // Only the latest blocked search is repeated.
+    disconnect(prompt, &RequestLoginWd::sLogin, this, nullptr);
+    connect(prompt, &RequestLoginWd::sLogin, this, [this, request] { signInAndSearchAgain(request); });
+    return true;
+}
+
+void SearchPage::setOspreyalSignInTitle(const QString &error, const QString &searchUrl, const QString &searchType)
+{
+    if (AppInfo::instance()->appName() != QLatin1String("Ospreyal"))
+        return;
+    const bool privateContent = error == QLatin1String("100032");
+    if (searchType == QLatin1String("tiktok_account_favorites") || searchUrl.contains(QLatin1String("/search")))
+        m_ui->requestLoginWd->setTitle(privateContent ? tr("Log into your TikTok Account to Search")
+                                                      : tr("Download requires login to the source site."));
+    else if (isValidUrl(searchUrl))
+        m_ui->requestLoginWd->setTitle(privateContent ? tr("This content is private or unavailable")
+                                                      : tr("Download requires login to the source site."));
+}
+
+void SearchPage::signInAndSearchAgain(const SignInRequest &request)
+{
+    // The sign-in page opens in the program's browser: only a web address goes there. Without a sign-in page of
+    // its own the site is signed in to on the searched page.
+    const QString loginUrl = isValidUrl(request.loginUrl) ? request.loginUrl : request.sourceUrl;
+    if (!isValidUrl(loginUrl)) {
+        qWarning() << "[SearchPage] no web address to sign in at for a search of site" << request.siteType;
+        return;
+    }
+    QString param;
+    appendIdToList(request.requestId, param);
+    appendIdToList(request.datetime, param);
+    appendIdToList(request.siteType, param);
+    CefCookiesManage::instance()->requestSiteLogin(loginUrl, request.sourceUrl, param, CefCookiesManage::OpSearch,
+                                                   -1);
+    m_window->setLoadingMore(true);
+    m_loading->setGeometry(rect());
+    m_loading->show();
+    m_loading->raise();
+    m_ui->requestLoginWd->hide();
+}
+
 void SearchPage::showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
                                     const QString &searchUrl)
 {
+    qInfo() << "[SearchPage] no results for a" << (isSearchKeyword ? "keyword" : "link") << "search of type"
+            << searchType;
     sendSearchFailedEvent(searchType, isSearchKeyword);
     if (isSearchKeyword) {
         if (searchType == QLatin1String("Music")) {
@@ -975,6 +1099,31 @@ void SearchPage::onShowFilterList(bool bShow)
 {
     m_filterList->setVisible(bShow);
     m_filterList->setFocus();
+}
+
+void SearchPage::onShowSourceList(bool bShow)
+{
+    m_sourceList->adjustSize();
+    m_sourceList->setVisible(bShow);
+    m_sourceList->setFocus();
+}
+
+void SearchPage::onUseSource(int sourceSite, int filterIndex)
+{
+    m_sourceList->hide();
+    m_sourceList->setCurrentSource(filterIndex);
+    if (sourceSite != m_siteType) {
+        hide();
+        return;
+    }
+    show();
+    if (currentList() && currentList()->listWidget()->count() > 0)
+        return;
+    Search *search = Search::instance();
+    if (m_siteType == Search::SiteYoutube && (m_durIndex > 0 || m_dateIndex > 0))
+        search->searchWithDurationAndDate(m_siteType, m_durIndex, m_dateIndex);
+    else
+        search->searchSite(m_siteType);
 }
 
 void SearchPage::onClearAllList(int searchSiteType)

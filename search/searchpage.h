@@ -19,6 +19,7 @@ class QListWidgetItem;
 class SearchLoadingWd;
 class SearchResultList;
 class SearchResultWindow;
+class SourceList;
 class filterWd;
 
 namespace Ui {
@@ -108,6 +109,9 @@ public slots:
     void onShowFilterWd();
     void onFilterLeave();
     void onShowFilterList(bool bShow);
+    void onShowSourceList(bool bShow);
+    // The page stack's source switch: marks the entry, shows the chosen site's page, hides the others.
+    void onUseSource(int sourceSite, int filterIndex);
     void onChannelSearchTypeChange(QString searchType, QString url);
     void onNextPage();
     void onItemCheckStateChanged(bool ischeck);
@@ -126,6 +130,24 @@ protected:
 
 private:
     struct Reply;
+    // What the sign-in button repeats: the blocked request, under its own id, once the site's cookies show a
+    // sign-in.
+    struct SignInRequest
+    {
+        int requestId = -1;
+        int datetime = 0;
+        int siteType = 0;
+        QString loginUrl;
+        QString sourceUrl;
+    };
+
+    // Sign-in and access replies become the prompt; true when nothing more is to be done with the reply.
+    bool handleReplyError(const Reply &reply, int requestId, const QString &searchUrl, const QString &searchType);
+    bool showNoAccessPrompt(const Reply &reply, const QString &searchType);
+    bool showSignInPrompt(const Reply &reply, int requestId, const QString &searchUrl, const QString &searchType);
+    void setOspreyalSignInTitle(const QString &error, const QString &searchUrl, const QString &searchType);
+    void signInAndSearchAgain(const SignInRequest &request);
+    void clearRequestPanels();
 
     SearchResultList *autoLoadList() override;
     int requestAutoLoadPage(const QString &url, const QString &searchType) override;
@@ -147,7 +169,7 @@ private:
     void showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
                             const QString &searchUrl);
     void showEmptyLaterPage(const Reply &reply);
-    void showSingleUrlResult(const Reply &reply);
+    void showSingleUrlResult(const Reply &reply, const QString &response);
     void sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword);
     void updateHeader(bool isSearchKeyword, const QString &searchType, const QString &searchUrl,
                       const QString &error, int itemCount);
@@ -172,6 +194,7 @@ private:
     QString m_filterReply;
     SearchLoadingWd *m_loading = nullptr;
     FilterList *m_filterList = nullptr;
+    SourceList *m_sourceList = nullptr;
     HowToDownloadForSearch *m_tip = nullptr;
     QPointer<filterWd> m_filterPanel;
     RowFactory m_gridRowFactory;

@@ -1,12 +1,15 @@
 #include "searchpages.h"
 #include "ui_searchpages.h"
 
+#include "search/basesearchitemobject.h"
 #include "search/searchpage.h"
+#include "search/sourcelist.h"
 
 #include "browser/cef/qcefcontext.h"
 #include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
+#include "engine/search.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
@@ -50,7 +53,32 @@ void SearchPages::makePages()
     for (int site = 0; site < m_pagesBySite.size(); ++site) {
         m_pagesBySite.at(site)->buildSearchTypeLists(site);
         m_pagesBySite.at(site)->buildHeaderTabs(site);
+        connect(m_pagesBySite.at(site), &SearchPage::sUseSource, this, &SearchPages::onUseSource);
     }
+}
+
+void SearchPages::onUseSource(const QString &source)
+{
+    struct Choice
+    {
+        const char *text;
+        int siteType;
+        int index;
+    };
+    static const Choice choices[] = { { "youtube", Search::SiteYoutube, SourceList::YouTube },
+                                      { "jamendo", Search::SiteJamendo, SourceList::Jamendo },
+                                      { "fourshared", Search::Site4shared, SourceList::FourShared },
+                                      { "soundcloud", Search::SiteSoundcloud, SourceList::SoundCloud } };
+    Choice chosen = choices[0];
+    for (const Choice &choice : choices) {
+        if (source.compare(QLatin1String(choice.text), Qt::CaseInsensitive) == 0)
+            chosen = choice;
+    }
+    if (m_group->previewRow)
+        m_group->previewRow->stopPreview();
+    // Every page, the TikTok and adult-site pages included, so none of them stays over the chosen one.
+    for (SearchPage *page : qAsConst(m_pagesBySite))
+        page->onUseSource(chosen.siteType, chosen.index);
 }
 
 // The form has no texts of its own; the pages follow a language change themselves.

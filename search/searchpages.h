@@ -36,6 +36,10 @@ public:
     // Null without a browser context (widget tests).
     CefViewWidget *playerView() const { return m_playerView; }
 
+public slots:
+    // Moves the search to the site of a source drop-down's text; the preview stops first.
+    void onUseSource(const QString &source);
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -3,6 +3,7 @@
 #include "ui_sourcelist.h"
 
 #include "app/ganalytics.h"
+#include "app/productconfig.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPixmap>
@@ -18,6 +19,7 @@ SourceList::SourceList(QWidget *parent)
     , m_ui(std::make_unique<Ui::SourceList>())
 {
     m_ui->setupUi(this);
+    applyEditionRule(editionWord());
     setCurrentSource(YouTube);
     connect(m_ui->youtubeBtn, &QPushButton::clicked, this, &SourceList::onYoutubeBtnClicked);
     connect(m_ui->youtubeMusicBtn, &QPushButton::clicked, this, &SourceList::onYoutubeMusicBtnClicked);
@@ -48,6 +50,13 @@ void SourceList::setCurrentSource(int index)
                     { m_ui->ytbMusicBtnCheckbox, m_ui->ytbMusicBtnText } };
     for (int i = 0; i < int(std::size(entries)); ++i)
         markEntry(entries[i].check, entries[i].text, i == index);
+}
+
+void SourceList::applyEditionRule(const QString &productWord)
+{
+    const bool full = productWord != QLatin1String("norvel");
+    m_ui->jamendoBtn->setVisible(full);
+    m_ui->fourSharedBtn->setVisible(full);
 }
 
 void SourceList::markEntry(QLabel *check, QLabel *text, bool marked)

@@ -26,6 +26,8 @@ public:
     // Marks the entry of the index; an index of no entry leaves all unmarked.
     void setCurrentSource(int index);
     int currentSource() const { return m_current; }
+    // The product word of an edition without Jamendo and 4Shared searches hides those two entries.
+    void applyEditionRule(const QString &productWord);
 
 signals:
     void sUseSource(QString source);

@@ -15,6 +15,7 @@
 #include "engine/search.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
+#include "data/libraryitem.h"
 
 #include "resultsfixture.h"
 #include "searchharness.h"
@@ -22,7 +23,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QSet>
+#include <QUrlQuery>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,6 +37,8 @@ namespace {
 
 // Further pages of a list on a site of no search of its own: the loopback address names no known site.
 constexpr int kSite = Search::SiteOther;
+// A list of thousands read by the engine and paged to the page 20 at a time.
+constexpr int kListMs = 120000;
 
 template<typename T> T *child(QWidget *parent, const char *name)
 {
@@ -64,6 +71,7 @@ class TestBulkCollect : public QObject
 private:
     SearchHarness m_harness;
     QString m_stall;
+    int m_failedPageHits = 0;
     int m_requestId = 800000;
 
     std::unique_ptr<SearchPage> makePage(int firstCount)
@@ -98,6 +106,24 @@ private slots:
         CefBridge::createInstance();
         m_harness.server().route("/stall", TestHttpServer::Response { 200, {}, {}, -1, false, 0, -1, 0, true, {}, false });
         m_stall = m_harness.url("/stall");
+        m_harness.routeList("/long.html", "Long list", 2500);
+        // The archive's search API: 100 found for any query; page 3 of "broken" fails.
+        qputenv("GRABHIVE_TEST_API_BASE", m_harness.server().baseUrl().toUtf8());
+        m_harness.server().route("/advancedsearch.php", [this](const TestHttpServer::Request &request) {
+            const QUrlQuery query(QUrl(request.target).query());
+            const int rows = query.queryItemValue("rows").toInt();
+            const int page = query.queryItemValue("page").toInt();
+            if (page == 3 && query.queryItemValue("q").contains("broken")) {
+                ++m_failedPageHits;
+                return TestHttpServer::Response::text("down", 500);
+            }
+            QJsonArray docs;
+            for (int i = (page - 1) * rows; i < 100 && i < page * rows; ++i)
+                docs.append(QJsonObject { { "identifier", QString("doc%1").arg(i) }, { "title", QString("Doc %1").arg(i) },
+                                          { "mediatype", "movies" } });
+            const QJsonObject answer { { "response", QJsonObject { { "numFound", 100 }, { "docs", docs } } } };
+            return TestHttpServer::Response::json(QJsonDocument(answer).toJson());
+        });
     }
 
     void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
@@ -224,13 +250,36 @@ private slots:
 
     void markFollowsTheHeaderFormat()
     {
-        auto page = makePage(5);
-        QSignalSpy marks(page.get(), &SearchPage::sUpdateRepeatDownState);
         Config::instance()->setDownloadFormat("mp3");
+        // The library holds the video of the second result.
+        LibraryItemPtr video(new LibraryItem);
+        video->fileId = 990101;
+        video->medialocation = LibraryItem::KindVideo;
+        video->format = QStringLiteral("mp4");
+        video->sourceUrl = QStringLiteral("http://127.0.0.1:1/clip/1");
+        DataManage::instance()->addDownloadedItem(video);
+        auto page = makePage(5);
+        SearchResultList *list = page->currentList();
+        const auto marked = [list] {
+            QList<int> rows;
+            for (ListItemPrivateData *data : list->allItemData()) {
+                if (data->isDownloaded())
+                    rows << data->url().section('/', -1).toInt();
+            }
+            return rows;
+        };
+        QCOMPARE(marked(), QList<int> {});
+        QSignalSpy marks(page.get(), &SearchPage::sUpdateRepeatDownState);
         page->onShowBatchList(false);
-        child<QComboBox>(page.get(), "fmtCombox")->setCurrentIndex(1);
+        auto *format = child<QComboBox>(page.get(), "fmtCombox");
+        format->setCurrentIndex(1);
+        QCOMPARE(marked(), QList<int> { 1 });
+        format->setCurrentIndex(0);
+        QCOMPARE(marked(), QList<int> {});
+        format->setCurrentIndex(1);
         page->onUpdateRepeatDownState();
         QCOMPARE(marks.last().at(0).toString(), QStringLiteral("mp4"));
+        QCOMPARE(marked(), QList<int> { 1 });
         QTest::qWait(50);
         auto *header = child<QWidget>(page.get(), "batchTitleWd");
         QCOMPARE(header->height(), 141);
@@ -239,6 +288,78 @@ private slots:
         page->onBatchClose();
         page->onUpdateRepeatDownState();
         QCOMPARE(marks.last().at(0).toString(), QStringLiteral("mp3"));
+        QCOMPARE(marked(), QList<int> {});
+        DataManage::instance()->removeDownloadedItemById(video->fileId);
+    }
+
+    void longLoopbackListIsCollectedWithoutRows()
+    {
+        auto page = std::make_unique<SearchPage>();
+        page->setSiteAndGroup(kSite, SearchItemGroupPtr::create());
+        page->buildSearchTypeLists(kSite, sources(kSite));
+        page->resize(900, 760);
+        page->show();
+        // Only this page numbers results meanwhile: the list's results take the numbers after this one.
+        const int before = SearchPage::nextResultUuid();
+        Search::instance()->searchUrl(m_harness.url("/long.html"), false, false, false, 0, "Videos", true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->findResultList(kSite, "playlist")->itemCount(), 20, kListMs);
+        SearchResultList *list = page->currentList();
+        QCOMPARE(list->key(), QStringLiteral("playlist"));
+        page->onShowBatchList(true);
+        QVERIFY(page->isAutoLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isAutoLoading(), kListMs);
+        QCOMPARE(list->itemCount(), 1000);
+        QVERIFY(child<QWidget>(page.get(), "showAll")->isVisible());
+        QCOMPARE(list->listWidget()->count(), 20);
+        QVERIFY(resultsfixture::saveGrab(page.get(), "bulk_collect_capped.png"));
+
+        emit child<StdLabel>(page.get(), "showAll")->sClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isAutoLoading(), kListMs);
+        QCOMPARE(list->itemCount(), 2500);
+        QCOMPARE(list->listWidget()->count(), 20);
+        QVERIFY(!child<QWidget>(page.get(), "showAll")->isVisible());
+        // Numbers go on from the cap without a gap, and every entry of the list is there once.
+        QSet<QString> urls;
+        for (int k = 0; k < 2500; ++k) {
+            const QJsonObject result = list->itemJson(before + 1 + k);
+            QCOMPARE(result.value("row").toInt(), k + 1);
+            urls.insert(result.value("url").toString());
+        }
+        QCOMPARE(urls.size(), 2500);
+        QVERIFY(downloadEnabled(*page));
+    }
+
+    void failedApiPageOffersTryAgainAgainstTheServer()
+    {
+        auto page = std::make_unique<SearchPage>();
+        page->setSiteAndGroup(Search::SiteArchive, SearchItemGroupPtr::create());
+        page->buildSearchTypeLists(Search::SiteArchive, sources(Search::SiteArchive));
+        page->resize(900, 760);
+        page->show();
+        Search::instance()->searchKeyword("broken", Search::SiteArchive, "Videos");
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 20, kListMs);
+        page->onShowBatchList(true);
+        auto *error = child<QWidget>(page.get(), "loadingErrorWd");
+        QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), kListMs);
+        QCOMPARE(child<QLabel>(error, "label_3")->text(), QStringLiteral("Some videos fail to load."));
+        QCOMPARE(page->currentList()->itemCount(), 40);
+        QCOMPARE(m_failedPageHits, 1);
+        QVERIFY(downloadEnabled(*page));
+        QVERIFY(resultsfixture::saveGrab(page.get(), "bulk_collect_error.png"));
+
+        // Try again asks the same page about a second later.
+        QElapsedTimer clock;
+        clock.start();
+        emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(m_failedPageHits, 2, 5000);
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), kListMs);
+
+        // Closing the header while Try again waits sends nothing.
+        emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
+        QTest::mouseClick(child<QPushButton>(page.get(), "batch_title_close_btn"), Qt::LeftButton);
+        QTest::qWait(1500);
+        QCOMPARE(m_failedPageHits, 2);
     }
 };
 

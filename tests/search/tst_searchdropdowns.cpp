@@ -1,8 +1,11 @@
 // The source drop-down of the result pages and the search history drop-down of the search boxes, offscreen,
 // with analytics posted to the loopback server and the history kept by the real engine on a temporary home.
 
+#include "search/basesearchitemobject.h"
 #include "search/searchmusichistorylist.h"
 #include "search/searchmusichistorylistitem.h"
+#include "search/searchpage.h"
+#include "search/searchpages.h"
 #include "search/sourcelist.h"
 
 #include "data/storagepath.h"
@@ -51,6 +54,37 @@ QStringList numbered(const QString &stem, int count)
         texts << stem.arg(i);
     return texts;
 }
+
+// A previewing row that notes which pages were showing when it was told to stop.
+class PreviewingRow final : public BaseSearchItemObject
+{
+public:
+    PreviewingRow(SearchPages *stack)
+        : BaseSearchItemObject(1, nullptr, nullptr)
+        , m_stack(stack)
+    {
+        setPreviewShown(true);
+    }
+
+    QList<int> shownWhenStopped;
+
+    void stopPreview() override
+    {
+        for (int site = 0; site < 9; ++site) {
+            if (m_stack->page(site)->isVisible())
+                shownWhenStopped << site;
+        }
+        setPreviewShown(false);
+    }
+    void collapseDetails() override { }
+    void ensureDetailPanel() override { }
+    void updateRowHeight() override { }
+    void toggleChecked() override { }
+    void applyBatchState() override { }
+
+private:
+    SearchPages *m_stack;
+};
 
 } // namespace
 
@@ -195,6 +229,75 @@ private slots:
         QTRY_VERIFY(list->hasFocus());
         edit->setFocus();
         QTRY_VERIFY(!list->isVisible());
+    }
+
+    void sourceSwitchMovesTheStack_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("site");
+        QTest::addColumn<int>("index");
+        QTest::newRow("youtube") << "youtube" << 1 << 0;
+        QTest::newRow("case does not count") << "JaMendo" << 5 << 1;
+        QTest::newRow("fourshared") << "fourshared" << 2 << 2;
+        QTest::newRow("soundcloud") << "SoundCloud" << 4 << 3;
+        QTest::newRow("YouTube Music is YouTube") << "youtubeMusic" << 1 << 0;
+        QTest::newRow("empty is YouTube") << "" << 1 << 0;
+    }
+
+    void sourceSwitchMovesTheStack()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, site);
+        QFETCH(int, index);
+        SearchPages stack;
+        stack.resize(900, 700);
+        stack.show();
+        // The TikTok page was showing: the switch takes it away too.
+        stack.page(7)->show();
+        auto *row = new PreviewingRow(&stack);
+        stack.group()->setPreviewRow(row);
+        stack.onUseSource(source);
+        for (int each = 0; each < 9; ++each) {
+            QCOMPARE(stack.page(each)->isVisible(), each == site);
+            auto *list = stack.page(each)->findChild<SourceList *>();
+            QVERIFY(list && !list->isVisible());
+            QCOMPARE(list->currentSource(), index);
+        }
+        // The preview stopped before any page changed.
+        QCOMPARE(row->shownWhenStopped, QList<int> { 7 });
+        QVERIFY(!row->isPreviewShown());
+        delete row;
+    }
+
+    void aPageRelaysItsSourceListToTheStack()
+    {
+        SearchPages stack;
+        stack.resize(900, 700);
+        stack.show();
+        // The archive's results are showing.
+        stack.page(3)->show();
+        auto *list = stack.page(3)->findChild<SourceList *>();
+        QCOMPARE(list->pos(), QPoint(24, 44));
+        QCOMPARE(list->minimumWidth(), 160);
+        stack.page(3)->onShowSourceList(true);
+        QVERIFY(list->isVisible());
+        child<QPushButton>(list, "soundCloudBtn")->click();
+        QVERIFY(stack.page(4)->isVisible());
+        QVERIFY(!stack.page(3)->isVisible());
+        QCOMPARE(list->currentSource(), int(SourceList::SoundCloud));
+    }
+
+    void editionRuleHidesTwoSources()
+    {
+        SourceList list;
+        list.show();
+        for (const char *shown : { "youtubeBtn", "youtubeMusicBtn", "jamendoBtn", "fourSharedBtn", "soundCloudBtn" })
+            QVERIFY2(child<QPushButton>(&list, shown)->isVisible(), shown);
+        list.applyEditionRule("norvel");
+        QVERIFY(!child<QPushButton>(&list, "jamendoBtn")->isVisible());
+        QVERIFY(!child<QPushButton>(&list, "fourSharedBtn")->isVisible());
+        for (const char *shown : { "youtubeBtn", "youtubeMusicBtn", "soundCloudBtn" })
+            QVERIFY2(child<QPushButton>(&list, shown)->isVisible(), shown);
     }
 
     void historyFillsSixRowsAtMost_data()

@@ -3,17 +3,21 @@
 // search API, list and clip links by loopback pages; replies that loopback pages cannot give (channel, account,
 // hashtag) are fixtures handed to the page as the search service would. Pictures go to tests/grabs.
 
+#include "search/listitemprivatedata.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchpage.h"
 #include "search/searchresultlist.h"
 #include "search/searchtitleswd.h"
 
+#include "app/ganalytics.h"
 #include "browser/cefbridge.h"
+#include "browser/cefcookiesmanage.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
 #include "widgets/downloadbaselistwidget.h"
 
 #include "analyticsevents.h"
+#include "browsercookies.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -70,6 +75,30 @@ QString reply(const QJsonObject &data, const QString &error = "0000", const QStr
 {
     const QJsonObject code { { "error", error }, { "redirect_url", "" }, { "source_url", sourceUrl }, { "cate_id", 0 } };
     return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson());
+}
+
+QString signInReply(const QString &error, const QString &sourceUrl,
+                    const QString &redirectUrl = QStringLiteral("http://127.0.0.1/login"))
+{
+    const QJsonObject code { { "error", error }, { "redirect_url", redirectUrl },
+                             { "source_url", sourceUrl }, { "cate_id", 0 } };
+    return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", QJsonObject {} } }).toJson());
+}
+
+QString promptPage(QWidget *page)
+{
+    return child<QStackedWidget>(child<QWidget>(page, "requestLoginWd"), "stackedWidget")->currentWidget()->objectName();
+}
+
+// A list page of five clips that the site shows only to a signed-in user (cookie "sid").
+TestHttpServer::Handler membersOnly(const QByteArray &title)
+{
+    const QByteArray body = SearchHarness::listPage(title, 5);
+    return [body](const TestHttpServer::Request &request) {
+        return request.header("cookie").contains("sid=abc")
+            ? TestHttpServer::Response::text(body).withHeader("Content-Type", "text/html")
+            : TestHttpServer::Response::text("sign in first", 401);
+    };
 }
 
 QJsonArray items(int count, const QString &prefix)
@@ -146,6 +175,8 @@ private slots:
         m_harness.routeList("/list.html", "Road songs", 7);
         m_harness.routeList("/clip.html", "One clip", 1);
         server.route("/failing.html", TestHttpServer::Response::text("gone", 404));
+        server.route("/members-a.html", membersOnly("Members A"));
+        server.route("/members-b.html", membersOnly("Members B"));
         sendAnalyticsTo(server);
     }
 
@@ -279,10 +310,70 @@ private slots:
             QVERIFY(row->title().startsWith("One clip"));
             QCOMPARE(row->url(), m_harness.url("/clip.html"));
             QCOMPARE(child<QLabel>(row, "searchItemIndex")->text(), QString("01"));
-            // Not buffered: no bulk selection counts it.
+            // Not buffered: no bulk selection counts it. Its formats come with the reply and are open.
             QCOMPARE(list->itemCount(), 0);
+            QTRY_VERIFY(row->isFormatsShown());
         }
         resultsfixture::saveGrab(page.get(), "searchpage_single_link.png");
+    }
+
+    void resultsAreStampedAndKeepTheirChecks()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        QJsonArray results = items(45, "s");
+        QJsonObject shortClip = results.at(1).toObject();
+        shortClip["url"] = "https://www.youtube.com/shorts/abc";
+        results[1] = shortClip;
+        QJsonObject upperCase = results.at(2).toObject();
+        upperCase["url"] = "https://www.youtube.com/Shorts/abc";
+        results[2] = upperCase;
+        deliver(*page, true, reply(QJsonObject { { "items", results } }), "Videos", QString());
+        SearchResultList *list = page->currentList();
+        const int first = rowUuids(list).first().toInt();
+        QCOMPARE(list->itemJson(first + 1).value("isShort").toBool(), true);
+        QCOMPARE(list->itemJson(first + 2).value("isShort").toBool(), false);
+        QCOMPARE(list->itemJson(first).value("isShort").toBool(), false);
+        QCOMPARE(list->itemJson(first + 44).value("searchType").toString(), QString("Videos"));
+        QCOMPARE(list->itemJson(first + 44).value("row").toInt(), 45);
+
+        // Select-all on, one box cleared by hand: the cleared box stays cleared when its row is built again.
+        page->onShowBatchList(false);
+        QVERIFY(child<QPushButton>(page.get(), "batch_title_all_btn")->isChecked());
+        auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
+        row->toggleChecked();
+        for (int i = 0; i < 25; ++i)
+            emit list->listWidget()->sScrollBarMax();
+        QVERIFY(!rowUuids(list).contains(QString::number(first)));
+        for (int i = 0; i < 25; ++i)
+            emit list->listWidget()->sScrollBarMin();
+        QCOMPARE(rowUuids(list).first().toInt(), first);
+        QCOMPARE(child<QLabel>(page.get(), "batch_title_number_label")->text(), QString("(44/45)"));
+        QVERIFY(!list->itemData(first)->isChecked());
+        auto *rebuilt = list->listWidget()->itemWidget(list->listWidget()->item(0));
+        QVERIFY(rebuilt != row);
+        QVERIFY(!child<QPushButton>(rebuilt, "batchItemCheckbox")->isChecked());
+        QVERIFY(list->itemData(first + 1)->isChecked());
+        QVERIFY(list->itemData(first + 44)->isChecked());
+    }
+
+    void searchesAnswerWithTheMakersServicesUnreachable()
+    {
+        // Nothing listens on port 1: the online-search record and analytics go nowhere.
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
+        GAnalytics::instance()->setEndpoint(QUrl("http://127.0.0.1:1"));
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 30;
+        m_search->searchKeyword("offline", kArchive, "Videos");
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 20, kReplyMs);
+        auto other = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        m_search->searchUrl(m_harness.url("/list.html"), false, false, false, 0, "Videos", true);
+        QTRY_COMPARE_WITH_TIMEOUT(other->currentList()->itemCount(), 7, kReplyMs);
+        for (SearchPage *each : { page.get(), other.get() }) {
+            for (QWidget *overlay : each->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY(!overlay->inherits("SearchLoadingWd") || !overlay->isVisible());
+        }
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", m_harness.server().baseUrl().toUtf8());
+        sendAnalyticsTo(m_harness.server());
     }
 
     void failedFirstPagesAreReported()
@@ -305,6 +396,140 @@ private slots:
         QCOMPARE(switched.first().at(1).toString(), QString("Videos"));
         QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(server).mid(sent),
                                   (QStringList { "search_keywords_failed", "search_keywords_YT_Music_failed" }), 5000);
+    }
+
+    void signInRepeatsOnlyTheLatestBlockedSearch()
+    {
+        setBrowserCookies("127.0.0.1", QString());
+        TestHttpServer &server = m_harness.server();
+        auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        auto *prompt = child<QWidget>(page.get(), "requestLoginWd");
+        m_search->searchUrl(m_harness.url("/members-a.html"), false, false, false, 0, "Videos", true);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kReplyMs);
+        const int blocked = m_search->searchUrl(m_harness.url("/members-b.html"), false, false, false, 0, "Videos", true);
+        QVERIFY(!prompt->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kReplyMs);
+        QCOMPARE(promptPage(page.get()), QString("loginPage"));
+        for (const char *hidden : { "listWidgetContainer", "searchNoFound", "searchNoFoundUrl" })
+            QVERIFY2(!child<QWidget>(page.get(), hidden)->isVisible(), hidden);
+        QVERIFY(resultsfixture::saveGrab(page.get(), "searchpage_signin.png"));
+
+        CefCookiesManage *cookies = CefCookiesManage::instance();
+        QSignalSpy login(cookies, &CefCookiesManage::toWebLogin);
+        QSignalSpy handedOver(cookies, &CefCookiesManage::toGrabHiveOpearate);
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        QTest::mouseClick(child<QPushButton>(prompt, "loginBtn"), Qt::LeftButton);
+        QCOMPARE(login.count(), 1);
+        QCOMPARE(login.first().first().toString(), QString("http://127.0.0.1/login"));
+        QVERIFY(!prompt->isVisible());
+        const int firstHits = server.hitCount("/members-a.html");
+
+        // The user signs in in the browser; the site's cookie hands the waiting search over.
+        setBrowserCookies("127.0.0.1", "sid=abc");
+        cookies->onDownloadComplete(m_harness.url("/login"));
+        QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, 5000);
+        QCOMPARE(handedOver.first().at(2).value<CefCookiesManage::GrabhiveOperate>(), CefCookiesManage::OpSearch);
+        QCOMPARE(handedOver.first().at(3).toString(), QString("%1;0;0").arg(blocked));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 5, kReplyMs);
+        QCOMPARE(page->currentList()->key(), QString("playlist"));
+        int underTheBlockedId = 0;
+        for (const QList<QVariant> &each : qAsConst(relayed))
+            underTheBlockedId += each.at(7).toInt() == blocked ? 1 : 0;
+        QCOMPARE(underTheBlockedId, 1);
+        QCOMPARE(server.hitCount("/members-a.html"), firstHits);
+        QVERIFY(!prompt->isVisible());
+        QVERIFY(child<QWidget>(page.get(), "listWidgetContainer")->isVisible());
+        setBrowserCookies("127.0.0.1", QString());
+    }
+
+    void signInAndAccessReplies_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("cookie");
+        QTest::addColumn<QString>("searchType");
+        QTest::addColumn<QString>("shownPage");
+        QTest::addColumn<QString>("noAccessText");
+        QTest::addColumn<bool>("noResultPanel");
+        QTest::newRow("sign-in") << "10003" << "" << "Videos" << "loginPage" << "" << false;
+        QTest::newRow("private") << "100032" << "" << "Videos" << "loginPage" << "" << false;
+        QTest::newRow("sign-in with the cookie held") << "10003" << "sid=abc" << "Videos" << "" << "" << true;
+        QTest::newRow("no access") << "10005" << "" << "Videos" << "noAccessPage" << "" << false;
+        QTest::newRow("liked needs authorisation")
+            << "30005" << "" << "tiktok_account_liked" << "noAccessPage"
+            << "Authorize TikTok to enable in-app search and unlock" << false;
+        // An empty favourites page: the prompt stays and the page still reads the reply as empty.
+        QTest::newRow("favourites") << "30005" << "" << "tiktok_account_favorites" << "noAccessPage" << "" << false;
+        QTest::newRow("other failure") << "50000" << "" << "Videos" << "" << "" << true;
+    }
+
+    void signInAndAccessReplies()
+    {
+        QFETCH(QString, error);
+        QFETCH(QString, cookie);
+        QFETCH(QString, searchType);
+        QFETCH(QString, shownPage);
+        QFETCH(QString, noAccessText);
+        QFETCH(bool, noResultPanel);
+        setBrowserCookies("127.0.0.1", cookie);
+        auto page = makePage(Search::SiteTiktok, { "Videos" }, { "tiktok_account_liked", "tiktok_account_favorites" });
+        if (searchType != "Videos")
+            page->switchSearchType(Search::SiteTiktok, searchType);
+        auto *prompt = child<QWidget>(page.get(), "requestLoginWd");
+        QSignalSpy login(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
+        const QString url = "https://www.tiktok.com/@someone/" + searchType;
+        deliver(*page, false, signInReply(error, url), searchType, url);
+        QCOMPARE(prompt->isVisible(), !shownPage.isEmpty());
+        if (!shownPage.isEmpty())
+            QCOMPARE(promptPage(page.get()), shownPage);
+        if (!noAccessText.isEmpty())
+            QCOMPARE(child<QLabel>(prompt, "label_5")->text(), noAccessText);
+        QCOMPARE(child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible(), noResultPanel);
+        if (shownPage == "loginPage")
+            QVERIFY(!child<QWidget>(page.get(), "listWidgetContainer")->isVisible());
+        if (error == "10005")
+            QVERIFY(resultsfixture::saveGrab(page.get(), "searchpage_noaccess.png"));
+        if (!noAccessText.isEmpty()) {
+            // A plain no-access reply afterwards shows the prompt's own texts again.
+            deliver(*page, false, signInReply("10005", url), searchType, url);
+            QCOMPARE(child<QLabel>(prompt, "label_5")->text(),
+                     QString("Please kindly ask the uploader to grant you access, and"));
+        }
+        // A later reply of another kind for the same request takes the prompt away.
+        page->onSearchResult(false, 0, Search::SiteTiktok, 200, reply(QJsonObject { { "items", items(2, "after") } }),
+                             searchType, url, page->requestId());
+        QCOMPARE(page->currentList()->itemCount(), 2);
+        QVERIFY(!prompt->isVisible());
+        QCOMPARE(login.count(), 0);
+        setBrowserCookies("127.0.0.1", QString());
+    }
+
+    void signInOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("redirect");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the site's sign-in page") << "https://site.example/login" << "https://site.example/v/1"
+                                                 << "https://site.example/login";
+        QTest::newRow("none: the searched page") << "" << "https://site.example/v/1" << "https://site.example/v/1";
+        QTest::newRow("a script: the searched page") << "javascript:alert(1)" << "https://site.example/v/1"
+                                                     << "https://site.example/v/1";
+        QTest::newRow("nothing usable") << "file:///etc/passwd" << "" << "";
+    }
+
+    void signInOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, redirect);
+        QFETCH(QString, source);
+        QFETCH(QString, opened);
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        deliver(*page, false, signInReply("10003", source, redirect), "Videos", source);
+        auto *prompt = child<QWidget>(page.get(), "requestLoginWd");
+        QVERIFY(prompt->isVisible());
+        QSignalSpy login(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
+        QTest::mouseClick(child<QPushButton>(prompt, "loginBtn"), Qt::LeftButton);
+        QCOMPARE(login.count(), opened.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty())
+            QCOMPARE(login.first().first().toString(), opened);
     }
 
     void failedNextPageKeepsRowsAndRetries()
