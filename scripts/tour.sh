@@ -41,9 +41,10 @@ STEPS=(
     "option-menu|on|The option menu and its languages"
     "search|on|The demo playlist's link searched from the title bar: the result page with the list's header"
     "results-list|on|The playlist's results as a list, scrolled down"
-    "results-grid|pending|Search results as a grid"
-    "formats|pending|A result's formats opened"
-    "download-two|pending|Two results downloading"
+    "formats|on|A result's formats opened"
+    "download-two|on|Two results downloading: their rows, then the Downloading page"
+    "bulk-header|on|The playlist's result page in bulk mode: the bulk-download header"
+    "results-grid|on|The demo site's photo feed as a grid of photos and clips, then in bulk mode with the grid header"
     "queue|pending|Download queue with items in different states"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
@@ -447,10 +448,13 @@ PASTE_DOWNLOAD=(530 549)
 QUESTION_CLIP=(428 165)
 
 # answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
-# the download folder (a message box 360 px wide over the window); the tour keeps the folder.
+# the download folder (a message box 360 px wide over the window); the tour keeps the folder. Asked only once, so
+# a later call returns at once.
 PATH_QUESTION_CANCEL=(121 138)
+PATH_ANSWERED=0
 answer_path_question() {
     local id WIDTH HEIGHT
+    [ "$PATH_ANSWERED" = 1 ] && return 0
     for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
@@ -458,6 +462,7 @@ answer_path_question() {
             if [ "$WIDTH" = 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
                 sleep 0.5
                 click "$id" "${PATH_QUESTION_CANCEL[@]}"
+                PATH_ANSWERED=1
                 return 0
             fi
         done
@@ -724,6 +729,96 @@ step_results_list() {
     sleep 1
 }
 
+# log_count TEXT: how many lines of the program's log hold TEXT so far.
+log_count() { grep -cF -- "$1" "$WORK/program.log" || true; }
+
+# wait_log_count TEXT COUNT [seconds]: waits until at least COUNT lines of the program's log hold TEXT.
+wait_log_count() {
+    local text=$1 count=$2 seconds=${3:-10}
+    for _ in $(seq $((seconds * 10))); do
+        [ "$(log_count "$text")" -ge "$count" ] && return 0
+        sleep 0.1
+    done
+    fail "the program's log said \"$text\" fewer than $count times"
+}
+
+# Points of the playlist's result page at 1024 x 660 with the list at its top: the first row's more-formats
+# button, the one-click buttons of the first two rows, the header's Bulk Download and the bulk header's Close.
+ROW_FORMATS=(0 0)
+ROW_ONE_CLICK=([1]="0 0" [2]="0 0")
+BULK_BUTTON=(0 0)
+BULK_CLOSE=(0 0)
+
+# The result page the last search left, its list wheeled back to the top.
+back_to_results() {
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[search]}"
+    sleep 1
+    xdotool mousemove 700 500
+    for _ in $(seq 12); do
+        xdotool click 4
+        sleep 0.1
+    done
+    sleep 1
+}
+
+# The first row's more-formats button: the engine reads the demo track's page and the row lists its qualities.
+step_formats() {
+    back_to_results
+    click "$MAIN_WINDOW" "${ROW_FORMATS[@]}"
+    wait_log "[SearchListItemWd] formats shown:" 60
+    sleep 1
+    shot formats "$MAIN_WINDOW"
+    # The same button, now "Cancel", folds the list again.
+    click "$MAIN_WINDOW" "${ROW_FORMATS[@]}"
+    sleep 1
+}
+
+# One click on each of the first two rows queues them; the Downloading page shows them running.
+step_download_two() {
+    local before
+    before=$(log_count "getPrepareItem insert item:")
+    # shellcheck disable=SC2086
+    click "$MAIN_WINDOW" ${ROW_ONE_CLICK[1]}
+    # shellcheck disable=SC2086
+    click "$MAIN_WINDOW" ${ROW_ONE_CLICK[2]}
+    wait_log_count "getPrepareItem insert item:" $((before + 2)) 20
+    shot download-two "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot download-two-queue "$MAIN_WINDOW"
+    answer_path_question
+}
+
+# Bulk Download on the playlist's result page: every row gets its check box and the bulk header shows.
+step_bulk_header() {
+    back_to_results
+    click "$MAIN_WINDOW" "${BULK_BUTTON[@]}"
+    sleep 1
+    shot bulk-header "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${BULK_CLOSE[@]}"
+    sleep 1
+}
+
+# The demo site's photo feed lies under a path naming the photo site, so its page shows tiles; then bulk mode.
+GRID_BULK_BUTTON=(0 0)
+GRID_BULK_CLOSE=(0 0)
+
+step_results_grid() {
+    local before
+    before=$(log_count "[Search result]")
+    search_from_title_bar "$SITE_URL/instagram.com/demo-studio"
+    wait_log_count "[Search result]" $((before + 1)) 120
+    sleep 4
+    shot results-grid "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${GRID_BULK_BUTTON[@]}"
+    sleep 1
+    shot results-grid-batch "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${GRID_BULK_CLOSE[@]}"
+    sleep 0.5
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+}
+
 # A keyword searched from the title bar's search box; back in the box, the past searches show under it.
 step_suggestions() {
     local point px py
@@ -747,6 +842,7 @@ TEST_GRABS=(
     "paste-tips|notices_paste_tips.png|The no-valid-link paste hint (from its test)"
     "private-video|notices_private_video.png|The private-video password dialog (from its test)"
     "translate-help|notices_translate_help.png|Translation help (from its test)"
+    "sign-in-prompt|sign_in_prompt.png|The result page's site sign-in prompt (from its test)"
 )
 
 caption_of() {

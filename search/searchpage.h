@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class FilterList;
@@ -34,9 +33,6 @@ class SearchPage : public QFrame, public SearchAutoLoadHost
     Q_OBJECT
 
 public:
-    // Builds the row of a buffered result in the current list, appended or put on top; its list item.
-    using RowFactory = std::function<QListWidgetItem *(SearchPage *page, const QJsonObject &result, bool append)>;
-
     explicit SearchPage(QWidget *parent = nullptr);
     ~SearchPage() override;
 
@@ -46,8 +42,6 @@ public:
     void buildSearchTypeLists(int siteType);
     void buildSearchTypeLists(int siteType, const QJsonArray &sources);
     void buildHeaderTabs(int siteType);
-    // Grid pages plug their tile builder in here; without one, grid results get list rows.
-    void setGridRowFactory(RowFactory factory);
 
     int siteType() const { return m_siteType; }
     int requestId() const { return m_requestId; }
@@ -174,6 +168,5 @@ private:
     FilterList *m_filterList = nullptr;
     HowToDownloadForSearch *m_tip = nullptr;
     QPointer<filterWd> m_filterPanel;
-    RowFactory m_gridRowFactory;
     SearchAutoLoad *m_autoLoad = nullptr;
 };

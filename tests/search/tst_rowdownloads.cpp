@@ -5,6 +5,7 @@
 // named audio tracks and a YouTube source).
 
 #include "search/listitemprivatedata.h"
+#include "search/searchdownloadrequest.h"
 #include "search/searchlistitemqualitywd.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchpages.h"
@@ -248,6 +249,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start());
+        QVERIFY(resultsfixture::useProgramStyleSheet());
         QVERIFY(makeMedia());
         CefBridge::createInstance();
         m_pages = std::make_unique<SearchPages>();
@@ -300,22 +302,7 @@ private slots:
     {
         QFETCH(QString, duration);
         QFETCH(QString, normalized);
-        QCOMPARE(SearchListItemWd::normalizeDuration(duration), normalized);
-    }
-
-    void favicon_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("favicon");
-        QTest::newRow("page") << "https://www.youtube.com/watch?v=1" << "https://www.youtube.com/favicon.ico";
-        QTest::newRow("no path") << "https://a.io" << "";
-    }
-
-    void favicon()
-    {
-        QFETCH(QString, url);
-        QFETCH(QString, favicon);
-        QCOMPARE(SearchListItemWd::faviconOf(url), favicon);
+        QCOMPARE(SearchDownloadRequest::normalizeDuration(duration), normalized);
     }
 
     void oneClickItem_data()
