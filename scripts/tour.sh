@@ -744,10 +744,10 @@ wait_log_count() {
 
 # Points of the playlist's result page at 1024 x 660 with the list at its top: the first row's more-formats
 # button, the one-click buttons of the first two rows, the header's Bulk Download and the bulk header's Close.
-ROW_FORMATS=(0 0)
-ROW_ONE_CLICK=([1]="0 0" [2]="0 0")
-BULK_BUTTON=(0 0)
-BULK_CLOSE=(0 0)
+ROW_FORMATS=(563 267)
+ROW_ONE_CLICK=([1]="451 267" [2]="451 384")
+BULK_BUTTON=(903 109)
+BULK_CLOSE=(936 78)
 
 # The result page the last search left, its list wheeled back to the top.
 back_to_results() {
@@ -773,7 +773,8 @@ step_formats() {
     sleep 1
 }
 
-# One click on each of the first two rows queues them; the Downloading page shows them running.
+# One click on each of the first two rows queues them; the Downloading page shows them running (one task at a
+# time, the second converting while the first is already in the library).
 step_download_two() {
     local before
     before=$(log_count "getPrepareItem insert item:")
@@ -784,9 +785,8 @@ step_download_two() {
     wait_log_count "getPrepareItem insert item:" $((before + 2)) 20
     shot download-two "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
-    sleep 1
-    shot download-two-queue "$MAIN_WINDOW"
     answer_path_question
+    shot download-two-queue "$MAIN_WINDOW"
 }
 
 # Bulk Download on the playlist's result page: every row gets its check box and the bulk header shows.
@@ -800,8 +800,8 @@ step_bulk_header() {
 }
 
 # The demo site's photo feed lies under a path naming the photo site, so its page shows tiles; then bulk mode.
-GRID_BULK_BUTTON=(0 0)
-GRID_BULK_CLOSE=(0 0)
+GRID_BULK_BUTTON=(903 109)
+GRID_BULK_CLOSE=(936 78)
 
 step_results_grid() {
     local before
