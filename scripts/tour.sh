@@ -774,7 +774,7 @@ step_formats() {
 }
 
 # One click on each of the first two rows queues them; the Downloading page shows them running (one task at a
-# time, the second converting while the first is already in the library).
+# time).
 step_download_two() {
     local before
     before=$(log_count "getPrepareItem insert item:")
@@ -784,9 +784,11 @@ step_download_two() {
     click "$MAIN_WINDOW" ${ROW_ONE_CLICK[2]}
     wait_log_count "getPrepareItem insert item:" $((before + 2)) 20
     shot download-two "$MAIN_WINDOW"
+    # The short demo songs are done within seconds: the queue is taken at once, whether or not the page's question
+    # about the download folder is already up.
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
-    answer_path_question
     shot download-two-queue "$MAIN_WINDOW"
+    answer_path_question
 }
 
 # Bulk Download on the playlist's result page: every row gets its check box and the bulk header shows.
