@@ -41,12 +41,13 @@ STEPS=(
     "option-menu|on|The option menu and its languages"
     "search|on|The demo playlist's link searched from the title bar: the result page with the list's header"
     "results-list|on|The playlist's results as a list, scrolled down"
+    "formats|on|A result's formats opened"
+    "download-two|on|Two results downloading: their rows, then the Downloading page"
+    "bulk-header|on|The playlist's result page in bulk mode: the bulk-download header"
+    "results-grid|on|The demo site's photo feed as a grid of photos and clips, then in bulk mode with the grid header"
     "search-single|on|A single song's link searched: one row with its formats open"
     "search-signin|on|A members-only link searched: the result page asks for the sign-in"
     "search-noresult|on|A link with nothing behind it searched: the no-result panel"
-    "results-grid|pending|Search results as a grid"
-    "formats|pending|A result's formats opened"
-    "download-two|pending|Two results downloading"
     "queue|pending|Download queue with items in different states"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
@@ -450,10 +451,13 @@ PASTE_DOWNLOAD=(530 549)
 QUESTION_CLIP=(428 165)
 
 # answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
-# the download folder (a message box 360 px wide over the window); the tour keeps the folder.
+# the download folder (a message box 360 px wide over the window); the tour keeps the folder. Asked only once, so
+# a later call returns at once.
 PATH_QUESTION_CANCEL=(121 138)
+PATH_ANSWERED=0
 answer_path_question() {
     local id WIDTH HEIGHT
+    [ "$PATH_ANSWERED" = 1 ] && return 0
     for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
@@ -461,6 +465,7 @@ answer_path_question() {
             if [ "$WIDTH" = 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
                 sleep 0.5
                 click "$id" "${PATH_QUESTION_CANCEL[@]}"
+                PATH_ANSWERED=1
                 return 0
             fi
         done
@@ -723,6 +728,98 @@ step_results_list() {
     done
     sleep 3
     shot results-list "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+}
+
+# log_count TEXT: how many lines of the program's log hold TEXT so far.
+log_count() { grep -cF -- "$1" "$WORK/program.log" || true; }
+
+# wait_log_count TEXT COUNT [seconds]: waits until at least COUNT lines of the program's log hold TEXT.
+wait_log_count() {
+    local text=$1 count=$2 seconds=${3:-10}
+    for _ in $(seq $((seconds * 10))); do
+        [ "$(log_count "$text")" -ge "$count" ] && return 0
+        sleep 0.1
+    done
+    fail "the program's log said \"$text\" fewer than $count times"
+}
+
+# Points of the playlist's result page at 1024 x 660 with the list at its top: the first row's more-formats
+# button, the one-click buttons of the first two rows, the header's Bulk Download and the bulk header's Close.
+ROW_FORMATS=(563 267)
+ROW_ONE_CLICK=([1]="451 267" [2]="451 384")
+BULK_BUTTON=(903 109)
+BULK_CLOSE=(936 78)
+
+# The result page the last search left, its list wheeled back to the top.
+back_to_results() {
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[search]}"
+    sleep 1
+    xdotool mousemove 700 500
+    for _ in $(seq 12); do
+        xdotool click 4
+        sleep 0.1
+    done
+    sleep 1
+}
+
+# The first row's more-formats button: the engine reads the demo track's page and the row lists its qualities.
+step_formats() {
+    back_to_results
+    click "$MAIN_WINDOW" "${ROW_FORMATS[@]}"
+    wait_log "[SearchListItemWd] formats shown:" 60
+    sleep 1
+    shot formats "$MAIN_WINDOW"
+    # The same button, now "Cancel", folds the list again.
+    click "$MAIN_WINDOW" "${ROW_FORMATS[@]}"
+    sleep 1
+}
+
+# One click on each of the first two rows queues them; the Downloading page shows them running (one task at a
+# time).
+step_download_two() {
+    local before
+    before=$(log_count "getPrepareItem insert item:")
+    # shellcheck disable=SC2086
+    click "$MAIN_WINDOW" ${ROW_ONE_CLICK[1]}
+    # shellcheck disable=SC2086
+    click "$MAIN_WINDOW" ${ROW_ONE_CLICK[2]}
+    wait_log_count "getPrepareItem insert item:" $((before + 2)) 20
+    shot download-two "$MAIN_WINDOW"
+    # The short demo songs are done within seconds: the queue is taken at once, whether or not the page's question
+    # about the download folder is already up.
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    shot download-two-queue "$MAIN_WINDOW"
+    answer_path_question
+}
+
+# Bulk Download on the playlist's result page: every row gets its check box and the bulk header shows.
+step_bulk_header() {
+    back_to_results
+    click "$MAIN_WINDOW" "${BULK_BUTTON[@]}"
+    sleep 1
+    shot bulk-header "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${BULK_CLOSE[@]}"
+    sleep 1
+}
+
+# The demo site's photo feed lies under a path naming the photo site, so its page shows tiles; then bulk mode.
+GRID_BULK_BUTTON=(903 109)
+GRID_BULK_CLOSE=(936 78)
+
+step_results_grid() {
+    local before
+    before=$(log_count "[Search result]")
+    search_from_title_bar "$SITE_URL/instagram.com/demo-studio"
+    wait_log_count "[Search result]" $((before + 1)) 120
+    sleep 4
+    shot results-grid "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${GRID_BULK_BUTTON[@]}"
+    sleep 1
+    shot results-grid-batch "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${GRID_BULK_CLOSE[@]}"
+    sleep 0.5
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     sleep 1
 }

@@ -48,6 +48,8 @@ public:
     virtual void ensureDetailPanel() = 0;
     virtual void updateRowHeight() = 0;
     virtual void toggleChecked() = 0;
+    // The bulk check box and the result's own check state.
+    virtual void setChecked(bool checked) = 0;
     virtual void takePreviewFocus();
     virtual void takeOpenFocus();
     virtual void collapseAll();

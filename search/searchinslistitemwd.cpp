@@ -1,6 +1,7 @@
 #include "searchinslistitemwd.h"
 
 #include "listitemprivatedata.h"
+#include "searchdownloadrequest.h"
 #include "searchlistitemqualitywd.h"
 #include "searchphotosaver.h"
 #include "searchthumbnails.h"
@@ -10,7 +11,6 @@
 #include "app/appcolor.h"
 #include "app/ganalytics.h"
 #include "app/shellhelpers.h"
-#include "app/sitelinks.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
@@ -96,11 +96,6 @@ int qualityNumber(const SearchListItemQualityWd *row)
     return text.toInt();
 }
 
-QJsonObject mediaEntry(const QString &link, int quality)
-{
-    return QJsonObject { { "link", link }, { "quality", quality } };
-}
-
 } // namespace
 
 SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem *item, ListItemPrivateData *data, QWidget *parent)
@@ -124,7 +119,6 @@ SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem *item, ListItemPrivateD
     connect(m_ui->searchItemPlayBtn, &QPushButton::clicked, this, &SearchInsListItemWd::onSearchItemPlayBtnClicked);
     connect(m_ui->searchItemTitle, &StdLabel::sClicked, this, &SearchInsListItemWd::onSearchItemTitleClicked);
     connect(m_ui->searchItemTitle_2, &StdLabel::sClicked, this, &SearchInsListItemWd::onSearchItemTitleClicked);
-    connect(m_ui->batchItemCheckbox, &QPushButton::toggled, this, &SearchInsListItemWd::checkStateChanged);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchInsListItemWd::onUseLocation);
     connect(Config::instance(), &Config::sSettingDownloadFormatChanged, this,
             &SearchInsListItemWd::onFastDownloadFormatChanged);
@@ -356,7 +350,13 @@ void SearchInsListItemWd::onDataChecked(bool checked)
 void SearchInsListItemWd::toggleChecked()
 {
     const bool checked = !m_ui->batchItemCheckbox->isChecked();
-    // The box's own toggled signal tells the page.
+    setChecked(checked);
+    // Told once the result holds its new state, so the page counts it.
+    emit checkStateChanged(checked);
+}
+
+void SearchInsListItemWd::setChecked(bool checked)
+{
     m_ui->batchItemCheckbox->setChecked(checked);
     if (itemData())
         itemData()->setChecked(checked);
@@ -467,44 +467,20 @@ void SearchInsListItemWd::onFastDownloadFormatChanged()
     m_ui->mp3BtnText->setText(Config::instance()->downloadFormat().toLower());
 }
 
-QString SearchInsListItemWd::formatDuration(const QString &duration)
-{
-    QStringList parts = duration.split(QLatin1Char(':'));
-    for (QString &part : parts) {
-        if (part.size() == 1)
-            part.prepend(QLatin1Char('0'));
-    }
-    return parts.join(QLatin1Char(':'));
-}
-
 QString SearchInsListItemWd::targetFolder() const
 {
     const QString folder = m_needChangeLocation ? m_chosenLocation.trimmed() : QString();
     return folder.isEmpty() ? StoragePath::instance()->currentLocation(false) : folder;
 }
 
+SearchDownloadRequest::Result SearchInsListItemWd::requestResult() const
+{
+    return { m_title, m_url, m_duration, m_thumbnailUrl, m_fileSize, m_needChangeLocation, m_chosenLocation };
+}
+
 QJsonObject SearchInsListItemWd::oneClickItem(int type, int quality) const
 {
-    static const char *const types[] = { "music", "video", "image" };
-    static const char *const exts[] = { "mp3", "mp4", "png" };
-    QJsonObject item { { "checkedTitle", m_title },
-                       { "checkedUrl", m_url },
-                       { "checkedQuality", QString::number(quality) },
-                       { "needChangeLocation", m_needChangeLocation },
-                       { "checkedLocation", m_needChangeLocation ? m_chosenLocation : QString() },
-                       { "checkedNeedSubtitles", false },
-                       { "duration", formatDuration(m_duration) },
-                       { "checkedFavicon", checkedFaviconOf(m_url) },
-                       { "checkedDuration", m_duration },
-                       { "checkedThumbnail", m_thumbnailUrl } };
-    if (type >= 1 && type <= 3) {
-        item.insert(QStringLiteral("checkedType"), QLatin1String(types[type - 1]));
-        item.insert(QStringLiteral("checkedExt"), QLatin1String(exts[type - 1]));
-    }
-    Config *config = Config::instance();
-    if (config->downloadSubtitles())
-        item.insert(QStringLiteral("subtitleLanguage"), config->subtitleLanguage());
-    return item;
+    return SearchDownloadRequest::oneClickItem(requestResult(), type, quality);
 }
 
 void SearchInsListItemWd::onQuickDownloadBtnClicked()
@@ -641,39 +617,16 @@ SearchListItemQualityWd *SearchInsListItemWd::checkedQualityRow() const
 
 QJsonObject SearchInsListItemWd::qualityRequest() const
 {
-    bool sized = false;
-    const qint64 size = m_fileSize.toLongLong(&sized);
-    QJsonObject request { { "name", m_title },
-                          { "duration", m_duration },
-                          { "saveLocation", m_needChangeLocation ? m_chosenLocation : QString() },
-                          { "totalSize", sized ? double(size) : 0.0 },
-                          { "subtitles", QString() },
-                          { "downloadUrl", m_url },
-                          { "thumbnail", m_thumbnailUrl } };
-    QString ext = defaultExt(m_kind);
-    QJsonObject info;
-    int bit = 0;
+    SearchDownloadRequest::Chosen chosen;
+    chosen.ext = defaultExt(m_kind);
     if (const SearchListItemQualityWd *row = checkedQualityRow()) {
-        ext = row->downloadExt();
-        bit = row->kind();
-        const int quality = qualityNumber(row);
-        if (bit == 1) {
-            info.insert(QStringLiteral("audio"), mediaEntry(row->link(), quality));
-        } else if (bit == 2 || bit == 3) {
-            info.insert(QStringLiteral("video"), mediaEntry(row->link(), quality));
-            if (!row->audioLink().isEmpty()) {
-                info.insert(QStringLiteral("audio"), mediaEntry(row->audioLink(), 0));
-                bit = 3;
-            }
-        } else if (bit == kPhotoKind) {
-            info.insert(QStringLiteral("image"), mediaEntry(row->link(), quality));
-        }
+        chosen.kind = row->kind();
+        chosen.number = qualityNumber(row);
+        chosen.link = row->link();
+        chosen.audioLink = row->audioLink();
+        chosen.ext = row->downloadExt();
     }
-    info.insert(QStringLiteral("bit"), bit);
-    info.insert(QStringLiteral("meta"), QJsonObject());
-    request.insert(QStringLiteral("ext"), ext);
-    request.insert(QStringLiteral("downloadInfo"), info);
-    return request;
+    return SearchDownloadRequest::chosenQuality(requestResult(), chosen, QString(), QString(), QJsonObject());
 }
 
 void SearchInsListItemWd::onSearchItemQualityDownloadBtnClicked()

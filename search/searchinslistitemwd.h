@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basesearchitemobject.h"
+#include "searchdownloadrequest.h"
 
 #include "app/languagenotify.h"
 
@@ -79,13 +80,13 @@ public:
     QJsonObject qualityRequest() const;
     // False when the user cancelled.
     bool changeSavedFolder();
-    static QString formatDuration(const QString &duration);
 
     void stopPreview() override;
     void collapseDetails() override;
     void ensureDetailPanel() override;
     void updateRowHeight() override;
     void toggleChecked() override;
+    void setChecked(bool checked) override;
     void applyBatchState() override;
     void onLanguageChanged() override;
 
@@ -121,6 +122,7 @@ private:
     void onDataChecked(bool checked);
     SearchListItemQualityWd *checkedQualityRow() const;
     QString targetFolder() const;
+    SearchDownloadRequest::Result requestResult() const;
     QWidget *page() const { return parentWidget(); }
 
     std::unique_ptr<Ui::SearchInsListItemWd> m_ui;

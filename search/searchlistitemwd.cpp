@@ -1,6 +1,7 @@
 #include "searchlistitemwd.h"
 
 #include "listitemprivatedata.h"
+#include "searchdownloadrequest.h"
 #include "searchformatcolumns.h"
 #include "searchlistitemqualitywd.h"
 #include "searchthumbnails.h"
@@ -12,7 +13,6 @@
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
 #include "app/jsontext.h"
-#include "app/sitelinks.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
@@ -527,16 +527,6 @@ void SearchListItemWd::showDownloadLabel()
     m_ui->downloadBtnTitle->setText(parseDownloadText());
 }
 
-QString SearchListItemWd::normalizeDuration(const QString &duration)
-{
-    QStringList parts = duration.split(QLatin1Char(':'));
-    for (QString &part : parts) {
-        if (part.size() == 1)
-            part.prepend(QLatin1Char('0'));
-    }
-    return parts.join(QLatin1Char(':'));
-}
-
 int SearchListItemWd::qualityNumber(int kind, const QString &qualityText)
 {
     const QString text = qualityText.toLower();
@@ -582,32 +572,19 @@ void SearchListItemWd::onQuickDownloadBtnClicked()
         m_lastQuickPress.restart();
 }
 
+SearchDownloadRequest::Result SearchListItemWd::requestResult() const
+{
+    return { m_title, m_url, m_duration, m_thumbnailUrl, m_fileSize, m_ownFolderWanted, m_ownFolder };
+}
+
 QJsonObject SearchListItemWd::quickDownloadItem(int kind, int quality) const
 {
-    QJsonObject item { { "checkedTitle", m_title },
-                       { "checkedUrl", m_url },
-                       { "checkedQuality", QString::number(quality) },
-                       { "needChangeLocation", m_ownFolderWanted },
-                       { "checkedLocation", m_ownFolder },
-                       { "checkedNeedSubtitles", false },
-                       { "duration", normalizeDuration(m_duration) },
-                       { "checkedFavicon", checkedFaviconOf(m_url) },
-                       { "checkedDuration", m_duration },
-                       { "checkedThumbnail", m_thumbnailUrl } };
-    static const char *const types[] = { "music", "video", "image" };
-    static const char *const exts[] = { "mp3", "mp4", "png" };
-    if (kind >= 1 && kind <= 3) {
-        item.insert(QStringLiteral("checkedType"), QLatin1String(types[kind - 1]));
-        item.insert(QStringLiteral("checkedExt"), QLatin1String(exts[kind - 1]));
-    }
+    QJsonObject item = SearchDownloadRequest::oneClickItem(requestResult(), kind, quality);
     if (const ListItemPrivateData *data = itemData()) {
         item.insert(QStringLiteral("playlistTitle"), data->playlistTitle());
         item.insert(QStringLiteral("searchType"), data->searchType());
     }
-    Config *config = Config::instance();
-    if (config->downloadSubtitles())
-        item.insert(QStringLiteral("subtitleLanguage"), config->subtitleLanguage());
-    const QString track = config->audioTrackLanguageName();
+    const QString track = Config::instance()->audioTrackLanguageName();
     if (track != kOriginalAudio)
         item.insert(QStringLiteral("audioTrackLanguage"), track);
     return item;
@@ -860,8 +837,11 @@ void SearchListItemWd::applyReply(int httpcode, const QString &response)
     m_youtubeOrSoundCloud = m_youtubeOrSoundCloud || offersWav(textOf(code, "source_url"));
     const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
     setParseMeta(data);
-    if (!buildFormatList(data))
+    if (!buildFormatList(data)) {
         showFailure(false, false);
+        return;
+    }
+    qInfo() << "[SearchListItemWd] formats shown:" << m_title;
 }
 
 bool SearchListItemWd::buildFormatList(const QJsonObject &data)
@@ -950,9 +930,10 @@ SearchListItemQualityWd *SearchListItemWd::checkedQualityRow() const
     return nullptr;
 }
 
-SearchListItemWd::ChosenQuality SearchListItemWd::checkedQuality() const
+SearchDownloadRequest::Chosen SearchListItemWd::checkedQuality() const
 {
-    ChosenQuality chosen;
+    SearchDownloadRequest::Chosen chosen;
+    chosen.withStandby = true;
     static const char *const defaults[] = { "", "mp3", "mp4", "mp4", "jpg" };
     chosen.ext = QLatin1String(m_kind >= 1 && m_kind <= 4 ? defaults[m_kind] : "");
     const SearchListItemQualityWd *row = checkedQualityRow();
@@ -974,41 +955,14 @@ QString SearchListItemWd::comboData(const IconDropdown *combo, int role)
 
 QJsonObject SearchListItemWd::chosenQualityRequest() const
 {
-    const ChosenQuality chosen = checkedQuality();
     const QString trackLink = m_panel ? comboData(m_panel->audioTrackCombo, kTrackLinkRole) : QString();
+    const QString subtitles = m_panel ? comboData(m_panel->subtitlesCombo, kSubtitleLinkRole) : QString();
+    QJsonObject request
+        = SearchDownloadRequest::chosenQuality(requestResult(), checkedQuality(), subtitles, trackLink,
+                                               QJsonDocument::fromJson(m_metaText.toUtf8()).object());
     const ListItemPrivateData *data = itemData();
-    bool sized = false;
-    const qint64 totalSize = m_fileSize.toLongLong(&sized, 10);
-    QJsonObject request { { "name", m_title },
-                          { "duration", m_duration },
-                          { "saveLocation", m_ownFolderWanted ? m_ownFolder : QString() },
-                          { "totalSize", sized ? totalSize : 0 },
-                          { "subtitles", m_panel ? comboData(m_panel->subtitlesCombo, kSubtitleLinkRole) : QString() },
-                          { "downloadUrl", m_url },
-                          { "thumbnail", m_thumbnailUrl },
-                          { "playlistTitle", data ? data->playlistTitle() : QString() },
-                          { "searchType", data ? data->searchType() : QString() },
-                          { "ext", chosen.ext } };
-    int bit = chosen.kind;
-    QJsonObject info;
-    if (bit == 1) {
-        info.insert(QStringLiteral("audio"), QJsonObject { { "link", trackLink.isEmpty() ? chosen.link : trackLink },
-                                                           { "quality", chosen.number } });
-    } else if (bit == 2 || bit == 3) {
-        info.insert(QStringLiteral("video"), QJsonObject { { "link", chosen.link },
-                                                           { "quality", chosen.number },
-                                                           { "bkUrls", chosen.standby } });
-        if (!chosen.audioLink.isEmpty()) {
-            bit = 3;
-            info.insert(QStringLiteral("audio"),
-                        QJsonObject { { "link", trackLink.isEmpty() ? chosen.audioLink : trackLink }, { "quality", 0 } });
-        }
-    } else if (bit == 4) {
-        info.insert(QStringLiteral("image"), QJsonObject { { "link", chosen.link }, { "quality", chosen.number } });
-    }
-    info.insert(QStringLiteral("bit"), bit);
-    info.insert(QStringLiteral("meta"), QJsonDocument::fromJson(m_metaText.toUtf8()).object());
-    request.insert(QStringLiteral("downloadInfo"), info);
+    request.insert(QStringLiteral("playlistTitle"), data ? data->playlistTitle() : QString());
+    request.insert(QStringLiteral("searchType"), data ? data->searchType() : QString());
     return request;
 }
 
@@ -1022,7 +976,7 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
         return;
     const QString trackLink = comboData(m_panel->audioTrackCombo, kTrackLinkRole);
     GAnalytics::instance()->sendEvent(QLatin1String(trackLink.isEmpty() ? "dl_original_audio" : "dl_other_audio"));
-    const ChosenQuality chosen = checkedQuality();
+    const SearchDownloadRequest::Chosen chosen = checkedQuality();
     if (chosen.link.isEmpty() && chosen.ext == QLatin1String("mp3")) {
         // An MP3 conversion of a source without separate audio goes the one-click way; the disk was checked.
         queueQuickDownload(1, chosen.number);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basesearchitemobject.h"
+#include "searchdownloadrequest.h"
 
 #include "app/languagenotify.h"
 
@@ -58,7 +59,6 @@ public:
     void setParsed(bool parsed) { m_formatsReady = parsed; }
     void setDownloadFormats(const QJsonArray &formats) { m_downloadFormats = formats; }
     void setRowNumber(int number);
-    void setChecked(bool checked);
     void setDownloadedMark(bool on);
     QPoint guideAnchorPos() const;
     // For a result whose format reply is already at hand: the list is built from it and opened.
@@ -72,8 +72,6 @@ public:
     QJsonObject quickDownloadItem(int kind, int quality) const;
     // The parsed-download request of the checked quality with the panel's subtitle and track.
     QJsonObject chosenQualityRequest() const;
-    static QString normalizeDuration(const QString &duration);
-    // The site's icon: the url up to its first "/" from index 9 on, then "/favicon.ico".
     // "320k" gives 320, "1080p" 1080; kinds other than audio and video read the whole text.
     static int qualityNumber(int kind, const QString &qualityText);
 
@@ -95,6 +93,7 @@ public:
     void ensureDetailPanel() override;
     void updateRowHeight() override;
     void toggleChecked() override;
+    void setChecked(bool checked) override;
     void applyBatchState() override;
     void onLanguageChanged() override;
     void updateQuickDownloadTip();
@@ -139,16 +138,8 @@ private:
     void retranslatePanel();
     void showElidedTitle();
     bool isDropDownOpen() const;
-    struct ChosenQuality
-    {
-        int kind = 0;
-        int number = 0;
-        QString link;
-        QString audioLink;
-        QString ext;
-        QString standby;
-    };
-    ChosenQuality checkedQuality() const;
+    SearchDownloadRequest::Result requestResult() const;
+    SearchDownloadRequest::Chosen checkedQuality() const;
     SearchListItemQualityWd *checkedQualityRow() const;
     static QString comboData(const IconDropdown *combo, int role);
     void applyReply(int httpcode, const QString &response);

@@ -125,9 +125,6 @@ SearchPage::SearchPage(QWidget *parent)
     m_window->setSelectAll(m_ui->batch_title_all_btn, m_ui->batch_title_number_label);
     m_window->setFilterActive([this] { return m_filterList->isFilterActive(); });
     m_window->setMarkFormat([this] { return markFormat(); });
-    m_window->setGridRowFactory([this](const QJsonObject &result, bool append) -> QListWidgetItem * {
-        return m_gridRowFactory ? m_gridRowFactory(this, result, append) : addListRow(result, append);
-    });
     connect(m_window, &SearchResultWindow::sBatchState, this, &SearchPage::changeBatchState);
     connect(this, &SearchPage::sUpdateRepeatDownState, m_window, &SearchResultWindow::sUpdateRepeatDownState);
     connect(m_window, &SearchResultWindow::sItemCheckStateChanged, this, &SearchPage::onItemCheckStateChanged);
@@ -179,11 +176,6 @@ void SearchPage::setSiteAndGroup(int siteType, const SearchItemGroupPtr &group)
     m_group = group;
     m_window->setSiteType(siteType);
     m_window->setGroup(group);
-}
-
-void SearchPage::setGridRowFactory(RowFactory factory)
-{
-    m_gridRowFactory = std::move(factory);
 }
 
 void SearchPage::buildSearchTypeLists(int siteType)

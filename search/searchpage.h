@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class FilterList;
@@ -35,9 +34,6 @@ class SearchPage : public QFrame, public SearchAutoLoadHost
     Q_OBJECT
 
 public:
-    // Builds the row of a buffered result in the current list, appended or put on top; its list item.
-    using RowFactory = std::function<QListWidgetItem *(SearchPage *page, const QJsonObject &result, bool append)>;
-
     explicit SearchPage(QWidget *parent = nullptr);
     ~SearchPage() override;
 
@@ -47,8 +43,6 @@ public:
     void buildSearchTypeLists(int siteType);
     void buildSearchTypeLists(int siteType, const QJsonArray &sources);
     void buildHeaderTabs(int siteType);
-    // Grid pages plug their tile builder in here; without one, grid results get list rows.
-    void setGridRowFactory(RowFactory factory);
 
     int siteType() const { return m_siteType; }
     int requestId() const { return m_requestId; }
@@ -197,6 +191,5 @@ private:
     SourceList *m_sourceList = nullptr;
     HowToDownloadForSearch *m_tip = nullptr;
     QPointer<filterWd> m_filterPanel;
-    RowFactory m_gridRowFactory;
     SearchAutoLoad *m_autoLoad = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "searchresultwindow.h"
 
 #include "listitemprivatedata.h"
+#include "searchinslistitemwd.h"
 #include "searchlistitemwd.h"
 #include "searchlistnextwd.h"
 #include "searchresultlist.h"
@@ -85,8 +86,6 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
         widget->insertItem(0, item);
     auto *row = new SearchListItemWd(m_siteType, item, data, widget);
     connect(this, &SearchResultWindow::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
-    connect(this, &SearchResultWindow::sBatchState, row, &BaseSearchItemObject::onBatchState);
-    connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchResultWindow::onItemCheckStateChanged);
     const bool isShort = result.contains(QStringLiteral("is_short")) ? result.value(QStringLiteral("is_short")).toBool()
                                                                      : result.value(QStringLiteral("isShort")).toBool();
     const QString url = result.value(QStringLiteral("url")).toString();
@@ -113,6 +112,26 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
     row->setPlayerUrl(result.value(QStringLiteral("player")).toString());
     row->setFormat(result.value(QStringLiteral("format")).toString());
     row->setKind(result.value(QStringLiteral("bit")).toInt());
+    attachRow(row, data);
+    widget->setItemWidget(item, row);
+    return item;
+}
+
+QListWidgetItem *SearchResultWindow::addGridRow(const QJsonObject &result, bool append)
+{
+    DownloadBaseListWidget *widget = m_list->listWidget();
+    const int uuid = result.value(QStringLiteral("uuid")).toInt(-1);
+    ListItemPrivateData *data = m_list->itemData(uuid);
+    SearchInsListItemWd *tile = SearchInsListItemWd::create(widget, result, data, widget, append);
+    attachRow(tile, data);
+    widget->setItemWidget(tile->listItem(), tile);
+    return tile->listItem();
+}
+
+void SearchResultWindow::attachRow(BaseSearchItemObject *row, ListItemPrivateData *data)
+{
+    connect(this, &SearchResultWindow::sBatchState, row, &BaseSearchItemObject::onBatchState);
+    connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchResultWindow::onItemCheckStateChanged);
     row->setBatchState(m_batch);
     if (data) {
         // A result keeps following the select-all button until its own check box is first set; from then on
@@ -121,15 +140,11 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
         row->setChecked(followAll ? m_allButton->isChecked() : data->isChecked());
     }
     row->setGroup(m_group);
-    widget->setItemWidget(item, row);
-    return item;
 }
 
 QListWidgetItem *SearchResultWindow::addRow(const QJsonObject &result, bool append)
 {
-    if (m_list->isGrid() && m_gridRowFactory)
-        return m_gridRowFactory(result, append);
-    return addListRow(result, append);
+    return m_list->isGrid() ? addGridRow(result, append) : addListRow(result, append);
 }
 
 void SearchResultWindow::fillWindow()

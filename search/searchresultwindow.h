@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class BaseSearchItemObject;
+class ListItemPrivateData;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -43,16 +45,13 @@ public:
     void setAutoLoading(bool autoLoading) { m_autoLoading = autoLoading; }
     // The format whose downloaded mark new rows show; the one-click format when unset.
     void setMarkFormat(std::function<QString()> markFormat) { m_markFormat = std::move(markFormat); }
-    // Builds the tile of a result in a grid buffer; without one, grid buffers get list rows too.
-    void setGridRowFactory(std::function<QListWidgetItem *(const QJsonObject &, bool)> factory)
-    {
-        m_gridRowFactory = std::move(factory);
-    }
     bool isLoadingMore() const { return m_loadingMore; }
     void setLoadingMore(bool loading) { m_loadingMore = loading; }
 
     // A list row for the result, appended or put on top; its list item.
     QListWidgetItem *addListRow(const QJsonObject &result, bool append);
+    // The grid tile of a photo or short-video result, appended or put on top; its list item.
+    QListWidgetItem *addGridRow(const QJsonObject &result, bool append);
     // After a reply page was buffered: fills the window up to 20 rows, or moves it on by one.
     void fillWindow();
     void updateCheckedCount();
@@ -72,6 +71,8 @@ public slots:
 
 private:
     QListWidgetItem *addRow(const QJsonObject &result, bool append);
+    // Connects a new row or tile to the window and sets its bulk state, check state and group.
+    void attachRow(BaseSearchItemObject *row, ListItemPrivateData *data);
     void slide(bool down);
 
     int m_siteType = 0;
@@ -87,5 +88,4 @@ private:
     bool m_autoLoading = false;
     std::function<bool()> m_isFilterActive;
     std::function<QString()> m_markFormat;
-    std::function<QListWidgetItem *(const QJsonObject &, bool)> m_gridRowFactory;
 };

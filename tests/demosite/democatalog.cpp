@@ -1,6 +1,7 @@
 #include "democatalog.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -68,6 +69,11 @@ const QList<DemoItem> &DemoCatalog::items()
             track.album = QStringLiteral("Demo Mix");
             list.append(track);
         }
+        // The photo feed's pictures reuse the covers and posters.
+        for (const auto &[id, title, file] : { std::tuple { "demo-photo-1", "Riverside", "cover-river-song.jpg" },
+                                               std::tuple { "demo-photo-2", "Stage Lights", "poster-live-stage.jpg" },
+                                               std::tuple { "demo-photo-3", "Night Sky", "cover-night-drive.jpg" } })
+            list.append(video(id, DemoItem::Kind::Picture, title, file, "image/jpeg", file));
         return list;
     }();
     return all;
@@ -101,6 +107,16 @@ const DemoList &DemoCatalog::channel()
                                  QStringLiteral("Songs, clips and streams of the demo site"),
                                  { "morning-light", "river-song", "night-drive", "city-lights", "harbour-tour",
                                    "live-stage", "demo-01", "demo-02", "demo-03", "demo-04", "demo-05", "demo-06" } };
+    return list;
+}
+
+const DemoList &DemoCatalog::photos()
+{
+    static const DemoList list { QStringLiteral("demo-studio"),
+                                 QStringLiteral("Demo Studio photos"),
+                                 QStringLiteral("Photos and clips of the demo site"),
+                                 { "mountain-view", "city-lights", "demo-photo-1", "harbour-tour", "demo-photo-2",
+                                   "demo-photo-3" } };
     return list;
 }
 

@@ -21,7 +21,8 @@ struct DemoItem
     bool membersOnly = false;
 };
 
-// A list page: a playlist at "/playlist?list=<id>" or a channel at "/@<id>".
+// A list page: a playlist at "/playlist?list=<id>", a channel at "/@<id>", or the photo feed at
+// "/instagram.com/<id>" (its path names the photo site, so the program shows it as a grid).
 struct DemoList
 {
     QString id;
@@ -37,6 +38,7 @@ public:
     static const DemoItem *item(const QString &id);
     static const DemoList &playlist();
     static const DemoList &channel();
+    static const DemoList &photos();
     // Music whose title, artist or album contains every word of the query (case-insensitive).
     static QList<const DemoItem *> search(const QString &query);
 

@@ -71,6 +71,11 @@ QString DemoPages::channelUrl() const
     return m_base + QStringLiteral("/@") + DemoCatalog::channel().id;
 }
 
+QString DemoPages::photosUrl() const
+{
+    return m_base + QStringLiteral("/instagram.com/") + DemoCatalog::photos().id;
+}
+
 QString DemoPages::card(const DemoItem &item) const
 {
     return QStringLiteral("<a class=\"card\" href=\"%1\"><img src=\"%2\" alt=\"\"><div><b>%3</b><br><small>%4</small>"

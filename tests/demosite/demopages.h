@@ -26,6 +26,7 @@ public:
     QString mediaUrl(const QString &file) const { return m_base + QStringLiteral("/media/") + file; }
     QString playlistUrl() const;
     QString channelUrl() const;
+    QString photosUrl() const;
 
     static constexpr const char *kCookie = "demo_session=signed-in";
     static constexpr const char *kCookieName = "demo_session";

@@ -146,6 +146,8 @@ void DemoSite::routePages()
     });
     m_site.route(QByteArrayLiteral("/@") + DemoCatalog::channel().id.toUtf8(),
                  typedResponse(pages->feed(DemoCatalog::channel(), pages->channelUrl()), feedType));
+    m_site.route(QByteArrayLiteral("/instagram.com/") + DemoCatalog::photos().id.toUtf8(),
+                 typedResponse(pages->feed(DemoCatalog::photos(), pages->photosUrl()), feedType));
     m_site.route("/feed.xsl", typedResponse(DemoPages::feedStyle(), "text/xsl"));
 }
 

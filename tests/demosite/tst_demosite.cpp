@@ -146,6 +146,10 @@ private slots:
                                   << QByteArray("<title>Demo Track 45</title>");
         QTest::newRow("channel") << "/@demo-studio" << 200 << QByteArray("text/xml")
                                  << QByteArray("<title>Demo Studio</title>");
+        QTest::newRow("photo feed") << "/instagram.com/demo-studio" << 200 << QByteArray("text/xml")
+                                    << QByteArray("<title>Stage Lights</title>");
+        QTest::newRow("photo page") << "/watch?v=demo-photo-2" << 200 << QByteArray("text/html")
+                                    << QByteArray("/media/poster-live-stage.jpg");
         QTest::newRow("mp3") << "/media/morning-light.mp3" << 200 << QByteArray("audio/mpeg") << QByteArray("ID3");
         QTest::newRow("stream") << "/media/live-stage/720/index.m3u8" << 200
                                 << QByteArray("application/vnd.apple.mpegurl") << QByteArray("#EXT-X-ENDLIST");

@@ -1,8 +1,13 @@
 #include "resultsfixture.h"
 
+#include "app/productconfig.h"
+#include "app/startup.h"
+
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QWidget>
 
@@ -23,6 +28,15 @@ bool saveGrab(QWidget *widget, const QString &name)
 {
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
     return folder.mkpath(QStringLiteral(".")) && widget->grab().save(folder.filePath(name));
+}
+
+bool useProgramStyleSheet()
+{
+    QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    return true;
 }
 
 QJsonObject result(int uuid, const QString &title, const QString &url, const QString &duration)

@@ -7,7 +7,10 @@
 #include "search/listitemprivatedata.h"
 #include "search/searchinslistitemwd.h"
 #include "search/searchlistitemqualitywd.h"
+#include "search/searchpage.h"
 #include "search/searchpages.h"
+#include "search/searchresultlist.h"
+#include "search/searchresultwindow.h"
 #include "search/searchphotosaver.h"
 
 #include "browser/cefbridge.h"
@@ -15,14 +18,17 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/search.h"
 #include "settings/folderchooser.h"
 #include "widgets/autoclosefailedbox.h"
+#include "widgets/downloadbaselistwidget.h"
 #include "widgets/picturefetcher.h"
 
 #include "resultsfixture.h"
 #include "searchharness.h"
 
 #include <QButtonGroup>
+#include <QJsonDocument>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -178,6 +184,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start());
+        QVERIFY(useProgramStyleSheet());
         CefBridge::createInstance();
         m_pages = std::make_unique<SearchPages>();
         m_group = m_pages->group();
@@ -584,6 +591,68 @@ private slots:
         QCOMPARE(item.value("checkedDuration").toString(), QString("1:2:3"));
         QCOMPARE(item.value("checkedFavicon").toString(), QString("https://www.instagram.com/favicon.ico"));
         Config::instance()->setAudioTrackLanguage(QString());
+    }
+
+    // A reply of the photo site, or any site's reply marked as pictures, fills the page's window with tiles that
+    // follow the page's bulk state and select-all; other replies keep list rows.
+    void gridRepliesMakeTiles_data()
+    {
+        QTest::addColumn<int>("site");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("tiles");
+        QTest::newRow("photo site") << int(Search::SiteInstagram) << 0 << true;
+        QTest::newRow("pictures on another site") << int(Search::SiteArchive) << 2 << true;
+        QTest::newRow("videos on another site") << int(Search::SiteArchive) << 0 << false;
+    }
+
+    void gridRepliesMakeTiles()
+    {
+        QFETCH(int, site);
+        QFETCH(int, category);
+        QFETCH(bool, tiles);
+        SearchPage page;
+        page.setSiteAndGroup(site, m_group);
+        const QJsonArray types { QJsonObject { { "key", "Posts" }, { "name", "Posts" } } };
+        page.buildSearchTypeLists(site, QJsonArray { QJsonObject { { "searchSiteType", site },
+                                                                   { "keywordSerch", QJsonArray() },
+                                                                   { "urlSearch", types } } });
+        page.resize(900, 760);
+        page.show();
+        QJsonArray results;
+        for (int i = 1; i <= 25; ++i)
+            results.append(i % 3 ? photo(i, QStringLiteral("Photo %1").arg(i)) : clip(i, QStringLiteral("Reel %1").arg(i)));
+        const QJsonObject code { { "error", "0000" }, { "redirect_url", "" }, { "source_url", "" }, { "cate_id", category } };
+        const QJsonObject data { { "items", results }, { "is_next_page", false }, { "next_page", "" } };
+        const QString response = QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson());
+        const int requestId = 990000 + site * 10 + category;
+        page.onToSource(site, true, false, false, "Posts", requestId);
+        page.onSearchResult(false, 0, site, 200, response, "Posts", url("/instagram.com/demo"), requestId);
+
+        QListWidget *widget = page.currentList()->listWidget();
+        QCOMPARE(widget->count(), SearchResultWindow::kWindowRows);
+        QList<SearchInsListItemWd *> made;
+        for (int i = 0; i < widget->count(); ++i) {
+            if (auto *tile = qobject_cast<SearchInsListItemWd *>(widget->itemWidget(widget->item(i))))
+                made << tile;
+        }
+        QCOMPARE(made.size(), tiles ? widget->count() : 0);
+        if (!tiles)
+            return;
+        QCOMPARE(made.first()->title(), QString("Photo 1"));
+        QCOMPARE(made.at(2)->kind(), 2);
+        QCOMPARE(child<QLabel>(made.at(9), "searchItemIndex")->text(), QString("10"));
+        QCOMPARE(made.first()->group(), m_group);
+
+        // Bulk mode reaches every tile; a tile's box counts in the page's select-all line, results held outside
+        // the window included.
+        page.resultWindow()->setBatchState(true);
+        QVERIFY(std::all_of(made.cbegin(), made.cend(), [](SearchInsListItemWd *tile) { return tile->isBatchState(); }));
+        page.resultWindow()->onBatchAllBtnClicked(true);
+        QCOMPARE(child<QLabel>(&page, "batch_title_number_label")->text(), QString("(25/25)"));
+        made.first()->toggleChecked();
+        QCOMPARE(child<QLabel>(&page, "batch_title_number_label")->text(), QString("(24/25)"));
+        QVERIFY(!made.first()->isBatchChecked());
+        QVERIFY(made.at(1)->isBatchChecked());
     }
 
     void grabs()

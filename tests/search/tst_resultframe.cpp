@@ -5,6 +5,7 @@
 #include "search/batchtitlewd.h"
 #include "search/requestloginwd.h"
 #include "search/searchhome.h"
+#include "search/searchtitleswd.h"
 #include "search/searchtitlewd.h"
 
 #include "app/hivetranslatormanage.h"
@@ -411,6 +412,28 @@ private slots:
         bar.show();
         auto *title = child<QLabel>(&bar, "batchBtnTitle");
         QVERIFY(title->width() >= title->sizeHint().width());
+    }
+
+    // The header's search-type tabs come from the edition's source document; the short-video edition has none.
+    void searchTypeTabsFollowTheEdition_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("tabs");
+        QTest::newRow("Tunebrook") << "Tunebrook" << true;
+        QTest::newRow("short-video edition") << "Ospreyal" << false;
+    }
+
+    void searchTypeTabsFollowTheEdition()
+    {
+        QFETCH(QString, edition);
+        QFETCH(bool, tabs);
+        useEdition(QJsonObject { { "appName", edition } });
+        SearchTitlesWd header;
+        header.buildSearchTypeTabs(1);
+        int shown = 0;
+        for (const QAbstractButton *tab : header.findChildren<QAbstractButton *>())
+            shown += tab->property("key").toString() == QLatin1String("tabs");
+        QCOMPARE(shown > 0, tabs);
     }
 
     void emptySearchPageFollowsTheEdition_data()

@@ -92,6 +92,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start());
+        QVERIFY(useProgramStyleSheet());
         CefBridge::createInstance();
         m_group = SearchItemGroupPtr::create();
         PictureFetcher::instance()->setRetryPauses({ 200 });
@@ -624,6 +625,49 @@ private slots:
         const QImage shown = child<QLabel>(row, "searchItemSnapshot")->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(shown.size(), QSize(160, 90));
         QCOMPARE(shown.pixelColor(10, 45), QColor(247, 247, 247));
+    }
+
+    // Under the program's style sheet the outlined buttons keep their white face, so their accent-coloured
+    // label and arrow stay readable.
+    void downloadButtonsShowTheirLabels_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one-click") << "searchItemQuickDownloadBtn" << "mp3BtnText";
+        QTest::newRow("more formats") << "searchItemDownloadBtn" << "downloadBtnTitle";
+    }
+
+    void downloadButtonsShowTheirLabels()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        Rows made;
+        SearchListItemWd *row = addRow(made, result(701, "Outlined buttons"));
+        made.list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(made.list.get()));
+        auto *shownButton = child<QPushButton>(row, qPrintable(button));
+        auto *shownLabel = child<QLabel>(row, qPrintable(label));
+        QVERIFY(!shownLabel->text().isEmpty());
+        QVERIFY(shownLabel->width() > 10 && shownLabel->height() > 10);
+        const QRect face(shownButton->mapTo(row, QPoint()), shownButton->size());
+        QVERIFY(face.contains(QRect(shownLabel->mapTo(row, QPoint()), shownLabel->size())));
+        // The button as the row draws it, over the row's own white.
+        const QImage picture = row->grab(face).toImage();
+        int accent = 0;
+        int light = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                if (qAbs(colour.red() - 28) < 24 && qAbs(colour.green() - 141) < 24 && qAbs(colour.blue() - 252) < 24)
+                    ++accent;
+                else if (colour.lightness() > 230)
+                    ++light;
+            }
+        }
+        const int area = picture.width() * picture.height();
+        // Text and outline take a small part of the face; a filled button would be nearly all accent.
+        QVERIFY2(accent > 0 && accent < area / 3, qPrintable(QStringLiteral("%1 of %2").arg(accent).arg(area)));
+        QVERIFY(light > area / 2);
     }
 
     void grabRowsInTheirStates()

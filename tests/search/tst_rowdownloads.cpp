@@ -5,6 +5,7 @@
 // named audio tracks and a YouTube source).
 
 #include "search/listitemprivatedata.h"
+#include "search/searchdownloadrequest.h"
 #include "search/searchlistitemqualitywd.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchpages.h"
@@ -248,6 +249,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start());
+        QVERIFY(resultsfixture::useProgramStyleSheet());
         QVERIFY(makeMedia());
         CefBridge::createInstance();
         m_pages = std::make_unique<SearchPages>();
@@ -300,7 +302,7 @@ private slots:
     {
         QFETCH(QString, duration);
         QFETCH(QString, normalized);
-        QCOMPARE(SearchListItemWd::normalizeDuration(duration), normalized);
+        QCOMPARE(SearchDownloadRequest::normalizeDuration(duration), normalized);
     }
 
     void oneClickItem_data()
