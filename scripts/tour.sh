@@ -719,6 +719,8 @@ step_search() {
 
 # The one-click tip answered, then the list scrolled with the wheel.
 step_results_list() {
+    wait_log "[SearchPage] one-click tip shown" 30
+    sleep 0.5
     click "$MAIN_WINDOW" 554 344
     sleep 0.5
     xdotool mousemove 700 500

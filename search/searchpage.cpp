@@ -1019,6 +1019,9 @@ void SearchPage::scheduleDownloadTip()
 
 void SearchPage::showDownloadTip()
 {
+    // Every reply schedules the tip; one answered meanwhile must not come back.
+    if (!Config::instance()->firstTimeShowSearchHowToDownloadTooltip())
+        return;
     DownloadBaseListWidget *widget = currentList() ? currentList()->listWidget() : nullptr;
     auto *row = widget && widget->count() > 0 ? qobject_cast<SearchListItemWd *>(widget->itemWidget(widget->item(0)))
                                               : nullptr;
@@ -1028,6 +1031,7 @@ void SearchPage::showDownloadTip()
     m_tip->moveTip(mapFromGlobal(row->guideAnchorPos()) + QPoint(68, -73));
     m_tip->show();
     m_tip->raise();
+    qInfo() << "[SearchPage] one-click tip shown";
 }
 
 void SearchPage::updateCheckedCount()

@@ -12,6 +12,8 @@
 #include "app/ganalytics.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
+#include "data/config.h"
+#include "dialogs/howtodownloadforsearch.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
 #include "widgets/downloadbaselistwidget.h"
@@ -315,6 +317,23 @@ private slots:
             QTRY_VERIFY(row->isFormatsShown());
         }
         resultsfixture::saveGrab(page.get(), "searchpage_single_link.png");
+    }
+
+    // Every reply schedules the one-click tip two seconds on; once answered it stays away for good.
+    void answeredDownloadTipStaysAway()
+    {
+        Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        auto *tip = page->findChild<HowToDownloadForSearch *>();
+        QVERIFY(tip);
+        deliver(*page, true, reply(QJsonObject { { "items", items(3, "tip") } }), "Videos", QString());
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
+        deliver(*page, true, reply(QJsonObject { { "items", items(3, "tip2") } }), "Videos", QString());
+        tip->closeDialog();
+        QVERIFY(!tip->isVisible());
+        QTest::qWait(2500);
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
     }
 
     void resultsAreStampedAndKeepTheirChecks()
