@@ -1302,9 +1302,10 @@ void DataManage::removeMissingBatch(const QVector<LibraryItemPtr> &missing)
     for (const LibraryItemPtr &item : missing) {
         m_archiveFailed.remove(item->fileId);
         stopTask(item);
-        Playlist::instance()->removeFile(item->fileId);
         fileIds << item->fileId;
     }
+    // One statement for the batch: a statement per item held the GUI thread for a write each.
+    Playlist::instance()->removeFiles(fileIds);
     emit sRemoveLibraryItems(fileIds);
 }
 
