@@ -33,6 +33,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -1112,10 +1113,24 @@ void DataManage::removeDownloadedItem(const LibraryItemPtr &item)
 
 void DataManage::removeDownloadedItemById(int fileId)
 {
+    removeDownloadedItemsById({ fileId });
+}
+
+void DataManage::removeDownloadedItemsById(const QVector<int> &fileIds)
+{
+    const QSet<int> gone(fileIds.cbegin(), fileIds.cend());
+    QSet<QString> links;
     QMutexLocker locker(&m_finishedMutex);
-    const LibraryItemPtr item = m_finishedItems.take(fileId);
-    if (item)
-        m_finishedByLink.remove(stripDownloadParams(item->sourceUrl), fileId);
+    for (const int fileId : fileIds) {
+        if (const LibraryItemPtr item = m_finishedItems.take(fileId))
+            links.insert(stripDownloadParams(item->sourceUrl));
+    }
+    // One pass over each link's entries: many items can share a link (every local file shares the empty one),
+    // and a removal per item would walk them all again.
+    for (const QString &link : qAsConst(links)) {
+        for (auto it = m_finishedByLink.find(link); it != m_finishedByLink.end() && it.key() == link;)
+            it = gone.contains(it.value()) ? m_finishedByLink.erase(it) : std::next(it);
+    }
 }
 
 void DataManage::setFinishedItemsLocked(const QMap<int, LibraryItemPtr> &finished)
