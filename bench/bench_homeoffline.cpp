@@ -66,17 +66,27 @@ int main(int argc, char *argv[])
     CefBridge::instance()->setPageUrl(CefBridge::homeContentView, closed + QStringLiteral("/download2/#/index"));
 
     qint64 longest = 0;
+    QStringList longGaps;
+    QElapsedTimer clock;
     QElapsedTimer tick;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] { longest = qMax(longest, tick.restart() - kTickMs); });
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 gap = tick.restart() - kTickMs;
+        if (gap > 30)
+            longGaps << QStringLiteral("%1 ms at %2").arg(gap).arg(clock.elapsed() - gap);
+        longest = qMax(longest, gap);
+    });
 
-    QElapsedTimer clock;
     clock.start();
     MusicHomePage page;
     page.resize(1000, 700);
-    page.show();
     const qint64 built = clock.elapsed();
+    // The first paint is reported apart from what the page does afterwards.
+    page.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const qint64 shown = clock.elapsed();
     tick.start();
     probe.start(kTickMs);
     qint64 retryShown = -1;
@@ -89,7 +99,8 @@ int main(int argc, char *argv[])
     watch.start(10);
     QTimer::singleShot(kWatchMs, &app, &QCoreApplication::quit);
     app.exec();
-    out << "page built in " << built << " ms; Retry shown after " << retryShown << " ms; longest GUI stall "
-        << longest << " ms in " << kWatchMs << " ms\n";
+    out << "page built in " << built << " ms, shown and painted at " << shown << " ms; Retry shown after "
+        << retryShown << " ms; longest GUI stall after the first paint " << longest << " ms in " << kWatchMs
+        << " ms (gaps over 30 ms: " << longGaps.join(QStringLiteral(", ")) << ")\n";
     return retryShown < 0 ? 1 : 0;
 }

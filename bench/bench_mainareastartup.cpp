@@ -1,7 +1,7 @@
 // The main area's start-up over a library of 5 000 rows (500 unfinished, 500 finished ones whose files are gone) on
 // a temporary home with the real database, download manager, queue page and library page: the longest GUI stall
-// from the area's first show through its own library request until the missing rows have left, and where the
-// rows went.
+// after the area's first paint through its own library request until the missing rows have left (the first
+// paint on its own), and where the rows went.
 // Usage: bench_mainareastartup [rows, default 5000]
 
 #include "libraryfixture.h"
@@ -87,7 +87,12 @@ int main(int argc, char **argv)
     int removedBatches = 0;
     int removedItems = 0;
     QStringList batchSizes;
+    qint64 rowsArrived = -1;
+    QObject::connect(DataManage::instance(), &DataManage::sAllLibraryData,
+                     [&](const QVector<LibraryItemPtr> &) { rowsArrived = clock.elapsed(); });
+    qint64 removedAt = -1;
     QObject::connect(DataManage::instance(), &DataManage::sRemoveLibraryItems, [&](const QVector<int> &ids) {
+        removedAt = clock.elapsed();
         ++removedBatches;
         removedItems += ids.size();
         batchSizes << QString::number(ids.size());
@@ -100,8 +105,14 @@ int main(int argc, char **argv)
                      [&](int rows) { queued = rows; });
     window.resize(1100, 760);
     area->resize(1100, 760);
-    window.show();
     const qint64 built = build.elapsed();
+    // The window's first paint is reported apart from the start-up's own work.
+    QElapsedTimer paint;
+    paint.start();
+    window.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const qint64 firstPaint = paint.elapsed();
     clock.start();
     probe.start();
     QEventLoop loop;
@@ -121,7 +132,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "rows " << count << " (" << count / 10 << " unfinished, " << count / 10 << " missing)\n"
         << "area built in " << built << " ms; missing rows gone " << allDone << " ms after it\n"
-        << "longest GUI stall " << longest << " ms (gaps over 30 ms: " << longGaps.join(QStringLiteral(", "))
+        << "rows arrived at " << rowsArrived << " ms, missing rows removed at " << removedAt << " ms\n"
+        << "first show and paint " << firstPaint << " ms\n"
+        << "longest GUI stall after it " << longest << " ms (gaps over 30 ms: " << longGaps.join(QStringLiteral(", "))
         << ")\n"
         << "queue page count " << queued << ", library items "
         << area->findChild<DownloadedMainWd *>()->itemCount() << ", removal batches " << removedBatches << " ("

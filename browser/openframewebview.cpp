@@ -28,6 +28,11 @@ const char kTimeLeft[] = "window.timeLeft();";
 
 const char OpenFrameWebview::clearBrowserDataUrl[] = "chrome://settings/clearBrowserData";
 
+QString OpenFrameWebview::windowStyle(bool transparent)
+{
+    return transparent ? QString() : QString::fromLatin1(kFramedStyle);
+}
+
 OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool plain)
     : QDialog(parent)
     , m_ui(new Ui::OpenFrameWebView)
@@ -88,7 +93,7 @@ void OpenFrameWebview::loadUrl(QString url, bool backgroundTrans)
         else
             createView(url);
     }
-    setStyleSheet(backgroundTrans ? QString() : QString::fromLatin1(kFramedStyle));
+    setStyleSheet(windowStyle(backgroundTrans));
     // A transparent window keeps no frame of its own, but Esc still closes it.
     m_ui->closeBtn->setVisible(!backgroundTrans);
 }

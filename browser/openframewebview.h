@@ -22,6 +22,9 @@ public:
     static constexpr int viewId = 1024;
     static const char clearBrowserDataUrl[];
 
+    // The window's own style: the white frame, or nothing for a transparent window.
+    static QString windowStyle(bool transparent);
+
     OpenFrameWebview(QWidget *parent, bool plain);
     ~OpenFrameWebview() override;
 

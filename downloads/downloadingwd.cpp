@@ -22,6 +22,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -40,6 +41,8 @@ constexpr int kPathTipDelayMs = 5000;
 constexpr int kClearDelayMs = 200;
 constexpr int kMaxTasks = 6;
 constexpr int kLargeQueue = 300;
+// A row takes milliseconds to build: the start-up window is built a slice per event-loop turn.
+constexpr int kFillSliceMs = 12;
 
 QString richTip(const QString &text)
 {
@@ -80,6 +83,9 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshIntervalMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &DownloadingWd::onRefreshTick);
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(0);
+    connect(&m_fillTimer, &QTimer::timeout, this, &DownloadingWd::fillSomeRows);
     connectServices();
     initMaxTasksCombo();
     if (HiveTranslatorManage::instance()->language() == QLatin1String("it"))
@@ -248,6 +254,20 @@ void DownloadingWd::refill()
         insertLibraryItem(previous, false, false);
 }
 
+void DownloadingWd::fillSomeRows()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (shownCount() < kWindowSize && slice.elapsed() < kFillSliceMs) {
+        const int before = shownCount();
+        refill();
+        if (shownCount() == before)
+            return;
+    }
+    if (shownCount() < kWindowSize)
+        m_fillTimer.start();
+}
+
 void DownloadingWd::onScrollBarMax()
 {
     const LibraryItemPtr next = neighbourItem(true);
@@ -329,8 +349,8 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
         DataManage::instance()->registerItem(item);
     }
     qInfo() << "loadAllDbLibraryItemVec" << m_rows.size();
-    for (auto it = m_rows.cbegin(); it != m_rows.cend() && shownCount() < kWindowSize; ++it)
-        insertLibraryItem(it->item, true, false);
+    if (shownCount() < kWindowSize && !m_rows.isEmpty())
+        m_fillTimer.start();
     showCount(m_rows.size());
     if (!items.isEmpty())
         m_ui->widget->setEnabled(true);

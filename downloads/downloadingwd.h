@@ -41,7 +41,8 @@ public:
 
     void setFolderChooser(const FolderChooser &chooser) { m_folderChooser = chooser; }
 
-    // The unfinished items of the library at start, oldest first; each shows "Stop" until started.
+    // The unfinished items of the library at start, oldest first; each shows "Stop" until started. The count
+    // shows at once, the rows of the window follow over a few event-loop turns.
     void loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items);
     // Starts the entries that wait for a site sign-in.
     void startPendingTasks();
@@ -100,6 +101,7 @@ private:
     void dropRow(DownloadingRow &entry);
     void dropEntry(int fileId);
     void refill();
+    void fillSomeRows();
     void refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
     void showStatus(DownloadingOperateWd *row, const LibraryItemPtr &item);
     void onRefreshTick();
@@ -123,6 +125,7 @@ private:
     QSet<int> m_dirty;          // shown entries whose item changed since the last refresh tick
     QSet<QString> m_newFormats; // formats of the arrivals since the last tick, for one analytics event each
     QTimer m_refreshTimer;
+    QTimer m_fillTimer;
     int m_shownCount = 0;
     FolderChooser m_folderChooser;
 };

@@ -33,6 +33,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -1112,10 +1113,24 @@ void DataManage::removeDownloadedItem(const LibraryItemPtr &item)
 
 void DataManage::removeDownloadedItemById(int fileId)
 {
+    removeDownloadedItemsById({ fileId });
+}
+
+void DataManage::removeDownloadedItemsById(const QVector<int> &fileIds)
+{
+    const QSet<int> gone(fileIds.cbegin(), fileIds.cend());
+    QSet<QString> links;
     QMutexLocker locker(&m_finishedMutex);
-    const LibraryItemPtr item = m_finishedItems.take(fileId);
-    if (item)
-        m_finishedByLink.remove(stripDownloadParams(item->sourceUrl), fileId);
+    for (const int fileId : fileIds) {
+        if (const LibraryItemPtr item = m_finishedItems.take(fileId))
+            links.insert(stripDownloadParams(item->sourceUrl));
+    }
+    // One pass over each link's entries: many items can share a link (every local file shares the empty one),
+    // and a removal per item would walk them all again.
+    for (const QString &link : qAsConst(links)) {
+        for (auto it = m_finishedByLink.find(link); it != m_finishedByLink.end() && it.key() == link;)
+            it = gone.contains(it.value()) ? m_finishedByLink.erase(it) : std::next(it);
+    }
 }
 
 void DataManage::setFinishedItemsLocked(const QMap<int, LibraryItemPtr> &finished)
@@ -1302,9 +1317,10 @@ void DataManage::removeMissingBatch(const QVector<LibraryItemPtr> &missing)
     for (const LibraryItemPtr &item : missing) {
         m_archiveFailed.remove(item->fileId);
         stopTask(item);
-        Playlist::instance()->removeFile(item->fileId);
         fileIds << item->fileId;
     }
+    // One statement for the batch: a statement per item held the GUI thread for a write each.
+    Playlist::instance()->removeFiles(fileIds);
     emit sRemoveLibraryItems(fileIds);
 }
 

@@ -144,6 +144,7 @@ public:
     void addDownloadedItem(const LibraryItemPtr &item);
     void removeDownloadedItem(const LibraryItemPtr &item);
     void removeDownloadedItemById(int fileId);
+    void removeDownloadedItemsById(const QVector<int> &fileIds);
     QMap<int, LibraryItemPtr> downloadedItems(bool cachedOnly);
     // 1 for "mp3" and "m4a", 2 for "mp4", "avi" and "mov", else 0.
     static int kindOfFormat(const QString &format);

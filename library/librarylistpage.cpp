@@ -451,8 +451,7 @@ void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
         view->setUpdatesEnabled(true);
     }
     if (m_kind.fileType == 0) {
-        for (const int fileId : fileIds)
-            DataManage::instance()->removeDownloadedItemById(fileId);
+        DataManage::instance()->removeDownloadedItemsById(fileIds);
         emit DataManage::instance()->sUpdateRepeatDownState();
     }
     renumber();

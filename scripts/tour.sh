@@ -64,11 +64,16 @@ STEPS=(
     "settings|on|Settings tabs"
     "about|on|About, from the option menu"
     "exit-reminder|on|The exit reminder when the main window is closed"
+    "help|on|Help Center from the option menu: the maker's help page in the main area"
+    "framed-window|on|A tile of the maker's home content asks for a framed window: the page in a movable frame"
+    "full-frame|on|A tile of the maker's home content opens a page over the whole content frame"
+    "clear-data|on|Settings, General, the cache line: the clear-data window"
     "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
     "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
     "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
     "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
+    "help-offline|on|Help Center with the services down: network error with Retry"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -862,6 +867,103 @@ step_suggestions() {
     sleep 2
     shot suggestions "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+# Web pages of the maker: help, framed and full-frame windows, the clear-data window.
+
+# The option menu's third entry (Language, Settings, Help Center), chosen with the keyboard.
+open_help() {
+    click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
+    xdotool key Down Down Down Return
+}
+
+step_help() {
+    open_help
+    sleep 4
+    shot help "$MAIN_WINDOW"
+}
+
+step_help_offline() {
+    open_help
+    sleep 3
+    shot help-offline "$MAIN_WINDOW"
+}
+
+# wait_other_window SECONDS [ID...]: prints the id of a visible window of the program at least 400 x 300 other than
+# the main window and the windows given (framed pages have no title to look for).
+wait_other_window() {
+    local seconds=$1 id WIDTH HEIGHT
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+            [ "$id" = "$MAIN_WINDOW" ] && continue
+            [[ " $* " == *" $id "* ]] && continue
+            eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+            if [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 300 ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no window of the program besides the main window within $seconds s"
+}
+
+# click_home_tile COLOUR: the home content's tile drawn in that colour, scrolled into view first.
+click_home_tile() {
+    local point px py
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+    for _ in $(seq 12); do
+        point=$(find_colour "$MAIN_WINDOW" "$1")
+        [ -n "$point" ] && break
+        xdotool mousemove --window "$MAIN_WINDOW" 600 400 click 5
+        sleep 0.3
+    done
+    [ -n "$point" ] || fail "no home tile in $1"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px + 20)) $((py + 10))
+}
+
+# The "Tunebrook Pro" tile sends "page-frame"; the frame opens over the main area 1.2 s later. Its close button
+# sits in the top right corner.
+step_framed_window() {
+    click_home_tile "#7B61FF"
+    local frame WIDTH
+    frame=$(wait_other_window 10)
+    sleep 3
+    shot framed-window "$frame"
+    eval "$(xdotool getwindowgeometry --shell "$frame" | grep '^WIDTH=')"
+    click "$frame" $((WIDTH - 12)) 12
+    sleep 0.5
+    if xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$frame"; then
+        fail "the framed window did not close"
+    fi
+}
+
+# The "News" tile sends "to-pop-page": the page covers the content frame until Esc.
+step_full_frame() {
+    click_home_tile "#00B386"
+    sleep 3
+    shot full-frame "$MAIN_WINDOW"
+    press "$MAIN_WINDOW" Escape
+    sleep 0.5
+}
+
+# The General tab's cache line opens the clear-data window over the settings.
+CACHE_LINE=(358 204)
+
+step_clear_data() {
+    open_settings
+    shot clear-data-general "$SETTINGS_WINDOW"
+    click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + CACHE_LINE[0])) $((SETTINGS_MARGIN + CACHE_LINE[1]))
+    local window
+    window=$(wait_other_window 10 "$SETTINGS_WINDOW")
+    shot clear-data "$window"
+    press "$window" Escape
+    sleep 0.5
+    close_settings
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "browser/fullframewebview.h"
 #include "browser/hivewebboard.h"
 #include "browser/openframewebview.h"
+#include "browser/openframewebviewclose.h"
 #include "browser/ringsprogressbar.h"
 #include "browser/webcache.h"
 #include "browser/webfunctions.h"
@@ -15,11 +16,14 @@
 
 #include "app/appcolor.h"
 #include "app/productconfig.h"
+#include "app/startup.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -43,6 +47,18 @@ TestHttpServer::Response page(const QByteArray &title, const QByteArray &script 
         .withHeader("Content-Type", "text/html; charset=utf-8");
 }
 
+// Points of a close button's picture: the dark cross on its transparent face.
+int darkPoints(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark;
+}
+
 void waitForLoad(CefViewWidget *view)
 {
     QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
@@ -63,6 +79,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.isListening());
+        // The edition's style sheet, as the program runs under it: its filled button rule reaches every button.
+        QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
         m_server.route("/frame", page("A maker page",
                                       "window.timeLeft = function () { CefViewClient.invokeMethod("
                                       "'{\"key\":\"progress-update\",\"value\":{\"progress\":7}}'); };"));
@@ -217,6 +237,81 @@ private slots:
         QCefContext::instance()->VisitAllCookies();
         QTest::qWait(1000);
         QCOMPARE(CefCookieMirror::instance()->contains(kept), !cookiesToo);
+    }
+
+    // Under the program's button rule (blue fill, wide padding) every web window's close button still shows its
+    // cross on a clear face.
+    void closeButtonsShowTheirCross_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("framed") << "framed";
+        QTest::newRow("full frame") << "full";
+        QTest::newRow("frame without a page") << "close";
+    }
+
+    void closeButtonsShowTheirCross()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("framed")) {
+            auto *framed = new OpenFrameWebview(nullptr, false);
+            framed->loadUrl(makerUrl("/other"), false);
+            shown.reset(framed);
+        } else if (window == QLatin1String("full")) {
+            shown = std::make_unique<FullFrameWebview>(&m_main);
+        } else {
+            auto *close = new OpenFrameWebviewClose(nullptr);
+            close->loadUrl(QString(), false);
+            shown.reset(close);
+        }
+        shown->resize(800, 500);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        auto *button = shown->findChild<QAbstractButton *>(QStringLiteral("closeBtn"));
+        QVERIFY(button && button->isVisible());
+        QVERIFY2(darkPoints(button) > 10, "the close button shows no cross");
+        const QImage face = button->grab().toImage();
+        QVERIFY(QColor(face.pixel(1, 1)) != QColor(28, 141, 252));
+        if (window == QLatin1String("framed"))
+            shown->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webwindows-framed-close.png"));
+    }
+
+    // The frame without a page wires nothing itself: its button and page messages act only through a caller.
+    void frameWithoutAPageActsOnlyWhenWired()
+    {
+        OpenFrameWebviewClose window(nullptr);
+        QCOMPARE(window.pageType(), 0);
+        QCOMPARE(window.windowTitle(), QStringLiteral("OpenFrameWebView"));
+        window.show();
+        window.closeButton()->click();
+        QVERIFY(window.isVisible());
+
+        window.loadUrl(makerUrl("/other"), false);
+        QCOMPARE(window.pageType(), OpenFrameWebviewClose::defaultPageType);
+        QCOMPARE(window.styleSheet(), OpenFrameWebview::windowStyle(false));
+        window.resize(700, 400);
+        QCOMPARE(window.closeButtonGeometry(), QRect(663, 0, 28, 28));
+
+        window.onWebJsNotify(QStringLiteral("close-exit-ad"), QJsonValue());
+        QVERIFY(window.isVisible());
+        window.onWebJsNotify(QStringLiteral("hide-exit-ads-x"), QJsonValue());
+        QVERIFY(!window.closeButtonShown());
+        QVERIFY(window.isVisible());
+        window.onWebJsNotify(QStringLiteral("close-exit-ads"), QJsonValue());
+        QVERIFY(!window.isVisible());
+
+        window.loadUrl(QString(), true, 256);
+        QCOMPARE(window.pageType(), 256);
+        QVERIFY(window.styleSheet().isEmpty());
+        window.show();
+        const QPoint at = window.pos();
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(160, 50), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(160, 50));
+        QCOMPARE(window.pos(), at);
+        window.onCloseBtnClicked();
+        QVERIFY(!window.isVisible());
     }
 
     void ringSweepsClockwiseFromTwelve_data()

@@ -60,8 +60,13 @@ QJsonArray advertisements(const QString &origin)
 QByteArray webApplication(const QString &title, const QString &siteBase)
 {
     const DemoPages site(siteBase);
+    // The last two tiles ask the program for a framed window and for a page over its content.
     const QString tiles = QStringLiteral("<a class=\"tile\" href=\"%1/\">Demo Tunes</a>"
-                                         "<a class=\"tile\" href=\"%2\">%3</a><a class=\"tile\" href=\"%4\">%5</a>")
+                                         "<a class=\"tile\" href=\"%2\">%3</a><a class=\"tile\" href=\"%4\">%5</a>"
+                                         "<a class=\"tile pro\" href=\"#/index\" data-key=\"page-frame\" "
+                                         "data-field=\"url\" data-path=\"/products\">Tunebrook Pro</a>"
+                                         "<a class=\"tile news\" href=\"#/index\" data-key=\"to-pop-page\" "
+                                         "data-field=\"link\" data-path=\"/about\">News</a>")
                               .arg(siteBase, site.playlistUrl(), DemoCatalog::playlist().title, site.channelUrl(),
                                    DemoCatalog::channel().title);
     return QStringLiteral(
@@ -69,14 +74,17 @@ QByteArray webApplication(const QString &title, const QString &siteBase)
                "body{margin:0;font-family:'Open Sans',sans-serif;color:#101417}section{padding:24px 32px}"
                "h2{font-size:18px}.tiles{display:flex;gap:16px;flex-wrap:wrap}"
                ".tile{width:150px;padding:16px;border-radius:12px;background:#f1f4f8;text-align:center;color:#101417;"
-               "text-decoration:none}</style>"
+               "text-decoration:none}.pro{background:#7B61FF;color:#fff}.news{background:#00B386;color:#fff}</style>"
                "</head><body><section id=\"view\"></section><script>"
                "var routes={'/index':'<h2>Discover</h2><div class=\"tiles\">%2</div>',"
                "'/help-exe':'<h2>Help</h2><p>Paste a link, pick a format, download.</p>'};"
                "function show(){var r=location.hash.replace('#','').split('?')[0];"
                "document.getElementById('view').innerHTML=routes[r]||'<h2>%1</h2>';report();}"
-               "function report(){var c=window.CefViewClient;if(c&&c.invokeMethod)c.invokeMethod(JSON.stringify("
-               "{key:'browse-page-height',value:{height:document.body.scrollHeight}}));}"
+               "function send(k,v){var c=window.CefViewClient;if(c&&c.invokeMethod)c.invokeMethod("
+               "JSON.stringify({key:k,value:v}));}"
+               "function report(){send('browse-page-height',{height:document.body.scrollHeight});}"
+               "document.addEventListener('click',function(e){var t=e.target.closest('[data-key]');if(!t)return;"
+               "e.preventDefault();var v={};v[t.dataset.field]=location.origin+t.dataset.path;send(t.dataset.key,v);});"
                "window.addEventListener('hashchange',show);window.addEventListener('load',show);"
                "</script></body></html>\n")
         .arg(title, tiles)

@@ -78,6 +78,7 @@ private slots:
 private:
     LibraryItemPtr newItem(const QString &title, int kind = LibraryItem::KindMusic, const QString &format = "mp3");
     QVector<LibraryItemPtr> newItems(int count);
+    void loadQueue(const QVector<LibraryItemPtr> &items);
     int analyticsHits(const QByteArray &eventName);
 
     ManagerHarness m_harness;
@@ -129,6 +130,13 @@ QVector<LibraryItemPtr> TestDownloadQueue::newItems(int count)
     return items;
 }
 
+// The start-up load, until the rows of the window are built (they follow the count over a few turns).
+void TestDownloadQueue::loadQueue(const QVector<LibraryItemPtr> &items)
+{
+    m_page->loadAllDbLibraryItemVec(items);
+    QTRY_COMPARE(m_page->shownCount(), qMin(int(items.size()), int(DownloadingWd::kWindowSize)));
+}
+
 int TestDownloadQueue::analyticsHits(const QByteArray &eventName)
 {
     int hits = 0;
@@ -142,9 +150,9 @@ void TestDownloadQueue::windowOfTwenty()
     const QVector<LibraryItemPtr> items = newItems(25);
     QSignalSpy count(m_page.get(), &DownloadingWd::sDownloadingCountChanged);
     m_page->loadAllDbLibraryItemVec(items);
-    QCOMPARE(m_page->shownCount(), 20);
     QCOMPARE(countText(m_page.get()), QStringLiteral("25"));
     QCOMPARE(count.last().at(0).toInt(), 25);
+    QTRY_COMPARE(m_page->shownCount(), 20);
     QCOMPARE(rowAt(m_page.get(), 0)->fileId(), items.first()->fileId);
     QCOMPARE(rowAt(m_page.get(), 19)->fileId(), items.at(19)->fileId);
     for (int i : { 0, 19 })
@@ -170,7 +178,7 @@ void TestDownloadQueue::windowOfTwenty()
 void TestDownloadQueue::arrivalsAndLeavers()
 {
     const QVector<LibraryItemPtr> items = newItems(21);
-    m_page->loadAllDbLibraryItemVec(items);
+    loadQueue(items);
     DataManage *manager = DataManage::instance();
 
     const LibraryItemPtr arrival = newItem(QStringLiteral("arrival"));
@@ -266,7 +274,7 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()
 {
     const QVector<LibraryItemPtr> items = newItems(3);
-    m_page->loadAllDbLibraryItemVec(items);
+    loadQueue(items);
     items.at(0)->setHttpCode(10003);
     items.at(0)->setProgressState(DataManage::ProgressFailed);
     items.at(1)->setProgressState(DataManage::ProgressPaused);
@@ -284,7 +292,7 @@ void TestDownloadQueue::siteSignInStartsThatSitesStoppedEntries()
     const LibraryItemPtr elsewhere = m_harness.insertItem(QStringLiteral("Elsewhere"), LibraryItem::KindMusic,
                                                           QStringLiteral("mp3"), m_harness.url("/never.mp3"),
                                                           QStringLiteral("https://other.example/watch?v=1"));
-    m_page->loadAllDbLibraryItemVec(items + QVector<LibraryItemPtr> { elsewhere });
+    loadQueue(items + QVector<LibraryItemPtr> { elsewhere });
     items.at(0)->setProgressState(DataManage::ProgressFailed);
     items.at(1)->setProgressState(DataManage::ProgressPaused);
     items.at(2)->setProgressState(DataManage::ProgressDownloading);
@@ -299,7 +307,7 @@ void TestDownloadQueue::siteSignInStartsThatSitesStoppedEntries()
 void TestDownloadQueue::startAllStartsStoppedAndPaused()
 {
     const QVector<LibraryItemPtr> items = newItems(3);
-    m_page->loadAllDbLibraryItemVec(items);
+    loadQueue(items);
     items.at(1)->setProgressState(DataManage::ProgressPaused | DataManage::ProgressPausedConverting);
     items.at(2)->setProgressState(DataManage::ProgressPaused);
     m_page->findChild<QPushButton *>(QStringLiteral("downloading_startallBtn"))->click();
@@ -320,7 +328,7 @@ void TestDownloadQueue::deleteAll()
         file.write("x");
     }
     const QVector<LibraryItemPtr> items = newItems(3);
-    m_page->loadAllDbLibraryItemVec(items);
+    loadQueue(items);
     auto *emptyAll = m_page->findChild<QPushButton *>(QStringLiteral("downloading_emptyAllBtn"));
 
     emptyAll->click();
@@ -416,7 +424,7 @@ void TestDownloadQueue::grabPage()
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     const QVector<LibraryItemPtr> items = newItems(5);
     items.at(0)->title = QStringLiteral("Morning Walk (Official Video)");
-    m_page->loadAllDbLibraryItemVec(items);
+    loadQueue(items);
     items.at(0)->setProgressState(DataManage::ProgressDownloading);
     items.at(0)->setProgress(37);
     items.at(1)->setProgressState(DataManage::ProgressPaused);

@@ -342,6 +342,25 @@ private slots:
         manager()->removeDownloadedItemById(finished->fileId);
         QVERIFY(!manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=1"), QStringLiteral("m4a")));
 
+        // A batch takes exactly its items, also among many that share one link.
+        QVector<int> batch;
+        for (int i = 0; i < 40; ++i) {
+            LibraryItemPtr shared(new LibraryItem);
+            shared->fileId = 999100 + i;
+            shared->medialocation = i == 39 ? LibraryItem::KindVideo : LibraryItem::KindMusic;
+            shared->format = i == 39 ? QStringLiteral("mp4") : QStringLiteral("mp3");
+            shared->sourceUrl = QStringLiteral("https://site.test/watch?v=2");
+            manager()->addDownloadedItem(shared);
+            if (i < 39)
+                batch << shared->fileId;
+        }
+        manager()->removeDownloadedItemsById(batch);
+        QVERIFY(!manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=2"), QStringLiteral("mp3")));
+        QVERIFY(manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=2"), QStringLiteral("mp4")));
+        const QMap<int, LibraryItemPtr> left = manager()->downloadedItems(true);
+        QVERIFY(left.contains(999139));
+        QVERIFY(!left.contains(999100) && !left.contains(999138));
+
         QCOMPARE(DataManage::kindOfFormat(QStringLiteral("mov")), 2);
         QCOMPARE(DataManage::kindOfFormat(QStringLiteral("MP3")), 0);
         QVERIFY(!manager()->isInQueue(QString(), m_harness.url("/k.mp3"), QStringLiteral("srt"), 128));

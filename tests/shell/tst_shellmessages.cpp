@@ -90,7 +90,9 @@ private slots:
     {
         QList<QRect> seen;
         int opened = 0;
+        int mostAtOnce = 0;
         m_onTick = [&] {
+            mostAtOnce = qMax(mostAtOnce, int(m_window->findChildren<FullFrameWebview *>().size()));
             auto *page = m_window->findChild<FullFrameWebview *>();
             if (!page || !page->isVisible())
                 return;
@@ -106,6 +108,7 @@ private slots:
         emit bridge->webJsNotify(QStringLiteral("to-pop-page"),
                                  QJsonObject { { QStringLiteral("link"), m_fixture.harness().url("/pop") } });
         QCOMPARE(opened, 1);
+        QCOMPARE(mostAtOnce, 1);
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen.first(), QRect(QPoint(0, 0), QSize(1024, 660)));
         QCOMPARE(seen.last(), m_window->contentFrame()->rect());
