@@ -78,6 +78,7 @@ public:
     }
     void collapseDetails() override { }
     void ensureDetailPanel() override { }
+    void setChecked(bool) override { }
     void updateRowHeight() override { }
     void toggleChecked() override { }
     void applyBatchState() override { }
