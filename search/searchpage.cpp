@@ -23,6 +23,7 @@
 #include "app/mediakinds.h"
 #include "app/productconfig.h"
 #include "app/searchsources.h"
+#include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "dialogs/howtodownloadforsearch.h"
@@ -722,8 +723,7 @@ void SearchPage::showSingleUrlResult(const Reply &reply)
     row->setUrl(reply.code.value(QStringLiteral("source_url")).toString());
     const QString views = info.value(QStringLiteral("view_count")).toString();
     const QString date = info.value(QStringLiteral("publishedAt")).toString();
-    row->setInfoLine((views.isEmpty() ? QString() : views + tr(" views"))
-                     + (views.isEmpty() || date.isEmpty() ? QString() : QStringLiteral(" - ")) + date);
+    row->setInfoLine(viewsAndDate(views, tr(" views"), date));
 }
 
 void SearchPage::sendSearchFailedEvent(const QString &searchType, bool isSearchKeyword)
