@@ -36,6 +36,13 @@ QString formatFileSize(qint64 size, bool dashForEmpty)
     return QString::number(value / giga, 'f', 2) + QStringLiteral("GB");
 }
 
+QString viewsAndDate(const QString &views, const QString &viewsWord, const QString &date)
+{
+    if (views.isEmpty())
+        return date;
+    return views + viewsWord + (date.isEmpty() ? QString() : QStringLiteral(" - ") + date);
+}
+
 QString formatDuration(int seconds)
 {
     if (seconds < 0)

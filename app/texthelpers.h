@@ -12,5 +12,8 @@ QString md5Hex(const QString &text);
 QString makeRichLabelText(const QString &text);
 // "1.50KB", "1023B", "2.00GB"; "--" for a size not above 0 when dashForEmpty is set.
 QString formatFileSize(qint64 size, bool dashForEmpty);
+// "1200 views - 2026-05-01" from a view count, its translated " views" and a date; an empty count or date is left
+// out with its separator.
+QString viewsAndDate(const QString &views, const QString &viewsWord, const QString &date);
 // "mm:ss" below an hour, "hh:mm:ss" from an hour on, "00:00" for negative values.
 QString formatDuration(int seconds);

@@ -130,7 +130,8 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
                                            + QStringLiteral("QPushButton#link_helpbtn:hover { background: %1; }")
                                                  .arg(QLatin1String(kAccent)));
     m_ui->link_helpbtn->setStyleSheet(
-        QStringLiteral("QPushButton#link_helpbtn { border-image: url(:/image/sites_tabs_help_%1.png); }"
+        QStringLiteral("QPushButton#link_helpbtn { background: transparent; "
+                       "border-image: url(:/image/sites_tabs_help_%1.png); }"
                        "QPushButton#link_helpbtn:hover { background: %2; }")
             .arg(QLatin1String(kEdition), QLatin1String(kAccent)));
 

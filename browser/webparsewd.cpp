@@ -141,8 +141,10 @@ void WebParseWd::styleForm()
     m_ui->label_3->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; ").arg(QLatin1String(kAccent)));
     m_ui->widget_9->setStyleSheet(m_ui->widget_9->styleSheet() + filledButtonStyle("searchItemRetryBtn"));
     m_ui->signInWd->setStyleSheet(m_ui->signInWd->styleSheet() + filledButtonStyle("signInRetryBtn"));
+    // A text-only button: without its own background and padding the program's filled-button rule hides the word.
     m_ui->searchItemChangeBtn->setStyleSheet(
-        QStringLiteral("border: 0; font-size: 12px;  color: %1;").arg(QLatin1String(kAccent)));
+        QStringLiteral("border: 0; background: transparent; padding: 0; font-size: 12px; color: %1;")
+            .arg(QLatin1String(kAccent)));
     m_ui->widget_14->setStyleSheet(m_ui->widget_14->styleSheet() + filledButtonStyle("searchItemQualityDownloadBtn"));
 }
 
@@ -293,8 +295,7 @@ bool WebParseWd::showParseResult(const QJsonObject &data)
     setThumbnail(info.value(QStringLiteral("thumbnail")).toString());
     setDuration(info.value(QStringLiteral("duration")).toString());
     const QString published = info.value(QStringLiteral("publishedAt")).toString();
-    setViewsText(info.value(QStringLiteral("view_count")).toString() + tr(" views")
-                 + (published.isEmpty() ? QString() : tr(" - ") + published));
+    setViewsText(viewsAndDate(info.value(QStringLiteral("view_count")).toString(), tr(" views"), published));
     setSubtitles(data.value(QStringLiteral("subtitles")).toArray());
     fillSubtitleChoice();
 

@@ -99,7 +99,8 @@ void HowToDownload10::buildForm()
     auto *closeBtn = new QPushButton(panel);
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     closeBtn->setGeometry(924 - 27 - 14, 32, 14, 14);
-    closeBtn->setStyleSheet(QStringLiteral("border: 0;"));
+    // The program's button rule would fill the cross's button blue.
+    closeBtn->setStyleSheet(QStringLiteral("border: 0; padding: 0; background: transparent;"));
     closeBtn->setCursor(Qt::PointingHandCursor);
     closeBtn->setIcon(QIcon(QStringLiteral(":/image/x.png")));
 

@@ -101,7 +101,8 @@ repair_dialog::repair_dialog(QWidget *parent)
     auto *closeBtn = new QPushButton(top);
     closeBtn->setObjectName(QStringLiteral("close_btn"));
     closeBtn->setFixedSize(20, 20);
-    closeBtn->setStyleSheet(QStringLiteral("border: 0;"));
+    // The program's button rule would fill the cross's button blue.
+    closeBtn->setStyleSheet(QStringLiteral("border: 0; padding: 0; background: transparent;"));
     closeBtn->setIcon(QIcon(QStringLiteral(":/image/dialog/close.png")));
     closeBtn->setIconSize(QSize(20, 20));
     closeBtn->setCursor(Qt::PointingHandCursor);

@@ -5,6 +5,7 @@
 #
 #   scripts/tour.sh             build, walk the road, take the pictures
 #   scripts/tour.sh --e2e       the same road without pictures (the CTest test "e2e" runs this with --no-build)
+#   scripts/tour.sh --readme    the tour, then the README's pictures in docs/pictures/ refreshed from it
 #   options: --no-build, --build-dir DIR, --keep (keep the home and the logs)
 #
 # Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
@@ -17,12 +18,14 @@ BUILD="$ROOT/build"
 MODE=tour
 BUILD_FIRST=1
 KEEP=0
+README_PICTURES=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --e2e) MODE=e2e ;;
         --no-build) BUILD_FIRST=0 ;;
         --build-dir) BUILD=$(cd "$2" && pwd); shift ;;
         --keep) KEEP=1 ;;
+        --readme) README_PICTURES=1 ;;
         *) echo "tour: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -37,9 +40,11 @@ SCREEN="1280x800x24"
 STEPS=(
     "start|on|Tunebrook starts against the demo site"
     "home|on|Home page with the search box and its sources"
+    "how-to-guide|on|The home page's \"How to Download?\": the guide to searching and downloading"
     "shell-pages|on|Navigation column: the Search, Browse, Downloading and Downloaded pages"
     "option-menu|on|The option menu and its languages"
     "search|on|The demo playlist's link searched from the title bar: the result page with the list's header"
+    "one-click-tip|on|The first results: the tip on one-click downloads in the format and quality of the settings"
     "results-list|on|The playlist's results as a list, scrolled down"
     "formats|on|A result's formats opened"
     "download-two|on|Two results downloading: their rows, then the Downloading page"
@@ -58,8 +63,8 @@ STEPS=(
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
-    "parse-panel|pending|Fast Download on a demo video page: the parse panel with its qualities"
-    "signin|pending|A members-only page: the panel waits for the sign-in, the demo sign-in page in a tab, then the panel filled"
+    "parse-panel|on|Fast Download on a demo video page: the parse panel with its qualities"
+    "signin|on|A members-only page: the demo sign-in page in a tab, the panel waiting for it, then the panel filled"
     "login|on|Account windows: log-in, its error line, sign-up, forgotten password, default password, the account card and change password"
     "settings|on|Settings tabs"
     "about|on|About, from the option menu"
@@ -71,6 +76,7 @@ STEPS=(
     "update-check|on|Check for Updates: the check window, then \"You're up to date!\""
     "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
     "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
+    "service-notice|on|The service notice after log-in: downloads disrupted, and at the next start working again"
     "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
     "help-offline|on|Help Center with the services down: network error with Retry"
@@ -87,6 +93,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     args=(--no-build --build-dir "$BUILD")
     [ "$MODE" = e2e ] && args+=(--e2e)
     [ "$KEEP" = 1 ] && args+=(--keep)
+    [ "$README_PICTURES" = 1 ] && args+=(--readme)
     TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi 96" "$0" "${args[@]}"
 fi
 
@@ -221,6 +228,13 @@ shot() {
     SHOTS+=("$name|$name.png")
 }
 
+# trim_shot NAME: a translucent window's picture cut down to what it draws (without a compositor its see-through
+# parts come out black).
+trim_shot() {
+    [ "$MODE" = tour ] || return 0
+    convert "$OUT/$1.png" -trim +repage "$OUT/$1.png" || fail "cannot cut $1.png"
+}
+
 # ---------------------------------------------------------------------------------------------------------------
 # The steps.
 
@@ -288,6 +302,21 @@ step_home() {
     shot home "$MAIN_WINDOW"
 }
 
+# The home page's "How to Download?" opens the guide over the window; Escape closes it.
+HOME_GUIDE=(590 119)
+
+step_how_to_guide() {
+    click "$MAIN_WINDOW" "${HOME_GUIDE[@]}"
+    local guide
+    guide=$(wait_window "How to download" 10)
+    shot how-to-guide "$MAIN_WINDOW"
+    trim_shot how-to-guide
+    press "$guide" Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name "^How to download\$" >/dev/null 2>&1 && fail "the guide did not close"
+    return 0
+}
+
 # With the maker's services closed the home page still searches, and offers Retry where its content would be.
 step_offline_home() {
     restart_with down
@@ -336,13 +365,27 @@ step_browser() {
     shot browser "$MAIN_WINDOW"
 }
 
-# The Fast Download button of the browse page at 1024 x 660, and the password field of the demo sign-in page.
-BROWSE_PARSE=(929 560)
-SIGNIN_PASSWORD=(400 300)
+# The fourth tab of the browse page at 1024 x 660 (the sign-in page opens there), and the password field of the demo
+# sign-in page.
+BROWSE_FOURTH_TAB=(600 66)
+SIGNIN_PASSWORD=(400 430)
+
+# find_parse_button: sets BROWSE_PARSE to a point of the browse page's Fast Download button. It sits in column 929
+# just above the page's bottom, which moves up when the player bar shows: the lowest point of its blue there.
+PARSE_COLUMN=929
+find_parse_button() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN bottom
+    eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+    import -window root -crop "1x${HEIGHT}+$((X + PARSE_COLUMN))+${Y}" +repage "$WORK/column.png"
+    bottom=$(convert "$WORK/column.png" txt:- | grep -i "#1C8DFC" | tail -n 1 | sed -E 's/^[0-9]+,([0-9]+):.*/\1/')
+    [ -n "$bottom" ] || fail "no Fast Download button on the browse page"
+    BROWSE_PARSE=("$PARSE_COLUMN" $((bottom - 8)))
+}
 
 step_parse_panel() {
     click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
     browse_to "$SITE_URL/watch?v=harbour-tour"
+    find_parse_button
     click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
     wait_log "[WebParseWd] ready: Harbour Tour" 60
     # The poster comes a moment later.
@@ -353,10 +396,17 @@ step_parse_panel() {
 
 step_signin() {
     browse_to "$SITE_URL/watch?v=members-mix"
+    find_parse_button
     click "$MAIN_WINDOW" "${BROWSE_PARSE[@]}"
     wait_log "[WebParseWd] waits for a sign-in" 60
+    # The site's sign-in page opens in a new tab; the panel waits on the first.
     sleep 3
     shot signin-page "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
+    sleep 1
+    shot signin-waiting "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${BROWSE_FOURTH_TAB[@]}"
+    sleep 1
     click "$MAIN_WINDOW" "${SIGNIN_PASSWORD[@]}"
     type_keys "$MAIN_WINDOW" "demo-password"
     press "$MAIN_WINDOW" Return
@@ -670,6 +720,23 @@ step_update_forced() {
     shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
 }
 
+# The URL configuration can carry a notice that downloads from a source are disrupted: it shows once after
+# log-in (the settings step left a remembered log-in). The run after it is lifted says they work again.
+step_service_notice() {
+    local notice
+    restart_with up --notice
+    notice=$(wait_window repair_dialog 30)
+    shot service-notice "$notice"
+    trim_shot service-notice
+    press "$notice" Escape
+    restart_with up
+    notice=$(wait_window repair_dialog 30)
+    shot service-notice-fixed "$notice"
+    trim_shot service-notice-fixed
+    press "$notice" Escape
+    sleep 0.5
+}
+
 step_update_failed() {
     restart_with down
     open_update_check
@@ -855,6 +922,13 @@ step_search_noresult() {
     sleep 1
 }
 
+# Two seconds after the first results show, the one-click tip points at the first row's download button.
+step_one_click_tip() {
+    wait_log "[SearchPage] one-click tip shown" 30
+    sleep 0.5
+    shot one-click-tip "$MAIN_WINDOW"
+}
+
 # A keyword searched from the title bar's search box; back in the box, the past searches show under it.
 step_suggestions() {
     local point px py
@@ -1026,6 +1100,19 @@ write_index() {
     } >"$OUT/index.html"
 }
 
+# The README shows three of the pictures, narrowed and in 256 colours so the repository stays small.
+README_SHOTS=("home|home" "results-list|search-results" "play|library-player")
+readme_pictures() {
+    local row shot name
+    mkdir -p "$ROOT/docs/pictures"
+    for row in "${README_SHOTS[@]}"; do
+        IFS='|' read -r shot name <<<"$row"
+        [ -f "$OUT/$shot.png" ] || fail "no picture $shot.png for the README"
+        convert "$OUT/$shot.png" -resize 800x -strip -colors 256 "PNG8:$ROOT/docs/pictures/$name.png"
+    done
+    log "README pictures in $ROOT/docs/pictures"
+}
+
 [ "$MODE" = tour ] && rm -rf "$OUT"
 pending=()
 for row in "${STEPS[@]}"; do
@@ -1043,5 +1130,6 @@ for name in "${pending[@]}"; do log "PENDING $name: $(caption_of "$name")"; done
 if [ "$MODE" = tour ]; then
     write_index
     log "pictures and index.html in $OUT"
+    if [ "$README_PICTURES" = 1 ]; then readme_pictures; fi
 fi
 log "done: $((${#STEPS[@]} - ${#pending[@]})) steps passed, ${#pending[@]} pending"

@@ -25,6 +25,7 @@
 #include "app/mediakinds.h"
 #include "app/productconfig.h"
 #include "app/searchsources.h"
+#include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
@@ -728,8 +729,7 @@ void SearchPage::showSingleUrlResult(const Reply &reply, const QString &response
     row->setUrl(reply.code.value(QStringLiteral("source_url")).toString());
     const QString views = info.value(QStringLiteral("view_count")).toString();
     const QString date = info.value(QStringLiteral("publishedAt")).toString();
-    row->setInfoLine((views.isEmpty() ? QString() : views + tr(" views"))
-                     + (views.isEmpty() || date.isEmpty() ? QString() : QStringLiteral(" - ")) + date);
+    row->setInfoLine(viewsAndDate(views, tr(" views"), date));
     // Last, so the downloaded mark of the format the panel opens on compares the row's own link.
     row->applyParsedReply(response);
     qInfo() << "[SearchPage] a single link's row with its formats open";

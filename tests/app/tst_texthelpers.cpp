@@ -63,6 +63,24 @@ private slots:
         QCOMPARE(formatDuration(seconds), text);
     }
 
+    void viewsLine_data()
+    {
+        QTest::addColumn<QString>("views");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("both") << "1200" << "2026-05-01" << "1200 views - 2026-05-01";
+        QTest::newRow("no count") << "" << "2026-05-01" << "2026-05-01";
+        QTest::newRow("no date") << "1200" << "" << "1200 views";
+        QTest::newRow("neither") << "" << "" << "";
+    }
+    void viewsLine()
+    {
+        QFETCH(QString, views);
+        QFETCH(QString, date);
+        QFETCH(QString, line);
+        QCOMPARE(viewsAndDate(views, QStringLiteral(" views"), date), line);
+    }
+
     void sqlQuotesAndDigest()
     {
         QCOMPARE(escapeSqlQuotes(QStringLiteral("it's ''x'")), QStringLiteral("it''s ''''x''"));

@@ -2,6 +2,7 @@
 // its states, the rows a parse reply gives, the requests a download sends, the folder change and the disk check.
 
 #include "pasteharness.h"
+#include "programstyle.h"
 #include "settingsfixture.h"
 
 #include "app/sizetext.h"
@@ -296,6 +297,45 @@ private slots:
         QTEST(rowTexts(*panel), "rows");
         QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Demo clip"));
         QCOMPARE(panel->findChild<QLabel *>("searchViewsLabel")->text(), QStringLiteral("1.2M views"));
+    }
+
+    void theInfoLineLeavesOutWhatIsUnknown_data()
+    {
+        QTest::addColumn<QString>("views");
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("both") << "1.2M" << "2026-05-01" << "1.2M views - 2026-05-01";
+        QTest::newRow("no count") << "" << "2026-05-01" << "2026-05-01";
+        QTest::newRow("neither") << "" << "" << "";
+    }
+
+    void theInfoLineLeavesOutWhatIsUnknown()
+    {
+        QFETCH(QString, views);
+        QFETCH(QString, published);
+        QJsonObject reply = data({ audio("m4a", "3.20 MB", "128k", "https://cdn.example/a1") });
+        QJsonObject info = reply.value("info").toObject();
+        info.insert("view_count", views);
+        info.insert("publishedAt", published);
+        reply.insert("info", info);
+        auto panel = filledPanel(reply);
+        QTEST(panel->findChild<QLabel *>("searchViewsLabel")->text(), "line");
+    }
+
+    // Under the program's style sheet every push button is filled; the panel's text-only "Change" must still show
+    // its word, not a blank blue block.
+    void theChangeButtonShowsItsWordUnderTheProgramStyle()
+    {
+        QVERIFY(ProgramStyle::apply());
+        auto panel = filledPanel(data({ audio("m4a", "3.20 MB", "128k", "https://cdn.example/a1") }));
+        panel->show();
+        QApplication::processEvents();
+        auto *change = panel->findChild<QPushButton *>("searchItemChangeBtn");
+        const QImage picture = panel->grab(QRect(change->mapTo(panel.get(), QPoint()), change->size())).toImage();
+        savePicture(panel.get(), "program-style");
+        ProgramStyle::clear();
+        const double share = ProgramStyle::accentShare(picture);
+        QVERIFY2(share > 0 && share < 0.5, qPrintable(QString::number(share)));
     }
 
     void emptyRepliesFail_data()

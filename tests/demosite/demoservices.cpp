@@ -134,7 +134,8 @@ bool DemoServices::route(QString *error)
     document.insert("fix_dialog_progress",
                     notice(m_options.notice, "Demo downloads are slow",
                            "The demo site answers slowly today. Thanks for your patience."));
-    document.insert("fix_dialog_completed", notice(true, "Demo downloads are back", "All fixed. {Contact us}"));
+    // The completed notice is read the other way round: it is shown while its "open" is false.
+    document.insert("fix_dialog_completed", notice(false, "Demo downloads are back", "All fixed. {Contact us}"));
     m_urlDocument = QJsonDocument(document).toJson(QJsonDocument::Compact);
 
     const QByteArray configuration = "{\"code\":{\"error\":\"00000\"},\"data\":\"" + encrypted(m_urlDocument) + "\"}";

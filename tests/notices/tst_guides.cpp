@@ -5,6 +5,7 @@
 #include "managerharness.h"
 #include "../shell/inertwebview.h"
 #include "modalanswer.h"
+#include "programstyle.h"
 
 #include "app/appinfo.h"
 #include "app/hivetranslatormanage.h"
@@ -127,6 +128,30 @@ private slots:
         QTest::mouseClick(child<StdLabel>(&guide, "stillHaveQuestionLabel"), Qt::LeftButton);
         QCOMPARE(visibleAtSignal, QList<bool> { true });
         QVERIFY(!guide.isVisible());
+    }
+
+    // Under the program's style sheet every push button is filled blue; the crosses must keep their picture.
+    void closeCrossesKeepTheirPictureUnderTheProgramStyle_data()
+    {
+        QTest::addColumn<bool>("guide");
+        QTest::newRow("how-to guide") << true;
+        QTest::newRow("service notice") << false;
+    }
+
+    void closeCrossesKeepTheirPictureUnderTheProgramStyle()
+    {
+        QFETCH(bool, guide);
+        QVERIFY(ProgramStyle::apply());
+        std::unique_ptr<QDialog> dialog;
+        if (guide)
+            dialog = std::make_unique<HowToDownload10>(nullptr);
+        else
+            dialog = std::make_unique<repair_dialog>(nullptr);
+        dialog->show();
+        auto *cross = child<QPushButton>(dialog.get(), guide ? "closeBtn" : "close_btn");
+        const double share = ProgramStyle::accentShare(cross->grab().toImage());
+        ProgramStyle::clear();
+        QVERIFY2(share < 0.5, qPrintable(QString::number(share)));
     }
 
     void homeOpensAGuideFreedWhenClosed()
