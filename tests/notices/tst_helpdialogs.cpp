@@ -12,7 +12,9 @@
 #include "data/config.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/closetipdialog.h"
+#include "dialogs/diskfulldialog.h"
 #include "dialogs/reportanissue.h"
+#include "dialogs/vimeopwddialog.h"
 #include "remote/appurl.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/stdlabel.h"
@@ -27,6 +29,8 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +52,19 @@ public:
 public slots:
     void open(const QUrl &url) { links << url; }
 };
+
+std::unique_ptr<BaseDialog> makeDialog(const QString &kind)
+{
+    if (kind == QLatin1String("reminder"))
+        return std::make_unique<CloseTipDialog>(nullptr);
+    if (kind == QLatin1String("disk"))
+        return std::make_unique<DiskFullDialog>(nullptr);
+    if (kind == QLatin1String("report"))
+        return std::make_unique<ReportAnIssue>(nullptr);
+    if (kind == QLatin1String("about"))
+        return std::make_unique<AboutDialog>(nullptr);
+    return std::make_unique<VimeoPwdDialog>(nullptr);
+}
 
 } // namespace
 
@@ -295,6 +312,36 @@ private slots:
         QCOMPARE(m_links.links.size(), 1);
         QCOMPARE(m_links.links.first().toString(), AppUrl::instance()->pageServer() + AppUrl::instance()->productPage());
         QVERIFY(!about.isVisible());
+    }
+
+    // The crosses and spinners sit over the rows of their forms, outside the layouts: a row drawn over one would
+    // take its clicks or hide it.
+    void cornerPiecesLieOnTop_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("exit reminder cross") << "reminder" << "closeBtn";
+        QTest::newRow("disk space cross") << "disk" << "closeBtn";
+        QTest::newRow("report cross") << "report" << "closeBtn";
+        QTest::newRow("report spinner") << "report" << "spinner";
+        QTest::newRow("about cross") << "about" << "closeBtn";
+        QTest::newRow("password cross") << "password" << "closeBtn";
+        QTest::newRow("password spinner") << "password" << "spinner";
+    }
+
+    void cornerPiecesLieOnTop()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, piece);
+        const std::unique_ptr<BaseDialog> dialog = makeDialog(kind);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        // The reminder and the disk warning move their crosses once more after a moment.
+        QTest::qWait(150);
+        auto *widget = dialog->findChild<QWidget *>(piece);
+        widget->show();
+        const QPoint centre = dialog->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+        QCOMPARE(dialog->childAt(centre), widget);
     }
 
 private:
