@@ -13,6 +13,8 @@
 #include "dialogs/aboutdialog.h"
 #include "dialogs/closetipdialog.h"
 #include "dialogs/diskfulldialog.h"
+#include "dialogs/howtodownload10.h"
+#include "dialogs/messagedialog.h"
 #include "dialogs/reportanissue.h"
 #include "dialogs/vimeopwddialog.h"
 #include "remote/appurl.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,8 +56,12 @@ public slots:
     void open(const QUrl &url) { links << url; }
 };
 
-std::unique_ptr<BaseDialog> makeDialog(const QString &kind)
+std::unique_ptr<QDialog> makeDialog(const QString &kind)
 {
+    if (kind == QLatin1String("message"))
+        return std::make_unique<MessageDialog>(QStringLiteral("Download failed. Try again?"), nullptr, 0);
+    if (kind == QLatin1String("guide"))
+        return std::make_unique<HowToDownload10>(nullptr);
     if (kind == QLatin1String("reminder"))
         return std::make_unique<CloseTipDialog>(nullptr);
     if (kind == QLatin1String("disk"))
@@ -333,7 +340,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, piece);
-        const std::unique_ptr<BaseDialog> dialog = makeDialog(kind);
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         // The reminder and the disk warning move their crosses once more after a moment.
@@ -342,6 +349,34 @@ private slots:
         widget->show();
         const QPoint centre = dialog->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
         QCOMPARE(dialog->childAt(centre), widget);
+    }
+
+    // Under the program's rule every button is filled blue and padded: a cross has to undo both, or it shows as a
+    // blue block without its picture.
+    void crossesKeepTheirPictureUnderTheProgramSheet_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "reminder", "disk", "report", "about", "password", "message", "guide" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void crossesKeepTheirPictureUnderTheProgramSheet()
+    {
+        QFETCH(QString, kind);
+        QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QImage cross = dialog->findChild<QWidget *>(QStringLiteral("closeBtn"))->grab().toImage();
+        qApp->setStyleSheet(QString());
+        int filled = 0;
+        for (int y = 0; y < cross.height(); ++y) {
+            for (int x = 0; x < cross.width(); ++x)
+                filled += cross.pixelColor(x, y) == QColor(28, 141, 252) ? 1 : 0;
+        }
+        QCOMPARE(filled, 0);
     }
 
 private:
