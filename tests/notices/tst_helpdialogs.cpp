@@ -323,10 +323,10 @@ private slots:
 
     // The crosses and spinners sit over the rows of their forms, outside the layouts: a row drawn over one would
     // take its clicks or hide it.
-    void cornerPiecesLieOnTop_data()
+    void cornerWidgetsLieOnTop_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QString>("name");
         QTest::newRow("exit reminder cross") << "reminder" << "closeBtn";
         QTest::newRow("disk space cross") << "disk" << "closeBtn";
         QTest::newRow("report cross") << "report" << "closeBtn";
@@ -336,16 +336,16 @@ private slots:
         QTest::newRow("password spinner") << "password" << "spinner";
     }
 
-    void cornerPiecesLieOnTop()
+    void cornerWidgetsLieOnTop()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, piece);
+        QFETCH(QString, name);
         const std::unique_ptr<QDialog> dialog = makeDialog(kind);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         // The reminder and the disk warning move their crosses once more after a moment.
         QTest::qWait(150);
-        auto *widget = dialog->findChild<QWidget *>(piece);
+        auto *widget = dialog->findChild<QWidget *>(name);
         widget->show();
         const QPoint centre = dialog->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
         QCOMPARE(dialog->childAt(centre), widget);
