@@ -2,9 +2,9 @@
 
 #include "widgets/basedialog.h"
 
-class QLabel;
-class QPushButton;
-class StdLabel;
+namespace Ui {
+class AboutDialog;
+}
 
 // Name, version and date of the installed build, a way to ask for an update check (run by the opener once this
 // has closed) and a line leading to the product page.
@@ -31,18 +31,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildForm();
     void retranslate();
     QString learnMoreText() const;
 
+    Ui::AboutDialog *m_ui;
     bool m_checkUpdateRequested = false;
-    QPushButton *m_closeBtn = nullptr;
-    QLabel *m_logo = nullptr;
-    QLabel *m_name = nullptr;
-    QLabel *m_versionCaption = nullptr;
-    QLabel *m_version = nullptr;
-    QLabel *m_dateCaption = nullptr;
-    QLabel *m_date = nullptr;
-    QPushButton *m_checkUpdateBtn = nullptr;
-    StdLabel *m_learnMoreLabel = nullptr;
 };

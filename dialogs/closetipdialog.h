@@ -3,8 +3,10 @@
 #include "widgets/basedialog.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QPushButton;
+
+namespace Ui {
+class CloseTipDialog;
+}
 
 // The exit reminder: whether closing the main window goes to the tray or ends the program. "OK" stores what
 // changed (and "Don't show this again") and accepts; the cross rejects and stores nothing.
@@ -26,15 +28,8 @@ public slots:
     void onTrayToggled(bool bFlag);
 
 private:
-    void buildForm();
-    QWidget *choiceRow(const QString &name, QCheckBox *box);
-
+    Ui::CloseTipDialog *m_ui;
     bool m_trayChosen = false;
     bool m_neverShow = false;
     QButtonGroup *m_choices = nullptr;
-    QPushButton *m_closeBtn = nullptr;
-    QCheckBox *m_trayCheckBtn = nullptr;
-    QCheckBox *m_exitCheckBtn = nullptr;
-    QCheckBox *m_neverShowThisBtn = nullptr;
-    QPushButton *m_okBtn = nullptr;
 };

@@ -2,8 +2,9 @@
 
 #include "widgets/basedialog.h"
 
-class QCheckBox;
-class QPushButton;
+namespace Ui {
+class DiskFullDialog;
+}
 
 // The warning before a download onto a nearly full volume: "OK" means "take me to the settings instead", "No" and
 // the cross let the download go ahead. "Don't show this again" is stored the moment it is toggled.
@@ -27,10 +28,5 @@ public slots:
     void onCloseClicked();
 
 private:
-    void buildForm();
-
-    QPushButton *m_closeBtn = nullptr;
-    QCheckBox *m_neverShowThisBtn = nullptr;
-    QPushButton *m_okBtn = nullptr;
-    QPushButton *m_noBtn = nullptr;
+    Ui::DiskFullDialog *m_ui;
 };

@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
-class QLabel;
-class StdLabel;
+namespace Ui {
+class HowToDownload10;
+}
 
 // The guide to searching and downloading in three illustrated columns, laid over the main window's content with a
 // dimming layer; its help link asks the owner to open the help centre.
@@ -33,9 +34,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildForm();
-    void updateTexts();
+    // The first two steps read differently in some editions.
+    void applyEditionTexts();
 
-    QLabel *m_steps[3] = {};
-    StdLabel *m_helpLink = nullptr;
+    Ui::HowToDownload10 *m_ui;
 };

@@ -7,6 +7,10 @@
 
 class QLabel;
 
+namespace Ui {
+class HowToDownloadForSites10;
+}
+
 // How to download from a site in the built-in browser, in three illustrated steps over the dimmed main window.
 // It closes by shrinking into the browser's help button. Update prompts are held back for as long as it is up.
 class HowToDownloadForSites10 final : public QDialog
@@ -35,12 +39,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void buildForm();
     void startCloseAnimation();
     void finish();
 
-    QWidget *m_panel = nullptr;
-    QLabel *m_steps[3] = {};
+    Ui::HowToDownloadForSites10 *m_ui;
     QLabel *m_closingPicture = nullptr;
     QTimer m_closeTimer;
     QPoint m_anchor;

@@ -5,8 +5,10 @@
 #include <QUrl>
 
 class QPushButton;
-class QStackedWidget;
-class StdLabel;
+
+namespace Ui {
+class MessageDialog;
+}
 
 // The general message card: a centred message and either "Cancel" / "Try again" (page 0) or one "OK" (page 1).
 // Escape, Return and Enter are swallowed by the base, so only the buttons answer.
@@ -27,18 +29,12 @@ public:
 
     void setPageAndText(int page, const QString &text);
     void setCancelText(const QString &text);
-    QPushButton *acceptButton() const { return m_tryBtn; }
+    QPushButton *acceptButton() const;
     void setLink(const QUrl &link);
 
 private:
-    void buildForm();
     void openLink();
 
-    StdLabel *m_msgLabel = nullptr;
-    QStackedWidget *m_stackedWidget = nullptr;
-    QPushButton *m_closeBtn = nullptr;
-    QPushButton *m_cancelBtn = nullptr;
-    QPushButton *m_tryBtn = nullptr;
-    QPushButton *m_okBtn = nullptr;
+    Ui::MessageDialog *m_ui;
     QUrl m_link;
 };

@@ -6,27 +6,20 @@
 #include "app/staticconstants.h"
 #include "remote/appurl.h"
 #include "remote/user.h"
+#include "ui_reportanissue.h"
 #include "widgets/autoclosemessagebox.h"
-#include "widgets/stdloading.h"
 
 #include <QDebug>
 #include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QUrlQuery>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -52,35 +45,18 @@ bool locationKnown()
     return !userCountry().isEmpty() && !userCity().isEmpty();
 }
 
-QLabel *newLabel(const QString &name, const QString &style, int minimumHeight, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setStyleSheet(style);
-    label->setMinimumHeight(minimumHeight);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QWidget *gap(const QString &name, QWidget *parent)
-{
-    auto *widget = new QWidget(parent);
-    widget->setObjectName(name);
-    widget->setMaximumHeight(5);
-    return widget;
-}
-
 // Plain http is only for the loopback stand-in of the backend.
 bool isAllowedEndpoint(const QUrl &url)
 {
     return url.scheme() == QLatin1String("https")
-           || (url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1"));
+        || (url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1"));
 }
 
 } // namespace
 
 ReportAnIssue::ReportAnIssue(QWidget *parent)
     : BaseDialog(parent, true)
+    , m_ui(new Ui::ReportAnIssue)
     , m_network(new QNetworkAccessManager(this))
 {
     m_network->setTransferTimeout(kTransferTimeoutMs);
@@ -88,161 +64,54 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
     setCaptionVisible(false);
     setDraggable(true);
     setCaptionHeight(60);
-    buildForm();
+    m_ui->setupUi(contentFrame());
+    m_ui->widget->setAttribute(Qt::WA_StyledBackground);
+    // The cross and the spinner lie over the form's column, outside its layout.
+    m_ui->closeBtn->raise();
+    m_ui->spinner->raise();
     adjustToContent();
     setBorderRadius(16);
-    retranslate();
     refreshInfo();
-    m_errorLabel->clear();
-    m_spinner->hide();
-    m_spinner->start();
-    m_emailLineEdit->setText(User::instance()->email());
+    m_ui->reportAnIssure_errorLabel->clear();
+    m_ui->spinner->hide();
+    m_ui->spinner->start();
+    m_ui->emailLineEdit->setText(User::instance()->email());
     setSubmitLook(false);
-    connect(m_closeBtn, &QPushButton::clicked, this, &ReportAnIssue::onCloseBtnClicked);
-    connect(m_cancelBtn, &QPushButton::clicked, this, &ReportAnIssue::onCloseBtnClicked);
-    connect(m_submitBtn, &QPushButton::clicked, this, &ReportAnIssue::onSubmitBtnClicked);
-    connect(m_emailLineEdit, &QLineEdit::textChanged, this, &ReportAnIssue::onSearchEditChanged);
-    connect(m_questionTextEdit, &QPlainTextEdit::textChanged, this, &ReportAnIssue::limitDescription);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &ReportAnIssue::onCloseBtnClicked);
+    connect(m_ui->cancelBtn, &QPushButton::clicked, this, &ReportAnIssue::onCloseBtnClicked);
+    connect(m_ui->submitBtn, &QPushButton::clicked, this, &ReportAnIssue::onSubmitBtnClicked);
+    connect(m_ui->emailLineEdit, &QLineEdit::textChanged, this, &ReportAnIssue::onSearchEditChanged);
+    connect(m_ui->questionTextEdit, &QPlainTextEdit::textChanged, this, &ReportAnIssue::limitDescription);
     connect(m_network, &QNetworkAccessManager::finished, this, &ReportAnIssue::onNetworkFinished);
-    if (m_emailLineEdit->text().isEmpty())
-        m_submitBtn->setEnabled(false);
+    if (m_ui->emailLineEdit->text().isEmpty())
+        m_ui->submitBtn->setEnabled(false);
     else
         setSubmitLook(true);
 }
 
-ReportAnIssue::~ReportAnIssue() = default;
-
-void ReportAnIssue::buildForm()
+ReportAnIssue::~ReportAnIssue()
 {
-    QFrame *frame = contentFrame();
-    frame->resize(500, 492);
-    frame->setMaximumWidth(500);
-    frame->setStyleSheet(QStringLiteral("QFrame#baseMainFrame { background: #FAFAFA; border-radius: 16px; }"));
-    auto *frameLayout = new QHBoxLayout(frame);
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(24, frameLayout->contentsMargins().top(), 24,
-                                    frameLayout->contentsMargins().bottom());
-    auto *column = new QWidget(frame);
-    column->setObjectName(QStringLiteral("downloading_nofiles"));
-    frameLayout->addWidget(column);
-    auto *layout = new QVBoxLayout(column);
-    layout->setSpacing(2);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto *header = new QWidget(column);
-    header->setObjectName(QStringLiteral("widget"));
-    header->setMinimumHeight(50);
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("QWidget#widget { border-bottom: 1px solid #EDEDED; }"));
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->addStretch();
-    auto *icon = new QLabel(header);
-    icon->setObjectName(QStringLiteral("label_2"));
-    icon->setMaximumSize(16, 16);
-    icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(QStringLiteral(":/image/msg_info_icon@2x.png")));
-    headerLayout->addWidget(icon);
-    m_title = new QLabel(header);
-    m_title->setObjectName(QStringLiteral("not_files_yet_label"));
-    m_title->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 460; color: #000000;"));
-    m_title->setAlignment(Qt::AlignCenter);
-    headerLayout->addWidget(m_title);
-    headerLayout->addStretch();
-    layout->addWidget(header);
-
-    m_intro = newLabel(QStringLiteral("label_4"), QStringLiteral("font-size: 14px; color: #000000;"), 34, column);
-    m_sentTo = newLabel(QStringLiteral("label_6"), QStringLiteral("font-size: 12px; color: #585858;"), 30, column);
-    m_info = newLabel(QStringLiteral("label"),
-                      QStringLiteral("font-size: 12px; color: #9C9C9C; background: #F0F0F0; border: 1px solid "
-                                     "#C5C5C5; padding: 10px 8px;"),
-                      0, column);
-    // The link comes from a site: never rich text.
-    m_info->setTextFormat(Qt::PlainText);
-    m_info->setWordWrap(true);
-    m_describe = newLabel(QStringLiteral("label_7"), QStringLiteral("font-size: 12px; color: #585858;"), 30, column);
-    m_questionTextEdit = new QPlainTextEdit(column);
-    m_questionTextEdit->setObjectName(QStringLiteral("questionTextEdit"));
-    m_questionTextEdit->setFixedHeight(72);
-    m_leaveEmail = newLabel(QStringLiteral("label_8"), QStringLiteral("font-size: 12px; color: #585858;"), 30, column);
-    m_emailLineEdit = new QLineEdit(column);
-    m_emailLineEdit->setObjectName(QStringLiteral("emailLineEdit"));
-    const QString fieldLook = QStringLiteral("font-size: 12px; color: #585858; background: #FFFFFF; border: 1px "
-                                             "solid #C5C5C5;");
-    m_questionTextEdit->setStyleSheet(fieldLook);
-    m_emailLineEdit->setStyleSheet(fieldLook + QStringLiteral(" min-height: 28px; padding: 0 6px;"));
-    m_errorLabel = newLabel(QStringLiteral("reportAnIssure_errorLabel"),
-                            QStringLiteral("font-size: 12px; color: #FF0000;"), 20, column);
-
-    auto *buttons = new QWidget(column);
-    buttons->setObjectName(QStringLiteral("widget_4"));
-    auto *buttonLayout = new QHBoxLayout(buttons);
-    buttonLayout->setSpacing(32);
-    buttonLayout->setContentsMargins(0, buttonLayout->contentsMargins().top(), 0,
-                                     buttonLayout->contentsMargins().bottom());
-    m_cancelBtn = new QPushButton(buttons);
-    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    m_cancelBtn->setMinimumSize(120, 40);
-    m_cancelBtn->setStyleSheet(QStringLiteral("font-size: 14px; color: #9C9C9C; border: 1px solid #C5C5C5; "
-                                              "border-radius: 8px; background: #FFFFFF;"));
-    m_submitBtn = new QPushButton(buttons);
-    m_submitBtn->setObjectName(QStringLiteral("submitBtn"));
-    m_submitBtn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_submitBtn->setMinimumHeight(40);
-    for (QPushButton *button : { m_cancelBtn, m_submitBtn }) {
-        button->setCursor(Qt::PointingHandCursor);
-        buttonLayout->addWidget(button);
-    }
-
-    for (QWidget *widget : { static_cast<QWidget *>(m_intro), static_cast<QWidget *>(m_sentTo),
-                             static_cast<QWidget *>(m_info), gap(QStringLiteral("try_search_or_home"), column),
-                             static_cast<QWidget *>(m_describe), static_cast<QWidget *>(m_questionTextEdit),
-                             gap(QStringLiteral("try_search_or_home_2"), column),
-                             static_cast<QWidget *>(m_leaveEmail), static_cast<QWidget *>(m_emailLineEdit),
-                             static_cast<QWidget *>(m_errorLabel), buttons })
-        layout->addWidget(widget);
-    layout->addStretch();
-
-    m_closeBtn = new QPushButton(frame);
-    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
-    m_closeBtn->setGeometry(467, 21, 12, 12);
-    m_closeBtn->setCursor(Qt::PointingHandCursor);
-    m_closeBtn->setStyleSheet(QStringLiteral("border: 0;\nimage: url(:/image/x.png);"));
-    m_spinner = new StdLoading(frame);
-    m_spinner->setObjectName(QStringLiteral("spinner"));
-    m_spinner->setGeometry(219, 220, 60, 60);
-}
-
-void ReportAnIssue::retranslate()
-{
-    m_title->setText(tr("Report an issue"));
-    m_intro->setText(tr("If the download fails, please report the issue to us. "));
-    m_sentTo->setText(tr("The report will be sent to the support team"));
-    m_describe->setText(tr("Describe the issue in detail (max. 1,000 characters)"));
-    m_questionTextEdit->setPlaceholderText(tr("Write down your question (Not required)"));
-    m_leaveEmail->setText(tr("Please leave your contact email address"));
-    m_emailLineEdit->setPlaceholderText(tr("Enter your Email (Required)"));
-    m_cancelBtn->setText(tr("Cancel"));
-    m_submitBtn->setText(tr("Submit"));
+    delete m_ui;
 }
 
 void ReportAnIssue::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        retranslate();
+        m_ui->retranslateUi(contentFrame());
     QWidget::changeEvent(event);
 }
 
 void ReportAnIssue::setSubmitLook(bool enabled)
 {
     if (enabled)
-        m_submitBtn->setStyleSheet(QStringLiteral("font-size: 14px;  color: %2; background: %1; border-radius: 8px; ")
-                                       .arg(QStringLiteral("rgba(28, 141, 252, 1)"),
-                                            AppColor::instance()->appButtonText()));
+        m_ui->submitBtn->setStyleSheet(
+            QStringLiteral("font-size: 14px;  color: %2; background: %1; border-radius: 8px; ")
+                .arg(QStringLiteral("rgba(28, 141, 252, 1)"), AppColor::instance()->appButtonText()));
     else
-        m_submitBtn->setStyleSheet(QStringLiteral("font-size: 14px;  color: %1; border-radius: 8px;border: 1px solid "
-                                                  "#C5C5C5; ")
-                                       .arg(QStringLiteral("#9C9C9C")));
+        m_ui->submitBtn->setStyleSheet(
+            QStringLiteral("font-size: 14px;  color: %1; border-radius: 8px;border: 1px solid "
+                           "#C5C5C5; ")
+                .arg(QStringLiteral("#9C9C9C")));
 }
 
 void ReportAnIssue::setErrorInfo(int code, const QString &url)
@@ -266,7 +135,7 @@ void ReportAnIssue::setQuality(int quality)
 
 void ReportAnIssue::refreshInfo()
 {
-    m_info->setText(reportInfo());
+    m_ui->label->setText(reportInfo());
 }
 
 QString ReportAnIssue::reportInfo() const
@@ -295,11 +164,10 @@ QByteArray ReportAnIssue::buildReportBody(int code, const QString &url, const QS
 {
     const QJsonObject system { { QStringLiteral("ErrorCode"), code },
                                { QStringLiteral("Os Version"), QSysInfo::prettyProductName() },
-                               { QStringLiteral("Product"), QStringLiteral("%1 %2 %3_%4")
-                                                                .arg(AppInfo::instance()->appName(),
-                                                                     AppUrl::instance()->argPlatformNameWin(),
-                                                                     AppInfo::instance()->version(),
-                                                                     AppInfo::instance()->engineVersion()) },
+                               { QStringLiteral("Product"),
+                                 QStringLiteral("%1 %2 %3_%4")
+                                     .arg(AppInfo::instance()->appName(), AppUrl::instance()->argPlatformNameWin(),
+                                          AppInfo::instance()->version(), AppInfo::instance()->engineVersion()) },
                                { QStringLiteral("Url"), url } };
     const QString systemInfo = QString::fromUtf8(QJsonDocument(system).toJson(QJsonDocument::Indented)).simplified();
     QList<QPair<QString, QString>> fields { { QStringLiteral("system_info"), systemInfo },
@@ -318,11 +186,11 @@ QByteArray ReportAnIssue::buildReportBody(int code, const QString &url, const QS
 
 void ReportAnIssue::limitDescription()
 {
-    const QString text = m_questionTextEdit->toPlainText();
+    const QString text = m_ui->questionTextEdit->toPlainText();
     if (text.size() <= kMaxDescription)
         return;
-    m_questionTextEdit->setPlainText(text.left(kMaxDescription));
-    m_questionTextEdit->moveCursor(QTextCursor::End);
+    m_ui->questionTextEdit->setPlainText(text.left(kMaxDescription));
+    m_ui->questionTextEdit->moveCursor(QTextCursor::End);
 }
 
 void ReportAnIssue::onCloseBtnClicked()
@@ -332,30 +200,30 @@ void ReportAnIssue::onCloseBtnClicked()
 
 void ReportAnIssue::onSearchEditChanged(const QString &text)
 {
-    if (!m_submitBtn->isEnabled()) {
-        m_submitBtn->setEnabled(true);
+    if (!m_ui->submitBtn->isEnabled()) {
+        m_ui->submitBtn->setEnabled(true);
         setSubmitLook(true);
     }
     if (text.isEmpty()) {
         setSubmitLook(false);
-        m_submitBtn->setEnabled(false);
+        m_ui->submitBtn->setEnabled(false);
     }
 }
 
 void ReportAnIssue::onSubmitBtnClicked()
 {
-    m_errorLabel->clear();
-    const QString email = m_emailLineEdit->text();
+    m_ui->reportAnIssure_errorLabel->clear();
+    const QString email = m_ui->emailLineEdit->text();
     if (email.isEmpty()) {
-        m_errorLabel->setText(tr("Email can't be empty."));
+        m_ui->reportAnIssure_errorLabel->setText(tr("Email can't be empty."));
         return;
     }
     if (!isValidEmail(email)) {
-        m_errorLabel->setText(tr("Please enter a valid email address."));
+        m_ui->reportAnIssure_errorLabel->setText(tr("Please enter a valid email address."));
         return;
     }
-    m_submitBtn->setEnabled(false);
-    m_spinner->show();
+    m_ui->submitBtn->setEnabled(false);
+    m_ui->spinner->show();
     sendReport();
 }
 
@@ -365,21 +233,22 @@ void ReportAnIssue::sendReport()
     const QUrl url(endpoint, QUrl::TolerantMode);
     if (!url.isValid() || !isValidUrl(endpoint) || !isAllowedEndpoint(url)) {
         qWarning() << "[ReportAnIssue] no usable feedback endpoint";
-        m_errorLabel->setText(tr("Network error. Please try again."));
+        m_ui->reportAnIssure_errorLabel->setText(tr("Network error. Please try again."));
         endRequest();
         return;
     }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    m_network->post(request, buildReportBody(m_code, m_url, m_questionTextEdit->toPlainText(),
-                                             m_emailLineEdit->text(), m_format, m_quality));
+    m_network->post(request,
+                    buildReportBody(m_code, m_url, m_ui->questionTextEdit->toPlainText(), m_ui->emailLineEdit->text(),
+                                    m_format, m_quality));
 }
 
 void ReportAnIssue::onNetworkFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        m_errorLabel->setText(tr("Network error. Please try again."));
+        m_ui->reportAnIssure_errorLabel->setText(tr("Network error. Please try again."));
         endRequest();
         return;
     }
@@ -390,7 +259,7 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply *reply)
     if (document.isObject()) {
         const QJsonObject code = document.object().value(QStringLiteral("code")).toObject();
         if (code.value(QStringLiteral("error")).toString() == QLatin1String(kSuccess)) {
-            m_spinner->hide();
+            m_ui->spinner->hide();
             QPointer<ReportAnIssue> self(this);
             AutoCloseMessageBox::showMessage(tr("Success"), geometry(), this, 0, 0, false, true);
             if (!self)
@@ -404,6 +273,6 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply *reply)
 
 void ReportAnIssue::endRequest()
 {
-    m_spinner->hide();
-    m_submitBtn->setEnabled(true);
+    m_ui->spinner->hide();
+    m_ui->submitBtn->setEnabled(true);
 }

@@ -2,13 +2,12 @@
 
 #include "widgets/basedialog.h"
 
-class QLabel;
-class QLineEdit;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QPlainTextEdit;
-class QPushButton;
-class StdLoading;
+
+namespace Ui {
+class ReportAnIssue;
+}
 
 // The problem report for a failed download: the facts of the failure and the system in a read-only block, an
 // optional description and a contact address, posted to the backend's feedback endpoint.
@@ -42,30 +41,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildForm();
-    void retranslate();
     void setSubmitLook(bool enabled);
     void refreshInfo();
     void limitDescription();
     void endRequest();
 
+    Ui::ReportAnIssue *m_ui;
     QNetworkAccessManager *m_network = nullptr;
     QString m_url;
     QString m_format;
     int m_code = 0;
     int m_quality = 0;
-
-    QLabel *m_title = nullptr;
-    QLabel *m_intro = nullptr;
-    QLabel *m_sentTo = nullptr;
-    QLabel *m_info = nullptr;
-    QLabel *m_describe = nullptr;
-    QPlainTextEdit *m_questionTextEdit = nullptr;
-    QLabel *m_leaveEmail = nullptr;
-    QLineEdit *m_emailLineEdit = nullptr;
-    QLabel *m_errorLabel = nullptr;
-    QPushButton *m_cancelBtn = nullptr;
-    QPushButton *m_submitBtn = nullptr;
-    QPushButton *m_closeBtn = nullptr;
-    StdLoading *m_spinner = nullptr;
 };

@@ -2,10 +2,9 @@
 
 #include "widgets/basedialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class StdLoading;
+namespace Ui {
+class VimeoPwdDialog;
+}
 
 // Asks for the password of a private video. A non-blank entry is kept (without its end blanks) and accepts the
 // dialog; the opener reads it through password() and asks for the access token itself.
@@ -15,6 +14,7 @@ class VimeoPwdDialog final : public BaseDialog
 
 public:
     explicit VimeoPwdDialog(QWidget *parent = nullptr);
+    ~VimeoPwdDialog() override;
 
     QString password() const { return m_password; }
 
@@ -24,13 +24,8 @@ public slots:
     void onLineEditChanged(const QString &text);
 
 private:
-    void buildForm();
     void setBusy(bool busy);
 
+    Ui::VimeoPwdDialog *m_ui;
     QString m_password;
-    QPushButton *m_closeBtn = nullptr;
-    QLineEdit *m_lineEdit = nullptr;
-    QLabel *m_msgLabel = nullptr;
-    QPushButton *m_okBtn = nullptr;
-    StdLoading *m_spinner = nullptr;
 };

@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -51,6 +52,17 @@ void saveGrab(QWidget *widget, const QString &name)
     QDir().mkpath(folder);
     QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name));
 }
+
+// Marks every text with the context it was looked up in, so a test sees which texts were taken again.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("%1|%2").arg(QLatin1String(context), QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class LinkCatcher final : public QObject
 {
@@ -152,6 +164,21 @@ private slots:
         const double share = ProgramStyle::accentShare(cross->grab().toImage());
         ProgramStyle::clear();
         QVERIFY2(share < 0.5, qPrintable(QString::number(share)));
+    }
+
+    void howToGuideTakesEveryTextAgainOnALanguageSwitch()
+    {
+        HowToDownload10 guide(nullptr);
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(&guide, QEvent::LanguageChange);
+        QCoreApplication::removeTranslator(&translator);
+        const QString marked = QStringLiteral("HowToDownload10|");
+        QVERIFY(guide.windowTitle().startsWith(marked));
+        for (const char *name :
+             { "label", "howtodl_label1", "howtodl_label2", "howtodl_label3", "stillHaveQuestionLabel" })
+            QVERIFY2(child<QLabel>(&guide, name)->text().startsWith(marked), name);
+        QVERIFY(child<QPushButton>(&guide, "howtodownload_gotitBtn")->text().startsWith(marked));
     }
 
     void homeOpensAGuideFreedWhenClosed()

@@ -12,7 +12,11 @@
 #include "data/config.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/closetipdialog.h"
+#include "dialogs/diskfulldialog.h"
+#include "dialogs/howtodownload10.h"
+#include "dialogs/messagedialog.h"
 #include "dialogs/reportanissue.h"
+#include "dialogs/vimeopwddialog.h"
 #include "remote/appurl.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/stdlabel.h"
@@ -21,12 +25,15 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +55,23 @@ public:
 public slots:
     void open(const QUrl &url) { links << url; }
 };
+
+std::unique_ptr<QDialog> makeDialog(const QString &kind)
+{
+    if (kind == QLatin1String("message"))
+        return std::make_unique<MessageDialog>(QStringLiteral("Download failed. Try again?"), nullptr, 0);
+    if (kind == QLatin1String("guide"))
+        return std::make_unique<HowToDownload10>(nullptr);
+    if (kind == QLatin1String("reminder"))
+        return std::make_unique<CloseTipDialog>(nullptr);
+    if (kind == QLatin1String("disk"))
+        return std::make_unique<DiskFullDialog>(nullptr);
+    if (kind == QLatin1String("report"))
+        return std::make_unique<ReportAnIssue>(nullptr);
+    if (kind == QLatin1String("about"))
+        return std::make_unique<AboutDialog>(nullptr);
+    return std::make_unique<VimeoPwdDialog>(nullptr);
+}
 
 } // namespace
 
@@ -295,6 +319,64 @@ private slots:
         QCOMPARE(m_links.links.size(), 1);
         QCOMPARE(m_links.links.first().toString(), AppUrl::instance()->pageServer() + AppUrl::instance()->productPage());
         QVERIFY(!about.isVisible());
+    }
+
+    // The crosses and spinners sit over the rows of their forms, outside the layouts: a row drawn over one would
+    // take its clicks or hide it.
+    void cornerWidgetsLieOnTop_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("exit reminder cross") << "reminder" << "closeBtn";
+        QTest::newRow("disk space cross") << "disk" << "closeBtn";
+        QTest::newRow("report cross") << "report" << "closeBtn";
+        QTest::newRow("report spinner") << "report" << "spinner";
+        QTest::newRow("about cross") << "about" << "closeBtn";
+        QTest::newRow("password cross") << "password" << "closeBtn";
+        QTest::newRow("password spinner") << "password" << "spinner";
+    }
+
+    void cornerWidgetsLieOnTop()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        // The reminder and the disk warning move their crosses once more after a moment.
+        QTest::qWait(150);
+        auto *widget = dialog->findChild<QWidget *>(name);
+        widget->show();
+        const QPoint centre = dialog->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+        QCOMPARE(dialog->childAt(centre), widget);
+    }
+
+    // Under the program's rule every button is filled blue and padded: a cross has to undo both, or it shows as a
+    // blue block without its picture.
+    void crossesKeepTheirPictureUnderTheProgramSheet_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "reminder", "disk", "report", "about", "password", "message", "guide" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void crossesKeepTheirPictureUnderTheProgramSheet()
+    {
+        QFETCH(QString, kind);
+        QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const std::unique_ptr<QDialog> dialog = makeDialog(kind);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QImage cross = dialog->findChild<QWidget *>(QStringLiteral("closeBtn"))->grab().toImage();
+        qApp->setStyleSheet(QString());
+        int filled = 0;
+        for (int y = 0; y < cross.height(); ++y) {
+            for (int x = 0; x < cross.width(); ++x)
+                filled += cross.pixelColor(x, y) == QColor(28, 141, 252) ? 1 : 0;
+        }
+        QCOMPARE(filled, 0);
     }
 
 private:
