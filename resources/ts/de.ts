@@ -828,7 +828,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QPushButton{border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
+        <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
 QPushButton:hover{background:#ff0000;}
 QPushButton:pressed{background:#ff0000;}</source>
         <translation type="unfinished"></translation>
@@ -1883,7 +1883,24 @@ connection.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QPushButton{border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+        <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFrameWebViewClose</name>
+    <message>
+        <source>OpenFrameWebView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
         <translation type="unfinished"></translation>
@@ -2564,6 +2581,26 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>Download Playlist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Authorize TikTok to enable in-app search and unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of Favorites, Liked, and private videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log into your TikTok Account to Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download requires login to the source site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This content is private or unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -3158,11 +3195,6 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password is required to access private videos. The 
-password is only used to request an access token.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter password</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3176,6 +3208,10 @@ password is only used to request an access token.</source>
     </message>
     <message>
         <source>Please enter a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3246,10 +3282,6 @@ password is only used to request an access token.</source>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
