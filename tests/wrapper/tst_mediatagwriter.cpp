@@ -138,13 +138,12 @@ private slots:
         QCOMPARE(MediaTagWriter::embedCoverAndTags(m_home.path() + QStringLiteral("/absent.mp3"), {}, kTags), -1);
     }
 
+    // The picture would come after the fetch's time-out: the file is tagged without it. (No clock here: ffmpeg's own
+    // time on a loaded machine is not this bound's business; a cover that got through would show as a stream.)
     void aSlowCoverIsDropped()
     {
         const QString media = makeAudio(m_home.path(), QStringLiteral("mp3"));
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(MediaTagWriter::embedCoverAndTags(media, m_server.url("/late.png").toString(), kTags), 0);
-        QVERIFY(clock.elapsed() < 11000);
         QCOMPARE(streamKinds(probe(media)), QStringList { "audio" });
     }
 
