@@ -16,14 +16,13 @@
 
 #include "app/appcolor.h"
 #include "app/productconfig.h"
-#include "app/startup.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "programstyle.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -80,9 +79,7 @@ private slots:
     {
         QVERIFY(m_server.isListening());
         // The edition's style sheet, as the program runs under it: its filled button rule reaches every button.
-        QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        QVERIFY(ProgramStyle::apply());
         m_server.route("/frame", page("A maker page",
                                       "window.timeLeft = function () { CefViewClient.invokeMethod("
                                       "'{\"key\":\"progress-update\",\"value\":{\"progress\":7}}'); };"));

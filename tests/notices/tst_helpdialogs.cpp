@@ -21,11 +21,11 @@
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdloading.h"
+#include "programstyle.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -363,14 +363,12 @@ private slots:
     void crossesKeepTheirPictureUnderTheProgramSheet()
     {
         QFETCH(QString, kind);
-        QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        QVERIFY(ProgramStyle::apply());
         const std::unique_ptr<QDialog> dialog = makeDialog(kind);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         const QImage cross = dialog->findChild<QWidget *>(QStringLiteral("closeBtn"))->grab().toImage();
-        qApp->setStyleSheet(QString());
+        ProgramStyle::clear();
         int filled = 0;
         for (int y = 0; y < cross.height(); ++y) {
             for (int x = 0; x < cross.width(); ++x)

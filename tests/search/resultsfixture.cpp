@@ -1,13 +1,9 @@
 #include "resultsfixture.h"
 
-#include "app/productconfig.h"
-#include "app/startup.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QWidget>
 
@@ -28,15 +24,6 @@ bool saveGrab(QWidget *widget, const QString &name)
 {
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
     return folder.mkpath(QStringLiteral(".")) && widget->grab().save(folder.filePath(name));
-}
-
-bool useProgramStyleSheet()
-{
-    QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
-    if (!sheet.open(QIODevice::ReadOnly))
-        return false;
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    return true;
 }
 
 QJsonObject result(int uuid, const QString &title, const QString &url, const QString &duration)

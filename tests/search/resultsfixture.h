@@ -14,9 +14,6 @@ namespace resultsfixture {
 QByteArray jpegBytes(int width, int height, const QColor &colour = QColor(40, 120, 200));
 // Saves a picture of the widget as tests/grabs/<name> next to the test program; false when it cannot.
 bool saveGrab(QWidget *widget, const QString &name);
-// Puts the program's own style sheet on the application, as the program does at start, so that pictures and
-// checks see what users see; false when it cannot be read.
-bool useProgramStyleSheet();
 // One search result as the engine and the page write it.
 QJsonObject result(int uuid, const QString &title, const QString &url = QString(),
                    const QString &duration = QStringLiteral("3:45"));

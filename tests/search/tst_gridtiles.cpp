@@ -26,6 +26,7 @@
 
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "programstyle.h"
 
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -184,7 +185,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start());
-        QVERIFY(useProgramStyleSheet());
+        QVERIFY(ProgramStyle::apply());
         CefBridge::createInstance();
         m_pages = std::make_unique<SearchPages>();
         m_group = m_pages->group();

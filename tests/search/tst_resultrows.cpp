@@ -19,6 +19,7 @@
 
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "programstyle.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -92,7 +93,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start());
-        QVERIFY(useProgramStyleSheet());
+        QVERIFY(ProgramStyle::apply());
         CefBridge::createInstance();
         m_group = SearchItemGroupPtr::create();
         PictureFetcher::instance()->setRetryPauses({ 200 });

@@ -27,6 +27,7 @@
 #include "browsercookies.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "programstyle.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -249,7 +250,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start());
-        QVERIFY(resultsfixture::useProgramStyleSheet());
+        QVERIFY(ProgramStyle::apply());
         QVERIFY(makeMedia());
         CefBridge::createInstance();
         m_pages = std::make_unique<SearchPages>();
