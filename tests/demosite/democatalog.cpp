@@ -51,6 +51,13 @@ QList<DemoItem> makeItems()
                              "audio/mpeg", "cover-morning-light.jpg");
     members.membersOnly = true;
     items.append(members);
+    DemoItem slow = music("long-road", "Long Road", "Ada Lark", "Slow Hours", "long-road.mp3", "audio/mpeg",
+                          "cover-long-road.jpg");
+    slow.delivery = DemoItem::Delivery::Slow;
+    DemoItem lost = music("lost-tape", "Lost Tape", "Neon Rows", "Late Hours", "lost-tape.mp3", "audio/mpeg",
+                          "cover-lost-tape.jpg");
+    lost.delivery = DemoItem::Delivery::Missing;
+    items << slow << lost;
     return items;
 }
 
@@ -120,12 +127,30 @@ const DemoList &DemoCatalog::photos()
     return list;
 }
 
+const DemoList &DemoCatalog::bumpyList()
+{
+    static const DemoList list { QStringLiteral("PLbumpy"),
+                                 QStringLiteral("Bumpy Road"),
+                                 QStringLiteral("A song that crawls in and one whose file is gone"),
+                                 { "long-road", "lost-tape" } };
+    return list;
+}
+
+const DemoList *DemoCatalog::playlist(const QString &id)
+{
+    for (const DemoList *list : { &playlist(), &bumpyList() }) {
+        if (list->id == id)
+            return list;
+    }
+    return nullptr;
+}
+
 QList<const DemoItem *> DemoCatalog::search(const QString &query)
 {
     const QStringList words = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QList<const DemoItem *> found;
     for (const DemoItem &each : items()) {
-        if (each.kind != DemoItem::Kind::Music || each.membersOnly)
+        if (each.kind != DemoItem::Kind::Music || each.membersOnly || each.delivery != DemoItem::Delivery::Whole)
             continue;
         const QString text = each.title + QLatin1Char(' ') + each.artist + QLatin1Char(' ') + each.album;
         const bool all = std::all_of(words.cbegin(), words.cend(),

@@ -19,6 +19,10 @@ struct DemoItem
     QString cover;       // picture under /media/
     int seconds = 0;
     bool membersOnly = false;
+    // How the site hands out `media`: whole, slowly (so that its download is still running a minute later), or
+    // not at all (the file is gone and its download fails).
+    enum class Delivery { Whole, Slow, Missing };
+    Delivery delivery = Delivery::Whole;
 };
 
 // A list page: a playlist at "/playlist?list=<id>", a channel at "/@<id>", or the photo feed at
@@ -39,6 +43,10 @@ public:
     static const DemoList &playlist();
     static const DemoList &channel();
     static const DemoList &photos();
+    // A short playlist whose songs do not arrive: one crawls in, one is gone.
+    static const DemoList &bumpyList();
+    // The playlist with this id, or null.
+    static const DemoList *playlist(const QString &id);
     // Music whose title, artist or album contains every word of the query (case-insensitive).
     static QList<const DemoItem *> search(const QString &query);
 

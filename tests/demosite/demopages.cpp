@@ -61,9 +61,9 @@ DemoPages::DemoPages(const QString &base)
 {
 }
 
-QString DemoPages::playlistUrl() const
+QString DemoPages::playlistUrl(const DemoList &list) const
 {
-    return m_base + QStringLiteral("/playlist?list=") + DemoCatalog::playlist().id;
+    return m_base + QStringLiteral("/playlist?list=") + list.id;
 }
 
 QString DemoPages::channelUrl() const

@@ -24,7 +24,7 @@ public:
 
     QString watchUrl(const QString &id) const { return m_base + QStringLiteral("/watch?v=") + id; }
     QString mediaUrl(const QString &file) const { return m_base + QStringLiteral("/media/") + file; }
-    QString playlistUrl() const;
+    QString playlistUrl(const DemoList &list = DemoCatalog::playlist()) const;
     QString channelUrl() const;
     QString photosUrl() const;
 

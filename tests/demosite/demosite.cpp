@@ -109,6 +109,11 @@ QString DemoSite::servicesOrigin() const
 
 void DemoSite::routeMedia()
 {
+    QStringList slowFiles;
+    for (const DemoItem &item : DemoCatalog::items()) {
+        if (item.delivery == DemoItem::Delivery::Slow)
+            slowFiles << item.media;
+    }
     QDirIterator files(m_options.mediaFolder, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
@@ -117,9 +122,12 @@ void DemoSite::routeMedia()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        Response media = typedResponse(file.readAll(), contentType(path));
-        media.acceptRanges = true;
         const QString relative = QDir(m_options.mediaFolder).relativeFilePath(path);
+        Response media = typedResponse(file.readAll(), contentType(path));
+        // Without ranges a download cannot split a slow file over several connections.
+        const bool slow = slowFiles.contains(relative);
+        media.acceptRanges = !slow;
+        media.bytesPerSecond = slow ? kSlowBytesPerSecond : 0;
         m_site.route(QByteArrayLiteral("/media/") + relative.toUtf8(), media);
     }
 }
@@ -140,9 +148,10 @@ void DemoSite::routePages()
     });
     const QByteArray feedType = "text/xml; charset=utf-8";
     m_site.route("/playlist", [pages, feedType](const TestHttpServer::Request &request) {
-        if (queryValue(request, QStringLiteral("list")) != DemoCatalog::playlist().id)
+        const DemoList *list = DemoCatalog::playlist(queryValue(request, QStringLiteral("list")));
+        if (!list)
             return notFound();
-        return typedResponse(pages->feed(DemoCatalog::playlist(), pages->playlistUrl()), feedType);
+        return typedResponse(pages->feed(*list, pages->playlistUrl(*list)), feedType);
     });
     m_site.route(QByteArrayLiteral("/@") + DemoCatalog::channel().id.toUtf8(),
                  typedResponse(pages->feed(DemoCatalog::channel(), pages->channelUrl()), feedType));

@@ -45,6 +45,8 @@ public:
     bool prepareHome(const QString &home, QString *error) const;
 
     static constexpr const char *kJamendoClientId = "demo-client";
+    // The pace of a slow song's file: a 12 s song takes over a minute.
+    static constexpr qint64 kSlowBytesPerSecond = 4096;
 
 private:
     void routeMedia();

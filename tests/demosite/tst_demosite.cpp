@@ -292,6 +292,45 @@ private slots:
         QCOMPARE(channel.value("header").toObject().value("title").toString(), QString("Demo Studio"));
     }
 
+    // The list the queue's picture is made from: the engine lists both songs and parses their pages, but one
+    // song's file crawls in (no ranges, so it cannot be split) and the other's is gone.
+    void bumpyListHoldsASlowAndAMissingSong()
+    {
+        const QJsonObject list = search(m_site->pages().playlistUrl(DemoCatalog::bumpyList())).value("data").toObject();
+        QCOMPARE(list.value("type").toString(), QString("playlist"));
+        const QJsonArray items = list.value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(1).toObject().value("url").toString(), m_site->pages().watchUrl("lost-tape"));
+
+        const auto mediaOf = [this](const QString &id) {
+            const QJsonObject data = parse(m_site->pages().watchUrl(id)).value("data").toObject();
+            const QUrl media(data.value("audios").toArray().at(0).toObject().value("url").toString());
+            return media.adjusted(QUrl::RemoveFragment).toString();
+        };
+        const QString lost = mediaOf("lost-tape");
+        QCOMPARE(lost, m_site->pages().mediaUrl("lost-tape.mp3"));
+        QCOMPARE(fetch(lost).status, 404);
+
+        const QString slow = mediaOf("long-road");
+        QCOMPARE(slow, m_site->pages().mediaUrl("long-road.mp3"));
+        const qint64 size = QFileInfo(QStringLiteral(TUNEBROOK_DEMOSITE_MEDIA "/long-road.mp3")).size();
+        QVERIFY(size > 40 * DemoSite::kSlowBytesPerSecond);
+        QNetworkAccessManager manager;
+        QNetworkRequest request { QUrl(slow) };
+        request.setRawHeader("Range", "bytes=0-");
+        std::unique_ptr<QNetworkReply> reply(manager.get(request));
+        QSignalSpy arriving(reply.get(), &QNetworkReply::readyRead);
+        QVERIFY(arriving.wait(kReplyMs));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(!reply->hasRawHeader("Accept-Ranges"));
+        QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), size);
+        // A cap on the pace, so a busy machine only makes it slower: a second brings a few KB, never the song.
+        QTest::qWait(1000);
+        QVERIFY(!reply->isFinished());
+        QVERIFY2(reply->bytesAvailable() < size / 4, qPrintable(QString::number(reply->bytesAvailable())));
+        reply->abort();
+    }
+
     void keywordSearchListsDemoResults_data()
     {
         QTest::addColumn<QString>("link");
