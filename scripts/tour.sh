@@ -53,7 +53,7 @@ STEPS=(
     "search-single|on|A single song's link searched: one row with its formats open"
     "search-signin|on|A members-only link searched: the result page asks for the sign-in"
     "search-noresult|on|A link with nothing behind it searched: the no-result panel"
-    "queue|pending|Download queue with items in different states"
+    "queue|on|A list of a slow song and a lost one downloaded: the Downloading page with one row downloading and one failed"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
     "library-all|on|Library: All"
@@ -482,12 +482,16 @@ step_login() {
     sleep 0.5
 }
 
-# find_colour WINDOW COLOUR: "X Y" of the first point of the window drawn in the colour (#RRGGBB); empty if none.
+# find_colour WINDOW COLOUR [W H X Y]: "X Y" of the first point of the window, or of that part of it, drawn in the
+# colour (#RRGGBB); empty if none.
 find_colour() {
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/find.png"
-    convert "$WORK/find.png" txt:- | grep -i -m1 "$2" | sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' || true
+    local area=("$WIDTH" "$HEIGHT" 0 0)
+    [ $# -ge 6 ] && area=("$3" "$4" "$5" "$6")
+    import -window root -crop "${area[0]}x${area[1]}+$((X + area[2]))+$((Y + area[3]))" +repage "$WORK/find.png"
+    convert "$WORK/find.png" txt:- | grep -i -m1 "$2" \
+        | sed -E "s/^([0-9]+),([0-9]+):.*/\\1 \\2/" | awk -v dx="${area[2]}" -v dy="${area[3]}" '{ print $1 + dx, $2 + dy }' || true
 }
 
 # open_paste_dialog: presses the title bar's paste button (drawn in its own blue) and prints the dialog's id.
@@ -920,6 +924,62 @@ step_search_noresult() {
     shot search-noresult "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     sleep 1
+}
+
+# wait_colour WINDOW COLOUR [W H X Y]: waits up to 30 s until the window, or that part of it, draws in the colour.
+wait_colour() {
+    local _
+    for _ in $(seq 60); do
+        [ -n "$(find_colour "$@")" ] && return 0
+        sleep 0.5
+    done
+    fail "nothing drawn in $2 within 30 s"
+}
+
+# The demo's bumpy list on the one-at-a-time queue: the first song's file is gone, the second one's crawls in, the
+# third waits behind it. Points of the Downloading page at 1024 x 660: rows 100 px apart, the first row's status
+# line and progress bar, and its delete button.
+ROW_ONE_CLICK[3]="451 501"
+QUEUE_ROW_PITCH=100
+QUEUE_STATUS=(440 24 410 222)
+QUEUE_PROGRESS=(404 8 415 257)
+QUEUE_ERASE=(944 230)
+QUEUE_FAILED_RED="#FF0000"
+QUEUE_PROGRESS_BLUE="#1C8DFC"
+
+# queue_area AREA ROW: the area (W H X Y) of the first row moved down to that row.
+queue_area() {
+    local -n area=$1
+    echo "${area[0]} ${area[1]} ${area[2]} $((area[3] + ($2 - 1) * QUEUE_ROW_PITCH))"
+}
+
+step_queue() {
+    local before row
+    before=$(log_count "[Search result]")
+    search_from_title_bar "$SITE_URL/playlist?list=PLbumpy"
+    wait_log_count "[Search result]" $((before + 1)) 60
+    sleep 2
+    before=$(log_count "getPrepareItem insert item:")
+    for row in 1 2 3; do
+        # shellcheck disable=SC2086
+        click "$MAIN_WINDOW" ${ROW_ONE_CLICK[$row]}
+    done
+    wait_log_count "getPrepareItem insert item:" $((before + 3)) 20
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    # shellcheck disable=SC2046
+    wait_colour "$MAIN_WINDOW" "$QUEUE_FAILED_RED" $(queue_area QUEUE_STATUS 1)
+    # shellcheck disable=SC2046
+    wait_colour "$MAIN_WINDOW" "$QUEUE_PROGRESS_BLUE" $(queue_area QUEUE_PROGRESS 2)
+    shot queue "$MAIN_WINDOW"
+    # The waiting and the slow rows deleted, the waiting one first so that it does not start: neither reaches the
+    # library; the failed row stays.
+    for row in 3 2; do
+        click "$MAIN_WINDOW" "${QUEUE_ERASE[0]}" $((QUEUE_ERASE[1] + (row - 1) * QUEUE_ROW_PITCH))
+        sleep 0.5
+    done
+    # shellcheck disable=SC2046
+    [ -z "$(find_colour "$MAIN_WINDOW" "$QUEUE_PROGRESS_BLUE" $(queue_area QUEUE_PROGRESS 2))" ] \
+        || fail "the slow download is still on the Downloading page"
 }
 
 # Two seconds after the first results show, the one-click tip points at the first row's download button.
