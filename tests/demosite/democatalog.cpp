@@ -131,8 +131,8 @@ const DemoList &DemoCatalog::bumpyList()
 {
     static const DemoList list { QStringLiteral("PLbumpy"),
                                  QStringLiteral("Bumpy Road"),
-                                 QStringLiteral("A song that crawls in and one whose file is gone"),
-                                 { "long-road", "lost-tape" } };
+                                 QStringLiteral("A song whose file is gone, one that crawls in, and one that waits"),
+                                 { "lost-tape", "long-road", "night-drive" } };
     return list;
 }
 

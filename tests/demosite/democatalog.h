@@ -43,7 +43,8 @@ public:
     static const DemoList &playlist();
     static const DemoList &channel();
     static const DemoList &photos();
-    // A short playlist whose songs do not arrive: one crawls in, one is gone.
+    // A short playlist that fills a one-at-a-time queue with every state: its first song's file is gone, its
+    // second one's crawls in, and the third waits behind it.
     static const DemoList &bumpyList();
     // The playlist with this id, or null.
     static const DemoList *playlist(const QString &id);

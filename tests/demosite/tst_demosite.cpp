@@ -292,15 +292,17 @@ private slots:
         QCOMPARE(channel.value("header").toObject().value("title").toString(), QString("Demo Studio"));
     }
 
-    // The list the queue's picture is made from: the engine lists both songs and parses their pages, but one
-    // song's file crawls in (no ranges, so it cannot be split) and the other's is gone.
+    // The list the queue's picture is made from: the engine lists its songs and parses their pages, but one
+    // song's file is gone and another's crawls in (no ranges, so it cannot be split).
     void bumpyListHoldsASlowAndAMissingSong()
     {
         const QJsonObject list = search(m_site->pages().playlistUrl(DemoCatalog::bumpyList())).value("data").toObject();
         QCOMPARE(list.value("type").toString(), QString("playlist"));
-        const QJsonArray items = list.value("items").toArray();
-        QCOMPARE(items.size(), 2);
-        QCOMPARE(items.at(1).toObject().value("url").toString(), m_site->pages().watchUrl("lost-tape"));
+        QStringList links;
+        for (const QJsonValue &item : list.value("items").toArray())
+            links << item.toObject().value("url").toString();
+        QCOMPARE(links, QStringList({ m_site->pages().watchUrl("lost-tape"), m_site->pages().watchUrl("long-road"),
+                                      m_site->pages().watchUrl("night-drive") }));
 
         const auto mediaOf = [this](const QString &id) {
             const QJsonObject data = parse(m_site->pages().watchUrl(id)).value("data").toObject();
