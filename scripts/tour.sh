@@ -53,7 +53,7 @@ STEPS=(
     "search-single|on|A single song's link searched: one row with its formats open"
     "search-signin|on|A members-only link searched: the result page asks for the sign-in"
     "search-noresult|on|A link with nothing behind it searched: the no-result panel"
-    "queue|on|A list of a slow song and a lost one downloaded: the Downloading page with one row downloading and one failed"
+    "queue|on|A short demo list downloaded one at a time: the Downloading page with a failed, a downloading and a waiting row"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
     "library-all|on|Library: All"
