@@ -824,9 +824,9 @@ wait_log_count() {
 }
 
 # Points of the playlist's result page at 1024 x 660 with the list at its top: the first row's more-formats
-# button, the one-click buttons of the first two rows, the header's Bulk Download and the bulk header's Close.
+# button, the one-click buttons of the first three rows, the header's Bulk Download and the bulk header's Close.
 ROW_FORMATS=(563 267)
-ROW_ONE_CLICK=([1]="451 267" [2]="451 384")
+ROW_ONE_CLICK=([1]="451 267" [2]="451 384" [3]="451 501")
 BULK_BUTTON=(903 109)
 BULK_CLOSE=(936 78)
 
@@ -939,7 +939,6 @@ wait_colour() {
 # The demo's bumpy list on the one-at-a-time queue: the first song's file is gone, the second one's crawls in, the
 # third waits behind it. Points of the Downloading page at 1024 x 660: rows 100 px apart, the first row's status
 # line and progress bar, and its delete button.
-ROW_ONE_CLICK[3]="451 501"
 QUEUE_ROW_PITCH=100
 QUEUE_STATUS=(440 24 410 222)
 QUEUE_PROGRESS=(404 8 415 257)
