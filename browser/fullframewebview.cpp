@@ -28,6 +28,11 @@ FullFrameWebview::FullFrameWebview(QWidget *parent)
     if (!parent)
         setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     m_ui->webView->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The page's background is see-through, so the browser draws it above every widget of the window whatever
+    // their order. A window of its own keeps the cross above the page on screen; it shows what lies under it, so
+    // its face is opaque.
+    m_ui->closeBtn->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    m_ui->closeBtn->setAttribute(Qt::WA_NativeWindow);
     auto *layout = new QVBoxLayout(m_ui->webView);
     layout->setContentsMargins(0, 0, 0, 0);
     m_errorPage = new NetworkError(m_ui->webView);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QWebEngineCookieStore>
@@ -50,6 +51,21 @@ TestHttpServer::Response page(const QByteArray &title, const QByteArray &script 
 int darkPoints(QWidget *button)
 {
     const QImage image = button->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark;
+}
+
+// Dark points of the X screen where the button lies: what a user sees, web views included, unlike a widget's grab.
+int darkPointsOnScreen(QWidget *button)
+{
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, corner.x(), corner.y(), button->width(), button->height())
+                             .toImage();
     int dark = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -271,6 +287,46 @@ private slots:
         QVERIFY(QColor(face.pixel(1, 1)) != QColor(28, 141, 252));
         if (window == QLatin1String("framed"))
             shown->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webwindows-framed-close.png"));
+    }
+
+    // On the real screen the cross stays over a loaded page, which the browser draws through its own surface.
+    void closeButtonsShowOverTheLoadedPage_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("full frame") << true;
+        QTest::newRow("framed") << false;
+    }
+
+    void closeButtonsShowOverTheLoadedPage()
+    {
+        QFETCH(bool, full);
+        std::unique_ptr<QWidget> shown;
+        CefViewWidget *view = nullptr;
+        if (full) {
+            auto *window = new FullFrameWebview(&m_main);
+            window->setGeometry(m_main.rect());
+            window->loadUrl(makerUrl("/other"), true);
+            view = window->view();
+            shown.reset(window);
+        } else {
+            auto *window = new OpenFrameWebview(nullptr, false);
+            window->loadUrl(makerUrl("/other"), false);
+            window->resize(800, 500);
+            view = window->view();
+            shown.reset(window);
+        }
+        m_main.activateWindow();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+        waitForLoad(view);
+        QTest::qWait(1000); // the page's first frames
+        auto *button = shown->findChild<QAbstractButton *>(QStringLiteral("closeBtn"));
+        QVERIFY(button && button->isVisible());
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0)
+            .save(QCoreApplication::applicationDirPath()
+                  + QStringLiteral("/tst_webwindows-screen-%1.png").arg(full ? "full" : "framed"));
+        QVERIFY2(darkPointsOnScreen(button) > 10, "the close button shows no cross on the screen");
     }
 
     // The frame without a page wires nothing itself: its button and page messages act only through a caller.
