@@ -359,6 +359,28 @@ private slots:
         QVERIFY(!blockShown(*panel, "detailBlock"));
     }
 
+    // Loading and failed panels start with their own content: no divider line along the top edge.
+    void noLineAtopTheWaitingOrFailedPanel_data()
+    {
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("loading") << false;
+        QTest::newRow("failed") << true;
+    }
+
+    void noLineAtopTheWaitingOrFailedPanel()
+    {
+        QFETCH(bool, failed);
+        auto panel = recordedPanel();
+        if (failed)
+            answer(*panel, QString(), 500);
+        QVERIFY(blockShown(*panel, failed ? "retryBlock" : "loadingBlock"));
+        panel->show();
+        const QImage image = panel->grab().toImage();
+        const QColor face = image.pixelColor(panel->width() / 2, 20);
+        for (int y = 0; y < 20; ++y)
+            QCOMPARE(image.pixelColor(panel->width() / 2, y), face);
+    }
+
     void aParseThatCannotStartFails()
     {
         WebParseWd::setParseSender([](const QString &) { return -1; });
