@@ -15,6 +15,7 @@
 #include "settings/settingsbrowser.h"
 
 #include "app/appcolor.h"
+#include "widgets/networkerror.h"
 #include "app/productconfig.h"
 #include "testhome.h"
 #include "testhttpserver.h"
@@ -72,6 +73,23 @@ int darkPointsOnScreen(QWidget *button)
             dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
     }
     return dark;
+}
+
+// The share of a widget's points that the X screen shows as the widget draws them.
+double screenMatches(QWidget *widget)
+{
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x)
+            same += screen.pixel(x, y) == own.pixel(x, y) ? 1 : 0;
+    }
+    return double(same) / (own.width() * own.height());
 }
 
 void waitForLoad(CefViewWidget *view)
@@ -211,6 +229,10 @@ private slots:
         full.show();
         QTRY_VERIFY_WITH_TIMEOUT(full.showsErrorPage(), kLoadWaitMs);
         QVERIFY(full.closeButtonShown());
+        // On the screen too: the see-through page would lie over the error page.
+        auto *errorPage = full.findChild<NetworkError *>();
+        QTest::qWait(1000);
+        QVERIFY2(screenMatches(errorPage) > 0.9, "the error page is not what the screen shows");
         full.onCloseBtnClicked();
         QVERIFY(!full.isVisible());
     }
