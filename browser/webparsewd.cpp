@@ -138,6 +138,8 @@ void WebParseWd::styleForm()
     setGraphicsEffect(shadow);
     for (QFrame *block : { m_ui->mainBlock, m_ui->loadingBlock, m_ui->retryBlock, m_ui->detailBlock })
         block->setFrameShape(QFrame::NoFrame);
+    // On a page shortened by the player bar the quality lists give up the room, not the Download button.
+    m_ui->detailBlock->setMinimumHeight(0);
     // These blocks never show under the title block, so their dividers would be a stray line atop the panel.
     m_ui->label->hide();
     m_ui->label_5->hide();
