@@ -349,6 +349,10 @@ private slots:
             .save(QCoreApplication::applicationDirPath()
                   + QStringLiteral("/tst_webwindows-screen-%1.png").arg(full ? "full" : "framed"));
         QVERIFY2(darkPointsOnScreen(button) > 10, "the close button shows no cross on the screen");
+        // And the page itself still lies over the window.
+        const QPoint middle = shown->mapToGlobal(shown->rect().center());
+        const QImage point = QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage();
+        QCOMPARE(point.pixelColor(0, 0), QColor(0xee, 0xf4, 0xff));
     }
 
     // The frame without a page wires nothing itself: its button and page messages act only through a caller.
