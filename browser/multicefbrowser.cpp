@@ -479,6 +479,10 @@ void MultiCefBrowser::placeParsePanel()
     QRect panel(0, 0, kPanelWidth, kPanelHeight);
     panel.moveRight(button.left() - kPanelGap);
     panel.moveBottom(button.bottom());
+    // A short page (the player bar takes its bottom) gives a shorter panel, never one over the address line.
+    QWidget *host = m_parsePanel->parentWidget();
+    if (host && host->isAncestorOf(m_ui->cef_wd))
+        panel.setTop(qMax(panel.top(), m_ui->cef_wd->mapTo(host, QPoint(0, 0)).y() + kPanelGap));
     m_parsePanel->setGeometry(panel);
 }
 

@@ -138,6 +138,11 @@ void WebParseWd::styleForm()
     setGraphicsEffect(shadow);
     for (QFrame *block : { m_ui->mainBlock, m_ui->loadingBlock, m_ui->retryBlock, m_ui->detailBlock })
         block->setFrameShape(QFrame::NoFrame);
+    // On a page shortened by the player bar the quality lists give up the room, not the Download button.
+    m_ui->detailBlock->setMinimumHeight(0);
+    // These blocks never show under the title block, so their dividers would be a stray line atop the panel.
+    m_ui->label->hide();
+    m_ui->label_5->hide();
     m_ui->label_3->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; ").arg(QLatin1String(kAccent)));
     m_ui->widget_9->setStyleSheet(m_ui->widget_9->styleSheet() + filledButtonStyle("searchItemRetryBtn"));
     m_ui->signInWd->setStyleSheet(m_ui->signInWd->styleSheet() + filledButtonStyle("signInRetryBtn"));

@@ -200,6 +200,43 @@ private slots:
         QVERIFY(!tab->parsePanel()->isVisible());
     }
 
+    // The panel hangs from the button's bottom; on a page shortened by the player bar it keeps clear of the
+    // address line.
+    void theParsePanelStaysBelowTheAddressLine_data()
+    {
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("no player bar") << 613 << false;
+        QTest::newRow("player bar") << 553 << true;
+        QTest::newRow("tall window") << 900 << false;
+    }
+
+    void theParsePanelStaysBelowTheAddressLine()
+    {
+        QFETCH(int, pageHeight);
+        QFETCH(bool, shortened);
+        useInertViews(true);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/watch?v=demo-1"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QVERIFY(tab->parsePanel()->isVisible());
+        page.resize(854, pageHeight);
+        auto *address = tab->findChild<QLineEdit *>(QStringLiteral("llink_input"));
+        const int addressBottom = address->mapTo(&page, QPoint(0, address->height())).y();
+        const QRect panel = tab->parsePanel()->geometry();
+        QVERIFY2(panel.top() > addressBottom, qPrintable(QStringLiteral("panel top %1").arg(panel.top())));
+        QCOMPARE(panel.bottom(), tab->parseButton()->geometry().bottom());
+        const int webTop = tab->findChild<QWidget *>(QStringLiteral("cef_wd"))->mapTo(&page, QPoint(0, 0)).y();
+        QCOMPARE(panel.height() < 475, shortened);
+        if (shortened)
+            QCOMPARE(panel.top(), webTop + 15);
+        page.grab().save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_browsepage-panel-%1.png").arg(pageHeight));
+    }
+
     void theTipIsWideEnoughForItsLanguage_data()
     {
         QTest::addColumn<QString>("language");

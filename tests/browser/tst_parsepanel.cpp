@@ -359,6 +359,51 @@ private slots:
         QVERIFY(!blockShown(*panel, "detailBlock"));
     }
 
+    // Loading and failed panels start with their own content: no divider line along the top edge.
+    void noLineAtopTheWaitingOrFailedPanel_data()
+    {
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("loading") << false;
+        QTest::newRow("failed") << true;
+    }
+
+    void noLineAtopTheWaitingOrFailedPanel()
+    {
+        QFETCH(bool, failed);
+        auto panel = recordedPanel();
+        if (failed)
+            answer(*panel, QString(), 500);
+        QVERIFY(blockShown(*panel, failed ? "retryBlock" : "loadingBlock"));
+        panel->show();
+        const QImage image = panel->grab().toImage();
+        const QColor face = image.pixelColor(panel->width() / 2, 20);
+        for (int y = 0; y < 20; ++y)
+            QCOMPARE(image.pixelColor(panel->width() / 2, y), face);
+    }
+
+    // A panel made shorter (the player bar takes the page's bottom) still shows its whole Download button.
+    void aShortPanelKeepsItsDownloadButton_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("full") << 475;
+        QTest::newRow("player bar") << 430;
+    }
+
+    void aShortPanelKeepsItsDownloadButton()
+    {
+        QFETCH(int, height);
+        auto panel = filledPanel(data({ audio("m4a", "1 MB", "128k", "a"), audio("mp3", "2 MB", "320k", "b") },
+                                      { video("720p", "c", "a"), video("360p", "d", "a") }));
+        panel->resize(538, height);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QCOMPARE(rowTexts(*panel).size(), 4);
+        auto *download = panel->findChild<QPushButton *>("searchItemQualityDownloadBtn");
+        const QRect button(download->mapTo(panel.get(), QPoint(0, 0)), download->size());
+        QVERIFY2(panel->rect().contains(button), qPrintable(QStringLiteral("button bottom %1").arg(button.bottom())));
+        savePicture(panel.get(), QStringLiteral("height-%1").arg(height));
+    }
+
     void aParseThatCannotStartFails()
     {
         WebParseWd::setParseSender([](const QString &) { return -1; });

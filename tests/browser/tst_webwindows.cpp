@@ -15,6 +15,7 @@
 #include "settings/settingsbrowser.h"
 
 #include "app/appcolor.h"
+#include "widgets/networkerror.h"
 #include "app/productconfig.h"
 #include "testhome.h"
 #include "testhttpserver.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QWebEngineCookieStore>
@@ -56,6 +58,38 @@ int darkPoints(QWidget *button)
             dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
     }
     return dark;
+}
+
+// Dark points of the X screen where the button lies: what a user sees, web views included, unlike a widget's grab.
+int darkPointsOnScreen(QWidget *button)
+{
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, corner.x(), corner.y(), button->width(), button->height())
+                             .toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark;
+}
+
+// The share of a widget's points that the X screen shows as the widget draws them.
+double screenMatches(QWidget *widget)
+{
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x)
+            same += screen.pixel(x, y) == own.pixel(x, y) ? 1 : 0;
+    }
+    return double(same) / (own.width() * own.height());
 }
 
 void waitForLoad(CefViewWidget *view)
@@ -195,6 +229,10 @@ private slots:
         full.show();
         QTRY_VERIFY_WITH_TIMEOUT(full.showsErrorPage(), kLoadWaitMs);
         QVERIFY(full.closeButtonShown());
+        // On the screen too: the see-through page would lie over the error page.
+        auto *errorPage = full.findChild<NetworkError *>();
+        QTest::qWait(1000);
+        QVERIFY2(screenMatches(errorPage) > 0.9, "the error page is not what the screen shows");
         full.onCloseBtnClicked();
         QVERIFY(!full.isVisible());
     }
@@ -271,6 +309,50 @@ private slots:
         QVERIFY(QColor(face.pixel(1, 1)) != QColor(28, 141, 252));
         if (window == QLatin1String("framed"))
             shown->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_webwindows-framed-close.png"));
+    }
+
+    // On the real screen the cross stays over a loaded page, which the browser draws through its own surface.
+    void closeButtonsShowOverTheLoadedPage_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("full frame") << true;
+        QTest::newRow("framed") << false;
+    }
+
+    void closeButtonsShowOverTheLoadedPage()
+    {
+        QFETCH(bool, full);
+        std::unique_ptr<QWidget> shown;
+        CefViewWidget *view = nullptr;
+        if (full) {
+            auto *window = new FullFrameWebview(&m_main);
+            window->setGeometry(m_main.rect());
+            window->loadUrl(makerUrl("/other"), true);
+            view = window->view();
+            shown.reset(window);
+        } else {
+            auto *window = new OpenFrameWebview(nullptr, false);
+            window->loadUrl(makerUrl("/other"), false);
+            window->resize(800, 500);
+            view = window->view();
+            shown.reset(window);
+        }
+        m_main.activateWindow();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+        waitForLoad(view);
+        QTest::qWait(1000); // the page's first frames
+        auto *button = shown->findChild<QAbstractButton *>(QStringLiteral("closeBtn"));
+        QVERIFY(button && button->isVisible());
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0)
+            .save(QCoreApplication::applicationDirPath()
+                  + QStringLiteral("/tst_webwindows-screen-%1.png").arg(full ? "full" : "framed"));
+        QVERIFY2(darkPointsOnScreen(button) > 10, "the close button shows no cross on the screen");
+        // And the page itself still lies over the window.
+        const QPoint middle = shown->mapToGlobal(shown->rect().center());
+        const QImage point = QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage();
+        QCOMPARE(point.pixelColor(0, 0), QColor(0xee, 0xf4, 0xff));
     }
 
     // The frame without a page wires nothing itself: its button and page messages act only through a caller.
