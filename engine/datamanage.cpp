@@ -19,6 +19,7 @@
 #include "engine/playlistloadmananger.h"
 #include "engine/subtitledownloader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -124,6 +125,20 @@ DataManage::DataManage(QObject *parent)
     DownloadRecords::instance();
     connectLibraryData();
     connectEngine();
+    // The manager outlives the application object, but its worker uses objects the application owns (the usage
+    // records' sender among them): the worker ends before they are deleted.
+    qAddPostRoutine([] { DataManage::instance()->stopWorker(); });
+}
+
+void DataManage::stopWorker()
+{
+    m_running = 0;
+    m_batchAbort = true;
+    m_worker.stop();
+    m_emptying = false;
+    wakeWorker();
+    // It leaves at its next check of these flags, within one item.
+    m_worker.wait();
 }
 
 void DataManage::connectLibraryData()

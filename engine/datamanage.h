@@ -210,6 +210,8 @@ private:
 
     void connectLibraryData();
     void connectEngine();
+    // Blocks until the batch worker has left; it takes no new request afterwards.
+    void stopWorker();
     void sendParseRequest(const LibraryItemPtr &item, const QString &folder);
     int startEngineDownload(const LibraryItem &item);
     void cancelEngineWork(const LibraryItem &item);

@@ -182,8 +182,7 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     bool subtitleLanguageWasStored = true;
     fillLanguageLists(&subtitleLanguageWasStored);
     if (!subtitleLanguageWasStored)
-        Config::instance()->setPasteUrlLang(
-            subtitleLanguageTable.codeOfRow(m_ui->parseSubtitlesLangCombo->currentIndex()));
+        Config::instance()->setPasteUrlLang(shownSubtitleLanguage());
     m_ui->parseAutoCheck->setChecked(!Config::instance()->pasteUrlNoAutoClipboard());
     m_downloadFolder = StoragePath::instance()->currentLocationNative();
     setLocationText(m_downloadFolder);
@@ -262,6 +261,11 @@ void PasteUrlDialog::fillLanguageLists(bool *subtitleLanguageWasStored)
     const int audioRow = rowOrFirst(audioLanguageTable, audioTrack);
     m_ui->audioTrackCombo->setCurrentIndex(audioRow);
     m_audioTrackName = audioRow == 0 ? QString() : m_ui->audioTrackCombo->itemText(audioRow);
+}
+
+QString PasteUrlDialog::shownSubtitleLanguage() const
+{
+    return subtitleLanguageTable.codeOfRow(m_ui->parseSubtitlesLangCombo->currentIndex());
 }
 
 void PasteUrlDialog::applyLooks()
@@ -593,7 +597,7 @@ void PasteUrlDialog::startSingles(const QStringList &singleUrls, const QString &
     job->folder = folder;
     job->audioTrackName = m_audioTrackName;
     qInfo("[Download] %d %d", m_quality, 0);
-    const QString language = Config::instance()->pasteUrlLang();
+    const QString language = shownSubtitleLanguage();
     if (language != QLatin1String("none")) {
         job->subtitleLanguage = language;
         job->subtitleFormat = m_mediaKind == FormatQualityTable::Video ? QStringLiteral("vtt") : QStringLiteral("lrc");

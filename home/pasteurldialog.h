@@ -97,6 +97,8 @@ protected:
 
 private:
     void fillLanguageLists(bool *subtitleLanguageWasStored);
+    // The code of the subtitle language the list shows; what is stored may lag behind it until the dialog is ready.
+    QString shownSubtitleLanguage() const;
     void applyLooks();
     void createQualityBubble(QWidget *parent);
     QString targetFolder();

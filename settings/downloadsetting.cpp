@@ -153,27 +153,8 @@ void DownloadSetting::initStyle()
         box->setStyleSheet(settingsCheckBoxStyle());
     m_ui->skip_box->setCursor(Qt::PointingHandCursor);
     m_ui->start_box->setCursor(Qt::PointingHandCursor);
-    const QString title = QStringLiteral("font-size: 14px; font-weight: 460; line-height: 16px; color: #101417;");
-    m_ui->down_title_lab->setStyleSheet(title);
-    m_ui->task_lab->setStyleSheet(title);
-    for (QLabel *label : { m_ui->formatLabel, m_ui->qualityLabel, m_ui->subtitle_lab, m_ui->audioTrack_lab })
-        label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 460; line-height: 16px; color: #797979;"));
-    for (QLabel *label : { m_ui->tip_label, m_ui->quality_lab, m_ui->lang_lab })
-        label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 400; line-height: 18px; color: #9C9C9C;"));
-    for (QPushButton *help : { m_ui->quality_tip, m_ui->sub_tip, m_ui->audio_tip }) {
+    for (QPushButton *help : { m_ui->quality_tip, m_ui->sub_tip, m_ui->audio_tip })
         help->setCursor(Qt::PointingHandCursor);
-        help->setStyleSheet(QStringLiteral("QPushButton{border: 0; border-radius: 4px; padding: 0; background: transparent; "
-                                           "image: url(:/image/paste_url/help.png);}"
-                                           "QPushButton:hover{image: url(:/image/paste_url/help_hover.png); "
-                                           "background: transparent;}"));
-    }
-    for (QLabel *label : { m_ui->label, m_ui->label_2 })
-        label->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 509; color: #101417;"));
-    m_ui->downloadEdit->setStyleSheet(QStringLiteral("border: 1px solid #DFE5EA; border-radius: 4px; "
-                                                     "padding-left: 8px; background: #FFFFFF; font-size: 12px; "
-                                                     "color: #9C9C9C;"));
-    m_ui->changeBtn->setStyleSheet(QStringLiteral("border-radius: 4px; background: #1C8DFC; color: #FFFFFF; "
-                                                  "font-size: 12px; font-weight: 460; padding: 0 12px;"));
     m_ui->stackedWidget->setCurrentWidget(m_ui->page_common);
     makeBubble(m_ui->quality_tip, m_ui->quality_lab->text(), 245);
     makeBubble(m_ui->sub_tip, m_ui->lang_lab->text(), 170);

@@ -2,6 +2,7 @@
 // for a look: each must show its pictures, texts and fields whole.
 
 #include "accountfixture.h"
+#include "programstyle.h"
 
 #include "account/changedefaultpasswordwindow.h"
 #include "account/changeemailwindow.h"
@@ -15,7 +16,6 @@
 #include "remote/user.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,9 +29,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixture.start());
-        QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        QVERIFY(ProgramStyle::apply());
         m_folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
         QVERIFY(QDir().mkpath(m_folder));
         m_fixture.routeKnownUser(QStringLiteral("tok-pictures"));

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
@@ -40,15 +39,7 @@ void say(const QByteArray &line)
 
 QJsonObject bulkRequest(const QString &link, int count)
 {
-    QJsonArray entries;
-    for (int i = 0; i < count; ++i) {
-        entries.append(QJsonObject { { "checkedTitle", QStringLiteral("Bulk %1").arg(i) },
-                                     { "checkedUrl", link },
-                                     { "checkedType", "music" },
-                                     { "checkedExt", "mp3" },
-                                     { "checkedQuality", "128k" } });
-    }
-    return { { "url", entries }, { "allPause", "no" } };
+    return ManagerHarness::songRequest(link, QStringLiteral("Bulk"), count);
 }
 
 // The child's side: the script named by the environment, run once the main window shows.
@@ -178,17 +169,7 @@ private slots:
         slow.acceptRanges = true;
         slow.bytesPerSecond = 2 * 1024 * 1024;
         m_harness.server().route("/slow.vtt", slow);
-        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("a.m4a"),
-                                          { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }));
-        m_harness.server().route(
-            "/a.m4a",
-            TestHttpServer::Response::text(m_harness.mediaBytes("a.m4a")).withHeader("Content-Type", "audio/mp4"));
-        m_harness.server().route(
-            "/song.html",
-            TestHttpServer::Response::text("<html><body><video><source src=\"/a.m4a\" "
-                                           "type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">"
-                                           "</video></body></html>")
-                .withHeader("Content-Type", "text/html"));
+        QVERIFY(m_harness.serveSong());
         QVERIFY(m_program.isValid());
         m_programPath = m_program.filePath(QStringLiteral("tunebrook"));
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), m_programPath));

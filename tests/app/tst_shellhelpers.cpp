@@ -1,43 +1,24 @@
 #include "app/shellhelpers.h"
+#include "linkcatcher.h"
 
-#include <QDesktopServices>
 #include <QtTest>
 
-// Stands in for the desktop: records every URL handed to it.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
+#include <memory>
 
 class TestShellHelpers : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_recorder.urls.clear();
-        for (const char *scheme : { "file", "http", "https" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
-    }
-    void cleanup()
-    {
-        for (const char *scheme : { "file", "http", "https" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
+    void init() { m_recorder = std::make_unique<LinkCatcher>(QStringList { "file", "http", "https" }); }
+    void cleanup() { m_recorder.reset(); }
 
     void opensLinksTolerantly()
     {
         openUrlInBrowser(QStringLiteral("https://example.com/a b?q=%1"));
-        QCOMPARE(m_recorder.urls.size(), 1);
-        QCOMPARE(m_recorder.urls.first().host(), QStringLiteral("example.com"));
-        QCOMPARE(m_recorder.urls.first().path(), QStringLiteral("/a b"));
+        QCOMPARE(m_recorder->links.size(), 1);
+        QCOMPARE(m_recorder->links.first().host(), QStringLiteral("example.com"));
+        QCOMPARE(m_recorder->links.first().path(), QStringLiteral("/a b"));
     }
 
     // Local paths become file URLs through QUrl::fromLocalFile: no "file:////", and "#", "?", "%" stay in the path.
@@ -55,8 +36,8 @@ private slots:
         QFETCH(QString, path);
         openFileUrl(path);
         openInExplorer(path);
-        QCOMPARE(m_recorder.urls.size(), 2);
-        for (const QUrl &url : qAsConst(m_recorder.urls)) {
+        QCOMPARE(m_recorder->links.size(), 2);
+        for (const QUrl &url : qAsConst(m_recorder->links)) {
             QVERIFY(url.isLocalFile());
             QCOMPARE(url.toLocalFile(), path);
             QVERIFY(!url.toString().startsWith(QLatin1String("file:////")));
@@ -75,15 +56,15 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, folder);
         showInFolder(file);
-        QCOMPARE(m_recorder.urls.size(), 1);
-        QCOMPARE(m_recorder.urls.first().toLocalFile(), folder);
+        QCOMPARE(m_recorder->links.size(), 1);
+        QCOMPARE(m_recorder->links.first().toLocalFile(), folder);
     }
 
     void emptyPathsOpenNothing()
     {
         showInFolder(QString());
         openFileUrl(QString());
-        QVERIFY(m_recorder.urls.isEmpty());
+        QVERIFY(m_recorder->links.isEmpty());
     }
 
     void clipboard()
@@ -95,7 +76,8 @@ private slots:
     }
 
 private:
-    UrlRecorder m_recorder;
+    // Stands in for the desktop: records every URL handed to it.
+    std::unique_ptr<LinkCatcher> m_recorder;
 };
 
 QTEST_MAIN(TestShellHelpers)

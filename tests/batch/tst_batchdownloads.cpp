@@ -58,16 +58,6 @@ class TestBatchDownloads : public QObject
 private:
     DataManage *manager() { return DataManage::instance(); }
 
-    QVector<LibraryItemPtr> announced(QSignalSpy &spy, int count)
-    {
-        QVector<LibraryItemPtr> items;
-        if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
-            return items;
-        for (const QList<QVariant> &arguments : qAsConst(spy))
-            items << arguments.first().value<LibraryItemPtr>();
-        return items;
-    }
-
     QString recordPath() const { return QUrl(AppUrl::instance()->downloadRecord()).path(); }
 
     ManagerHarness m_harness;
@@ -123,7 +113,7 @@ private slots:
             false);
         QElapsedTimer clock;
         clock.start();
-        const QVector<LibraryItemPtr> items = announced(inserted, 3);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 3);
         QCOMPARE(items.size(), 3);
         // One parse request per item, each followed by its pause.
         QVERIFY(clock.elapsed() >= 300);
@@ -176,7 +166,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             items.clear();
             // The engine's answer renames an item; its source link keeps the quality asked for.
-            for (const LibraryItemPtr &item : announced(inserted, 1))
+            for (const LibraryItemPtr &item : ManagerHarness::announced(inserted, 1))
                 if (item->sourceUrl.contains("quality*128k") && !items.contains(item))
                     items << item;
             return items.size() == 5;

@@ -5,14 +5,13 @@
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
-#include "testhome.h"
+#include "testfolders.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -50,17 +49,9 @@ class TestDatabase : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<TestHome>();
-        QVERIFY(m_home->isValid());
-    }
+    void initTestCase() { QVERIFY(m_folders.start()); }
 
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>(m_home->tempDir() + QStringLiteral("/db-XXXXXX"));
-        QVERIFY(m_dir->isValid());
-    }
+    void init() { QVERIFY(m_folders.renew()); }
 
     void newFileHasTheSchemaAndFirstRows()
     {
@@ -431,7 +422,7 @@ private slots:
     // Creating files in a loop and killing the process at some moment must never leave a file that is stuck.
     void killDuringCreationLeavesAUsableFile()
     {
-        const QString folder = m_dir->path();
+        const QString folder = m_folders.path();
         for (int round = 0; round < 10; ++round) {
             const QString roundFolder = folder + QStringLiteral("/r%1").arg(round);
             QVERIFY(QDir().mkpath(roundFolder));
@@ -462,10 +453,9 @@ private slots:
     }
 
 private:
-    QString dbPath() const { return m_dir->path() + QStringLiteral("/.hive.db"); }
+    QString dbPath() const { return m_folders.filePath(QStringLiteral(".hive.db")); }
 
-    std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolders m_folders { QStringLiteral("db") };
 };
 
 int main(int argc, char **argv)

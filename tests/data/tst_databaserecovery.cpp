@@ -4,7 +4,7 @@
 #include "data/databaseschema.h"
 
 #include "databasefixture.h"
-#include "testhome.h"
+#include "testfolders.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -12,8 +12,6 @@
 #include <QtTest>
 
 #include <unistd.h>
-
-#include <memory>
 
 namespace {
 
@@ -109,17 +107,9 @@ class TestDatabaseRecovery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<TestHome>();
-        QVERIFY(m_home->isValid());
-    }
+    void initTestCase() { QVERIFY(m_folders.start()); }
 
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>(m_home->tempDir() + QStringLiteral("/db-XXXXXX"));
-        QVERIFY(m_dir->isValid());
-    }
+    void init() { QVERIFY(m_folders.renew()); }
 
     void damagedFileIsMovedAsideAndReplaced_data()
     {
@@ -131,7 +121,7 @@ private slots:
     void damagedFileIsMovedAsideAndReplaced()
     {
         QFETCH(QString, kind);
-        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        const QString path = m_folders.filePath(QStringLiteral("lib.db"));
         writeDamage(kind, path);
         if (QTest::currentTestFailed())
             return;
@@ -158,8 +148,8 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QCOMPARE(damagedCopiesIn(m_dir->path()).filter(QRegularExpression(QStringLiteral("damaged-[0-9-]+$"))).size(),
-                 1);
+        QCOMPARE(
+            damagedCopiesIn(m_folders.path()).filter(QRegularExpression(QStringLiteral("damaged-[0-9-]+$"))).size(), 1);
 
         // The next start finds the fresh file sound: nothing more is moved and nobody is told again.
         Database next(path);
@@ -178,20 +168,20 @@ private slots:
     void soundFilesAreNotTouched()
     {
         QFETCH(bool, own);
-        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        const QString path = m_folders.filePath(QStringLiteral("lib.db"));
         if (own)
             writeOwnFile(path);
         Database database(path);
         QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::Usable);
         QVERIFY(database.damagedCopyPath().isEmpty());
-        QVERIFY(damagedCopiesIn(m_dir->path()).isEmpty());
+        QVERIFY(damagedCopiesIn(m_folders.path()).isEmpty());
         if (own)
             QCOMPARE(database.configValue(QStringLiteral("kept")), QStringLiteral("yes"));
     }
 
     void lockedFileIsKept()
     {
-        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        const QString path = m_folders.filePath(QStringLiteral("lib.db"));
         writeOwnFile(path);
         const QByteArray before = digest(path);
         ProbeConnection holder(path);
@@ -205,7 +195,7 @@ private slots:
             QVERIFY2(database.openError().contains(QStringLiteral("locked")), qPrintable(database.openError()));
             QVERIFY(database.damagedCopyPath().isEmpty());
         }
-        QVERIFY(damagedCopiesIn(m_dir->path()).isEmpty());
+        QVERIFY(damagedCopiesIn(m_folders.path()).isEmpty());
         QCOMPARE(digest(path), before);
 
         QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
@@ -217,7 +207,7 @@ private slots:
     {
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the super-user");
-        const QString path = m_dir->filePath(QStringLiteral("lib.db"));
+        const QString path = m_folders.filePath(QStringLiteral("lib.db"));
         writeOwnFile(path);
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
         {
@@ -225,7 +215,7 @@ private slots:
             QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::Unavailable);
             QVERIFY(!database.openError().isEmpty());
         }
-        QVERIFY(damagedCopiesIn(m_dir->path()).isEmpty());
+        QVERIFY(damagedCopiesIn(m_folders.path()).isEmpty());
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         ProbeConnection probe(path);
         QCOMPARE(probe.value(QStringLiteral("SELECT value FROM config WHERE param = 'kept'")).toString(),
@@ -233,8 +223,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolders m_folders { QStringLiteral("db") };
 };
 
 QTEST_GUILESS_MAIN(TestDatabaseRecovery)

@@ -6,11 +6,10 @@
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
-#include "testhome.h"
+#include "testfolders.h"
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -97,16 +96,11 @@ class TestLibraryTable : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<TestHome>();
-        QVERIFY(m_home->isValid());
-    }
+    void initTestCase() { QVERIFY(m_folders.start()); }
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>(m_home->tempDir() + QStringLiteral("/lib-XXXXXX"));
-        QVERIFY(m_dir->isValid());
+        QVERIFY(m_folders.renew());
         m_database = std::make_unique<Database>(dbPath());
     }
 
@@ -532,10 +526,9 @@ private slots:
     }
 
 private:
-    QString dbPath() const { return m_dir->path() + QStringLiteral("/.hive.db"); }
+    QString dbPath() const { return m_folders.filePath(QStringLiteral(".hive.db")); }
 
-    std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolders m_folders { QStringLiteral("lib") };
     std::unique_ptr<Database> m_database;
 };
 

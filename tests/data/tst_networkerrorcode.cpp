@@ -1,22 +1,17 @@
 #include "data/networkerrorcode.h"
+#include "markingtranslator.h"
 
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 // Answers one source text of the context in another language.
-class OneWordTranslator final : public QTranslator
+QString notFoundInGerman(const QString &context, const QString &text)
 {
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (QByteArray(context) == "NetworkErrorCode" && QByteArray(sourceText) == "HTTP FILE NOT FOUND")
-            return QStringLiteral("HTTP DATEI NICHT GEFUNDEN");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
+    if (context == QLatin1String("NetworkErrorCode") && text == QLatin1String("HTTP FILE NOT FOUND"))
+        return QStringLiteral("HTTP DATEI NICHT GEFUNDEN");
+    return {};
+}
 
 } // namespace
 
@@ -89,7 +84,7 @@ private slots:
 
     void translatedAtLookup()
     {
-        OneWordTranslator translator;
+        MarkingTranslator translator(notFoundInGerman);
         NetworkErrorCode *const table = NetworkErrorCode::instance();
         QCOMPARE(table->errorText(404), QStringLiteral("HTTP FILE NOT FOUND"));
         QCoreApplication::installTranslator(&translator);

@@ -4,9 +4,8 @@
 #include "data/playlist.h"
 
 #include "libraryfixture.h"
-#include "testhome.h"
+#include "testfolders.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -81,16 +80,11 @@ class TestPlaylist : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<TestHome>();
-        QVERIFY(m_home->isValid());
-    }
+    void initTestCase() { QVERIFY(m_folders.start()); }
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>(m_home->tempDir() + QStringLiteral("/queue-XXXXXX"));
-        QVERIFY(m_dir->isValid());
+        QVERIFY(m_folders.renew());
         m_database = std::make_unique<Database>(dbPath());
         QCOMPARE(m_database->sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(id, path) VALUES(?, ?)"),
                                                    { kMusicLocation, kMusicFolder }),
@@ -336,10 +330,9 @@ private slots:
     }
 
 private:
-    QString dbPath() const { return m_dir->path() + QStringLiteral("/.hive.db"); }
+    QString dbPath() const { return m_folders.filePath(QStringLiteral(".hive.db")); }
 
-    std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolders m_folders { QStringLiteral("queue") };
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Playlist> m_playlist;
     std::unique_ptr<SignalLog> m_log;

@@ -2,9 +2,8 @@
 
 #include "data/database.h"
 
-#include "testhome.h"
+#include "testfolders.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -25,17 +24,12 @@ class TestRememberedTables : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<TestHome>();
-        QVERIFY(m_home->isValid());
-    }
+    void initTestCase() { QVERIFY(m_folders.start()); }
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>(m_home->tempDir() + QStringLiteral("/small-XXXXXX"));
-        QVERIFY(m_dir->isValid());
-        m_database = std::make_unique<Database>(m_dir->path() + QStringLiteral("/.hive.db"));
+        QVERIFY(m_folders.renew());
+        m_database = std::make_unique<Database>(m_folders.filePath(QStringLiteral(".hive.db")));
     }
 
     void cleanup() { m_database.reset(); }
@@ -143,8 +137,7 @@ private slots:
 private:
     int countOf(const QString &sql) { return m_database->librarysCount(sql); }
 
-    std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolders m_folders { QStringLiteral("small") };
     std::unique_ptr<Database> m_database;
 };
 

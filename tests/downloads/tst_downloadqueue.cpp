@@ -13,6 +13,7 @@
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
 #include "managerharness.h"
+#include "programstyle.h"
 #include "widgets/downloadbaselistwidget.h"
 
 #include <QApplication>
@@ -419,9 +420,7 @@ void TestDownloadQueue::pathQuestionOnce()
 void TestDownloadQueue::grabPage()
 {
     // Drawn with the edition's style sheet, as the program draws it.
-    QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QVERIFY(ProgramStyle::apply());
     const QVector<LibraryItemPtr> items = newItems(5);
     items.at(0)->title = QStringLiteral("Morning Walk (Official Video)");
     loadQueue(items);

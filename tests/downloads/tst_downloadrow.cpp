@@ -14,6 +14,7 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "managerharness.h"
+#include "programstyle.h"
 #include "widgets/picturefetcher.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdwidget.h"
@@ -23,7 +24,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -599,9 +599,7 @@ void TestDownloadRow::otherReportsReachNoRow()
 void TestDownloadRow::grabStates()
 {
     // Drawn with the edition's style sheet, as the program draws it.
-    QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QVERIFY(ProgramStyle::apply());
     QListWidget list;
     list.resize(1000, 5 * 100 + 4);
     const auto add = [&](const QString &title, const QString &format, int state, int number) {

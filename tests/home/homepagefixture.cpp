@@ -6,7 +6,6 @@
 #include "widgets/picturefetcher.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -48,14 +47,4 @@ void HomePageFixture::dropPage()
 QStringList HomePageFixture::postedEvents()
 {
     return postedEventNames(server());
-}
-
-UrlCatcher::UrlCatcher()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-}
-
-UrlCatcher::~UrlCatcher()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }

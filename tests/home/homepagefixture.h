@@ -39,17 +39,3 @@ T *HomePageFixture::child(const char *name) const
 {
     return m_page->findChild<T *>(QString::fromLatin1(name));
 }
-
-// The addresses the system browser was asked to open.
-class UrlCatcher final : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlCatcher();
-    ~UrlCatcher() override;
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};

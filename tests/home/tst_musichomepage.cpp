@@ -2,6 +2,7 @@
 // suggestions and history from the real engine, the advertisement slots and the configured banners.
 
 #include "homepagefixture.h"
+#include "linkcatcher.h"
 
 #include "browser/cefbridge.h"
 #include "data/config.h"
@@ -226,9 +227,9 @@ private slots:
         // The third entry places nothing but decides the height.
         QCOMPARE(m_fixture.child<QWidget>("homeAdWd")->height(), 44);
         QCOMPARE(m_fixture.server().hitCount("/pictures/banner.png"), 1);
-        UrlCatcher browser;
+        LinkCatcher browser({ QStringLiteral("http") });
         QTest::mouseClick(first, Qt::LeftButton);
-        QCOMPARE(browser.urls, QList<QUrl>({ QUrl(QStringLiteral("http://127.0.0.1/banner0")) }));
+        QCOMPARE(browser.links, QList<QUrl>({ QUrl(QStringLiteral("http://127.0.0.1/banner0")) }));
         QTRY_VERIFY(m_fixture.postedEvents().contains(QStringLiteral("ad_click_home_banner1")));
         QVERIFY(m_fixture.postedEvents().contains(QStringLiteral("ad_view_home_banner2")));
     }
@@ -324,11 +325,11 @@ private slots:
         QVERIFY(Ad::instance()->parseAds(QJsonArray { item }));
         auto *pic = m_fixture.child<StdLabel>("homeAdPic");
         QTRY_VERIFY_WITH_TIMEOUT(pic->isVisible(), 10000);
-        UrlCatcher catcher;
+        LinkCatcher catcher({ QStringLiteral("http") });
         QSignalSpy browseSpy(Pages::instance(), &Pages::sBrowseUrl);
         QSignalSpy frameSpy(Pages::instance(), &Pages::sOpenFrameUrl);
         QTest::mouseClick(pic, Qt::LeftButton);
-        QCOMPARE(catcher.urls.size(), browser);
+        QCOMPARE(catcher.links.size(), browser);
         QCOMPARE(browseSpy.count(), browse);
         QCOMPARE(frameSpy.count(), frame);
     }

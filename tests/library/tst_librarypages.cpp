@@ -14,8 +14,8 @@
 #include "library/nofilesyet.h"
 
 #include "librarytestenv.h"
+#include "linkcatcher.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -23,26 +23,6 @@
 #include <memory>
 
 namespace {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit UrlCatcher(const QString &scheme)
-        : m_scheme(scheme)
-    {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-
-private:
-    QString m_scheme;
-};
 
 LibraryFile fileOf(int kind, const QString &title)
 {
@@ -281,12 +261,12 @@ private slots:
         QCOMPARE(current.count(), 1);
         QCOMPARE(current.at(0).at(0).toInt(), m_items.at(1)->fileId);
 
-        UrlCatcher files(QStringLiteral("file"));
+        LinkCatcher files({ QStringLiteral("file") });
         const LibraryItemPtr clip = m_items.at(0);
         QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().contains("28, 141"));
         page(2)->onPlayItem(clip->fileId);
-        QCOMPARE(files.urls, QList<QUrl>({ QUrl::fromLocalFile(clip->filePath) }));
-        QVERIFY(files.urls.first().toLocalFile().endsWith(QStringLiteral("Song #1 100%.mp4")));
+        QCOMPARE(files.links, QList<QUrl>({ QUrl::fromLocalFile(clip->filePath) }));
+        QVERIFY(files.links.first().toLocalFile().endsWith(QStringLiteral("Song #1 100%.mp4")));
         QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().isEmpty());
     }
 

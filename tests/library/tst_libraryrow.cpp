@@ -21,10 +21,10 @@
 #include "widgets/stdlabel.h"
 
 #include "librarytestenv.h"
+#include "linkcatcher.h"
 #include "testhttpserver.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -83,27 +83,6 @@ QList<QPushButton *> visibleEntries(QWidget *menu)
     }
     return shown;
 }
-
-// Catches the addresses handed to the desktop for one scheme.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit UrlCatcher(const QString &scheme)
-        : m_scheme(scheme)
-    {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-
-private:
-    QString m_scheme;
-};
 
 } // namespace
 
@@ -442,13 +421,14 @@ private slots:
 
     void makerLinks()
     {
-        UrlCatcher catcher(QStringLiteral("https"));
+        LinkCatcher catcher({ QStringLiteral("https") });
         const Row made = makeRow(m_env.add({}));
         made.row->onOpenID3Link();
         made.row->onOpenLrcLink();
-        QCOMPARE(catcher.urls.size(), 2);
-        QCOMPARE(catcher.urls.at(0).path() + "?" + catcher.urls.at(0).query(), QStringLiteral("/tagsmith/?td=music_more"));
-        QCOMPARE(catcher.urls.at(1).path() + "?" + catcher.urls.at(1).query(),
+        QCOMPARE(catcher.links.size(), 2);
+        QCOMPARE(catcher.links.at(0).path() + "?" + catcher.links.at(0).query(),
+                 QStringLiteral("/tagsmith/?td=music_more"));
+        QCOMPARE(catcher.links.at(1).path() + "?" + catcher.links.at(1).query(),
                  QStringLiteral("/lyric-finder/?td=music_more"));
     }
 

@@ -5,11 +5,13 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "realengine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSignalSpy>
@@ -34,20 +36,15 @@ bool ManagerHarness::start(bool parseStandIn)
         return false;
     // Analytics go to the loopback server, which answers 404; nothing leaves the machine.
     GAnalytics::instance()->setEndpoint(QUrl(m_server.baseUrl()));
-    Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
-    Grabhiveutil *engine = Grabhiveutil::instance();
-    if (!engine->isLoaded()) {
-        qWarning() << "engine:" << engine->loadError();
+    if (!loadRealEngine())
         return false;
-    }
-    engine->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
-                                 + QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
     Database::instance();
     m_location = m_home->path() + QStringLiteral("/Downloads/Tunebrook/");
     StoragePath::instance()->setGlobalLocation(m_location);
     DataManage::instance();
     if (parseStandIn)
-        connect(engine, &Grabhiveutil::sRequestFromRemoteWwebServer, this, &ManagerHarness::onParseAnswer);
+        connect(Grabhiveutil::instance(), &Grabhiveutil::sRequestFromRemoteWwebServer, this,
+                &ManagerHarness::onParseAnswer);
     return true;
 }
 
@@ -113,6 +110,44 @@ bool ManagerHarness::makeMedia(const QString &path, const QStringList &inputAndC
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  QStringList { "-hide_banner", "-loglevel", "error", "-y" } + inputAndCodec << path);
     return ffmpeg.waitForFinished(kToolTimeoutMs) && ffmpeg.exitCode() == 0;
+}
+
+QVector<LibraryItemPtr> ManagerHarness::announced(QSignalSpy &spy, int count)
+{
+    QVector<LibraryItemPtr> items;
+    if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
+        return items;
+    for (const QList<QVariant> &arguments : qAsConst(spy))
+        items << arguments.first().value<LibraryItemPtr>();
+    return items;
+}
+
+bool ManagerHarness::serveSong()
+{
+    if (!makeMedia(mediaPath(QStringLiteral("a.m4a")), { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }))
+        return false;
+    m_server.route(
+        "/a.m4a",
+        TestHttpServer::Response::text(mediaBytes(QStringLiteral("a.m4a"))).withHeader("Content-Type", "audio/mp4"));
+    m_server.route("/song.html",
+                   TestHttpServer::Response::text("<html><body><video><source src=\"/a.m4a\" "
+                                                  "type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">"
+                                                  "</video></body></html>")
+                       .withHeader("Content-Type", "text/html"));
+    return true;
+}
+
+QJsonObject ManagerHarness::songRequest(const QString &link, const QString &titlePrefix, int count, bool allPause)
+{
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i) {
+        entries.append(QJsonObject { { "checkedTitle", QStringLiteral("%1 %2").arg(titlePrefix).arg(i) },
+                                     { "checkedUrl", link },
+                                     { "checkedType", "music" },
+                                     { "checkedExt", "mp3" },
+                                     { "checkedQuality", "128k" } });
+    }
+    return { { "url", entries }, { "allPause", allPause ? "yes" : "no" } };
 }
 
 // What the main area does with a parse answer for a queued item: fail it, or give it its media link and start it.

@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <memory>
 
 class DataManage;
+class QSignalSpy;
 
 // What the manager tests share: a temporary home, the real engine library loaded through the wrapper, a loopback
 // server with media made by ffmpeg, a download location, and a stand-in for the main area that turns the engine's
@@ -49,6 +51,12 @@ public:
     // ffprobe's JSON of a file ("format" and "streams").
     static QJsonObject probe(const QString &path);
     static bool makeMedia(const QString &path, const QStringList &inputAndCodec);
+    // The items a spy on sInsertLibraryItem caught, in order, once there are `count` (empty after 30 s without).
+    static QVector<LibraryItemPtr> announced(QSignalSpy &spy, int count);
+    // A one-second song made by ffmpeg at "/a.m4a", and "/song.html", a page that offers it.
+    bool serveSong();
+    // A bulk request of `count` music entries of the page, titled "<titlePrefix> <n>".
+    static QJsonObject songRequest(const QString &link, const QString &titlePrefix, int count, bool allPause = false);
 
 private slots:
     void onParseAnswer(int callbackId, int httpError, QString response);

@@ -1,27 +1,14 @@
 // Bulk download requests: how an entry becomes an item, a request that ends in filed downloads, paused requests,
-// and what Delete All and a quit during the hand-over leave in the library.
+// what Delete All and a quit during the hand-over leave in the library, and a process ending mid hand-over.
 
 #include "data/database.h"
 #include "engine/batchentry.h"
 #include "engine/datamanage.h"
 #include "managerharness.h"
 
-#include <QJsonArray>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-
-QJsonObject entry(const QString &link, const QString &title)
-{
-    return { { "checkedTitle", title },
-             { "checkedUrl", link },
-             { "checkedType", "music" },
-             { "checkedExt", "mp3" },
-             { "checkedQuality", "128k" } };
-}
-
-} // namespace
 
 class TestManagerBatch : public QObject
 {
@@ -32,21 +19,7 @@ private:
 
     QJsonObject request(int count, const QString &prefix, bool allPause = false)
     {
-        QJsonArray entries;
-        for (int i = 0; i < count; ++i)
-            entries.append(entry(m_harness.url("/song.html"), QStringLiteral("%1 %2").arg(prefix).arg(i)));
-        return { { "url", entries }, { "allPause", allPause ? "yes" : "no" } };
-    }
-
-    // Items made from a request, in the order they are announced.
-    QVector<LibraryItemPtr> announced(QSignalSpy &spy, int count)
-    {
-        QVector<LibraryItemPtr> items;
-        if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
-            return items;
-        for (const QList<QVariant> &arguments : qAsConst(spy))
-            items << arguments.first().value<LibraryItemPtr>();
-        return items;
+        return ManagerHarness::songRequest(m_harness.url("/song.html"), prefix, count, allPause);
     }
 
     // Queues a request while the list's Delete All confirmation is open: every item is made, none handed over.
@@ -72,17 +45,7 @@ private slots:
         QVERIFY(m_harness.start(true));
         qputenv("TUNEBROOK_BATCH_RECORD_URL", (m_harness.url("/batchDownloadRecord")).toUtf8());
         m_harness.server().route("/batchDownloadRecord", TestHttpServer::Response::text("ok"));
-        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("a.m4a"),
-                                          { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }));
-        m_harness.server().route(
-            "/a.m4a",
-            TestHttpServer::Response::text(m_harness.mediaBytes("a.m4a")).withHeader("Content-Type", "audio/mp4"));
-        m_harness.server().route(
-            "/song.html",
-            TestHttpServer::Response::text("<html><body><video><source src=\"/a.m4a\" "
-                                           "type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">"
-                                           "</video></body></html>")
-                .withHeader("Content-Type", "text/html"));
+        QVERIFY(m_harness.serveSong());
     }
 
     void entriesBecomeItems_data()
@@ -141,7 +104,7 @@ private slots:
         QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         manager()->batchDownload(request(3, QStringLiteral("Batch")), false);
         QVERIFY(manager()->hasQueuedBatch());
-        const QVector<LibraryItemPtr> items = announced(inserted, 3);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 3);
         QCOMPARE(items.size(), 3);
         QCOMPARE(counts.first().first().toInt(), 3);
         for (const LibraryItemPtr &item : items) {
@@ -160,7 +123,7 @@ private slots:
     {
         QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         manager()->batchDownload(request(2, QStringLiteral("Paused"), true), false);
-        const QVector<LibraryItemPtr> items = announced(inserted, 2);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 2);
         QCOMPARE(items.size(), 2);
         for (const LibraryItemPtr &item : items) {
             QVERIFY(QTest::qWaitFor([&] { return !item->downloadUrl.isEmpty(); }, 60000)); // its link came
@@ -201,6 +164,18 @@ private slots:
         QVERIFY(inserted.count() <= 1);
         QCOMPARE(rowsTitled(QStringLiteral("Kept")).size(), 3);
         manager()->setRunning(1);
+    }
+
+    // The application object owns what the worker posts to (the usage records' sender): a process that ends in the
+    // middle of a bulk hand-over must not leave the worker running past it.
+    void workerEndsWithTheApplication()
+    {
+        QProcess child;
+        child.setProcessEnvironment(m_harness.home().environment());
+        child.start(QStringLiteral(TUNEBROOK_TEST_DIR "/bulkquitchild"), { m_harness.location() });
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 
 private:

@@ -77,17 +77,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_harness.start(false));
-        m_harness.server().route(
-            "/song.html",
-            TestHttpServer::Response::text("<html><body><video><source src=\"/a.m4a\" "
-                                           "type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">"
-                                           "</video></body></html>")
-                .withHeader("Content-Type", "text/html"));
-        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("a.m4a"),
-                                          { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "aac" }));
-        m_harness.server().route(
-            "/a.m4a",
-            TestHttpServer::Response::text(m_harness.mediaBytes("a.m4a")).withHeader("Content-Type", "audio/mp4"));
+        QVERIFY(m_harness.serveSong());
     }
 
     void stateWordAndPausedBit()

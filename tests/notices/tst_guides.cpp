@@ -2,8 +2,10 @@
 // small dialogs no flow opens yet (question, no-valid-link hints, private-video password). Pictures of each
 // window go to tests/grabs.
 
-#include "managerharness.h"
 #include "../shell/inertwebview.h"
+#include "linkcatcher.h"
+#include "managerharness.h"
+#include "markingtranslator.h"
 #include "modalanswer.h"
 #include "programstyle.h"
 
@@ -29,7 +31,6 @@
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdlabel.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,7 +39,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -52,28 +52,6 @@ void saveGrab(QWidget *widget, const QString &name)
     QDir().mkpath(folder);
     QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name));
 }
-
-// Marks every text with the context it was looked up in, so a test sees which texts were taken again.
-class MarkingTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return QStringLiteral("%1|%2").arg(QLatin1String(context), QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
-
-class LinkCatcher final : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> links;
-
-public slots:
-    void open(const QUrl &url) { links << url; }
-};
 
 QJsonObject notice(const char *language, const QString &title, const QString &content)
 {
@@ -108,13 +86,12 @@ private slots:
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         useProgramTextSize();
         m_urls = urlConfig();
-        for (const char *scheme : { "http", "https", "mailto" })
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+        m_links = std::make_unique<LinkCatcher>(QStringList { "http", "https", "mailto" });
     }
 
     void cleanup()
     {
-        m_links.links.clear();
+        m_links->links.clear();
         replaceUrlConfig(m_urls);
         m_host.reset();
         m_window.reset();
@@ -357,8 +334,8 @@ private slots:
             QCOMPARE(message.count(QStringLiteral("> a </a>")), 2);
         repair_dialog dialog(nullptr);
         dialog.contectLink(target);
-        QCOMPARE(m_links.links.size(), 1);
-        const QUrl opened = m_links.links.first();
+        QCOMPARE(m_links->links.size(), 1);
+        const QUrl opened = m_links->links.first();
         QCOMPARE(opened.scheme(), scheme);
         if (scheme != QLatin1String("mailto"))
             return;
@@ -408,8 +385,8 @@ private slots:
         auto *send = child<QPushButton>(&dialog, "sendEmailBtn");
         send->click();
         send->click();
-        QCOMPARE(m_links.links.size(), 2);
-        const QUrl mail = m_links.links.first();
+        QCOMPARE(m_links->links.size(), 2);
+        const QUrl mail = m_links->links.first();
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
         QCOMPARE(mail.path(), supportEmail);
         QCOMPARE(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
@@ -501,7 +478,7 @@ private slots:
 
 private:
     ManagerHarness m_harness;
-    LinkCatcher m_links;
+    std::unique_ptr<LinkCatcher> m_links;
     QJsonObject m_urls;
     std::unique_ptr<QWidget> m_host;
     std::unique_ptr<MainWindow> m_window;

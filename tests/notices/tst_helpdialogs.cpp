@@ -2,6 +2,7 @@
 // body, its answers, a closed port, the e-mail rule) and About with its update request and links. Pictures of each
 // window go to tests/grabs.
 
+#include "linkcatcher.h"
 #include "managerharness.h"
 #include "modalanswer.h"
 
@@ -24,7 +25,6 @@
 #include "programstyle.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,18 +43,6 @@ void saveGrab(QWidget *widget, const QString &name)
     QDir().mkpath(folder);
     QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name));
 }
-
-// Catches every link the desktop would open.
-class LinkCatcher final : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> links;
-
-public slots:
-    void open(const QUrl &url) { links << url; }
-};
 
 std::unique_ptr<QDialog> makeDialog(const QString &kind)
 {
@@ -92,13 +80,12 @@ private slots:
         analytics->setSendInterval(20);
         analytics->setEnabled(true);
         m_harness.server().route("/mp/collect", TestHttpServer::Response::json("{}", 204));
-        for (const char *scheme : { "http", "https", "mailto" })
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+        m_links = std::make_unique<LinkCatcher>(QStringList { "http", "https", "mailto" });
     }
 
     void cleanup()
     {
-        m_links.links.clear();
+        m_links->links.clear();
         qunsetenv("TUNEBROOK_BACKEND_ORIGIN");
     }
 
@@ -316,8 +303,9 @@ private slots:
         AboutDialog about(nullptr);
         about.show();
         emit child<StdLabel>(&about, "learnMoreLabel")->sClicked();
-        QCOMPARE(m_links.links.size(), 1);
-        QCOMPARE(m_links.links.first().toString(), AppUrl::instance()->pageServer() + AppUrl::instance()->productPage());
+        QCOMPARE(m_links->links.size(), 1);
+        QCOMPARE(m_links->links.first().toString(),
+                 AppUrl::instance()->pageServer() + AppUrl::instance()->productPage());
         QVERIFY(!about.isVisible());
     }
 
@@ -387,7 +375,7 @@ private:
     }
 
     ManagerHarness m_harness;
-    LinkCatcher m_links;
+    std::unique_ptr<LinkCatcher> m_links;
 };
 
 QTEST_MAIN(TestHelpDialogs)

@@ -3,9 +3,8 @@
 #include "app/ganalytics.h"
 #include "app/productconfig.h"
 #include "data/database.h"
-#include "data/storagepath.h"
 #include "engine/datamanage.h"
-#include "engine/grabhiveutil.h"
+#include "realengine.h"
 #include "shell/remoteserverreplies.h"
 
 #include <QCoreApplication>
@@ -49,14 +48,8 @@ bool PasteHarness::start()
     analytics->setSendInterval(20);
     analytics->setEnabled(true);
     m_analytics.route("/mp/collect", TestHttpServer::Response::json("{}", 204));
-    Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
-    Grabhiveutil *engine = Grabhiveutil::instance();
-    if (!engine->isLoaded()) {
-        qWarning() << "engine:" << engine->loadError();
+    if (!loadRealEngine())
         return false;
-    }
-    engine->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
-                                 + QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
     Database::instance();
     DataManage::instance();
     m_replies = new RemoteServerReplies;

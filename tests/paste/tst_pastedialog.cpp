@@ -2,6 +2,7 @@
 // the format table and remembered choices, the link check, links turned into queued, downloaded and filed items,
 // the playlist question, the disk check and the folder choice.
 
+#include "linkcatcher.h"
 #include "pasteharness.h"
 
 #include "app/ganalytics.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -40,24 +40,6 @@ void useRoomyVolume()
 {
     setVolumeSpaceSource([](const QString &) { return VolumeSpace { true, 1000, 500 }; });
 }
-
-// Takes the links the program hands to the desktop's browser.
-class UrlRecorder final : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit UrlRecorder(QStringList *opened)
-        : m_opened(opened)
-    {
-    }
-
-public slots:
-    void open(const QUrl &url) { *m_opened << url.toString(); }
-
-private:
-    QStringList *m_opened;
-};
 
 constexpr int kPastReadyMs = 150;
 
@@ -381,6 +363,25 @@ private slots:
         QCOMPARE(Config::instance()->pasteAudioTrackLanguage(), QStringLiteral("Original Audio"));
     }
 
+    // What the lists show is what is asked for, even when it was picked before the dialog stores choices.
+    void earlyChoicesMakeTheRequest()
+    {
+        open();
+        choose(m_dialog.get(), "parseFormatCombo", QStringLiteral("MP4"));
+        choose(m_dialog.get(), "parseQualityCombo", QStringLiteral("720p (HD)"));
+        choose(m_dialog.get(), "parseSubtitlesLangCombo", QStringLiteral("English"));
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        pasteAndRecord(m_harness.watchUrl(QStringLiteral("morning-light")));
+
+        QCOMPARE(Config::instance()->pasteUrlLang(), QStringLiteral("none"));
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().quality, 720);
+        QCOMPARE(m_requests.first().subtitleFormat, QStringLiteral("vtt"));
+        QCOMPARE(m_requests.first().subtitleLanguage, QStringLiteral("en"));
+        QCOMPARE(inserted.count(), 1);
+        forgetItems({ inserted.first().first().value<LibraryItemPtr>() });
+    }
+
     void subtitleLanguageOfTheSystem_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -595,9 +596,7 @@ private slots:
     {
         const QString link = m_harness.watchUrl(QStringLiteral("demo-01<b>x</b>")) + QStringLiteral("&list=PLdemo45")
             + QString(200, QLatin1Char('z'));
-        QStringList opened;
-        UrlRecorder recorder(&opened);
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        LinkCatcher browser({ QStringLiteral("http") });
         PlaylistBox question;
         question.setUrl(link);
         question.show();
@@ -606,8 +605,8 @@ private slots:
         QVERIFY(line->text().contains(QChar(0x2026)));
         QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= 420);
         QTest::mouseClick(line, Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QCOMPARE(opened, QStringList { QUrl(link, QUrl::TolerantMode).toString() });
+        QCOMPARE(browser.links.size(), 1);
+        QCOMPARE(browser.links.first().toString(), QUrl(link, QUrl::TolerantMode).toString());
         QTest::keyClick(&question, Qt::Key_Escape);
         QVERIFY(question.isVisible());
         part<QPushButton>(&question, "showPlaylistBtn")->click();

@@ -4,7 +4,7 @@
 #include "app/productconfig.h"
 #include "data/database.h"
 #include "data/storagepath.h"
-#include "engine/grabhiveutil.h"
+#include "realengine.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -38,14 +38,8 @@ bool SearchHarness::start()
         return false;
     rules.write("[{\"domain\": \"127.0.0.1\", \"signin\": \"http://127.0.0.1/login\", \"cookies\": [\"sid\"]}]");
     rules.close();
-    Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
-    Grabhiveutil *engine = Grabhiveutil::instance();
-    if (!engine->isLoaded()) {
-        qWarning() << "engine:" << engine->loadError();
+    if (!loadRealEngine())
         return false;
-    }
-    engine->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
-                                 + QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
     Database::instance();
     return true;
 }

@@ -19,6 +19,7 @@
 #include "widgets/button.h"
 #include "widgets/stdicondropdown.h"
 
+#include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 
@@ -84,7 +85,7 @@ private slots:
         QFont font(QStringLiteral("Poppins"));
         font.setPixelSize(12);
         QApplication::setFont(font);
-        qApp->setStyleSheet(QString::fromUtf8(resourceBytes(QStringLiteral(":/qss/pellmark_tunebrook.qss"))));
+        QVERIFY(ProgramStyle::apply());
     }
 
     // Whatever the machine's disk, downloads go ahead unless a test says otherwise.

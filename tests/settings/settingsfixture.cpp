@@ -2,10 +2,10 @@
 
 #include "analyticsevents.h"
 #include "app/productconfig.h"
-#include "app/startup.h"
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
+#include "programstyle.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,10 +49,8 @@ bool SettingsFixture::start()
         || !loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)))
         return false;
     // The program's own style sheet, so that the pages look and lay out as they do in the program.
-    QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
-    if (!sheet.open(QIODevice::ReadOnly))
+    if (!ProgramStyle::apply())
         return false;
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
     if (!Grabhiveutil::instance()->isLoaded())
         return false;

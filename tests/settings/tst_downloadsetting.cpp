@@ -3,6 +3,7 @@
 
 #include "data/config.h"
 #include "data/storagepath.h"
+#include "markingtranslator.h"
 #include "settings/downloadsetting.h"
 #include "settings/folderchooser.h"
 #include "settings/notificationsttting.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -40,15 +40,10 @@ const QStringList kPageKeys { kFormat,
 constexpr int kSecondLoadWaitMs = 600;
 
 // One word of the form in another language, enough to see a language switch arrive.
-class OneWordTranslator final : public QTranslator
+QString formatInSpanish(const QString &, const QString &text)
 {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return QLatin1String(source) == QLatin1String("Format") ? QStringLiteral("Formato") : QString();
-    }
-};
+    return text == QLatin1String("Format") ? QStringLiteral("Formato") : QString();
+}
 
 template<typename T> T *child(QWidget *page, const char *name)
 {
@@ -268,7 +263,7 @@ private slots:
     void languageSwitchReappliesTheForm()
     {
         DownloadSetting page;
-        OneWordTranslator translator;
+        MarkingTranslator translator(formatInSpanish);
         QVERIFY(QCoreApplication::installTranslator(&translator));
         QTRY_COMPARE(child<QLabel>(&page, "formatLabel")->text(), QStringLiteral("Formato"));
         QCoreApplication::removeTranslator(&translator);

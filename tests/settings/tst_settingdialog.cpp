@@ -4,6 +4,7 @@
 #include "app/hivetranslatormanage.h"
 #include "data/config.h"
 #include "data/storagepath.h"
+#include "markingtranslator.h"
 #include "remote/user.h"
 #include "settings/downloadsetting.h"
 #include "settings/folderchooser.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -50,19 +50,15 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
 }
 
 // The account page's three words in another language.
-class AccountWordsTranslator final : public QTranslator
+QString accountWordsInGerman(const QString &context, const QString &text)
 {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QLatin1String(context) != QLatin1String("SettingAccountPage"))
-            return QString();
-        static const QHash<QString, QString> words { { "Account", "Konto" }, { "Email", "E-Mail" },
-                                                     { "Password", "Passwort" } };
-        return words.value(QLatin1String(source));
-    }
-};
+    if (context != QLatin1String("SettingAccountPage"))
+        return QString();
+    static const QHash<QString, QString> words { { "Account", "Konto" },
+                                                 { "Email", "E-Mail" },
+                                                 { "Password", "Passwort" } };
+    return words.value(text);
+}
 
 template<typename T> T *child(QWidget *parent, const char *name)
 {
@@ -280,7 +276,7 @@ private slots:
         std::unique_ptr<SettingDialog> settings = dialog();
         auto *page = child<SettingAccountPage>(settings.get(), "accountPage");
         child<QLineEdit>(page, "lineEdit")->setText(QStringLiteral("changed"));
-        AccountWordsTranslator translator;
+        MarkingTranslator translator(accountWordsInGerman);
         QCoreApplication::installTranslator(&translator);
         HiveTranslatorManage::instance()->notifyObservers();
         QCOMPARE(child<QLabel>(page, "account_label")->text(), QStringLiteral("Konto"));

@@ -3,8 +3,9 @@
 // advertisement and login line, the engine's re-parse answers and the quit step.
 
 #include "inertwebview.h"
-#include "shellfixture.h"
 #include "libraryfixture.h"
+#include "linkcatcher.h"
+#include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
 #include "browser/cefbridge.h"
@@ -37,7 +38,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -65,18 +65,6 @@ protected:
             ++count;
         return QObject::eventFilter(watched, event);
     }
-};
-
-// Catches what would go to the desktop's handlers.
-class OutsideLinks final : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 // One advertisement as the backend sends it.
@@ -115,8 +103,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixture.start());
-        for (const char *scheme : { "http", "https" })
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+        m_links = std::make_unique<LinkCatcher>(QStringList { "http", "https" });
         TestHttpServer &server = m_fixture.harness().server();
         server.route("/refused.html", TestHttpServer::Response::text("no", 403));
         server.route("/members.html",
@@ -138,7 +125,7 @@ private slots:
         m_area = new MainMidWidget(m_host.get());
         m_host->resize(1000, 700);
         m_area->resize(1000, 700);
-        m_links.opened.clear();
+        m_links->links.clear();
     }
 
     void cleanup()
@@ -646,12 +633,12 @@ private slots:
         const QString picture = m_fixture.harness().url("/ad.png");
         auto *adPicture = m_area->findChild<StdLabel *>(QStringLiteral("mid_adpic"));
         emit adPicture->sClicked(); // no advertisement yet
-        QVERIFY(m_links.opened.isEmpty());
+        QVERIFY(m_links->links.isEmpty());
 
         const QString offer = QStringLiteral("http://127.0.0.1:9/offer");
         QVERIFY(Ad::instance()->parseAds({ advert("LeftBar", "LeftTop", picture, "explorer", offer) }));
         emit adPicture->sClicked();
-        QCOMPARE(m_links.opened, QList<QUrl> { QUrl(offer) });
+        QCOMPARE(m_links->links, QList<QUrl> { QUrl(offer) });
         QVERIFY(Ad::instance()->parseAds({ advert("LeftBar", "LeftTop", picture, "browse", offer) }));
         emit adPicture->sClicked();
         QCOMPARE(m_area->findChild<CefBrowserWidget *>()->tabUrls(), QStringList { offer });
@@ -659,7 +646,7 @@ private slots:
         emit adPicture->sClicked();
         QVERIFY(m_area->frameWindow() && m_area->frameWindow()->isVisible());
         QCOMPARE(m_madeUrl, offer);
-        QCOMPARE(m_links.opened.size(), 1);
+        QCOMPARE(m_links->links.size(), 1);
     }
 
     void loggedOutLine()
@@ -744,7 +731,7 @@ private:
     MainMidWidget *m_area = nullptr;
     int m_madeViews = 0;
     QString m_madeUrl;
-    OutsideLinks m_links;
+    std::unique_ptr<LinkCatcher> m_links;
 };
 
 QTEST_MAIN(TestMainMidWidget)

@@ -3,6 +3,7 @@
 
 #include "analyticsevents.h"
 #include "bridgescriptlog.h"
+#include "markingtranslator.h"
 #include "shellfixture.h"
 
 #include "account/ucnormallicense.h"
@@ -29,7 +30,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -41,17 +41,6 @@ class LanguageProbe final : public LanguageNotify
 public:
     int changes = 0;
     void onLanguageChanged() override { ++changes; }
-};
-
-// Marks every text with the context it was looked up in, so a test sees which texts were taken again, and where.
-class MarkingTranslator final : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return QStringLiteral("%1|%2").arg(QLatin1String(context), QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
 };
 
 int germanChoices(const TestHttpServer &server)

@@ -2,6 +2,7 @@
 // column's advertisement, the help page (and its Retry) and a framed maker page, saved as PNG files in the test
 // folder's "pictures" folder for a look.
 
+#include "programstyle.h"
 #include "shellfixture.h"
 
 #include "app/shellhelpers.h"
@@ -24,7 +25,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLinearGradient>
@@ -42,9 +42,7 @@ private slots:
     {
         QVERIFY(m_fixture.start());
         // The program's own style sheet, as start-up applies it.
-        QFile sheet(QStringLiteral(":/qss/pellmark_tunebrook.qss"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        QVERIFY(ProgramStyle::apply());
         m_folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
         QVERIFY(QDir().mkpath(m_folder));
     }

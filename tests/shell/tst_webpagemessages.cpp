@@ -2,6 +2,7 @@
 // links, folders and the interface language.
 
 #include "inertwebview.h"
+#include "linkcatcher.h"
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
@@ -16,7 +17,6 @@
 #include "shell/webpagemessages.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -26,18 +26,6 @@
 #include <memory>
 
 namespace {
-
-// Catches what would go to the desktop's handlers.
-class OutsideLinks final : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 QJsonValue jsonValue(const QString &text)
 {
@@ -59,8 +47,7 @@ private slots:
             view->setViewId(viewId);
             return view;
         });
-        for (const char *scheme : { "http", "https", "mailto", "file", "smb", "javascript" })
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+        m_links = std::make_unique<LinkCatcher>(QStringList { "http", "https", "mailto", "file", "smb", "javascript" });
         QVERIFY(m_folder.isValid());
     }
 
@@ -72,7 +59,7 @@ private slots:
         m_host->resize(1000, 700);
         m_area->resize(1000, 700);
         m_host->show();
-        m_links.opened.clear();
+        m_links->links.clear();
         m_scripts = std::make_unique<QSignalSpy>(CefBridge::instance(), &CefBridge::toRunJs);
         m_picked = m_folder.path();
         m_area->webPageMessages()->setDialogs({
@@ -137,7 +124,7 @@ private slots:
 
         QCOMPARE(bridge->currentPageId(), page);
         QCOMPARE(lastScript(), script);
-        QCOMPARE(m_links.opened.isEmpty() ? QString() : m_links.opened.last().toString(), opened);
+        QCOMPARE(m_links->links.isEmpty() ? QString() : m_links->links.last().toString(), opened);
     }
 
     void searchReadyRepeatsTheStoredKeyword()
@@ -269,8 +256,8 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, head);
         emit CefBridge::instance()->webJsNotify(QStringLiteral("mail-to"), QJsonObject { { "link", link } });
-        QCOMPARE(m_links.opened.size(), 1);
-        const QString opened = m_links.opened.first().toString(QUrl::FullyEncoded);
+        QCOMPARE(m_links->links.size(), 1);
+        const QString opened = m_links->links.first().toString(QUrl::FullyEncoded);
         QVERIFY2(opened.startsWith(head + QStringLiteral("%0AProduct%3A%20")), qPrintable(opened));
         QVERIFY(opened.contains(QStringLiteral("Country%3A")));
     }
@@ -279,7 +266,7 @@ private slots:
     {
         emit CefBridge::instance()->webJsNotify(QStringLiteral("mail-to"),
                                                 QJsonObject { { "link", "file:///x&body=y" } });
-        QVERIFY(m_links.opened.isEmpty());
+        QVERIFY(m_links->links.isEmpty());
     }
 
 private:
@@ -287,7 +274,7 @@ private:
 
     ShellFixture m_fixture;
     std::unique_ptr<QSignalSpy> m_scripts;
-    OutsideLinks m_links;
+    std::unique_ptr<LinkCatcher> m_links;
     QTemporaryDir m_folder;
     QString m_picked;
     std::unique_ptr<QWidget> m_host;

@@ -16,15 +16,15 @@
 #include "update/upgradeprogresspanel.h"
 #include "updatefixture.h"
 
+#include "linkcatcher.h"
+#include "programstyle.h"
+
 #include "app/appinfo.h"
-#include "app/productconfig.h"
-#include "app/startup.h"
 #include "remote/appurl.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -34,6 +34,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -101,18 +102,6 @@ void grab(QWidget *window, const QString &name)
     window->grab().save(folder.filePath(QStringLiteral("update_%1.png").arg(name)));
 }
 
-// Catches the links the windows hand to the desktop.
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 } // namespace
 
 class TestUpdateWindows : public QObject
@@ -124,13 +113,10 @@ private slots:
     {
         QVERIFY(m_fixture.start());
         // The edition's style sheet, as the program runs under it.
-        QFile sheet(styleSheetResourcePath(QStringLiteral("pellmark_%1.qss").arg(editionWord())));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        QVERIFY(ProgramStyle::apply());
         UpgradeInstaller::setRunnerFactory([](QObject *parent) { return new RecordingRunner(parent); });
         Upgrade::instance()->setTimeoutMs(1500);
-        for (const char *scheme : { "https", "http", "file" })
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
+        m_links = std::make_unique<LinkCatcher>(QStringList { "https", "http", "file" });
         connect(Upgrade::instance(), &Upgrade::sQuitRequested, this, [this] { ++m_quits; });
     }
 
@@ -138,7 +124,7 @@ private slots:
     {
         g_testScope = new QObject(this);
         m_fixture.server().clearLog();
-        m_links.urls.clear();
+        m_links->links.clear();
         RecordingRunner::runs.clear();
         m_quits = 0;
     }
@@ -251,7 +237,7 @@ private slots:
         clickButton(&dialog, "clickHereDownloadBtn");
         clickButton(&dialog, "clickHereDownloadBtn");
         const QUrl page(AppUrl::instance()->pageServer() + AppUrl::instance()->downloadPageWin());
-        QCOMPARE(m_links.urls, (QList<QUrl> { page, page }));
+        QCOMPARE(m_links->links, (QList<QUrl> { page, page }));
         QVERIFY(dialog.isVisible());
     }
 
@@ -474,7 +460,7 @@ private:
     }
 
     UpdateFixture m_fixture;
-    LinkCatcher m_links;
+    std::unique_ptr<LinkCatcher> m_links;
     int m_quits = 0;
 };
 

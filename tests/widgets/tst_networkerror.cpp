@@ -1,27 +1,22 @@
 #include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
+#include "markingtranslator.h"
 #include "widgets/networkerror.h"
 #include "widgets/stdloading.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 // Marks every text of the page, so a test sees which texts were set again.
-class MarkingTranslator final : public QTranslator
+QString pageMark(const QString &context, const QString &text)
 {
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "NetworkError") != 0)
-            return {};
-        return QStringLiteral("[de]") + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
+    if (context != QLatin1String("NetworkError"))
+        return {};
+    return QStringLiteral("[de]") + text;
+}
 
 StdLoading *spinnerOf(NetworkError &page)
 {
@@ -99,7 +94,7 @@ private slots:
         QCOMPARE(check->text(), QStringLiteral("Please check your network \nconnection."));
         QCOMPARE(retry->text(), QStringLiteral(" Retry"));
 
-        MarkingTranslator marking;
+        MarkingTranslator marking(pageMark);
         QCoreApplication::installTranslator(&marking);
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
         QCOMPARE(page.windowTitle(), QStringLiteral("[de]NetworkError"));
