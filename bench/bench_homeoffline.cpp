@@ -87,8 +87,8 @@ int main(int argc, char *argv[])
     watch.start(10);
     QTimer::singleShot(kWatchMs, &app, &QCoreApplication::quit);
     app.exec();
-    out << "page built in " << built << " ms, shown and painted at " << shown << " ms; Retry shown after "
-        << retryShown << " ms; longest GUI stall after the first paint " << stalls.longest() << " ms in " << kWatchMs
+    out << "page built in " << built << " ms, shown and painted at " << shown << " ms; Retry shown after " << retryShown
+        << " ms; longest GUI stall after the first paint " << stalls.longest() << " ms in " << kWatchMs
         << " ms (gaps over 30 ms: " << stalls.notedGaps().join(QStringLiteral(", ")) << ")\n";
     return retryShown < 0 ? 1 : 0;
 }

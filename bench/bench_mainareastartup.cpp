@@ -124,10 +124,10 @@ int main(int argc, char **argv)
         << "area built in " << built << " ms; missing rows gone " << allDone << " ms after it\n"
         << "rows arrived at " << rowsArrived << " ms, missing rows removed at " << removedAt << " ms\n"
         << "first show and paint " << firstPaint << " ms\n"
-        << "longest GUI stall after it " << stalls.longestText() << " (gaps over 30 ms: " << stalls.notedGaps().join(QStringLiteral(", "))
-        << ")\n"
-        << "queue page count " << queued << ", library items "
-        << area->findChild<DownloadedMainWd *>()->itemCount() << ", removal batches " << removedBatches << " ("
-        << removedItems << " items: " << batchSizes.join(QStringLiteral(", ")) << ")\n";
+        << "longest GUI stall after it " << stalls.longestText()
+        << " (gaps over 30 ms: " << stalls.notedGaps().join(QStringLiteral(", ")) << ")\n"
+        << "queue page count " << queued << ", library items " << area->findChild<DownloadedMainWd *>()->itemCount()
+        << ", removal batches " << removedBatches << " (" << removedItems
+        << " items: " << batchSizes.join(QStringLiteral(", ")) << ")\n";
     return 0;
 }

@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
         lastDone = qMax(lastDone, at);
     out << "engine, queue to last task done: " << lastDone << " ms; filing after done: " << filingWait / qMax(1, items)
         << " ms on average" << Qt::endl;
-    out << "longest GUI stall after queueing: " << stalls.longest() << " ms; stalls over 50 ms: " << stalls.countOver(50)
-        << Qt::endl;
+    out << "longest GUI stall after queueing: " << stalls.longest()
+        << " ms; stalls over 50 ms: " << stalls.countOver(50) << Qt::endl;
     return result;
 }

@@ -66,8 +66,9 @@ int main(int argc, char **argv)
     app.exec();
 
     QTextStream out(stdout);
-    out << "Play All over " << kSongs << " songs: service alone " << aloneMs << " ms; with bar and panel " << callMs << " ms; longest GUI stall after it "
-        << stalls.longest() << " ms; memory growth " << (residentKb() - before) / 1024 << " MB\n";
+    out << "Play All over " << kSongs << " songs: service alone " << aloneMs << " ms; with bar and panel " << callMs
+        << " ms; longest GUI stall after it " << stalls.longest() << " ms; memory growth "
+        << (residentKb() - before) / 1024 << " MB\n";
     bar.stop();
     return 0;
 }

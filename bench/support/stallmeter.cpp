@@ -46,7 +46,8 @@ void StallMeter::onTick()
 
 int StallMeter::countOver(qint64 ms) const
 {
-    return static_cast<int>(std::count_if(m_noted.cbegin(), m_noted.cend(), [ms](const Gap &gap) { return gap.length > ms; }));
+    return static_cast<int>(
+        std::count_if(m_noted.cbegin(), m_noted.cend(), [ms](const Gap &gap) { return gap.length > ms; }));
 }
 
 QStringList StallMeter::notedGaps() const
