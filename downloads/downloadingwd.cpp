@@ -256,8 +256,7 @@ void DownloadingWd::refill()
         insertLibraryItem(previous, false, false);
 }
 
-// A slice ends before a row that would take it past its budget, judged by the last row's cost: the row is built
-// and polished inside the slice, so one slow row never doubles a turn.
+// A slice stops before a row that, at the last row's cost (its polish included), would take it past its budget.
 void DownloadingWd::fillSomeRows()
 {
     QElapsedTimer slice;

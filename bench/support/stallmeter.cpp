@@ -24,11 +24,6 @@ void StallMeter::restart()
     m_timer.start();
 }
 
-void StallMeter::stop()
-{
-    m_timer.stop();
-}
-
 void StallMeter::onTick()
 {
     const qint64 now = m_clock.elapsed();

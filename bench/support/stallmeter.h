@@ -21,7 +21,6 @@ public:
 
     // Forgets what was measured and measures from now.
     void restart();
-    void stop();
 
     qint64 longest() const { return m_longest; }
     double longestCpu() const { return m_longestCpu; }
