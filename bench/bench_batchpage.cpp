@@ -15,6 +15,8 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -25,27 +27,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int kTickMs = 2;
-
-// The longest time the event loop did not get to a 2 ms timer, beyond the 2 ms.
-class StallMeter final : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = qMax(m_longest, m_clock.restart() - kTickMs); });
-        m_clock.start();
-        m_timer.start(kTickMs);
-    }
-    qint64 longest() const { return m_longest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
 
 // Rows in view showing a picture; each reply is for one entry, so a row showing one shows its own.
 int rowsWithPicture(const BatchPage &page, const QImage &placeholder)

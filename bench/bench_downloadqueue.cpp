@@ -8,24 +8,17 @@
 #include "engine/datamanage.h"
 #include "testhome.h"
 
+#include "processusage.h"
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QTimer>
 
-#include <ctime>
-
 namespace {
 
 constexpr int kRunning = 20;
-constexpr int kProbeMs = 2;
-
-double cpuMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 LibraryItemPtr makeItem(int fileId)
 {
@@ -61,14 +54,7 @@ int main(int argc, char **argv)
     page.loadAllDbLibraryItemVec(items);
     const qint64 startMs = clock.elapsed();
 
-    qint64 longestStall = 0;
-    QElapsedTimer sinceProbe;
-    sinceProbe.start();
-    QTimer probe;
-    probe.setInterval(kProbeMs);
-    QObject::connect(&probe, &QTimer::timeout,
-                     [&] { longestStall = qMax(longestStall, sinceProbe.restart() - kProbeMs); });
-    probe.start();
+    StallMeter stalls;
 
     int reports = 0;
     int maxRows = 0;
@@ -99,6 +85,6 @@ int main(int argc, char **argv)
     out << "row widgets alive (most): " << maxRows << "\n";
     out << "progress reports: " << reports << ", CPU per report: " << QString::number(cpu / qMax(1, reports), 'f', 3)
         << " ms (whole process, " << QString::number(cpu, 'f', 0) << " ms)\n";
-    out << "longest GUI stall: " << longestStall << " ms\n";
+    out << "longest GUI stall: " << stalls.longest() << " ms\n";
     return 0;
 }

@@ -13,6 +13,8 @@
 
 #include "testhome.h"
 
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr int kTickMs = 2;
 constexpr int kWatchMs = 10000;
 
 QString closedOrigin()
@@ -65,19 +66,7 @@ int main(int argc, char *argv[])
     CefBridge::createInstance();
     CefBridge::instance()->setPageUrl(CefBridge::homeContentView, closed + QStringLiteral("/download2/#/index"));
 
-    qint64 longest = 0;
-    QStringList longGaps;
     QElapsedTimer clock;
-    QElapsedTimer tick;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 gap = tick.restart() - kTickMs;
-        if (gap > 30)
-            longGaps << QStringLiteral("%1 ms at %2").arg(gap).arg(clock.elapsed() - gap);
-        longest = qMax(longest, gap);
-    });
-
     clock.start();
     MusicHomePage page;
     page.resize(1000, 700);
@@ -87,8 +76,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const qint64 shown = clock.elapsed();
-    tick.start();
-    probe.start(kTickMs);
+    StallMeter stalls;
     qint64 retryShown = -1;
     auto *panel = page.findChild<QWidget *>(QStringLiteral("homeNetworkWd"));
     QTimer watch;
@@ -99,8 +87,8 @@ int main(int argc, char *argv[])
     watch.start(10);
     QTimer::singleShot(kWatchMs, &app, &QCoreApplication::quit);
     app.exec();
-    out << "page built in " << built << " ms, shown and painted at " << shown << " ms; Retry shown after "
-        << retryShown << " ms; longest GUI stall after the first paint " << longest << " ms in " << kWatchMs
-        << " ms (gaps over 30 ms: " << longGaps.join(QStringLiteral(", ")) << ")\n";
+    out << "page built in " << built << " ms, shown and painted at " << shown << " ms; Retry shown after " << retryShown
+        << " ms; longest GUI stall after the first paint " << stalls.longest() << " ms in " << kWatchMs
+        << " ms (gaps over 30 ms: " << stalls.notedGaps().join(QStringLiteral(", ")) << ")\n";
     return retryShown < 0 ? 1 : 0;
 }

@@ -13,6 +13,9 @@
 #include "testhome.h"
 #include "widgets/downloadbaselistwidget.h"
 
+#include "processusage.h"
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,42 +31,18 @@
 
 namespace {
 
-// The longest gap between 1 ms ticks while `run` and the event loop for `settleMs` go on.
+// The longest GUI stall while `run` and the event loop for `settleMs` go on; the call itself counts as one.
 qint64 longestStall(const std::function<void()> &run, int settleMs)
 {
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    probe.start();
+    StallMeter stalls;
     QElapsedTimer call;
     call.start();
     run();
-    longest = qMax(longest, call.elapsed());
-    last = clock.elapsed();
+    const qint64 callMs = call.elapsed();
     QEventLoop loop;
     QTimer::singleShot(settleMs, &loop, &QEventLoop::quit);
     loop.exec();
-    return longest;
-}
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    return qMax(stalls.longest(), callMs);
 }
 
 QVector<LibraryItemPtr> makeLibrary(int count, const QString &folder, int locationId)

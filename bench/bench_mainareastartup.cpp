@@ -8,6 +8,8 @@
 #include "inertwebview.h"
 #include "testhome.h"
 
+#include "stallmeter.h"
+
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "browser/webviewfactory.h"
@@ -68,21 +70,9 @@ int main(int argc, char **argv)
         return view;
     });
 
-    // The longest gap between 1 ms ticks from the area's own library request (500 ms after it is built) until
-    // the missing rows are gone; building the area is reported on its own.
+    // The GUI stalls from the area's own library request (500 ms after it is built) until the missing rows are
+    // gone; building the area and its first paint are reported on their own.
     QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer probe;
-    probe.setInterval(1);
-    QStringList longGaps;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (now - last > 30)
-            longGaps << QStringLiteral("%1 ms at %2").arg(now - last).arg(last);
-        longest = qMax(longest, now - last);
-        last = now;
-    });
     int queued = -1;
     int removedBatches = 0;
     int removedItems = 0;
@@ -114,7 +104,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     const qint64 firstPaint = paint.elapsed();
     clock.start();
-    probe.start();
+    StallMeter stalls;
     QEventLoop loop;
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, [&] {
@@ -134,10 +124,10 @@ int main(int argc, char **argv)
         << "area built in " << built << " ms; missing rows gone " << allDone << " ms after it\n"
         << "rows arrived at " << rowsArrived << " ms, missing rows removed at " << removedAt << " ms\n"
         << "first show and paint " << firstPaint << " ms\n"
-        << "longest GUI stall after it " << longest << " ms (gaps over 30 ms: " << longGaps.join(QStringLiteral(", "))
-        << ")\n"
-        << "queue page count " << queued << ", library items "
-        << area->findChild<DownloadedMainWd *>()->itemCount() << ", removal batches " << removedBatches << " ("
-        << removedItems << " items: " << batchSizes.join(QStringLiteral(", ")) << ")\n";
+        << "longest GUI stall after it " << stalls.longestText()
+        << " (gaps over 30 ms: " << stalls.notedGaps().join(QStringLiteral(", ")) << ")\n"
+        << "queue page count " << queued << ", library items " << area->findChild<DownloadedMainWd *>()->itemCount()
+        << ", removal batches " << removedBatches << " (" << removedItems
+        << " items: " << batchSizes.join(QStringLiteral(", ")) << ")\n";
     return 0;
 }

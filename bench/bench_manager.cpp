@@ -10,6 +10,8 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 
+#include "stallmeter.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -21,33 +23,7 @@
 
 namespace {
 
-constexpr int kTickMs = 2;
 constexpr int kParallelTasks = 6;
-
-// The longest time the event loop of this thread did not get to a 2 ms timer, beyond the 2 ms.
-class StallMeter final : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 stall = m_clock.restart() - kTickMs;
-            m_longest = qMax(m_longest, stall);
-            m_over50 += stall > 50 ? 1 : 0;
-        });
-        m_clock.start();
-        m_timer.start(kTickMs);
-    }
-    qint64 longest() const { return m_longest; }
-    int over50() const { return m_over50; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-    int m_over50 = 0;
-};
 
 QByteArray makeTone(const QString &folder)
 {
@@ -145,7 +121,7 @@ int main(int argc, char *argv[])
         lastDone = qMax(lastDone, at);
     out << "engine, queue to last task done: " << lastDone << " ms; filing after done: " << filingWait / qMax(1, items)
         << " ms on average" << Qt::endl;
-    out << "longest GUI stall after queueing: " << stalls.longest() << " ms; stalls over 50 ms: " << stalls.over50()
-        << Qt::endl;
+    out << "longest GUI stall after queueing: " << stalls.longest()
+        << " ms; stalls over 50 ms: " << stalls.countOver(50) << Qt::endl;
     return result;
 }

@@ -7,6 +7,9 @@
 #include "widgets/customscrollbar.h"
 #include "widgets/downloadbaselistwidget.h"
 
+#include "processusage.h"
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -15,20 +18,10 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <ctime>
-
 namespace {
 
 constexpr int kWindowRows = 20;
 constexpr int kShiftRows = 10;
-constexpr int kProbeMs = 2;
-
-double cpuMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 // Owner of the row window: moves it by half a window at an end and keeps the same entry under the pointer.
 // Repeated end signals at the last window change nothing.
@@ -78,23 +71,6 @@ private:
 
     int m_entries;
     int m_first = 0;
-};
-
-// Longest gap between two passes of a 2 ms timer on the GUI thread, beyond the 2 ms.
-struct StallProbe
-{
-    QTimer timer;
-    QElapsedTimer sinceLast;
-    qint64 longest = 0;
-
-    StallProbe()
-    {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(kProbeMs);
-        QObject::connect(&timer, &QTimer::timeout, [this] { longest = qMax(longest, sinceLast.restart() - kProbeMs); });
-        sinceLast.start();
-        timer.start();
-    }
 };
 
 void mouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
@@ -155,7 +131,7 @@ int main(int argc, char *argv[])
     if (args.size() > 3)
         paged.list.scrollBar()->findChild<QTimer *>()->setInterval(args.at(3).toInt());
     paged.list.show();
-    StallProbe probe;
+    StallMeter stalls;
     QTextStream out(stdout);
 
     QElapsedTimer wall;
@@ -172,6 +148,6 @@ int main(int argc, char *argv[])
     out << "handle held at the bottom for " << holdMs << " ms (drag report every "
         << paged.list.scrollBar()->findChild<QTimer *>()->interval() << " ms): " << qRound(heldCpu) << " ms CPU ("
         << qRound(100.0 * heldCpu / holdMs) << " %), " << paged.maxSignals << " end signals\n";
-    out << "longest GUI stall: " << probe.longest << " ms\n";
+    out << "longest GUI stall: " << stalls.longest() << " ms\n";
     return paged.atEnd() ? 0 : 1;
 }

@@ -12,6 +12,8 @@
 
 #include "testhome.h"
 
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -21,7 +23,6 @@
 namespace {
 
 constexpr int kLinks = 1000;
-constexpr int kTickMs = 2;
 
 QString pastedText()
 {
@@ -56,17 +57,12 @@ int main(int argc, char **argv)
 
     auto *dialog = new PasteUrlDialog;
     dialog->show();
-    qint64 longest = 0;
-    QElapsedTimer tick;
-    QTimer meter;
-    meter.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&meter, &QTimer::timeout, [&] { longest = qMax(longest, tick.restart() - kTickMs); });
+    StallMeter stalls;
     qint64 pasteMs = 0;
     qint64 clickMs = 0;
     // After the dialog's ready delay, as a user would paste.
     QTimer::singleShot(300, &app, [&] {
-        tick.start();
-        meter.start(kTickMs);
+        stalls.restart();
         QElapsedTimer step;
         step.start();
         dialog->setUrlText(pastedText());
@@ -80,6 +76,6 @@ int main(int argc, char **argv)
 
     QTextStream(stdout) << kLinks << " links: paste (link check) " << pasteMs << " ms; Download click " << clickMs
                         << " ms; all queued after " << allQueuedMs << " ms (" << queued
-                        << " requests); longest GUI stall " << longest << " ms\n";
+                        << " requests); longest GUI stall " << stalls.longest() << " ms\n";
     return queued == kLinks ? 0 : 3;
 }

@@ -12,6 +12,9 @@
 #include "libraryfixture.h"
 #include "testhome.h"
 
+#include "processusage.h"
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,20 +24,7 @@
 namespace {
 
 constexpr int kSongs = 10000;
-constexpr int kTickMs = 2;
 constexpr int kWatchMs = 3000;
-
-qint64 residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -67,13 +57,7 @@ int main(int argc, char **argv)
     app.processEvents();
     const qint64 before = residentKb();
 
-    qint64 longest = 0;
-    QElapsedTimer tick;
-    QTimer meter;
-    meter.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&meter, &QTimer::timeout, [&] { longest = qMax(longest, tick.restart() - kTickMs); });
-    tick.start();
-    meter.start(kTickMs);
+    StallMeter stalls;
     QElapsedTimer call;
     call.start();
     Playlist::instance()->playAllInBackground(1);
@@ -82,8 +66,9 @@ int main(int argc, char **argv)
     app.exec();
 
     QTextStream out(stdout);
-    out << "Play All over " << kSongs << " songs: service alone " << aloneMs << " ms; with bar and panel " << callMs << " ms; longest GUI stall after it "
-        << longest << " ms; memory growth " << (residentKb() - before) / 1024 << " MB\n";
+    out << "Play All over " << kSongs << " songs: service alone " << aloneMs << " ms; with bar and panel " << callMs
+        << " ms; longest GUI stall after it " << stalls.longest() << " ms; memory growth "
+        << (residentKb() - before) / 1024 << " MB\n";
     bar.stop();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/search.h"
 
 #include "searchharness.h"
+#include "stallmeter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,53 +27,13 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <ctime>
 #include <functional>
 
 namespace {
 
-constexpr int kTickMs = 2;
 constexpr qint64 kLimitMs = 600000;
 constexpr int kLibraryItems = 2000;
 constexpr int kLibraryNoticeMs = 20;
-
-double threadCpuMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// The longest time this thread's event loop did not get to a 2 ms timer, beyond the 2 ms, and the thread's CPU
-// time in that gap (a gap with little CPU time is the loaded machine's, not the program's).
-class StallMeter final : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 stall = m_clock.restart() - kTickMs;
-            const double cpu = threadCpuMilliseconds();
-            if (stall > m_longest) {
-                m_longest = stall;
-                m_longestCpu = cpu - m_lastCpu;
-            }
-            m_lastCpu = cpu;
-        });
-        m_clock.start();
-        m_lastCpu = threadCpuMilliseconds();
-        m_timer.start(kTickMs);
-    }
-    QString text() const { return QStringLiteral("%1 ms (GUI thread CPU %2 ms)").arg(m_longest).arg(m_longestCpu, 0, 'f', 1); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-    double m_longestCpu = 0;
-    double m_lastCpu = 0;
-};
 
 void fillLibrary()
 {
@@ -149,7 +110,7 @@ int main(int argc, char *argv[])
         const int most = runUntil(page, [&] { return !page.isAutoLoading(); });
         out << label << ": " << list->itemCount() << " held, " << list->pending().size() << " waiting, "
             << requests.count() << " pages in " << clock.elapsed() << " ms; most row widgets " << most
-            << "; longest GUI stall " << stalls.text() << Qt::endl;
+            << "; longest GUI stall " << stalls.longestText() << Qt::endl;
     };
     collect("to the cap", [&] { page.onShowBatchList(true); });
     collect("Show all >", [&] { emit page.findChild<StdLabel *>(QStringLiteral("showAll"))->sClicked(); });
@@ -160,7 +121,7 @@ int main(int argc, char *argv[])
         action();
         const qint64 call = clock.elapsed();
         runUntil(page, [&] { return clock.elapsed() > 500; });
-        out << label << ": call " << call << " ms; longest GUI stall " << stalls.text() << Qt::endl;
+        out << label << ": call " << call << " ms; longest GUI stall " << stalls.longestText() << Qt::endl;
     };
     auto *all = page.findChild<QPushButton *>(QStringLiteral("batch_title_all_btn"));
     measure("select-all off", [all] { all->click(); });

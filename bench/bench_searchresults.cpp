@@ -19,6 +19,8 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 
+#include "stallmeter.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -26,51 +28,9 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <ctime>
-
 namespace {
 
-constexpr int kTickMs = 2;
 constexpr int kRows = 21;
-
-double threadCpuMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// The longest time the event loop of this thread did not get to a 2 ms timer, beyond the 2 ms, and the CPU time
-// this thread spent in that gap (a gap with little CPU time is the machine's, not the program's).
-class StallMeter final : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 stall = m_clock.restart() - kTickMs;
-            const double cpu = threadCpuMilliseconds();
-            if (stall > m_longest) {
-                m_longest = stall;
-                m_longestCpu = cpu - m_lastCpu;
-            }
-            m_lastCpu = cpu;
-        });
-        m_clock.start();
-        m_lastCpu = threadCpuMilliseconds();
-        m_timer.start(kTickMs);
-    }
-    qint64 longest() const { return m_longest; }
-    double longestCpu() const { return m_longestCpu; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-    double m_longestCpu = 0;
-    double m_lastCpu = 0;
-};
 
 QJsonObject result(int uuid)
 {

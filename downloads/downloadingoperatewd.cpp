@@ -54,8 +54,8 @@ QString richTip(const QString &text)
 } // namespace
 
 DownloadingOperateWd::DownloadingOperateWd(int fileId, int progressState, QListWidgetItem *listItem,
-                                           const LibraryItemPtr &item, QWidget *page)
-    : QWidget(page)
+                                           const LibraryItemPtr &item, QWidget *page, QWidget *parent)
+    : QWidget(parent ? parent : page)
     , m_ui(std::make_unique<Ui::DownloadingOperateWd>())
     , m_fileId(fileId)
     , m_progressState(progressState)

@@ -24,8 +24,9 @@ class DownloadingOperateWd final : public QWidget, public LanguageNotify
     Q_OBJECT
 
 public:
+    // `parent` is the widget the row shows in (the page when none is given).
     DownloadingOperateWd(int fileId, int progressState, QListWidgetItem *listItem, const LibraryItemPtr &item,
-                         QWidget *page);
+                         QWidget *page, QWidget *parent = nullptr);
     ~DownloadingOperateWd() override;
 
     // The state a click on the operate button asks for, or -1 when the click does nothing.

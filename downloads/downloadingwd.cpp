@@ -42,7 +42,7 @@ constexpr int kClearDelayMs = 200;
 constexpr int kMaxTasks = 6;
 constexpr int kLargeQueue = 300;
 // A row takes milliseconds to build: the start-up window is built a slice per event-loop turn.
-constexpr int kFillSliceMs = 12;
+constexpr qint64 kFillSliceMs = 12;
 
 QString richTip(const QString &text)
 {
@@ -205,7 +205,9 @@ void DownloadingWd::insertLibraryItem(const LibraryItemPtr &item, bool atEnd, bo
 
 DownloadingOperateWd *DownloadingWd::buildRow(const LibraryItemPtr &item, QListWidgetItem *listItem)
 {
-    auto *row = new DownloadingOperateWd(item->fileId, item->progressState(), listItem, item, this);
+    // Built on the viewport it is shown in: moving a built row there would polish its style sheets twice more.
+    auto *row = new DownloadingOperateWd(item->fileId, item->progressState(), listItem, item, this,
+                                         m_ui->downloading_tab->viewport());
     row->setProgress(qMax(0, item->progress()));
     row->setTitle(item->title);
     row->setSizeText(item->sizeText());
@@ -254,16 +256,19 @@ void DownloadingWd::refill()
         insertLibraryItem(previous, false, false);
 }
 
+// A slice stops before a row that, at the last row's cost (its polish included), would take it past its budget.
 void DownloadingWd::fillSomeRows()
 {
     QElapsedTimer slice;
     slice.start();
-    while (shownCount() < kWindowSize && slice.elapsed() < kFillSliceMs) {
+    do {
         const int before = shownCount();
+        const qint64 rowStart = slice.elapsed();
         refill();
         if (shownCount() == before)
             return;
-    }
+        m_rowCostMs = slice.elapsed() - rowStart;
+    } while (shownCount() < kWindowSize && slice.elapsed() + m_rowCostMs < kFillSliceMs);
     if (shownCount() < kWindowSize)
         m_fillTimer.start();
 }

@@ -126,6 +126,7 @@ private:
     QSet<QString> m_newFormats; // formats of the arrivals since the last tick, for one analytics event each
     QTimer m_refreshTimer;
     QTimer m_fillTimer;
+    qint64 m_rowCostMs = 0;
     int m_shownCount = 0;
     FolderChooser m_folderChooser;
 };
