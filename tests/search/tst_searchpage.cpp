@@ -559,15 +559,19 @@ private slots:
     }
 
     // Under the program's style sheet the header keeps its own tab rules inside the page (the chosen tab white with
-    // the accent text, the others plain text, not all filled blue buttons), and the list has no frame around it.
+    // the accent text, the others plain text, not all filled blue buttons) and every tab keeps its whole text in
+    // the program's window; the list has no frame around it.
     void pageKeepsItsLookUnderTheProgramStyle()
     {
         QVERIFY(ProgramStyle::apply());
         auto page = makePage(Search::SiteYoutube, { "Videos", "Music", "Shorts" });
         page->buildHeaderTabs(Search::SiteYoutube);
+        // The page's width in the program's 1024 px window.
+        page->resize(854, 600);
         auto *header = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
         header->setHeaderPage(SearchTitlesWd::TabsPage);
         header->show();
+        QTRY_COMPARE(header->width(), 854);
         int chosen = 0;
         int others = 0;
         for (QAbstractButton *tab : header->findChildren<QAbstractButton *>()) {
@@ -576,6 +580,8 @@ private slots:
             const QImage picture = tab->grab().toImage();
             const QColor fill = picture.pixelColor(4, picture.height() / 2);
             QVERIFY2(ProgramStyle::accentShare(picture) < 0.1, qPrintable(tab->text()));
+            // Squeezed below its text's width, the last tabs lost their last letters.
+            QVERIFY2(tab->width() >= tab->sizeHint().width(), qPrintable(tab->text()));
             if (tab->isChecked()) {
                 ++chosen;
                 QVERIFY2(fill.lightness() > 240, qPrintable(tab->text()));
