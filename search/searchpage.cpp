@@ -156,8 +156,10 @@ void SearchPage::connectServices()
     connect(search, &Search::sChangeSearchType, this, &SearchPage::switchSearchType);
     // A new search of the user's ends every page's collection; a page's own type switch is none.
     connect(search, &Search::sSearchKeyword, this, [this] {
-        if (!s_typeSwitchSearch)
-            setAutoLoading(false);
+        if (s_typeSwitchSearch)
+            return;
+        setAutoLoading(false);
+        m_promptKey.clear();
     });
     connect(DataManage::instance(), &DataManage::sUpdateRepeatDownState, this, &SearchPage::onUpdateRepeatDownState);
     connect(m_filterList, &FilterList::sUseDurationAndDate, this, &SearchPage::onUseDurationAndDate);
@@ -460,6 +462,12 @@ void SearchPage::switchSearchType(int siteType, const QString &searchType)
         list = addResultList(searchType, siteType);
     stopRowActivity();
     showCurrentList(list);
+    // A type answered with the prompt shows the prompt again, not its empty list; another type's list hides it.
+    const bool prompted = !m_promptKey.isEmpty() && list->key() == m_promptKey;
+    m_ui->requestLoginWd->setVisible(prompted);
+    m_ui->listWidgetContainer->setVisible(!prompted);
+    if (prompted)
+        return;
     Search *search = Search::instance();
     // A list announced for the search about to start is not searched twice.
     if (search->isAnnouncing() || search->currentKeyword().isEmpty())
@@ -757,6 +765,9 @@ bool SearchPage::handleReplyError(const Reply &reply, int requestId, const QStri
     if (error == QLatin1String("10005") || error == QLatin1String("30005"))
         return showNoAccessPrompt(reply, searchType);
     m_ui->requestLoginWd->hide();
+    // An answer for the prompted type ends its prompt; one for another type leaves it to come back.
+    if (searchType == m_promptKey)
+        m_promptKey.clear();
     return false;
 }
 
@@ -778,6 +789,7 @@ bool SearchPage::showNoAccessPrompt(const Reply &reply, const QString &searchTyp
     prompt->restoreTexts();
     prompt->showLoginPage(false);
     prompt->show();
+    m_promptKey = searchType;
     prompt->raise();
     if (reply.error() != QLatin1String("30005"))
         return true;
@@ -802,13 +814,14 @@ bool SearchPage::showSignInPrompt(const Reply &reply, int requestId, const QStri
     const bool signedIn = CefCookiesManage::instance()->cookiesForUrl(request.loginUrl, cookies);
     prompt->setMixcloudNoteVisible(searchUrl.contains(QLatin1String("mixcloud.com")));
     if (signedIn) {
-        prompt->hide();
+        hidePrompt();
         return false;
     }
     qInfo() << "[SearchPage] waits for a sign-in to" << CefCookiesManage::siteKey(request.loginUrl);
     clearRequestPanels();
     prompt->showLoginPage(true);
     prompt->show();
+    m_promptKey = searchType;
     prompt->raise();
     setOspreyalSignInTitle(reply.error(), searchUrl, searchType);
     // Only the latest blocked search is repeated.
@@ -849,7 +862,13 @@ void SearchPage::signInAndSearchAgain(const SignInRequest &request)
     m_loading->setGeometry(rect());
     m_loading->show();
     m_loading->raise();
+    hidePrompt();
+}
+
+void SearchPage::hidePrompt()
+{
     m_ui->requestLoginWd->hide();
+    m_promptKey.clear();
 }
 
 void SearchPage::showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,

@@ -142,6 +142,7 @@ private:
     void setOspreyalSignInTitle(const QString &error, const QString &searchUrl, const QString &searchType);
     void signInAndSearchAgain(const SignInRequest &request);
     void clearRequestPanels();
+    void hidePrompt();
 
     SearchResultList *autoLoadList() override;
     int requestAutoLoadPage(const QString &url, const QString &searchType) override;
@@ -183,6 +184,9 @@ private:
     int m_batchMode = 0;
     bool m_grid = false;
     bool m_autoLoading = false;
+    // The search type last answered with the sign-in or no-access prompt: the prompt leaves and comes back with
+    // that type's list.
+    QString m_promptKey;
     int m_durIndex = 0;
     int m_dateIndex = 0;
     QString m_filterReply;

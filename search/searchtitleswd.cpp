@@ -97,7 +97,7 @@ void SearchTitlesWd::initUi()
     // The tabs' looks, selected by their "key" property.
     setStyleSheet(QStringLiteral("QPushButton[key=\"tabs\"], QPushButton[key^=\"yt_channel\"], "
                                  "QPushButton[key^=\"tiktok_account\"] { border: 0; border-radius: 6px; "
-                                 "padding: 0 12px; font-size: 14px; color: #5C5C5C; background: transparent; }"
+                                 "padding: 0 8px; font-size: 14px; color: #5C5C5C; background: transparent; }"
                                  "QPushButton[key=\"tabs\"]:hover, QPushButton[key^=\"yt_channel\"]:hover, "
                                  "QPushButton[key^=\"tiktok_account\"]:hover { color: %1; }"
                                  "QPushButton[key=\"tabs\"]:checked { background: #FFFFFF; color: %1; }"

@@ -3,6 +3,7 @@
 
 #include "homepagefixture.h"
 #include "linkcatcher.h"
+#include "programstyle.h"
 
 #include "browser/cefbridge.h"
 #include "data/config.h"
@@ -152,6 +153,24 @@ private slots:
         bar->setValue(bar->maximum());
         emit CefBridge::instance()->sPageScrolled(-1, 0);
         QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // Under the program's style sheet the page's scroll bar is a slim grey handle on a clear track; the base
+    // style's bevelled handle drew grey lines down the window's right edge.
+    void scrollBarDrawsASlimHandle()
+    {
+        QVERIFY(ProgramStyle::apply());
+        MusicHomePage *page = m_fixture.makePage();
+        report(CefBridge::homeContentView, 5000);
+        QScrollBar *bar = m_fixture.child<QScrollArea>("scrollArea")->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible() && bar->maximum() > 100);
+        const QImage picture = page->grab(QRect(bar->mapTo(page, QPoint()), bar->size())).toImage();
+        ProgramStyle::clear();
+        QCOMPARE(picture.pixelColor(picture.width() / 2, 12), QColor(217, 217, 217));
+        for (int x : { 0, 1, picture.width() - 2, picture.width() - 1 }) {
+            for (int y = 0; y < picture.height(); ++y)
+                QVERIFY2(picture.pixelColor(x, y).lightness() > 240, qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
     }
 
     void historyAndSuggestionsWhileTheBoxHasTheFocus()

@@ -12,10 +12,12 @@
 #include "engine/grabhiveutil.h"
 
 #include "analyticsevents.h"
+#include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -338,6 +340,22 @@ private slots:
             QVERIFY(resultsfixture::saveGrab(list, QStringLiteral("searchhistory.png")));
         if (!history && texts == 3)
             QVERIFY(resultsfixture::saveGrab(list, QStringLiteral("searchsuggestions.png")));
+    }
+
+    // Under the program's style sheet the rows and the clear button keep the drop-down's white; the filled-button
+    // rule painted every row as a blank blue block.
+    void historyRowsAreNotFilledButtons()
+    {
+        QVERIFY(ProgramStyle::apply());
+        SearchMusicHistoryList *list = makeHistoryList();
+        list->showHistory(true, numbered(QStringLiteral("text %1"), 4));
+        list->show();
+        const QImage picture = list->grab().toImage();
+        ProgramStyle::clear();
+        const QDir grabs(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
+        QVERIFY(grabs.mkpath(QStringLiteral(".")) && picture.save(grabs.filePath(QStringLiteral("searchhistory_styled.png"))));
+        const double share = ProgramStyle::accentShare(picture);
+        QVERIFY2(share < 0.02, qPrintable(QString::number(share)));
     }
 
     void emptyFillKeepsGeometry()

@@ -20,6 +20,7 @@
 
 #include "analyticsevents.h"
 #include "browsercookies.h"
+#include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 
@@ -520,6 +521,82 @@ private slots:
         QVERIFY(!prompt->isVisible());
         QCOMPARE(login.count(), 0);
         setBrowserCookies("127.0.0.1", QString());
+    }
+
+    // The prompt belongs to the search type it answered: another tab shows its own rows, and back on the blocked
+    // tab the prompt shows again with its texts instead of an empty list.
+    void signInPromptComesBackWithItsTab()
+    {
+        setBrowserCookies("127.0.0.1", QString());
+        auto page = makePage(Search::SiteOther, { "Videos", "Music" });
+        auto *prompt = child<QWidget>(page.get(), "requestLoginWd");
+        auto *container = child<QWidget>(page.get(), "listWidgetContainer");
+        const QString url = "https://site.example/members";
+        deliver(*page, true, reply(QJsonObject { { "items", items(3, "open") } }), "Videos", url);
+        page->switchSearchType(Search::SiteOther, "Music");
+        deliver(*page, true, signInReply("10003", url), "Music", url);
+        QVERIFY(prompt->isVisible());
+        const QString title = child<QLabel>(prompt, "label")->text();
+        QVERIFY(!title.isEmpty());
+
+        page->switchSearchType(Search::SiteOther, "Videos");
+        QVERIFY(!prompt->isVisible());
+        QVERIFY(container->isVisible());
+        QCOMPARE(page->currentList()->itemCount(), 3);
+
+        page->switchSearchType(Search::SiteOther, "Music");
+        QVERIFY(prompt->isVisible());
+        QVERIFY(!container->isVisible());
+        QCOMPARE(promptPage(page.get()), QString("loginPage"));
+        QCOMPARE(child<QLabel>(prompt, "label")->text(), title);
+        QVERIFY(resultsfixture::saveGrab(page.get(), "searchpage_signin_back.png"));
+
+        // A new search of the user's forgets the prompt.
+        emit m_search->sSearchKeyword("another");
+        page->switchSearchType(Search::SiteOther, "Videos");
+        page->switchSearchType(Search::SiteOther, "Music");
+        QVERIFY(!prompt->isVisible());
+    }
+
+    // Under the program's style sheet the header keeps its own tab rules inside the page (the chosen tab white with
+    // the accent text, the others plain text, not all filled blue buttons) and every tab keeps its whole text in
+    // the program's window; the list has no frame around it.
+    void pageKeepsItsLookUnderTheProgramStyle()
+    {
+        QVERIFY(ProgramStyle::apply());
+        auto page = makePage(Search::SiteYoutube, { "Videos", "Music", "Shorts" });
+        page->buildHeaderTabs(Search::SiteYoutube);
+        // The page's width in the program's 1024 px window.
+        page->resize(854, 600);
+        auto *header = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
+        header->setHeaderPage(SearchTitlesWd::TabsPage);
+        header->show();
+        QTRY_COMPARE(header->width(), 854);
+        int chosen = 0;
+        int others = 0;
+        for (QAbstractButton *tab : header->findChildren<QAbstractButton *>()) {
+            if (tab->property("key").toString() != QLatin1String("tabs"))
+                continue;
+            const QImage picture = tab->grab().toImage();
+            const QColor fill = picture.pixelColor(4, picture.height() / 2);
+            QVERIFY2(ProgramStyle::accentShare(picture) < 0.1, qPrintable(tab->text()));
+            // Squeezed below its text's width, the last tabs lost their last letters.
+            QVERIFY2(tab->width() >= tab->sizeHint().width(), qPrintable(tab->text()));
+            if (tab->isChecked()) {
+                ++chosen;
+                QVERIFY2(fill.lightness() > 240, qPrintable(tab->text()));
+            } else {
+                ++others;
+            }
+        }
+        QVERIFY(resultsfixture::saveGrab(header, "searchtype_tabs.png"));
+        DownloadBaseListWidget *list = page->currentList()->listWidget();
+        list->ensurePolished();
+        const int frame = list->frameWidth();
+        ProgramStyle::clear();
+        QCOMPARE(chosen, 1);
+        QVERIFY(others > 0);
+        QCOMPARE(frame, 0);
     }
 
     void signInOpensOnlyWebAddresses_data()
