@@ -155,6 +155,8 @@ void DownloadingWd::connectServices()
     connect(m_ui->downloading_emptyAllBtn, &QPushButton::clicked, this, &DownloadingWd::onEmptyall);
     connect(m_ui->openFileBtn, &QPushButton::clicked, this, &DownloadingWd::onOpenfolderClicked);
     connect(m_ui->downloading_speedBtn, &QPushButton::clicked, this, &DownloadingWd::onHighSpeedBtnClicked);
+    connect(HightSpeedManage::instance(), &HightSpeedManage::sSwitched, m_ui->downloading_speedBtn,
+            &QPushButton::setChecked);
     connect(this, &DownloadingWd::sTipChangeSavePath, this, &DownloadingWd::onChangeSavePath);
 }
 
@@ -780,7 +782,6 @@ void DownloadingWd::onMaxDownloadTasksIndexChange(int index)
 void DownloadingWd::onHighSpeedBtnClicked()
 {
     HightSpeedManage::instance()->toggle();
-    m_ui->downloading_speedBtn->setChecked(HightSpeedManage::instance()->isOn());
 }
 
 void DownloadingWd::onOpenfolderClicked()

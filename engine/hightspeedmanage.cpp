@@ -24,6 +24,7 @@ void HightSpeedManage::toggle()
     const bool on = !m_on.load();
     m_on.store(on);
     applyToAllTasks(on);
+    emit sSwitched(on);
 }
 
 void HightSpeedManage::addTask(int callbackId)
@@ -67,7 +68,8 @@ void HightSpeedManage::onDownloading(int callbackId, int, int, qlonglong, qlongl
 
 void HightSpeedManage::onUserInfoUpdate(int)
 {
-    m_on.store(true);
+    if (!m_on.exchange(true))
+        emit sSwitched(true);
 }
 
 void HightSpeedManage::applyToAllTasks(bool on)

@@ -20,6 +20,12 @@ public:
     bool isOn() const { return m_on.load(); }
     void toggle();
 
+signals:
+    // The switch changed: the user toggled it, or an account update turned it on.
+    void sSwitched(bool on);
+
+public:
+
     // Any thread.
     void addTask(int callbackId);
     void removeTask(int callbackId);

@@ -1,7 +1,8 @@
 // The queue page with the real manager and engine on a loopback server: the 20-row window over the row map and
 // its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation,
 // the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
-// of parallel tasks. A picture of the page goes to tests/grabs.
+// of parallel tasks, and the high-speed switch following an account update. A picture of the page goes to
+// tests/grabs.
 
 #include "app/ganalytics.h"
 #include "app/productconfig.h"
@@ -12,6 +13,7 @@
 #include "downloads/downloadingoperatewd.h"
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
+#include "engine/hightspeedmanage.h"
 #include "managerharness.h"
 #include "programstyle.h"
 #include "widgets/downloadbaselistwidget.h"
@@ -75,6 +77,7 @@ private slots:
     void taskCount();
     void pathQuestionOnce();
     void grabPage();
+    void boostSwitchFollowsTheAccount();
 
 private:
     LibraryItemPtr newItem(const QString &title, int kind = LibraryItem::KindMusic, const QString &format = "mp3");
@@ -437,6 +440,28 @@ void TestDownloadQueue::grabPage()
     const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
     QDir().mkpath(folder);
     QVERIFY(m_page->grab().save(folder + QStringLiteral("/downloadqueue_page.png")));
+}
+
+// An account update turns the high-speed mode on behind the page's back; the switch must show it, or the next
+// click turns the mode off while the switch claims to turn it on.
+void TestDownloadQueue::boostSwitchFollowsTheAccount()
+{
+    HightSpeedManage *highSpeed = HightSpeedManage::instance();
+    if (highSpeed->isOn())
+        highSpeed->toggle();
+    loadQueue(newItems(1)); // the header's buttons are live only over a queue
+    auto *boost = m_page->findChild<QPushButton *>(QStringLiteral("downloading_speedBtn"));
+    QVERIFY(boost->isEnabled());
+    QVERIFY(!boost->isChecked());
+    highSpeed->onUserInfoUpdate(0);
+    QVERIFY(boost->isChecked());
+    boost->click();
+    QVERIFY(!highSpeed->isOn());
+    QVERIFY(!boost->isChecked());
+    boost->click();
+    QVERIFY(highSpeed->isOn());
+    QVERIFY(boost->isChecked());
+    highSpeed->toggle();
 }
 
 QTEST_MAIN(TestDownloadQueue)

@@ -235,10 +235,15 @@ private slots:
 
     void anAccountUpdateTurnsTheSwitchOn()
     {
+        if (highSpeed()->isOn())
+            highSpeed()->toggle();
+        QSignalSpy switched(highSpeed(), &HightSpeedManage::sSwitched);
         highSpeed()->onUserInfoUpdate(0);
         QVERIFY(highSpeed()->isOn());
         highSpeed()->onUserInfoUpdate(1);
         QVERIFY(highSpeed()->isOn());
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(switched.first().first().toBool(), true);
     }
 };
 
