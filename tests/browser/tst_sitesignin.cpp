@@ -202,14 +202,22 @@ private slots:
                                   oldId);
         QCOMPARE(logins.size(), 1);
         auto view = std::make_unique<CefViewWidget>(logins.first().first().toString(), nullptr, 0x8000);
+        // The delay runs from the first sign of the sign-in: its cookie, which on a busy machine can come well
+        // before the page reports its load, or the load.
+        QElapsedTimer sinceSignIn;
+        QObject watcher;
+        const auto signInSeen = [&sinceSignIn] {
+            if (!sinceSignIn.isValid())
+                sinceSignIn.start();
+        };
+        connect(QCefContext::viewProfile()->cookieStore(), &QWebEngineCookieStore::cookieAdded, &watcher, signInSeen);
+        connect(view.get(), &CefViewWidget::sLoadFinished, &watcher, signInSeen);
         view->resize(640, 400);
         view->show();
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
         QVERIFY(loaded.wait(kReplyMs));
-        QElapsedTimer sinceLoad;
-        sinceLoad.start();
         QTRY_VERIFY_WITH_TIMEOUT(!handOvers.isEmpty(), 10000);
-        QVERIFY(sinceLoad.elapsed() >= CefCookiesManage::handOverDelayMs - 100);
+        QVERIFY(sinceSignIn.elapsed() >= CefCookiesManage::handOverDelayMs - 100);
         const QList<QVariant> handOver = handOvers.first();
         QCOMPARE(handOver.at(0).toString(), members);
         QCOMPARE(handOver.at(1).toString(), QStringLiteral("sid=abc"));
