@@ -9,6 +9,7 @@
 #include "app/productconfig.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
+#include "realengine.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 
@@ -78,6 +79,17 @@ private slots:
         // Test's own log, kept from here on (the test library installs its handler when it starts).
         g_previousHandler = qInstallMessageHandler(keepLog);
         QVERIFY(m_server.isListening());
+        // The engine's threads read the environment: they start only here, after the test library has set its
+        // variables (changing the environment while another thread reads it crashes that thread).
+        const QString hive = StoragePath::dataLocation() + QStringLiteral(".hive/");
+        QVERIFY(QDir().mkpath(hive));
+        QFile rules(hive + QStringLiteral("login-rules.json"));
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        rules.write("[{\"domain\": \"127.0.0.1\", \"signin\": \"http://127.0.0.1/login\", \"cookies\": [\"sid\"]},"
+                    " {\"domain\": \"example.co.uk\", \"signin\": \"\", \"cookies\": [\"sid\"]},"
+                    " {\"domain\": \"other.co.uk\", \"signin\": \"\", \"cookies\": [\"sid\"]}]");
+        rules.close();
+        QVERIFY(loadRealEngine());
         TestHttpServer::Response members
             = TestHttpServer::Response::text(page("Members", "<video><source src=\"/v.mp4\" type='video/mp4; "
                                                              "codecs=\"avc1.64001f, mp4a.40.2\"' res=\"360\"></video>"));
@@ -90,6 +102,9 @@ private slots:
                                      .withHeader("Set-Cookie", "sid=abc; Path=/"));
         m_server.route("/plain", TestHttpServer::Response::text(page("Plain")).withHeader("Content-Type", "text/html"));
     }
+
+    // Ended before the test home puts the environment back.
+    void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
 
     void cleanup()
     {
@@ -202,14 +217,22 @@ private slots:
                                   oldId);
         QCOMPARE(logins.size(), 1);
         auto view = std::make_unique<CefViewWidget>(logins.first().first().toString(), nullptr, 0x8000);
+        // The delay runs from the first sign of the sign-in: its cookie, which on a busy machine can come well
+        // before the page reports its load, or the load.
+        QElapsedTimer sinceSignIn;
+        QObject watcher;
+        const auto signInSeen = [&sinceSignIn] {
+            if (!sinceSignIn.isValid())
+                sinceSignIn.start();
+        };
+        connect(QCefContext::viewProfile()->cookieStore(), &QWebEngineCookieStore::cookieAdded, &watcher, signInSeen);
+        connect(view.get(), &CefViewWidget::sLoadFinished, &watcher, signInSeen);
         view->resize(640, 400);
         view->show();
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
         QVERIFY(loaded.wait(kReplyMs));
-        QElapsedTimer sinceLoad;
-        sinceLoad.start();
         QTRY_VERIFY_WITH_TIMEOUT(!handOvers.isEmpty(), 10000);
-        QVERIFY(sinceLoad.elapsed() >= CefCookiesManage::handOverDelayMs - 100);
+        QVERIFY(sinceSignIn.elapsed() >= CefCookiesManage::handOverDelayMs - 100);
         const QList<QVariant> handOver = handOvers.first();
         QCOMPARE(handOver.at(0).toString(), members);
         QCOMPARE(handOver.at(1).toString(), QStringLiteral("sid=abc"));
@@ -415,23 +438,6 @@ int main(int argc, char **argv)
     QCefContext context(&app, argc, argv, &config);
     loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR));
     CefBridge::createInstance();
-    const QString hive = StoragePath::dataLocation() + QStringLiteral(".hive/");
-    QDir().mkpath(hive);
-    QFile rules(hive + QStringLiteral("login-rules.json"));
-    if (!rules.open(QIODevice::WriteOnly))
-        return 1;
-    rules.write("[{\"domain\": \"127.0.0.1\", \"signin\": \"http://127.0.0.1/login\", \"cookies\": [\"sid\"]},"
-                " {\"domain\": \"example.co.uk\", \"signin\": \"\", \"cookies\": [\"sid\"]},"
-                " {\"domain\": \"other.co.uk\", \"signin\": \"\", \"cookies\": [\"sid\"]}]");
-    rules.close();
-    Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
-    Grabhiveutil *engine = Grabhiveutil::instance();
-    if (!engine->isLoaded()) {
-        qWarning() << "engine:" << engine->loadError();
-        return 1;
-    }
-    engine->checkUpdateYoutubeDl(StoragePath::dataLocation() + QLatin1Char('"')
-                                 + QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
     TestSiteSignIn test;
     return QTest::qExec(&test, argc, argv);
 }

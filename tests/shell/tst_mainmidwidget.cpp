@@ -17,7 +17,6 @@
 #include "browsercookies.h"
 #include "browser/cef/qcefsetting.h"
 #include "data/config.h"
-#include "data/database.h"
 #include "data/storagepath.h"
 #include "data/pages.h"
 #include "dialogs/downloadcompletetips.h"
@@ -405,14 +404,13 @@ private slots:
             row(fileId, LibraryItem::KindMusic, false);
         row(9006, LibraryItem::KindMusic | LibraryItem::KindDownloading, false);
         QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
-        const QVector<LibraryItemPtr> items = Database::instance()->libraryItemsBySql(
-            Database::libraryItemQuery() + QStringLiteral(" AND insert_time >= 9001 ORDER BY insert_time DESC"));
-        QCOMPARE(items.size(), 6);
 
+        // The area's own start-up read brings the rows; a second, hand-made delivery would race with it.
         auto *library = m_area->findChild<DownloadedMainWd *>();
         QSignalSpy queued(m_area->findChild<DownloadingWd *>(), &DownloadingWd::sDownloadingCountChanged);
         QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItems);
-        emit DataManage::instance()->sAllLibraryData(items);
+        QSignalSpy loaded(DataManage::instance(), &DataManage::sAllLibraryData);
+        QVERIFY(loaded.wait());
         QVERIFY(!queued.isEmpty());
         QCOMPARE(queued.last().first().toInt(), 1);
         QTRY_COMPARE(library->itemCount(), 3);
