@@ -104,7 +104,7 @@ private slots:
     }
 
     // Ended before the test home puts the environment back.
-    void cleanupTestCase() { Grabhiveutil::instance()->terminationAll(); }
+    void cleanupTestCase() { stopRealEngine(); }
 
     void cleanup()
     {

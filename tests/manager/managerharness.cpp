@@ -26,7 +26,10 @@ constexpr int kToolTimeoutMs = 120000;
 
 ManagerHarness::ManagerHarness() = default;
 
-ManagerHarness::~ManagerHarness() = default;
+ManagerHarness::~ManagerHarness()
+{
+    stopRealEngine();
+}
 
 bool ManagerHarness::start(bool parseStandIn)
 {

@@ -14,6 +14,7 @@ PasteHarness::PasteHarness() = default;
 
 PasteHarness::~PasteHarness()
 {
+    stopRealEngine();
     delete m_replies;
 }
 

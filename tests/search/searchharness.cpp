@@ -14,7 +14,10 @@
 
 SearchHarness::SearchHarness() = default;
 
-SearchHarness::~SearchHarness() = default;
+SearchHarness::~SearchHarness()
+{
+    stopRealEngine();
+}
 
 bool SearchHarness::start()
 {

@@ -19,3 +19,12 @@ inline bool loadRealEngine()
                                  + QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
     return true;
 }
+
+// Ends the engine's threads; a harness calls it before its test home puts the environment back, since a setenv
+// while an engine thread is inside getenv reads freed memory.
+inline void stopRealEngine()
+{
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    if (engine->isLoaded())
+        engine->terminationAll();
+}
