@@ -15,6 +15,7 @@ packages=(
     fonts-open-sans fonts-ipafont-gothic
     libqt5x11extras5-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
+    aria2 # the download benchmark's comparison
 )
 
 # Programs the tests run by name.
