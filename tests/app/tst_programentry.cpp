@@ -122,7 +122,7 @@ private slots:
     {
         for (QProcess *process : qAsConst(m_running)) {
             process->kill();
-            process->waitForFinished(5000);
+            process->waitForFinished(kStartTimeoutMs);
             delete process;
         }
         m_running.clear();
@@ -194,7 +194,8 @@ private slots:
         QVERIFY2(said.contains(copies.first()), qPrintable(said));
         QVERIFY(QFileInfo(pictures.filePath(QStringLiteral("box.png"))).size() > 0);
 
-        QVERIFY2(runUntilBox(program).isEmpty(), "the fresh library must not be reported again");
+        const QString again = runUntilBox(program);
+        QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("the fresh library must not be reported again: ") + again));
     }
 
     void secondStartWakesHiddenFirstInstance()
@@ -263,7 +264,7 @@ private slots:
         QProcess *first = start({});
         QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
         ::kill(pid_t(first->processId()), SIGKILL);
-        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(first->waitForFinished(kStartTimeoutMs));
         QVERIFY(waitForWindow(m_environment, false, 5000));
 
         QProcess *next = start({});
@@ -327,8 +328,10 @@ private:
             return QStringLiteral("no window");
         QTest::qWait(1000);
         const QByteArray output = child->readAllStandardOutput();
+        // The next start must not meet this one: a killed program on a loaded machine can take seconds to go.
         child->kill();
-        child->waitForFinished(5000);
+        if (!child->waitForFinished(kStartTimeoutMs))
+            return QStringLiteral("still running after kill");
         const int box = output.indexOf("box|");
         return box < 0 ? QString() : QString::fromUtf8(output.mid(box));
     }
