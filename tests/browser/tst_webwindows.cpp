@@ -48,10 +48,8 @@ TestHttpServer::Response page(const QByteArray &title, const QByteArray &script 
         .withHeader("Content-Type", "text/html; charset=utf-8");
 }
 
-// Points of a close button's picture: the dark cross on its transparent face.
-int darkPoints(QWidget *button)
+int darkPointsOf(const QImage &image)
 {
-    const QImage image = button->grab().toImage();
     int dark = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -60,29 +58,30 @@ int darkPoints(QWidget *button)
     return dark;
 }
 
-// Dark points of the X screen where the button lies: what a user sees, web views included, unlike a widget's grab.
+// The X screen where the widget lies: what a user sees, web views included, unlike a widget's grab.
+QImage onScreen(QWidget *widget)
+{
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+// Points of a close button's picture: the dark cross on its transparent face.
+int darkPoints(QWidget *button)
+{
+    return darkPointsOf(button->grab().toImage());
+}
+
 int darkPointsOnScreen(QWidget *button)
 {
-    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    const QImage image = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, corner.x(), corner.y(), button->width(), button->height())
-                             .toImage();
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
-    }
-    return dark;
+    return darkPointsOf(onScreen(button));
 }
 
 // The share of a widget's points that the X screen shows as the widget draws them.
 double screenMatches(QWidget *widget)
 {
-    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
-    const QImage screen = QGuiApplication::primaryScreen()
-                              ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage screen = onScreen(widget).convertToFormat(QImage::Format_RGB32);
     const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int same = 0;
     for (int y = 0; y < own.height(); ++y) {
