@@ -324,8 +324,11 @@ private:
         child->setProcessEnvironment(m_environment);
         child->setWorkingDirectory(m_home->path());
         child->start(program, { QString::fromLatin1(kRunProgramSwitch) });
-        if (!waitForWindow(m_environment, true, kStartTimeoutMs))
-            return QStringLiteral("no window");
+        if (!waitForWindow(m_environment, true, kStartTimeoutMs)) {
+            const bool ended = child->state() == QProcess::NotRunning;
+            return QStringLiteral("no window; the program %1")
+                .arg(ended ? QStringLiteral("ended with %1").arg(child->exitCode()) : QStringLiteral("still runs"));
+        }
         QTest::qWait(1000);
         const QByteArray output = child->readAllStandardOutput();
         // The next start must not meet this one: a killed program on a loaded machine can take seconds to go.
