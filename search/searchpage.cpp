@@ -788,9 +788,7 @@ bool SearchPage::showNoAccessPrompt(const Reply &reply, const QString &searchTyp
     // An earlier authorisation reply may have left its own texts.
     prompt->restoreTexts();
     prompt->showLoginPage(false);
-    prompt->show();
-    m_promptKey = searchType;
-    prompt->raise();
+    showPromptFor(searchType);
     if (reply.error() != QLatin1String("30005"))
         return true;
     if (searchType != QLatin1String("tiktok_account_favorites")) {
@@ -820,9 +818,7 @@ bool SearchPage::showSignInPrompt(const Reply &reply, int requestId, const QStri
     qInfo() << "[SearchPage] waits for a sign-in to" << CefCookiesManage::siteKey(request.loginUrl);
     clearRequestPanels();
     prompt->showLoginPage(true);
-    prompt->show();
-    m_promptKey = searchType;
-    prompt->raise();
+    showPromptFor(searchType);
     setOspreyalSignInTitle(reply.error(), searchUrl, searchType);
     // Only the latest blocked search is repeated.
     disconnect(prompt, &RequestLoginWd::sLogin, this, nullptr);
@@ -863,6 +859,13 @@ void SearchPage::signInAndSearchAgain(const SignInRequest &request)
     m_loading->show();
     m_loading->raise();
     hidePrompt();
+}
+
+void SearchPage::showPromptFor(const QString &searchType)
+{
+    m_ui->requestLoginWd->show();
+    m_ui->requestLoginWd->raise();
+    m_promptKey = searchType;
 }
 
 void SearchPage::hidePrompt()

@@ -142,6 +142,7 @@ private:
     void setOspreyalSignInTitle(const QString &error, const QString &searchUrl, const QString &searchType);
     void signInAndSearchAgain(const SignInRequest &request);
     void clearRequestPanels();
+    void showPromptFor(const QString &searchType);
     void hidePrompt();
 
     SearchResultList *autoLoadList() override;
