@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -109,6 +111,27 @@ QCefConfig browserConfiguration()
     config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
     config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Cache"));
     return config;
+}
+
+bool openGlWorks()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    return surface.isValid() && context.create() && context.makeCurrent(&surface);
+}
+
+// Without OpenGL (no GLX, the offscreen platform) Qt Quick and the browser's compositor abort the program; both
+// then draw in software.
+void chooseRendering()
+{
+    if (openGlWorks()) {
+        qInfo() << "[start] rendering: OpenGL";
+        return;
+    }
+    qInfo() << "[start] rendering: software, as OpenGL is not available";
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
 }
 
 // Each step is logged before it runs, so a start that hangs names its step.
@@ -267,6 +290,7 @@ int runProgram(int argc, char **argv)
         return -1;
     }
 
+    chooseRendering();
     ProgramQuit::install(&app);
     Config::instance()->setAdRelease(&Ad::release);
     fetchClientConfiguration();
