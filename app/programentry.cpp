@@ -126,10 +126,10 @@ bool openGlWorks()
 void chooseRendering()
 {
     if (openGlWorks()) {
-        qInfo() << "[start] rendering: OpenGL";
+        qInfo() << "[rendering] OpenGL";
         return;
     }
-    qInfo() << "[start] rendering: software, as OpenGL is not available";
+    qInfo() << "[rendering] software, as OpenGL is not available";
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
 }

@@ -332,6 +332,21 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
     }
 
+    // Without OpenGL the program draws in software, says so, and keeps running.
+    void startsWithoutOpenGl()
+    {
+        // Without a display the offscreen platform has no GLX to offer.
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.remove(QStringLiteral("DISPLAY"));
+        QProcess *program = start({});
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
+                                 kStartTimeoutMs);
+        QVERIFY(log.contains("[rendering] software"));
+        QTest::qWait(5000);
+        QCOMPARE(program->state(), QProcess::Running);
+    }
+
     void crashWritesDumpAndMessage()
     {
         QTemporaryDir workFolder;
