@@ -26,6 +26,8 @@ const QString kProgram = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook");
 const char kRunProgramSwitch[] = "--run-program";
 // Generous: the whole suite runs in parallel and start-up loads the engine and its helpers.
 constexpr int kStartTimeoutMs = 60000;
+// What a quit may take whatever the network does.
+constexpr int kQuitBoundMs = 10000;
 
 // Answers the first modal message box of the program in this process, reporting what it said.
 void answerMessageBoxes()
@@ -290,6 +292,59 @@ private slots:
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(program->readAllStandardError().contains("quitting on signal"));
+    }
+
+    // An IP service that accepts and never answers, or drips its answer: the quit still ends within a few seconds,
+    // and a start made while the old instance ends waits for it and then runs.
+    void quitWithASilentServiceThenStartAgain_data()
+    {
+        QTest::addColumn<bool>("drip");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("drips") << true;
+    }
+
+    void quitWithASilentServiceThenStartAgain()
+    {
+        QFETCH(bool, drip);
+        TestHttpServer ipService;
+        TestHttpServer::Response silent;
+        silent.stall = !drip;
+        silent.patternSize = 1024 * 1024;
+        silent.bytesPerSecond = 50;
+        ipService.route("/json", silent);
+        m_environment.insert(QStringLiteral("TUNEBROOK_IP_ORIGIN"), ipService.baseUrl());
+        QProcess *first = start({});
+        QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(ipService.hitCount("/json"), 1, 10000);
+        QTest::qWait(1000);
+
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
+        ::kill(pid_t(first->processId()), SIGTERM);
+        QProcess *next = start({});
+        QVERIFY2(first->waitForFinished(kQuitBoundMs), "the quit waits for the silent service");
+        QVERIFY2(sinceQuit.elapsed() < kQuitBoundMs, qPrintable(QString::number(sinceQuit.elapsed())));
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs),
+                 qPrintable(QStringLiteral("no window from the next start; it %1")
+                                .arg(next->state() == QProcess::Running ? QStringLiteral("still runs")
+                                                                        : QStringLiteral("ended"))));
+        QCOMPARE(next->state(), QProcess::Running);
+    }
+
+    // Without OpenGL the program draws in software, says so, and keeps running.
+    void startsWithoutOpenGl()
+    {
+        // Without a display the offscreen platform has no GLX to offer.
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.remove(QStringLiteral("DISPLAY"));
+        QProcess *program = start({});
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
+                                 kStartTimeoutMs);
+        QVERIFY(log.contains("[rendering] software"));
+        QTest::qWait(5000);
+        QCOMPARE(program->state(), QProcess::Running);
     }
 
     void crashWritesDumpAndMessage()
