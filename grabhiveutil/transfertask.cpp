@@ -20,10 +20,12 @@ constexpr int64_t kMinSplit = 256 * 1024;
 constexpr int kMaxResets = 3;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr std::chrono::seconds kSaveInterval(2);
-// Received data is written in chunks ending on multiples of this size, each followed by the record: few large
-// writes cost the kernel far less than many small ones, and a killed program fetches again at most this much per
-// connection.
-constexpr int64_t kWriteChunk = 1024 * 1024;
+// Received data is written in chunks ending on multiples of this size: the page cache takes 64 KiB writes at
+// far less cost per byte than the 16 KiB pieces libcurl hands over, and than larger ones.
+constexpr int64_t kWriteChunk = 64 * 1024;
+// A killed program fetches again at most this much per connection: the record follows the written data this
+// closely (a multiple of the chunk, so a chunk ends on each step).
+constexpr int64_t kRecordStep = 1024 * 1024;
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
@@ -182,6 +184,18 @@ void TransferTask::truncate(Part &part)
 {
     if (part.fd >= 0 && ::ftruncate(part.fd, 0) != 0)
         m_fileError = true;
+    part.spaceReserved = false;
+}
+
+// Claims the whole file's blocks at once, past its length so that the length still tells how far data reaches:
+// writes into claimed blocks skip much of the file system's per-block bookkeeping. Where it cannot (a full disk,
+// a file system without it), writing goes on as before.
+void TransferTask::reserveSpace(Part &part)
+{
+    if (part.spaceReserved || part.fd < 0 || part.total <= 0)
+        return;
+    part.spaceReserved = true;
+    ::fallocate(part.fd, FALLOC_FL_KEEP_SIZE, 0, part.total);
 }
 
 void TransferTask::saveRecord()
@@ -204,8 +218,8 @@ void TransferTask::saveRecord()
     m_recordDirty = false;
 }
 
-// Gathers a connection's data into writes that end on chunk boundaries of the file; the first bytes of a range
-// are written and recorded at once, so the record is there from the start.
+// Gathers a connection's data into writes that end on chunk boundaries of the file, and records each further
+// step; the first bytes of a range are written and recorded at once, so the record is there from the start.
 bool TransferTask::store(Part &part, Segment &segment, const char *data, int64_t size)
 {
     while (size > 0) {
@@ -217,11 +231,13 @@ bool TransferTask::store(Part &part, Segment &segment, const char *data, int64_t
         segment.pos += piece;
         data += piece;
         size -= piece;
-        if (segment.pos == boundary || segment.recordedPos < 0) {
-            if (!flush(part, segment))
-                return false;
+        const bool first = segment.recordedPos < 0;
+        if (segment.pos < boundary && !first)
+            continue;
+        if (!flush(part, segment))
+            return false;
+        if (first || segment.written() / kRecordStep > segment.recordedPos / kRecordStep)
             saveRecord();
-        }
     }
     return true;
 }
@@ -599,6 +615,7 @@ bool TransferTask::acceptRange(Part &part, Segment &segment, const ResponseInfo 
 void TransferTask::markHeadersSeen(Part &part)
 {
     part.headersSeen = true;
+    reserveSpace(part);
     m_recordDirty = true;
     sendBeginWhenReady();
 }

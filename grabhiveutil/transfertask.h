@@ -62,6 +62,7 @@ private:
         std::string lastModified;
         bool headersSeen = false; // in this run
         bool needsReset = false;  // the server's file changed or ignored our range: start it over
+        bool spaceReserved = false;
         std::vector<std::unique_ptr<Segment>> segments; // ordered by start
     };
 
@@ -84,6 +85,7 @@ private:
     void closeFiles();
     void resetPart(Part &part);
     void truncate(Part &part);
+    void reserveSpace(Part &part);
     void saveRecord();
     bool store(Part &part, Segment &segment, const char *data, int64_t size);
     bool flush(Part &part, Segment &segment);
