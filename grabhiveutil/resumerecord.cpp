@@ -17,7 +17,7 @@ const char kLineMagic[] = "tunebrook-resume 1";
 const char kSlotMagic[] = "tunebrook-resume 2";
 constexpr size_t kSlotUnit = 4096;
 // A record holds a few lines per part and range; anything larger is not one of ours.
-constexpr std::streamsize kMaxFileSize = 4 * 1024 * 1024;
+constexpr int64_t kMaxFileSize = 4 * 1024 * 1024;
 
 std::string tempName(const std::string &path)
 {
@@ -213,16 +213,19 @@ void ResumeRecord::close()
 
 bool ResumeRecord::load(const std::string &path, std::vector<ResumePart> *parts)
 {
+    const int64_t size = PathUtil::fileSize(path);
+    if (size <= 0 || size > kMaxFileSize)
+        return false;
     std::ifstream file(path, std::ios::binary);
-    std::string text(static_cast<size_t>(kMaxFileSize) + 1, '\0');
-    file.read(&text[0], kMaxFileSize + 1);
-    text.resize(static_cast<size_t>(file.gcount()));
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file.read(&text[0], size))
+        return false;
     if (text.compare(0, sizeof kLineMagic, std::string(kLineMagic) + '\n') == 0) {
         std::istringstream lines(text.substr(sizeof kLineMagic));
         uint64_t sequence = 0;
         return parseLines(lines, parts, &sequence);
     }
-    return text.size() <= static_cast<size_t>(kMaxFileSize) && loadSlots(text, parts);
+    return loadSlots(text, parts);
 }
 
 void ResumeRecord::remove(const std::string &path)
