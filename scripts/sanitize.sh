@@ -34,8 +34,8 @@ common=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUNEBROOK_WERROR=OFF)
 if [ "$MODE" = asan ]; then
     BUILD="$ROOT/build-asan"
     flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-    # detect_leaks=0: the test and program processes host Qt's and Qt WebEngine's (Chromium's) own allocations,
-    # which they keep until exit by design; a leak report would be theirs, not ours.
+    # detect_leaks=0: Qt's platform plugins keep their screens until exit, and Qt WebEngine's (Chromium's) parts
+    # of the process keep theirs; the leak reports would be Qt's, not ours (the build's own tools run into them).
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
