@@ -334,10 +334,10 @@ private:
         // A box comes in its own time on a loaded machine; only its absence is judged after a fixed while.
         QByteArray output;
         const auto boxSeen = [&] { return (output += child->readAllStandardOutput()).contains("box|"); };
-        if (boxExpected)
-            QTest::qWaitFor(boxSeen, kStartTimeoutMs);
-        else
+        if (!boxExpected)
             QTest::qWait(1000);
+        else if (!QTest::qWaitFor(boxSeen, kStartTimeoutMs))
+            return QStringLiteral("no box");
         output += child->readAllStandardOutput();
         // The next start must not meet this one: a killed program on a loaded machine can take seconds to go.
         child->kill();
