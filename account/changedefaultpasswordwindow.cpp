@@ -48,6 +48,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
 
 ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

@@ -34,6 +34,7 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
 
 ChangeEmailWindow::~ChangeEmailWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

@@ -30,6 +30,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
 
 ChangePasswordWindow::~ChangePasswordWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

@@ -51,6 +51,7 @@ SignupWindow::SignupWindow(QWidget *parent)
 
 SignupWindow::~SignupWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 
