@@ -5,6 +5,7 @@
 
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,21 +86,12 @@ QStringList startSteps(const QByteArray &log)
     return steps;
 }
 
-bool windowViewable(const QProcessEnvironment &environment)
-{
-    QProcess info;
-    info.setProcessEnvironment(environment);
-    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-name"), QStringLiteral("Tunebrook") });
-    info.waitForFinished(5000);
-    return info.readAllStandardOutput().contains("Map State: IsViewable");
-}
-
 bool waitForWindow(const QProcessEnvironment &environment, bool viewable, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        if (windowViewable(environment) == viewable)
+        if (programWindowViewable(environment) == viewable)
             return true;
         QTest::qSleep(100);
     }
@@ -207,7 +199,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
         QTest::qWait(500);
         QCOMPARE(first->state(), QProcess::Running);
-        QVERIFY2(!windowViewable(m_environment), "-m must start hidden");
+        QVERIFY2(!programWindowViewable(m_environment), "-m must start hidden");
 
         QProcess second;
         second.setProcessEnvironment(m_environment);
