@@ -179,6 +179,11 @@ int Grabhiveutil::downloadFile(const QString &url, const QString &savePath, cons
     return id;
 }
 
+QString Grabhiveutil::secureExtra()
+{
+    return QStringLiteral("{\"redirects\":\"https\"}");
+}
+
 void Grabhiveutil::pauseDownload(int callbackId)
 {
     if (!isLoaded())

@@ -118,7 +118,7 @@ void Upgrade::checkUpdate(bool manual)
         QTimer::singleShot(0, this, &Upgrade::failCheck);
         return;
     }
-    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, QString(), false, 0, 0);
+    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, Grabhiveutil::secureExtra(), false, 0, 0);
     qInfo() << "[Upgrade CallbackId]" << m_callbackId;
 }
 

@@ -84,7 +84,7 @@ void UpgradeInstaller::start()
         QTimer::singleShot(0, this, &UpgradeInstaller::sFailed);
         return;
     }
-    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, QString(), false, 0, 0);
+    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, Grabhiveutil::secureExtra(), false, 0, 0);
 }
 
 void UpgradeInstaller::resume()

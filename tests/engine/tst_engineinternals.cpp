@@ -1,3 +1,4 @@
+#include "cookielines.h"
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
@@ -126,7 +127,7 @@ private:
     {
         MediaRequestHeaders extra;
         extra.headers = { "X-Site-Key: " + kHeaderSecret.toStdString() };
-        extra.cookies = "sid=" + kCookieSecret.toStdString();
+        extra.cookies = CookieLines::scoped("sid=" + kCookieSecret.toStdString(), "http://127.0.0.1/");
         return extra;
     }
 
@@ -218,7 +219,7 @@ private slots:
 
         MediaRequestHeaders remembered;
         remembered.headers = { "Referer: http://page.test/watch", "User-Agent: TestAgent/1" };
-        remembered.cookies = "sid=abc; theme=dark";
+        remembered.cookies = CookieLines::scoped("sid=abc; theme=dark", url.toStdString());
         Engine::instance().mediaHeaders().remember(url.toStdString(), remembered);
         const int id = download(url, m_dir.filePath("accepted.jpg"));
         QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
@@ -240,7 +241,7 @@ private slots:
                                    "Location", QStringLiteral("http://localhost:%1/landing").arg(m_server.port()).toUtf8()));
         const QString url = m_server.baseUrl() + "/hop";
         MediaRequestHeaders remembered;
-        remembered.cookies = "sid=abc";
+        remembered.cookies = CookieLines::scoped("sid=abc", url.toStdString());
         Engine::instance().mediaHeaders().remember(url.toStdString(), remembered);
         const int id = download(url, m_dir.filePath("landed.jpg"));
         QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
