@@ -64,6 +64,8 @@ void QCefView::applySetting(const QCefSetting &setting)
     QWebEngineSettings *settings = m_page->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, setting.javascriptAccessClipboard());
     settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    // A page opens a window only in answer to a user gesture, one per gesture.
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     if (setting.backgroundColor().isValid())
         m_page->setBackgroundColor(setting.backgroundColor());
 }

@@ -63,6 +63,8 @@ signals:
     void consoleMessage(QString message, int level);
     void loadingProgressChanged(double progress);
     void invokeMethod(int browserId, qint64 frameId, QString method, QVariantList arguments);
+    // The page tried to open a window without a user gesture (or a second one for the same gesture).
+    void popupRefused();
     // The page's renderer ended (crashed or was killed); the view shows nothing until it loads again.
     void renderProcessTerminated();
 
