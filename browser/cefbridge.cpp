@@ -429,7 +429,8 @@ void CefBridge::sendGtagClientEvent(int area, const QString &language)
         ? qMakePair(language, QStringLiteral("language"))
         : events.value(area);
     runJsEx(-1, homeContentView,
-            QStringLiteral("window.gtagClientEvent('%1', '%2', 'surface')").arg(event.first, event.second));
+            QStringLiteral("window.gtagClientEvent(%1, %2, 'surface')")
+                .arg(jsStringLiteral(event.first), jsStringLiteral(event.second)));
 }
 
 void CefBridge::languageChange(const QString &code)
@@ -439,7 +440,7 @@ void CefBridge::languageChange(const QString &code)
         QMutexLocker locker(&m_stateLock);
         m_language = language;
     }
-    const QString script = QStringLiteral("window.languageChange ('%1');").arg(language);
+    const QString script = QStringLiteral("window.languageChange (%1);").arg(jsStringLiteral(language));
     runJsEx(-1, -1, script, true);
     runJs(-1, script, true);
 }

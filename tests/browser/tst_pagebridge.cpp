@@ -184,6 +184,23 @@ private slots:
         QVERIFY(bridge->pageUrl(1).contains(QLatin1String("language=en&")));
     }
 
+    // A language code reaches the scripts of every page only as a string literal, whatever it holds.
+    void languageCodesStayStringLiterals()
+    {
+        FakeBridgeView home(CefBridge::homeContentView, 0x30000000 + CefBridge::homeContentView);
+        CefBridge *bridge = CefBridge::instance();
+        bridge->registerViewEx(&home);
+        const QString hostile = QStringLiteral("de');alert(1);('");
+        bridge->languageChange(hostile);
+        const int languageArea = 12;
+        bridge->sendGtagClientEvent(languageArea, hostile);
+        QTRY_VERIFY(home.scripts.size() >= 2);
+        bridge->languageChange(QString());
+        QVERIFY(home.scripts.contains(QStringLiteral("window.languageChange (\"de');alert(1);('\");")));
+        QVERIFY(home.scripts.contains(
+            QStringLiteral("window.gtagClientEvent(\"de');alert(1);('\", \"language\", 'surface')")));
+    }
+
     void pendingAndGatedCalls()
     {
         std::vector<std::unique_ptr<FakeBridgeView>> views;
