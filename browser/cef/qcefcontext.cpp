@@ -205,8 +205,14 @@ void QCefContext::installStartScript()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(QString::fromUtf8(channelScript.readAll())
-                         + QString::fromLatin1(kClientShim).arg(m_config.bridgeObjectName()));
+    // Only a page the view gave the channel to (the program's own) has the transport; every other page gets
+    // nothing of the bridge.
+    script.setSourceCode(QStringLiteral("(function () {\nif (typeof qt === 'undefined' || !qt.webChannelTransport)\n"
+                                        "    return;\n")
+                         + QString::fromUtf8(channelScript.readAll())
+                         + QStringLiteral("\nwindow.QWebChannel = QWebChannel;\n")
+                         + QString::fromLatin1(kClientShim).arg(m_config.bridgeObjectName())
+                         + QStringLiteral("})();\n"));
     QWebEngineScriptCollection *scripts = m_profile->scripts();
     for (const QWebEngineScript &old : scripts->findScripts(script.name()))
         scripts->remove(old);

@@ -55,8 +55,12 @@ void QCefPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, con
 
 bool QCefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    if (!m_targetCatcher)
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (!m_targetCatcher) {
+        const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        if (accepted && isMainFrame && m_view)
+            m_view->prepareNavigation(url);
+        return accepted;
+    }
     const auto catcher = std::move(m_targetCatcher);
     m_targetCatcher = nullptr;
     catcher(url);

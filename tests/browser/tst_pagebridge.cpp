@@ -112,8 +112,13 @@ private slots:
         QSignalSpy messages(CefBridge::instance(), &CefBridge::webJsNotify);
         CefViewWidget *view = openView(siteUrl(host, path.toLatin1().constData()), 0x8000, false);
         QSignalSpy calls(view, &CefViewWidget::sWebCall);
-        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 4 - (path == QLatin1String("/foreign-key") ? 2 : 0), kLoadWaitMs);
+        QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+        // Another site's page has no bridge to call.
+        const int sent = host != QLatin1String("maker.localhost") ? 0 : path == QLatin1String("/foreign-key") ? 2 : 4;
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), sent, kLoadWaitMs);
         QTest::qWait(300);
+        QCOMPARE(calls.size(), sent);
         QCOMPARE(keysOf(messages), received);
         if (!received.isEmpty())
             QVERIFY(messages.last().at(1).value<QJsonValue>().isNull());

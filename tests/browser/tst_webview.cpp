@@ -41,6 +41,9 @@ TestHttpServer::Response page(const QByteArray &head, const QByteArray &body = Q
 }
 
 // The value of a page expression, read back through the page itself.
+// What a page sees of the bridge: its client object, the channel transport and the channel script.
+const QString kBridgeParts = QStringLiteral("[typeof window.CefViewClient, typeof window.qt, typeof window.QWebChannel].join()");
+
 QVariant evaluate(CefViewWidget *view, const QString &expression)
 {
     QVariant result;
@@ -122,6 +125,7 @@ private slots:
             delete view;
     }
 
+    // Only the maker's pages get the bridge; another site's page has none of it and so sends nothing.
     void pageMessagesPassOnlyFromTheMakersOrigin_data()
     {
         QTest::addColumn<QString>("host");
@@ -137,13 +141,48 @@ private slots:
         QSignalSpy passedOn(CefBridge::instance(), &CefBridge::sPageMessage);
         CefViewWidget *view = openView(siteUrl(host, "/message"), 256, false);
         QSignalSpy calls(view, &CefViewWidget::sWebCall);
+        QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+        if (!passed) {
+            QVERIFY(loaded.wait(kLoadWaitMs));
+            QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
+            QTest::qWait(500);
+            QCOMPARE(calls.count(), 0);
+            QCOMPARE(passedOn.count(), 0);
+            return;
+        }
         QVERIFY(calls.wait(kLoadWaitMs));
         QCOMPARE(calls.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
         QCOMPARE(calls.first().at(1).toInt(), 256);
         QCOMPARE(calls.first().at(2).toInt(), view->pageId());
-        QCOMPARE(passedOn.count(), passed ? 1 : 0);
-        if (passed)
-            QCOMPARE(passedOn.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
+        QCOMPARE(passedOn.count(), 1);
+        QCOMPARE(passedOn.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("object,object,function"));
+    }
+
+    // A tab that leaves the maker's page for another site leaves the bridge behind, and finds it on coming back.
+    void bridgeStaysWithTheMakersPages()
+    {
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("maker.localhost"), "/plain"), 0x8000);
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("object,object,function"));
+        QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+        view->navigateToUrl(siteUrl(QStringLiteral("a.site2.localhost"), "/plain"));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
+        view->navigateToUrl(siteUrl(QStringLiteral("maker.localhost"), "/plain?back"));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("object,object,function"));
+        // The maker's page itself sends the tab to another site.
+        view->runJavascript(QStringLiteral("location.href = '%1';").arg(siteUrl(QStringLiteral("a.site2.localhost"), "/plain?led")));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(view->page()->url().host(), QStringLiteral("a.site2.localhost"));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
+        // An address of the maker's that the server sends on to another site.
+        m_server.route("/away", TestHttpServer::Response::text("", 302).withHeader(
+                                    "Location", siteUrl(QStringLiteral("a.site2.localhost"), "/plain?sent").toUtf8()));
+        view->navigateToUrl(siteUrl(QStringLiteral("maker.localhost"), "/away"));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(view->page()->url().host(), QStringLiteral("a.site2.localhost"));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
     }
 
     void loadReportsTitleAddressAndProgress()
