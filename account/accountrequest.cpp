@@ -20,6 +20,13 @@ int g_transferTimeoutMs = 10000;
 int g_resendDelayOverrideMs = -1;
 const QLatin1String kSuccessCode("00000");
 
+// Failures that leave no doubt the request never reached the server.
+bool wasNeverSent(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError
+        || error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError;
+}
+
 QJsonObject codeOf(const QJsonObject &reply)
 {
     return reply.value(QLatin1String("code")).toObject();
@@ -104,8 +111,9 @@ void AccountRequest::onPerformRemoteUrl(int callbackId, int httperror, QString r
         return;
     m_callbackId = 0;
     qDebug() << m_logTag << "[httpRetcode]" << httperror;
+    // The shared service does not tell a refused connection from a lost answer.
     if (httperror == 0) {
-        noAnswer();
+        noAnswer(true);
         return;
     }
     if (httperror != 200) {
@@ -124,7 +132,7 @@ void AccountRequest::onNetworkFinished(QNetworkReply *reply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         qDebug() << m_logTag << "QNetworkRequest::HttpStatusCodeAttribute" << status << reply->error();
-        noAnswer();
+        noAnswer(!wasNeverSent(reply->error()));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -135,8 +143,13 @@ void AccountRequest::onNetworkFinished(QNetworkReply *reply)
     handleBody(QString::fromUtf8(reply->readAll()));
 }
 
-void AccountRequest::noAnswer()
+void AccountRequest::noAnswer(bool mayHaveArrived)
 {
+    if (m_changesAccount && mayHaveArrived) {
+        m_retryCount = 0;
+        emit sUnconfirmed();
+        return;
+    }
     if (m_retryCount >= m_maxResends) {
         m_retryCount = 0;
         emit sFailed();
