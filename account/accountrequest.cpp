@@ -4,9 +4,9 @@
 #include "engine/grabhiveutil.h"
 #include "engine/oneshotpost.h"
 #include "remote/secrettext.h"
+#include "remote/serviceorigins.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -65,11 +65,7 @@ void AccountRequest::setResendDelayOverride(int milliseconds)
 
 bool AccountRequest::isSafeAddress(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    return url.scheme() == QLatin1String("http") && QHostAddress(url.host()) == QHostAddress(QHostAddress::LocalHost);
+    return isSafeServiceAddress(url);
 }
 
 void AccountRequest::submit(const QString &url, const QJsonObject &body)

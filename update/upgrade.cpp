@@ -7,6 +7,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
+#include "remote/serviceorigins.h"
 #include "update/checkupdateview.h"
 
 #include <QDebug>
@@ -112,7 +113,7 @@ void Upgrade::checkUpdate(bool manual)
     m_timeout.start();
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".rec"));
-    if (!isTrustedUpdateUrl(QUrl(url))) {
+    if (!isSafeServiceAddress(QUrl(url))) {
         qWarning() << "[checkUpdate] refused: the manifest address is not https";
         m_callbackId = -1;
         QTimer::singleShot(0, this, &Upgrade::failCheck);

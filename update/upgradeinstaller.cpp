@@ -78,7 +78,7 @@ void UpgradeInstaller::start()
     const QString path = downloadPath();
     QFile::remove(path);
     const QString url = packageUrl();
-    if (!isTrustedUpdateUrl(QUrl(url))) {
+    if (!isSafeServiceAddress(QUrl(url))) {
         qWarning() << "[UpgradeInstaller] refused: the package address is not https";
         m_callbackId = -1;
         QTimer::singleShot(0, this, &UpgradeInstaller::sFailed);
