@@ -811,7 +811,7 @@ private slots:
         server.route("/away", TestHttpServer::Response::text("", 302).withHeader(
                                   "Location", QStringLiteral("http://localhost:%1/elsewhere").arg(server.port()).toUtf8()));
         server.route("/elsewhere", TestHttpServer::Response::json("{\"hostile\":1}"));
-        const int id = engine()->httpRequest(server.baseUrl() + QStringLiteral("/away"), QStringLiteral("{}"), true);
+        const int id = engine()->httpRequest(server.baseUrl() + QStringLiteral("/away"), QString(), false);
         QTRY_COMPARE(m_events->count("sPerformRemoteUrl"), 1);
         const QVariantList reply = m_events->of("sPerformRemoteUrl").first().args;
         QCOMPARE(reply.at(0).toInt(), id);
