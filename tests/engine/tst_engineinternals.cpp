@@ -6,6 +6,8 @@
 #include "taskplanner.h"
 #include "testhttpserver.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QDirIterator>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
@@ -248,6 +250,24 @@ private slots:
         QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
         QCOMPARE(m_server.requests("/hop").last().header("cookie"), QByteArray("sid=abc"));
         QVERIFY(m_server.requests("/landing").last().header("cookie").isEmpty());
+    }
+
+    // A caller may hand cookies with their own domains for one download: each goes only where its domain matches.
+    void handedCookiesGoWhereTheirDomainsMatch()
+    {
+        TestHttpServer::Response media = TestHttpServer::Response::text("media bytes");
+        m_server.route("/handed", media);
+        const QString url = m_server.baseUrl() + "/handed";
+        const nlohmann::json extra {
+            { "cookies", "127.0.0.1\tFALSE\t/handed\tFALSE\t0\tmine\t1\n"
+                         "127.0.0.1\tFALSE\t/elsewhere\tFALSE\t0\tpath\t2\n"
+                         "localhost\tFALSE\t/\tFALSE\t0\tother\t3\n" }
+        };
+        const int id = Engine::instance().downloadFile(url.toStdString(), m_dir.filePath("handed.jpg").toStdString(),
+                                                       false, 0, 0, extra.dump());
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        QCOMPARE(m_server.requests("/handed").last().header("cookie"), QByteArray("mine=1"));
     }
 
     // The site's cookie and header and the proxy's password reach their servers through the engine's own
