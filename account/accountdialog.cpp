@@ -144,8 +144,15 @@ void AccountDialog::watchField(StdLineedit *field, QLabel *error, const std::fun
                                const std::function<void()> &enter)
 {
     connect(field, &StdLineedit::sStdLineeditFocusIn, error, &QLabel::clear);
-    connect(field, &StdLineedit::sStdLineeditFocusOut, this, focusOut);
-    connect(field, &StdLineedit::sEnter, this, enter);
+    m_fieldWatches << connect(field, &StdLineedit::sStdLineeditFocusOut, this, focusOut)
+                   << connect(field, &StdLineedit::sEnter, this, enter);
+}
+
+void AccountDialog::unwatchFields()
+{
+    for (const QMetaObject::Connection &watch : qAsConst(m_fieldWatches))
+        disconnect(watch);
+    m_fieldWatches.clear();
 }
 
 void AccountDialog::watchPasswordField(StdLineedit *field, QLabel *error, const std::function<void()> &enter)

@@ -49,6 +49,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
 
 ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

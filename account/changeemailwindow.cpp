@@ -35,6 +35,7 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
 
 ChangeEmailWindow::~ChangeEmailWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

@@ -31,6 +31,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
 
 ChangePasswordWindow::~ChangePasswordWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

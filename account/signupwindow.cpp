@@ -52,6 +52,7 @@ SignupWindow::SignupWindow(QWidget *parent)
 
 SignupWindow::~SignupWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

@@ -24,19 +24,30 @@
 #include "remote/user.h"
 #include "shell/mainwindow.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
+
+#include <atomic>
+#include <cstdlib>
 
 namespace {
 
 bool g_debugShortcutFlag = false;
+// Long enough for an ending instance's bounded quit; the running one takes a request within a second.
+constexpr int kOtherInstanceWaitMs = 12000;
+constexpr int kOtherInstancePollMs = 100;
 
 void toggleDebugShortcutFlag()
 {
@@ -100,6 +111,27 @@ QCefConfig browserConfiguration()
     config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"), QStringLiteral("no-user-gesture-required"));
     config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Cache"));
     return config;
+}
+
+bool openGlWorks()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    return surface.isValid() && context.create() && context.makeCurrent(&surface);
+}
+
+// Without OpenGL (no GLX, the offscreen platform) Qt Quick and the browser's compositor abort the program; both
+// then draw in software.
+void chooseRendering()
+{
+    if (openGlWorks()) {
+        qInfo() << "[rendering] OpenGL";
+        return;
+    }
+    qInfo() << "[rendering] software, as OpenGL is not available";
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
 }
 
 // Each step is logged before it runs, so a start that hangs names its step.
@@ -166,6 +198,59 @@ void reportLibraryState(QWidget *window)
     box->open();
 }
 
+void reportFullDataFolder(QWidget *window)
+{
+    const QString text = QCoreApplication::translate("ProgramEntry",
+                                                     "The disk of Tunebrook's data folder is full, so new downloads "
+                                                     "cannot be saved to your library. They are kept and saved as soon "
+                                                     "as space is freed; if Tunebrook is closed before that, they are "
+                                                     "lost.\nData folder: %1")
+                             .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
+    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::instance()->appName(), text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// Told once per run: the rows wait in memory and the writer keeps retrying without asking the user again.
+void watchDataFolder(QWidget *window)
+{
+    QPointer<QWidget> target(window);
+    Database::instance()->setStoreFailureHandler([target] {
+        static std::atomic_bool told { false };
+        if (told.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [target] { reportFullDataFolder(target); }, Qt::QueuedConnection);
+    });
+}
+
+// A running instance is asked to come forward. One that is ending (or hangs) does not take the request: this start
+// waits a while for it to go and then runs, or says why it does not.
+bool becomesTheRunningInstance(SingleInstance *guard)
+{
+    if (guard->tryAcquire())
+        return true;
+    guard->signalRunningInstance();
+    const QDeadlineTimer deadline(kOtherInstanceWaitMs);
+    while (!deadline.hasExpired()) {
+        if (!guard->isShowRequestPending())
+            return false;
+        if (guard->tryAcquire()) {
+            qInfo() << "[start] the instance that was ending has gone";
+            return true;
+        }
+        QThread::msleep(kOtherInstancePollMs);
+    }
+    qWarning() << "[start] another instance runs and does not answer";
+    QMessageBox::warning(nullptr, AppInfo::instance()->appName(),
+                         QCoreApplication::translate("ProgramEntry",
+                                                     "Tunebrook is still running or closing and does not respond, "
+                                                     "so it cannot be started again now. Wait a moment and try "
+                                                     "again; if this message returns, end the old Tunebrook "
+                                                     "process."));
+    return false;
+}
+
 SingleInstance *singleInstance()
 {
     // Never freed: the running instance keeps its segment until the process ends.
@@ -175,12 +260,17 @@ SingleInstance *singleInstance()
 
 } // namespace
 
-int runProgram(int argc, char **argv)
+void configureHighDpiScaling()
 {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+int runProgram(int argc, char **argv)
+{
+    configureHighDpiScaling();
     QCefContext::prepareApplication();
 
     installCrashHandler(true);
@@ -195,10 +285,8 @@ int runProgram(int argc, char **argv)
     }
 
     SingleInstance *guard = singleInstance();
-    if (!guard->tryAcquire()) {
-        guard->signalRunningInstance();
+    if (!becomesTheRunningInstance(guard))
         return -1;
-    }
 
     // Every engine function must be there before anything asks the engine; the message names what is missing.
     if (!Grabhiveutil::instance()->isLoaded()) {
@@ -207,6 +295,7 @@ int runProgram(int argc, char **argv)
         return -1;
     }
 
+    chooseRendering();
     ProgramQuit::install(&app);
     Config::instance()->setAdRelease(&Ad::release);
     fetchClientConfiguration();
@@ -227,7 +316,10 @@ int runProgram(int argc, char **argv)
         window.show();
     }
     reportLibraryState(&window);
+    watchDataFolder(&window);
     const int code = app.exec();
-    ProgramQuit::finish();
+    // The application's end would wait for the pool without limit.
+    if (!ProgramQuit::finish())
+        std::_Exit(code);
     return code;
 }

@@ -73,3 +73,17 @@ bool SingleInstance::takeShowRequest()
     m_memory.unlock();
     return requested;
 }
+
+bool SingleInstance::isShowRequestPending()
+{
+    // Attached only for the read, so that a segment left by an ended owner can be made anew.
+    if (!m_memory.attach(QSharedMemory::ReadOnly))
+        return false;
+    bool pending = false;
+    if (m_memory.lock()) {
+        pending = *static_cast<const char *>(m_memory.constData()) == kShowRequest;
+        m_memory.unlock();
+    }
+    m_memory.detach();
+    return pending;
+}

@@ -18,6 +18,8 @@ public:
     void signalRunningInstance();
     // Polled by the running instance; true once for every second start.
     bool takeShowRequest();
+    // Second start: true while the running instance has not taken the request (it is ending, or hangs).
+    bool isShowRequestPending();
 
 private:
     bool createSegment();

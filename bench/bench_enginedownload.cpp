@@ -3,6 +3,8 @@
 //   2. high-speed mode on a server that limits each connection to 20 MB/s: the engine against `aria2c -x8 -s8`.
 // Run from the program folder (it holds libgrabhiveutil.so and loopbackserver):
 //   bench_enginedownload [--size-mib 1024] [--fast-size-mib 200] [--rounds 3] [--dir /tmp/tunebrook-bench]
+// Each round runs every side once, interleaved, and prints its figures with the load average of that moment; on a
+// shared machine the best round of each side is the fairest comparison, so the summary gives best and median.
 
 #include "grabhiveutil.h"
 
@@ -36,6 +38,7 @@ struct Measurement
     double seconds = 0;
     double cpuSeconds = 0;
     long peakKiB = 0;
+    double load = 0; // one-minute load average when the run ended
     bool ok = false;
 };
 
@@ -97,6 +100,13 @@ void resetPeakMemory()
 double cpuSeconds(const rusage &usage)
 {
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double loadAverage()
+{
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
 }
 
 double selfCpu()
@@ -182,6 +192,7 @@ Measurement runTool(const std::vector<std::string> &arguments, const std::string
     result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     result.cpuSeconds = cpuSeconds(usage);
     result.peakKiB = usage.ru_maxrss;
+    result.load = loadAverage();
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && fileSize(path) == size;
     ::unlink(path.c_str());
     return result;
@@ -206,25 +217,47 @@ Measurement runEngine(const Engine &engine, const std::string &url, const std::s
     result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     result.cpuSeconds = selfCpu() - cpuBefore;
     result.peakKiB = statusKiB("VmHWM:");
+    result.load = loadAverage();
     result.ok = g_failure == 0 && fileSize(path) == size && (!verify || samplesMatch(path, size));
     ::unlink(path.c_str());
     return result;
 }
 
-Measurement median(std::vector<Measurement> runs)
+// The run at `rank` when sorted by time (0: the best), failed if any run failed.
+Measurement ranked(std::vector<Measurement> runs, size_t rank)
 {
     std::sort(runs.begin(), runs.end(), [](const Measurement &a, const Measurement &b) { return a.seconds < b.seconds; });
-    Measurement middle = runs[runs.size() / 2];
-    middle.ok = std::all_of(runs.begin(), runs.end(), [](const Measurement &each) { return each.ok; });
-    return middle;
+    Measurement chosen = runs[rank];
+    chosen.ok = std::all_of(runs.begin(), runs.end(), [](const Measurement &each) { return each.ok; });
+    return chosen;
+}
+
+Measurement median(const std::vector<Measurement> &runs)
+{
+    return ranked(runs, runs.size() / 2);
+}
+
+Measurement best(const std::vector<Measurement> &runs)
+{
+    return ranked(runs, 0);
+}
+
+double mbPerSecond(const Measurement &run, long long size)
+{
+    return size / 1e6 / run.seconds;
 }
 
 void print(const char *name, const Measurement &run, long long size)
 {
-    const double mb = size / 1e6;
-    std::printf("  %-28s %8.1f MB/s  %6.2f s  CPU %6.2f s (%5.2f s/GB)  peak RSS %7.1f MiB  %s\n", name,
-                mb / run.seconds, run.seconds, run.cpuSeconds, run.cpuSeconds / (size / 1e9), run.peakKiB / 1024.0,
-                run.ok ? "ok" : "FAILED");
+    std::printf("  %-28s %8.1f MB/s  %6.2f s  CPU %6.2f s (%5.2f s/GB)  peak RSS %7.1f MiB  load %5.2f  %s\n", name,
+                mbPerSecond(run, size), run.seconds, run.cpuSeconds, run.cpuSeconds / (size / 1e9),
+                run.peakKiB / 1024.0, run.load, run.ok ? "ok" : "FAILED");
+}
+
+void printSummary(const char *name, const std::vector<Measurement> &runs, long long size)
+{
+    print((std::string(name) + ", best").c_str(), best(runs), size);
+    print((std::string(name) + ", median").c_str(), median(runs), size);
 }
 
 long long argument(int argc, char **argv, const char *name, long long fallback)
@@ -287,25 +320,37 @@ int main(int argc, char **argv)
 
     std::vector<Measurement> engineRuns, curlRuns, fastRuns, ariaRuns;
     for (int round = 0; round < rounds; ++round) {
+        std::printf("Round %d:\n", round + 1);
         curlRuns.push_back(runTool({ "curl", "-s", "-o", target, plainUrl }, target, size));
+        print("curl -o", curlRuns.back(), size);
         engineRuns.push_back(runEngine(engine, plainUrl, target, size, false, round == 0));
+        print("engine", engineRuns.back(), size);
         ariaRuns.push_back(runTool({ "aria2c", "-q", "-x8", "-s8", "--file-allocation=none", "--allow-overwrite=true",
                                      "-d", dir, "-o", "download.bin", limitedUrl },
                                    target, fastSize));
+        print("aria2c -x8 -s8", ariaRuns.back(), fastSize);
         fastRuns.push_back(runEngine(engine, limitedUrl, target, fastSize, true, round == 0));
+        print("engine high-speed", fastRuns.back(), fastSize);
+        std::fflush(stdout);
     }
 
-    std::printf("One connection, %lld MiB to disk (median of %d):\n", size >> 20, rounds);
-    print("engine", median(engineRuns), size);
-    print("curl -o", median(curlRuns), size);
+    std::printf("One connection, %lld MiB to disk (%d rounds):\n", size >> 20, rounds);
+    printSummary("engine", engineRuns, size);
+    printSummary("curl -o", curlRuns, size);
+    std::printf("  engine / curl: best %.2fx, median %.2fx\n",
+                mbPerSecond(best(engineRuns), size) / mbPerSecond(best(curlRuns), size),
+                mbPerSecond(median(engineRuns), size) / mbPerSecond(median(curlRuns), size));
     std::printf("  engine memory: RSS before loading %.1f MiB, after warm-up %.1f MiB, peak during download %.1f MiB"
                 " (+%.1f MiB over the harness before loading)\n",
                 baseline / 1024.0, warm / 1024.0, median(engineRuns).peakKiB / 1024.0,
                 (median(engineRuns).peakKiB - baseline) / 1024.0);
-    std::printf("High speed, %lld MB, server limit 20 MB/s per connection (median of %d):\n", fastSize / 1000000,
-                rounds);
-    print("engine high-speed", median(fastRuns), fastSize);
-    print("aria2c -x8 -s8", median(ariaRuns), fastSize);
+    std::printf("High speed, %lld MB, server limit 20 MB/s per connection (%d rounds):\n", fastSize / 1000000, rounds);
+    printSummary("engine high-speed", fastRuns, fastSize);
+    printSummary("aria2c -x8 -s8", ariaRuns, fastSize);
+    const double bound = 8 * perConnection / 1e6;
+    std::printf("  engine high-speed: best %.1f %% of the server's bound (%.0f MB/s), median %.1f %%\n",
+                100 * mbPerSecond(best(fastRuns), fastSize) / bound, bound,
+                100 * mbPerSecond(median(fastRuns), fastSize) / bound);
 
     engine.terminate();
     ::kill(plain.pid, SIGTERM);

@@ -23,7 +23,12 @@ namespace {
 
 constexpr int kIdleWaitMs = 500;
 // Rows queued within this time after a write join the next transaction.
-constexpr unsigned long kWriteGapMs = 50;
+constexpr int kWriteGapMs = 50;
+// A failed write is retried after a pause that doubles up to this.
+constexpr int kMaxRetryPauseMs = 10000;
+// SQLite's primary result codes (extended codes carry them in the low byte).
+constexpr int kSqliteIoError = 10;
+constexpr int kSqliteFull = 13;
 constexpr int kKindDownloading = 16;
 
 const char kCurLocationId[] = "CurLocationId";
@@ -46,6 +51,64 @@ const char kIdQuery[] = "SELECT insert_time  FROM library lib INNER JOIN locatio
 QString encryptedLink(const QString &link)
 {
     return aesEncryptToBase64(link, linkKeyText());
+}
+
+// A full disk, a file size limit or a failing device: the rows wait in memory until writes succeed again.
+bool isStorageError(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteFull || code == kSqliteIoError;
+}
+
+void bindRow(QSqlQuery &query, const PendingLibraryRow &row)
+{
+    bindNamed(query, ":snapshot", row.snapshot);
+    bindNamed(query, ":favicon", row.favicon);
+    bindNamed(query, ":quality", row.quality);
+    bindNamed(query, ":spec_quality", row.quality);
+    bindNamed(query, ":has_cc", row.has_cc);
+    bindNamed(query, ":title", row.title);
+    bindNamed(query, ":filesize", row.filesize);
+    bindNamed(query, ":format", row.format);
+    bindNamed(query, ":medialocation", row.medialocation);
+    bindNamed(query, ":locationId", row.locationId);
+    bindNamed(query, ":relativepath", row.relativepath);
+    bindNamed(query, ":duration", row.duration);
+    bindNamed(query, ":show_snapshot", row.hideThumbnails == 0 ? 1 : 0);
+    bindNamed(query, ":downloadUrl", encryptedLink(row.downloadUrl));
+    bindNamed(query, ":sourceUrl", row.sourceUrl);
+    bindNamed(query, ":is_batch", row.is_batch);
+    bindNamed(query, ":state", row.state);
+    bindNamed(query, ":meta", row.meta);
+    bindNamed(query, ":playlist_head", row.playlist_head);
+    bindNamed(query, ":insert_time", row.insert_time);
+}
+
+// The rows in one transaction; an invalid error when they are stored. Failed attempts are not logged here: the
+// writer retries them and logs each change of state once.
+QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibraryRow> &rows)
+{
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return query.lastError();
+    QSqlError failure;
+    if (!query.prepare(QLatin1String(kQueuedInsertSql)))
+        failure = query.lastError();
+    for (int i = 0; !failure.isValid() && i < rows.size(); ++i) {
+        bindRow(query, rows.at(i));
+        if (query.exec())
+            continue;
+        if (isStorageError(query.lastError()))
+            failure = query.lastError();
+        else // a row the table refuses is left out; the others are stored
+            qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+    }
+    if (!failure.isValid() && query.exec(QStringLiteral("COMMIT")))
+        return {};
+    if (!failure.isValid())
+        failure = query.lastError();
+    QSqlQuery(connection).exec(QStringLiteral("ROLLBACK"));
+    return failure;
 }
 
 QString blankWhenEmpty(const QString &text)
@@ -446,71 +509,71 @@ bool Database::isRunning()
     return m_running;
 }
 
-void Database::writePendingRows(const QSqlDatabase &connection)
+bool Database::writePendingRows(const QSqlDatabase &connection)
 {
     QMutexLocker writeLocker(&m_writeMutex);
     const QVector<PendingLibraryRow> rows = takePendingRows();
     if (rows.isEmpty())
-        return;
-    const bool stored = inWriteTransaction(connection, [&] {
-        QSqlQuery query(connection);
-        if (!query.prepare(QLatin1String(kQueuedInsertSql))) {
-            qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
-            return false;
-        }
-        for (const PendingLibraryRow &row : rows) {
-            bindNamed(query, ":snapshot", row.snapshot);
-            bindNamed(query, ":favicon", row.favicon);
-            bindNamed(query, ":quality", row.quality);
-            bindNamed(query, ":spec_quality", row.quality);
-            bindNamed(query, ":has_cc", row.has_cc);
-            bindNamed(query, ":title", row.title);
-            bindNamed(query, ":filesize", row.filesize);
-            bindNamed(query, ":format", row.format);
-            bindNamed(query, ":medialocation", row.medialocation);
-            bindNamed(query, ":locationId", row.locationId);
-            bindNamed(query, ":relativepath", row.relativepath);
-            bindNamed(query, ":duration", row.duration);
-            bindNamed(query, ":show_snapshot", row.hideThumbnails == 0 ? 1 : 0);
-            bindNamed(query, ":downloadUrl", encryptedLink(row.downloadUrl));
-            bindNamed(query, ":sourceUrl", row.sourceUrl);
-            bindNamed(query, ":is_batch", row.is_batch);
-            bindNamed(query, ":state", row.state);
-            bindNamed(query, ":meta", row.meta);
-            bindNamed(query, ":playlist_head", row.playlist_head);
-            bindNamed(query, ":insert_time", row.insert_time);
-            if (!query.exec()) {
-                qDebug() << query.lastQuery();
-                qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
-            }
-        }
         return true;
-    });
-    if (!stored) {
+    const QSqlError error = storeRows(connection, rows);
+    if (error.isValid()) {
         // Nothing of the transaction is in the file: the rows go back to the front of the queue.
         QMutexLocker locker(&m_pendingMutex);
         m_pendingRows = rows + m_pendingRows;
     }
+    noteStoreOutcome(error);
+    return !error.isValid();
+}
+
+void Database::noteStoreOutcome(const QSqlError &error)
+{
+    const QString text = error.isValid() ? error.text() : QString();
+    if (text == m_storeError)
+        return;
+    m_storeError = text;
+    if (text.isEmpty()) {
+        qInfo() << "[Database] the queued library rows are stored again";
+        return;
+    }
+    qWarning() << "[Database] the queued library rows cannot be stored; they are kept in memory and retried:" << text;
+    if (isStorageError(error) && m_storeFailureHandler)
+        m_storeFailureHandler();
+}
+
+void Database::setStoreFailureHandler(std::function<void()> handler)
+{
+    QMutexLocker writeLocker(&m_writeMutex);
+    m_storeFailureHandler = std::move(handler);
+}
+
+void Database::pauseWriter(int pauseMs)
+{
+    const QDeadlineTimer deadline(pauseMs);
+    QMutexLocker locker(&m_pendingMutex);
+    // Queued rows wake the wait too; only the quit cuts the pause short.
+    while (m_running && !deadline.hasExpired())
+        m_rowsQueued.wait(&m_pendingMutex, deadline);
 }
 
 void Database::run()
 {
     QSqlDatabase connection = m_pool.acquire(); // the writer's own; it never goes back to the pool
+    int pauseMs = kWriteGapMs;
     forever {
         {
             QMutexLocker locker(&m_pendingMutex);
             if (m_pendingRows.isEmpty() && m_running)
                 m_rowsQueued.wait(&m_pendingMutex, kIdleWaitMs);
-            if (m_pendingRows.isEmpty() && !m_running)
+            // A failing writer leaves the last attempt to the quit, which reports what could not be stored.
+            if (!m_running && (m_pendingRows.isEmpty() || pauseMs > kWriteGapMs))
                 break;
         }
         if (!connection.isOpen()) {
             ConnectionPool::closeConnection(connection);
             connection = m_pool.acquire();
         }
-        writePendingRows(connection);
-        if (isRunning())
-            QThread::msleep(kWriteGapMs);
+        pauseMs = writePendingRows(connection) ? kWriteGapMs : qMin(2 * pauseMs, kMaxRetryPauseMs);
+        pauseWriter(pauseMs);
     }
     ConnectionPool::closeConnection(connection);
 }

@@ -11,10 +11,13 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
 #include <QWaitCondition>
+
+#include <functional>
 
 // The program's SQLite database: schema, pooled connections, settings and location rows, the library table,
 // and the writer thread that stores new library rows so that a download gets its file id at once.
@@ -79,6 +82,8 @@ public:
     int pendingInsertCount();
     // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them.
     void setRunning(bool running);
+    // Called on the writing thread, once each time queued rows stop reaching a full or failing disk.
+    void setStoreFailureHandler(std::function<void()> handler);
     // After setRunning(false), off the GUI thread: false when the writer has not stored its queue by the deadline.
     bool waitForWriter(QDeadlineTimer deadline) { return m_worker.wait(deadline); }
 
@@ -164,7 +169,10 @@ private:
     void open();
     void restoreCurrentLocation(const QSqlDatabase &connection);
     void initIndexFromQueue(int lastInsertTime);
-    void writePendingRows(const QSqlDatabase &connection);
+    // False when the rows went back to the queue.
+    bool writePendingRows(const QSqlDatabase &connection);
+    void noteStoreOutcome(const QSqlError &error);
+    void pauseWriter(int pauseMs);
     QVector<PendingLibraryRow> takePendingRows();
     bool isRunning();
 
@@ -181,6 +189,9 @@ private:
     bool m_running = true;
     // Held while rows taken from the queue are stored, so rows reach the table in queue order.
     QMutex m_writeMutex;
+    // Under m_writeMutex: the error of the last failed write, empty while writes succeed.
+    QString m_storeError;
+    std::function<void()> m_storeFailureHandler;
 
     QMutex m_idMutex;
     int m_idCounter = 0;

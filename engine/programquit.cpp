@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "remote/servicereplyguard.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kSettleWaitMs = 5000;
+constexpr int kPoolWaitMs = 2000;
 
 } // namespace
 
@@ -45,7 +47,15 @@ bool ProgramQuit::settleData(int waitMs)
     return database->waitForWriter(deadline) && settled;
 }
 
-void ProgramQuit::finish()
+bool ProgramQuit::finish()
 {
-    Database::instance()->flushPendingInserts();
+    ServiceReplyGuard::abortAll();
+    Database *database = Database::instance();
+    database->flushPendingInserts();
+    if (const int left = database->pendingInsertCount())
+        qWarning() << "[ProgramQuit]" << left << "queued library rows could not be stored";
+    if (QThreadPool::globalInstance()->waitForDone(kPoolWaitMs))
+        return true;
+    qWarning() << "[ProgramQuit] pool threads still run; the program ends without them";
+    return false;
 }

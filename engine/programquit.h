@@ -10,8 +10,10 @@ class ProgramQuit final
 public:
     // On the GUI thread, before the event loop runs; the signal handling lives as long as `owner`.
     static void install(QObject *owner);
-    // After the event loop returned: stores the library rows still queued.
-    static void finish();
+    // After the event loop returned: aborts the requests to the services still running, stores the library rows
+    // still queued, and gives the pool threads a bounded time to end. False when some still run; the caller then
+    // ends the process without waiting for them.
+    static bool finish();
     // Off the GUI thread: intake stops, then the batch worker, the filing pool and both row writers get until the
     // deadline to store what they hold. False when they did not settle in time.
     static bool settleData(int waitMs);

@@ -25,6 +25,20 @@ bool PathUtil::makeParentDirs(const std::string &path)
     return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+size_t PathUtil::writeAt(int fd, const char *data, size_t size, int64_t offset)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t written = ::pwrite(fd, data + done, size - done, offset + static_cast<int64_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += static_cast<size_t>(written);
+    }
+    return done;
+}
+
 int64_t PathUtil::fileSize(const std::string &path)
 {
     struct stat info {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
     static int64_t fileSize(const std::string &path);
     static bool exists(const std::string &path);
     static void remove(const std::string &path);
+    // Writes at `offset`, going on after short writes and interruptions; returns how much reached the file.
+    static size_t writeAt(int fd, const char *data, size_t size, int64_t offset);
     // Lower-case extension without the dot; "" when there is none.
     static std::string extension(const std::string &path);
 };

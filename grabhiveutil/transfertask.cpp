@@ -10,7 +10,6 @@
 #include "transferloop.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,7 +20,11 @@ constexpr int64_t kMinSplit = 256 * 1024;
 constexpr int kMaxResets = 3;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr std::chrono::seconds kSaveInterval(2);
-// A killed program fetches again at most this much per connection: the record follows the data this closely.
+// Received data is written in chunks ending on multiples of this size: the page cache takes 64 KiB writes at
+// far less cost per byte than the 16 KiB pieces libcurl hands over, and than larger ones.
+constexpr int64_t kWriteChunk = 64 * 1024;
+// A killed program fetches again at most this much per connection: the record follows the written data this
+// closely (a multiple of the chunk, so a chunk ends on each step).
 constexpr int64_t kRecordStep = 1024 * 1024;
 
 constexpr int kFileError = 98;
@@ -31,22 +34,6 @@ constexpr int kDownloadError = 3007;
 bool refusesExtraConnection(long status)
 {
     return status == 403 || status == 416 || status == 429 || status == 503;
-}
-
-bool writeAll(int fd, const char *data, size_t size, int64_t offset)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, data, size, offset);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-        offset += written;
-    }
-    return true;
 }
 
 // A strong ETag identifies the exact bytes; otherwise the modification date is the best we have.
@@ -72,6 +59,7 @@ int64_t notPast(int64_t bytes, int64_t total)
 
 TransferTask::TransferTask(TaskPlan plan, TaskEnvironment &environment)
     : Task(std::move(plan), environment)
+    , m_record(m_plan.recordPath())
     , m_highSpeed(m_plan.highSpeed)
 {
 }
@@ -171,6 +159,7 @@ void TransferTask::closeFiles()
             ::close(part.fd);
         part.fd = -1;
     }
+    m_record.close();
 }
 
 void TransferTask::resetPart(Part &part)
@@ -195,6 +184,18 @@ void TransferTask::truncate(Part &part)
 {
     if (part.fd >= 0 && ::ftruncate(part.fd, 0) != 0)
         m_fileError = true;
+    part.spaceReserved = false;
+}
+
+// Claims the whole file's blocks at once, past its length so that the length still tells how far data reaches:
+// writes into claimed blocks skip much of the file system's per-block bookkeeping. Where it cannot (a full disk,
+// a file system without it), writing goes on as before.
+void TransferTask::reserveSpace(Part &part)
+{
+    if (part.spaceReserved || part.fd < 0 || part.total <= 0)
+        return;
+    part.spaceReserved = true;
+    ::fallocate(part.fd, FALLOC_FL_KEEP_SIZE, 0, part.total);
 }
 
 void TransferTask::saveRecord()
@@ -208,19 +209,69 @@ void TransferTask::saveRecord()
         saved.etag = part.etag;
         saved.lastModified = part.lastModified;
         for (const auto &segment : part.segments) {
-            saved.segments.push_back({ segment->start, segment->pos, segment->end });
-            segment->recordedPos = segment->pos;
+            segment->recordedPos = segment->written();
+            saved.segments.push_back({ segment->start, segment->recordedPos, segment->end });
         }
         parts.push_back(std::move(saved));
     }
-    ResumeRecord::save(m_plan.recordPath(), parts);
+    m_record.save(parts);
     m_recordDirty = false;
+}
+
+// Gathers a connection's data into writes that end on chunk boundaries of the file, and records each further
+// step; the first bytes of a range are written and recorded at once, so the record is there from the start.
+bool TransferTask::store(Part &part, Segment &segment, const char *data, int64_t size)
+{
+    while (size > 0) {
+        const int64_t boundary = (segment.written() / kWriteChunk + 1) * kWriteChunk;
+        const int64_t piece = std::min(size, boundary - segment.pos);
+        if (segment.pending.capacity() == 0)
+            segment.pending.reserve(static_cast<size_t>(kWriteChunk));
+        segment.pending.insert(segment.pending.end(), data, data + piece);
+        segment.pos += piece;
+        data += piece;
+        size -= piece;
+        const bool first = segment.recordedPos < 0;
+        if (segment.pos < boundary && !first)
+            continue;
+        if (!flush(part, segment))
+            return false;
+        if (first || segment.written() / kRecordStep > segment.recordedPos / kRecordStep)
+            saveRecord();
+    }
+    return true;
+}
+
+// What does not reach the file is dropped: the range goes on from where the file ends, and the connection that
+// brought it stops.
+bool TransferTask::flush(Part &part, Segment &segment)
+{
+    if (segment.pending.empty())
+        return true;
+    const int64_t at = segment.written();
+    const size_t size = segment.pending.size();
+    const size_t done = part.fd >= 0 ? PathUtil::writeAt(part.fd, segment.pending.data(), size, at) : 0;
+    segment.pending.clear();
+    if (done == size)
+        return true;
+    segment.pos = at + static_cast<int64_t>(done);
+    segment.writeFailed = true;
+    return false;
+}
+
+void TransferTask::flushAll()
+{
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments)
+            flush(part, *segment);
+    }
 }
 
 void TransferTask::pause()
 {
     if (state() == State::Active) {
         abortConnections();
+        flushAll();
         saveRecord();
         closeFiles();
     }
@@ -246,6 +297,7 @@ void TransferTask::cancel()
 
 void TransferTask::removeTemporaries()
 {
+    m_record.close();
     for (const PartPlan &part : m_plan.parts)
         PathUtil::remove(part.tempPath());
     ResumeRecord::remove(m_plan.recordPath());
@@ -267,6 +319,7 @@ void TransferTask::shutdown()
 {
     if (state() == State::Active) {
         abortConnections();
+        flushAll();
         saveRecord();
         closeFiles();
     }
@@ -298,6 +351,7 @@ void TransferTask::service(Clock::time_point now)
         m_nextReport = now + kReportInterval;
     }
     if (m_recordDirty && now >= m_nextSave) {
+        flushAll(); // a slow connection's data reaches the file within the same beat
         saveRecord();
         m_nextSave = now + kSaveInterval;
     }
@@ -561,6 +615,7 @@ bool TransferTask::acceptRange(Part &part, Segment &segment, const ResponseInfo 
 void TransferTask::markHeadersSeen(Part &part)
 {
     part.headersSeen = true;
+    reserveSpace(part);
     m_recordDirty = true;
     sendBeginWhenReady();
 }
@@ -583,15 +638,9 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     int64_t take = static_cast<int64_t>(size);
     if (segment->end >= 0)
         take = std::max<int64_t>(0, std::min(take, segment->end - segment->pos));
-    if (take > 0 && !writeAll(part->fd, data, static_cast<size_t>(take), segment->pos)) {
-        segment->writeFailed = true;
+    if (!store(*part, *segment, data, take))
         return 0;
-    }
-    segment->pos += take;
     m_recordDirty = true;
-    // With the first bytes of a range and after each further step, not only every two seconds.
-    if (take > 0 && (segment->recordedPos < 0 || segment->pos - segment->recordedPos >= kRecordStep))
-        saveRecord();
     if (take < static_cast<int64_t>(size)) {
         segment->reachedEnd = true; // its range got shorter by a split; the rest belongs to another connection
         return static_cast<size_t>(take);
@@ -612,6 +661,8 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     if (!locate(connection, &part, &segment))
         return;
     const std::unique_ptr<Connection> finished = std::move(segment->connection);
+    flush(*part, *segment);
+    segment->pending.shrink_to_fit(); // a range's buffer lives only as long as its connection
     if (part->needsReset || state() != State::Active)
         return;
     if (segment->writeFailed)
@@ -706,13 +757,14 @@ void TransferTask::checkConversion()
 void TransferTask::fail(int code)
 {
     abortConnections();
-    closeFiles();
+    flushAll();
     // Kept for a retry only when there are bytes to resume from; a download that never got any (a 404, a
     // refused link) leaves no empty partial file or record behind.
     if (m_prepared && downloaded() > 0)
-        saveRecord();
+        saveRecord(); // in place while the record is open: a full disk still takes it
     else if (m_prepared)
         removeTemporaries();
+    closeFiles();
     setState(State::Failed);
     m_events.failed(code);
 }

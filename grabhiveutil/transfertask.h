@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection.h"
+#include "resumerecord.h"
 #include "speedmeter.h"
 #include "task.h"
 
@@ -9,7 +10,6 @@
 #include <vector>
 
 class CancelToken;
-struct ResumePart;
 
 // A task that fetches one or two files over http(s) with libcurl and then finalises them: pause and resume from
 // the partial file (Range, validated by size, ETag and Last-Modified), bounded retries of transient errors,
@@ -39,7 +39,8 @@ private:
         int retries = 0;
         Clock::time_point retryAt {};
         int64_t posAtConnect = 0;
-        int64_t recordedPos = -1; // pos in the last saved record; -1 before the first one with this segment
+        int64_t recordedPos = -1; // written() in the last saved record; -1 before the first one with this segment
+        std::vector<char> pending; // received, not yet written: the bytes just below pos
         SpeedMeter speed;
         // Outcome of the current connection.
         bool reachedEnd = false;
@@ -47,6 +48,8 @@ private:
         long httpStatus = 0;
 
         bool isComplete() const { return end >= 0 && pos >= end; }
+        // How far the data in the partial file reaches.
+        int64_t written() const { return pos - static_cast<int64_t>(pending.size()); }
     };
 
     struct Part
@@ -59,6 +62,7 @@ private:
         std::string lastModified;
         bool headersSeen = false; // in this run
         bool needsReset = false;  // the server's file changed or ignored our range: start it over
+        bool spaceReserved = false;
         std::vector<std::unique_ptr<Segment>> segments; // ordered by start
     };
 
@@ -81,7 +85,11 @@ private:
     void closeFiles();
     void resetPart(Part &part);
     void truncate(Part &part);
+    void reserveSpace(Part &part);
     void saveRecord();
+    bool store(Part &part, Segment &segment, const char *data, int64_t size);
+    bool flush(Part &part, Segment &segment);
+    void flushAll();
     void removeTemporaries();
 
     void launchConnections(Clock::time_point now);
@@ -117,6 +125,7 @@ private:
     std::vector<Part> m_parts;
     std::vector<std::unique_ptr<Connection>> m_graveyard; // dropped inside curl callbacks; freed in service()
     std::shared_ptr<ConversionRun> m_conversion;
+    ResumeRecord m_record;
     bool m_prepared = false;
     bool m_highSpeed = false;
     bool m_splitBlocked = false; // the server refused ranges or extra connections

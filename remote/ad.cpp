@@ -7,6 +7,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
+#include "remote/servicereplyguard.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -23,6 +24,7 @@ const char kSuccess[] = "00000";
 constexpr int kDownloadFailed = 64;
 constexpr int kHttpOk = 200;
 constexpr int kLastRetriedStatus = 499;
+constexpr int kRequestDeadlineMs = 30000;
 
 Ad *g_ad = nullptr;
 
@@ -156,7 +158,7 @@ void Ad::requestAds()
         return;
     m_network->clearAccessCache();
     m_network->clearConnectionCache();
-    m_network->get(QNetworkRequest(address));
+    new ServiceReplyGuard(m_network->get(QNetworkRequest(address)), kRequestDeadlineMs);
 }
 
 void Ad::retryLater()

@@ -7,17 +7,16 @@
 #include "data/config.h"
 #include "data/storagepath.h"
 #include "remote/appurl.h"
+#include "remote/servicereplyguard.h"
 #include "remote/serviceorigins.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QScopedPointer>
-#include <QTimer>
 
 namespace {
 
@@ -116,16 +115,7 @@ bool fetchClientConfiguration(int timeoutMs)
 
     QNetworkAccessManager manager;
     QScopedPointer<QNetworkReply> reply(manager.post(request, requestBody()));
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer); // the wait is promised to the millisecond, not within 5 %
-    QObject::connect(reply.data(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, reply.data(), &QNetworkReply::abort);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    if (reply->isRunning())
-        loop.exec();
+    ServiceReplyGuard::waitFor(reply.data(), timeoutMs);
 
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << "[cliconf] no configuration:" << reply->errorString();

@@ -2,11 +2,11 @@
 
 #include "app/staticconstants.h"
 #include "data/config.h"
+#include "remote/servicereplyguard.h"
 #include "remote/serviceorigins.h"
 #include "remote/user.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -19,8 +19,9 @@ namespace {
 
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 constexpr qint64 kLookupPeriodSeconds = 86400;
-// A service that never answers must not hold the pool thread, and the report after it, for ever.
+// A service that never answers, or drips its answer, must not hold the pool thread and the report after it.
 constexpr int kTransferTimeoutMs = 15000;
+constexpr int kDeadlineMs = 20000;
 
 bool lookupDue(const CountryCity &stored, const QDateTime &now)
 {
@@ -48,9 +49,7 @@ CountryCity lookupCountryCity(const QDateTime &now)
     QNetworkRequest request(QUrl(ipInformationOrigin() + QStringLiteral("/json")));
     request.setTransferTimeout(kTransferTimeoutMs);
     QNetworkReply *reply = network.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
+    ServiceReplyGuard::waitFor(reply, kDeadlineMs);
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << "Network error:" << reply->errorString();
     } else {

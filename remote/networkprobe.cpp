@@ -2,6 +2,7 @@
 
 #include "app/ganalytics.h"
 #include "engine/grabhiveutil.h"
+#include "remote/servicereplyguard.h"
 #include "remote/serviceorigins.h"
 #include "remote/systemproxy.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 // A probe that never gets an answer would otherwise keep its thread forever.
 const int kProbeTimeoutMs = 30000;
+const int kProbeDeadlineMs = 40000;
 
 // Not anchored: any name containing "DO_NOT_TRUS" matches.
 const QRegularExpression &untrustedIssuerPattern()
@@ -90,6 +92,7 @@ bool probeNetworkEnvironment()
     QEventLoop loop;
     NetworkProbe probe(reply, &loop);
     QObject::connect(reply, &QNetworkReply::finished, &probe, &NetworkProbe::onProbeReplyFinished);
+    new ServiceReplyGuard(reply, kProbeDeadlineMs);
     loop.exec();
     return true;
 }

@@ -4,7 +4,6 @@
 #include "app/appinfo.h"
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
-#include "app/qreplytimeout.h"
 #include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
@@ -13,13 +12,13 @@
 #include "platform/systeminfo.h"
 #include "remote/appurl.h"
 #include "remote/secrettext.h"
+#include "remote/servicereplyguard.h"
 #include "remote/serviceorigins.h"
 #include "remote/systemproxy.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -33,6 +32,7 @@ const int kMaxRetries = 6;
 const int kInitialRetryDelayMs = 500;
 // The report is sent from a pool thread that waits for it; a dead connection must not hold that thread.
 constexpr int kReportTimeoutMs = 15000;
+constexpr int kReportDeadlineMs = 20000;
 const int kRetryDelayStepMs = 2000;
 const int kLoginRetryDelayMs = 200;
 const int kUserInfoTimeoutMs = 10000;
@@ -231,14 +231,7 @@ QString User::loginRequest()
     QNetworkAccessManager manager;
     QScopedPointer<QNetworkReply> reply(
         manager.post(jsonRequest(AppUrl::instance()->login()), loginBody(account, password)));
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, reply.data(), &QNetworkReply::abort);
-    connect(reply.data(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    guard.start(kReloginTimeoutMs);
-    if (reply->isRunning())
-        loop.exec();
+    ServiceReplyGuard::waitFor(reply.data(), kReloginTimeoutMs);
     if (reply->error() != QNetworkReply::NoError)
         return {};
     return replyToken(jsonObjectFromString(QString::fromUtf8(reply->readAll())));
@@ -262,8 +255,8 @@ void User::onUseUserToken(QString token)
     request.setRawHeader("User-Agent", kUserAgent);
     qDebug() << "url:" << url;
     QNetworkReply *reply = m_infoManager->post(request, body);
-    auto *guard = new QReplyTimeout(reply, kUserInfoTimeoutMs);
-    connect(guard, &QReplyTimeout::timeout, this, &User::retry);
+    auto *guard = new ServiceReplyGuard(reply, kUserInfoTimeoutMs);
+    connect(guard, &ServiceReplyGuard::sTimeout, this, &User::retry);
 }
 
 void User::onNetworkFinished(QNetworkReply *reply)
@@ -505,8 +498,6 @@ void User::importLogFiles()
     // Made and released on this thread; the answer is not examined.
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.post(request, payload);
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
+    ServiceReplyGuard::waitFor(reply, kReportDeadlineMs);
     reply->deleteLater();
 }

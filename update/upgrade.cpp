@@ -8,6 +8,7 @@
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
 #include "remote/serviceorigins.h"
+#include "remote/servicereplyguard.h"
 #include "update/checkupdateview.h"
 
 #include <QDebug>
@@ -111,8 +112,7 @@ void Upgrade::checkUpdate(bool manual)
     const QString path = manifestPath();
     qInfo() << "[checkUpdate]" << url << "[FileName]" << path;
     m_timeout.start();
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".rec"));
+    removeManifest();
     if (!isSafeServiceAddress(QUrl(url))) {
         qWarning() << "[checkUpdate] refused: the manifest address is not https";
         m_callbackId = -1;
@@ -136,6 +136,11 @@ void Upgrade::onDownloading(int callbackId, int, int threadIdx, qlonglong totoal
 {
     if (callbackId != m_callbackId || threadIdx != -1)
         return;
+    if (qMax(totoalSize, downloadedSize) > ServiceReplyGuard::kAnswerCapBytes && m_timeout.isActive()) {
+        qWarning() << "[checkUpdate] the manifest is too large:" << qMax(totoalSize, downloadedSize);
+        failCheck();
+        return;
+    }
     CheckUpdateView *dialog = view();
     const qlonglong total = totoalSize < 0 ? kUnknownTotal : totoalSize;
     if (!dialog || total == 0)
@@ -184,6 +189,7 @@ void Upgrade::onNetworkTimerout()
 void Upgrade::failCheck()
 {
     onCancelChekcUpdate();
+    removeManifest();
     emit sUpgrade404(kRetCode);
 }
 
@@ -191,16 +197,26 @@ void Upgrade::parseManifest()
 {
     QFile file(manifestPath());
     UpgradeManifest manifest;
-    if (!file.open(QIODevice::ReadOnly) || !UpgradeManifest::parse(file.readAll(), &manifest)) {
+    const bool parsed = file.open(QIODevice::ReadOnly) && file.size() <= ServiceReplyGuard::kAnswerCapBytes
+        && UpgradeManifest::parse(file.readAll(), &manifest);
+    file.close();
+    removeManifest();
+    if (!parsed) {
         emit sUpgrade404(kRetCode);
         return;
     }
-    file.close();
     const QString previousOs = m_manifest.osVersion;
     m_manifest = manifest;
     if (!manifest.hasOsVersion)
         m_manifest.osVersion = previousOs;
     decide();
+}
+
+void Upgrade::removeManifest()
+{
+    const QString path = manifestPath();
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".rec"));
 }
 
 void Upgrade::decide()

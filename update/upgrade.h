@@ -24,6 +24,8 @@ public:
     // manual: the controller shows its own progress dialog while the check runs.
     void checkUpdate(bool manual);
     void parseManifest();
+    // The downloaded manifest and its resume record, once read or given up.
+    static void removeManifest();
 
     bool isNewerVersion(const QString &version) const;
     bool isOsSupported() const;

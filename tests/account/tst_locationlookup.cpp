@@ -4,13 +4,16 @@
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "remote/locationlookup.h"
+#include "remote/servicereplyguard.h"
 #include "remote/user.h"
 
 #include "testhome.h"
 #include "testhttpserver.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -18,6 +21,8 @@ namespace {
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
 } // namespace
+
+Q_DECLARE_METATYPE(TestHttpServer::Response)
 
 class TestLocationLookup : public QObject
 {
@@ -96,7 +101,74 @@ private slots:
         qputenv("TUNEBROOK_CONFIG_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
     }
 
+    // An answer dripped a byte at a time ends at the overall deadline; one of 100 MB is refused with little memory.
+    void hostileAnswersEndTheLookup_data()
+    {
+        QTest::addColumn<TestHttpServer::Response>("answer");
+        QTest::addColumn<int>("boundMs");
+        TestHttpServer::Response drip;
+        drip.patternSize = 1024 * 1024;
+        drip.bytesPerSecond = 50;
+        QTest::newRow("drip") << drip << 25000;
+        TestHttpServer::Response huge;
+        huge.patternSize = 100 * 1024 * 1024;
+        QTest::newRow("100 MB") << huge << 20000;
+    }
+
+    void hostileAnswersEndTheLookup()
+    {
+        QFETCH(TestHttpServer::Response, answer);
+        QFETCH(int, boundMs);
+        TestHttpServer hostile;
+        hostile.route("/json", answer);
+        qputenv("TUNEBROOK_IP_ORIGIN", hostile.baseUrl().toUtf8());
+        Config::instance()->setCity(QString());
+        const qint64 peakBefore = peakMemoryKiB();
+        QElapsedTimer timer;
+        timer.start();
+        const CountryCity found = lookupCountryCity(QDateTime::currentDateTime());
+        QVERIFY2(timer.elapsed() < boundMs, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(found.city.isEmpty());
+        QVERIFY2(peakMemoryKiB() - peakBefore < 32 * 1024, qPrintable(QString::number(peakMemoryKiB() - peakBefore)));
+        qputenv("TUNEBROOK_IP_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
+    }
+
+    // Last: the quit aborts a lookup waiting on a pool thread, and every request made after it.
+    void quitAbortsTheLookupInFlight()
+    {
+        TestHttpServer silent;
+        TestHttpServer::Response stall;
+        stall.stall = true;
+        silent.route("/json", stall);
+        qputenv("TUNEBROOK_IP_ORIGIN", silent.baseUrl().toUtf8());
+        Config::instance()->setCity(QString());
+        QElapsedTimer timer;
+        timer.start();
+        QThreadPool::globalInstance()->start([] { lookupCountryCity(QDateTime::currentDateTime()); });
+        QTRY_COMPARE(silent.hitCount("/json"), 1);
+        ServiceReplyGuard::abortAll();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(3000));
+        QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+
+        timer.restart();
+        QVERIFY(lookupCountryCity(QDateTime::currentDateTime()).city.isEmpty());
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    }
+
 private:
+    // The process's peak resident memory.
+    static qint64 peakMemoryKiB()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
+
     TestHome m_home;
     TestHttpServer m_server;
 };

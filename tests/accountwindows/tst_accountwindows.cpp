@@ -8,8 +8,10 @@
 #include "account/accountrequest.h"
 #include "account/changeemailwindow.h"
 #include "account/changepasswordwindow.h"
+#include "account/forgetpwdwindow.h"
 #include "account/loginitemdelegate.h"
 #include "account/loginwindow.h"
+#include "account/signupwindow.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
@@ -35,6 +37,17 @@ const QString kToken = QStringLiteral("tok-Login-4821");
 QByteArray loginPath()
 {
     return AccountFixture::path(AppUrl::instance()->login());
+}
+
+QWidget *accountWindow(const QString &name)
+{
+    if (name == QLatin1String("login"))
+        return new LoginWindow(nullptr);
+    if (name == QLatin1String("signup"))
+        return new SignupWindow(nullptr);
+    if (name == QLatin1String("forget"))
+        return new ForgetpwdWindow(nullptr);
+    return new ChangeEmailWindow(nullptr);
 }
 
 } // namespace
@@ -263,6 +276,34 @@ private slots:
         const QJsonObject body = AccountFixture::bodyOf(m_fixture.server().requests(checkPath).value(0).body);
         QCOMPARE(body.value("action").toString(), QStringLiteral("reset"));
         QCOMPARE(body.value("email").toString(), kEmail);
+    }
+
+    void closingWithAFocusedCheckedField_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field"); // empty: the log-in's e-mail box
+        QTest::newRow("log-in e-mail") << "login" << "";
+        QTest::newRow("sign-up e-mail") << "signup" << "signupEmailEdit";
+        QTest::newRow("sign-up name") << "signup" << "signupNameEdit";
+        QTest::newRow("forgotten password e-mail") << "forget" << "forgetEmailEdit";
+        QTest::newRow("new e-mail") << "changeemail" << "changeNewEmailEdit";
+    }
+
+    // The focused field loses its focus while the window goes: its check must not run on the form the window has
+    // already freed (the sanitizer build sees the read).
+    void closingWithAFocusedCheckedField()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QWidget *shown = accountWindow(window);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto *edit = field.isEmpty() ? shown->findChild<QComboBox *>()->findChild<StdLineedit *>()
+                                     : shown->findChild<StdLineedit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        delete shown;
     }
 
     void rememberedEmails()

@@ -5,6 +5,7 @@
 
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,8 @@ const QString kProgram = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook");
 const char kRunProgramSwitch[] = "--run-program";
 // Generous: the whole suite runs in parallel and start-up loads the engine and its helpers.
 constexpr int kStartTimeoutMs = 60000;
+// What a quit may take whatever the network does.
+constexpr int kQuitBoundMs = 10000;
 
 // Answers the first modal message box of the program in this process, reporting what it said.
 void answerMessageBoxes()
@@ -83,21 +86,12 @@ QStringList startSteps(const QByteArray &log)
     return steps;
 }
 
-bool windowViewable(const QProcessEnvironment &environment)
-{
-    QProcess info;
-    info.setProcessEnvironment(environment);
-    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-name"), QStringLiteral("Tunebrook") });
-    info.waitForFinished(5000);
-    return info.readAllStandardOutput().contains("Map State: IsViewable");
-}
-
 bool waitForWindow(const QProcessEnvironment &environment, bool viewable, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        if (windowViewable(environment) == viewable)
+        if (programWindowViewable(environment) == viewable)
             return true;
         QTest::qSleep(100);
     }
@@ -186,7 +180,7 @@ private slots:
         m_environment.insert(QStringLiteral("TUNEBROOK_TEST_BOX_PICTURE"),
                              pictures.filePath(QStringLiteral("box.png")));
 
-        const QString said = runUntilBox(program);
+        const QString said = runUntilBox(program, true);
         QVERIFY2(said.startsWith(QStringLiteral("box|Tunebrook|Your library was damaged")), qPrintable(said));
         const QStringList copies
             = QDir(folder).entryList({ QStringLiteral(".hive.db.damaged-*") }, QDir::Hidden | QDir::Files);
@@ -194,7 +188,7 @@ private slots:
         QVERIFY2(said.contains(copies.first()), qPrintable(said));
         QVERIFY(QFileInfo(pictures.filePath(QStringLiteral("box.png"))).size() > 0);
 
-        const QString again = runUntilBox(program);
+        const QString again = runUntilBox(program, false);
         QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("the fresh library must not be reported again: ") + again));
     }
 
@@ -205,14 +199,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
         QTest::qWait(500);
         QCOMPARE(first->state(), QProcess::Running);
-        QVERIFY2(!windowViewable(m_environment), "-m must start hidden");
+        QVERIFY2(!programWindowViewable(m_environment), "-m must start hidden");
 
         QProcess second;
         second.setProcessEnvironment(m_environment);
         second.start(kProgram, {});
         QVERIFY(second.waitForFinished(kStartTimeoutMs));
         QCOMPARE(second.exitCode(), 255);
-        QVERIFY2(waitForWindow(m_environment, true, 10000), "the first instance did not show its window");
+        QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "the first instance did not show its window");
         QCOMPARE(first->state(), QProcess::Running);
     }
 
@@ -242,11 +236,12 @@ private slots:
         else
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(storedSetting(*m_home, QStringLiteral("cache/clear_web_cache_flag")), cacheFlag,
-                                  10000);
+                                  kStartTimeoutMs);
         QVERIFY(ipService.hitCount("/json") <= 1);
 
         QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
+                                 kStartTimeoutMs);
         const QStringList steps = startSteps(log);
         QStringList names;
         for (const QString &step : steps)
@@ -265,7 +260,7 @@ private slots:
         QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
         ::kill(pid_t(first->processId()), SIGKILL);
         QVERIFY(first->waitForFinished(kStartTimeoutMs));
-        QVERIFY(waitForWindow(m_environment, false, 5000));
+        QVERIFY(waitForWindow(m_environment, false, kStartTimeoutMs));
 
         QProcess *next = start({});
         QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "a start after a killed instance must run");
@@ -292,6 +287,59 @@ private slots:
         QVERIFY(program->readAllStandardError().contains("quitting on signal"));
     }
 
+    // An IP service that accepts and never answers, or drips its answer: the quit still ends within a few seconds,
+    // and a start made while the old instance ends waits for it and then runs.
+    void quitWithASilentServiceThenStartAgain_data()
+    {
+        QTest::addColumn<bool>("drip");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("drips") << true;
+    }
+
+    void quitWithASilentServiceThenStartAgain()
+    {
+        QFETCH(bool, drip);
+        TestHttpServer ipService;
+        TestHttpServer::Response silent;
+        silent.stall = !drip;
+        silent.patternSize = 1024 * 1024;
+        silent.bytesPerSecond = 50;
+        ipService.route("/json", silent);
+        m_environment.insert(QStringLiteral("TUNEBROOK_IP_ORIGIN"), ipService.baseUrl());
+        QProcess *first = start({});
+        QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(ipService.hitCount("/json"), 1, 10000);
+        QTest::qWait(1000);
+
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
+        ::kill(pid_t(first->processId()), SIGTERM);
+        QProcess *next = start({});
+        QVERIFY2(first->waitForFinished(kQuitBoundMs), "the quit waits for the silent service");
+        QVERIFY2(sinceQuit.elapsed() < kQuitBoundMs, qPrintable(QString::number(sinceQuit.elapsed())));
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs),
+                 qPrintable(QStringLiteral("no window from the next start; it %1")
+                                .arg(next->state() == QProcess::Running ? QStringLiteral("still runs")
+                                                                        : QStringLiteral("ended"))));
+        QCOMPARE(next->state(), QProcess::Running);
+    }
+
+    // Without OpenGL the program draws in software, says so, and keeps running.
+    void startsWithoutOpenGl()
+    {
+        // Without a display the offscreen platform has no GLX to offer.
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.remove(QStringLiteral("DISPLAY"));
+        QProcess *program = start({});
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
+                                 kStartTimeoutMs);
+        QVERIFY(log.contains("[rendering] software"));
+        QTest::qWait(5000);
+        QCOMPARE(program->state(), QProcess::Running);
+    }
+
     void crashWritesDumpAndMessage()
     {
         QTemporaryDir workFolder;
@@ -316,8 +364,9 @@ private slots:
     }
 
 private:
-    // Runs the program in this test's box-answering mode until its window is up; the first box it showed, if any.
-    QString runUntilBox(const QString &program)
+    // Runs the program in this test's box-answering mode until its window is up and, when one is expected, its
+    // box was answered; the first box it showed, if any.
+    QString runUntilBox(const QString &program, bool boxExpected)
     {
         QProcess *child = new QProcess;
         m_running.append(child);
@@ -329,8 +378,14 @@ private:
             return QStringLiteral("no window; the program %1")
                 .arg(ended ? QStringLiteral("ended with %1").arg(child->exitCode()) : QStringLiteral("still runs"));
         }
-        QTest::qWait(1000);
-        const QByteArray output = child->readAllStandardOutput();
+        // A box comes in its own time on a loaded machine; only its absence is judged after a fixed while.
+        QByteArray output;
+        const auto boxSeen = [&] { return (output += child->readAllStandardOutput()).contains("box|"); };
+        if (!boxExpected)
+            QTest::qWait(1000);
+        else if (!QTest::qWaitFor(boxSeen, kStartTimeoutMs))
+            return QStringLiteral("no box");
+        output += child->readAllStandardOutput();
         // The next start must not meet this one: a killed program on a loaded machine can take seconds to go.
         child->kill();
         if (!child->waitForFinished(kStartTimeoutMs))

@@ -13,6 +13,10 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -79,6 +83,47 @@ int runQueueForever(const QString &path)
             std::fflush(stdout);
         }
     }
+}
+
+// A full disk for this process: files may not grow past the folder's largest one by more than a few KiB.
+class FullDisk final
+{
+public:
+    explicit FullDisk(const QString &folder)
+    {
+        qint64 largest = 0;
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+            largest = std::max(largest, file.size());
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(largest + 8 * 1024);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { free(); }
+    void free() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved {};
+};
+
+// Counts the lines logged while it lives.
+class LogCount final
+{
+public:
+    LogCount() { s_lines = 0; m_previous = qInstallMessageHandler(&LogCount::count); }
+    ~LogCount() { qInstallMessageHandler(m_previous); }
+    int lines() const { return s_lines; }
+
+private:
+    static void count(QtMsgType, const QMessageLogContext &, const QString &) { ++s_lines; }
+    static inline std::atomic_int s_lines { 0 };
+    QtMessageHandler m_previous = nullptr;
+};
+
+RowSpec bulky(int index)
+{
+    return titled(QStringLiteral("full %1 ").arg(index) + QString(64 * 1024, QLatin1Char('x')));
 }
 
 QStringList titlesOf(const QVector<LibraryItemPtr> &items)
@@ -409,6 +454,51 @@ private slots:
         QCOMPARE(ids.size(), 30);
         for (int i = 1; i < ids.size(); ++i)
             QCOMPARE(ids[i].toInt(), ids[i - 1].toInt() + 1);
+    }
+
+    // On a full disk the queued rows wait in memory: the user is told once, the retries back off with a few log
+    // lines, and the rows are stored once space returns.
+    void fullDiskKeepsQueuedRowsUntilSpaceReturns()
+    {
+        m_database->flushPendingInserts();
+        std::atomic_int notices { 0 };
+        m_database->setStoreFailureHandler([&notices] { ++notices; });
+        FullDisk disk(m_folders.path());
+        const LogCount log;
+        for (int i = 0; i < 6; ++i)
+            queueRow(*m_database, bulky(i));
+        QTest::qWait(4000);
+        QCOMPARE(m_database->pendingInsertCount(), 6);
+        QCOMPARE(notices.load(), 1);
+        QVERIFY2(log.lines() <= 4, qPrintable(QString::number(log.lines())));
+
+        disk.free();
+        QTRY_COMPARE_WITH_TIMEOUT(m_database->pendingInsertCount(), 0, 15000);
+        ProbeConnection probe(dbPath());
+        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'full %'")).toInt(), 6);
+        QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));
+        QCOMPARE(notices.load(), 1);
+        m_database->setStoreFailureHandler({});
+    }
+
+    // A quit while the disk stays full: the writer ends in time, the last attempt keeps what it could not store,
+    // and a later one stores it.
+    void quitWithAFailingWriterEndsInTime()
+    {
+        m_database->flushPendingInserts();
+        FullDisk disk(m_folders.path());
+        for (int i = 0; i < 3; ++i)
+            queueRow(*m_database, bulky(i));
+        QTest::qWait(500);
+        m_database->setRunning(false);
+        QVERIFY(m_database->waitForWriter(QDeadlineTimer(3000)));
+        m_database->flushPendingInserts();
+        QCOMPARE(m_database->pendingInsertCount(), 3);
+
+        disk.free();
+        m_database.reset();
+        ProbeConnection probe(dbPath());
+        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'full %'")).toInt(), 3);
     }
 
     void concurrentWritersLoseNothing()

@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "engineevents.h"
 #include "loopbackrelay.h"
+#include "resumerecord.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
 
@@ -125,6 +126,35 @@ private:
         }
     }
 
+    static std::vector<ResumePart> recordAt(int64_t pos, const std::string &url = "http://host/file")
+    {
+        ResumePart part;
+        part.url = url;
+        part.total = 1000000;
+        part.rangesOk = true;
+        part.etag = "\"v1\"";
+        part.segments = { { 0, pos, 500000 }, { 500000, 500000 + pos, 1000000 } };
+        return { part };
+    }
+
+    static int64_t loadedPos(const std::string &path)
+    {
+        std::vector<ResumePart> parts;
+        return ResumeRecord::load(path, &parts) ? parts.at(0).segments.at(0).pos : -1;
+    }
+
+    // Overwrites the middle of the slot that holds `marker`, as a save cut short would leave it.
+    static void spoilSlotWith(const QString &path, const QByteArray &marker)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll();
+        const int at = text.indexOf(marker);
+        QVERIFY(at > 0);
+        file.seek(at + 2);
+        file.write("#");
+    }
+
     static MediaRequestHeaders secrets()
     {
         MediaRequestHeaders extra;
@@ -157,6 +187,48 @@ private slots:
     }
 
     void cleanupTestCase() { Engine::instance().terminate(); }
+
+    // Saves go to the two slots in turn: a torn newest slot leaves the one before it, two spoilt slots leave
+    // nothing, and a record that outgrows its slots is written anew.
+    void resumeRecordKeepsTheLastGoodSave()
+    {
+        const std::string path = m_dir.filePath("slots.rec").toStdString();
+        {
+            ResumeRecord record(path);
+            for (const int64_t pos : { 1000, 2000, 3000 })
+                QVERIFY(record.save(recordAt(pos)));
+            QCOMPARE(loadedPos(path), int64_t(3000));
+            const qint64 size = QFileInfo(QString::fromStdString(path)).size();
+            QVERIFY(record.save(recordAt(4000, "http://host/" + std::string(5000, 'x'))));
+            QVERIFY(QFileInfo(QString::fromStdString(path)).size() > size);
+            QCOMPARE(loadedPos(path), int64_t(4000));
+            QVERIFY(record.save(recordAt(5000)));
+            QVERIFY(record.save(recordAt(6000)));
+        }
+        QCOMPARE(loadedPos(path), int64_t(6000));
+        spoilSlotWith(QString::fromStdString(path), "segment 0 6000 ");
+        QCOMPARE(loadedPos(path), int64_t(5000));
+        spoilSlotWith(QString::fromStdString(path), "segment 0 5000 ");
+        QCOMPARE(loadedPos(path), int64_t(-1));
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(path + ".tmp")));
+    }
+
+    // Partial downloads of earlier versions carry a record in the plain line format.
+    void resumeRecordOfTheLineFormatLoads()
+    {
+        const QString path = m_dir.filePath("lines.rec");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("tunebrook-resume 1\npart 1000000 1\nurl http://host/file\netag \"v1\"\nmodified \n"
+                   "segment 0 7000 1000000\n");
+        file.close();
+        std::vector<ResumePart> parts;
+        QVERIFY(ResumeRecord::load(path.toStdString(), &parts));
+        QCOMPARE(parts.size(), size_t(1));
+        QCOMPARE(parts.at(0).total, int64_t(1000000));
+        QCOMPARE(parts.at(0).etag, std::string("\"v1\""));
+        QCOMPARE(parts.at(0).segments.at(0).pos, int64_t(7000));
+    }
 
     void plans_data()
     {

@@ -337,6 +337,66 @@ private slots:
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
     }
 
+    // A record edited by hand (here: its range ends short of the file) fails its check, and the download starts
+    // over rather than filing a short file.
+    void editedRecordStartsTheDownloadOver()
+    {
+        const qint64 size = 1200000;
+        m_server->route("/file", patternFile(size, true, 400000).withHeader("ETag", "\"v1\""));
+        const QString path = target("edited.jpg");
+        const QString url = m_server->baseUrl() + "/file";
+        const int id = m_engine->download(url, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 300000, kEnd));
+        m_engine->pauseDownload(id);
+        m_engine->terminationAll();
+        QFile record(path + ".rec");
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QByteArray text = record.readAll();
+        record.close();
+        QVERIFY(text.contains(" 1200000\n"));
+        text.replace(" 1200000\n", " 1100000\n");
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(text);
+        record.close();
+
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY(m_engine->isLoaded());
+        EngineEvents::instance().clear();
+        const int next = m_engine->download(url, path);
+        EngineEvents::instance().watchTarget(next, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(next, kEnd));
+        verifyCleanRun(next, size, TestHttpServer::patternBytes(0, size), path);
+        QVERIFY(m_server->requests("/file").last().header("range").isEmpty());
+    }
+
+    // A partial download left by an earlier version, its record in the plain line format, resumes where it was.
+    void recordOfTheLineFormatResumes()
+    {
+        const qint64 size = 1200000;
+        const qint64 kept = 300000;
+        m_server->route("/file", patternFile(size, true).withHeader("ETag", "\"v1\""));
+        const QString path = target("earlier.jpg");
+        const QString url = m_server->baseUrl() + "/file";
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile partial(path + ".part");
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write(TestHttpServer::patternBytes(0, kept));
+        partial.close();
+        QFile record(path + ".rec");
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(QStringLiteral("tunebrook-resume 1\npart %1 1\nurl %2\netag \"v1\"\nmodified \nsegment 0 %3 %1\n")
+                         .arg(size)
+                         .arg(url)
+                         .arg(kept)
+                         .toUtf8());
+        record.close();
+        const int id = m_engine->download(url, path);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+        QCOMPARE(rangeStartOf(m_server->requests("/file").last()), QByteArray::number(kept));
+    }
+
     // A full disk fails the download without an empty record beside it; once there is room, it resumes to the
     // whole file.
     void fullDiskResumesOnceThereIsRoom()

@@ -139,6 +139,7 @@ private slots:
         QTest::newRow("broken JSON") << QByteArray(R"({"version":)") << 200 << "failed";
         QTest::newRow("JSON array") << QByteArray("[]") << 200 << "failed";
         QTest::newRow("empty file") << QByteArray() << 200 << "failed";
+        QTest::newRow("100 MB") << QByteArray("huge") << 200 << "failed";
     }
 
     void oneOutcomePerCheck()
@@ -146,10 +147,13 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(QString, outcome);
-        m_fixture.server().route(UpdateFixture::manifestPath(), TestHttpServer::Response::json(body, status));
+        TestHttpServer::Response response = TestHttpServer::Response::json(body, status);
+        if (body == "huge")
+            response.patternSize = 100 * 1024 * 1024;
+        m_fixture.server().route(UpdateFixture::manifestPath(), response);
         Outcome spies(Upgrade::instance());
         Upgrade::instance()->checkUpdate(false);
-        QTRY_COMPARE_WITH_TIMEOUT(spies.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(spies.count(), 1, 10000);
         QTest::qWait(kSettleMs);
         QCOMPARE(spies.count(), 1);
         if (outcome == QLatin1String("need")) {
@@ -164,6 +168,8 @@ private slots:
             QVERIFY(UpdateFixture::storedVersion().isEmpty());
         }
         QVERIFY(!Upgrade::instance()->isChecking());
+        // No manifest is left in the downloading folder, whatever the outcome.
+        QTRY_VERIFY(!QFile::exists(Upgrade::manifestPath()));
     }
 
     void forcedUpdateFromTheManifest()
