@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(CefBridge::instance()->language(), pages);
         QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
-                     { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(pages) } }));
+                     { CefBridge::allViews, QStringLiteral("window.languageChange (\"%1\");").arg(pages) } }));
     }
 
     void languageKeysPassWithoutDebugFolder()
