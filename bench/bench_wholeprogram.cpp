@@ -168,7 +168,7 @@ int libraryRowsLeft()
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
         connection.setDatabaseName(StoragePath::databaseFile());
         if (connection.open()) {
-            QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM library WHERE (medialocation & 16) = 0"), connection);
+            QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM library WHERE (medialocation & 16) = 0 AND state != 2"), connection);
             left = query.next() ? query.value(0).toInt() : -1;
         }
         connection.close();
@@ -262,9 +262,10 @@ int main(int argc, char **argv)
         if (!gaps.isEmpty())
             out() << "    pauses over 30 ms: " << gaps << "\n";
     }
-    out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - removed.size() << ")\n";
     out() << "load average at end " << loadAverage() << "\n";
     out().flush();
     stopProgram(program);
+    // Counted once the program has ended and its writes are in.
+    out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - removed.size() << ")\n";
     return done ? 0 : 3;
 }
