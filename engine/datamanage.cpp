@@ -34,7 +34,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -1168,11 +1167,15 @@ void DataManage::removeDownloadedItemsById(const QVector<int> &fileIds)
         if (const LibraryItemPtr item = m_finishedItems.take(fileId))
             links.insert(stripDownloadParams(item->sourceUrl));
     }
-    // One pass over each link's entries: many items can share a link (every local file shares the empty one),
-    // and a removal per item would walk them all again.
+    // A link's entries leave together and the others come back: many items can share a link (every local file
+    // shares the empty one), and erasing one entry walks its bucket from the start, quadratic over a batch.
     for (const QString &link : qAsConst(links)) {
-        for (auto it = m_finishedByLink.find(link); it != m_finishedByLink.end() && it.key() == link;)
-            it = gone.contains(it.value()) ? m_finishedByLink.erase(it) : std::next(it);
+        const QList<int> ids = m_finishedByLink.values(link);
+        m_finishedByLink.remove(link);
+        for (const int id : ids) {
+            if (!gone.contains(id))
+                m_finishedByLink.insert(link, id);
+        }
     }
 }
 
