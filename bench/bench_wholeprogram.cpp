@@ -7,7 +7,8 @@
 // loaded into the program (LD_PRELOAD) measures the pauses and walks the steps. The load average is printed too:
 // figures from a loaded machine are the machine's as much as the program's.
 // Usage: bench_wholeprogram [items, default 10000] [idle seconds, default 20]; TUNEBROOK_BENCH_PROGRAM names another
-// build of the program in the same folder (an older one, to compare).
+// build of the program in the same folder (an older one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts
+// it (a profiler; the memory figures are then the wrapper's).
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -235,7 +236,13 @@ int main(int argc, char **argv)
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setStandardOutputFile(home.path() + QStringLiteral("/program.out"));
     out() << count << " items; load average at start " << loadAverage() << "\n";
-    program.start(qEnvironmentVariable("TUNEBROOK_BENCH_PROGRAM", QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook")), {});
+    const QString programPath
+        = qEnvironmentVariable("TUNEBROOK_BENCH_PROGRAM", QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook"));
+    QStringList wrapper = qEnvironmentVariable("TUNEBROOK_BENCH_WRAPPER").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (wrapper.isEmpty())
+        program.start(programPath, {});
+    else
+        program.start(wrapper.takeFirst(), wrapper << programPath);
     if (!program.waitForStarted() || !waitForKey(report, QStringLiteral("painted_ms"), program, 60)) {
         out() << "the program showed no painted window\n";
         stopProgram(program);

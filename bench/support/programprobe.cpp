@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,10 +74,15 @@ void startProbe()
     new ProgramProbe;
 }
 
-// Children of the program (browser helpers, the engine) start without the probe.
+// Children of the program (browser helpers, the engine) start without the probe; a wrapper that starts the
+// program (a profiler) passes it on.
 struct Unpreload
 {
-    Unpreload() { unsetenv("LD_PRELOAD"); }
+    Unpreload()
+    {
+        if (QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().endsWith(QLatin1String("/tunebrook")))
+            unsetenv("LD_PRELOAD");
+    }
 } g_unpreload;
 
 } // namespace
