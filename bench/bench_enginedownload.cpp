@@ -3,6 +3,8 @@
 //   2. high-speed mode on a server that limits each connection to 20 MB/s: the engine against `aria2c -x8 -s8`.
 // Run from the program folder (it holds libgrabhiveutil.so and loopbackserver):
 //   bench_enginedownload [--size-mib 1024] [--fast-size-mib 200] [--rounds 3] [--dir /tmp/tunebrook-bench]
+// Not measured here: the GUI thread, the program's start or its memory (the engine alone); bench_wholeprogram covers
+// the whole program.
 
 #include "grabhiveutil.h"
 

@@ -8,7 +8,8 @@
 // figures from a loaded machine are the machine's as much as the program's.
 // Usage: bench_wholeprogram [items, default 10000] [idle seconds, default 20]; TUNEBROOK_BENCH_PROGRAM names another
 // build of the program in the same folder (an older one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts
-// it (a profiler; the memory figures are then the wrapper's).
+// it (a profiler; the memory figures are then the wrapper's); TUNEBROOK_PROBE_PICTURES a folder for a picture of the
+// window at the end of each step.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -131,7 +132,7 @@ QString commandName(qint64 pid)
 void reportMemory(qint64 pid)
 {
     out() << "main process: resident " << rollupKb(pid, "Rss") / 1024 << " MB, Pss " << rollupKb(pid, "Pss") / 1024
-          << " MB\n";
+          << " MB, anonymous " << rollupKb(pid, "Anonymous") / 1024 << " MB\n";
     for (const qint64 helper : descendants(pid)) {
         out() << "helper " << commandName(helper) << ": resident " << rollupKb(helper, "Rss") / 1024 << " MB, Pss "
               << rollupKb(helper, "Pss") / 1024 << " MB\n";

@@ -158,6 +158,12 @@ void ProgramProbe::endPhase()
     allTab = allTab ? allTab->findChild<QWidget *>(QStringLiteral("allButton")) : nullptr;
     const QLabel *label = allTab ? allTab->findChild<QLabel *>(QStringLiteral("text")) : nullptr;
     report(m_phase + QStringLiteral("_tab"), label ? label->text().simplified() : QString());
+    // What the window shows at the end of each step, when asked for; taken outside the measured steps.
+    const QString pictures = qEnvironmentVariable("TUNEBROOK_PROBE_PICTURES");
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!pictures.isEmpty() && top->isVisible() && isClass(top, "MainWindow"))
+            top->grab().save(pictures + QLatin1Char('/') + m_phase + QStringLiteral(".png"));
+    }
 }
 
 void ProgramProbe::runSteps()
