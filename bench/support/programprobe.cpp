@@ -159,10 +159,15 @@ void ProgramProbe::endPhase()
     const QLabel *label = allTab ? allTab->findChild<QLabel *>(QStringLiteral("text")) : nullptr;
     report(m_phase + QStringLiteral("_tab"), label ? label->text().simplified() : QString());
     // What the window shows at the end of each step, when asked for; taken outside the measured steps.
+    savePicture(m_phase);
+}
+
+void ProgramProbe::savePicture(const QString &name)
+{
     const QString pictures = qEnvironmentVariable("TUNEBROOK_PROBE_PICTURES");
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!pictures.isEmpty() && top->isVisible() && isClass(top, "MainWindow"))
-            top->grab().save(pictures + QLatin1Char('/') + m_phase + QStringLiteral(".png"));
+            top->grab().save(pictures + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 }
 
@@ -185,7 +190,11 @@ void ProgramProbe::runSteps()
               if (QLineEdit *edit = visibleChild<QLineEdit>(QStringLiteral("searchEdit")))
                   typeText(edit, m_filterText, 250);
           } },
-        { 250 * m_filterText.size() + 1500, [click] { click(QStringLiteral("clearSearchBtn")); } },
+        { 250 * m_filterText.size() + 1500, [this, click] {
+              // The filtered list's picture falls inside the measured step: pictures are for looking, not timing.
+              savePicture(QStringLiteral("filtered"));
+              click(QStringLiteral("clearSearchBtn"));
+          } },
         { 1500, [this] { endPhase(), removeListedFiles(); } },
         { 5000, [this] { endPhase(), pasteLinks(); } },
         { 1500, [this] {

@@ -25,6 +25,7 @@ private:
     void runSteps();
     void beginPhase(const QString &name);
     void endPhase();
+    void savePicture(const QString &name);
     void typeText(QWidget *target, const QString &text, int perKeyMs);
     void removeListedFiles();
     void pasteLinks();
