@@ -473,7 +473,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Open File Location</source>
-        <translation>ファイルの場所を開く</translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
@@ -512,7 +512,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Open File Location</source>
-        <translation>ファイルの場所を開く</translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>More</source>
@@ -736,7 +736,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Open File Location</source>
-        <translation>ファイルの場所を開く</translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -896,7 +896,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation>OK</translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
@@ -946,7 +946,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation>OK</translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>How to Download from Supported Sites?</source>
@@ -1012,7 +1012,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation>ファイルの場所を開く</translation>
+        <translation>保存先を開く</translation>
     </message>
 </context>
 <context>
@@ -1339,7 +1339,7 @@ color:#333333;
     </message>
     <message>
         <source>Open file Location</source>
-        <translation>ファイルの場所を開く</translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>View source link</source>
@@ -1955,7 +1955,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation>OK</translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>No valid URL detected. </source>
@@ -3193,7 +3193,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation>ファイルの場所を開く</translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>View source link</source>
@@ -3623,7 +3623,7 @@ We&apos;re urgently updating our system to restore this feature ASAP. Thanks for
     </message>
     <message>
         <source>Got It</source>
-        <translation>OK</translation>
+        <translation>了解</translation>
     </message>
 </context>
 <context>
