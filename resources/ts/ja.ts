@@ -1113,7 +1113,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Click Download and select the quality.</source>
-        <translation>「ダウンロード」をクリックして品質を選びます。</translation>
+        <translation>「ダウンロード」で品質を選びます。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2030,7 +2030,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>No valid URL</source>
-        <translation>有効な URL がありません</translation>
+        <translation>有効な URL なし</translation>
     </message>
     <message>
         <source>Select Save Location</source>
@@ -2053,7 +2053,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>No music</source>
-        <translation>音楽がありません</translation>
+        <translation>曲がありません</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -2127,11 +2127,11 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation>プレイリストをダウンロード</translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Clip</source>
-        <translation>この動画をダウンロード</translation>
+        <translation>この動画のみ</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would you like to download the whole playlist or only the clip?</source>
@@ -2594,11 +2594,11 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Download Hashtag</source>
-        <translation>ハッシュタグをダウンロード</translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation>プレイリストをダウンロード</translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock</source>
@@ -2675,15 +2675,15 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation>プレイリストをダウンロード</translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Channel</source>
-        <translation>チャンネルをダウンロード</translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Account</source>
-        <translation>アカウントをダウンロード</translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>  videos</source>
@@ -3006,7 +3006,7 @@ QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation>アップデートを確認できませんでした</translation>
+        <translation>アップデートの確認に失敗</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3111,7 +3111,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Failed</source>
-        <translation>失敗しました</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3142,7 +3142,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation>アップデートをインストールしました</translation>
+        <translation>インストール完了</translation>
     </message>
     <message>
         <source>The new version is installed. It starts the next time you open the program.</source>
@@ -3150,7 +3150,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Ready to Install</source>
-        <translation>インストールの準備ができました</translation>
+        <translation>インストール準備完了</translation>
     </message>
     <message>
         <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
@@ -3158,7 +3158,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Install Failed</source>
-        <translation>インストールに失敗しました</translation>
+        <translation>インストール失敗</translation>
     </message>
     <message>
         <source>The package manager could not be started.</source>
@@ -3517,7 +3517,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation>トリミングツールに追加</translation>
+        <translation>トリミングに追加</translation>
     </message>
     <message>
         <source>Add to Merger</source>

@@ -3111,7 +3111,7 @@ Czy na pewno zakończyć?</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Niepowodzenie</translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3685,7 +3685,7 @@ Pilnie aktualizujemy system, aby jak najszybciej przywrócić tę funkcję. Dzi�
     </message>
     <message>
         <source>Custom Save</source>
-        <translation>Zapis niestandardowy</translation>
+        <translation>Zapis własny</translation>
     </message>
     <message>
         <source>General</source>
