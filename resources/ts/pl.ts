@@ -912,7 +912,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation>Szukaj według nazwy użytkownika, hashtagu lub dowolnego hasła z interesującego cię tematu.</translation>
+        <translation>Szukaj według nazwy użytkownika, hashtagu lub dowolnego słowa związanego z interesującym cię tematem.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
@@ -2327,7 +2327,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation>Szukaj według nazwy użytkownika, hashtagu lub dowolnego hasła z interesującego cię tematu.</translation>
+        <translation>Szukaj według nazwy użytkownika, hashtagu lub dowolnego słowa związanego z interesującym cię tematem.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
