@@ -2687,7 +2687,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation>  wideo</translation>
+        <translation> wideo</translation>
     </message>
 </context>
 <context>
