@@ -140,7 +140,7 @@ private slots:
         manager->setLanguage(QStringLiteral("fr"));
         TranslatedLabel label(QStringLiteral("label"), &m_log);
         m_log.clear();
-        manager->setLanguage(QStringLiteral("ko"));
+        manager->setLanguage(QStringLiteral("xx"));
         QCOMPARE(manager->language(), QStringLiteral("fr"));
         QVERIFY(m_log.isEmpty());
         QCOMPARE(label.text(), QStringLiteral("FICHIER PARTIEL"));
