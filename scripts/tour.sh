@@ -6,7 +6,8 @@
 #   scripts/tour.sh             build, walk the road, take the pictures
 #   scripts/tour.sh --e2e       the same road without pictures (the CTest test "e2e" runs this with --no-build)
 #   scripts/tour.sh --readme    the tour, then the README's pictures in docs/pictures/ refreshed from it
-#   options: --no-build, --build-dir DIR, --keep (keep the home and the logs)
+#   options: --no-build, --build-dir DIR, --keep (keep the home and the logs),
+#            --language CODE (the interface in that language, e.g. de or ja; pictures in build/tour-CODE/)
 #
 # Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
 # call `shot` for its picture) and switch its row in STEPS from "pending" to "on". Pending rows are listed in
@@ -19,6 +20,7 @@ MODE=tour
 BUILD_FIRST=1
 KEEP=0
 README_PICTURES=0
+LANGUAGE=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --e2e) MODE=e2e ;;
@@ -26,6 +28,7 @@ while [ $# -gt 0 ]; do
         --build-dir) BUILD=$(cd "$2" && pwd); shift ;;
         --keep) KEEP=1 ;;
         --readme) README_PICTURES=1 ;;
+        --language) LANGUAGE=$2; shift ;;
         *) echo "tour: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -94,13 +97,14 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     [ "$MODE" = e2e ] && args+=(--e2e)
     [ "$KEEP" = 1 ] && args+=(--keep)
     [ "$README_PICTURES" = 1 ] && args+=(--readme)
+    [ -n "$LANGUAGE" ] && args+=(--language "$LANGUAGE")
     TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi 96" "$0" "${args[@]}"
 fi
 
 PROGRAM="$BUILD/bin/tunebrook"
 DEMOSITE="$BUILD/tests/tunebrook-demosite"
 MEDIA="$BUILD/demosite-media"
-OUT="$BUILD/tour"
+OUT="$BUILD/tour${LANGUAGE:+-$LANGUAGE}"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tunebrook-tour.XXXXXX")
 SITE_PID=""
 PROGRAM_PID=""
@@ -160,15 +164,42 @@ start_program() {
     stop_process "$PROGRAM_PID"
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
+    if [ -n "$LANGUAGE" ]; then
+        mkdir -p "$WORK/home/.local/share/tunebrook/storage"
+        printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
+    fi
     env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
         QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=fakesink \
         "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
 }
 
-# wait_window TITLE [seconds]: prints the id of the visible window with this exact title.
+# shown TEXT: the interface text as the program shows it in the tour's language (the first finished translation
+# of that source text), else as given.
+shown() {
+    [ -n "$LANGUAGE" ] || { echo "$1"; return; }
+    python3 - "$ROOT/resources/ts/$LANGUAGE.ts" "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for message in ET.parse(sys.argv[1]).getroot().iter('message'):
+    translation = message.find('translation')
+    if message.findtext('source') == sys.argv[2] and translation.get('type') is None and translation.text:
+        print(translation.text)
+        break
+else:
+    print(sys.argv[2])
+PY
+}
+
+# visible_window TITLE: whether a window with this interface title (in the tour's language) is on screen.
+visible_window() {
+    xdotool search --onlyvisible --name "^$(shown "$1")\$" >/dev/null 2>&1
+}
+
+# wait_window TITLE [seconds]: prints the id of the visible window with this exact interface title (in the tour's
+# language).
 wait_window() {
-    local title=$1 seconds=${2:-30} id
+    local title seconds=${2:-30} id
+    title=$(shown "$1")
     for _ in $(seq $((seconds * 10))); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -262,7 +293,7 @@ close_how_to() {
     eval "$(xdotool getwindowgeometry --shell "$guide" | grep -E '^(WIDTH|HEIGHT)=')"
     click "$guide" $((WIDTH / 2)) $(((HEIGHT - 544) / 2 + 491))
     sleep 1
-    xdotool search --onlyvisible --name "^How to download from sites\$" >/dev/null 2>&1 && fail "the guide did not close"
+    visible_window "How to download from sites" && fail "the guide did not close"
     return 0
 }
 
@@ -313,7 +344,7 @@ step_how_to_guide() {
     trim_shot how-to-guide
     press "$guide" Escape
     sleep 0.5
-    xdotool search --onlyvisible --name "^How to download\$" >/dev/null 2>&1 && fail "the guide did not close"
+    visible_window "How to download" && fail "the guide did not close"
     return 0
 }
 
@@ -633,7 +664,7 @@ settings_tab() {
 close_settings() {
     click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 640)) $((SETTINGS_MARGIN + 20))
     sleep 0.5
-    xdotool search --onlyvisible --name "^Settings\$" >/dev/null 2>&1 && fail "the settings dialog did not close"
+    visible_window "Settings" && fail "the settings dialog did not close"
     return 0
 }
 
@@ -649,6 +680,10 @@ step_settings() {
     stop_process "$PROGRAM_PID"
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
+    if [ -n "$LANGUAGE" ]; then
+        mkdir -p "$WORK/home/.local/share/tunebrook/storage"
+        printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
+    fi
     env "${environment[@]}" "$BUILD/tests/tunebrook-tour-login" || fail "no remembered log-in"
     start_program
     MAIN_WINDOW=$(wait_window Tunebrook 30)
@@ -769,7 +804,7 @@ step_exit_reminder() {
     eval "$(xdotool getwindowgeometry --shell "$reminder" | grep '^WIDTH=')"
     click "$reminder" $((WIDTH - 64)) 22
     sleep 0.5
-    xdotool search --onlyvisible --name "^Exit Reminder\$" >/dev/null 2>&1 && fail "the reminder did not close"
+    visible_window "Exit Reminder" && fail "the reminder did not close"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 }
 
