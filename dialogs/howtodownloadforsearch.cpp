@@ -85,7 +85,8 @@ void HowToDownloadForSearch::retranslate()
     // ends before it.
     m_gotoSettings->ensurePolished();
     const int width = qMax(kSettingsButton.width(), m_gotoSettings->sizeHint().width());
-    m_gotoSettings->setGeometry(kSettingsButton.right() + 1 - width, kSettingsButton.y(), width, kSettingsButton.height());
+    m_gotoSettings->setGeometry(kSettingsButton.right() + 1 - width, kSettingsButton.y(), width,
+                                kSettingsButton.height());
     m_close->setFixedWidth(m_gotoSettings->x() - kSettingsGap - m_close->x());
 }
 

@@ -491,6 +491,26 @@ private slots:
         QCOMPARE(child<QWidget>(&header, "normal_batch_down")->minimumWidth(), 125);
     }
 
+    // German words are longer: every bulk button, the playlist one set by the result page too, shows its text whole.
+    void batchButtonsFitTheirWords()
+    {
+        SearchTitlesWd header;
+        HiveTranslatorManage::instance()->setLanguage("de");
+        header.setPlaylistButtonText(QCoreApplication::translate("SearchPage", "Download Playlist"));
+        header.resize(900, 168);
+        header.show();
+        QStringList clipped;
+        for (const char *name :
+             { "normal_batch_down", "playlist_batch_down", "channel_batch_down", "account_batch_down" }) {
+            auto *button = child<QPushButton>(&header, name);
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            if (text + 8 > button->width())
+                clipped << QStringLiteral("%1 (%2 in %3)").arg(button->text()).arg(text).arg(button->width());
+        }
+        HiveTranslatorManage::instance()->setLanguage("en");
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+    }
+
     void filterChipsFromReply()
     {
         filterWd panel;

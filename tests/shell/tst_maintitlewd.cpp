@@ -227,8 +227,9 @@ private slots:
             QVERIFY(action->icon().pixmap(24, QIcon::Active).toImage() != normal);
             QVERIFY(action->icon().pixmap(24, QIcon::Selected).toImage() != normal);
         }
-        QCOMPARE(labels, (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Español",
-                                        "日本語", "한국어", "中文简体", "中文繁體" }));
+        QCOMPARE(labels,
+                 (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Español",
+                                "日本語", "한국어", "中文简体", "中文繁體" }));
         QCOMPARE(marks, marked.isEmpty() ? QStringList() : QStringList { marked });
         QCOMPARE(languages->style()->pixelMetric(QStyle::PM_SmallIconSize), 12);
         QStringList entries;

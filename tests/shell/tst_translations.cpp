@@ -125,7 +125,8 @@ private slots:
                 continue;
             Catalogue catalogue;
             QTranslator bundled;
-            if (!readCatalogue(translationFile(code), &catalogue) || !bundled.load(QStringLiteral(":/ts/%1.qm").arg(code))) {
+            if (!readCatalogue(translationFile(code), &catalogue)
+                || !bundled.load(QStringLiteral(":/ts/%1.qm").arg(code))) {
                 faults << QStringLiteral("%1: no translation file").arg(code);
                 continue;
             }
