@@ -174,19 +174,22 @@ start_program() {
     PROGRAM_PID=$!
 }
 
-# shown TEXT: the interface text as the program shows it in the tour's language (the first finished translation
-# of that source text), else as given.
+# shown TEXT [CONTEXT]: the interface text as the program shows it in the tour's language (the first finished
+# translation of that source text, in that translation context when given), else as given.
 shown() {
     [ -n "$LANGUAGE" ] || { echo "$1"; return; }
-    python3 - "$ROOT/resources/ts/$LANGUAGE.ts" "$1" <<'PY'
+    python3 - "$ROOT/resources/ts/$LANGUAGE.ts" "$1" "${2:-}" <<'PY'
 import sys, xml.etree.ElementTree as ET
-for message in ET.parse(sys.argv[1]).getroot().iter('message'):
-    translation = message.find('translation')
-    if message.findtext('source') == sys.argv[2] and translation.get('type') is None and translation.text:
-        print(translation.text)
-        break
-else:
-    print(sys.argv[2])
+path, text, wanted = sys.argv[1:4]
+for context in ET.parse(path).getroot().iter('context'):
+    if wanted and context.findtext('name') != wanted:
+        continue
+    for message in context.iter('message'):
+        translation = message.find('translation')
+        if message.findtext('source') == text and translation.get('type') is None and translation.text:
+            print(translation.text)
+            sys.exit()
+print(text)
 PY
 }
 
@@ -195,11 +198,11 @@ visible_window() {
     xdotool search --onlyvisible --name "^$(shown "$1")\$" >/dev/null 2>&1
 }
 
-# wait_window TITLE [seconds]: prints the id of the visible window with this exact interface title (in the tour's
-# language).
+# wait_window TITLE [seconds] [CONTEXT]: prints the id of the visible window with this exact interface title (in
+# the tour's language, translated in CONTEXT when the title's words differ by window).
 wait_window() {
     local title seconds=${2:-30} id
-    title=$(shown "$1")
+    title=$(shown "$1" "${3:-}")
     for _ in $(seq $((seconds * 10))); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -731,11 +734,11 @@ step_update_offer() {
     restart_with up --update=newer
     open_update_check
     local offer installer
-    offer=$(wait_window Update 15)
+    offer=$(wait_window Update 15 Upgrade10Dlg)
     shot update-offer "$offer"
     click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
     sleep 1
-    installer=$(wait_window Update 10)
+    installer=$(wait_window Update 10 UpgradeProgress10Dlg)
     shot update-offer-downloading "$installer"
     # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
     sleep 7
@@ -780,7 +783,7 @@ step_update_failed() {
     restart_with down
     open_update_check
     local failed
-    failed=$(wait_window Update 20)
+    failed=$(wait_window Update 20 UpgradeFailed10Dlg)
     shot update-failed "$failed"
     press "$failed" Escape
 }

@@ -3395,7 +3395,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Bereits geladene Dateien beim Mehrfach-Download überspringen</translation>
+        <translation>Geladene Dateien bei Mehrfach-Download überspringen</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>

@@ -3395,7 +3395,7 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Ignorer les fichiers déjà téléchargés (téléchargement groupé)</translation>
+        <translation>Ignorer les fichiers déjà téléchargés en lot</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
