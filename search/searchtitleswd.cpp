@@ -402,11 +402,11 @@ void SearchTitlesWd::fitBatchButtons()
     for (const auto &fit :
          { std::make_pair(m_ui->normal_batch_down, 125), std::make_pair(m_ui->channel_batch_down, 159),
            std::make_pair(m_ui->playlist_batch_down, 159), std::make_pair(m_ui->account_batch_down, 159) }) {
-        // The font of the buttons' style sheet, not the plain one they start with.
+        // The font and padding of the style sheets, not the plain ones the buttons start with.
         fit.first->ensurePolished();
-        const int width = textWidth(fit.first->text(), fit.first->font());
+        const int width = qMax(fit.first->sizeHint().width(), textWidth(fit.first->text(), fit.first->font()) + 16);
         // The margin counts also for words just under the least width, whose ends would touch the rounded edge.
-        fit.first->setFixedWidth(qMax(fit.second, width + 16));
+        fit.first->setFixedWidth(qMax(fit.second, width));
     }
 }
 
