@@ -309,7 +309,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Also remove cookies and site data (signs you out of most sites)</source>
-        <translation>Eliminar también cookies y datos de sitios (cierra tu sesión en la mayoría de los sitios)</translation>
+        <translation>Eliminar también cookies y datos de sitios (cierra tu sesión en casi todos)</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -309,7 +309,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Also remove cookies and site data (signs you out of most sites)</source>
-        <translation>Supprimer aussi les cookies et données de sites (vous déconnecte de la plupart des sites)</translation>
+        <translation>Effacer aussi les cookies et données de sites (déconnexion de la plupart des sites)</translation>
     </message>
     <message>
         <source>Cancel</source>
