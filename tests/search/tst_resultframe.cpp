@@ -458,9 +458,15 @@ private slots:
         home.resize(939, 593);
         QTEST(labelText(&home, "label_tip1"), "first");
         QTEST(labelText(&home, "label_tip2"), "second");
+        QFETCH(QString, first);
         switchLanguage(QStringLiteral("de"));
-        QTEST(labelText(&home, "label_tip1"), "first");
-        QCOMPARE(child<QLabel>(&home, "label_tip2")->pos(), QPoint(450, 210));
+        const QString german = labelText(&home, "label_tip1");
+        const QString expected = QCoreApplication::translate("SearchHome", first.toUtf8().constData());
+        const QPoint secondAt = child<QLabel>(&home, "label_tip2")->pos();
+        switchLanguage(QStringLiteral("en"));
+        QCOMPARE(german, expected);
+        QVERIFY(german != first);
+        QCOMPARE(secondAt, QPoint(450, 210));
         if (edition == QLatin1String("Tunebrook"))
             QVERIFY(resultsfixture::saveGrab(&home, "empty_search_page.png"));
     }
