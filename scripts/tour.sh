@@ -766,6 +766,10 @@ step_update_forced() {
 # log-in (the settings step left a remembered log-in). The run after it is lifted says they work again.
 step_service_notice() {
     local notice
+    if [ -n "$LANGUAGE" ]; then
+        log "service notice left out: the demo site words its notices in English only"
+        return
+    fi
     restart_with up --notice
     notice=$(wait_window repair_dialog 30)
     shot service-notice "$notice"
