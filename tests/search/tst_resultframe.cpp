@@ -127,6 +127,22 @@ private slots:
         QCOMPARE(download.at(0).at(2).toString(), QString());
     }
 
+    // A bar made after the language was chosen, as the program makes it: its close button holds the whole word.
+    void headerCloseButtonFitsItsWord()
+    {
+        switchLanguage(QStringLiteral("fr"));
+        BatchTitleWd header;
+        header.resize(900, 120);
+        header.show();
+        auto *label = child<QLabel>(&header, "batch_title_close_label");
+        const QString word = label->text();
+        const int needed = label->fontMetrics().horizontalAdvance(word);
+        const QRect shown = label->contentsRect();
+        switchLanguage(QStringLiteral("en"));
+        QCOMPARE(word, QStringLiteral("Fermer"));
+        QVERIFY2(needed <= shown.width(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(shown.width())));
+    }
+
     void secondDownloadWithinASecondIsIgnored()
     {
         BatchTitleWd header;
