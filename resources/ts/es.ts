@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation>La contraseña debe tener entre 6 y 18 caracteres</translation>
+        <translation>Contraseña de 6 a 18 caracteres</translation>
     </message>
     <message>
         <source>Confirm New Password</source>

@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation>Le mot de passe doit comporter 6 à 18 caractères</translation>
+        <translation>Mot de passe de 6 à 18 caractères</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
