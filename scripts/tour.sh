@@ -193,23 +193,29 @@ print(text)
 PY
 }
 
+# title_pattern TEXT [CONTEXT]: the window-name pattern that matches exactly that shown title (its "?" and the
+# like taken literally).
+title_pattern() {
+    printf '^%s$' "$(shown "$1" "${2:-}" | sed 's/[][\\.^$*+?(){}|]/\\&/g')"
+}
+
 # visible_window TITLE: whether a window with this interface title (in the tour's language) is on screen.
 visible_window() {
-    xdotool search --onlyvisible --name "^$(shown "$1")\$" >/dev/null 2>&1
+    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1
 }
 
 # wait_window TITLE [seconds] [CONTEXT]: prints the id of the visible window with this exact interface title (in
 # the tour's language, translated in CONTEXT when the title's words differ by window).
 wait_window() {
-    local title seconds=${2:-30} id
-    title=$(shown "$1" "${3:-}")
+    local pattern seconds=${2:-30} id
+    pattern=$(title_pattern "$1" "${3:-}")
     for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
         sleep 0.1
     done
-    fail "no window \"$title\" within $seconds s"
+    fail "no window \"$pattern\" within $seconds s"
 }
 
 # wait_log TEXT [seconds]: waits until the program's log holds TEXT.
