@@ -7,7 +7,7 @@
 #   scripts/tour.sh --e2e       the same road without pictures (the CTest test "e2e" runs this with --no-build)
 #   scripts/tour.sh --readme    the tour, then the README's pictures in docs/pictures/ refreshed from it
 #   options: --no-build, --build-dir DIR, --keep (keep the home and the logs),
-#            --screen WxH --dpi N (another virtual screen: the steps' points are the pages' own, scaled by N/96)
+#            --screen WxH --dpi N (another virtual screen: the steps' points are the pages' own, scaled by N/96),
 #            --language CODE (the interface in that language, e.g. de or ja; pictures in build/tour-CODE/)
 #
 # Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
