@@ -427,9 +427,10 @@ private slots:
         QTest::newRow("own name") << "Deutsch" << "" << "de";
         QTest::newRow("code") << "de" << "" << "de";
         QTest::newRow("three-letter code") << "ger" << "" << "de";
-        QTest::newRow("original: the first listed") << "Original Audio" << "" << "en";
-        QTest::newRow("original: the marked one") << "Original Audio" << "Deutsch (original)" << "de";
-        QTest::newRow("missing: the original") << "French" << "" << "en";
+        QTest::newRow("English by its own name") << "english" << "" << "en";
+        QTest::newRow("original: the first listed") << "Original Audio" << "" << "de";
+        QTest::newRow("original: the marked one") << "Original Audio" << "English (original)" << "en";
+        QTest::newRow("missing: the original") << "French" << "" << "de";
     }
 
     void chosenAudioTrack()
@@ -437,7 +438,7 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(QString, marked);
         QFETCH(QString, language);
-        // As yt-dlp lists HLS renditions: the German one has the higher bit rate.
+        // As yt-dlp lists HLS renditions: German first, English at the higher bit rate.
         const auto format = [](const char *lang, const std::string &note, int kbps) {
             return nlohmann::json { { "url", std::string("https://h/") + lang + ".m3u8" },
                                     { "manifest_url", "https://h/master.m3u8" },
@@ -449,9 +450,9 @@ private slots:
                                     { "format_note", note },
                                     { "tbr", kbps } };
         };
-        const std::string german = marked.isEmpty() ? "Deutsch" : marked.toStdString();
-        const MediaFormats formats(
-            nlohmann::json { { "formats", nlohmann::json::array({ format("en", "English", 64), format("de", german, 96) }) } });
+        const std::string english = marked.isEmpty() ? "English" : marked.toStdString();
+        const MediaFormats formats(nlohmann::json {
+            { "formats", nlohmann::json::array({ format("de", "Deutsch", 64), format("en", english, 96) }) } });
         const MediaFormat *chosen = formats.chooseAudio(picked.toStdString());
         QVERIFY(chosen);
         QCOMPARE(QString::fromStdString(chosen->language), language);
