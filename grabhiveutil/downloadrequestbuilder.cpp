@@ -12,10 +12,16 @@ namespace {
 
 constexpr int kDefaultAudioKbps = 128;
 
-// A picked track rides on every media link, since the track may be inside a manifest or a file with several.
-nlohmann::json link(const std::string &url, int quality, const std::string &language = std::string())
+nlohmann::json link(const std::string &url, int quality)
 {
-    return { { "link", TaskPlanner::withAudioLanguage(url, language) }, { "quality", quality } };
+    return { { "link", url }, { "quality", quality } };
+}
+
+// A picked track rides on a link that may hold several: a manifest, or a video with its own sound.
+nlohmann::json link(const MediaFormat &format, int quality, const std::string &language)
+{
+    const bool tracks = format.ext == "m3u8" || format.ext == "mpd" || (format.hasVideo && format.hasAudio);
+    return link(tracks ? TaskPlanner::withAudioLanguage(format.url, language) : format.url, quality);
 }
 
 int kbpsOf(const MediaFormat &audio)
@@ -45,20 +51,20 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
         if (!source)
             return std::string();
         info["bit"] = 1;
-        info["audio"] = link(source->url, choice.quality > 0 ? choice.quality : kDefaultAudioKbps, language);
+        info["audio"] = link(*source, choice.quality > 0 ? choice.quality : kDefaultAudioKbps, language);
         size = source->size;
         return source->ext == "m3u8" || source->ext == "mpd" ? source->ext : "mp3";
     }
     const MediaFormat *video = formats.chooseVideo(choice.quality);
     if (!video)
         return std::string();
-    info["video"] = link(video->url, video->height, language);
+    info["video"] = link(*video, video->height, language);
     size = video->size;
     if (video->hasAudio || !audio) {
         info["bit"] = 2;
     } else {
         info["bit"] = 3;
-        info["audio"] = link(audio->url, kbpsOf(*audio), language);
+        info["audio"] = link(*audio, kbpsOf(*audio), language);
         size += audio->size;
     }
     return video->ext;
