@@ -3,6 +3,8 @@
 #include "mediadetails.h"
 #include "mediaformats.h"
 #include "mediatext.h"
+#include "taskplanner.h"
+#include "tracklanguage.h"
 
 #include <cmath>
 
@@ -13,6 +15,13 @@ constexpr int kDefaultAudioKbps = 128;
 nlohmann::json link(const std::string &url, int quality)
 {
     return { { "link", url }, { "quality", quality } };
+}
+
+// A picked track rides on a link that may hold several: a manifest, or a video with its own sound.
+nlohmann::json link(const MediaFormat &format, int quality, const std::string &language)
+{
+    const bool tracks = format.ext == "m3u8" || format.ext == "mpd" || (format.hasVideo && format.hasAudio);
+    return link(tracks ? TaskPlanner::withAudioLanguage(format.url, language) : format.url, quality);
 }
 
 int kbpsOf(const MediaFormat &audio)
@@ -34,6 +43,7 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
         return formats.images().empty() ? "jpg" : formats.images().front().container;
     }
     const MediaFormat *audio = formats.chooseAudio(choice.audioTrack);
+    const std::string language = TrackLanguage::code(choice.audioTrack);
     if (choice.type == 1) {
         // An audio item takes an audio-only stream, else the sound of a video; the engine converts to the
         // item's format, so the item's format is the audio target ("mp3"), or the manifest kind.
@@ -41,20 +51,20 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
         if (!source)
             return std::string();
         info["bit"] = 1;
-        info["audio"] = link(source->url, choice.quality > 0 ? choice.quality : kDefaultAudioKbps);
+        info["audio"] = link(*source, choice.quality > 0 ? choice.quality : kDefaultAudioKbps, language);
         size = source->size;
         return source->ext == "m3u8" || source->ext == "mpd" ? source->ext : "mp3";
     }
     const MediaFormat *video = formats.chooseVideo(choice.quality);
     if (!video)
         return std::string();
-    info["video"] = link(video->url, video->height);
+    info["video"] = link(*video, video->height, language);
     size = video->size;
     if (video->hasAudio || !audio) {
         info["bit"] = 2;
     } else {
         info["bit"] = 3;
-        info["audio"] = link(audio->url, kbpsOf(*audio));
+        info["audio"] = link(*audio, kbpsOf(*audio), language);
         size += audio->size;
     }
     return video->ext;
