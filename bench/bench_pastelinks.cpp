@@ -53,6 +53,7 @@ int main(int argc, char **argv)
     PasteUrlDialog::setParseSender([&](const PasteUrlDialog::ParseRequest &) {
         if (++queued == kLinks)
             allQueuedMs = sinceClick.elapsed();
+        return -1;
     });
 
     auto *dialog = new PasteUrlDialog;

@@ -599,6 +599,14 @@ void Database::updateLibraryFilesize(int fileId, qint64 filesize)
     exec(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), { filesize, fileId });
 }
 
+void Database::updateLibraryTitleAndQuality(int fileId, const QString &title, int quality)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
+                        "WHERE insert_time=?"),
+         { title, quality, quality, fileId });
+}
+
 void Database::updateLibraryLocation(int fileId, int locationId)
 {
     flushPendingInserts();

@@ -351,7 +351,7 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
     for (const LibraryItemPtr &item : items) {
         if (!item || !item->isDownloading())
             continue;
-        item->setProgressState(DataManage::ProgressStopped);
+        item->setProgressState(DataManage::restoredState(*item));
         m_rows.insert(item->fileId, DownloadingRow { nullptr, nullptr, item });
         DataManage::instance()->registerItem(item);
     }
