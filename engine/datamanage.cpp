@@ -734,6 +734,7 @@ void DataManage::fail(const LibraryItemPtr &item, int code)
 {
     if (!item)
         return;
+    qInfo().noquote() << "[Download failed]" << code << item->sourceUrl;
     item->setReparseId(-1);
     item->setHttpCode(code);
     item->setProgressState(ProgressFailed);

@@ -61,6 +61,7 @@ STEPS=(
     "play|on|Playing a song: the player bar"
     "play-queue|on|The player's queue panel and the volume pop-up"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
+    "paste-missing|on|A direct link to a missing file pasted: its queue row shows the server's 404 within seconds"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
     "parse-panel|on|Fast Download on a demo video page: the parse panel with its qualities"
@@ -596,6 +597,19 @@ step_paste_question() {
     shot paste-question "$question"
     click "$question" "${QUESTION_CLIP[@]}"
     wait_log "Parse Window end" 10
+}
+
+# A link the server answers with 404 fails its row as soon as the answer is in, not after a restart.
+step_paste_missing() {
+    local dialog link="$SITE_URL/media/missing.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[Download failed] 404 $link" 15
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot paste-missing "$MAIN_WINDOW"
 }
 
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
