@@ -604,7 +604,14 @@ void Database::updateLibraryTitleAndQuality(int fileId, const QString &title, in
     flushPendingInserts();
     exec(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
                         "WHERE insert_time=?"),
-         { title, quality, quality, fileId });
+         { withoutSymbols(title), quality, quality, fileId });
+}
+
+void Database::updateLibraryFormat(int fileId, const QString &format, int medialocation, const QString &relativepath)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET format=?, medialocation=?, relativepath=? WHERE insert_time=?"),
+         { format, medialocation, relativepath, fileId });
 }
 
 void Database::updateLibraryLocation(int fileId, int locationId)

@@ -21,6 +21,16 @@ int kbpsOf(const MediaFormat &audio)
     return kbps > 0 ? static_cast<int>(std::lround(kbps)) : kDefaultAudioKbps;
 }
 
+// An audio answer: the engine converts to the item's format, so the item's format is the audio target ("mp3"),
+// or the manifest kind.
+std::string chooseSound(const MediaFormat &source, int quality, nlohmann::json &info, int64_t &size)
+{
+    info["bit"] = 1;
+    info["audio"] = link(source.url, quality);
+    size = source.size;
+    return source.ext == "m3u8" || source.ext == "mpd" ? source.ext : "mp3";
+}
+
 // Fills "downloadInfo" and returns the item's format; "" when nothing fits.
 std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nlohmann::json &info, int64_t &size)
 {
@@ -35,19 +45,16 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
     }
     const MediaFormat *audio = formats.chooseAudio(choice.audioTrack);
     if (choice.type == 1) {
-        // An audio item takes an audio-only stream, else the sound of a video; the engine converts to the
-        // item's format, so the item's format is the audio target ("mp3"), or the manifest kind.
+        // An audio item takes an audio-only stream, else the sound of a video.
         const MediaFormat *source = audio ? audio : formats.chooseVideo(0);
         if (!source)
             return std::string();
-        info["bit"] = 1;
-        info["audio"] = link(source->url, choice.quality > 0 ? choice.quality : kDefaultAudioKbps);
-        size = source->size;
-        return source->ext == "m3u8" || source->ext == "mpd" ? source->ext : "mp3";
+        return chooseSound(*source, choice.quality > 0 ? choice.quality : kDefaultAudioKbps, info, size);
     }
     const MediaFormat *video = formats.chooseVideo(choice.quality);
+    // A source without pictures is saved as sound at its own rate, whatever picture was asked for.
     if (!video)
-        return std::string();
+        return audio ? chooseSound(*audio, kbpsOf(*audio), info, size) : std::string();
     info["video"] = link(video->url, video->height);
     size = video->size;
     if (video->hasAudio || !audio) {

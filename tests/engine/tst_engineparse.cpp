@@ -425,6 +425,19 @@ private slots:
         QCOMPARE(pageMeta.value("title").toString(), page.value("name").toString());
     }
 
+    // A source with sound only, asked for as a video, is answered as sound at its own rate.
+    void soundOnlySourceAskedAsVideo()
+    {
+        const QJsonObject reply = parseDownload(2, url("/a.m4a"), 8640, "", "22");
+        QCOMPARE(reply.value("param").toString(), QString("22"));
+        QCOMPARE(reply.value("ext").toString(), QString("mp3"));
+        const QJsonObject info = reply.value("downloadInfo").toObject();
+        QCOMPARE(info.value("bit").toInt(), 1);
+        QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
+        QVERIFY(info.value("audio").toObject().value("quality").toInt() > 0);
+        QVERIFY(!info.contains("video"));
+    }
+
     void batchParse_data()
     {
         QTest::addColumn<QString>("request");

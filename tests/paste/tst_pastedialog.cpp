@@ -719,17 +719,22 @@ private slots:
     }
 
     // A direct file's own title outlives the name in its link, in the file and in the library; the library's
-    // quality is the saved file's.
+    // quality is the saved file's; a source without pictures asked for as video is saved as sound.
     void fileTitleOutlivesTheLinkName_data()
     {
+        QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("making");
         QTest::addColumn<QString>("title");
-        QTest::newRow("tagged MP3") << "song.mp3"
-                                    << QStringList { "-f", "lavfi", "-i", "sine=f=440:duration=2", "-c:a", "libmp3lame",
-                                                     "-b:a", "192k", "-metadata", "title=Held Out Song" }
-                                    << "Held Out Song";
+        const QStringList song { "-f",   "lavfi",      "-i",   "sine=f=440:duration=2",
+                                 "-c:a", "libmp3lame", "-b:a", "192k",
+                                 "-metadata", "title=Held Out Song" };
+        QTest::newRow("tagged MP3") << "MP3"
+                                    << "song.mp3" << song << "Held Out Song";
+        QTest::newRow("tagged MP3 asked for as MP4") << "MP4"
+                                                     << "tune.mp3" << song << "Held Out Song";
         QTest::newRow("tagged video made MP3")
+            << "MP3"
             << "clip.mp4"
             << QStringList { "-f",      "lavfi",    "-i",        "testsrc=size=160x120:rate=25:duration=2",
                              "-f",      "lavfi",    "-i",        "sine=f=330:duration=2",
@@ -741,6 +746,7 @@ private slots:
 
     void fileTitleOutlivesTheLinkName()
     {
+        QFETCH(QString, format);
         QFETCH(QString, file);
         QFETCH(QStringList, making);
         QFETCH(QString, title);
@@ -753,11 +759,16 @@ private slots:
         served.acceptRanges = true;
         m_plainServer.route("/tagged/" + file.toUtf8(), served);
         openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         m_dialog->setUrlText(m_plainServer.baseUrl() + QStringLiteral("/tagged/") + file);
         clickDownload(m_dialog.get());
         QVERIFY(waitFor([&] { return archived.count() == 1; }));
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+        QCOMPARE(item->format, QStringLiteral("mp3"));
+        QCOMPARE(item->medialocation, int(LibraryItem::KindMusic));
+        QVERIFY2(item->filePath.contains(QStringLiteral("/music/") + title) && item->filePath.endsWith(".mp3"),
+                 qPrintable(item->filePath));
         const QPair<QString, int> saved = titleAndKbps(item->filePath);
         QCOMPARE(saved.first, title);
         QCOMPARE(item->title, title);
@@ -767,6 +778,7 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->title, title);
         QCOMPARE(row->quality, saved.second);
+        QCOMPARE(row->format, QStringLiteral("mp3"));
     }
 
     // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,
