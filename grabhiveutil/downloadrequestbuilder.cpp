@@ -9,16 +9,18 @@
 namespace {
 
 constexpr int kDefaultAudioKbps = 128;
+// The highest MP3 rate: a sound of unknown rate converted to it keeps whatever it has (an MP3 is kept as it is).
+constexpr int kKeepingKbps = 320;
 
 nlohmann::json link(const std::string &url, int quality)
 {
     return { { "link", url }, { "quality", quality } };
 }
 
-int kbpsOf(const MediaFormat &audio)
+int kbpsOf(const MediaFormat &audio, int unknown = kDefaultAudioKbps)
 {
     const double kbps = audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
-    return kbps > 0 ? static_cast<int>(std::lround(kbps)) : kDefaultAudioKbps;
+    return kbps > 0 ? static_cast<int>(std::lround(kbps)) : unknown;
 }
 
 // An audio answer: the engine converts to the item's format, so the item's format is the audio target ("mp3"),
@@ -54,7 +56,7 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
     const MediaFormat *video = formats.chooseVideo(choice.quality);
     // A source without pictures is saved as sound at its own rate, whatever picture was asked for.
     if (!video)
-        return audio ? chooseSound(*audio, kbpsOf(*audio), info, size) : std::string();
+        return audio ? chooseSound(*audio, kbpsOf(*audio, kKeepingKbps), info, size) : std::string();
     info["video"] = link(video->url, video->height);
     size = video->size;
     if (video->hasAudio || !audio) {

@@ -726,13 +726,14 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("making");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("kbps");
         const QStringList song { "-f",   "lavfi",      "-i",   "sine=f=440:duration=2",
                                  "-c:a", "libmp3lame", "-b:a", "192k",
                                  "-metadata", "title=Held Out Song" };
         QTest::newRow("tagged MP3") << "MP3"
-                                    << "song.mp3" << song << "Held Out Song";
+                                    << "song.mp3" << song << "Held Out Song" << 192;
         QTest::newRow("tagged MP3 asked for as MP4") << "MP4"
-                                                     << "tune.mp3" << song << "Held Out Song";
+                                                     << "tune.mp3" << song << "Held Out Song" << 192;
         QTest::newRow("tagged video made MP3")
             << "MP3"
             << "clip.mp4"
@@ -741,7 +742,7 @@ private slots:
                              "-c:v",    "libx264",  "-pix_fmt",  "yuv420p",
                              "-c:a",    "aac",      "-shortest", "-metadata",
                              "title=Held Out Clip" }
-            << "Held Out Clip";
+            << "Held Out Clip" << 320;
     }
 
     void fileTitleOutlivesTheLinkName()
@@ -750,6 +751,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, making);
         QFETCH(QString, title);
+        QFETCH(int, kbps);
         QTemporaryDir media;
         const QString source = media.filePath(file);
         QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), QStringList { "-v", "error", "-y" } + making << source), 0);
@@ -772,12 +774,13 @@ private slots:
         const QPair<QString, int> saved = titleAndKbps(item->filePath);
         QCOMPARE(saved.first, title);
         QCOMPARE(item->title, title);
-        QVERIFY(saved.second > 0);
-        QCOMPARE(item->quality, saved.second);
+        // An MP3 that needs no conversion is kept as it is.
+        QCOMPARE(saved.second, kbps);
+        QCOMPARE(item->quality, kbps);
         const LibraryItemPtr row = Database::instance()->libraryItemById(item->fileId);
         QVERIFY(row);
         QCOMPARE(row->title, title);
-        QCOMPARE(row->quality, saved.second);
+        QCOMPARE(row->quality, kbps);
         QCOMPARE(row->format, QStringLiteral("mp3"));
     }
 
