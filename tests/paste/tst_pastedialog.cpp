@@ -4,6 +4,7 @@
 
 #include "linkcatcher.h"
 #include "pasteharness.h"
+#include "programstyle.h"
 
 #include "app/ganalytics.h"
 #include "data/config.h"
@@ -18,6 +19,7 @@
 #include "home/playlistbox.h"
 #include "platform/systeminfo.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/stdmessagebox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -666,6 +668,27 @@ private slots:
         QVERIFY(Config::instance()->pasteUrlNoAutoClipboard());
         part<QPushButton>(m_dialog.get(), "parseAutoCheck")->click();
         QVERIFY(!Config::instance()->pasteUrlNoAutoClipboard());
+    }
+
+    // Under the program's style sheet the dialog's close cross and the quit question's are drawn.
+    void closeCrossesAreDrawn()
+    {
+        QVERIFY(ProgramStyle::apply());
+        openReady();
+        const bool pasteCross = ProgramStyle::showsPicture(part<QPushButton>(m_dialog.get(), "closeBtn"));
+        bool questionCross = false;
+        QTimer::singleShot(100, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            auto *cross = part<QPushButton>(box, "closeBtn");
+            questionCross = ProgramStyle::showsPicture(cross);
+            cross->click();
+        });
+        StdMessageBox::ask(QStringLiteral("Download in progress."), QStringLiteral("Yes"), QStringLiteral("No"),
+                           &m_host);
+        ProgramStyle::clear();
+        QVERIFY(pasteCross);
+        QVERIFY(questionCross);
     }
 
     // A direct link the server turns down, or a server that is not there: the queue row shows its error
