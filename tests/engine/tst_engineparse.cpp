@@ -648,6 +648,15 @@ private slots:
         QVERIFY(m_engine->isLoaded());
         m_engine->checkUpdateYoutbueDl((dataFolder() + "\"x").toLocal8Bit().constData());
         QCOMPARE(waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text, expected);
+
+        // A 10 kB paste keeps only its start, cut between characters.
+        const QByteArray huge = QString(10000, QChar(0x20AC)).toUtf8();
+        m_engine->saveAssociateHistory(huge.constData());
+        const QJsonArray kept = QJsonDocument::fromJson(
+                                    waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text)
+                                    .array();
+        QCOMPARE(kept.at(0).toString(), QString(66, QChar(0x20AC)));
+        m_engine->eraseAssociateHistory(kept.at(0).toString().toUtf8().constData());
     }
 
     void classifiers_data()

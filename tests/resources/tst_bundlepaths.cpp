@@ -187,6 +187,27 @@ private slots:
                                                       .arg(path, namedAt)));
     }
 
+    // The log is read by people who support the program: its lines are in English.
+    void logLinesAreEnglish()
+    {
+        static const QRegularExpression logLine(QStringLiteral("\\bq(Debug|Info|Warning|Critical)\\b.*[\\x{3000}-\\x{9fff}]"));
+        const QDir root(QStringLiteral(TUNEBROOK_SOURCE_DIR));
+        QStringList found;
+        QDirIterator it(root.path(), { "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = root.relativeFilePath(it.next());
+            QFile file(it.filePath());
+            if (!scanned(relative) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                if (logLine.match(lines.at(i)).hasMatch())
+                    found << QStringLiteral("%1:%2").arg(relative).arg(i + 1);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char(' '))));
+    }
+
     void bundleIsSmall()
     {
         QVERIFY2(QFileInfo(kBundle).size() < kMaxBundleBytes, qPrintable(QString::number(QFileInfo(kBundle).size())));
