@@ -115,6 +115,7 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
     const SavedMediaFacts facts = SavedMediaFacts::read(job.filePath);
     if (!facts.title.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
         measured.title = facts.title;
+    qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 
     Result result = moveAndTag(measured);

@@ -62,6 +62,7 @@ STEPS=(
     "play-queue|on|The player's queue panel and the volume pop-up"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "paste-missing|on|A direct link to a missing file pasted: its queue row shows the server's 404 within seconds"
+    "paste-tagged|on|A direct link to a tagged MP3 pasted: the library files it under the title its tags carry"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
     "parse-panel|on|Fast Download on a demo video page: the parse panel with its qualities"
@@ -610,6 +611,16 @@ step_paste_missing() {
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
     sleep 1
     shot paste-missing "$MAIN_WINDOW"
+}
+
+# A direct file's name is no title: the song is filed under the title its tags carry.
+step_paste_tagged() {
+    local dialog link="$SITE_URL/media/morning-light.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[ArchiveLibrary] title Morning Light of $link" 60
 }
 
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
