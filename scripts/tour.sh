@@ -82,6 +82,7 @@ STEPS=(
     "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
     "help-offline|on|Help Center with the services down: network error with Retry"
+    "restart-midway|on|A slow download ended by kill -9 and the program started again: its row shows its bytes, total and percent, paused"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -1046,6 +1047,32 @@ step_help_offline() {
     open_help
     sleep 3
     shot help-offline "$MAIN_WINDOW"
+}
+
+# The demo site's slow song pasted, the program killed once part of it is on disk, then started again.
+step_restart_midway() {
+    local dialog link="$SITE_URL/media/long-road.mp3" part=""
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    for _ in $(seq 300); do
+        part=$(find "$WORK/home" -name '*.mp3.part' -size +8k 2>/dev/null | head -n 1)
+        [ -n "$part" ] && break
+        sleep 0.1
+    done
+    [ -n "$part" ] || fail "no partial file of $link"
+    kill -9 "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "[Restored row]" 15
+    grep -E "\[Restored row\] [0-9]+ paused [0-9.]+[KMG]?B/[1-9][0-9.]*[KMG]?B [0-9]+ %" "$WORK/program.log" >/dev/null \
+        || fail "the restored row shows no bytes, total and percent: $(grep -F '[Restored row]' "$WORK/program.log")"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot restart-midway "$MAIN_WINDOW"
 }
 
 # wait_other_window SECONDS [ID...]: prints the id of a visible window of the program at least 400 x 300 other than
