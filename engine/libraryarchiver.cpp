@@ -120,7 +120,10 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
 
     Result result = moveAndTag(measured);
     result.title = measured.title;
-    result.quality = job.kind == LibraryItem::KindVideo ? facts.videoHeight : facts.audioKbps;
+    if (job.kind == LibraryItem::KindVideo)
+        result.quality = facts.videoHeight;
+    else if (job.kind == LibraryItem::KindMusic)
+        result.quality = facts.audioKbps;
     return result;
 }
 
