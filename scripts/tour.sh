@@ -69,6 +69,8 @@ STEPS=(
     "play|on|Playing a song: the player bar"
     "play-queue|on|The player's queue panel and the volume pop-up"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
+    "paste-missing|on|A direct link to a missing file pasted: its queue row shows the server's 404 within seconds"
+    "paste-tagged|on|A direct link to a tagged MP3 pasted: the library files it under the title its tags carry"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
     "parse-panel|on|Fast Download on a demo video page: the parse panel with its qualities"
@@ -88,6 +90,7 @@ STEPS=(
     "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
     "help-offline|on|Help Center with the services down: network error with Retry"
+    "restart-midway|on|A slow download ended by kill -9 and the program started again: its row shows its bytes, total and percent, paused"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -666,6 +669,29 @@ step_paste_question() {
     wait_log "Parse Window end" 10
 }
 
+# A link the server answers with 404 fails its row as soon as the answer is in, not after a restart.
+step_paste_missing() {
+    local dialog link="$SITE_URL/media/missing.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[Download failed] 404 $link" 15
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot paste-missing "$MAIN_WINDOW"
+}
+
+# A direct file's name is no title: the song is filed under the title its tags carry.
+step_paste_tagged() {
+    local dialog link="$SITE_URL/media/morning-light.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[ArchiveLibrary] title Morning Light of $link" 60
+}
+
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
 # margin; the navigation entries are 38 px apart from y 79, the close button sits 20 px from the top right.
 open_settings() {
@@ -1097,6 +1123,32 @@ step_help_offline() {
     open_help
     sleep 3
     shot help-offline "$MAIN_WINDOW"
+}
+
+# The demo site's slow song pasted, the program killed once part of it is on disk, then started again.
+step_restart_midway() {
+    local dialog link="$SITE_URL/media/long-road.mp3" part=""
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    for _ in $(seq 300); do
+        part=$(find "$WORK/home" -name '*.mp3.part' -size +8k 2>/dev/null | head -n 1)
+        [ -n "$part" ] && break
+        sleep 0.1
+    done
+    [ -n "$part" ] || fail "no partial file of $link"
+    kill -9 "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "[Restored row]" 15
+    grep -E "\[Restored row\] [0-9]+ paused [0-9.]+[KMG]?B/[1-9][0-9.]*[KMG]?B [0-9]+ %" "$WORK/program.log" >/dev/null \
+        || fail "the restored row shows no bytes, total and percent: $(grep -F '[Restored row]' "$WORK/program.log")"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot restart-midway "$MAIN_WINDOW"
 }
 
 # wait_other_window SECONDS [ID...]: prints the id of a visible window of the program at least 400 x 300 other than
