@@ -78,10 +78,10 @@ PlayerWidget::PlayerWidget(QWidget *parent)
     connect(&m_refreshTimer, &QTimer::timeout, this, &PlayerWidget::onTimeout);
     m_refreshTimer.start();
 
+    m_ui->playwd_musictime->clear();
     m_list->setItems(Playlist::instance()->categoryItems(1));
     m_list->playAt(-1);
 
-    m_ui->playwd_musictime->clear();
     m_ui->playwd_prebtn->setStyleSheet(iconButtonStyle(QStringLiteral("player_pre")));
     m_ui->playwd_nextbtn->setStyleSheet(iconButtonStyle(QStringLiteral("player_next")));
     m_ui->playwd_voicebtn->setStyleSheet(iconButtonStyle(QStringLiteral("player_voice")));
@@ -145,6 +145,11 @@ void PlayerWidget::stop()
         saveState(true);
     m_list->stopThread();
     m_refreshTimer.stop();
+}
+
+bool PlayerWidget::hasTrack() const
+{
+    return m_list->currentIndex() >= 0;
 }
 
 void PlayerWidget::onChangeCurrentVolume(int val)
@@ -236,7 +241,8 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent &media, const QString 
     m_duration = allDuration;
     m_restoredPosition = duration;
     m_ui->playwd_progessbar->setValue(sliderValueOf(duration));
-    m_player->setPosition(duration);
+    m_player->setPosition(duration); // kept by the stopped player until it starts
+    updateTimeLabel(duration);
     m_player->setVolume(volume);
     setModeButtonImages(playMode);
     QTimer::singleShot(kRestoredRefreshMs, this, &PlayerWidget::onRereshRecordDuration);
@@ -374,8 +380,16 @@ void PlayerWidget::onPlayBtnClicked()
         m_player->pause();
         return;
     }
+    resumeIfCurrent(m_list->currentFileId());
+}
+
+bool PlayerWidget::resumeIfCurrent(int fileId)
+{
+    if (!m_list->isCurrent(fileId) || m_player->media().isNull())
+        return false;
     m_loadedOnly = false;
     m_player->play();
+    return true;
 }
 
 void PlayerWidget::onPlayPre()
@@ -423,6 +437,8 @@ int PlayerWidget::sliderValueOf(qint64 position) const
 
 void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, const QString &title, const QString &filePath)
 {
+    if (m_player->state() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
+        return;
     m_list->addMedia(fileId, title, filePath);
     m_list->playByFileId(fileId);
 }
@@ -430,10 +446,10 @@ void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, const QString &titl
 void PlayerWidget::onCurrentMediaStateChanged(int fileId, Playlist::PlaylistState state)
 {
     DataManage::instance()->changeFileState(fileId, LibraryItem::FileOpened);
-    if (state == Playlist::PlayingState && m_list->isCurrent(fileId)
-        && m_player->state() == QMediaPlayer::PausedState)
-        m_player->play(); // the paused current file resumes where it stopped
-    else if (state == Playlist::PlayingState)
+    // The paused or restored current file resumes where it stopped.
+    if (state == Playlist::PlayingState && m_player->state() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
+        return;
+    if (state == Playlist::PlayingState)
         m_list->playByFileId(fileId);
     else if (m_list->isCurrent(fileId))
         m_player->pause();

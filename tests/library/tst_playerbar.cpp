@@ -221,6 +221,51 @@ private slots:
         QCOMPARE(playerOf(bar)->state(), QMediaPlayer::StoppedState);
     }
 
+    // After a restart the bar holds the saved track paused at its place; Play, on the bar or on its row, continues
+    // there instead of starting over.
+    void restoredTrackContinuesWhereItStopped_data()
+    {
+        QTest::addColumn<bool>("fromRow");
+        QTest::newRow("play button") << false;
+        QTest::newRow("row's play") << true;
+    }
+
+    void restoredTrackContinuesWhereItStopped()
+    {
+        QFETCH(bool, fromRow);
+        addTrack(34, QStringLiteral("half.mp3"), 20);
+        QVERIFY(Playlist::instance()->addFile(34, 1));
+        writeState({ 34, 10000, 20000, 1, 50 });
+
+        PlayerWidget bar;
+        QVERIFY(bar.hasTrack());
+        QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("track 34"));
+        QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(), QStringLiteral("00:10/00:20 "));
+        QMediaPlayer *player = playerOf(bar);
+        qint64 startedAt = -1;
+        connect(player, &QMediaPlayer::stateChanged, &bar, [&](QMediaPlayer::State state) {
+            if (state == QMediaPlayer::PlayingState && startedAt < 0)
+                startedAt = player->position();
+        });
+        QVector<qint64> positions;
+        connect(player, &QMediaPlayer::positionChanged, &bar, [&](qint64 position) {
+            if (startedAt >= 0)
+                positions << position;
+        });
+        QSignalSpy restarted(listOf(bar), &LPlayerList::currentMediaChanged);
+
+        if (fromRow)
+            QVERIFY(Playlist::instance()->playFile(34, 1));
+        else
+            bar.findChild<QPushButton *>(QStringLiteral("playwd_playbtn"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0, 5000);
+        QTest::qWait(300);
+        QCOMPARE(restarted.count(), 0);
+        QVERIFY2(std::none_of(positions.cbegin(), positions.cend(), [](qint64 at) { return at < 9000; }),
+                 qPrintable(QStringLiteral("started at %1, first %2").arg(startedAt).arg(positions.value(0, -1))));
+        bar.stop();
+    }
+
     void restoredFileThatIsGonePlaysNothing()
     {
         addTrack(31, QStringLiteral("here.wav"), 1);
