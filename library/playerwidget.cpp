@@ -12,6 +12,8 @@
 #include "widgets/autoclosefailedbox.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QDebug>
 #include <QPainter>
 #include <QStyleOption>
@@ -338,19 +340,37 @@ void PlayerWidget::onMediaError(QMediaPlayer::Error error)
     // A backend may report one failure more than once; the entry is marked and announced once.
     if (entry && entry->playable) {
         entry->playable = false;
+        const QString reason = failureReason(entry->path);
+        Playlist::instance()->reportUnplayable(entry->fileId, reason);
         if (entry->path.toLower().endsWith(QLatin1String(".m4a")))
             showM4aNotice();
+        else if (!m_loadedOnly) // nothing was asked of a file restored at start
+            showFailureNotice(tr("Cannot play \"%1\": %2").arg(QDir::toNativeSeparators(entry->path), reason));
     }
     if (!m_loadedOnly)
         m_list->mediaEnded();
 }
 
+QString PlayerWidget::failureReason(const QString &path) const
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return tr("the file does not exist");
+    if (file.size() == 0)
+        return tr("the file is empty");
+    return tr("the file could not be decoded");
+}
+
 void PlayerWidget::showM4aNotice()
+{
+    showFailureNotice(tr("M4A audio is not supported on %1").arg(AppInfo::instance()->appName()));
+}
+
+void PlayerWidget::showFailureNotice(const QString &text)
 {
     const QRect rect(mapToGlobal(QPoint(0, 0)) - QPoint(0, kNoticeLift), size());
     // Not modal: a modal toast would run a nested event loop inside this error slot.
-    AutoCloseFailedBox::showMessage(tr("M4A audio is not supported on %1").arg(AppInfo::instance()->appName()), rect,
-                                    this, false);
+    AutoCloseFailedBox::showMessage(text, rect, this, false);
 }
 
 void PlayerWidget::onRecycleBtnClicked()

@@ -98,7 +98,9 @@ private:
     void updateControls();
     void setPlayButtonImages();
     void setModeButtonImages(int mode);
+    QString failureReason(const QString &path) const;
     void showM4aNotice();
+    void showFailureNotice(const QString &text);
 
     qint64 m_duration = 0;
     qint64 m_restoredPosition = 0;

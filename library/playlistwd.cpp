@@ -50,6 +50,7 @@ PlaylistWd::PlaylistWd(QWidget *parent)
             [](int fileId) { Playlist::instance()->removeFile(fileId); }, Qt::QueuedConnection);
     Playlist *playlist = Playlist::instance();
     connect(playlist, &Playlist::sMediaStateChanged, this, &PlaylistWd::onMediaStateChanged);
+    connect(playlist, &Playlist::sMediaUnplayable, m_model, &PlaylistModel::setUnplayable);
     connect(playlist, &Playlist::sRefreshMusics, this, &PlaylistWd::onRefreshMusics);
     connect(playlist, &Playlist::sAddMusic, this, &PlaylistWd::onAddMusic);
     connect(playlist, &Playlist::sRemoveMusic, this, &PlaylistWd::onRemoveMusic);
