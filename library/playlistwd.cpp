@@ -4,8 +4,10 @@
 #include "library/playlistitemdelegate.h"
 #include "library/playlistmodel.h"
 
+#include "widgets/stdmessagebox.h"
 #include "widgets/stylesheetbuilders.h"
 
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -125,6 +127,10 @@ void PlaylistWd::onClearMusics(int categoryId)
 
 void PlaylistWd::onClearBtnClicked()
 {
+    QPointer<PlaylistWd> self(this);
+    if (!StdMessageBox::ask(tr("Do you really want to empty the play queue?"), tr("Empty"), tr("Cancel"), this)
+        || !self)
+        return;
     m_model->clear();
     Playlist::instance()->clearCategory(kDefaultCategory);
     updateSongCount();
