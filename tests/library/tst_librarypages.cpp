@@ -9,6 +9,7 @@
 #include "data/playlist.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "widgets/autoclosefailedbox.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/imagebutton.h"
 #include "library/nofilesyet.h"
@@ -291,6 +292,27 @@ private slots:
         QCOMPARE(files.links, QList<QUrl>({ QUrl::fromLocalFile(clip->filePath) }));
         QVERIFY(files.links.first().toLocalFile().endsWith(QStringLiteral("Song #1 100%.mp4")));
         QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().isEmpty());
+    }
+
+    // With no program to take it (the offscreen desktop has none), playing a video and opening a file's location
+    // each say so once, naming the path.
+    void launcherFailureIsTold()
+    {
+        load({ fileOf(2, "clip") });
+        const LibraryItemPtr clip = m_items.at(0);
+        page(2)->onPlayItem(clip->fileId);
+        page(2)->onOpenFileLocation(clip->fileId);
+        const QList<AutoCloseFailedBox *> notices = m_library->findChildren<AutoCloseFailedBox *>();
+        QCOMPARE(notices.size(), 2);
+        QStringList texts;
+        for (AutoCloseFailedBox *notice : notices) {
+            for (const QLabel *label : notice->findChildren<QLabel *>())
+                texts << label->text();
+        }
+        const QString all = texts.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(clip->filePath)), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(QFileInfo(clip->filePath).absolutePath())), qPrintable(all));
+        qDeleteAll(notices);
     }
 
     void grabs()
