@@ -291,7 +291,7 @@ int runProgram(int argc, char **argv)
     }
 
     chooseRendering();
-    ProgramQuit::install(&app);
+    ProgramQuit::install(&app, guard);
     Config::instance()->setAdRelease(&Ad::release);
     fetchClientConfiguration();
     const QCefConfig browserConfig = browserConfiguration();

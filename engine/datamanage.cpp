@@ -955,6 +955,8 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     }
     item->setHttpLive(isHttpLive);
     item->setHttpCode(httpCode);
+    if (httpCode == LibraryItem::kDiskFullCode)
+        tellDiskFull(*item);
     const bool success = isSuccessCode(httpCode);
     if (!success)
         item->setProgressState(ProgressFailed);
@@ -967,6 +969,15 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
         const int fileId = item->fileId;
         m_rowWriter.start([fileId, totoalSize] { Database::instance()->updateLibraryFilesize(fileId, totoalSize); });
     }
+}
+
+void DataManage::tellDiskFull(const LibraryItem &item)
+{
+    if (m_diskFullTold)
+        return;
+    m_diskFullTold = true;
+    qWarning() << "[Download] no room left for" << item.filePath;
+    emit sDiskFull();
 }
 
 void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,
@@ -1005,6 +1016,7 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
         QMutexLocker locker(&m_mapMutex);
         m_itemsByTaskId.remove(callbackId);
     }
+    m_diskFullTold = false;
     ArchiveLibrary(item->fileId);
     // A filed item is announced when its file is in place.
     if (!m_archiving.contains(item->fileId))

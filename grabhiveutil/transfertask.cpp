@@ -1,6 +1,7 @@
 #include "transfertask.h"
 
 #include "canceltoken.h"
+#include "diskfull.h"
 #include "mediaheaderstore.h"
 #include "networksettings.h"
 #include "pathutil.h"
@@ -33,20 +34,21 @@ bool refusesExtraConnection(long status)
     return status == 403 || status == 416 || status == 429 || status == 503;
 }
 
-bool writeAll(int fd, const char *data, size_t size, int64_t offset)
+// 0, or the errno of the write that failed.
+int writeAll(int fd, const char *data, size_t size, int64_t offset)
 {
     while (size > 0) {
         const ssize_t written = ::pwrite(fd, data, size, offset);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return errno;
         }
         data += written;
         size -= static_cast<size_t>(written);
         offset += written;
     }
-    return true;
+    return 0;
 }
 
 // A strong ETag identifies the exact bytes; otherwise the modification date is the best we have.
@@ -363,7 +365,7 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
     segment.connection = std::make_unique<Connection>(static_cast<Connection::Owner &>(*this), request);
     segment.posAtConnect = segment.pos;
     segment.reachedEnd = false;
-    segment.writeFailed = false;
+    segment.writeError = 0;
     segment.httpStatus = 0;
     if (m_multi && segment.slot < 0) {
         segment.slot = takeSlot();
@@ -578,15 +580,15 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
 {
     Part *part = nullptr;
     Segment *segment = nullptr;
-    if (!locate(connection, &part, &segment) || part->needsReset || segment->writeFailed)
+    if (!locate(connection, &part, &segment) || part->needsReset || segment->writeError != 0)
         return 0;
     int64_t take = static_cast<int64_t>(size);
     if (segment->end >= 0)
         take = std::max<int64_t>(0, std::min(take, segment->end - segment->pos));
-    if (take > 0 && !writeAll(part->fd, data, static_cast<size_t>(take), segment->pos)) {
-        segment->writeFailed = true;
+    if (take > 0)
+        segment->writeError = writeAll(part->fd, data, static_cast<size_t>(take), segment->pos);
+    if (segment->writeError != 0)
         return 0;
-    }
     segment->pos += take;
     m_recordDirty = true;
     // With the first bytes of a range and after each further step, not only every two seconds.
@@ -614,8 +616,8 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     const std::unique_ptr<Connection> finished = std::move(segment->connection);
     if (part->needsReset || state() != State::Active)
         return;
-    if (segment->writeFailed)
-        return fail(CURLE_WRITE_ERROR);
+    if (segment->writeError != 0)
+        return fail(DiskFull::writeFailureCode(segment->writeError));
     if (segment->pos > segment->posAtConnect)
         segment->retries = 0;
     if (segment->isComplete() || segment->reachedEnd || (code == CURLE_OK && segment->end < 0)) {
