@@ -376,9 +376,13 @@ private slots:
         QVERIFY2(first->waitForFinished(kQuitBoundMs), "the quit did not end");
         QCOMPARE(first->exitCode(), 0);
         QVERIFY2(sinceQuit.elapsed() < kQuitBoundMs, qPrintable(QString::number(sinceQuit.elapsed())));
-        QVERIFY2(next->state() == QProcess::Running, "the next start ended as if the old instance were running");
-        QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
-        QCOMPARE(next->state(), QProcess::Running);
+        const bool shown = waitForWindow(m_environment, true, kStartTimeoutMs);
+        // Waited for, not asked: the state of a process is only updated by events.
+        const bool ended = next->waitForFinished(200);
+        QVERIFY2(shown && !ended,
+                 qPrintable(QStringLiteral("the next start %1")
+                                .arg(ended ? QStringLiteral("ended with %1").arg(next->exitCode())
+                                           : QStringLiteral("runs without a window"))));
     }
 
     // Without OpenGL the program draws in software, says so, and keeps running.
