@@ -457,6 +457,24 @@ private slots:
         m_database->setStoreFailureHandler({});
     }
 
+    // A setting written while the disk is full holds for the run, so that a question answered once is not asked
+    // again for every new download, and it is stored with the next setting write that works.
+    void settingsHoldWhileTheDiskIsFull()
+    {
+        const QString read = QStringLiteral("SELECT value FROM config WHERE param = '%1'");
+        {
+            FileSizeLimit disk(1024); // not even a journal fits
+            m_database->setConfigValue(QStringLiteral("path_tip"), QStringLiteral("1"));
+            QCOMPARE(m_database->configValue(QStringLiteral("path_tip")), QStringLiteral("1"));
+            ProbeConnection probe(dbPath());
+            QVERIFY(probe.value(read.arg(QStringLiteral("path_tip"))).toString().isEmpty());
+        }
+        m_database->setConfigValue(QStringLiteral("disk_full_nevershow"), QStringLiteral("yes"));
+        ProbeConnection probe(dbPath());
+        QCOMPARE(probe.value(read.arg(QStringLiteral("path_tip"))).toString(), QStringLiteral("1"));
+        QCOMPARE(probe.value(read.arg(QStringLiteral("disk_full_nevershow"))).toString(), QStringLiteral("yes"));
+    }
+
     // A quit while the disk stays full: the writer ends in time, the last attempt keeps what it could not store,
     // and a later one stores it.
     void quitWithAFailingWriterEndsInTime()
