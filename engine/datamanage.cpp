@@ -906,11 +906,14 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
         qWarning() << "[ArchiveLibrary]" << result.error;
         m_archiveFailed.insert(job.fileId);
         item->signInUrl = result.error;
-        fail(item, kArchiveErrorCode);
+        if (result.noRoom)
+            tellDiskFull(*item);
+        fail(item, result.noRoom ? LibraryItem::kDiskFullCode : kArchiveErrorCode);
         if (removeNow)
             removeItem(item);
         return;
     }
+    m_diskFullTold = false;
     item->medialocation = job.kind;
     item->filePath = result.filePath;
     item->relativepath = result.relativePath;
@@ -1016,7 +1019,6 @@ void DataManage::onSDownloadDone(int callbackId, int threadIdx)
         QMutexLocker locker(&m_mapMutex);
         m_itemsByTaskId.remove(callbackId);
     }
-    m_diskFullTold = false;
     ArchiveLibrary(item->fileId);
     // A filed item is announced when its file is in place.
     if (!m_archiving.contains(item->fileId))

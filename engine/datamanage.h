@@ -192,7 +192,7 @@ signals:
     void sReparseAllItems();
     void sPlayMusic(int fileId);
     void sShowLargeDownloadTip(bool visible);
-    // A download failed for want of room; told once until a download is finished again.
+    // A download failed for want of room; told once until a download is filed again.
     void sDiskFull();
     void sBatchNewItemCount(int conut);
 
