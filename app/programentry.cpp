@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPointer>
@@ -188,14 +189,21 @@ QString libraryStateText(const Database &database)
     return {};
 }
 
+// A warning over the window that does not stop the program; its button drawn as the program's buttons are, without
+// the desktop theme's icon.
+void showNotice(QWidget *window, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::instance()->appName(), text, QMessageBox::Ok, window);
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void reportLibraryState(QWidget *window)
 {
     const QString text = libraryStateText(*Database::instance());
-    if (text.isEmpty())
-        return;
-    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::instance()->appName(), text, QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    if (!text.isEmpty())
+        showNotice(window, text);
 }
 
 void reportFullDataFolder(QWidget *window)
@@ -206,9 +214,7 @@ void reportFullDataFolder(QWidget *window)
                                                      "as space is freed; if Tunebrook is closed before that, they are "
                                                      "lost.\nData folder: %1")
                              .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
-    auto *box = new QMessageBox(QMessageBox::Warning, AppInfo::instance()->appName(), text, QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showNotice(window, text);
 }
 
 // Told once per run: the rows wait in memory and the writer keeps retrying without asking the user again.
@@ -296,7 +302,7 @@ int runProgram(int argc, char **argv)
     }
 
     chooseRendering();
-    ProgramQuit::install(&app);
+    ProgramQuit::install(&app, guard);
     Config::instance()->setAdRelease(&Ad::release);
     fetchClientConfiguration();
     const QCefConfig browserConfig = browserConfiguration();

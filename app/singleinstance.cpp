@@ -64,7 +64,7 @@ void SingleInstance::signalRunningInstance()
 
 bool SingleInstance::takeShowRequest()
 {
-    if (!m_memory.isAttached() || !m_memory.lock())
+    if (m_refusing || !m_memory.isAttached() || !m_memory.lock())
         return false;
     char *byte = static_cast<char *>(m_memory.data());
     const bool requested = *byte == kShowRequest;
@@ -72,6 +72,11 @@ bool SingleInstance::takeShowRequest()
         *byte = kRunning;
     m_memory.unlock();
     return requested;
+}
+
+void SingleInstance::refuseShowRequests()
+{
+    m_refusing = true;
 }
 
 bool SingleInstance::isShowRequestPending()

@@ -16,8 +16,10 @@ public:
     bool tryAcquire();
     // Second start: asks the running instance to come forward.
     void signalRunningInstance();
-    // Polled by the running instance; true once for every second start.
+    // Polled by the running instance; true once for every second start, never once the quit began.
     bool takeShowRequest();
+    // The quit began: a second start's request stays untaken, so that it waits for this instance to go.
+    void refuseShowRequests();
     // Second start: true while the running instance has not taken the request (it is ending, or hangs).
     bool isShowRequestPending();
 
@@ -27,4 +29,5 @@ private:
 
     QLockFile m_lock;
     QSharedMemory m_memory;
+    bool m_refusing = false;
 };

@@ -322,14 +322,26 @@ bool Database::hasConfigKey(const QString &key)
 
 QString Database::configValue(const QString &key)
 {
+    {
+        QMutexLocker locker(&m_unstoredConfigMutex);
+        const auto unstored = m_unstoredConfig.constFind(key);
+        if (unstored != m_unstoredConfig.constEnd())
+            return unstored.value();
+    }
     PooledConnection lease(m_pool);
     return firstValue(lease.connection(), DatabaseSchema::configValueSql(), { key }).toString();
 }
 
 void Database::setConfigValue(const QString &key, const QString &value)
 {
-    // One statement: a key never gets a second row, whichever thread writes it first.
-    exec(DatabaseSchema::configUpsertSql(), { key, value });
+    QMutexLocker locker(&m_unstoredConfigMutex);
+    m_unstoredConfig.insert(key, value);
+    // One statement per key: a key never gets a second row, whichever thread writes it first.
+    for (auto each = m_unstoredConfig.begin(); each != m_unstoredConfig.end();) {
+        if (!exec(DatabaseSchema::configUpsertSql(), { each.key(), each.value() }))
+            return;
+        each = m_unstoredConfig.erase(each);
+    }
 }
 
 int Database::dbVersion()

@@ -9,6 +9,7 @@
 #include "data/playlistrow.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -195,6 +196,11 @@ private:
     // Under m_writeMutex: the error of the last failed write, empty while writes succeed.
     QString m_storeError;
     std::function<void()> m_storeFailureHandler;
+
+    // Settings whose write failed (a full disk): read from here for the rest of the run, so a question answered
+    // "once" is not asked again, and stored with the next setting write that works.
+    QMutex m_unstoredConfigMutex;
+    QHash<QString, QString> m_unstoredConfig;
 
     QMutex m_idMutex;
     int m_idCounter = 0;

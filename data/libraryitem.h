@@ -31,6 +31,8 @@ public:
         KindPlaylistEntry = KindDownloading | KindHls | KindDash
     };
     static constexpr int kThreadSlots = 64;
+    // The engine's result for a download that failed for want of room (full volume, quota, file-size limit).
+    static constexpr int kDiskFullCode = 3009;
 
     LibraryItem();
     ~LibraryItem();

@@ -71,11 +71,16 @@ void DiskFullDialog::onCloseClicked()
 
 bool DiskFullDialog::allowsDownloadTo(const QString &folder)
 {
-    if (freeDiskSpace(folder) || isOpen() || Config::instance()->diskFullNeverShow())
-        return true;
+    return freeDiskSpace(folder) || !askForAnotherFolder();
+}
+
+bool DiskFullDialog::askForAnotherFolder()
+{
+    if (isOpen() || Config::instance()->diskFullNeverShow())
+        return false;
     DiskFullDialog dialog(nullptr);
     if (dialog.exec() != QDialog::Accepted)
-        return true;
+        return false;
     Pages::instance()->showSettingPage();
-    return false;
+    return true;
 }

@@ -21,6 +21,9 @@ public:
     // What every download starter runs before it hands a download over: tests the folder's volume and, when it is
     // nearly full, asks. False when the user chose the settings (which are then asked for): do not start.
     static bool allowsDownloadTo(const QString &folder);
+    // After a download failed for want of room, which is test enough: asks (unless open or switched off) and
+    // opens the settings when the user wants another folder. True when the user chose the settings.
+    static bool askForAnotherFolder();
 
 public slots:
     void onNeverShowThisBtnToggled(bool bFlag);

@@ -280,6 +280,9 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     case 35:
         showErrorLine(tr("Error: %1").arg(m_resultCode), tr("Retry"), StatusAction::Retry);
         break;
+    case LibraryItem::kDiskFullCode:
+        showErrorLine(tr("Not enough disk space"), tr("Retry"), StatusAction::Retry);
+        break;
     default:
         showErrorLine(text, tr("Report"), StatusAction::Report);
     }

@@ -941,11 +941,14 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
         qWarning() << "[ArchiveLibrary]" << result.error;
         m_archiveFailed.insert(job.fileId);
         item->signInUrl = result.error;
-        fail(item, kArchiveErrorCode);
+        if (result.noRoom)
+            tellDiskFull(*item);
+        fail(item, result.noRoom ? LibraryItem::kDiskFullCode : kArchiveErrorCode);
         if (removeNow)
             removeItem(item);
         return;
     }
+    m_diskFullTold = false;
     item->medialocation = job.kind;
     item->filePath = result.filePath;
     item->relativepath = result.relativePath;
@@ -993,6 +996,8 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     }
     item->setHttpLive(isHttpLive);
     item->setHttpCode(httpCode);
+    if (httpCode == LibraryItem::kDiskFullCode)
+        tellDiskFull(*item);
     const bool success = isSuccessCode(httpCode);
     if (!success)
         item->setProgressState(ProgressFailed);
@@ -1005,6 +1010,15 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
         const int fileId = item->fileId;
         m_rowWriter.start([fileId, totoalSize] { Database::instance()->updateLibraryFilesize(fileId, totoalSize); });
     }
+}
+
+void DataManage::tellDiskFull(const LibraryItem &item)
+{
+    if (m_diskFullTold)
+        return;
+    m_diskFullTold = true;
+    qWarning() << "[Download] no room left for" << item.filePath;
+    emit sDiskFull();
 }
 
 void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize,

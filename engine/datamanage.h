@@ -167,6 +167,7 @@ public:
     void browseAdultPage();
     void removeVirtualItem(const LibraryItemPtr &item);
     void checkLargeDownloadTip();
+    void tellDiskFull(const LibraryItem &item);
     void updateLibraryRow(int fileId, const QString &duration, const QString &downloadLink, const QString &title,
                           qint64 fileSize, const QString &thumbnail, const QString &favicon, int quality, int hasCc,
                           int kind, int showThumbnail, const QString &meta);
@@ -193,6 +194,8 @@ signals:
     void sReparseAllItems();
     void sPlayMusic(int fileId);
     void sShowLargeDownloadTip(bool visible);
+    // A download failed for want of room; told once until a download is filed again.
+    void sDiskFull();
     void sBatchNewItemCount(int conut);
 
 public slots:
@@ -276,6 +279,7 @@ private:
     QSet<int> m_archiving;
     QSet<int> m_removeAfterArchive;
     QSet<int> m_archiveFailed;
+    bool m_diskFullTold = false;
     QHash<int, PendingPicture> m_pictureDownloads;
 
     // The batch worker. Its flags are single words written on one thread and read on the other.

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <cerrno>
@@ -55,8 +56,23 @@ QString listFolder(const QString &searchType)
     return QStringLiteral("channel");
 }
 
+bool isNoRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// Right after the write that failed: the device's own text can be "Unknown error", the system's tells why.
+bool failedWrite(QSaveFile &out, QString *error, bool *noRoom)
+{
+    const int failure = errno;
+    *noRoom = isNoRoom(failure);
+    *error = failure != 0 ? QString::fromLocal8Bit(std::strerror(failure)) : out.errorString();
+    out.cancelWriting();
+    return false;
+}
+
 // Copies into place (QSaveFile: a partial copy never shows under the target name) and hashes what was read.
-bool copyWithDigest(const QString &source, const QString &target, QByteArray *digest, QString *error)
+bool copyWithDigest(const QString &source, const QString &target, QByteArray *digest, QString *error, bool *noRoom)
 {
     QFile in(source);
     QSaveFile out(target);
@@ -67,13 +83,17 @@ bool copyWithDigest(const QString &source, const QString &target, QByteArray *di
     QCryptographicHash hash(QCryptographicHash::Sha256);
     while (!in.atEnd()) {
         const QByteArray data = in.read(kCopyChunk);
-        if (data.isEmpty() || out.write(data) != data.size()) {
-            *error = data.isEmpty() ? in.errorString() : out.errorString();
-            out.cancelWriting();
+        if (data.isEmpty()) {
+            *error = in.errorString();
             return false;
         }
+        if (out.write(data) != data.size())
+            return failedWrite(out, error, noRoom);
         hash.addData(data);
     }
+    // Flushed here: a commit that fails to write its last buffer tells no reason.
+    if (!out.flush())
+        return failedWrite(out, error, noRoom);
     if (!out.commit()) {
         *error = out.errorString();
         return false;
@@ -165,7 +185,7 @@ LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
 
     qInfo() << "QFile::rename:" << target;
     QString error;
-    if (!moveVerified(job.filePath, target, &error)) {
+    if (!moveVerified(job.filePath, target, &error, &result.noRoom)) {
         qWarning() << "Download finish move file failed."
                    << "src path:" << job.filePath << "dst path:" << target;
         result.error = QStringLiteral("Could not move the download to %1: %2").arg(target, error);
@@ -183,8 +203,13 @@ LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
     return result;
 }
 
-bool LibraryArchiver::moveVerified(const QString &source, const QString &target, QString *error)
+bool LibraryArchiver::moveVerified(const QString &source, const QString &target, QString *error, bool *noRoom)
 {
+    bool full = false;
+    const auto told = qScopeGuard([&] {
+        if (noRoom)
+            *noRoom = full;
+    });
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
     const int renameError = errno;
@@ -194,7 +219,7 @@ bool LibraryArchiver::moveVerified(const QString &source, const QString &target,
         return false;
     }
     QByteArray copied;
-    if (!copyWithDigest(source, target, &copied, error)) {
+    if (!copyWithDigest(source, target, &copied, error, &full)) {
         QFile::remove(target);
         return false;
     }

@@ -29,6 +29,7 @@ public:
     struct Result
     {
         bool ok = false;
+        bool noRoom = false; // the move failed for want of room where the file goes
         QString error;
         QString filePath;
         QString relativePath;
@@ -53,8 +54,9 @@ public:
     static Result moveAndTag(const Job &job);
 
     // Renames the file; across file systems copies it, checks the copy against the source and then removes
-    // the source. On any failure the target is removed, the source kept, and the reason returned.
-    static bool moveVerified(const QString &source, const QString &target, QString *error);
+    // the source. On any failure the target is removed, the source kept, and the reason returned (and whether it
+    // was want of room).
+    static bool moveVerified(const QString &source, const QString &target, QString *error, bool *noRoom = nullptr);
 
 private:
     static QString locationFolder(const Job &job, int *locationId);

@@ -1,6 +1,7 @@
 #include "programquit.h"
 
 #include "app/quitsignals.h"
+#include "app/singleinstance.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "engine/datamanage.h"
@@ -20,11 +21,13 @@ constexpr int kPoolWaitMs = 2000;
 
 } // namespace
 
-void ProgramQuit::install(QObject *owner)
+void ProgramQuit::install(QObject *owner, SingleInstance *instance)
 {
     Config::instance()->setEngineTermination([] { Grabhiveutil::instance()->terminationAll(); });
     auto *quitSignals = new QuitSignals(owner);
-    QObject::connect(quitSignals, &QuitSignals::sQuitRequested, [] {
+    QObject::connect(quitSignals, &QuitSignals::sQuitRequested, [instance] {
+        if (instance)
+            instance->refuseShowRequests();
         // What the window's quit does before the routine: a file being filed when the process ends would meet a
         // database already gone.
         QThreadPool::globalInstance()->start([] {

@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class SingleInstance;
 
 // How the program ends on purpose, whatever asked for it: the quit routine ends the engine's tasks once the event
 // loop was told to quit, and SIGTERM, SIGINT and SIGHUP run that quit too, instead of killing the process with
@@ -8,8 +9,9 @@ class QObject;
 class ProgramQuit final
 {
 public:
-    // On the GUI thread, before the event loop runs; the signal handling lives as long as `owner`.
-    static void install(QObject *owner);
+    // On the GUI thread, before the event loop runs; the signal handling lives as long as `owner`. From the quit
+    // on, `instance` (if any) takes no second start's request: a window about to go would answer it.
+    static void install(QObject *owner, SingleInstance *instance = nullptr);
     // After the event loop returned: aborts the requests to the services still running, stores the library rows
     // still queued, and gives the pool threads a bounded time to end. False when some still run; the caller then
     // ends the process without waiting for them.

@@ -1,6 +1,7 @@
 #include "mediaconverter.h"
 
 #include "canceltoken.h"
+#include "diskfull.h"
 #include "conversionplanner.h"
 #include "lyricswriter.h"
 #include "mediaprobe.h"
@@ -183,5 +184,7 @@ int MediaConverter::runFfmpeg(const std::vector<std::string> &arguments, double 
     const MediaProcess::Result result = MediaProcess::run(argv, token, { kRunBound, kQuietBound }, onLine);
     if (result.succeeded())
         return 0;
+    if (DiskFull::isNamedIn(result.errorOutput))
+        return DiskFull::kCode;
     return remote ? MediaProbe::failureCode(result.errorOutput, kDownloadError) : kInternalError;
 }

@@ -1,6 +1,7 @@
 #include "streamtask.h"
 
 #include "canceltoken.h"
+#include "diskfull.h"
 #include "foldertree.h"
 #include "loopbackrelay.h"
 #include "mediaconverter.h"
@@ -53,18 +54,21 @@ std::string fileName(const std::string &path)
     return path.substr(path.rfind('/') + 1);
 }
 
-bool writeAll(int fd, const char *data, size_t size)
+// 0, or the errno of the write that failed.
+int writeAll(int fd, const char *data, size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
         data += written;
         size -= static_cast<size_t>(written);
     }
-    return true;
+    return 0;
 }
 
 // The IV of a segment when its key gives none: its sequence number, as 16 big-endian bytes.
@@ -209,7 +213,7 @@ void StreamTask::connect(Fetch &fetch)
     if (!fetch.partPath.empty()) {
         fetch.fd = ::open(fetch.partPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fetch.fd < 0) {
-            fetch.writeFailed = true;
+            fetch.writeError = errno;
             return;
         }
     }
@@ -225,7 +229,7 @@ void StreamTask::connect(Fetch &fetch)
     fetch.received = 0;
     fetch.skip = 0;
     fetch.status = 0;
-    fetch.writeFailed = false;
+    fetch.writeError = 0;
     fetch.connection = std::make_unique<Connection>(static_cast<Connection::Owner &>(*this), request);
     m_environment.loop.addHandle(fetch.connection->handle());
 }
@@ -235,8 +239,8 @@ void StreamTask::retryWaiting(Clock::time_point now)
     for (const auto &fetch : m_fetches) {
         if (fetch->connection || fetch->retryAt > now)
             continue;
-        if (fetch->writeFailed)
-            return fail(kFileError);
+        if (fetch->writeError != 0)
+            return fail(DiskFull::isFullError(fetch->writeError) ? DiskFull::kCode : kFileError);
         connect(*fetch);
     }
 }
@@ -273,10 +277,10 @@ size_t StreamTask::onBody(Connection &connection, const char *data, size_t size)
         take = static_cast<size_t>(
             std::max<int64_t>(0, std::min<int64_t>(static_cast<int64_t>(take), fetch.range.length - fetch.received)));
     if (fetch.fd >= 0) {
-        if (take > 0 && !writeAll(fetch.fd, data + skipped, take)) {
-            fetch.writeFailed = true;
+        if (take > 0)
+            fetch.writeError = writeAll(fetch.fd, data + skipped, take);
+        if (fetch.writeError != 0)
             return 0;
-        }
     } else {
         if (fetch.body.size() + take > kMaxPlaylistBytes)
             return 0;
@@ -303,8 +307,8 @@ void StreamTask::onFinished(Connection &connection, CURLcode code)
         return;
     }
     int error = 0;
-    if (fetch->writeFailed)
-        error = CURLE_WRITE_ERROR;
+    if (fetch->writeError != 0)
+        error = DiskFull::writeFailureCode(fetch->writeError);
     else if (fetch->status != 0)
         error = static_cast<int>(fetch->status);
     else if (code != CURLE_OK)

@@ -85,7 +85,7 @@ private:
         int64_t received = 0;
         int64_t skip = 0; // a server that ignored the range sends the whole resource
         long status = 0;
-        bool writeFailed = false;
+        int writeError = 0; // errno of a failed open or write
         int retries = 0;
         Clock::time_point retryAt {};
     };

@@ -1,6 +1,7 @@
 #include "transfertask.h"
 
 #include "canceltoken.h"
+#include "diskfull.h"
 #include "mediaheaderstore.h"
 #include "networksettings.h"
 #include "pathutil.h"
@@ -10,6 +11,7 @@
 #include "transferloop.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -250,12 +252,13 @@ bool TransferTask::flush(Part &part, Segment &segment)
         return true;
     const int64_t at = segment.written();
     const size_t size = segment.pending.size();
+    errno = 0;
     const size_t done = part.fd >= 0 ? PathUtil::writeAt(part.fd, segment.pending.data(), size, at) : 0;
     segment.pending.clear();
     if (done == size)
         return true;
     segment.pos = at + static_cast<int64_t>(done);
-    segment.writeFailed = true;
+    segment.writeError = errno != 0 ? errno : EIO;
     return false;
 }
 
@@ -417,7 +420,7 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
     segment.connection = std::make_unique<Connection>(static_cast<Connection::Owner &>(*this), request);
     segment.posAtConnect = segment.pos;
     segment.reachedEnd = false;
-    segment.writeFailed = false;
+    segment.writeError = 0;
     segment.httpStatus = 0;
     if (m_multi && segment.slot < 0) {
         segment.slot = takeSlot();
@@ -633,7 +636,7 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
 {
     Part *part = nullptr;
     Segment *segment = nullptr;
-    if (!locate(connection, &part, &segment) || part->needsReset || segment->writeFailed)
+    if (!locate(connection, &part, &segment) || part->needsReset || segment->writeError != 0)
         return 0;
     int64_t take = static_cast<int64_t>(size);
     if (segment->end >= 0)
@@ -665,8 +668,8 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     segment->pending.shrink_to_fit(); // a range's buffer lives only as long as its connection
     if (part->needsReset || state() != State::Active)
         return;
-    if (segment->writeFailed)
-        return fail(CURLE_WRITE_ERROR);
+    if (segment->writeError != 0)
+        return fail(DiskFull::writeFailureCode(segment->writeError));
     if (segment->pos > segment->posAtConnect)
         segment->retries = 0;
     if (segment->isComplete() || segment->reachedEnd || (code == CURLE_OK && segment->end < 0)) {

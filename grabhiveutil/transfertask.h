@@ -44,7 +44,7 @@ private:
         SpeedMeter speed;
         // Outcome of the current connection.
         bool reachedEnd = false;
-        bool writeFailed = false;
+        int writeError = 0; // errno of a failed write
         long httpStatus = 0;
 
         bool isComplete() const { return end >= 0 && pos >= end; }

@@ -20,6 +20,7 @@
 #include "data/playlist.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/closetipdialog.h"
+#include "dialogs/diskfulldialog.h"
 #include "dialogs/downloadwarningwd.h"
 #include "dialogs/repair_dialog.h"
 #include "engine/datamanage.h"
@@ -153,6 +154,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &MainWindow::onOpenAboutDialog);
     connect(User::instance(), &User::sUserInfoUpdate, this, &MainWindow::onUserLogin);
     connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
+    // Queued: the question runs its own loop, which must not run inside the manager's engine handler.
+    connect(
+        DataManage::instance(), &DataManage::sDiskFull, this, [] { DiskFullDialog::askForAnotherFolder(); },
+        Qt::QueuedConnection);
     connect(m_ui->mainMidWd, &MainMidWidget::updateSearchKeyWord, m_ui->titlewd,
             &MainTitleWd::onOtherSearchTextChanged);
     connect(m_ui->titlewd, &MainTitleWd::sShowSettingPage, m_ui->mainMidWd, &MainMidWidget::onSettingPageShow);
@@ -767,6 +772,8 @@ void MainWindow::quitApplication()
 {
     m_quitting = true;
     m_timer500.stop();
+    if (instanceMemory)
+        instanceMemory->refuseShowRequests();
     QPointer<MainWindow> window(this);
     QThreadPool::globalInstance()->start([window] {
         if (!ProgramQuit::settleData(kQuitWaitMs))

@@ -15,9 +15,11 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -47,6 +49,31 @@ void answerMessageBoxes()
         poll->deleteLater();
     });
     poll->start(50);
+}
+
+// Once the window shows, the shared worker pool is kept busy for this many milliseconds (one thread, one sleeper),
+// so that a quit then takes that long to settle.
+const char kBusyPoolVariable[] = "TUNEBROOK_TEST_BUSY_POOL_MS";
+
+void keepPoolBusyOnceTheWindowShows()
+{
+    const int busyMs = qEnvironmentVariableIntValue(kBusyPoolVariable);
+    if (busyMs <= 0)
+        return;
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, busyMs] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        if (std::none_of(windows.cbegin(), windows.cend(),
+                         [](const QWidget *each) { return each->inherits("MainWindow") && each->isVisible(); }))
+            return;
+        poll->deleteLater();
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(1);
+        pool->start([busyMs] { QThread::msleep(static_cast<unsigned long>(busyMs)); });
+        std::printf("pool busy\n");
+        std::fflush(stdout);
+    });
+    poll->start(100);
 }
 
 // Where the program keeps its library under a home's data folder.
@@ -164,12 +191,8 @@ private slots:
     {
         // The program's own name, so that it finds its data where the real one does.
         QTemporaryDir programFolder;
-        const QString program = programFolder.filePath(QStringLiteral("tunebrook"));
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        for (const char *file : { "hiveskin.rcc", "libgrabhiveutil.so" })
-            QVERIFY(QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/") + QLatin1String(file),
-                                programFolder.filePath(QLatin1String(file))));
+        const QString program = programCopy(programFolder);
+        QVERIFY(!program.isEmpty());
         const QString folder = libraryFolder(*m_home);
         QVERIFY(QDir().mkpath(folder));
         QFile damaged(folder + QStringLiteral("/.hive.db"));
@@ -325,6 +348,36 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
     }
 
+    // A quit that takes a while to settle (the shared worker pool is busy) must not answer a second start as if it
+    // were still running: the second start waits for it to go and then runs.
+    void secondStartDuringASlowQuitWaitsAndStarts()
+    {
+        QTemporaryDir programFolder;
+        const QString program = programCopy(programFolder);
+        QVERIFY(!program.isEmpty());
+        QProcessEnvironment busy = m_environment;
+        busy.insert(QLatin1String(kBusyPoolVariable), QStringLiteral("4000"));
+        QProcess *first = start({ QString::fromLatin1(kRunProgramSwitch) }, QString(), program, busy);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += first->readAllStandardOutput()).contains("pool busy"), kStartTimeoutMs);
+
+        QElapsedTimer sinceQuit;
+        sinceQuit.start();
+        ::kill(pid_t(first->processId()), SIGTERM);
+        QTest::qWait(700); // the quit is settling: the old window's timer still runs
+        QProcess *next = start({ QString::fromLatin1(kRunProgramSwitch) }, QString(), program);
+        QVERIFY2(first->waitForFinished(kQuitBoundMs), "the quit did not end");
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY2(sinceQuit.elapsed() < kQuitBoundMs, qPrintable(QString::number(sinceQuit.elapsed())));
+        const bool shown = waitForWindow(m_environment, true, kStartTimeoutMs);
+        // Waited for, not asked: the state of a process is only updated by events.
+        const bool ended = next->waitForFinished(200);
+        QVERIFY2(shown && !ended,
+                 qPrintable(QStringLiteral("the next start %1")
+                                .arg(ended ? QStringLiteral("ended with %1").arg(next->exitCode())
+                                           : QStringLiteral("runs without a window"))));
+    }
+
     // Without OpenGL the program draws in software, says so, and keeps running.
     void startsWithoutOpenGl()
     {
@@ -394,15 +447,30 @@ private:
         return box < 0 ? QString() : QString::fromUtf8(output.mid(box));
     }
 
-    QProcess *start(const QStringList &arguments, const QString &workFolder = QString())
+    QProcess *start(const QStringList &arguments, const QString &workFolder = QString(),
+                    const QString &program = kProgram, const QProcessEnvironment &environment = {})
     {
         auto *process = new QProcess;
-        process->setProcessEnvironment(m_environment);
+        process->setProcessEnvironment(environment.isEmpty() ? m_environment : environment);
         process->setWorkingDirectory(workFolder.isEmpty() ? m_home->path() : workFolder);
-        process->start(kProgram, arguments);
+        process->start(program, arguments);
         process->waitForStarted();
         m_running.append(process);
         return process;
+    }
+
+    // This test program under the program's name with its bundle and engine, so that it finds its data where the
+    // real one does and can run the test's hooks; empty when it could not be made.
+    static QString programCopy(const QTemporaryDir &folder)
+    {
+        const QString program = folder.filePath(QStringLiteral("tunebrook"));
+        bool copied = QFile::copy(QCoreApplication::applicationFilePath(), program)
+            && QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char *file : { "hiveskin.rcc", "libgrabhiveutil.so" })
+            copied = copied
+                && QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/") + QLatin1String(file),
+                               folder.filePath(QLatin1String(file)));
+        return copied ? program : QString();
     }
 
     std::unique_ptr<TestHome> m_home;
@@ -414,6 +482,7 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], kRunProgramSwitch) == 0) {
         qAddPreRoutine(answerMessageBoxes);
+        qAddPreRoutine(keepPoolBusyOnceTheWindowShows);
         return runProgram(argc, argv);
     }
     QCoreApplication app(argc, argv);

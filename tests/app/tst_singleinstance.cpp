@@ -23,6 +23,19 @@ private slots:
         QVERIFY2(!first.takeShowRequest(), "one request shows the window once");
     }
 
+    // Once the quit began the request stays where it is: the second start sees it untaken and waits.
+    void endingInstanceLeavesTheRequestUntaken()
+    {
+        TestHome home;
+        SingleInstance first(QStringLiteral("TunebrookTest"));
+        SingleInstance second(QStringLiteral("TunebrookTest"));
+        QVERIFY(first.tryAcquire());
+        first.refuseShowRequests();
+        second.signalRunningInstance();
+        QVERIFY(!first.takeShowRequest());
+        QVERIFY(second.isShowRequestPending());
+    }
+
     void keysDoNotInterfere()
     {
         TestHome home;

@@ -6,6 +6,7 @@
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
+#include "filesizelimit.h"
 #include "testfolders.h"
 
 #include <QProcess>
@@ -14,9 +15,6 @@
 #include <QtTest>
 
 #include <atomic>
-#include <csignal>
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -84,28 +82,6 @@ int runQueueForever(const QString &path)
         }
     }
 }
-
-// A full disk for this process: files may not grow past the folder's largest one by more than a few KiB.
-class FullDisk final
-{
-public:
-    explicit FullDisk(const QString &folder)
-    {
-        qint64 largest = 0;
-        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-            largest = std::max(largest, file.size());
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
-        rlimit limit = m_saved;
-        limit.rlim_cur = rlim_t(largest + 8 * 1024);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { free(); }
-    void free() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved {};
-};
 
 // Counts the lines logged while it lives.
 class LogCount final
@@ -463,7 +439,7 @@ private slots:
         m_database->flushPendingInserts();
         std::atomic_int notices { 0 };
         m_database->setStoreFailureHandler([&notices] { ++notices; });
-        FullDisk disk(m_folders.path());
+        FileSizeLimit disk(FileSizeLimit::largestFileIn(m_folders.path()) + 8 * 1024);
         const LogCount log;
         for (int i = 0; i < 6; ++i)
             queueRow(*m_database, bulky(i));
@@ -472,7 +448,7 @@ private slots:
         QCOMPARE(notices.load(), 1);
         QVERIFY2(log.lines() <= 4, qPrintable(QString::number(log.lines())));
 
-        disk.free();
+        disk.lift();
         QTRY_COMPARE_WITH_TIMEOUT(m_database->pendingInsertCount(), 0, 15000);
         ProbeConnection probe(dbPath());
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'full %'")).toInt(), 6);
@@ -481,12 +457,30 @@ private slots:
         m_database->setStoreFailureHandler({});
     }
 
+    // A setting written while the disk is full holds for the run, so that a question answered once is not asked
+    // again for every new download, and it is stored with the next setting write that works.
+    void settingsHoldWhileTheDiskIsFull()
+    {
+        const QString read = QStringLiteral("SELECT value FROM config WHERE param = '%1'");
+        {
+            FileSizeLimit disk(1024); // not even a journal fits
+            m_database->setConfigValue(QStringLiteral("path_tip"), QStringLiteral("1"));
+            QCOMPARE(m_database->configValue(QStringLiteral("path_tip")), QStringLiteral("1"));
+            ProbeConnection probe(dbPath());
+            QVERIFY(probe.value(read.arg(QStringLiteral("path_tip"))).toString().isEmpty());
+        }
+        m_database->setConfigValue(QStringLiteral("disk_full_nevershow"), QStringLiteral("yes"));
+        ProbeConnection probe(dbPath());
+        QCOMPARE(probe.value(read.arg(QStringLiteral("path_tip"))).toString(), QStringLiteral("1"));
+        QCOMPARE(probe.value(read.arg(QStringLiteral("disk_full_nevershow"))).toString(), QStringLiteral("yes"));
+    }
+
     // A quit while the disk stays full: the writer ends in time, the last attempt keeps what it could not store,
     // and a later one stores it.
     void quitWithAFailingWriterEndsInTime()
     {
         m_database->flushPendingInserts();
-        FullDisk disk(m_folders.path());
+        FileSizeLimit disk(FileSizeLimit::largestFileIn(m_folders.path()) + 8 * 1024);
         for (int i = 0; i < 3; ++i)
             queueRow(*m_database, bulky(i));
         QTest::qWait(500);
@@ -495,7 +489,7 @@ private slots:
         m_database->flushPendingInserts();
         QCOMPARE(m_database->pendingInsertCount(), 3);
 
-        disk.free();
+        disk.lift();
         m_database.reset();
         ProbeConnection probe(dbPath());
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'full %'")).toInt(), 3);

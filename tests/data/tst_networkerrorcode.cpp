@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("3006") << 3006 << "INTENEL ERROR";
         QTest::newRow("3007") << 3007 << "DOWNLOAD ERROR";
         QTest::newRow("3008") << 3008 << "PARSE URL ERROR";
+        QTest::newRow("3009") << 3009 << "DISK FULL";
         QTest::newRow("400") << 400 << "HTTP INVALID REQUEST";
         QTest::newRow("401") << 401 << "HTTP UNAUTHORIZED";
         QTest::newRow("403") << 403 << "HTTP ACCESS FORBIDDEN";
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(NetworkErrorCode::instance()->errorText(code), text);
     }
 
-    // Every code of the table has a name of its own: 96 transfer codes, 4 own codes and 14 HTTP codes.
+    // Every code of the table has a name of its own: 96 transfer codes, 5 own codes and 14 HTTP codes.
     void everyTableCodeIsNamed()
     {
         int named = 0;
@@ -77,7 +78,7 @@ private slots:
             if (NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"))
                 ++named;
         }
-        QCOMPARE(named, 114);
+        QCOMPARE(named, 115);
         for (int code = 1; code <= 96; ++code)
             QVERIFY(NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"));
     }

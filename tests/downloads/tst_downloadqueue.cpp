@@ -14,14 +14,17 @@
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
 #include "engine/hightspeedmanage.h"
+#include "filesizelimit.h"
 #include "managerharness.h"
 #include "programstyle.h"
 #include "widgets/downloadbaselistwidget.h"
+#include "widgets/stdlabel.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -70,6 +73,7 @@ private slots:
     void windowOfTwenty();
     void arrivalsAndLeavers();
     void threeDownloadsToTheEnd();
+    void fullDiskIsToldAndRetriedOnceThereIsRoom();
     void forbiddenRecreatedFourTimes();
     void signInRestartStartsOnlyBlocked();
     void siteSignInStartsThatSitesStoppedEntries();
@@ -103,9 +107,14 @@ void TestDownloadQueue::initTestCase()
     m_harness.server().route("/mp/collect", TestHttpServer::Response::json("{}", 204));
     QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("tone.mp3"), { "-f", "lavfi", "-i", "sine=f=440:duration=2",
                                                                          "-c:a", "libmp3lame", "-b:a", "128k" }));
+    QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("long.mp3"), { "-f", "lavfi", "-i", "sine=f=440:duration=60",
+                                                                         "-c:a", "libmp3lame", "-b:a", "320k" }));
     TestHttpServer::Response tone = TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3"));
     tone.acceptRanges = true;
     m_harness.server().route("/tone.mp3", tone.withHeader("Content-Type", "audio/mpeg"));
+    TestHttpServer::Response longTone = TestHttpServer::Response::text(m_harness.mediaBytes("long.mp3"));
+    longTone.acceptRanges = true;
+    m_harness.server().route("/long.mp3", longTone.withHeader("Content-Type", "audio/mpeg"));
     m_harness.server().route("/forbidden.mp3", TestHttpServer::Response::text("no", 403));
     Config::instance()->setPathTip(true);
 }
@@ -253,6 +262,34 @@ void TestDownloadQueue::threeDownloadsToTheEnd()
     QCOMPARE(m_page->shownCount(), 0);
     QCOMPARE(stackPage(m_page.get()), 0);
     QCOMPARE(complete.count(), 1);
+}
+
+// A download folder without room: the row says so and offers a retry, the program is told once (it warns), and
+// the retry ends the download once there is room.
+void TestDownloadQueue::fullDiskIsToldAndRetriedOnceThereIsRoom()
+{
+    DataManage *manager = DataManage::instance();
+    QSignalSpy told(manager, &DataManage::sDiskFull);
+    const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Long tone"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), m_harness.url("/long.mp3"));
+    emit manager->sInsertLibraryItem(item);
+    QLabel *status = rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    {
+        FileSizeLimit limit(1024 * 1024);
+        manager->startDownload(item);
+        QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+    }
+    QCOMPARE(item->httpCode(), LibraryItem::kDiskFullCode);
+    QTRY_VERIFY(status->text().contains(QStringLiteral("Not enough disk space")));
+    QVERIFY(status->text().contains(QStringLiteral("Retry")));
+    QCOMPARE(told.count(), 1);
+
+    emit qobject_cast<StdLabel *>(status)->sClicked();
+    QVERIFY(m_harness.waitArchived(item));
+    const double seconds
+        = ManagerHarness::probe(item->filePath).value("format").toObject().value("duration").toString().toDouble();
+    QVERIFY2(seconds > 59.5, qPrintable(QString::number(seconds)));
+    QCOMPARE(told.count(), 1);
 }
 
 void TestDownloadQueue::forbiddenRecreatedFourTimes()
@@ -451,6 +488,8 @@ void TestDownloadQueue::grabPage()
     items.at(2)->setProgressState(DataManage::ProgressFailed);
     items.at(2)->setHttpCode(404);
     items.at(3)->setProgressState(DataManage::ProgressQueued);
+    items.at(4)->setProgressState(DataManage::ProgressFailed);
+    items.at(4)->setHttpCode(LibraryItem::kDiskFullCode);
     for (const LibraryItemPtr &item : items)
         emit DataManage::instance()->sUpdateLibraryItem(item);
     m_page->show();

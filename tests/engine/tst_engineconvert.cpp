@@ -1,6 +1,7 @@
 #include "conversionplanner.h"
 #include "engineevents.h"
 #include "enginelibrary.h"
+#include "filesizelimit.h"
 #include "hlsplaylist.h"
 #include "testhttpserver.h"
 
@@ -440,6 +441,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(fileBytes(path + ".part"), QByteArray(50000, 'x'));
         QVERIFY(!QFileInfo::exists(path + ".conv.mp3"));
+    }
+
+    // ffmpeg without room for its output (here the file-size limit): the disk-full code, the download kept.
+    void conversionWithoutRoomIsAFullDisk()
+    {
+        const QString path = target("limited.wav");
+        FileSizeLimit limit(256 * 1024);
+        const int id = download(url("/tone.m4a"), path, 1, 1411);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        limit.lift();
+        verifyFailure(id, 3009);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(fileBytes(path + ".part"), fileBytes(media("tone.m4a")));
     }
 
     void hlsPlaylist_data()

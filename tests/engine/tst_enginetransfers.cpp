@@ -1,5 +1,6 @@
 #include "enginelibrary.h"
 #include "engineevents.h"
+#include "filesizelimit.h"
 #include "testhttpserver.h"
 
 #include <QProcess>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kEnd = 15000;
+constexpr int kDiskFull = 3009;
 
 QByteArray fileBytes(const QString &path)
 {
@@ -412,7 +414,7 @@ private slots:
         const QString path = disk.filePath(QStringLiteral("full.jpg"));
         const int id = m_engine->download(m_server->baseUrl() + "/file", path);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
-        verifyFailure(id, 23, true);
+        verifyFailure(id, kDiskFull, true);
         QVERIFY(QFileInfo(path + ".part").size() > 0);
         QVERIFY(QFileInfo::exists(path + ".rec"));
         QVERIFY(!QFileInfo::exists(path + ".rec.tmp"));
@@ -424,6 +426,25 @@ private slots:
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
         QVERIFY(rangeStartOf(m_server->requests("/file").last()).toLongLong() > 0);
+    }
+
+    // A file-size limit (EFBIG) is told as a full disk too, and the download resumes once it is lifted.
+    void fileSizeLimitIsAFullDisk()
+    {
+        const qint64 size = 3 * 1024 * 1024;
+        m_server->route("/file", patternFile(size, true).withHeader("ETag", "\"v1\""));
+        const QString path = target(QStringLiteral("limited.jpg"));
+        FileSizeLimit limit(1024 * 1024);
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        limit.lift();
+        verifyFailure(id, kDiskFull, true);
+
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
     }
 
     void resumeStartsOverWhenTheFileChanged()

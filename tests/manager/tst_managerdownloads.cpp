@@ -16,7 +16,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -345,6 +347,34 @@ private slots:
         QCOMPARE(item->filePath, elsewhere.path() + QStringLiteral("/video/Far.vtt"));
         QCOMPARE(ManagerHarness::fileBytes(item->filePath), TestHttpServer::patternBytes(0, kBigSize));
         QVERIFY(!QFile::exists(downloaded));
+    }
+
+    // A download folder without room: filing fails as a full disk (not as an unknown error), the program is told,
+    // the download is kept, and it is filed once there is room.
+    void filingIntoAFullFolderIsAFullDisk()
+    {
+        QTemporaryDir small(m_harness.home().path() + QStringLiteral("/small-XXXXXX"));
+        if (QProcess::execute(QStringLiteral("mount"), { "-t", "tmpfs", "-o", "size=256k", "tmpfs", small.path() }) != 0)
+            QSKIP("needs a small file system of its own (mount -t tmpfs, as root)");
+        const auto unmount = qScopeGuard([&small] {
+            QProcess::execute(QStringLiteral("umount"), { "-l", small.path() });
+        });
+        QSignalSpy told(manager(), &DataManage::sDiskFull);
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Roomless"), LibraryItem::KindSubtitle,
+                                                         QStringLiteral("vtt"), m_harness.url("/big.vtt"), QString(),
+                                                         QString(), QString(), small.path() + QLatin1Char('/'));
+        const QString downloaded = item->filePath;
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+        QCOMPARE(item->httpCode(), LibraryItem::kDiskFullCode);
+        QVERIFY2(!item->signInUrl.contains(QStringLiteral("Unknown error")), qPrintable(item->signInUrl));
+        QCOMPARE(told.count(), 1);
+        QVERIFY(QFile::exists(downloaded));
+
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), { "-o", "remount,size=64m", small.path() }), 0);
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(ManagerHarness::fileBytes(item->filePath), TestHttpServer::patternBytes(0, kBigSize));
     }
 
     void filingThatCannotSucceedKeepsTheDownload()

@@ -11,6 +11,7 @@
 #include "data/playlist.h"
 #include "data/storagepath.h"
 #include "dialogs/closetipdialog.h"
+#include "dialogs/diskfulldialog.h"
 #include "engine/datamanage.h"
 #include "library/playerstate.h"
 #include "library/playerwidget.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStandardPaths>
@@ -124,6 +126,38 @@ private slots:
         SingleInstance(key).signalRunningInstance();
         QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible() && !m_window->isMinimized(), 1500);
         QVERIFY(!guard.takeShowRequest());
+    }
+
+    // A download that failed for want of room brings up the disk-space question, unless it was switched off.
+    void fullDiskAsksForAnotherFolder_data()
+    {
+        QTest::addColumn<bool>("neverShow");
+        QTest::newRow("asks") << false;
+        QTest::newRow("switched off") << true;
+    }
+
+    void fullDiskAsksForAnotherFolder()
+    {
+        QFETCH(bool, neverShow);
+        Config::instance()->setDiskFullNeverShow(neverShow);
+        makeWindow();
+        int asked = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&asked] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<DiskFullDialog *>(widget);
+                if (dialog && dialog->isVisible()) {
+                    ++asked;
+                    dialog->findChild<QPushButton *>(QStringLiteral("noBtn"))->click();
+                }
+            }
+        });
+        answer.start(20);
+        emit DataManage::instance()->sDiskFull();
+        QTest::qWait(600);
+        Config::instance()->setDiskFullNeverShow(false);
+        QCOMPARE(asked, neverShow ? 0 : 1);
+        QVERIFY(!DiskFullDialog::isOpen());
     }
 
     void engineRuntimeCopiedOnceTheVersionIsKnown()
