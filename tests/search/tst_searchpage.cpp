@@ -768,6 +768,9 @@ private slots:
     // later they must stand as pages built at start that heard the same signals.
     void pagesBuiltLaterAnswerAsPagesBuiltAtStart()
     {
+        m_search->searchKeyword(QStringLiteral("kept"), kArchive, QStringLiteral("Videos"));
+        // Built while a keyword is current, a page searches nothing of its own.
+        QSignalSpy searches(m_search, &Search::sToSource);
         SearchPages atStart;
         SearchPagesHolder shown;
         SearchPagesHolder searched;
@@ -780,6 +783,7 @@ private slots:
         shown.show();
         QVERIFY(shown.pages());
         QVERIFY(!searched.pages());
+        QCOMPARE(searches.count(), 0);
         m_search->announceSearchType(kArchive, QStringLiteral("Collections"));
         QVERIFY(searched.pages());
         emit m_search->sToSource(Search::SiteArchive, false, true, false, QStringLiteral("Collections"), 777777);
