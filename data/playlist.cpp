@@ -121,17 +121,27 @@ bool Playlist::removeFile(int fileId)
 
 bool Playlist::removeFiles(const QVector<int> &fileIds)
 {
+    if (!removeFileRows(fileIds))
+        return false;
+    announceRemovedFiles(fileIds);
+    return true;
+}
+
+bool Playlist::removeFileRows(const QVector<int> &fileIds)
+{
     if (fileIds.isEmpty())
         return true;
     QStringList ids;
     ids.reserve(fileIds.size());
     for (const int fileId : fileIds)
         ids << QString::number(fileId);
-    if (!m_database->exec(QStringLiteral("DELETE FROM playlist WHERE fileId IN (%1)").arg(ids.join(QLatin1Char(',')))))
-        return false;
+    return m_database->exec(QStringLiteral("DELETE FROM playlist WHERE fileId IN (%1)").arg(ids.join(QLatin1Char(','))));
+}
+
+void Playlist::announceRemovedFiles(const QVector<int> &fileIds)
+{
     for (const int fileId : fileIds)
         emit sRemoveMusic(fileId);
-    return true;
 }
 
 bool Playlist::clearCategory(int categoryId)

@@ -43,6 +43,10 @@ public:
     // Takes the files out of every category in one statement, then announces each removal; the player takes
     // removals announced together as one, so it never steps through files that are going too.
     bool removeFiles(const QVector<int> &fileIds);
+    // The halves of removeFiles for a caller that writes off the GUI thread: the statement (any thread) and the
+    // announcement (GUI thread).
+    bool removeFileRows(const QVector<int> &fileIds);
+    void announceRemovedFiles(const QVector<int> &fileIds);
     bool clearCategory(int categoryId);
 
     void setCurrentMediaPlaying(int fileId, bool playing);

@@ -1304,12 +1304,20 @@ void DataManage::removeFiles(const QVector<int> &fileIds, bool perItem)
             emit sRemoveLibraryItem(item);
             Playlist::instance()->removeFile(fileId);
         }
-    } else {
+        Database::instance()->removeLibraryItems(fileIds);
+        return;
+    }
+    // The player and the pages let go at once. The statements wait on a busy or slow disk: they go on the row
+    // writer, in order with the other writes (the quit waits for it).
+    Playlist *playlist = Playlist::instance();
+    playlist->announceRemovedFiles(fileIds);
+    emit sRemoveLibraryItems(fileIds);
+    m_rowWriter.start([playlist, fileIds] {
         Database *database = Database::instance();
         const QStringList paths = database->filePathsOfIds(fileIds);
         const QStringList sideFiles = database->takeDownloadedSubtitles(fileIds);
-        Playlist::instance()->removeFiles(fileIds);
-        emit sRemoveLibraryItems(fileIds);
+        playlist->removeFileRows(fileIds);
+        database->removeLibraryItems(fileIds);
         // Thousands of files can take seconds: they go on a pool thread, the list folder after them. They go to
         // the trash where the volume has one, so a hasty Delete All can be undone.
         QThreadPool::globalInstance()->start([paths, sideFiles] {
@@ -1320,8 +1328,7 @@ void DataManage::removeFiles(const QVector<int> &fileIds, bool perItem)
             if (!paths.isEmpty())
                 removeEmptyListFolder(paths.first());
         });
-    }
-    Database::instance()->removeLibraryItems(fileIds);
+    });
 }
 
 void DataManage::removeMissingFiles(const QVector<LibraryItemPtr> &items)
@@ -1334,15 +1341,19 @@ void DataManage::removeMissingFiles(const QVector<LibraryItemPtr> &items)
     if (finished.isEmpty())
         return;
     SubtitleDownloader::instance(); // made here, on the GUI thread, before the worker uses it
-    QThreadPool::globalInstance()->start([this, finished, items] {
+    Playlist *playlist = Playlist::instance();
+    QThreadPool::globalInstance()->start([this, playlist, finished, items] {
         const QVector<LibraryItemPtr> copies = removeMissingOnDisk(finished);
         QVector<LibraryItemPtr> missing;
+        QVector<int> fileIds;
         for (const LibraryItemPtr &copy : copies) {
+            fileIds << copy->fileId;
             const auto original = std::find_if(items.cbegin(), items.cend(), [&copy](const LibraryItemPtr &item) {
                 return item->fileId == copy->fileId;
             });
             missing << *original;
         }
+        playlist->removeFileRows(fileIds);
         if (!missing.isEmpty())
             QMetaObject::invokeMethod(
                 this, [this, missing] { removeMissingBatch(missing); }, Qt::QueuedConnection);
@@ -1380,8 +1391,8 @@ void DataManage::removeMissingBatch(const QVector<LibraryItemPtr> &missing)
         stopTask(item);
         fileIds << item->fileId;
     }
-    // One statement for the batch: a statement per item held the GUI thread for a write each.
-    Playlist::instance()->removeFiles(fileIds);
+    // Their playlist rows went on the worker, in one statement.
+    Playlist::instance()->announceRemovedFiles(fileIds);
     emit sRemoveLibraryItems(fileIds);
 }
 

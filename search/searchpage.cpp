@@ -193,8 +193,9 @@ void SearchPage::buildSearchTypeLists(int siteType, const QJsonArray &sources)
         = keywordSearchSources(sources, siteType, checked) + urlSearchSources(sources, siteType);
     for (const SearchSourceEntry &entry : entries)
         addResultList(entry.first, siteType);
-    // A site the source file does not list (a link of any other site) still gets a list to show results in.
-    switchSearchType(siteType, entries.isEmpty() ? QStringLiteral("Videos") : entries.first().first);
+    // A site the source file does not list (a link of any other site) still gets a list to show results in. Only
+    // shown: a page built while a keyword is current must not search it.
+    showSearchType(siteType, entries.isEmpty() ? QStringLiteral("Videos") : entries.first().first);
 }
 
 SearchResultList *SearchPage::addResultList(const QString &searchType, int siteType)
@@ -449,10 +450,11 @@ void SearchPage::showCurrentList(SearchResultList *list)
         each->listWidget()->setVisible(each == list);
 }
 
-void SearchPage::switchSearchType(int siteType, const QString &searchType)
+// Shows the type's buffer; null for another site's type and for a type that shows its sign-in prompt.
+SearchResultList *SearchPage::showSearchType(int siteType, const QString &searchType)
 {
     if (siteType != m_siteType)
-        return;
+        return nullptr;
     m_ui->nomoreLabel->hide();
     m_window->setLoadingMore(false);
     m_loading->hide();
@@ -466,7 +468,13 @@ void SearchPage::switchSearchType(int siteType, const QString &searchType)
     const bool prompted = !m_promptKey.isEmpty() && list->key() == m_promptKey;
     m_ui->requestLoginWd->setVisible(prompted);
     m_ui->listWidgetContainer->setVisible(!prompted);
-    if (prompted)
+    return prompted ? nullptr : list;
+}
+
+void SearchPage::switchSearchType(int siteType, const QString &searchType)
+{
+    SearchResultList *list = showSearchType(siteType, searchType);
+    if (!list)
         return;
     Search *search = Search::instance();
     // A list announced for the search about to start is not searched twice.

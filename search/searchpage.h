@@ -123,6 +123,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    SearchResultList *showSearchType(int siteType, const QString &searchType);
     struct Reply;
     // What the sign-in button repeats: the blocked request, under its own id, once the site's cookies show a
     // sign-in.

@@ -10,7 +10,11 @@
 #include "libraryfixture.h"
 #include "testhome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 
@@ -91,6 +95,50 @@ private slots:
         QVERIFY(Database::instance()->libraryItemById(217)); // nor downloads still running
         QCOMPARE(Database::instance()->playlistIdsOfFile(201), QVector<int>());
         QCOMPARE(removedFromQueue.count(), 2);
+    }
+
+    // A batch removal waits for a busy database off the GUI thread: the pages and the player hear of it at once,
+    // the rows and then the files go once the database is free.
+    void batchRemovalWaitsForTheDatabaseOffTheGuiThread()
+    {
+        QVector<LibraryFixtureRow> rows;
+        for (int n = 0; n < 3; ++n) {
+            LibraryFixtureRow row;
+            row.fileId = 300 + n;
+            row.relativepath = QStringLiteral("music/removed%1.mp3").arg(n);
+            rows << row;
+        }
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
+        QStringList paths;
+        for (const LibraryFixtureRow &row : rows) {
+            const LibraryItemPtr item = Database::instance()->libraryItemById(row.fileId);
+            QVERIFY(item);
+            QVERIFY(QDir().mkpath(QFileInfo(item->filePath).path()));
+            QFile file(item->filePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            paths << item->filePath;
+        }
+        QVERIFY(Playlist::instance()->addFile(300, 1));
+        QSignalSpy removedFromQueue(Playlist::instance(), &Playlist::sRemoveMusic);
+        QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItems);
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+            locker.setDatabaseName(StoragePath::databaseFile());
+            QVERIFY(locker.open());
+            QVERIFY(QSqlQuery(locker).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            DataManage::instance()->removeFiles({ 300, 301, 302 }, false);
+            QCOMPARE(removed.count(), 1);
+            QCOMPARE(removedFromQueue.count(), 3);
+            QVERIFY(Database::instance()->libraryItemById(300)); // nothing written while the database is held
+            QVERIFY(QSqlQuery(locker).exec(QStringLiteral("COMMIT")));
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        for (const LibraryFixtureRow &row : rows)
+            QTRY_VERIFY(!Database::instance()->libraryItemById(row.fileId));
+        QCOMPARE(Database::instance()->playlistIdsOfFile(300), QVector<int>());
+        for (const QString &path : paths)
+            QTRY_VERIFY(!QFile::exists(path));
     }
 
 private:

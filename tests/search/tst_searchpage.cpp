@@ -6,6 +6,8 @@
 #include "search/listitemprivatedata.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchpage.h"
+#include "search/searchpages.h"
+#include "search/searchpagesholder.h"
 #include "search/searchresultlist.h"
 #include "search/searchtitleswd.h"
 
@@ -760,6 +762,47 @@ private slots:
                                   Q_ARG(int, id));
         QTRY_COMPARE(page->currentList()->itemCount(), 3);
         QCOMPARE(page->currentList()->key(), QString("playlist"));
+    }
+
+    // The main area builds the result pages when they are first shown, or when a search reaches them first; built
+    // later they must stand as pages built at start that heard the same signals.
+    void pagesBuiltLaterAnswerAsPagesBuiltAtStart()
+    {
+        m_search->searchKeyword(QStringLiteral("kept"), kArchive, QStringLiteral("Videos"));
+        // Built while a keyword is current, a page searches nothing of its own.
+        QSignalSpy searches(m_search, &Search::sToSource);
+        SearchPages atStart;
+        SearchPagesHolder shown;
+        SearchPagesHolder searched;
+        // Signals that leave a page nobody opened as it was made build nothing.
+        emit m_search->sClearFilter();
+        emit m_search->sClearAllList(kArchive);
+        emit m_search->sSearchKeyword(QStringLiteral("kept"));
+        QVERIFY(!shown.pages());
+        QVERIFY(!searched.pages());
+        shown.show();
+        QVERIFY(shown.pages());
+        QVERIFY(!searched.pages());
+        QCOMPARE(searches.count(), 0);
+        m_search->announceSearchType(kArchive, QStringLiteral("Collections"));
+        QVERIFY(searched.pages());
+        emit m_search->sToSource(Search::SiteArchive, false, true, false, QStringLiteral("Collections"), 777777);
+        SearchPagesHolder toSource;
+        emit m_search->sToSource(Search::SiteArchive, false, true, false, QStringLiteral("Collections"), 777778);
+        QVERIFY(toSource.pages());
+        for (int site = Search::SiteOther; site <= Search::SiteFenwix; ++site) {
+            const SearchPage *expected = atStart.page(site);
+            for (SearchPagesHolder *holder : { &shown, &searched }) {
+                const SearchPage *page = holder->pages()->page(site);
+                QCOMPARE(page->requestId(), expected->requestId());
+                QCOMPARE(page->isHidden(), expected->isHidden());
+                QCOMPARE(page->currentList()->key(), expected->currentList()->key());
+            }
+            QCOMPARE(toSource.pages()->page(site)->isHidden(), site != kArchive);
+        }
+        QCOMPARE(atStart.page(kArchive)->requestId(), 777778);
+        QCOMPARE(toSource.pages()->page(kArchive)->requestId(), 777778);
+        QCOMPARE(atStart.page(kArchive)->currentList()->key(), QStringLiteral("Collections"));
     }
 };
 
