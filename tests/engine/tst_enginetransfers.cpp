@@ -642,6 +642,34 @@ private slots:
         QVERIFY(rangeStartOf(m_server->requests("/file").last()).toLongLong() > 0);
     }
 
+    // Addresses come from yt-dlp as people write them; what reaches the server is the valid URI, escapes that
+    // are already there are not escaped twice, and the file arrives whole.
+    void addressesAreSentAsValidUris_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QByteArray>("target");
+        const QByteArray encoded = "/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3";
+        QTest::newRow("blanks and other scripts") << QString::fromUtf8("/Café 東京 take.mp3") << encoded;
+        QTest::newRow("already encoded") << QString::fromLatin1(encoded) << encoded;
+        QTest::newRow("partly encoded, with a query")
+            << QString::fromUtf8("/Caf%C3%A9 東京%20take.mp3?t=a b|c&n=50%")
+            << encoded + "?t=a%20b%7Cc&n=50%25";
+    }
+
+    void addressesAreSentAsValidUris()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QByteArray, target);
+        const QByteArray body = distinctBody(70000, 'c');
+        m_server->route("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3", TestHttpServer::Response::text(body));
+        const QString path = target(QString::fromUtf8("Café 東京 take.mp3"));
+        const int id = m_engine->download(m_server->baseUrl() + asked, path);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, body.size(), body, path);
+        QCOMPARE(m_server->requests("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3").value(0).target, target);
+    }
+
     void proxyCarriesRequestsWithItsCredentials()
     {
         qunsetenv("no_proxy");
