@@ -162,6 +162,17 @@ private:
     void showAccountHeader(const QJsonObject &data, const QString &searchType);
     void showItems(const Reply &reply, const QString &searchType, bool isSearchKeyword, const QString &searchUrl);
     void showReplyItems(bool grid, const QJsonArray &items, const QJsonObject &data, const QString &searchType);
+    // The request a Retry repeats.
+    struct FailedSearch
+    {
+        QString url;
+        QString searchType;
+        bool isKeyword = false;
+    };
+    static bool isEmptyResultsPage(const Reply &reply);
+    static bool failedOnTheWay(int httpcode);
+    void showSearchFailure(int httpcode, const FailedSearch &search);
+    void onRetryFailedSearch();
     void showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
                             const QString &searchUrl);
     void showEmptyLaterPage(const Reply &reply);
@@ -182,6 +193,7 @@ private:
     SearchResultWindow *m_window = nullptr;
     int m_requestId = -1;
     bool m_keywordSearch = true;
+    FailedSearch m_failedSearch;
     int m_batchMode = 0;
     bool m_grid = false;
     bool m_autoLoading = false;
