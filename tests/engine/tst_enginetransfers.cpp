@@ -647,7 +647,7 @@ private slots:
     void addressesAreSentAsValidUris_data()
     {
         QTest::addColumn<QString>("asked");
-        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("sent");
         const QByteArray encoded = "/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3";
         QTest::newRow("blanks and other scripts") << QString::fromUtf8("/Café 東京 take.mp3") << encoded;
         QTest::newRow("already encoded") << QString::fromLatin1(encoded) << encoded;
@@ -659,7 +659,7 @@ private slots:
     void addressesAreSentAsValidUris()
     {
         QFETCH(QString, asked);
-        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, sent);
         const QByteArray body = distinctBody(70000, 'c');
         m_server->route("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3", TestHttpServer::Response::text(body));
         const QString path = target(QString::fromUtf8("Café 東京 take.mp3"));
@@ -667,7 +667,7 @@ private slots:
         EngineEvents::instance().watchTarget(id, path);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         verifyCleanRun(id, body.size(), body, path);
-        QCOMPARE(m_server->requests("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3").value(0).target, target);
+        QCOMPARE(m_server->requests("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3").value(0).target, sent);
     }
 
     void proxyCarriesRequestsWithItsCredentials()
