@@ -660,8 +660,15 @@ private slots:
     {
         QFETCH(QString, asked);
         QFETCH(QByteArray, sent);
-        const QByteArray body = distinctBody(70000, 'c');
-        m_server->route("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3", TestHttpServer::Response::text(body));
+        // A real MP3: the engine checks what a file named .mp3 holds.
+        const QString song = m_dir->filePath("song.mp3");
+        QCOMPARE(QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
+                                               "-c:a", "libmp3lame", "-b:a", "64k", song }),
+                 0);
+        const QByteArray body = fileBytes(song);
+        QVERIFY(!body.isEmpty());
+        m_server->route("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3",
+                        TestHttpServer::Response::text(body).withHeader("Content-Type", "audio/mpeg"));
         const QString path = target(QString::fromUtf8("Café 東京 take.mp3"));
         const int id = m_engine->download(m_server->baseUrl() + asked, path);
         EngineEvents::instance().watchTarget(id, path);
