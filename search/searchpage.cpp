@@ -642,7 +642,15 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     if (datetime >= 1)
         showEmptyLaterPage(reply);
     else if (failedOnTheWay(httpcode))
-        showSearchFailure(httpcode, { searchUrl, searchType, isSearchKeyword });
+        showSearchFailure(failureMessage(httpcode), { searchUrl, searchType, isSearchKeyword });
+    else if (m_siteType == Search::SiteJamendo && isSearchKeyword && reply.error() == QLatin1String("3008"))
+        // The engine cannot read Jamendo's answers without a client id of the user's own.
+        showSearchFailure(
+            [] {
+                return qMakePair(tr("Jamendo search is not set up"),
+                                 tr("It needs a Jamendo client id of your own: see the README."));
+            },
+            { searchUrl, searchType, isSearchKeyword });
     else
         showEmptyFirstPage(reply, searchType, isSearchKeyword, searchUrl);
     updateBatchButton(searchType);
@@ -930,23 +938,28 @@ bool SearchPage::failedOnTheWay(int httpcode)
     return (httpcode > 0 && httpcode < 100) || httpcode >= 500;
 }
 
-void SearchPage::showSearchFailure(int httpcode, const FailedSearch &search)
+NetworkError::Message SearchPage::failureMessage(int httpcode)
 {
-    qInfo() << "[SearchPage] search failed on the way:" << httpcode;
-    m_failedSearch = search;
-    m_window->setLoadingMore(false);
-    m_loading->hide();
-    m_ui->listWidgetContainer->hide();
-    m_ui->searchNoFound->hide();
-    m_ui->searchNoFoundUrl->hide();
-    m_ui->searchFailed->setMessage([httpcode] {
+    return [httpcode] {
         const QString title = tr("Search failed");
         if (httpcode == kTimedOut)
             return qMakePair(title, tr("The site did not answer in time."));
         if (httpcode >= 500)
             return qMakePair(title, tr("The site's server failed (error %1).").arg(httpcode));
         return qMakePair(title, tr("The site could not be reached."));
-    });
+    };
+}
+
+void SearchPage::showSearchFailure(const NetworkError::Message &message, const FailedSearch &search)
+{
+    qInfo() << "[SearchPage] search failed:" << message().second;
+    m_failedSearch = search;
+    m_window->setLoadingMore(false);
+    m_loading->hide();
+    m_ui->listWidgetContainer->hide();
+    m_ui->searchNoFound->hide();
+    m_ui->searchNoFoundUrl->hide();
+    m_ui->searchFailed->setMessage(message);
     m_ui->searchFailed->show();
     setBatchMode(1);
     updateHeader(search.isKeyword, search.searchType, search.url, QString(), 0);

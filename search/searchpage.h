@@ -3,6 +3,8 @@
 #include "searchautoload.h"
 #include "searchitemgroup.h"
 
+#include "widgets/networkerror.h"
+
 #include <QFrame>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -171,7 +173,8 @@ private:
     };
     static bool isEmptyResultsPage(const Reply &reply);
     static bool failedOnTheWay(int httpcode);
-    void showSearchFailure(int httpcode, const FailedSearch &search);
+    static NetworkError::Message failureMessage(int httpcode);
+    void showSearchFailure(const NetworkError::Message &message, const FailedSearch &search);
     void onRetryFailedSearch();
     void showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
                             const QString &searchUrl);

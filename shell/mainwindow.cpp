@@ -554,7 +554,7 @@ void MainWindow::onSearchKeyword(QString keyword)
     search->announceSearchType(site, type);
     search->searchKeyword(query, site, type);
     if (!text.simplified().isEmpty())
-        Grabhiveutil::instance()->saveAssociateHistory(text);
+        Grabhiveutil::instance()->saveAssociateHistory(historyTextOf(text));
 }
 
 void MainWindow::sendKeywordAnalytics(const QString &text)

@@ -46,6 +46,12 @@ bool isPlaylistLikeKind(const QString &kind)
     return kinds.contains(kind);
 }
 
+QString historyTextOf(const QString &searched)
+{
+    const QUrl url(searched, QUrl::TolerantMode);
+    return url.host(QUrl::FullyDecoded).isEmpty() ? searched : url.toString(QUrl::PrettyDecoded);
+}
+
 QString searchTextOfKeyword(const QString &keyword)
 {
     QString text = keyword;

@@ -21,5 +21,7 @@ struct KeywordSearchTarget
 KeywordSearchTarget keywordSearchTarget(const QString &appName, const QString &chipKey);
 // True for the engine's list kinds: a playlist and the three channel tabs.
 bool isPlaylistLikeKind(const QString &kind);
+// What the search history keeps of a searched text: a link as people read it (a blank as a blank, not "%20").
+QString historyTextOf(const QString &searched);
 // A link in its fully encoded form, with YouTube's short links written as watch links; other text unchanged.
 QString searchTextOfKeyword(const QString &keyword);

@@ -143,6 +143,10 @@ private slots:
         QTest::newRow("blanks are searched, not saved") << "   "
                                                         << ""
                                                         << "   " << 1 << false << "" << 0;
+        QTest::newRow("typed search address") << "https://archive.org/search.php?query=brook tape"
+                                              << ""
+                                              << "https://archive.org/search.php?query=brook%20tape" << 3 << true
+                                              << "https://archive.org/search.php?query=brook tape" << 0;
         QTest::newRow("whole playlist") << item << "showPlaylistBtn" << item + "&PellmarkList=1" << 0 << true << item
                                         << 1;
         QTest::newRow("only the clip") << item << "showClipBtn" << item << 0 << true << item << 1;

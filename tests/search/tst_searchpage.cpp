@@ -266,6 +266,17 @@ private slots:
         m_archiveFound = 45;
     }
 
+    // Without a client id of the user's own the engine cannot search Jamendo, and the page says so.
+    void jamendoWithoutClientIdSaysSo()
+    {
+        auto page = makePage(Search::SiteJamendo, { "Videos" });
+        m_search->searchKeyword("tape", Search::SiteJamendo, "Videos");
+        auto *failed = child<QWidget>(page.get(), "searchFailed");
+        QTRY_VERIFY_WITH_TIMEOUT(failed->isVisible(), kReplyMs);
+        QCOMPARE(child<QLabel>(failed, "labelError")->text(), QString("Jamendo search is not set up"));
+        QVERIFY(!child<QWidget>(page.get(), "searchNoFound")->isVisible());
+    }
+
     // A request that runs out of time comes back as libcurl's code 28 after the engine's bound.
     void timeOutSaysSo()
     {
