@@ -1255,7 +1255,8 @@ void DataManage::deleteItemFiles(const LibraryItem &item)
 {
     if (item.isDownloading())
         QFile::remove(item.filePath + QStringLiteral(".mp3"));
-    if (!item.filePath.isEmpty())
+    // A finished file goes to the trash where the volume has one, as with Delete All; a partial one is no loss.
+    if (!item.filePath.isEmpty() && (item.isDownloading() || !QFile::moveToTrash(item.filePath)))
         QFile::remove(item.filePath);
     SubtitleDownloader::instance()->removeSubtitles(item.fileId);
 }

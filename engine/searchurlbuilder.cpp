@@ -77,7 +77,8 @@ QString SearchUrlBuilder::markedLink(const QString &link)
 
 QString SearchUrlBuilder::youtubeUrl(const QString &keyword, const QString &searchType, const QString &filterText)
 {
-    if (searchType == QLatin1String("Music"))
+    // The edition's source chips name the music search by their own key.
+    if (searchType == QLatin1String("Music") || searchType == QLatin1String("youtube_music"))
         return QStringLiteral("https://music.youtube.com/search?q=") + encodedPlus(keyword);
     if (searchType == QLatin1String("Shorts"))
         return QStringLiteral("https://www.youtube.com/results?search_query=") + encodedPlus(keyword)

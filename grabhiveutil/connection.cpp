@@ -2,6 +2,7 @@
 
 #include "cookielines.h"
 #include "textutil.h"
+#include "uriform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,7 +83,8 @@ Connection::~Connection()
 
 void Connection::setOptions()
 {
-    curl_easy_setopt(m_easy, CURLOPT_URL, m_request.url.c_str());
+    const std::string address = UriForm::normalized(m_request.url);
+    curl_easy_setopt(m_easy, CURLOPT_URL, address.c_str());
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, m_request.extra.httpsRedirectsOnly ? "https" : "http,https");
@@ -171,7 +173,7 @@ bool Connection::hasTrustedAddress() const
     const char *effective = nullptr;
     curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &effective);
     const std::string address = effective ? effective : "";
-    return address == m_request.url || startsWithIgnoringCase(address, "https://");
+    return address == UriForm::normalized(m_request.url) || startsWithIgnoringCase(address, "https://");
 }
 
 void Connection::parseHeaderLine(const std::string &line)

@@ -1,5 +1,7 @@
 #include "httpfetcher.h"
 
+#include "uriform.h"
+
 #include <curl/curl.h>
 
 namespace {
@@ -31,7 +33,8 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
         result.curlCode = CURLE_FAILED_INIT;
         return result;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    const std::string address = UriForm::normalized(url);
+    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

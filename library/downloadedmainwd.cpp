@@ -36,11 +36,14 @@ DownloadedMainWd::DownloadedMainWd(QWidget *parent)
         connect(m_ui->allPage, &LibraryListPage::sNotNewFile, kindPage, &LibraryListPage::onNotNewFile);
         connect(kindPage, &LibraryListPage::sNotNewFile, m_ui->allPage, &LibraryListPage::onNotNewFile);
     }
-    for (LibraryListPage *listPage : { static_cast<LibraryListPage *>(m_ui->allPage),
-                                       static_cast<LibraryListPage *>(m_ui->musicPage),
-                                       static_cast<LibraryListPage *>(m_ui->videoPage),
-                                       static_cast<LibraryListPage *>(m_ui->imagePage) })
+    const QList<LibraryListPage *> listPages { m_ui->allPage, m_ui->musicPage, m_ui->videoPage, m_ui->imagePage };
+    for (LibraryListPage *listPage : listPages) {
         connect(listPage, &LibraryListPage::sUpdateTableWidgetCount, this, &DownloadedMainWd::onUpdateTableWidgetCount);
+        for (LibraryListPage *other : listPages) {
+            if (other != listPage)
+                connect(listPage, &LibraryListPage::sSearchTextChanged, other, &LibraryListPage::onOtherTabFilter);
+        }
+    }
     m_linkLabel = new StdLabel(this);
     m_linkLabel->move(kLinkPosition);
     fillLinkLabel();

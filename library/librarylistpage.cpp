@@ -522,6 +522,12 @@ void LibraryListPage::onSearchEditChanged(const QString &text)
     m_filterTimer.start();
 }
 
+void LibraryListPage::onOtherTabFilter(const QString &text)
+{
+    if (m_ui->searchEdit->text() != text)
+        m_ui->searchEdit->setText(text);
+}
+
 void LibraryListPage::runFilter()
 {
     if (!m_searching)

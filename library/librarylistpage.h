@@ -73,6 +73,8 @@ public slots:
     void onEmptyallClicked();
     void onPlayallClicked();
     void onSearchEditChanged(const QString &text);
+    // The title filter typed on another tab: every tab filters by the same text, so every count follows it.
+    void onOtherTabFilter(const QString &text);
     void onClearSearchBtnClicked();
     void onArchivesLibraryItem(LibraryItemPtr item);
     void onDbRemoveLibraryItem(LibraryItemPtr item);

@@ -34,6 +34,7 @@
 #include "engine/search.h"
 #include "settings/settingdialog.h"
 #include "widgets/downloadbaselistwidget.h"
+#include "widgets/networkerror.h"
 #include "widgets/stdloading.h"
 
 #include <QDebug>
@@ -54,6 +55,8 @@ bool s_typeSwitchSearch = false;
 const QString kPlaylist = QStringLiteral("playlist");
 const QString kHashtag = QStringLiteral("tiktok_tag");
 constexpr int kCap = 1000;
+// libcurl's code for a request that ran out of time.
+constexpr int kTimedOut = 28;
 
 QString lastSection(QString url)
 {
@@ -97,8 +100,8 @@ SearchPage::SearchPage(QWidget *parent)
 {
     m_ui->setupUi(this);
     for (QWidget *hidden : std::initializer_list<QWidget *> {
-             m_ui->searchNoFound, m_ui->searchNoFoundUrl, m_ui->searchTitleWd, m_ui->loading, m_ui->loadingErrorWd,
-             m_ui->showAll, m_ui->nomoreLabel, m_ui->requestLoginWd })
+             m_ui->searchNoFound, m_ui->searchNoFoundUrl, m_ui->searchFailed, m_ui->searchTitleWd, m_ui->loading,
+             m_ui->loadingErrorWd, m_ui->showAll, m_ui->nomoreLabel, m_ui->requestLoginWd })
         hidden->hide();
     m_ui->loading->setDotCount(8);
     m_ui->loading->setMaxDotSize(4);
@@ -151,6 +154,7 @@ void SearchPage::connectServices()
                 onToSource(site, isClear, isKeyword, isFromFilter, type, id);
             });
     connect(search, &Search::sSearchResult, this, &SearchPage::onSearchResult);
+    connect(m_ui->searchFailed, &NetworkError::sRetry, this, &SearchPage::onRetryFailedSearch);
     connect(search, &Search::sClearFilter, this, &SearchPage::resetFilter);
     connect(search, &Search::sClearAllList, this, &SearchPage::onClearAllList);
     connect(search, &Search::sChangeSearchType, this, &SearchPage::switchSearchType);
@@ -598,6 +602,7 @@ void SearchPage::onToSource(int sourceSite, bool isClear, bool isSearchKeyword, 
         CefBridge::instance()->setVideoData(QString());
     m_ui->searchNoFound->hide();
     m_ui->searchNoFoundUrl->hide();
+    m_ui->searchFailed->hide();
     if (currentList() && currentList()->listWidget()->count() == 0) {
         onBeginSearch();
         setBatchMode(0);
@@ -642,10 +647,20 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
             return;
         }
     }
-    if (datetime < 1)
-        showEmptyFirstPage(reply, searchType, isSearchKeyword, searchUrl);
-    else
+    if (datetime >= 1)
         showEmptyLaterPage(reply);
+    else if (failedOnTheWay(httpcode))
+        showSearchFailure(failureMessage(httpcode), { searchUrl, searchType, isSearchKeyword });
+    else if (m_siteType == Search::SiteJamendo && isSearchKeyword && reply.error() == QLatin1String("3008"))
+        // The engine cannot read Jamendo's answers without a client id of the user's own.
+        showSearchFailure(
+            [] {
+                return qMakePair(tr("Jamendo search is not set up"),
+                                 tr("It needs a Jamendo client id of your own: see the README."));
+            },
+            { searchUrl, searchType, isSearchKeyword });
+    else
+        showEmptyFirstPage(reply, searchType, isSearchKeyword, searchUrl);
     updateBatchButton(searchType);
 }
 
@@ -888,8 +903,9 @@ void SearchPage::showEmptyFirstPage(const Reply &reply, const QString &searchTyp
     qInfo() << "[SearchPage] no results for a" << (isSearchKeyword ? "keyword" : "link") << "search of type"
             << searchType;
     sendSearchFailedEvent(searchType, isSearchKeyword);
-    if (isSearchKeyword) {
-        if (searchType == QLatin1String("Music")) {
+    // A search address typed as a link that finds nothing is a search with no result, not a bad link.
+    if (isSearchKeyword || isEmptyResultsPage(reply)) {
+        if (isSearchKeyword && searchType == QLatin1String("Music")) {
             const int site = m_siteType;
             QTimer::singleShot(50, this, [site] { emit Search::instance()->sChangeSearchType(site, QStringLiteral("Videos")); });
         } else {
@@ -915,6 +931,53 @@ void SearchPage::showEmptyFirstPage(const Reply &reply, const QString &searchTyp
     m_ui->listWidgetContainer->hide();
     setBatchMode(1);
     updateHeader(isSearchKeyword, searchType, searchUrl, reply.error(), 0);
+}
+
+bool SearchPage::isEmptyResultsPage(const Reply &reply)
+{
+    // Result pages of a search carry neither a list type nor a single link's details.
+    return reply.ok && reply.items().isEmpty() && !reply.data.contains(QStringLiteral("type"))
+        && reply.data.value(QStringLiteral("info")).toObject().isEmpty();
+}
+
+bool SearchPage::failedOnTheWay(int httpcode)
+{
+    // The engine answers a transfer failure with libcurl's code (below 100) and a server failure with its status.
+    return (httpcode > 0 && httpcode < 100) || httpcode >= 500;
+}
+
+NetworkError::Message SearchPage::failureMessage(int httpcode)
+{
+    return [httpcode] {
+        const QString title = tr("Search failed");
+        if (httpcode == kTimedOut)
+            return qMakePair(title, tr("The site did not answer in time."));
+        if (httpcode >= 500)
+            return qMakePair(title, tr("The site's server failed (error %1).").arg(httpcode));
+        return qMakePair(title, tr("The site could not be reached."));
+    };
+}
+
+void SearchPage::showSearchFailure(const NetworkError::Message &message, const FailedSearch &search)
+{
+    qInfo() << "[SearchPage] search failed:" << message().second;
+    m_failedSearch = search;
+    m_window->setLoadingMore(false);
+    m_loading->hide();
+    m_ui->listWidgetContainer->hide();
+    m_ui->searchNoFound->hide();
+    m_ui->searchNoFoundUrl->hide();
+    m_ui->searchFailed->setMessage(message);
+    m_ui->searchFailed->show();
+    setBatchMode(1);
+    updateHeader(search.isKeyword, search.searchType, search.url, QString(), 0);
+}
+
+void SearchPage::onRetryFailedSearch()
+{
+    m_ui->searchFailed->hide();
+    Search::instance()->searchUrl(m_failedSearch.url, false, m_failedSearch.isKeyword, false, m_siteType,
+                                  m_failedSearch.searchType, true);
 }
 
 void SearchPage::showEmptyLaterPage(const Reply &reply)

@@ -3,6 +3,8 @@
 #include "searchautoload.h"
 #include "searchitemgroup.h"
 
+#include "widgets/networkerror.h"
+
 #include <QFrame>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -163,6 +165,18 @@ private:
     void showAccountHeader(const QJsonObject &data, const QString &searchType);
     void showItems(const Reply &reply, const QString &searchType, bool isSearchKeyword, const QString &searchUrl);
     void showReplyItems(bool grid, const QJsonArray &items, const QJsonObject &data, const QString &searchType);
+    // The request a Retry repeats.
+    struct FailedSearch
+    {
+        QString url;
+        QString searchType;
+        bool isKeyword = false;
+    };
+    static bool isEmptyResultsPage(const Reply &reply);
+    static bool failedOnTheWay(int httpcode);
+    static NetworkError::Message failureMessage(int httpcode);
+    void showSearchFailure(const NetworkError::Message &message, const FailedSearch &search);
+    void onRetryFailedSearch();
     void showEmptyFirstPage(const Reply &reply, const QString &searchType, bool isSearchKeyword,
                             const QString &searchUrl);
     void showEmptyLaterPage(const Reply &reply);
@@ -183,6 +197,7 @@ private:
     SearchResultWindow *m_window = nullptr;
     int m_requestId = -1;
     bool m_keywordSearch = true;
+    FailedSearch m_failedSearch;
     int m_batchMode = 0;
     bool m_grid = false;
     bool m_autoLoading = false;

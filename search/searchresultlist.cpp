@@ -14,7 +14,8 @@ SearchResultList::SearchResultList(const QString &key, int siteType)
 {
     m_list->hide();
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->verticalScrollBar()->setSingleStep(10);
+    // A notch is three steps.
+    m_list->verticalScrollBar()->setSingleStep(kRowHeight / 3);
     m_list->setSpacing(0);
     m_list->setProperty("key", QStringLiteral("list"));
     m_list->setStyleSheet(m_list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));

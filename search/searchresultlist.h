@@ -14,6 +14,9 @@ class ListItemPrivateData;
 class SearchResultList final
 {
 public:
+    // The height of a list row; a wheel notch scrolls by one.
+    static constexpr int kRowHeight = 117;
+
     SearchResultList(const QString &key, int siteType);
     ~SearchResultList();
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kListRowHint = 117;
-
 QString infoLine(const QJsonObject &result)
 {
     const QString views = result.value(QStringLiteral("viewCount")).toString();
@@ -79,7 +77,7 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
     const int uuid = result.value(QStringLiteral("uuid")).toInt(-1);
     ListItemPrivateData *data = m_list->itemData(uuid);
     auto *item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, kListRowHint));
+    item->setSizeHint(QSize(0, SearchResultList::kRowHeight));
     if (append)
         widget->addItem(item);
     else

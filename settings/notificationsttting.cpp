@@ -72,6 +72,9 @@ void NotificationSttting::save()
     }
     if (m_useTray != m_savedUseTray) {
         config->setUseSystemTrayWhenClose(m_useTray);
+        // The user has made the close button's choice here: closing no longer asks it.
+        if (!config->hideCloseTipDialog())
+            config->setHideCloseTipDialog(true);
         m_savedUseTray = m_useTray;
         if (m_useTray)
             GAnalytics::instance()->sendEvent(QStringLiteral("set_notification_minimize_app"));

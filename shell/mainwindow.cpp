@@ -548,21 +548,20 @@ void MainWindow::onSearchKeyword(QString keyword)
                          windowsVersionText());
     analytics->sendEvent(QStringLiteral("User"), QStringLiteral("search_os"), QStringLiteral("app_version"),
                          AppInfo::instance()->version());
+    const KeywordSearchTarget target = isLink
+        ? KeywordSearchTarget { siteClassOfUrl(query), QStringLiteral("Videos") }
+        : keywordSearchTarget(AppInfo::instance()->appName(), m_ui->mainMidWd->currentSearchSource());
+    const int site = target.site;
+    const QString &type = target.searchType;
     Search *search = Search::instance();
     search->setAutoLoading(false);
     emit search->sClearAllList(search->currentSiteType());
-    int site = Search::SiteYoutube;
-    QString type = QStringLiteral("Videos");
-    if (isLink) {
-        site = siteClassOfUrl(query);
-    } else {
-        site = keywordSearchSite(AppInfo::instance()->appName());
-        type = m_ui->mainMidWd->currentSearchSource();
-    }
+    if (site != search->currentSiteType())
+        emit search->sClearAllList(site);
     search->announceSearchType(site, type);
     search->searchKeyword(query, site, type);
     if (!text.simplified().isEmpty())
-        Grabhiveutil::instance()->saveAssociateHistory(text);
+        Grabhiveutil::instance()->saveAssociateHistory(historyTextOf(text));
 }
 
 void MainWindow::sendKeywordAnalytics(const QString &text)

@@ -22,6 +22,18 @@ int keywordSearchSite(const QString &appName)
     return Search::SiteYoutube;
 }
 
+KeywordSearchTarget keywordSearchTarget(const QString &appName, const QString &chipKey)
+{
+    // Those sources' pages hold one keyword list: SoundCloud's is named after it, the others are "Videos".
+    if (chipKey == QLatin1String("soundcloud"))
+        return { Search::SiteSoundcloud, chipKey };
+    if (chipKey == QLatin1String("archive"))
+        return { Search::SiteArchive, QStringLiteral("Videos") };
+    if (chipKey == QLatin1String("jamendo"))
+        return { Search::SiteJamendo, QStringLiteral("Videos") };
+    return { keywordSearchSite(appName), chipKey };
+}
+
 int siteClassOfUrl(const QString &url)
 {
     return SearchUrlBuilder::siteTypeOfUrl(url);
@@ -32,6 +44,12 @@ bool isPlaylistLikeKind(const QString &kind)
     static const QStringList kinds { QStringLiteral("playlist"), QStringLiteral("yt_channel_videos"),
                                      QStringLiteral("yt_channel_shorts"), QStringLiteral("yt_channel_streams") };
     return kinds.contains(kind);
+}
+
+QString historyTextOf(const QString &searched)
+{
+    const QUrl url(searched, QUrl::TolerantMode);
+    return url.host(QUrl::FullyDecoded).isEmpty() ? searched : url.toString(QUrl::PrettyDecoded);
 }
 
 QString searchTextOfKeyword(const QString &keyword)

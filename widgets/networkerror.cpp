@@ -45,9 +45,26 @@ void NetworkError::hideLoading()
     m_ui->timerLabel->hide();
 }
 
-void NetworkError::onLanguageChanged()
+void NetworkError::setMessage(const Message &message)
+{
+    m_message = message;
+    m_ui->labelCheck->setWordWrap(true);
+    retranslate();
+}
+
+void NetworkError::retranslate()
 {
     m_ui->retranslateUi(this);
+    if (!m_message)
+        return;
+    const QPair<QString, QString> texts = m_message();
+    m_ui->labelError->setText(texts.first);
+    m_ui->labelCheck->setText(texts.second);
+}
+
+void NetworkError::onLanguageChanged()
+{
+    retranslate();
 }
 
 void NetworkError::resizeEvent(QResizeEvent *event)
@@ -74,7 +91,7 @@ void NetworkError::showEvent(QShowEvent *event)
 void NetworkError::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(this);
+        retranslate();
         return;
     }
     QWidget::changeEvent(event);

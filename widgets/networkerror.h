@@ -2,7 +2,11 @@
 
 #include "app/languagenotify.h"
 
+#include <QPair>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 namespace Ui {
 class NetworkError;
@@ -19,6 +23,9 @@ public:
     ~NetworkError() override;
 
     void hideLoading();
+    // The title and hint in place of the network texts; called again on each language change, so it tr()s.
+    using Message = std::function<QPair<QString, QString>()>;
+    void setMessage(const Message &message);
 
     void onLanguageChanged() override;
 
@@ -36,6 +43,8 @@ protected:
 
 private:
     void applyRetryStyle();
+    void retranslate();
 
     Ui::NetworkError *m_ui;
+    Message m_message;
 };

@@ -7,6 +7,7 @@
 #include "resumerecord.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
+#include "uriform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -191,6 +192,27 @@ private slots:
 
     // Saves go to the two slots in turn: a torn newest slot leaves the one before it, two spoilt slots leave
     // nothing, and a record that outgrows its slots is written anew.
+    void addressesTakeTheirUriForm_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("valid stays") << "https://archive.org/download/x/a%2Fb.mp3?x=1&y=%7E#top"
+                                     << "https://archive.org/download/x/a%2Fb.mp3?x=1&y=%7E#top";
+        QTest::newRow("blank and letters") << QString::fromUtf8("https://archive.org/download/x/Café 東京.mp3")
+                                           << "https://archive.org/download/x/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC.mp3";
+        QTest::newRow("unsafe marks") << "http://h/a\"b<c>{d}^`|.mp3" << "http://h/a%22b%3Cc%3E%7Bd%7D%5E%60%7C.mp3";
+        QTest::newRow("lone percent") << "http://h/100%.mp3?q=%zz" << "http://h/100%25.mp3?q=%25zz";
+        QTest::newRow("internationalised host") << QString::fromUtf8("http://bücher.example:8080/b ü?q=ü")
+                                                << "http://xn--bcher-kva.example:8080/b%20%C3%BC?q=%C3%BC";
+    }
+
+    void addressesTakeTheirUriForm()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, sent);
+        QCOMPARE(QString::fromStdString(UriForm::normalized(written.toStdString())), sent);
+    }
+
     void resumeRecordKeepsTheLastGoodSave()
     {
         const std::string path = m_dir.filePath("slots.rec").toStdString();

@@ -663,6 +663,41 @@ private slots:
         QVERIFY(rangeStartOf(m_server->requests("/file").last()).toLongLong() > 0);
     }
 
+    // Addresses come from yt-dlp as people write them; what reaches the server is the valid URI, escapes that
+    // are already there are not escaped twice, and the file arrives whole.
+    void addressesAreSentAsValidUris_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray encoded = "/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3";
+        QTest::newRow("blanks and other scripts") << QString::fromUtf8("/Café 東京 take.mp3") << encoded;
+        QTest::newRow("already encoded") << QString::fromLatin1(encoded) << encoded;
+        QTest::newRow("partly encoded, with a query")
+            << QString::fromUtf8("/Caf%C3%A9 東京%20take.mp3?t=a b|c&n=50%")
+            << encoded + "?t=a%20b%7Cc&n=50%25";
+    }
+
+    void addressesAreSentAsValidUris()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QByteArray, sent);
+        // A real MP3: the engine checks what a file named .mp3 holds.
+        const QString song = m_dir->filePath("song.mp3");
+        QCOMPARE(QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
+                                               "-c:a", "libmp3lame", "-b:a", "64k", song }),
+                 0);
+        const QByteArray body = fileBytes(song);
+        QVERIFY(!body.isEmpty());
+        m_server->route("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3",
+                        TestHttpServer::Response::text(body).withHeader("Content-Type", "audio/mpeg"));
+        const QString path = target(QString::fromUtf8("Café 東京 take.mp3"));
+        const int id = m_engine->download(m_server->baseUrl() + asked, path);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, body.size(), body, path);
+        QCOMPARE(m_server->requests("/Caf%C3%A9%20%E6%9D%B1%E4%BA%AC%20take.mp3").value(0).target, sent);
+    }
+
     void proxyCarriesRequestsWithItsCredentials()
     {
         qunsetenv("no_proxy");

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSemaphore>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -195,14 +196,20 @@ private slots:
 
     void titleFilter()
     {
-        load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz") });
+        load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz"), fileOf(2, "abc clip"), fileOf(2, "v") });
         QLineEdit *edit = page(0)->findChild<QLineEdit *>("searchEdit");
         QTest::keyClicks(edit, "abc");
-        QTRY_COMPARE(page(0)->searchRowCount(), 2);
-        QCOMPARE(numbers(0, "searchList"), expected(1, 2));
-        QVERIFY(tab("allButton").startsWith("All (2)"));
-        edit->clear();
+        QTRY_COMPARE(page(0)->searchRowCount(), 3);
+        QCOMPARE(numbers(0, "searchList"), expected(1, 3));
+        // Every tab's count follows the filter, and each tab shows what it finds.
         QVERIFY(tab("allButton").startsWith("All (3)"));
+        QTRY_VERIFY(tab("musicBtn").startsWith("Music (2)"));
+        QTRY_VERIFY(tab("videoBtn").startsWith("Video (1)"));
+        QCOMPARE(numbers(1, "searchList"), expected(1, 2));
+        edit->clear();
+        QVERIFY(tab("allButton").startsWith("All (5)"));
+        QVERIFY(tab("musicBtn").startsWith("Music (3)"));
+        QVERIFY(tab("videoBtn").startsWith("Video (2)"));
     }
 
     // The filter's scan runs on a pool thread: an item that leaves while it runs is not among its results, and
@@ -236,6 +243,8 @@ private slots:
         const LibraryItemPtr second = m_items.at(1);
         page(0)->onOperateWdRemoveItem(second->fileId);
         QVERIFY(!QFile::exists(second->filePath));
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files/";
+        QVERIFY(QFile::exists(trash + QFileInfo(second->filePath).fileName()));
         QCOMPARE(numbers(0).mid(0, 20), expected(1, 20));
         QVERIFY(tab("allButton").startsWith("All (29)"));
 

@@ -24,6 +24,7 @@ public:
     bool start();
 
     const DemoSite &site() const { return *m_site; }
+    TestHttpServer &siteServer() { return m_site->server(); }
     QString watchUrl(const QString &id) const { return m_site->pages().watchUrl(id); }
     QString home() const;
     // Analytics events received so far with this exact name.

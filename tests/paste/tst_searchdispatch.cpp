@@ -143,6 +143,10 @@ private slots:
         QTest::newRow("blanks are searched, not saved") << "   "
                                                         << ""
                                                         << "   " << 1 << false << "" << 0;
+        QTest::newRow("typed search address") << "https://archive.org/search.php?query=brook tape"
+                                              << ""
+                                              << "https://archive.org/search.php?query=brook%20tape" << 3 << true
+                                              << "https://archive.org/search.php?query=brook tape" << 0;
         QTest::newRow("whole playlist") << item << "showPlaylistBtn" << item + "&PellmarkList=1" << 0 << true << item
                                         << 1;
         QTest::newRow("only the clip") << item << "showClipBtn" << item << 0 << true << item << 1;
@@ -180,6 +184,55 @@ private slots:
             QCOMPARE(after, before);
         else
             QVERIFY2(after.contains(saved), qPrintable(after.join(QLatin1Char('|'))));
+    }
+
+    // Each home source chip searches its own source: the request reaches that source's stand-in. The API
+    // sources answer from the demo site; the yt-dlp sources are asked for through a loopback proxy.
+    void chipSearchesItsSource_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QByteArray>("asked");
+        QTest::addColumn<bool>("onTheSite");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Archive") << "archive" << QByteArray("/advancedsearch.php") << true << 3;
+        QTest::newRow("Jamendo") << "jamendo" << QByteArray("/v3.0/tracks/") << true << 5;
+        QTest::newRow("SoundCloud") << "soundcloud" << QByteArray("soundcloud.com") << false << 4;
+        QTest::newRow("YouTube Music") << "youtube_music" << QByteArray("music.youtube.com:443") << false << 1;
+        QTest::newRow("YouTube") << "youtube" << QByteArray("www.youtube.com:443") << false << 1;
+    }
+
+    void chipSearchesItsSource()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QByteArray, asked);
+        QFETCH(bool, onTheSite);
+        QFETCH(int, page);
+        TestHttpServer outside;
+        Grabhiveutil::instance()->setProxyServer(onTheSite ? QString() : outside.baseUrl(), QString());
+        QPushButton *button = nullptr;
+        for (QPushButton *each : m_window->findChildren<QPushButton *>())
+            if (each->property("key").toString() == chip && each->isCheckable())
+                button = each;
+        QVERIFY(button);
+        button->click();
+        TestHttpServer &site = m_harness.siteServer();
+        site.clearLog();
+        QSignalSpy sources(Search::instance(), &Search::sToSource);
+
+        m_window->onSearchKeyword(QStringLiteral("brook"));
+
+        QCOMPARE(sources.count(), 1);
+        QCOMPARE(sources.first().first().toInt(), page);
+        if (onTheSite) {
+            QTRY_COMPARE_WITH_TIMEOUT(site.hitCount(asked), 1, 10000);
+            QVERIFY(site.requests(asked).first().target.contains("brook"));
+        } else {
+            // SoundCloud's extractor may start at the site or at its API host.
+            QTRY_VERIFY_WITH_TIMEOUT(outside.hitCount(asked + ":443") + outside.hitCount("api-v2." + asked + ":443")
+                                         + outside.hitCount(asked) > 0,
+                                     20000);
+        }
+        Grabhiveutil::instance()->setProxyServer(QStringLiteral("http://127.0.0.1:1"), QString());
     }
 
     void emptyKeywordSearchesNothing()

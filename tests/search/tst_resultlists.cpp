@@ -29,6 +29,8 @@
 #include "searchharness.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -238,6 +240,13 @@ private slots:
         page.widget->show();
         list.listWidget()->scrollToTop();
         QVERIFY(saveGrab(page.widget.get(), "search-result-window.png"));
+        // A wheel notch scrolls by one row.
+        QWidget *viewport = list.listWidget()->viewport();
+        const QPoint middle = viewport->rect().center();
+        QWheelEvent notch(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &notch);
+        QCOMPARE(list.listWidget()->verticalScrollBar()->value(), 3 * (SearchResultList::kRowHeight / 3));
     }
 
     void oneNextPageRequestAtATime()

@@ -126,6 +126,7 @@ private:
     Search *m_search = nullptr;
     // Archive answers: the number of documents the stand-in API finds for any query.
     int m_archiveFound = 45;
+    int m_archiveStatus = 200;
     int m_nextRequestId = 900000;
 
     std::unique_ptr<SearchPage> makePage(int siteType, const QStringList &keywordKeys,
@@ -160,6 +161,8 @@ private slots:
         TestHttpServer &server = m_harness.server();
         qputenv("GRABHIVE_TEST_API_BASE", server.baseUrl().toUtf8());
         server.route("/advancedsearch.php", [this](const TestHttpServer::Request &request) {
+            if (m_archiveStatus != 200)
+                return TestHttpServer::Response::text("down", m_archiveStatus);
             const QUrlQuery query(QUrl(request.target).query());
             const int rows = query.queryItemValue("rows").toInt();
             const int first = (query.queryItemValue("page").toInt() - 1) * rows;
@@ -219,6 +222,75 @@ private slots:
         QCOMPARE(count->text(), QString("(3/9)"));
         for (const char *hidden : { "searchTitleWd", "searchNoFound", "searchNoFoundUrl", "nomoreLabel", "showAll" })
             QVERIFY2(!child<QWidget>(page.get(), hidden)->isVisible(), hidden);
+    }
+
+    // What a search that finds nothing or fails on the way shows: the no-result panel, or an error panel that says
+    // what went wrong and whose Retry asks again.
+    void failuresSayWhatHappened_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("hint");
+        const QString link = "https://archive.org/search.php?query=nothing";
+        QTest::newRow("no result, keyword") << "nothing" << 200 << "searchNoFound" << "";
+        QTest::newRow("no result, search address") << link << 200 << "searchNoFound" << "";
+        QTest::newRow("server error, keyword") << "nothing" << 500 << "searchFailed" << "error 500";
+        QTest::newRow("server error, search address") << link << 503 << "searchFailed" << "error 503";
+    }
+
+    void failuresSayWhatHappened()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, status);
+        QFETCH(QString, panel);
+        QFETCH(QString, hint);
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 0;
+        m_archiveStatus = status;
+        const int before = m_harness.server().hitCount("/advancedsearch.php");
+        m_search->searchKeyword(typed, kArchive, "Videos");
+        auto *shown = child<QWidget>(page.get(), qPrintable(panel));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), kReplyMs);
+        for (const char *other : { "searchNoFound", "searchNoFoundUrl", "searchFailed" })
+            QCOMPARE(child<QWidget>(page.get(), other)->isVisible(), panel == QLatin1String(other));
+        if (!hint.isEmpty()) {
+            QVERIFY(child<QLabel>(shown, "labelCheck")->text().contains(hint));
+            resultsfixture::saveGrab(page.get(), "searchpage_failed.png");
+            m_archiveStatus = 200;
+            m_archiveFound = 3;
+            QTest::mouseClick(child<QPushButton>(shown, "retryBtn"), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 3, kReplyMs);
+            QVERIFY(!shown->isVisible());
+            QCOMPARE(m_harness.server().hitCount("/advancedsearch.php"), before + 2);
+        }
+        m_archiveStatus = 200;
+        m_archiveFound = 45;
+    }
+
+    // Without a client id of the user's own the engine cannot search Jamendo, and the page says so.
+    void jamendoWithoutClientIdSaysSo()
+    {
+        auto page = makePage(Search::SiteJamendo, { "Videos" });
+        m_search->searchKeyword("tape", Search::SiteJamendo, "Videos");
+        auto *failed = child<QWidget>(page.get(), "searchFailed");
+        QTRY_VERIFY_WITH_TIMEOUT(failed->isVisible(), kReplyMs);
+        QCOMPARE(child<QLabel>(failed, "labelError")->text(), QString("Jamendo search is not set up"));
+        QVERIFY(!child<QWidget>(page.get(), "searchNoFound")->isVisible());
+    }
+
+    // A request that runs out of time comes back as libcurl's code 28 after the engine's bound.
+    void timeOutSaysSo()
+    {
+        auto page = makePage(kArchive, { "Videos" });
+        const int id = ++m_nextRequestId;
+        page->onToSource(kArchive, false, true, false, "Videos", id);
+        page->onSearchResult(true, 0, kArchive, 28, QString(), "Videos", "https://archive.org/search.php?query=slow", id);
+        auto *failed = child<QWidget>(page.get(), "searchFailed");
+        QVERIFY(failed->isVisible());
+        QCOMPARE(child<QLabel>(failed, "labelCheck")->text(), QString("The site did not answer in time."));
+        QVERIFY(!child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible());
+        QVERIFY(!child<QWidget>(page.get(), "searchNoFound")->isVisible());
     }
 
     void keywordPagesFillTheBufferAndWindow()

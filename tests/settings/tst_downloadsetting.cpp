@@ -28,6 +28,7 @@ const QString kQuality = QStringLiteral("settings_download_quality");
 const QString kTasks = QStringLiteral("settings_max_download_tasks");
 const QString kNotify = QStringLiteral("settings_show_notification_when_downloaded");
 const QString kTray = QStringLiteral("settings_use_system_tray_when_close");
+const QString kHideCloseTip = QStringLiteral("settings_hide_close_tip_dialog");
 const QStringList kPageKeys { kFormat,
                               kQuality,
                               kTasks,
@@ -355,20 +356,22 @@ private slots:
         QCOMPARE(m_fixture.events(), QStringList());
     }
 
-    void notificationTogglesWriteOnlyTheirKey()
+    void notificationTogglesWriteTheirChoice()
     {
         NotificationSttting page;
         auto *tray = child<QCheckBox>(&page, "systemTrayWhenCloseBtn");
         auto *notify = child<QCheckBox>(&page, "showNotificationWhenDownloadedBtn");
         tray->setChecked(true);
         QCOMPARE(SettingsFixture::stored(kTray), QStringLiteral("1"));
-        QCOMPARE(m_fixture.writes(), QStringList { kTray });
+        // The choice made here is the close button's answer: closing stops asking it.
+        QCOMPARE(SettingsFixture::stored(kHideCloseTip), QStringLiteral("1"));
+        QCOMPARE(m_fixture.writes(), (QStringList { kTray, kHideCloseTip }));
         QCOMPARE(m_fixture.events(1), QStringList { "set_notification_minimize_app" });
         tray->setChecked(false);
         QCOMPARE(SettingsFixture::stored(kTray), QStringLiteral("0"));
         notify->setChecked(false);
         QCOMPARE(SettingsFixture::stored(kNotify), QStringLiteral("0"));
-        QCOMPARE(m_fixture.writes(), (QStringList { kTray, kTray, kNotify }));
+        QCOMPARE(m_fixture.writes(), (QStringList { kTray, kHideCloseTip, kTray, kNotify }));
         notify->setChecked(true);
         QCOMPARE(m_fixture.events(2),
                  (QStringList { "set_notification_minimize_app", "set_notification_download_complete" }));
