@@ -1,5 +1,6 @@
 #include "cefcookiemirror.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
@@ -61,25 +62,54 @@ void CefCookieMirror::clear()
     m_cookies.clear();
 }
 
-QString CefCookieMirror::joined(const std::function<bool(const QNetworkCookie &)> &wanted) const
+QList<CefCookieMirror::Entry> CefCookieMirror::picked(const std::function<bool(const QNetworkCookie &)> &wanted) const
 {
-    QList<Entry> picked;
+    QList<Entry> found;
     {
         QReadLocker locker(&m_lock);
         for (const Entry &entry : m_cookies) {
             if (wanted(entry.cookie))
-                picked.append(entry);
+                found.append(entry);
         }
     }
-    std::sort(picked.begin(), picked.end(), [](const Entry &a, const Entry &b) {
+    std::sort(found.begin(), found.end(), [](const Entry &a, const Entry &b) {
         if (a.cookie.path().size() != b.cookie.path().size())
             return a.cookie.path().size() > b.cookie.path().size();
         return a.order < b.order;
     });
+    return found;
+}
+
+QString CefCookieMirror::joined(const std::function<bool(const QNetworkCookie &)> &wanted) const
+{
     QStringList items;
-    for (const Entry &entry : qAsConst(picked))
+    for (const Entry &entry : picked(wanted))
         items.append(QString::fromUtf8(entry.cookie.name() + '=' + entry.cookie.value()));
     return items.join(QStringLiteral("; "));
+}
+
+// A cookie whose name or value holds a tab or a line break has no Netscape line: it is left out.
+QString CefCookieMirror::lineOf(const QNetworkCookie &cookie)
+{
+    const QString name = QString::fromUtf8(cookie.name());
+    const QString value = QString::fromUtf8(cookie.value());
+    const auto unsafe = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == '\t' || c == '\r' || c == '\n'; });
+    };
+    if (name.isEmpty() || cookie.domain().isEmpty() || unsafe(name) || unsafe(value) || unsafe(cookie.domain())
+        || unsafe(cookie.path()))
+        return {};
+    const auto flag = [](bool on) { return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); };
+    const qint64 expiry = cookie.isSessionCookie() ? 0 : qMax<qint64>(1, cookie.expirationDate().toSecsSinceEpoch());
+    const QString path = cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path();
+    return QStringList { (cookie.isHttpOnly() ? QStringLiteral("#HttpOnly_") : QString()) + cookie.domain(),
+                         flag(cookie.domain().startsWith(QLatin1Char('.'))),
+                         path,
+                         flag(cookie.isSecure()),
+                         QString::number(expiry),
+                         name,
+                         value }
+        .join(QLatin1Char('\t'));
 }
 
 QString CefCookieMirror::cookiesText(const QString &domain) const
@@ -96,6 +126,20 @@ QString CefCookieMirror::cookiesForHost(const QString &host) const
     if (target.isEmpty())
         return {};
     return joined([&target](const QNetworkCookie &cookie) { return isSentTo(cookie, target); });
+}
+
+QString CefCookieMirror::cookieLinesForHost(const QString &host) const
+{
+    const QString target = host.trimmed();
+    if (target.isEmpty())
+        return {};
+    QString lines;
+    for (const Entry &entry : picked([&target](const QNetworkCookie &cookie) { return isSentTo(cookie, target); })) {
+        const QString line = lineOf(entry.cookie);
+        if (!line.isEmpty())
+            lines += line + QLatin1Char('\n');
+    }
+    return lines;
 }
 
 QList<QNetworkCookie> CefCookieMirror::cookiesWithin(const QString &domain) const

@@ -130,6 +130,11 @@ bool CefCookiesManage::cookiesForUrl(const QString &url, QString &cookies)
     return false;
 }
 
+QString CefCookiesManage::pageCookies(const QString &url) const
+{
+    return CefCookieMirror::instance()->cookieLinesForHost(requestHost(url));
+}
+
 void CefCookiesManage::requestSiteLogin(const QString &loginUrl, const QString &webUrl, const QString &param,
                                         GrabhiveOperate op, int oldCallbackId)
 {
@@ -197,6 +202,17 @@ QString CefCookiesManage::hostOf(const QString &url)
 {
     QString host = parsedHost(url);
     return host.remove(QStringLiteral("www."), Qt::CaseInsensitive);
+}
+
+QString CefCookiesManage::frontPage(const QString &url)
+{
+    const QUrl page = QUrl::fromEncoded(url.toUtf8(), QUrl::TolerantMode);
+    QUrl front;
+    front.setScheme(page.scheme());
+    front.setHost(page.host());
+    front.setPort(page.port());
+    front.setPath(QStringLiteral("/"));
+    return front.toString(QUrl::FullyEncoded);
 }
 
 void CefCookiesManage::onCookieAdded(QNetworkCookie cookie)

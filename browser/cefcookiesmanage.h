@@ -45,6 +45,9 @@ public:
     // The cookie text the browser would send to the URL's host when one of those cookies is a sign-in cookie to
     // the engine; otherwise false and `cookies` stays as it was. Safe on any thread.
     bool cookiesForUrl(const QString &url, QString &cookies);
+    // The cookies a browser sends to the URL's host, as Netscape cookie-file lines with their own scope, whatever
+    // the site: what a parse of the page and its downloads carry. Safe on any thread.
+    QString pageCookies(const QString &url) const;
     // Records the operation that waits for a sign-in, for the sites of both URLs, and asks for the sign-in page.
     void requestSiteLogin(const QString &loginUrl, const QString &webUrl, const QString &param, GrabhiveOperate op,
                           int oldCallbackId);
@@ -61,6 +64,8 @@ public:
     static QString siteKey(const QString &text);
     // The URL's host, decoded, without any "www."; empty when the text has none.
     static QString hostOf(const QString &url);
+    // The front page of the URL's site ("https://host:port/"), where a user signs in when no sign-in page is known.
+    static QString frontPage(const QString &url);
 
 signals:
     void toWebLogin(QString url);

@@ -87,6 +87,12 @@ QString filledButtonStyle(const char *button)
              QLatin1String(button));
 }
 
+// What a site answers a page it keeps for signed-in users.
+bool isRefusedForSignIn(int httpCode)
+{
+    return httpCode == 401 || httpCode == 403;
+}
+
 } // namespace
 
 void WebParseWd::setParseSender(ParseSender sender)
@@ -115,6 +121,7 @@ WebParseWd::WebParseWd(QWidget *parent)
 
     connect(m_ui->searchItemRetryBtn, &QPushButton::clicked, this, &WebParseWd::onSearchItemRetryBtnClicked);
     connect(m_ui->signInRetryBtn, &QPushButton::clicked, this, &WebParseWd::onSearchItemRetryBtnClicked);
+    connect(m_ui->openSiteBtn, &QPushButton::clicked, this, &WebParseWd::onOpenSiteBtnClicked);
     connect(m_ui->searchItemChangeBtn, &QPushButton::clicked, this, &WebParseWd::onSearchItemChangeBtnClicked);
     connect(m_ui->searchItemQualityDownloadBtn, &QPushButton::clicked, this,
             &WebParseWd::onSearchItemQualityDownloadBtnClicked);
@@ -151,6 +158,10 @@ void WebParseWd::styleForm()
         QStringLiteral("border: 0; background: transparent; padding: 0; font-size: 12px; color: %1;")
             .arg(QLatin1String(kAccent)));
     m_ui->widget_14->setStyleSheet(m_ui->widget_14->styleSheet() + filledButtonStyle("searchItemQualityDownloadBtn"));
+    m_ui->openSiteBtn->setStyleSheet(
+        QStringLiteral("border: 0; background: transparent; padding: 6px; font-size: 14px; color: %1;")
+            .arg(QLatin1String(kAccent)));
+    m_ui->openSiteBtn->hide();
 }
 
 void WebParseWd::showBlocks(bool loading, bool failed, bool ready)
@@ -203,7 +214,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
     m_lastReply.start();
     if (httpcode != 200) {
         m_awaitedId = -1;
-        showFailed();
+        showFailed(isRefusedForSignIn(httpcode));
         return;
     }
     QJsonObject reply;
@@ -214,7 +225,11 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
     const QJsonObject code = reply.value(QStringLiteral("code")).toObject();
     const QString error = code.value(QStringLiteral("error")).toString();
     if (error == QLatin1String("10003") || error == QLatin1String("100032")) {
-        waitForSignIn(code, page, downloadIdx);
+        // A site without a known sign-in page: the user signs in on the site itself.
+        if (code.value(QStringLiteral("redirect_url")).toString().isEmpty())
+            showFailed(true);
+        else
+            waitForSignIn(code, page, downloadIdx);
         return;
     }
     if (error != QLatin1String("0000")) {
@@ -250,11 +265,29 @@ void WebParseWd::onResetParseCallbackIdChange(int newCallbackId, int oldCallback
         m_awaitedId = newCallbackId;
 }
 
-void WebParseWd::showFailed()
+void WebParseWd::showFailed(bool signInNeeded)
 {
-    qInfo().noquote() << "[WebParseWd] failed";
+    qInfo().noquote() << "[WebParseWd] failed" << (signInNeeded ? "for want of a sign-in" : "");
     m_waitsForSignIn = false;
+    m_signInNeeded = signInNeeded;
+    showFailureTexts();
     showBlocks(false, true, false);
+}
+
+void WebParseWd::showFailureTexts()
+{
+    m_ui->label_8->setText(m_signInNeeded ? tr("Sign-in needed") : tr("Parsing failed"));
+    m_ui->label_7->setText(m_signInNeeded ? tr("This page is for signed-in members: sign in to the site, then retry.")
+                                          : tr("Please try again later."));
+    m_ui->openSiteBtn->setVisible(m_signInNeeded);
+}
+
+// The site's front page in a Browse tab, where the user signs in; the parse waits for that sign-in where the
+// engine knows the site's sign-in cookies.
+void WebParseWd::onOpenSiteBtnClicked()
+{
+    CefCookiesManage::instance()->requestSiteLogin(CefCookiesManage::frontPage(m_pageUrl), m_pageUrl,
+                                                   QStringLiteral("0;0"), CefCookiesManage::OpParseBrowsePage, -1);
 }
 
 void WebParseWd::onUpdateImage(int callbackId, QImage img)
@@ -698,8 +731,8 @@ void WebParseWd::retranslate()
     m_ui->label_3->setText(tr("Loading..."));
     m_ui->signInLab->setText(tr("Sign in to the site in the tab that opened, or try again."));
     m_ui->mp3BtnIcon_4->setText(tr("Retry"));
-    m_ui->label_8->setText(tr("Parsing failed"));
-    m_ui->label_7->setText(tr("Please try again later."));
+    showFailureTexts();
+    m_ui->openSiteBtn->setText(tr("Open the site in Browse"));
     m_ui->mp3BtnIcon_3->setText(tr("Retry"));
     m_ui->subtitleLab->setText(tr("Subtitles/Lyrics"));
     m_ui->audioTrackLab->setText(tr("Audio Track"));

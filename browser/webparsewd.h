@@ -50,7 +50,8 @@ public:
     void setThumbnail(const QString &url);
     void setSubtitles(const QJsonArray &subtitles);
     void keepMeta(const QJsonObject &data);
-    void showFailed();
+    // A failure; `signInNeeded` when the site refused the page for want of a sign-in.
+    void showFailed(bool signInNeeded = false);
     // A page without audio formats: the page itself as MP3 in that quality.
     void addBatchDownload(int quality);
 
@@ -58,6 +59,7 @@ public:
     QString pageUrl() const { return m_pageUrl; }
     int awaitedParseId() const { return m_awaitedId; }
     bool waitsForSignIn() const { return m_waitsForSignIn; }
+    bool saysSignInNeeded() const { return m_signInNeeded; }
 
 signals:
     void sHideWd();
@@ -77,6 +79,7 @@ public slots:
     void onParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx);
     void onUseLocation(int locationId, QString location);
     void onResetParseCallbackIdChange(int newCallbackId, int oldCallbackId);
+    void onOpenSiteBtnClicked();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -95,6 +98,7 @@ private:
     void showFolder(const QString &folder);
     void waitForSignIn(const QJsonObject &code, int page, int downloadIdx);
     void retranslate();
+    void showFailureTexts();
     void fillSubtitleChoice();
     void clearQualityArea();
     SearchListItemQualityWd *addRow(QVBoxLayout *column, QWidget *parent, bool preselect);
@@ -129,6 +133,7 @@ private:
     QStringList m_audioTrackNotes;
     bool m_lossless = false;
     bool m_waitsForSignIn = false;
+    bool m_signInNeeded = false;
     bool m_rowSelected = false;
     QAbstractButton *m_lastRow = nullptr;
     QElapsedTimer m_lastReply;

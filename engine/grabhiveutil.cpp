@@ -266,9 +266,7 @@ int Grabhiveutil::parseUtubedlUrl(const QString &url, int page, int downloadIdx)
     if (!isLoaded())
         return -1;
     const QString target = rewriteShortHost(url);
-    QString cookies;
-    CefCookiesManage::instance(nullptr)->cookiesForUrl(target, cookies);
-    return parseWithCookies(target, cookies, page, downloadIdx);
+    return parseWithCookies(target, CefCookiesManage::instance(nullptr)->pageCookies(target), page, downloadIdx);
 }
 
 int Grabhiveutil::parseWithCookies(const QString &url, const QString &cookies, int page, int downloadIdx)
@@ -294,8 +292,7 @@ int Grabhiveutil::parseUrl(int type, const QString &url, int quality, const QStr
     if (!isLoaded())
         return -1;
     const QString target = rewriteShortHost(url);
-    QString cookies;
-    CefCookiesManage::instance(nullptr)->cookiesForUrl(target, cookies);
+    const QString cookies = CefCookiesManage::instance(nullptr)->pageCookies(target);
     return m_engine.exports().parseUrl(type, target.toUtf8().constData(), quality, subtitleFormat.toUtf8().constData(),
                                        subtitleLanguage.toUtf8().constData(), folder.toUtf8().constData(),
                                        cookies.toUtf8().constData(), flag, fileIdText.toUtf8().constData());

@@ -728,6 +728,47 @@ private slots:
         QVERIFY(m_server.hitCount("/broken") > hits);
     }
 
+    // A site that keeps the page for signed-in users says so, and the panel offers the site in Browse.
+    void aRefusedPageSaysASignInIsNeeded_data()
+    {
+        QTest::addColumn<int>("httpcode");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("signInNeeded");
+        const QString noSignInPage
+            = R"({"code": {"error": "10003", "redirect_url": "", "source_url": "http://club.test:8080/m/1"}})";
+        QTest::newRow("403") << 403 << QString() << true;
+        QTest::newRow("401") << 401 << QString() << true;
+        QTest::newRow("sign-in wanted, no sign-in page known") << 200 << noSignInPage << true;
+        QTest::newRow("server error") << 500 << QString() << false;
+    }
+
+    void aRefusedPageSaysASignInIsNeeded()
+    {
+        QFETCH(int, httpcode);
+        QFETCH(QString, reply);
+        QFETCH(bool, signInNeeded);
+        QSignalSpy logins(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
+        auto panel = recordedPanel(QStringLiteral("http://club.test:8080/m/1?x=2"));
+        answer(*panel, reply, httpcode);
+        QVERIFY(blockShown(*panel, "retryBlock"));
+        QCOMPARE(panel->saysSignInNeeded(), signInNeeded);
+        QCOMPARE(panel->findChild<QLabel *>("label_8")->text(),
+                 signInNeeded ? QStringLiteral("Sign-in needed") : QStringLiteral("Parsing failed"));
+        auto *openSite = panel->findChild<QPushButton *>("openSiteBtn");
+        QCOMPARE(openSite->isVisibleTo(panel.get()), signInNeeded);
+        if (!signInNeeded)
+            return;
+        savePicture(panel.get(), "signin-needed");
+        QTest::mouseClick(openSite, Qt::LeftButton);
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(logins.first().first().toString(), QStringLiteral("http://club.test:8080/"));
+        // A retry that works leaves the sign-in texts behind.
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemRetryBtn"), Qt::LeftButton);
+        answer(*panel, QString(), 500);
+        QCOMPARE(panel->findChild<QLabel *>("label_8")->text(), QStringLiteral("Parsing failed"));
+        QVERIFY(!openSite->isVisibleTo(panel.get()));
+    }
+
     // A members-only page: the panel waits for the sign-in, offers Retry meanwhile, and fills itself from the
     // parse the sign-in hand-over sends again.
     void aSignInHandOverFillsThePanel()

@@ -101,6 +101,7 @@ private slots:
                                      .withHeader("Content-Type", "text/html")
                                      .withHeader("Set-Cookie", "sid=abc; Path=/"));
         m_server.route("/plain", TestHttpServer::Response::text(page("Plain")).withHeader("Content-Type", "text/html"));
+        routeClub();
     }
 
     // Ended before the test home puts the environment back.
@@ -255,6 +256,36 @@ private slots:
         QCOMPARE(handOvers.size(), 1);
     }
 
+    // A sign-in the engine's rules know nothing of: the browser's sign-in goes with the parse of the members page,
+    // as the browser would send it.
+    void aSignInReachesTheParseOfAnySite()
+    {
+        const QString club = clubUrl("");
+        auto view = std::make_unique<CefViewWidget>(clubUrl("/signin"), nullptr, 0x8000);
+        QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
+        view->resize(640, 400);
+        view->show();
+        QVERIFY(loaded.wait(kReplyMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!CefCookiesManage::instance()->pageCookies(club).isEmpty(), 10000);
+        // The cookie of this host only, and no sign-in to the engine's rules for it.
+        QCOMPARE(CefCookiesManage::instance()->pageCookies(QStringLiteral("http://localhost:%1/club").arg(m_server.port())),
+                 QString());
+        QString ruleCookies;
+        QVERIFY(!CefCookiesManage::instance()->cookiesForUrl(club, ruleCookies));
+        m_server.clearLog();
+
+        Grabhiveutil *engine = Grabhiveutil::instance();
+        QSignalSpy parses(engine, &Grabhiveutil::sParseUtubedlUrl);
+        engine->parseUtubedlUrl(clubUrl("/members.html"), 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kReplyMs);
+        QCOMPARE(parses.first().at(1).toInt(), 200);
+        QCOMPARE(errorOf(parses.first().at(2).toString()), QStringLiteral("0000"));
+        const QList<TestHttpServer::Request> requests = m_server.requests("/club/members.html");
+        QVERIFY(!requests.isEmpty());
+        for (const TestHttpServer::Request &request : requests)
+            QVERIFY2(request.header("cookie").contains("session=s3cret"), request.header("cookie").constData());
+    }
+
     void theHandOverLeadsBackToThePageThatAsked_data()
     {
         QTest::addColumn<int>("op");
@@ -406,6 +437,28 @@ private slots:
     }
 
 private:
+    // A members-only part of the site whose session cookie the engine's sign-in rules do not name.
+    void routeClub()
+    {
+        TestHttpServer::Response members = TestHttpServer::Response::text(
+            page("Club", "<video><source src=\"/club/v.mp4\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' "
+                         "res=\"360\"></video>"));
+        members.requiredCookie = "session=s3cret";
+        m_server.route("/club/members.html", members.withHeader("Content-Type", "text/html"));
+        TestHttpServer::Response video
+            = TestHttpServer::Response::text(QByteArray(4096, 'c')).withHeader("Content-Type", "video/mp4");
+        video.requiredCookie = "session=s3cret";
+        m_server.route("/club/v.mp4", video);
+        m_server.route("/club/signin", TestHttpServer::Response::text(page("Welcome"))
+                                           .withHeader("Content-Type", "text/html")
+                                           .withHeader("Set-Cookie", "session=s3cret; Path=/club; HttpOnly"));
+    }
+
+    QString clubUrl(const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/club%2").arg(m_server.port()).arg(QLatin1String(path));
+    }
+
     QString url(const char *path) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.port()).arg(QLatin1String(path));

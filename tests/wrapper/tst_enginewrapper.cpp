@@ -249,8 +249,12 @@ private slots:
         setBrowserCookies(QStringLiteral(".youtube.com"), cookies);
         FakeEngine::setLoginCookie("youtube.com", "SID");
 
+        // Parses carry whatever the browser sends to the page's host, as lines that keep each cookie's scope.
+        const QByteArray lines = QStringLiteral(".youtube.com\tTRUE\t/\tFALSE\t0\tPREF\t1\n"
+                                                ".youtube.com\tTRUE\t/\tFALSE\t0\tSID\ts\u00e9cret\n")
+                                     .toUtf8();
         engine()->parseUtubedlUrl(QStringLiteral("https://youtu.be/abc"), 0, 0);
-        QCOMPARE(lastCall("parseUtubedlUrl").args.at(1).toByteArray(), cookies.toUtf8());
+        QCOMPARE(lastCall("parseUtubedlUrl").args.at(1).toByteArray(), lines);
         // The rewritten URL is the one whose cookies are asked for, and the search marker is no condition.
         engine()->search(QStringLiteral("https://youtu.be/abc"), 1, false);
         QCOMPARE(lastCall("search").args.at(1).toByteArray(), cookies.toUtf8());
@@ -258,7 +262,7 @@ private slots:
                            QStringLiteral("/m"), false, QStringLiteral("3#audiotrack:de"));
         QCOMPARE(lastCall("parseUrl").args,
                  (QVariantList { 1, QByteArray("https://music.youtube.com/watch?v=1"), 320, QByteArray(), QByteArray(),
-                                 QByteArray("/m"), QByteArray(), false, QByteArray("3#audiotrack:de") }));
+                                 QByteArray("/m"), lines, false, QByteArray("3#audiotrack:de") }));
         engine()->requestFromRemoteWebServer(QStringLiteral("https://www.youtube.com/watch?v=2\"quality*1080p"));
         QCOMPARE(lastCall("requestFromRemoteWwebServer").args.at(1).toByteArray(), cookies.toUtf8());
 

@@ -69,7 +69,9 @@ private slots:
         QVERIFY(cookies.isEmpty());
 
         const int id = Grabhiveutil::instance()->parseUtubedlUrl(QStringLiteral("https://example.com/a"), 1, 2);
-        QCOMPARE(FakeEngine::calls("parseUtubedlUrl").first().args.at(1).toByteArray(), QByteArray());
+        // No site counts as signed in, yet the parse carries the page's cookies as a browser would send them.
+        QCOMPARE(FakeEngine::calls("parseUtubedlUrl").first().args.at(1).toByteArray(),
+                 QByteArray(".example.com\tTRUE\t/\tFALSE\t0\tSID\t1\n"));
         FakeEngine::fireParseReply(id, 200, "ok");
         settleFakeEngine();
         QCOMPARE(events.of("sParseUtubedlUrl").first().args, (QVariantList { id, 200, QStringLiteral("ok"), 1, 2 }));
