@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>Der Server hat nicht geantwortet, die Änderung wurde aber vielleicht übernommen. Bitte prüfen Sie Ihr Konto, bevor Sie es erneut versuchen.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>Speicherordner ändern</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>Es können höchstens %1 Tabs geöffnet sein: Schließen Sie einen, um einen neuen zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>Pop-up blockiert</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>Kein Programm konnte „%1“ öffnen</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>Kein Programm konnte den Ordner „%1“ öffnen</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>Melden</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>Nicht genug Speicherplatz</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ Netzwerkverbindung.</translation>
         <source>UNKNOWN</source>
         <translation>UNBEKANNT</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DATENTRÄGER VOLL</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>Die Datei konnte nicht dekodiert werden</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>Liste leeren</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>Möchten Sie die Wiedergabe-Warteschlange wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook kann Ihre Mediathek nicht verwenden (%1), daher wird bis zum Neustart nichts gespeichert. Die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Der Datenträger mit dem Datenordner von Tunebrook ist voll, daher können neue Downloads nicht in Ihrer Mediathek gespeichert werden. Sie werden aufbewahrt und gespeichert, sobald wieder Platz frei ist; wird Tunebrook vorher geschlossen, gehen sie verloren.
+Datenordner: %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook läuft noch oder wird gerade beendet und reagiert nicht, daher kann es jetzt nicht erneut gestartet werden. Warten Sie einen Moment und versuchen Sie es erneut; erscheint diese Meldung wieder, beenden Sie den alten Tunebrook-Prozess.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>Dieser Inhalt ist privat oder nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>Die Jamendo-Suche ist nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>Dafür ist eine eigene Jamendo-Client-ID nötig: siehe README.</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>Suche fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>Der Server der Website hat einen Fehler gemeldet (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Die Website ist nicht erreichbar.</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Change</source>
         <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Website in „Durchsuchen“ öffnen</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>Diese Seite ist nur für angemeldete Mitglieder: Melden Sie sich bei der Website an und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -171,6 +178,17 @@
     </message>
     <message>
         <source>Change saved Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -356,6 +374,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>DeleteMessageBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -634,6 +663,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1838,6 +1871,10 @@ connection.</source>
         <source>UNKNOWN</source>
         <translation>UNKNOWN</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2077,6 +2114,22 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>Repeat</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2134,6 +2187,18 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>Empty the List</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2144,6 +2209,15 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2599,6 +2673,30 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
     <message>
         <source>This content is private or unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3298,6 +3396,18 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

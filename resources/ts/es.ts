@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>El servidor no respondió, pero es posible que el cambio se haya aplicado. Revisa tu cuenta antes de volver a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>Cambiar carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>Puede haber como máximo %1 pestañas abiertas: cierra una para abrir otra.</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>Ventana emergente bloqueada</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>Ningún programa pudo abrir &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>Ningún programa pudo abrir la carpeta &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>Informar</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>No hay suficiente espacio en disco</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ de red.</translation>
         <source>UNKNOWN</source>
         <translation>DESCONOCIDO</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISCO LLENO</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>No se puede reproducir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>no se pudo decodificar el archivo</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>Vaciar lista</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>¿Seguro que quieres vaciar la cola de reproducción?</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook no puede usar tu biblioteca (%1), así que no se guardará nada hasta que se reinicie. El archivo no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>El disco de la carpeta de datos de Tunebrook está lleno, así que las nuevas descargas no se pueden guardar en tu biblioteca. Se conservan y se guardan en cuanto haya espacio libre; si cierras Tunebrook antes, se pierden.
+Carpeta de datos: %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook sigue abierto o cerrándose y no responde, así que ahora no se puede volver a iniciar. Espera un momento y vuelve a intentarlo; si este mensaje aparece de nuevo, finaliza el proceso anterior de Tunebrook.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>Este contenido es privado o no está disponible</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>La búsqueda de Jamendo no está configurada</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>Necesita un ID de cliente de Jamendo propio: consulta el README.</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>La búsqueda falló</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>El sitio no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>El servidor del sitio falló (error %1).</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>No se pudo acceder al sitio.</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change</source>
         <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Abrir el sitio en Explorar</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>Se requiere iniciar sesión</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>Esta página es para miembros con sesión iniciada: inicia sesión en el sitio y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

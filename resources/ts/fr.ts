@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>Le serveur n&apos;a pas répondu, mais la modification a peut-être été faite. Vérifiez votre compte avant de réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>Changer de dossier</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>%1 onglets au maximum peuvent être ouverts : fermez-en un pour en ouvrir un autre.</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>Fenêtre pop-up bloquée</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>Aucun programme n&apos;a pu ouvrir « %1 »</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>Aucun programme n&apos;a pu ouvrir le dossier « %1 »</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>Signaler</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>Espace disque insuffisant</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ réseau.</translation>
         <source>UNKNOWN</source>
         <translation>INCONNU</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISQUE PLEIN</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>Répéter</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>le fichier n&apos;a pas pu être décodé</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>Vider la liste</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>Voulez-vous vraiment vider la file de lecture ?</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook ne peut pas utiliser votre bibliothèque (%1) : rien ne sera enregistré jusqu&apos;au redémarrage. Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Le disque du dossier de données de Tunebrook est plein : les nouveaux téléchargements ne peuvent pas être ajoutés à votre bibliothèque. Ils sont conservés et enregistrés dès que de l&apos;espace est libéré ; si Tunebrook est fermé avant, ils sont perdus.
+Dossier de données : %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook est encore ouvert ou en cours de fermeture et ne répond pas : il ne peut pas être relancé maintenant. Patientez un instant et réessayez ; si ce message revient, arrêtez l&apos;ancien processus Tunebrook.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>Ce contenu est privé ou indisponible</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>La recherche Jamendo n&apos;est pas configurée</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>Il faut votre propre identifiant client Jamendo : voir le README.</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>La recherche a échoué</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Le site n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>Le serveur du site a rencontré une erreur (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Impossible de joindre le site.</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Change</source>
         <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Ouvrir le site dans Parcourir</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>Connexion requise</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>Cette page est réservée aux membres connectés : connectez-vous au site, puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>Il server non ha risposto, ma la modifica potrebbe essere stata applicata. Controlla il tuo account prima di riprovare.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>Cambia cartella</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>Si possono aprire al massimo %1 schede: chiudine una per aprirne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>Pop-up bloccato</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>Nessun programma ha potuto aprire &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>Nessun programma ha potuto aprire la cartella &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>Segnala</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>Spazio su disco insufficiente</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ di rete.</translation>
         <source>UNKNOWN</source>
         <translation>SCONOSCIUTO</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISCO PIENO</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>Ripeti</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>Impossibile riprodurre &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>non è stato possibile decodificare il file</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>Svuota elenco</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>Vuoi davvero svuotare la coda di riproduzione?</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook non può usare la libreria (%1), quindi non verrà salvato nulla fino al riavvio. Il file non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Il disco della cartella dati di Tunebrook è pieno, quindi i nuovi download non possono essere salvati nella libreria. Vengono conservati e salvati appena si libera spazio; se Tunebrook viene chiuso prima, vanno persi.
+Cartella dati: %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook è ancora in esecuzione o in chiusura e non risponde, quindi ora non può essere riavviato. Attendi un momento e riprova; se il messaggio ricompare, termina il vecchio processo di Tunebrook.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>Questo contenuto è privato o non disponibile</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>La ricerca Jamendo non è configurata</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>Serve un tuo ID client Jamendo: vedi il README.</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>Ricerca non riuscita</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Il sito non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>Il server del sito ha avuto un errore (errore %1).</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Impossibile raggiungere il sito.</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Change</source>
         <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Apri il sito in Esplora</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>Accesso richiesto</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>Questa pagina è riservata ai membri che hanno effettuato l&apos;accesso: accedi al sito e riprova.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>サーバーから応答がありませんでしたが、変更は反映されている可能性があります。もう一度試す前にアカウントを確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>保存先を変更</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>開けるタブは最大 %1 個です。新しく開くには、いずれかを閉じてください。</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>ポップアップをブロックしました</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>「%1」を開けるプログラムがありません</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>フォルダー「%1」を開けるプログラムがありません</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>報告</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>ディスクの空き容量が不足しています</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ connection.</source>
         <source>UNKNOWN</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>1 曲リピート</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>「%1」を再生できません: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>ファイルをデコードできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>リストを空にする</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>再生キューを空にしますか？</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空にする</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook はライブラリを使用できません（%1）。再起動するまで何も保存されません。ファイルはそのまま残してあります。</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Tunebrook のデータフォルダーがあるディスクがいっぱいのため、新しいダウンロードをライブラリに保存できません。空き容量ができ次第保存されますが、それまでに Tunebrook を閉じると失われます。
+データフォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook がまだ実行中か終了処理中で応答しないため、今は再起動できません。しばらく待ってからもう一度お試しください。このメッセージが再び表示される場合は、古い Tunebrook のプロセスを終了してください。</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>このコンテンツは非公開か、利用できません</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>Jamendo の検索は設定されていません</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>ご自身の Jamendo クライアント ID が必要です。README をご覧ください。</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>検索に失敗しました</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>サイトが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>サイトのサーバーでエラーが発生しました (エラー %1)。</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>サイトに接続できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change</source>
         <translation>変更</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>ブラウズでサイトを開く</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>ログインが必要です</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>このページはログインしたメンバー専用です。サイトにログインしてから再試行してください。</translation>
     </message>
 </context>
 <context>

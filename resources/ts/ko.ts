@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>서버가 응답하지 않았지만 변경 사항이 적용되었을 수 있습니다. 다시 시도하기 전에 계정을 확인하세요.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>저장 폴더 변경</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>탭은 최대 %1개까지 열 수 있습니다. 새 탭을 열려면 하나를 닫으세요.</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>팝업이 차단됨</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;을(를) 열 수 있는 프로그램이 없습니다</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>폴더 &quot;%1&quot;을(를) 열 수 있는 프로그램이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>신고</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>디스크 공간이 부족합니다</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ connection.</source>
         <source>UNKNOWN</source>
         <translation>알 수 없음</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>디스크 가득 참</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>한 곡 반복</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;을(를) 재생할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>파일을 디코딩할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>목록 비우기</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>재생 대기열을 비우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>비우기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook에서 라이브러리를 사용할 수 없으므로(%1) 다시 시작할 때까지 아무것도 저장되지 않습니다. 파일은 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Tunebrook 데이터 폴더가 있는 디스크가 가득 차서 새 다운로드를 라이브러리에 저장할 수 없습니다. 공간이 생기면 바로 저장되지만, 그 전에 Tunebrook을 닫으면 사라집니다.
+데이터 폴더: %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook이 아직 실행 중이거나 종료 중이며 응답하지 않아 지금은 다시 시작할 수 없습니다. 잠시 후 다시 시도하세요. 이 메시지가 다시 나타나면 이전 Tunebrook 프로세스를 종료하세요.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>비공개이거나 사용할 수 없는 콘텐츠입니다</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>Jamendo 검색이 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>자신의 Jamendo 클라이언트 ID가 필요합니다. README를 참고하세요.</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>검색 실패</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>사이트가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>사이트 서버에서 오류가 발생했습니다(오류 %1).</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>사이트에 연결할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change</source>
         <translation>변경</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>둘러보기에서 사이트 열기</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>로그인이 필요합니다</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>이 페이지는 로그인한 회원 전용입니다. 사이트에 로그인한 후 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>Serwer nie odpowiedział, ale zmiana mogła zostać wprowadzona. Sprawdź konto, zanim spróbujesz ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>Zmień folder zapisu</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>Można otworzyć najwyżej %1 kart: zamknij jedną, aby otworzyć kolejną.</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>Zablokowano wyskakujące okno</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>Żaden program nie mógł otworzyć „%1”</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>Żaden program nie mógł otworzyć folderu „%1”</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>Zgłoś</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>Za mało miejsca na dysku</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ z siecią.</translation>
         <source>UNKNOWN</source>
         <translation>NIEZNANY</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DYSK PEŁNY</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>Powtarzaj utwór</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>Nie można odtworzyć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>nie udało się zdekodować pliku</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>Wyczyść listę</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>Czy na pewno opróżnić kolejkę odtwarzania?</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Opróżnij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook nie może użyć biblioteki (%1), więc do ponownego uruchomienia nic nie zostanie zapisane. Plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Dysk z folderem danych Tunebrook jest pełny, więc nowych pobrań nie można zapisać w bibliotece. Są przechowywane i zostaną zapisane, gdy zwolni się miejsce; jeśli Tunebrook zostanie wcześniej zamknięty, przepadną.
+Folder danych: %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook nadal działa lub jest zamykany i nie odpowiada, więc nie można go teraz uruchomić ponownie. Poczekaj chwilę i spróbuj jeszcze raz; jeśli ten komunikat wróci, zakończ stary proces Tunebrook.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>Ta treść jest prywatna lub niedostępna</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>Wyszukiwanie w Jamendo nie jest skonfigurowane</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>Potrzebny jest własny identyfikator klienta Jamendo: zobacz README.</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>Wyszukiwanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Witryna nie odpowiedziała na czas.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>Serwer witryny zgłosił błąd (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Nie można połączyć się z witryną.</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Czy na pewno zakończyć?</translation>
     <message>
         <source>Change</source>
         <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Otwórz witrynę w Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>Wymagane logowanie</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>Ta strona jest dla zalogowanych członków: zaloguj się w witrynie i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

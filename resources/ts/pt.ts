@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>O servidor não respondeu, mas a alteração pode ter sido feita. Verifique sua conta antes de tentar novamente.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>Alterar pasta</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>Podem ficar abertas no máximo %1 abas: feche uma para abrir outra.</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>Pop-up bloqueado</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>Nenhum programa conseguiu abrir &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>Nenhum programa conseguiu abrir a pasta &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>Relatar</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>Espaço em disco insuficiente</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ de rede.</translation>
         <source>UNKNOWN</source>
         <translation>DESCONHECIDO</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISCO CHEIO</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>Não é possível reproduzir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>não foi possível decodificar o arquivo</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>Esvaziar lista</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>Deseja mesmo esvaziar a fila de reprodução?</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Esvaziar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>O Tunebrook não pode usar sua biblioteca (%1), então nada será salvo até reiniciá-lo. O arquivo foi mantido como está.</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>O disco da pasta de dados do Tunebrook está cheio, então os novos downloads não podem ser salvos na sua biblioteca. Eles são mantidos e salvos assim que houver espaço; se o Tunebrook for fechado antes disso, serão perdidos.
+Pasta de dados: %1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>O Tunebrook ainda está aberto ou sendo fechado e não responde, por isso não pode ser iniciado de novo agora. Aguarde um momento e tente novamente; se esta mensagem voltar, encerre o processo antigo do Tunebrook.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>Este conteúdo é privado ou está indisponível</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>A pesquisa do Jamendo não está configurada</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>É preciso ter seu próprio ID de cliente do Jamendo: veja o README.</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>A pesquisa falhou</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>O site não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>O servidor do site falhou (erro %1).</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Não foi possível acessar o site.</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Deseja mesmo sair?</translation>
     <message>
         <source>Change</source>
         <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Abrir o site em Explorar</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>É preciso entrar</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>Esta página é para membros conectados: entre no site e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>服务器没有响应，但更改可能已经生效。请先检查您的账户，再重试。</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>更改保存文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>最多可打开 %1 个标签页：请先关闭一个再打开新的。</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>已阻止弹出窗口</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>没有程序能打开“%1”</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>没有程序能打开文件夹“%1”</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>磁盘空间不足</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ connection.</source>
         <source>UNKNOWN</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>磁盘已满</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>单曲循环</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>无法播放“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>无法解码文件</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>清空列表</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>确定要清空播放队列吗？</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook 无法使用你的媒体库（%1），重启前不会保存任何内容。该文件保持不变。</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Tunebrook 数据文件夹所在的磁盘已满，新的下载无法保存到资料库。它们会被保留，并在有空间时立即保存；如果在此之前关闭 Tunebrook，它们将会丢失。
+数据文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook 仍在运行或正在关闭且没有响应，因此现在无法再次启动。请稍候再试；如果此消息再次出现，请结束旧的 Tunebrook 进程。</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>此内容为私密内容或不可用</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>尚未设置 Jamendo 搜索</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>需要您自己的 Jamendo 客户端 ID：请参阅 README。</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>搜索失败</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>网站未及时响应。</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>网站服务器出错（错误 %1）。</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>无法访问该网站。</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change</source>
         <translation>更改</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>在“浏览”中打开网站</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>需要登录</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>此页面仅供已登录会员访问：请登录该网站后重试。</translation>
     </message>
 </context>
 <context>

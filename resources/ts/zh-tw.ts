@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
+        <translation>伺服器沒有回應，但變更可能已經生效。請先檢查您的帳戶，再重試。</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
@@ -172,6 +179,17 @@
     <message>
         <source>Change saved Folder</source>
         <translation>變更儲存資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>CefBrowserWidget</name>
+    <message>
+        <source>At most %1 tabs can be open: close one to open another.</source>
+        <translation>最多可開啟 %1 個分頁：請先關閉一個再開啟新的。</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>已封鎖彈出式視窗</translation>
     </message>
 </context>
 <context>
@@ -364,6 +382,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>DeleteMessageBox</source>
         <translation>DeleteMessageBox</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLaunch</name>
+    <message>
+        <source>No program could open &quot;%1&quot;</source>
+        <translation>沒有程式能開啟「%1」</translation>
+    </message>
+    <message>
+        <source>No program could open the folder &quot;%1&quot;</source>
+        <translation>沒有程式能開啟資料夾「%1」</translation>
     </message>
 </context>
 <context>
@@ -642,6 +671,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Report</source>
         <translation>回報</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>磁碟空間不足</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1885,10 @@ connection.</source>
         <source>UNKNOWN</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>DISK FULL</source>
+        <translation>磁碟已滿</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
@@ -2095,6 +2132,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Repeat</source>
         <translation>單曲循環</translation>
     </message>
+    <message>
+        <source>Cannot play &quot;%1&quot;: %2</source>
+        <translation>無法播放「%1」：%2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>檔案是空的</translation>
+    </message>
+    <message>
+        <source>the file could not be decoded</source>
+        <translation>無法解碼檔案</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
@@ -2152,6 +2205,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Empty the List</source>
         <translation>清空清單</translation>
     </message>
+    <message>
+        <source>Do you really want to empty the play queue?</source>
+        <translation>確定要清空播放佇列嗎？</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
@@ -2164,6 +2229,16 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
         <translation>Tunebrook 無法使用你的媒體庫（%1），重新啟動前不會儲存任何內容。該檔案保持原樣。</translation>
+    </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
+Data folder: %1</source>
+        <translation>Tunebrook 資料資料夾所在的磁碟已滿，新的下載無法儲存到媒體庫。它們會被保留，並在有空間時立即儲存；若在此之前關閉 Tunebrook，它們將會遺失。
+資料資料夾：%1</translation>
+    </message>
+    <message>
+        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation>Tunebrook 仍在執行或正在關閉且沒有回應，因此現在無法再次啟動。請稍候再試；若此訊息再次出現，請結束舊的 Tunebrook 程序。</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2694,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>This content is private or unavailable</source>
         <translation>此內容為私人內容或無法使用</translation>
+    </message>
+    <message>
+        <source>Jamendo search is not set up</source>
+        <translation>尚未設定 Jamendo 搜尋</translation>
+    </message>
+    <message>
+        <source>It needs a Jamendo client id of your own: see the README.</source>
+        <translation>需要您自己的 Jamendo 用戶端 ID：請參閱 README。</translation>
+    </message>
+    <message>
+        <source>Search failed</source>
+        <translation>搜尋失敗</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>網站未及時回應。</translation>
+    </message>
+    <message>
+        <source>The site&apos;s server failed (error %1).</source>
+        <translation>網站伺服器發生錯誤（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>無法連線到該網站。</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3425,18 @@ Are you sure you want to exit?</source>
     <message>
         <source>Change</source>
         <translation>變更</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>在「瀏覽」中開啟網站</translation>
+    </message>
+    <message>
+        <source>Sign-in needed</source>
+        <translation>需要登入</translation>
+    </message>
+    <message>
+        <source>This page is for signed-in members: sign in to the site, then retry.</source>
+        <translation>此頁面僅供已登入的會員瀏覽：請登入該網站後重試。</translation>
     </message>
 </context>
 <context>
