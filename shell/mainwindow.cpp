@@ -270,17 +270,18 @@ void MainWindow::sendVersionAnalytics()
 
 void MainWindow::on500Timeout()
 {
-    // A modal dialog opened by the clipboard watch runs its own loop, in which this timer keeps firing.
-    if (m_inTick)
-        return;
-    m_inTick = true;
-    m_ui->titlewd->checkClipboard();
+    // A paste dialog opened by the clipboard watch runs its own loop, in which this timer keeps firing: the watch
+    // stays quiet until it closes, the other duties go on.
+    if (!m_inClipboardCheck) {
+        m_inClipboardCheck = true;
+        m_ui->titlewd->checkClipboard();
+        m_inClipboardCheck = false;
+    }
     if (instanceMemory && instanceMemory->takeShowRequest()) {
         qDebug() << "[MainWindow::on500Timeout] another start asked for the window";
         bringForward();
     }
     checkUserLogin();
-    m_inTick = false;
 }
 
 void MainWindow::checkUserLogin()

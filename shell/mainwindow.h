@@ -141,7 +141,7 @@ private:
     bool m_bStartedHidden = false;
     bool m_bQuitFromTray = false;
     bool m_bPlayerShown = false;
-    bool m_inTick = false;
+    bool m_inClipboardCheck = false;
     bool m_quitting = false;
     bool m_repairNoticeTried = false;
     bool m_bUpdateChecked = false;

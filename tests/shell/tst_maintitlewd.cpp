@@ -9,6 +9,7 @@
 #include "account/ucnormallicense.h"
 #include "app/hivetranslatormanage.h"
 #include "app/languagenotify.h"
+#include "app/singleinstance.h"
 #include "app/shellhelpers.h"
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
@@ -23,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -377,6 +380,48 @@ private slots:
         }
         m_dialogWatch.start(20);
         QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, 1000);
+    }
+
+    // The offer's dialog runs inside the timer's tick; the next ticks still answer a second start, and the watch
+    // offers nothing more until the dialog has closed.
+    void secondStartAnsweredWhileTheOfferIsOpen()
+    {
+        m_dialogWatch.stop();
+        const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        SingleInstance guard(key);
+        QVERIFY(guard.tryAcquire());
+        m_window->instanceMemory = &guard;
+        QElapsedTimer sinceAsked;
+        bool answered = false;
+        int dialogs = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = visibleTopLevel<PasteUrlDialog>();
+            if (!dialog)
+                return;
+            int open = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                open += qobject_cast<PasteUrlDialog *>(widget) && widget->isVisible() ? 1 : 0;
+            dialogs = qMax(dialogs, open);
+            if (!sinceAsked.isValid()) {
+                m_window->showMinimized();
+                setClipboardText(link(QStringLiteral("second")));
+                SingleInstance(key).signalRunningInstance();
+                sinceAsked.start();
+            } else if (!m_window->isMinimized() || sinceAsked.elapsed() > 2000) {
+                answered = !m_window->isMinimized();
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        setClipboardText(link(QStringLiteral("first")));
+        QTRY_VERIFY_WITH_TIMEOUT(sinceAsked.isValid() && !visibleTopLevel<PasteUrlDialog>(), 5000);
+        poll.stop();
+        m_window->instanceMemory = nullptr;
+        QVERIFY(answered);
+        QVERIFY(!guard.isShowRequestPending());
+        QCOMPARE(dialogs, 1);
+        m_dialogWatch.start(20);
     }
 
     void unsupportedLinksAreNotOffered()
