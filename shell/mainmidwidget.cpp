@@ -634,22 +634,8 @@ void MainMidWidget::layoutAdWidget()
 
 void MainMidWidget::onAdPicClicked()
 {
-    if (!m_leftBarAd)
-        return;
-    const QString url = m_leftBarAd->url;
-    switch (m_leftBarAd->clickType) {
-    case AdItem::ClickExplorer:
-        openUrlInBrowser(url);
-        break;
-    case AdItem::ClickBrowse:
-        Pages::instance()->browseUrl(url, false);
-        break;
-    case AdItem::ClickBoxDialog:
-        openFrame(url, false);
-        break;
-    default:
-        break;
-    }
+    if (m_leftBarAd)
+        Ad::openItem(*m_leftBarAd);
 }
 
 void MainMidWidget::onDownloadingCountChanged(int count)

@@ -35,6 +35,7 @@
 #include "remote/user.h"
 #include "search/searchmusichistorylist.h"
 #include "settings/settingaccountpage.h"
+#include "shell/exitadvertisement.h"
 #include "shell/languageswitch.h"
 #include "shell/searchdispatch.h"
 #include "ui_mainwindow.h"
@@ -270,12 +271,17 @@ void MainWindow::sendVersionAnalytics()
 
 void MainWindow::on500Timeout()
 {
-    // A paste dialog opened by the clipboard watch runs its own loop, in which this timer keeps firing: the watch
-    // stays quiet until it closes, the other duties go on.
-    if (!m_inClipboardCheck) {
-        m_inClipboardCheck = true;
-        m_ui->titlewd->checkClipboard();
-        m_inClipboardCheck = false;
+    // The clipboard watch may open a modal paste dialog. Run from inside this timer's event, the timer would not
+    // fire again until the dialog closed, so the check is posted; the watch stays quiet while a check is open.
+    if (!m_clipboardCheckOpen) {
+        m_clipboardCheckOpen = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_ui->titlewd->checkClipboard();
+                m_clipboardCheckOpen = false;
+            },
+            Qt::QueuedConnection);
     }
     if (instanceMemory && instanceMemory->takeShowRequest()) {
         qDebug() << "[MainWindow::on500Timeout] another start asked for the window";
@@ -783,6 +789,18 @@ void MainWindow::quitApplication()
 }
 
 void MainWindow::finishQuit()
+{
+    const QString advertisement = ExitAdvertisement::url();
+    if (advertisement.isEmpty()) {
+        endQuit();
+        return;
+    }
+    const QRect frame(contentFrame()->mapToGlobal(QPoint(0, 0)), contentFrame()->size());
+    auto *exitAd = new ExitAdvertisement(advertisement, frame, this);
+    connect(exitAd, &ExitAdvertisement::sFinished, this, &MainWindow::endQuit);
+}
+
+void MainWindow::endQuit()
 {
     HiveTranslatorManage::instance()->removeTranslator();
     m_ui->playerwd->stop();

@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -392,30 +393,36 @@ private slots:
         QVERIFY(guard.tryAcquire());
         m_window->instanceMemory = &guard;
         QElapsedTimer sinceAsked;
+        QPointer<PasteUrlDialog> offer;
         bool answered = false;
+        bool done = false;
         int dialogs = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            auto *dialog = visibleTopLevel<PasteUrlDialog>();
-            if (!dialog)
+            if (done)
                 return;
             int open = 0;
             for (QWidget *widget : QApplication::topLevelWidgets())
-                open += qobject_cast<PasteUrlDialog *>(widget) && widget->isVisible() ? 1 : 0;
+                open += qobject_cast<PasteUrlDialog *>(widget) ? 1 : 0;
             dialogs = qMax(dialogs, open);
-            if (!sinceAsked.isValid()) {
-                m_window->showMinimized();
+            if (!offer) {
+                offer = visibleTopLevel<PasteUrlDialog>();
+                if (!offer)
+                    return;
+                // The window goes to the tray (its dialog with it); a second start asks for it back.
+                m_window->hide();
                 setClipboardText(link(QStringLiteral("second")));
                 SingleInstance(key).signalRunningInstance();
                 sinceAsked.start();
-            } else if (!m_window->isMinimized() || sinceAsked.elapsed() > 2000) {
-                answered = !m_window->isMinimized();
-                dialog->reject();
+            } else if (m_window->isVisible() || sinceAsked.elapsed() > 2000) {
+                answered = m_window->isVisible();
+                done = true;
+                offer->reject();
             }
         });
         poll.start(20);
         setClipboardText(link(QStringLiteral("first")));
-        QTRY_VERIFY_WITH_TIMEOUT(sinceAsked.isValid() && !visibleTopLevel<PasteUrlDialog>(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(done && !offer, 5000);
         poll.stop();
         m_window->instanceMemory = nullptr;
         QVERIFY(answered);
