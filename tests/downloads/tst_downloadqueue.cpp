@@ -521,6 +521,7 @@ void TestDownloadQueue::advertisementStrip()
     QCOMPARE(picture->geometry(), QRect(20, 8, 960, 60));
     QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(strip->height(), 68);
+    QVERIFY(m_page->grab().save(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_ad_strip.png")));
     m_page->resize(1200, 700);
     QCOMPARE(picture->geometry(), QRect(20, 8, 1160, 60));
 
