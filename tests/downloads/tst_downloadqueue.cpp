@@ -18,17 +18,17 @@
 #include "managerharness.h"
 #include "programstyle.h"
 #include "remote/ad.h"
-#include "widgets/stdlabel.h"
 #include "widgets/downloadbaselistwidget.h"
+#include "widgets/stdlabel.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,11 +61,12 @@ QString countText(DownloadingWd *page)
 // 8 px down; a click opens the offer in the system browser.
 QByteArray stripReply(const QString &picture, const QString &offer)
 {
-    const QJsonObject rect { { "Bar", "Downloading" },
-                             { "Width", "match-parent" },
-                             { "Height", "60" },
-                             { "Pos", QJsonObject { { "Direction", "LeftTop" },
-                                                    { "Point", QJsonObject { { "X", 40 }, { "Y", 8 } } } } } };
+    const QJsonObject rect {
+        { "Bar", "Downloading" },
+        { "Width", "match-parent" },
+        { "Height", "60" },
+        { "Pos", QJsonObject { { "Direction", "LeftTop" }, { "Point", QJsonObject { { "X", 40 }, { "Y", 8 } } } } }
+    };
     const QJsonObject broadcast { { "Picture", picture },
                                   { "Text", "" },
                                   { "Behavior", QJsonObject { { "ClickType", "explorer" }, { "Url", offer } } } };
@@ -507,10 +508,10 @@ void TestDownloadQueue::advertisementStrip()
     qputenv("TUNEBROOK_BACKEND_ORIGIN", m_harness.server().baseUrl().toUtf8());
     Ad *ads = Ad::instance();
     const QByteArray path = QUrl(ads->advertisementUrl()).path().toUtf8();
-    m_harness.server().route("/strip.png", TestHttpServer::Response::text(pngOf(960, 60))
-                                               .withHeader("Content-Type", "image/png"));
-    m_harness.server().route(path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"),
-                                                                             m_harness.url("/offer"))));
+    m_harness.server().route("/strip.png",
+                             TestHttpServer::Response::text(pngOf(960, 60)).withHeader("Content-Type", "image/png"));
+    m_harness.server().route(
+        path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"), m_harness.url("/offer"))));
     m_page->show();
     QWidget *strip = m_page->findChild<QWidget *>(QStringLiteral("downloading_adwd"));
     auto *picture = m_page->findChild<StdLabel *>(QStringLiteral("downloading_adpic"));
@@ -526,8 +527,8 @@ void TestDownloadQueue::advertisementStrip()
     QCOMPARE(picture->geometry(), QRect(20, 8, 1160, 60));
 
     QSignalSpy updates(ads, &Ad::sAdInfoUpdate);
-    m_harness.server().route(path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"),
-                                                                             m_harness.url("/later"))));
+    m_harness.server().route(
+        path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"), m_harness.url("/later"))));
     ads->requestAds();
     QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), 20000);
     QCOMPARE(ads->adItem(QStringLiteral("Downloading"))->url, m_harness.url("/later"));

@@ -10,9 +10,9 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "library/nofilesyet.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/imagebutton.h"
-#include "library/nofilesyet.h"
 
 #include "librarytestenv.h"
 #include "linkcatcher.h"

@@ -48,11 +48,12 @@ QByteArray send(const char *key, int afterMs = 0)
 // The backend's answer with one advertisement shown at the quit.
 QByteArray exitReply(const QString &url)
 {
-    const QJsonObject rect { { "Bar", "Exit" },
-                             { "Width", "match-parent" },
-                             { "Height", "match-parent" },
-                             { "Pos", QJsonObject { { "Direction", "LeftTop" },
-                                                    { "Point", QJsonObject { { "X", 0 }, { "Y", 0 } } } } } };
+    const QJsonObject rect {
+        { "Bar", "Exit" },
+        { "Width", "match-parent" },
+        { "Height", "match-parent" },
+        { "Pos", QJsonObject { { "Direction", "LeftTop" }, { "Point", QJsonObject { { "X", 0 }, { "Y", 0 } } } } }
+    };
     const QJsonObject broadcast { { "Picture", "" },
                                   { "Text", "" },
                                   { "Behavior", QJsonObject { { "ClickType", "browse" }, { "Url", url } } } };
@@ -125,7 +126,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, shown);
         QFETCH(int, withinMs);
-        const QString url = path.isEmpty() ? QStringLiteral("http://127.0.0.1:1/advert") : m_fixture.harness().url(path);
+        const QString url
+            = path.isEmpty() ? QStringLiteral("http://127.0.0.1:1/advert") : m_fixture.harness().url(path);
         TestHttpServer &server = m_fixture.harness().server();
         server.route(QUrl(Ad::instance()->advertisementUrl()).path().toUtf8(),
                      TestHttpServer::Response::json(exitReply(url)));

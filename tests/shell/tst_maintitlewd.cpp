@@ -9,8 +9,8 @@
 #include "account/ucnormallicense.h"
 #include "app/hivetranslatormanage.h"
 #include "app/languagenotify.h"
-#include "app/singleinstance.h"
 #include "app/shellhelpers.h"
+#include "app/singleinstance.h"
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
@@ -25,11 +25,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>

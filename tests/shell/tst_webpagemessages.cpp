@@ -234,8 +234,8 @@ private slots:
         QTest::qWait(MainMidWidget::kProResetDelayMs - 2000);
         QVERIFY(resets(pages, 1).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!m_area->proResetPending(), 5000);
-        QCOMPARE(resets(pages, 1), (QList<QVariantList> { { 1, reset, false }, { 2, reset, false },
-                                                           { 0x8000, reset, false } }));
+        QCOMPARE(resets(pages, 1),
+                 (QList<QVariantList> { { 1, reset, false }, { 2, reset, false }, { 0x8000, reset, false } }));
         QCOMPARE(resets(views, 2), (QList<QVariantList> { { -1, CefBridge::homeContentView, reset, false } }));
     }
 
