@@ -2,6 +2,8 @@
 
 #include "widgets/basedialog.h"
 
+#include <QVector>
+
 #include <functional>
 
 class AccountRequest;
@@ -22,6 +24,8 @@ class AccountDialog : public BaseDialog
 public:
     // The field texts of the checks; fixed English texts like the backend's own.
     static QString networkErrorText();
+    // A change that may have gone through without an answer.
+    static QString unconfirmedText();
     // The rule every password field shares, on the text as typed: an empty text when it passes.
     static QString passwordProblem(const QString &typed);
     // Asks the backend whether the e-mail can be used ("store") or belongs to an account ("reset").
@@ -46,6 +50,9 @@ protected:
                     const std::function<void()> &enter);
     // The same for a password field, whose focus out runs the password rule.
     void watchPasswordField(StdLineedit *field, QLabel *error, const std::function<void()> &enter);
+    // First thing in a window's destructor: the focused field loses its focus while the dialog goes, after the
+    // window's own members are gone, so its call-backs must not run then.
+    void unwatchFields();
 
     // A refusal's message or the network text under `label`, the overlay hidden.
     void reportFailures(AccountRequest *request, QLabel *label);
@@ -66,4 +73,5 @@ protected:
 private:
     QPushButton *m_closeBtn = nullptr;
     LoadingWd *m_loading = nullptr;
+    QVector<QMetaObject::Connection> m_fieldWatches;
 };

@@ -38,6 +38,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget *parent)
 
 ForgetpwdWindow::~ForgetpwdWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

@@ -93,6 +93,7 @@ LoginWindow::LoginWindow(QWidget *parent)
 
 LoginWindow::~LoginWindow()
 {
+    unwatchFields();
     delete m_ui;
 }
 

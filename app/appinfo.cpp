@@ -1,5 +1,6 @@
 #include "appinfo.h"
 
+#include "buildversion.h"
 #include "productconfig.h"
 
 #include <QCoreApplication>
@@ -89,17 +90,17 @@ bool AppInfo::useMP4() const
 
 QString AppInfo::version() const
 {
-    return m_fileVersion.isEmpty() ? m_builtInVersion : m_fileVersion;
+    return orDefault(m_fileVersion, TUNEBROOK_VERSION);
 }
 
 QString AppInfo::versionForWeb() const
 {
-    return orDefault(m_fileVersionForWeb, "1095");
+    return orDefault(m_fileVersionForWeb, TUNEBROOK_VERSION_FOR_WEB);
 }
 
 QString AppInfo::upgradeDate() const
 {
-    return orDefault(m_fileUpgradeDate, "2025/11/03");
+    return orDefault(m_fileUpgradeDate, TUNEBROOK_RELEASE_DATE);
 }
 
 QString AppInfo::engineVersion() const

@@ -30,7 +30,6 @@ public:
 private:
     AppInfo();
 
-    const QString m_builtInVersion = QStringLiteral("10.9.5");
     const int m_userCheckInterval = 86400;
     QString m_fileVersion;
     QString m_fileVersionForWeb;

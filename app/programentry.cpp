@@ -260,12 +260,17 @@ SingleInstance *singleInstance()
 
 } // namespace
 
-int runProgram(int argc, char **argv)
+void configureHighDpiScaling()
 {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+int runProgram(int argc, char **argv)
+{
+    configureHighDpiScaling();
     QCefContext::prepareApplication();
 
     installCrashHandler(true);

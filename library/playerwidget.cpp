@@ -509,6 +509,9 @@ void PlayerWidget::loadMedia(const QMediaContent &media, const QString &title)
 
 void PlayerWidget::unloadMedia()
 {
+    // A batch removal asks once per song, and letting go of the media costs a pipeline change each time.
+    if (m_player->media().isNull() && m_player->state() == QMediaPlayer::StoppedState)
+        return;
     m_player->stop();
     m_player->setMedia(QMediaContent());
 }

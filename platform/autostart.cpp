@@ -93,6 +93,16 @@ QString entryText(const QString &program)
         + desktopExecArgument(program) + QStringLiteral(" -m\n");
 }
 
+// The command that starts this program: its link on PATH when it runs installed, else the program itself.
+QString launchCommand()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString onPath = QStandardPaths::findExecutable(QFileInfo(program).fileName());
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == QFileInfo(program).canonicalFilePath())
+        return onPath;
+    return program;
+}
+
 QString storedExecValue()
 {
     QFile file(autoStartFilePath());
@@ -124,7 +134,7 @@ bool setAutoStart(bool enable)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray text = entryText(QCoreApplication::applicationFilePath()).toUtf8();
+    const QByteArray text = entryText(launchCommand()).toUtf8();
     if (file.write(text) != text.size()) {
         file.cancelWriting();
         return false;
@@ -135,7 +145,10 @@ bool setAutoStart(bool enable)
 bool isAutoStartEnabled()
 {
     const QStringList arguments = desktopExecArguments(storedExecValue());
-    return !arguments.isEmpty() && arguments.constFirst() == QCoreApplication::applicationFilePath();
+    if (arguments.isEmpty())
+        return false;
+    const QString stored = QFileInfo(arguments.constFirst()).canonicalFilePath();
+    return !stored.isEmpty() && stored == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
 }
 
 QString desktopExecArgument(const QString &argument)

@@ -6,7 +6,8 @@
 #   scripts/tour.sh             build, walk the road, take the pictures
 #   scripts/tour.sh --e2e       the same road without pictures (the CTest test "e2e" runs this with --no-build)
 #   scripts/tour.sh --readme    the tour, then the README's pictures in docs/pictures/ refreshed from it
-#   options: --no-build, --build-dir DIR, --keep (keep the home and the logs)
+#   options: --no-build, --build-dir DIR, --keep (keep the home and the logs),
+#            --screen WxH --dpi N (another virtual screen: the steps' points are the pages' own, scaled by N/96)
 #
 # Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
 # call `shot` for its picture) and switch its row in STEPS from "pending" to "on". Pending rows are listed in
@@ -19,6 +20,8 @@ MODE=tour
 BUILD_FIRST=1
 KEEP=0
 README_PICTURES=0
+SCREEN_SIZE=1280x800
+DPI=96
 while [ $# -gt 0 ]; do
     case "$1" in
         --e2e) MODE=e2e ;;
@@ -26,6 +29,8 @@ while [ $# -gt 0 ]; do
         --build-dir) BUILD=$(cd "$2" && pwd); shift ;;
         --keep) KEEP=1 ;;
         --readme) README_PICTURES=1 ;;
+        --screen) SCREEN_SIZE=$2; shift ;;
+        --dpi) DPI=$2; shift ;;
         *) echo "tour: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -34,7 +39,7 @@ done
 # The window size the pages are drawn for, and the virtual screen around it.
 WINDOW_W=1024
 WINDOW_H=660
-SCREEN="1280x800x24"
+SCREEN="${SCREEN_SIZE}x24"
 
 # name | status (on or pending) | caption
 STEPS=(
@@ -94,7 +99,8 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     [ "$MODE" = e2e ] && args+=(--e2e)
     [ "$KEEP" = 1 ] && args+=(--keep)
     [ "$README_PICTURES" = 1 ] && args+=(--readme)
-    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi 96" "$0" "${args[@]}"
+    args+=(--screen "$SCREEN_SIZE" --dpi "$DPI")
+    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi $DPI" "$0" "${args[@]}"
 fi
 
 PROGRAM="$BUILD/bin/tunebrook"
@@ -188,15 +194,32 @@ wait_log() {
     fail "the program's log never said \"$text\""
 }
 
-# place_window ID: the window at the top-left corner in the size the pages are drawn for, with the focus.
+# on_screen N / in_pages N: a length of the pages (drawn at 96 dpi) on the screen, and back.
+on_screen() { echo $(($1 * DPI / 96)); }
+in_pages() { echo $(($1 * 96 / DPI)); }
+
+# window_size ID: WIDTH and HEIGHT of the window, in the pages' own pixels.
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+    WIDTH=$(in_pages "$WIDTH")
+    HEIGHT=$(in_pages "$HEIGHT")
+}
+
+# place_window ID: the window at the top-left corner in the size the pages are drawn for (as far as the screen
+# has the room), with the focus.
 place_window() {
-    xdotool windowmove "$1" 0 0 windowsize "$1" "$WINDOW_W" "$WINDOW_H" windowfocus "$1"
+    local width height
+    width=$(on_screen "$WINDOW_W")
+    height=$(on_screen "$WINDOW_H")
+    width=$((width < ${SCREEN_SIZE%x*} ? width : ${SCREEN_SIZE%x*}))
+    height=$((height < ${SCREEN_SIZE#*x} ? height : ${SCREEN_SIZE#*x}))
+    xdotool windowmove "$1" 0 0 windowsize "$1" "$width" "$height" windowfocus "$1"
     sleep 0.5
 }
 
-# click ID X Y: a real (XTEST) click at a point of the window.
+# click ID X Y: a real (XTEST) click at a point of the window (in the pages' own pixels).
 click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$(on_screen "$2")" "$(on_screen "$3")" click 1
     sleep 0.3
 }
 
@@ -259,7 +282,7 @@ close_how_to() {
     local guide WIDTH HEIGHT
     guide=$(wait_window "How to download from sites" 10)
     shot shell-pages-sites-guide "$guide"
-    eval "$(xdotool getwindowgeometry --shell "$guide" | grep -E '^(WIDTH|HEIGHT)=')"
+    window_size "$guide"
     click "$guide" $((WIDTH / 2)) $(((HEIGHT - 544) / 2 + 491))
     sleep 1
     xdotool search --onlyvisible --name "^How to download from sites\$" >/dev/null 2>&1 && fail "the guide did not close"
@@ -376,10 +399,10 @@ PARSE_COLUMN=929
 find_parse_button() {
     local WINDOW X Y WIDTH HEIGHT SCREEN bottom
     eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-    import -window root -crop "1x${HEIGHT}+$((X + PARSE_COLUMN))+${Y}" +repage "$WORK/column.png"
+    import -window root -crop "1x${HEIGHT}+$((X + $(on_screen "$PARSE_COLUMN")))+${Y}" +repage "$WORK/column.png"
     bottom=$(convert "$WORK/column.png" txt:- | grep -i "#1C8DFC" | tail -n 1 | sed -E 's/^[0-9]+,([0-9]+):.*/\1/')
     [ -n "$bottom" ] || fail "no Fast Download button on the browse page"
-    BROWSE_PARSE=("$PARSE_COLUMN" $((bottom - 8)))
+    BROWSE_PARSE=("$PARSE_COLUMN" $(($(in_pages "$bottom") - 8)))
 }
 
 step_parse_panel() {
@@ -487,11 +510,16 @@ step_login() {
 find_colour() {
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    local area=("$WIDTH" "$HEIGHT" 0 0)
-    [ $# -ge 6 ] && area=("$3" "$4" "$5" "$6")
+    local area=("$WIDTH" "$HEIGHT" 0 0) side
+    if [ $# -ge 6 ]; then
+        area=()
+        for side in "$3" "$4" "$5" "$6"; do area+=("$(on_screen "$side")"); done
+    fi
     import -window root -crop "${area[0]}x${area[1]}+$((X + area[2]))+$((Y + area[3]))" +repage "$WORK/find.png"
     convert "$WORK/find.png" txt:- | grep -i -m1 "$2" \
-        | sed -E "s/^([0-9]+),([0-9]+):.*/\\1 \\2/" | awk -v dx="${area[2]}" -v dy="${area[3]}" '{ print $1 + dx, $2 + dy }' || true
+        | sed -E "s/^([0-9]+),([0-9]+):.*/\\1 \\2/" \
+        | awk -v dx="${area[2]}" -v dy="${area[3]}" -v dpi="$DPI" \
+            '{ printf "%d %d\n", ($1 + dx) * 96 / dpi, ($2 + dy) * 96 / dpi }' || true
 }
 
 # open_paste_dialog: presses the title bar's paste button (drawn in its own blue) and prints the dialog's id.
@@ -520,8 +548,8 @@ answer_path_question() {
     for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
-            eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-            if [ "$WIDTH" = 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
+            window_size "$id"
+            if [ "$WIDTH" -ge 359 ] && [ "$WIDTH" -le 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
                 sleep 0.5
                 click "$id" "${PATH_QUESTION_CANCEL[@]}"
                 PATH_ANSWERED=1
@@ -604,8 +632,8 @@ open_settings() {
     click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
     xdotool key Down Down Return
     SETTINGS_WINDOW=$(wait_window Settings 10)
-    local WIDTH
-    eval "$(xdotool getwindowgeometry --shell "$SETTINGS_WINDOW" | grep '^WIDTH=')"
+    local WIDTH HEIGHT
+    window_size "$SETTINGS_WINDOW"
     SETTINGS_MARGIN=$(((WIDTH - 660) / 2))
     sleep 0.5
 }
@@ -763,10 +791,10 @@ step_about() {
 # The title bar's close button asks first; the reminder's cross keeps the program running.
 step_exit_reminder() {
     click "$MAIN_WINDOW" "${CLOSE_BUTTON[@]}"
-    local reminder WIDTH
+    local reminder WIDTH HEIGHT
     reminder=$(wait_window "Exit Reminder" 10)
     shot exit-reminder "$reminder"
-    eval "$(xdotool getwindowgeometry --shell "$reminder" | grep '^WIDTH=')"
+    window_size "$reminder"
     click "$reminder" $((WIDTH - 64)) 22
     sleep 0.5
     xdotool search --onlyvisible --name "^Exit Reminder\$" >/dev/null 2>&1 && fail "the reminder did not close"
@@ -1032,7 +1060,7 @@ wait_other_window() {
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
             [[ " $* " == *" $id "* ]] && continue
-            eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+            window_size "$id"
             if [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 300 ]; then
                 echo "$id"
                 return 0
@@ -1067,7 +1095,7 @@ step_framed_window() {
     frame=$(wait_other_window 10)
     sleep 3
     shot framed-window "$frame"
-    eval "$(xdotool getwindowgeometry --shell "$frame" | grep '^WIDTH=')"
+    window_size "$frame"
     click "$frame" $((WIDTH - 12)) 12
     sleep 0.5
     if xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$frame"; then

@@ -1,6 +1,6 @@
 #include "batchlistinsitemwd.h"
 
-#include "batchentry.h"
+#include "batchresult.h"
 #include "ui_batchlistinsitemwd.h"
 
 #include <QPixmap>
@@ -29,7 +29,7 @@ void BatchListInsItemWd::setKind(int kind)
                                                            : QStringLiteral(":/image/ins_video_sm@2x.png")));
 }
 
-void BatchListInsItemWd::showDetails(const BatchEntry &entry)
+void BatchListInsItemWd::showDetails(const BatchResult &entry)
 {
     m_publishedAt = entry.infoLine;
     m_duration = entry.duration;

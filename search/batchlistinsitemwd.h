@@ -27,7 +27,7 @@ public:
     void onLanguageChanged() override;
 
 protected:
-    void showDetails(const BatchEntry &entry) override;
+    void showDetails(const BatchResult &entry) override;
     void showTexts() override;
 
 private:

@@ -1,6 +1,6 @@
 #include "batchlistitemwd.h"
 
-#include "batchentry.h"
+#include "batchresult.h"
 #include "ui_batchlistitemwd.h"
 
 BatchListItemWd::BatchListItemWd(QWidget *parent)
@@ -26,7 +26,7 @@ void BatchListItemWd::setDuration(const QString &duration)
     showTexts();
 }
 
-void BatchListItemWd::showDetails(const BatchEntry &entry)
+void BatchListItemWd::showDetails(const BatchResult &entry)
 {
     m_infoLine = entry.infoLine;
     m_duration = entry.duration;

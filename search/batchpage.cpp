@@ -86,9 +86,9 @@ void BatchPage::setResults(const QJsonArray &results)
     m_ui->batchMidFrame->setSelectedCount(0, m_entries.size());
 }
 
-BatchEntry BatchPage::entryOf(const QJsonObject &result) const
+BatchResult BatchPage::entryOf(const QJsonObject &result) const
 {
-    BatchEntry made;
+    BatchResult made;
     made.title = result.value(QLatin1String("title")).toString();
     made.url = result.value(QLatin1String("url")).toString();
     made.duration = result.value(QLatin1String("duration")).toString();
@@ -162,7 +162,7 @@ void BatchPage::showRows()
 
 void BatchPage::showEntry(BatchRowBase *view, int index)
 {
-    const BatchEntry &shown = m_entries.at(index);
+    const BatchResult &shown = m_entries.at(index);
     view->showEntry(shown, index);
     QPixmap picture;
     if (!shown.thumbnail.isEmpty() && !QPixmapCache::find(pictureKey(shown.thumbnail), &picture))
@@ -172,7 +172,7 @@ void BatchPage::showEntry(BatchRowBase *view, int index)
 
 void BatchPage::askPicture(int index)
 {
-    BatchEntry &asking = m_entries[index];
+    BatchResult &asking = m_entries[index];
     if (asking.pictureMissing || m_pendingPictures.contains(asking.thumbnailRequest))
         return;
     asking.thumbnailRequest = Search::instance()->requestImage(asking.thumbnail);
@@ -186,7 +186,7 @@ void BatchPage::onUpdateImage(int callbackId, QImage img)
         return;
     const int index = pending.value();
     m_pendingPictures.erase(pending);
-    BatchEntry &answered = m_entries[index];
+    BatchResult &answered = m_entries[index];
     if (img.isNull()) {
         answered.pictureMissing = true;
         return;
@@ -202,7 +202,7 @@ void BatchPage::onUpdateImage(int callbackId, QImage img)
 
 void BatchPage::onAllBtnToggled(bool bToggled)
 {
-    for (BatchEntry &each : m_entries)
+    for (BatchResult &each : m_entries)
         each.checked = bToggled;
     m_checkedCount = bToggled ? m_entries.size() : 0;
     for (BatchRowBase *view : qAsConst(m_rows)) {
@@ -217,7 +217,7 @@ void BatchPage::onBatchItemChecked(bool bToggled)
     const auto *view = qobject_cast<BatchRowBase *>(sender());
     if (!view || view->entryIndex() < 0)
         return;
-    BatchEntry &changed = m_entries[view->entryIndex()];
+    BatchResult &changed = m_entries[view->entryIndex()];
     if (changed.checked == bToggled)
         return;
     changed.checked = bToggled;
@@ -233,7 +233,7 @@ void BatchPage::showCounts(bool all)
 
 QJsonObject BatchPage::downloadItem(int index, int type, const QString &quality, const QString &path) const
 {
-    const BatchEntry &source = m_entries.at(index);
+    const BatchResult &source = m_entries.at(index);
     if (!source.checked)
         return {};
     int kind = type;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batchentry.h"
+#include "batchresult.h"
 
 #include <QFrame>
 #include <QHash>
@@ -35,7 +35,7 @@ public:
     void setInsMode(bool insMode) { m_insMode = insMode; }
     void setResults(const QJsonArray &results);
     int rowCount() const;
-    const BatchEntry &entry(int index) const { return m_entries.at(index); }
+    const BatchResult &entry(int index) const { return m_entries.at(index); }
     // The row showing the entry, or null when the entry is out of view.
     BatchRowBase *row(int index) const;
     // The rows made so far, in view or not: a window over the results, never one per result.
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    BatchEntry entryOf(const QJsonObject &result) const;
+    BatchResult entryOf(const QJsonObject &result) const;
     void layoutRows();
     void showRows();
     void ensureRows(int count);
@@ -67,7 +67,7 @@ private:
     void onUpdateImage(int callbackId, QImage img);
 
     std::unique_ptr<Ui::BatchPage> m_ui;
-    QVector<BatchEntry> m_entries;
+    QVector<BatchResult> m_entries;
     QVector<BatchRowBase *> m_rows;
     bool m_insMode = false;
     bool m_rowsInsMode = false; // the row kind of the last fill

@@ -1,6 +1,6 @@
 #include "batchrowbase.h"
 
-#include "batchentry.h"
+#include "batchresult.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -20,7 +20,7 @@ void BatchRowBase::bindForm(QPushButton *checkbox, QLabel *snapshot)
     connect(m_checkbox, &QPushButton::toggled, this, &BatchRowBase::onBatchItemCheckboxToggled);
 }
 
-void BatchRowBase::showEntry(const BatchEntry &entry, int index)
+void BatchRowBase::showEntry(const BatchResult &entry, int index)
 {
     m_entryIndex = index;
     m_title = entry.title;

@@ -8,7 +8,7 @@
 class QLabel;
 class QPixmap;
 class QPushButton;
-struct BatchEntry;
+struct BatchResult;
 
 // What the two check rows of the bulk-download page share. A row is a view: the page keeps the entries and shows
 // the ones in view on a few recycled rows, so a row only holds the texts it shows and the index of its entry.
@@ -21,7 +21,7 @@ public:
     int entryIndex() const { return m_entryIndex; }
     void clearEntry() { m_entryIndex = -1; }
     // Shows the entry and its check without emitting sBatchItemChecked; the picture comes apart.
-    void showEntry(const BatchEntry &entry, int index);
+    void showEntry(const BatchResult &entry, int index);
     // A null picture shows the placeholder.
     void setPicture(const QPixmap &picture);
 
@@ -41,7 +41,7 @@ protected:
     // The form's check box and thumbnail label, once its widgets exist.
     void bindForm(QPushButton *checkbox, QLabel *snapshot);
     // Takes what the row kind shows of an entry besides title, check and picture.
-    virtual void showDetails(const BatchEntry &entry) = 0;
+    virtual void showDetails(const BatchResult &entry) = 0;
     // Sets the labels from the stored texts.
     virtual void showTexts() = 0;
     void resizeEvent(QResizeEvent *event) override;

@@ -18,18 +18,21 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
         return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    // Only the mouse cases may read the event as a mouse event.
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
         if (!m_dragging && !m_window->isMaximized() && mouse->button() == Qt::LeftButton) {
             m_dragging = true;
             m_offset = mouse->globalPos() - m_window->geometry().topLeft();
         }
         break;
+    }
     case QEvent::MouseMove:
         if (m_dragging) {
-            m_window->move(mouse->globalPos() - m_offset);
-            m_offset = mouse->globalPos() - m_window->geometry().topLeft();
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPos();
+            m_window->move(at - m_offset);
+            m_offset = at - m_window->geometry().topLeft();
         }
         break;
     case QEvent::MouseButtonRelease:

@@ -30,6 +30,22 @@ QScreen *screenUnderCursor(const QWidget *window)
     return QGuiApplication::primaryScreen();
 }
 
+QScreen *screenOfParent(const QWidget *parent)
+{
+    const QWidget *window = parent->window();
+    if (QScreen *screen = QGuiApplication::screenAt(window->mapToGlobal(window->rect().center())))
+        return screen;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The window's place moved the least so that it lies inside the area, its top-left corner first.
+QPoint keptInside(const QRect &window, const QRect &area)
+{
+    const int x = qMax(area.left(), qMin(window.left(), area.right() + 1 - window.width()));
+    const int y = qMax(area.top(), qMin(window.top(), area.bottom() + 1 - window.height()));
+    return { x, y };
+}
+
 int totalScreenWidth()
 {
     int width = 0;
@@ -135,14 +151,28 @@ QRect BaseDialog::contentGeometry() const
 
 void BaseDialog::centerOnParent(bool force)
 {
-    const QWidget *parent = parentWidget();
-    if (parent && !force) {
-        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
-        move(origin.x() + (parent->width() - width()) / 2, origin.y() + (parent->height() - height()) / 2);
+    const QWidget *parent = force ? nullptr : parentWidget();
+    QScreen *screen = parent ? screenOfParent(parent) : screenUnderCursor(this);
+    const QRect area = screen->availableGeometry();
+    shrinkInto(area.size());
+    const QRect around = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : area;
+    const QPoint centred(around.x() + (around.width() - width()) / 2, around.y() + (around.height() - height()) / 2);
+    move(keptInside(QRect(centred, size()), area));
+}
+
+// A window larger than the work area gets the work area's size, its content giving up its minimum where it must:
+// a window taller than the screen would hide its title bar or its buttons.
+void BaseDialog::shrinkInto(const QSize &area)
+{
+    if (width() <= area.width() && height() <= area.height())
         return;
-    }
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    const QSize target = size().boundedTo(area);
+    const QSize chrome(2 * m_margin, 2 * m_margin + captionSpace());
+    const QSize content = target - chrome;
+    m_contentFrame->setMinimumSize(m_contentFrame->minimumSize().boundedTo(content));
+    m_contentFrame->resize(m_contentFrame->size().boundedTo(content));
+    setMinimumSize(minimumSize().boundedTo(target));
+    resize(target);
 }
 
 void BaseDialog::setResizable(bool resizable)

@@ -24,6 +24,8 @@ public:
     void adjustToContent();
     void setContentSize(int width, int height);
     QRect contentGeometry() const;
+    // Centres on the parent, or with force or without one on the work area of the cursor's screen; a window that
+    // does not fit shrinks to the work area and always lies inside it.
     void centerOnParent(bool force);
 
     void setResizable(bool resizable);
@@ -61,6 +63,7 @@ protected:
 private:
     void buildCaption();
     int captionSpace() const;
+    void shrinkInto(const QSize &area);
     int resizeEdgesAt(const QPoint &global) const;
     void updateResizeCursor(const QPoint &global);
     void resizeTo(const QPoint &global);

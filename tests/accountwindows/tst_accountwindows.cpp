@@ -8,8 +8,10 @@
 #include "account/accountrequest.h"
 #include "account/changeemailwindow.h"
 #include "account/changepasswordwindow.h"
+#include "account/forgetpwdwindow.h"
 #include "account/loginitemdelegate.h"
 #include "account/loginwindow.h"
+#include "account/signupwindow.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
@@ -35,6 +37,17 @@ const QString kToken = QStringLiteral("tok-Login-4821");
 QByteArray loginPath()
 {
     return AccountFixture::path(AppUrl::instance()->login());
+}
+
+QWidget *accountWindow(const QString &name)
+{
+    if (name == QLatin1String("login"))
+        return new LoginWindow(nullptr);
+    if (name == QLatin1String("signup"))
+        return new SignupWindow(nullptr);
+    if (name == QLatin1String("forget"))
+        return new ForgetpwdWindow(nullptr);
+    return new ChangeEmailWindow(nullptr);
 }
 
 } // namespace
@@ -265,6 +278,34 @@ private slots:
         QCOMPARE(body.value("email").toString(), kEmail);
     }
 
+    void closingWithAFocusedCheckedField_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field"); // empty: the log-in's e-mail box
+        QTest::newRow("log-in e-mail") << "login" << "";
+        QTest::newRow("sign-up e-mail") << "signup" << "signupEmailEdit";
+        QTest::newRow("sign-up name") << "signup" << "signupNameEdit";
+        QTest::newRow("forgotten password e-mail") << "forget" << "forgetEmailEdit";
+        QTest::newRow("new e-mail") << "changeemail" << "changeNewEmailEdit";
+    }
+
+    // The focused field loses its focus while the window goes: its check must not run on the form the window has
+    // already freed (the sanitizer build sees the read).
+    void closingWithAFocusedCheckedField()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QWidget *shown = accountWindow(window);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto *edit = field.isEmpty() ? shown->findChild<QComboBox *>()->findChild<StdLineedit *>()
+                                     : shown->findChild<StdLineedit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        delete shown;
+    }
+
     void rememberedEmails()
     {
         Database *database = Database::instance();
@@ -417,23 +458,24 @@ private slots:
         QVERIFY(!m_fixture.capture().messageContaining(QStringLiteral("[tryLogin]")).isEmpty());
     }
 
-    // A lost answer may have changed the account already: one resend only, and none after any HTTP answer.
-    void changesResendOnceWithoutAnswer_data()
+    // A lost answer may have changed the account already: the change is never sent again and the user is told to
+    // check; an HTTP error shows the network text.
+    void changesAreNeverSentTwice_data()
     {
         QTest::addColumn<bool>("email");
         QTest::addColumn<bool>("closed");
-        QTest::addColumn<int>("hits");
-        QTest::newRow("e-mail, closed without answer") << true << true << 2;
-        QTest::newRow("e-mail, HTTP 500") << true << false << 1;
-        QTest::newRow("password, closed without answer") << false << true << 2;
-        QTest::newRow("password, HTTP 500") << false << false << 1;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("e-mail, closed without answer") << true << true << AccountDialog::unconfirmedText();
+        QTest::newRow("e-mail, HTTP 500") << true << false << AccountDialog::networkErrorText();
+        QTest::newRow("password, closed without answer") << false << true << AccountDialog::unconfirmedText();
+        QTest::newRow("password, HTTP 500") << false << false << AccountDialog::networkErrorText();
     }
 
-    void changesResendOnceWithoutAnswer()
+    void changesAreNeverSentTwice()
     {
         QFETCH(bool, email);
         QFETCH(bool, closed);
-        QFETCH(int, hits);
+        QFETCH(QString, message);
         ClosingServer closing;
         if (closed)
             m_fixture.useBackend(closing.baseUrl());
@@ -454,9 +496,9 @@ private slots:
         click(window.get(), "submitBtn");
         QTRY_VERIFY_WITH_TIMEOUT(!loading(window.get()), 8000);
         QTest::qWait(200);
-        QCOMPARE(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), hits);
+        QCOMPARE(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), 1);
         const char *label = email ? "changePwdLabel" : "changeNewPwd2Label";
-        QCOMPARE(labelText(window.get(), label), AccountDialog::networkErrorText());
+        QCOMPARE(labelText(window.get(), label), message);
     }
 
     // The engine wrapper's answers reach every requester; a window acts only on its own ids.

@@ -5,6 +5,7 @@
 
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,21 +86,12 @@ QStringList startSteps(const QByteArray &log)
     return steps;
 }
 
-bool windowViewable(const QProcessEnvironment &environment)
-{
-    QProcess info;
-    info.setProcessEnvironment(environment);
-    info.start(QStringLiteral("xwininfo"), { QStringLiteral("-name"), QStringLiteral("Tunebrook") });
-    info.waitForFinished(5000);
-    return info.readAllStandardOutput().contains("Map State: IsViewable");
-}
-
 bool waitForWindow(const QProcessEnvironment &environment, bool viewable, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        if (windowViewable(environment) == viewable)
+        if (programWindowViewable(environment) == viewable)
             return true;
         QTest::qSleep(100);
     }
@@ -188,7 +180,7 @@ private slots:
         m_environment.insert(QStringLiteral("TUNEBROOK_TEST_BOX_PICTURE"),
                              pictures.filePath(QStringLiteral("box.png")));
 
-        const QString said = runUntilBox(program);
+        const QString said = runUntilBox(program, true);
         QVERIFY2(said.startsWith(QStringLiteral("box|Tunebrook|Your library was damaged")), qPrintable(said));
         const QStringList copies
             = QDir(folder).entryList({ QStringLiteral(".hive.db.damaged-*") }, QDir::Hidden | QDir::Files);
@@ -196,7 +188,7 @@ private slots:
         QVERIFY2(said.contains(copies.first()), qPrintable(said));
         QVERIFY(QFileInfo(pictures.filePath(QStringLiteral("box.png"))).size() > 0);
 
-        const QString again = runUntilBox(program);
+        const QString again = runUntilBox(program, false);
         QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("the fresh library must not be reported again: ") + again));
     }
 
@@ -207,14 +199,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
         QTest::qWait(500);
         QCOMPARE(first->state(), QProcess::Running);
-        QVERIFY2(!windowViewable(m_environment), "-m must start hidden");
+        QVERIFY2(!programWindowViewable(m_environment), "-m must start hidden");
 
         QProcess second;
         second.setProcessEnvironment(m_environment);
         second.start(kProgram, {});
         QVERIFY(second.waitForFinished(kStartTimeoutMs));
         QCOMPARE(second.exitCode(), 255);
-        QVERIFY2(waitForWindow(m_environment, true, 10000), "the first instance did not show its window");
+        QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "the first instance did not show its window");
         QCOMPARE(first->state(), QProcess::Running);
     }
 
@@ -244,11 +236,12 @@ private slots:
         else
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(storedSetting(*m_home, QStringLiteral("cache/clear_web_cache_flag")), cacheFlag,
-                                  10000);
+                                  kStartTimeoutMs);
         QVERIFY(ipService.hitCount("/json") <= 1);
 
         QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
+                                 kStartTimeoutMs);
         const QStringList steps = startSteps(log);
         QStringList names;
         for (const QString &step : steps)
@@ -267,7 +260,7 @@ private slots:
         QVERIFY(waitForWindow(m_environment, true, kStartTimeoutMs));
         ::kill(pid_t(first->processId()), SIGKILL);
         QVERIFY(first->waitForFinished(kStartTimeoutMs));
-        QVERIFY(waitForWindow(m_environment, false, 5000));
+        QVERIFY(waitForWindow(m_environment, false, kStartTimeoutMs));
 
         QProcess *next = start({});
         QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "a start after a killed instance must run");
@@ -371,8 +364,9 @@ private slots:
     }
 
 private:
-    // Runs the program in this test's box-answering mode until its window is up; the first box it showed, if any.
-    QString runUntilBox(const QString &program)
+    // Runs the program in this test's box-answering mode until its window is up and, when one is expected, its
+    // box was answered; the first box it showed, if any.
+    QString runUntilBox(const QString &program, bool boxExpected)
     {
         QProcess *child = new QProcess;
         m_running.append(child);
@@ -384,8 +378,14 @@ private:
             return QStringLiteral("no window; the program %1")
                 .arg(ended ? QStringLiteral("ended with %1").arg(child->exitCode()) : QStringLiteral("still runs"));
         }
-        QTest::qWait(1000);
-        const QByteArray output = child->readAllStandardOutput();
+        // A box comes in its own time on a loaded machine; only its absence is judged after a fixed while.
+        QByteArray output;
+        const auto boxSeen = [&] { return (output += child->readAllStandardOutput()).contains("box|"); };
+        if (!boxExpected)
+            QTest::qWait(1000);
+        else if (!QTest::qWaitFor(boxSeen, kStartTimeoutMs))
+            return QStringLiteral("no box");
+        output += child->readAllStandardOutput();
         // The next start must not meet this one: a killed program on a loaded machine can take seconds to go.
         child->kill();
         if (!child->waitForFinished(kStartTimeoutMs))

@@ -5,8 +5,8 @@
 
 #include "databasefixture.h"
 #include "testfolders.h"
+#include "testprobes.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -30,16 +30,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
 {
     QFile file(path);
     return file.open(mode) && file.write(bytes) == bytes.size();
-}
-
-QByteArray digest(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result();
 }
 
 // A file of this program's own with one stored row, in the rollback-journal mode another tool may leave it in.
@@ -77,8 +67,8 @@ void writeDamage(const QString &kind, const QString &path)
 QByteArray contentDigest(const QString &path)
 {
     if (!QFileInfo(path).isDir())
-        return digest(path);
-    return digest(path + QStringLiteral("/inside.txt"));
+        return fileDigest(path);
+    return fileDigest(path + QStringLiteral("/inside.txt"));
 }
 
 QStringList damagedCopiesIn(const QString &folder)
@@ -129,7 +119,7 @@ private slots:
         QHash<QString, QByteArray> companions;
         for (const QString &suffix : kCompanions) {
             if (QFileInfo::exists(path + suffix))
-                companions.insert(suffix, digest(path + suffix));
+                companions.insert(suffix, fileDigest(path + suffix));
         }
 
         {
@@ -142,7 +132,7 @@ private slots:
                      qPrintable(copy));
             QCOMPARE(contentDigest(copy), before);
             for (auto it = companions.cbegin(); it != companions.cend(); ++it)
-                QCOMPARE(digest(copy + it.key()), it.value());
+                QCOMPARE(fileDigest(copy + it.key()), it.value());
             QVERIFY(database.openError().isEmpty());
             checkFreshFileWorks(database);
             if (QTest::currentTestFailed())
@@ -183,7 +173,7 @@ private slots:
     {
         const QString path = m_folders.filePath(QStringLiteral("lib.db"));
         writeOwnFile(path);
-        const QByteArray before = digest(path);
+        const QByteArray before = fileDigest(path);
         ProbeConnection holder(path);
         QVERIFY(holder.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
         QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
@@ -196,7 +186,7 @@ private slots:
             QVERIFY(database.damagedCopyPath().isEmpty());
         }
         QVERIFY(damagedCopiesIn(m_folders.path()).isEmpty());
-        QCOMPARE(digest(path), before);
+        QCOMPARE(fileDigest(path), before);
 
         QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
         QVERIFY(holder.exec(QStringLiteral("PRAGMA locking_mode=NORMAL")));

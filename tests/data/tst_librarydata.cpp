@@ -63,11 +63,15 @@ public:
     QVector<LibraryItemPtr> load(const QString &sql, const char *slot = "doLibraryGet")
     {
         const bool downloaded = qstrcmp(slot, "doDownloadedGet") == 0;
-        QSignalSpy spy(m_reader, downloaded ? &LibraryData::sDownloadedGet : &LibraryData::sLibraryGet);
+        // The answer is taken on this thread, whether it comes before or after the wait begins.
+        QObject here;
+        QVector<QVector<LibraryItemPtr>> answers;
+        QObject::connect(m_reader, downloaded ? &LibraryData::sDownloadedGet : &LibraryData::sLibraryGet, &here,
+                [&answers](const QVector<LibraryItemPtr> &items) { answers << items; });
         QMetaObject::invokeMethod(m_reader, slot, Qt::QueuedConnection, Q_ARG(QString, sql));
-        if (!spy.wait(30000) || spy.count() != 1)
+        if (!QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, 30000) || answers.size() != 1)
             return { LibraryItemPtr() };
-        return spy.at(0).at(0).value<QVector<LibraryItemPtr>>();
+        return answers.first();
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "cookielines.h"
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
@@ -5,6 +6,8 @@
 #include "resumerecord.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDirIterator>
 #include <QHostInfo>
@@ -156,7 +159,7 @@ private:
     {
         MediaRequestHeaders extra;
         extra.headers = { "X-Site-Key: " + kHeaderSecret.toStdString() };
-        extra.cookies = "sid=" + kCookieSecret.toStdString();
+        extra.cookies = CookieLines::scoped("sid=" + kCookieSecret.toStdString(), "http://127.0.0.1/");
         return extra;
     }
 
@@ -290,7 +293,7 @@ private slots:
 
         MediaRequestHeaders remembered;
         remembered.headers = { "Referer: http://page.test/watch", "User-Agent: TestAgent/1" };
-        remembered.cookies = "sid=abc; theme=dark";
+        remembered.cookies = CookieLines::scoped("sid=abc; theme=dark", url.toStdString());
         Engine::instance().mediaHeaders().remember(url.toStdString(), remembered);
         const int id = download(url, m_dir.filePath("accepted.jpg"));
         QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
@@ -312,13 +315,31 @@ private slots:
                                    "Location", QStringLiteral("http://localhost:%1/landing").arg(m_server.port()).toUtf8()));
         const QString url = m_server.baseUrl() + "/hop";
         MediaRequestHeaders remembered;
-        remembered.cookies = "sid=abc";
+        remembered.cookies = CookieLines::scoped("sid=abc", url.toStdString());
         Engine::instance().mediaHeaders().remember(url.toStdString(), remembered);
         const int id = download(url, m_dir.filePath("landed.jpg"));
         QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
         QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
         QCOMPARE(m_server.requests("/hop").last().header("cookie"), QByteArray("sid=abc"));
         QVERIFY(m_server.requests("/landing").last().header("cookie").isEmpty());
+    }
+
+    // A caller may hand cookies with their own domains for one download: each goes only where its domain matches.
+    void handedCookiesGoWhereTheirDomainsMatch()
+    {
+        TestHttpServer::Response media = TestHttpServer::Response::text("media bytes");
+        m_server.route("/handed", media);
+        const QString url = m_server.baseUrl() + "/handed";
+        const nlohmann::json extra {
+            { "cookies", "127.0.0.1\tFALSE\t/handed\tFALSE\t0\tmine\t1\n"
+                         "127.0.0.1\tFALSE\t/elsewhere\tFALSE\t0\tpath\t2\n"
+                         "localhost\tFALSE\t/\tFALSE\t0\tother\t3\n" }
+        };
+        const int id = Engine::instance().downloadFile(url.toStdString(), m_dir.filePath("handed.jpg").toStdString(),
+                                                       false, 0, 0, extra.dump());
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        QCOMPARE(m_server.requests("/handed").last().header("cookie"), QByteArray("mine=1"));
     }
 
     // The site's cookie and header and the proxy's password reach their servers through the engine's own

@@ -1,4 +1,5 @@
 #include "cookiefile.h"
+#include "cookielines.h"
 #include "engine.h"
 #include "engineevents.h"
 #include "enginelibrary.h"
@@ -150,6 +151,22 @@ private slots:
                      "<track kind=\"subtitles\" src=\"/en.vtt\" srclang=\"en\" label=\"English\">\n"
                      "</video>\n"))
                 .withHeader("Content-Type", "text/html"));
+        // A page whose formats sit on its own host and on another site's host (localhost: the same server under
+        // another name), one of them behind a redirect to that other site.
+        const QString elsewhere = QStringLiteral("http://localhost:%1").arg(m_server.port());
+        m_server.route("/hop.mp4", TestHttpServer::Response::text("", 302).withHeader(
+                                       "Location", (elsewhere + "/v.mp4?n=landed").toUtf8()));
+        m_server.route(
+            "/shared.html",
+            TestHttpServer::Response::text(
+                page("Shared",
+                     "<video>\n"
+                     "<source src=\"/v.mp4?n=own\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"720\">\n"
+                     "<source src=\"" + elsewhere.toUtf8()
+                         + "/v1080.mp4?n=foreign\" type='video/mp4; codecs=\"avc1.640028\"' res=\"1080\">\n"
+                           "<source src=\"/hop.mp4\" type='video/mp4; codecs=\"avc1.64001e\"' res=\"480\">\n"
+                           "</video>\n"))
+                .withHeader("Content-Type", "text/html"));
         m_server.route("/plain.html",
                        TestHttpServer::Response::text(page("Plain", "<video src=\"/v.mp4\"></video>"))
                            .withHeader("Content-Type", "text/html"));
@@ -293,13 +310,77 @@ private slots:
         QCOMPARE(QDir(m_home->tempDir()).entryList({ "hive-cookies-*" }, QDir::Files).size(), 0);
     }
 
-    void cookieFileIsPrivateAndCannotBeInjected()
+    // A download of each format the page offered carries only the cookies of its own host, redirects included:
+    // plain page cookies belong to the page's site, cookie-file lines to their own domains.
+    void cookiesReachOnlyTheirOwnHosts_data()
     {
-        const std::string text = CookieFile::netscapeText("a=1; bad=x\ty; c = 3 ;", "https://www.example.com/v");
-        QCOMPARE(QString::fromStdString(text),
-                 QString("# Netscape HTTP Cookie File\n"
-                         ".example.com\tTRUE\t/\tFALSE\t0\ta\t1\n"
-                         ".example.com\tTRUE\t/\tFALSE\t0\tc\t3\n"));
+        QTest::addColumn<QByteArray>("cookies");
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QByteArray>("foreign");
+        QTest::addColumn<QByteArray>("landed");
+        QTest::newRow("page cookies") << QByteArray("sid=abc") << QByteArray("sid=abc") << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("cookie-file lines")
+            << QByteArray("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsid\tabc\n"
+                          "localhost\tFALSE\t/\tFALSE\t0\tcdn\tkey\n")
+            << QByteArray("sid=abc") << QByteArray("cdn=key") << QByteArray("cdn=key");
+    }
+
+    void cookiesReachOnlyTheirOwnHosts()
+    {
+        QFETCH(QByteArray, cookies);
+        const QJsonObject reply = parsePage(url("/shared.html"), cookies);
+        QCOMPARE(reply.value("code").toObject().value("error").toString(), QString("0000"));
+        m_server.clearLog();
+        const QString elsewhere = QStringLiteral("http://localhost:%1").arg(m_server.port());
+        for (const QString &link : { url("/v.mp4?n=own"), elsewhere + "/v1080.mp4?n=foreign", url("/hop.mp4") }) {
+            const int id = m_engine->download(link, m_media.filePath("cookie-check.bin"));
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kReply));
+            QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        }
+        QHash<QByteArray, QByteArray> sent;
+        for (const QByteArray &path : { QByteArray("/v.mp4"), QByteArray("/v1080.mp4"), QByteArray("/hop.mp4") })
+            for (const TestHttpServer::Request &request : m_server.requests(path))
+                sent.insert(request.target, request.header("cookie"));
+        QCOMPARE(sent.size(), 4);
+        QTEST(sent.value("/v.mp4?n=own"), "own");
+        QTEST(sent.value("/v1080.mp4?n=foreign"), "foreign");
+        QCOMPARE(sent.value("/hop.mp4"), QByteArray("sid=abc"));
+        QTEST(sent.value("/v.mp4?n=landed"), "landed");
+    }
+
+    // What the engine keeps of the cookies it is handed: each cookie with its scope, nothing that could add lines.
+    void cookieScopes_data()
+    {
+        QTest::addColumn<QString>("cookies");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("scoped");
+        const QString header = "# Netscape HTTP Cookie File\n";
+        QTest::newRow("page cookies of an https site") << "a=1; bad=x\ty; c = 3 ;" << "https://www.example.com/v"
+                                                       << header + ".example.com\tTRUE\t/\tTRUE\t0\ta\t1\n"
+                                                              ".example.com\tTRUE\t/\tTRUE\t0\tc\t3\n";
+        QTest::newRow("page cookies of an address") << "a=1" << "http://127.0.0.1:9/x"
+                                                    << header + "127.0.0.1\tFALSE\t/\tFALSE\t0\ta\t1\n";
+        QTest::newRow("cookie-file lines keep their domains")
+            << header + ".cdn.example\tTRUE\t/media\tTRUE\t1900000000\tk\tv\r\n"
+                        "#HttpOnly_.example.com\tTRUE\t/\tFALSE\t0\ts\tt\n"
+                        "broken\tline\n"
+                        "x.example\tMAYBE\t/\tFALSE\t0\tn\tv\n"
+            << "https://www.example.com/v"
+            << header + ".cdn.example\tTRUE\t/media\tTRUE\t1900000000\tk\tv\n"
+                        "#HttpOnly_.example.com\tTRUE\t/\tFALSE\t0\ts\tt\n";
+        QTest::newRow("nothing usable") << " ; =x" << "https://example.com/" << QString();
+    }
+
+    void cookieScopes()
+    {
+        QFETCH(QString, cookies);
+        QFETCH(QString, page);
+        QTEST(QString::fromStdString(CookieLines::scoped(cookies.toStdString(), page.toStdString())), "scoped");
+    }
+
+    void cookieFileIsPrivate()
+    {
         std::string path;
         {
             const CookieFile file("a=1", "http://127.0.0.1:9/x");
@@ -629,7 +710,10 @@ private slots:
         QCOMPARE(waitReply(id, EngineEvent::ParseReply).code, 200);
         const MediaRequestHeaders remembered = engine.mediaHeaders().lookup(url("/v1080.mp4").toStdString());
         engine.terminate();
-        QCOMPARE(QString::fromStdString(remembered.cookies), QString("sid=abc"));
+        QCOMPARE(QString::fromStdString(remembered.cookies),
+                 QString("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsid\tabc\n"));
+        QVERIFY(std::none_of(remembered.headers.begin(), remembered.headers.end(),
+                             [](const std::string &line) { return line.rfind("Cookie:", 0) == 0; }));
         const std::string referer = "Referer: " + url("/one.html").toStdString();
         QVERIFY(std::find(remembered.headers.begin(), remembered.headers.end(), referer) != remembered.headers.end());
     }

@@ -19,6 +19,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -201,6 +203,27 @@ private slots:
         QVERIFY(tab("allButton").startsWith("All (2)"));
         edit->clear();
         QVERIFY(tab("allButton").startsWith("All (3)"));
+    }
+
+    // The filter's scan runs on a pool thread: an item that leaves while it runs is not among its results, and
+    // the results are the items a scan of the list at that moment finds.
+    void titleFilterWhileItemsLeave()
+    {
+        load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz"), fileOf(2, "abc video") });
+        // Every pool thread busy, so the scan waits until the removal is in.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore release;
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([&release] { release.acquire(); });
+        QTest::keyClicks(page(0)->findChild<QLineEdit *>("searchEdit"), "abc");
+        QTest::qWait(LibraryListPage::kFilterDelayMs * 2);
+        emit DataManage::instance()->sRemoveLibraryItems({ m_items.at(2)->fileId });
+        release.release(pool->maxThreadCount());
+        QTRY_COMPARE(page(0)->count(), 2);
+        QTRY_COMPARE(page(0)->searchRowCount(), 2);
+        QCOMPARE(numbers(0, "searchList"), expected(1, 2));
+        QVERIFY(tab("allButton").startsWith("All (2)"));
+        QVERIFY(!rowOf(0, m_items.at(2)->fileId));
     }
 
     void deleteAllAndRowDelete()

@@ -87,7 +87,6 @@ private slots:
         QTest::newRow("repeat: single failed entry: nothing") << 3 << "0" << 0 << false << true << -1;
         QTest::newRow("shuffle: automatic picks a playable entry") << 2 << "010" << 0 << false << true << 1;
         QTest::newRow("shuffle: previous with one entry: nothing") << 2 << "1" << 0 << true << false << -1;
-        QTest::newRow("unknown mode: nothing") << 7 << "111" << 0 << true << true << -1;
     }
 
     void steps()

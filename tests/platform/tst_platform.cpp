@@ -127,6 +127,27 @@ private slots:
         QVERIFY(!setAutoStart(false)); // nothing left to remove
     }
 
+    // Installed, the program runs through its link on PATH: the entry names that command, not the program folder.
+    void autoStartNamesTheInstalledCommand()
+    {
+        TestHome home;
+        const QString bin = home.path() + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(bin));
+        const QString program = QCoreApplication::applicationFilePath();
+        const QString command = bin + QLatin1Char('/') + QFileInfo(program).fileName();
+        QVERIFY(QFile::link(program, command));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toUtf8() + ':' + path);
+
+        QVERIFY(setAutoStart(true));
+        QFile file(autoStartFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Exec=" + desktopExecArgument(command).toUtf8() + " -m\n"));
+        QVERIFY(isAutoStartEnabled());
+        qputenv("PATH", path);
+        QVERIFY(isAutoStartEnabled()); // an entry naming the program itself or its link is the same program
+    }
+
     void autoStartFailures()
     {
         TestHome home;

@@ -219,14 +219,13 @@ private slots:
             results.append(videoResult(i, m_harness.url(i < 20 ? "/red.jpg" : "/blue.jpg") + "?n=" + QString::number(i)));
         BatchPage page;
         showPage(page);
-        QSignalSpy replies(Search::instance(), &Search::sUpdateImage);
+        // The answers come from the search's worker thread: they are noted here, on this thread, after the page
+        // had them.
+        QSet<int> replies;
+        connect(Search::instance(), &Search::sUpdateImage, &page, [&replies](int request) { replies.insert(request); });
         page.setResults(results);
         page.scrollToRow(20);
-        const auto answered = [&](int index) {
-            return std::any_of(replies.cbegin(), replies.cend(), [&](const QList<QVariant> &reply) {
-                return reply.at(0).toInt() == page.entry(index).thumbnailRequest;
-            });
-        };
+        const auto answered = [&](int index) { return replies.contains(page.entry(index).thumbnailRequest); };
         QTRY_VERIFY_WITH_TIMEOUT(answered(0) && answered(1) && answered(2) && answered(3), 15000);
         for (int i = 20; i < 24; ++i)
             QVERIFY(!isMostlyRed(snapshotOf(page.row(i))));

@@ -682,15 +682,20 @@ private slots:
     void siteAccountsKeepPasswordsSealed()
     {
         QFETCH(int, site);
-        const char *const names[] = { "youtube", "instagram", "facebook" };
-        using Set = void (Config::*)(const QString &, const QString &);
-        using Get = QStringList (Config::*)();
-        const Set setters[] = { &Config::setYoutubeAccount, &Config::setInstagramAccount, &Config::setFacebookAccount };
-        const Get getters[] = { &Config::youtubeAccount, &Config::instagramAccount, &Config::facebookAccount };
+        struct SiteAccount
+        {
+            const char *name;
+            void (Config::*set)(const QString &, const QString &);
+            QStringList (Config::*get)();
+        };
+        const SiteAccount sites[] = { { "youtube", &Config::setYoutubeAccount, &Config::youtubeAccount },
+                                      { "instagram", &Config::setInstagramAccount, &Config::instagramAccount },
+                                      { "facebook", &Config::setFacebookAccount, &Config::facebookAccount } };
+        const SiteAccount &account = sites[site];
         Config *config = Config::instance();
-        (config->*setters[site])(QStringLiteral("user@example.org"), QStringLiteral("hunter2"));
-        QCOMPARE((config->*getters[site])(), (QStringList { "user@example.org", "hunter2" }));
-        const QString prefix = QStringLiteral("accounts_%1_").arg(QLatin1String(names[site]));
+        (config->*account.set)(QStringLiteral("user@example.org"), QStringLiteral("hunter2"));
+        QCOMPARE((config->*account.get)(), (QStringList { "user@example.org", "hunter2" }));
+        const QString prefix = QStringLiteral("accounts_%1_").arg(QLatin1String(account.name));
         QCOMPARE(storedValue(prefix + QStringLiteral("account")), QVariant("user@example.org"));
         QVERIFY(storedValue(prefix + QStringLiteral("password")).toString().startsWith(QLatin1String("sealed:v1:")));
 

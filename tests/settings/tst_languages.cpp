@@ -140,7 +140,7 @@ private slots:
         manager->setLanguage(QStringLiteral("fr"));
         TranslatedLabel label(QStringLiteral("label"), &m_log);
         m_log.clear();
-        manager->setLanguage(QStringLiteral("ko"));
+        manager->setLanguage(QStringLiteral("xx"));
         QCOMPARE(manager->language(), QStringLiteral("fr"));
         QVERIFY(m_log.isEmpty());
         QCOMPARE(label.text(), QStringLiteral("FICHIER PARTIEL"));
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(CefBridge::instance()->language(), pages);
         QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
-                     { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(pages) } }));
+                     { CefBridge::allViews, QStringLiteral("window.languageChange (\"%1\");").arg(pages) } }));
     }
 
     void languageKeysPassWithoutDebugFolder()

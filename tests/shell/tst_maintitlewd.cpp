@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(CefBridge::instance()->language(), QStringLiteral("nl"));
         const auto ran = log.scripts();
         QVERIFY(ran.contains(qMakePair(CefBridge::homeContentView,
-                                       QStringLiteral("window.gtagClientEvent('nl', 'language', 'surface')"))));
+                                       QStringLiteral("window.gtagClientEvent(\"nl\", \"language\", 'surface')"))));
         m_title->onUseLang(QString());
         QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("en"));
     }
@@ -292,7 +292,7 @@ private slots:
         QStringList scripts;
         for (const auto &entry : log.scripts())
             scripts << entry.second;
-        QVERIFY(scripts.contains(QStringLiteral("window.languageChange ('de');")));
+        QVERIFY(scripts.contains(QStringLiteral("window.languageChange (\"de\");")));
         QTRY_COMPARE(germanChoices(server), 1);
 
         QFile::remove(ShellFixture::languageFile());

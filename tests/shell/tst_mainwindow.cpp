@@ -18,6 +18,7 @@
 #include "widgets/stdmessagebox.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -95,7 +96,10 @@ private slots:
         for (const char *name : { "mainTitleWd", "titlewd", "stackedWidget", "downloader_page", "mainMidWd",
                                   "mainPlayerWd", "playerwd", "id3_page", "lrc_page" })
             QVERIFY2(m_window->findChild<QWidget *>(QLatin1String(name)), name);
-        QCOMPARE(m_window->contentFrame()->minimumSize(), QSize(1024, 660));
+        // The form's minimum, lowered only as far as a smaller screen (the offscreen one is 800 × 600) asks.
+        const int chrome = 2 * m_window->shadowMargin();
+        const QSize room = QGuiApplication::primaryScreen()->availableSize() - QSize(chrome, chrome);
+        QCOMPARE(m_window->contentFrame()->minimumSize(), QSize(1024, 660).boundedTo(room));
         QCOMPARE(m_window->findChild<MainTitleWd *>(QStringLiteral("titlewd"))->height(), 48);
         QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("mainPlayerWd"))->isVisible());
         QCOMPARE(m_window->windowTitle(), AppInfo::instance()->appName());

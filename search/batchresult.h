@@ -3,7 +3,7 @@
 #include <QString>
 
 // One result of the bulk-download page as the page keeps it; the row widgets only show entries in view.
-struct BatchEntry
+struct BatchResult
 {
     QString title;
     QString url;

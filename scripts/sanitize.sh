@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the tree with sanitizers in a folder of its own and runs the tests there; a sanitizer report fails the test.
+#
+#   scripts/sanitize.sh            AddressSanitizer + UndefinedBehaviorSanitizer: the whole tree in build-asan/
+#   scripts/sanitize.sh --tsan     ThreadSanitizer: the headless libraries and their tests in build-tsan/
+#   options: -j N (build jobs, default 4; the tests run N-1 at a time), -R REGEX (only these tests),
+#            --no-build (run the tests of the last build)
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+MODE=asan
+JOBS=4
+FILTER=
+BUILD_FIRST=1
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --tsan) MODE=tsan ;;
+        -j) JOBS=$2; shift ;;
+        -j*) JOBS=${1#-j} ;;
+        -R) FILTER=$2; shift ;;
+        --no-build) BUILD_FIRST=0 ;;
+        *) echo "sanitize: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+TEST_JOBS=$((JOBS > 1 ? JOBS - 1 : 1))
+# Keeps a shared machine usable: no new job while the load is above the cores plus two.
+LOAD=$(($(nproc) + 2))
+
+# Debug code (no inlining) so that each inline function stays the one the linker picked, as in the field's
+# unoptimised builds. Warnings are not errors here: GCC warns spuriously about instrumented code; the normal
+# build holds the warnings.
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUNEBROOK_WERROR=OFF)
+
+if [ "$MODE" = asan ]; then
+    BUILD="$ROOT/build-asan"
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # detect_leaks=0: Qt's platform plugins keep their screens until exit, and Qt WebEngine's (Chromium's) parts
+    # of the process keep theirs; the leak reports would be Qt's, not ours (the build's own tools run into them).
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    BUILD="$ROOT/build-tsan"
+    flags="-fsanitize=thread -fno-omit-frame-pointer"
+    # die_after_fork=0: the engine's child spawner starts yt-dlp and ffmpeg with clone(CLONE_VFORK) and execs at
+    # once; TSan would otherwise end the child on its first call after the fork.
+    export TSAN_OPTIONS="die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp"
+fi
+
+if [ "$BUILD_FIRST" = 1 ]; then
+    cmake -S "$ROOT" -B "$BUILD" "${common[@]}" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+fi
+
+if [ "$MODE" = asan ]; then
+    [ "$BUILD_FIRST" = 1 ] && cmake --build "$BUILD" -- -j"$JOBS" -l"$LOAD"
+    cd "$BUILD"
+    exec ctest --output-on-failure -j"$TEST_JOBS" ${FILTER:+-R "$FILTER"}
+fi
+
+# The headless libraries' tests: those of these folders that need no X server (the others start the whole
+# program, Qt WebEngine included, which TSan cannot follow).
+tests=()
+for dir in app data engine bridge wrapper manager batch; do
+    while read -r name; do
+        tests+=("$name")
+    done < <(grep -o '^add_test([A-Za-z0-9_]* "[^"]*"' "$BUILD/tests/$dir/CTestTestfile.cmake" \
+        | grep -v xvfb-run | sed 's/^add_test(\([A-Za-z0-9_]*\) .*/\1/')
+done
+[ "$BUILD_FIRST" = 1 ] && cmake --build "$BUILD" --target grabhiveutil "${tests[@]}" -- -j"$JOBS" -l"$LOAD"
+selected=$(IFS='|'; echo "^(${tests[*]})\$")
+cd "$BUILD"
+exec ctest --output-on-failure -j"$TEST_JOBS" -R "${FILTER:-$selected}"

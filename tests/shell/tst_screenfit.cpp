@@ -1,0 +1,145 @@
+// The main window and the dialogs on the X screen the test runs on (CTest runs it on a laptop screen at 125 %,
+// small screens at 100 % and a high-DPI one at 200 %): each lies wholly inside the work area, title bar and
+// buttons included, also after the main window is maximised and restored.
+
+#include "shellfixture.h"
+
+#include "account/loginwindow.h"
+#include "app/programentry.h"
+#include "home/pasteurldialog.h"
+#include "settings/settingdialog.h"
+#include "shell/mainwindow.h"
+#include "update/upgrade10dlg.h"
+#include "widgets/stdmessagebox.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+QRect workArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QString describe(const QWidget *widget)
+{
+    const QRect r = widget->frameGeometry();
+    return QStringLiteral("%1 at %2,%3 %4×%5, work area %6×%7")
+        .arg(QString::fromLatin1(widget->metaObject()->className()))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(workArea().width())
+        .arg(workArea().height());
+}
+
+// The window and every button it shows are on the screen's work area.
+void verifyInsideWorkArea(QWidget *window)
+{
+    QVERIFY2(workArea().contains(window->frameGeometry()), qPrintable(describe(window)));
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || button->size().isEmpty())
+            continue;
+        const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(workArea().contains(shown),
+                 qPrintable(QStringLiteral("%1 hides its button %2").arg(describe(window), button->objectName())));
+    }
+}
+
+} // namespace
+
+class TestScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        qInfo("screen %dx%d, device pixel ratio %.2f", QGuiApplication::primaryScreen()->size().width(),
+              QGuiApplication::primaryScreen()->size().height(), QGuiApplication::primaryScreen()->devicePixelRatio());
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+    }
+
+    void mainWindowFits()
+    {
+        verifyInsideWorkArea(m_window.get());
+        // At least the size the pages are drawn for, where the screen has the room.
+        const QSize drawnFor(1024, 660);
+        if (workArea().width() >= drawnFor.width() + 2 * m_window->shadowMargin())
+            QVERIFY(m_window->contentFrame()->width() >= drawnFor.width());
+    }
+
+    void maximisedAndRestoredFits()
+    {
+        m_window->maximizedOrNormalWindow();
+        QTRY_VERIFY(m_window->isMaximized());
+        verifyInsideWorkArea(m_window.get());
+        m_window->maximizedOrNormalWindow();
+        QTRY_VERIFY(!m_window->isMaximized());
+        verifyInsideWorkArea(m_window.get());
+    }
+
+    void dialogsFit_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("paste dialog") << 0;
+        QTest::newRow("settings") << 1;
+        QTest::newRow("log-in") << 2;
+        QTest::newRow("update offer") << 3;
+        QTest::newRow("message box") << 4;
+    }
+
+    void dialogsFit()
+    {
+        QFETCH(int, kind);
+        std::unique_ptr<QDialog> dialog;
+        switch (kind) {
+        case 0:
+            dialog = std::make_unique<PasteUrlDialog>(m_window.get());
+            break;
+        case 1:
+            dialog = std::make_unique<SettingDialog>(m_window.get());
+            break;
+        case 2:
+            dialog = std::make_unique<LoginWindow>(m_window.get());
+            break;
+        case 3:
+            dialog = std::make_unique<Upgrade10Dlg>(m_window.get());
+            break;
+        default: {
+            auto box = std::make_unique<StdMessageBox>(m_window.get());
+            box->centerOnParent(false);
+            dialog = std::move(box);
+        }
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        verifyInsideWorkArea(dialog.get());
+    }
+
+private:
+    ShellFixture m_fixture;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+int main(int argc, char **argv)
+{
+    configureHighDpiScaling();
+    QApplication app(argc, argv);
+    TestScreenFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenfit.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+
+// Looks from outside at what a test or the program under test left: files on disk and windows on the X server.
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+QByteArray fileDigest(const QString &path);
+// Whether the X server of the environment shows a mapped window titled "Tunebrook".
+bool programWindowViewable(const QProcessEnvironment &environment);
