@@ -790,6 +790,10 @@ void MainWindow::quitApplication()
 
 void MainWindow::finishQuit()
 {
+    // Several quit requests (tray, host suite, update) may each reach this step; the first one ends the program.
+    if (m_quitFinishing)
+        return;
+    m_quitFinishing = true;
     const QString advertisement = ExitAdvertisement::url();
     if (advertisement.isEmpty()) {
         endQuit();

@@ -145,6 +145,7 @@ private:
     bool m_bPlayerShown = false;
     bool m_clipboardCheckOpen = false;
     bool m_quitting = false;
+    bool m_quitFinishing = false;
     bool m_repairNoticeTried = false;
     bool m_bUpdateChecked = false;
     HostSuite m_hostSuite;
