@@ -55,6 +55,7 @@ int main(int argc, char **argv)
     PasteUrlDialog::setParseSender([&](const PasteUrlDialog::ParseRequest &) {
         if (++queued == kLinks)
             allQueuedMs = sinceClick.elapsed();
+        return -1;
     });
 
     auto *dialog = new PasteUrlDialog;

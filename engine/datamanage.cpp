@@ -565,6 +565,11 @@ void DataManage::leaveBatch(const char *exitName)
 
 // ---- Start, pause, stop and re-parse
 
+int DataManage::restoredState(const LibraryItem &item)
+{
+    return item.downloadedSize() > 0 ? ProgressPaused : ProgressStopped;
+}
+
 void DataManage::startDownload(const LibraryItemPtr &item)
 {
     if (!item || m_archiving.contains(item->fileId))
@@ -756,6 +761,7 @@ void DataManage::fail(const LibraryItemPtr &item, int code)
 {
     if (!item)
         return;
+    qInfo().noquote() << "[Download failed]" << code << item->sourceUrl;
     item->setReparseId(-1);
     item->setHttpCode(code);
     item->setProgressState(ProgressFailed);
@@ -918,6 +924,8 @@ LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseK
     job.playlistHead = item.playlistHead;
     job.filePath = item.filePath;
     job.duration = item.duration();
+    job.downloadUrl = item.downloadUrl;
+    job.sourceUrl = item.sourceUrl;
     job.fileSize = item.fileSize();
     return job;
 }
@@ -944,6 +952,9 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
     item->locationId = result.locationId;
     item->setDuration(result.duration);
     item->setFileSize(result.fileSize);
+    item->title = result.title;
+    if (result.quality > 0)
+        item->quality = result.quality;
     forgetItem(*item);
     item->setCallbackId(-1);
     item->setReparseId(-1);

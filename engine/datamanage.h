@@ -89,6 +89,8 @@ public:
     void clearPendingInserts();
     void wakeWorker();
     static QString playlistHeadText(const QJsonObject &entry);
+    // The state an unfinished row comes back in after a restart: paused where part of it is on disk.
+    static int restoredState(const LibraryItem &item);
 
     void run() override;
     void afterThreadHook() override { }

@@ -7,7 +7,8 @@
 #   scripts/tour.sh --e2e       the same road without pictures (the CTest test "e2e" runs this with --no-build)
 #   scripts/tour.sh --readme    the tour, then the README's pictures in docs/pictures/ refreshed from it
 #   options: --no-build, --build-dir DIR, --keep (keep the home and the logs),
-#            --screen WxH --dpi N (another virtual screen: the steps' points are the pages' own, scaled by N/96)
+#            --screen WxH --dpi N (another virtual screen: the steps' points are the pages' own, scaled by N/96),
+#            --language CODE (the interface in that language, e.g. de or ja; pictures in build/tour-CODE/)
 #
 # Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
 # call `shot` for its picture) and switch its row in STEPS from "pending" to "on". Pending rows are listed in
@@ -22,6 +23,7 @@ KEEP=0
 README_PICTURES=0
 SCREEN_SIZE=1280x800
 DPI=96
+LANGUAGE=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --e2e) MODE=e2e ;;
@@ -31,6 +33,7 @@ while [ $# -gt 0 ]; do
         --readme) README_PICTURES=1 ;;
         --screen) SCREEN_SIZE=$2; shift ;;
         --dpi) DPI=$2; shift ;;
+        --language) LANGUAGE=$2; shift ;;
         *) echo "tour: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -66,6 +69,8 @@ STEPS=(
     "play|on|Playing a song: the player bar"
     "play-queue|on|The player's queue panel and the volume pop-up"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
+    "paste-missing|on|A direct link to a missing file pasted: its queue row shows the server's 404 within seconds"
+    "paste-tagged|on|A direct link to a tagged MP3 pasted: the library files it under the title its tags carry"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
     "parse-panel|on|Fast Download on a demo video page: the parse panel with its qualities"
@@ -85,6 +90,7 @@ STEPS=(
     "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
     "help-offline|on|Help Center with the services down: network error with Retry"
+    "restart-midway|on|A slow download ended by kill -9 and the program started again: its row shows its bytes, total and percent, paused"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -99,6 +105,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     [ "$MODE" = e2e ] && args+=(--e2e)
     [ "$KEEP" = 1 ] && args+=(--keep)
     [ "$README_PICTURES" = 1 ] && args+=(--readme)
+    [ -n "$LANGUAGE" ] && args+=(--language "$LANGUAGE")
     args+=(--screen "$SCREEN_SIZE" --dpi "$DPI")
     TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi $DPI" "$0" "${args[@]}"
 fi
@@ -106,7 +113,7 @@ fi
 PROGRAM="$BUILD/bin/tunebrook"
 DEMOSITE="$BUILD/tests/tunebrook-demosite"
 MEDIA="$BUILD/demosite-media"
-OUT="$BUILD/tour"
+OUT="$BUILD/tour${LANGUAGE:+-$LANGUAGE}"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tunebrook-tour.XXXXXX")
 SITE_PID=""
 PROGRAM_PID=""
@@ -166,22 +173,58 @@ start_program() {
     stop_process "$PROGRAM_PID"
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
+    if [ -n "$LANGUAGE" ]; then
+        mkdir -p "$WORK/home/.local/share/tunebrook/storage"
+        printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
+    fi
     env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
         QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=fakesink \
         "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
 }
 
-# wait_window TITLE [seconds]: prints the id of the visible window with this exact title.
+# shown TEXT [CONTEXT]: the interface text as the program shows it in the tour's language (the first finished
+# translation of that source text, in that translation context when given), else as given.
+shown() {
+    [ -n "$LANGUAGE" ] || { echo "$1"; return; }
+    python3 - "$ROOT/resources/ts/$LANGUAGE.ts" "$1" "${2:-}" <<'PY'
+import sys, xml.etree.ElementTree as ET
+path, text, wanted = sys.argv[1:4]
+for context in ET.parse(path).getroot().iter('context'):
+    if wanted and context.findtext('name') != wanted:
+        continue
+    for message in context.iter('message'):
+        translation = message.find('translation')
+        if message.findtext('source') == text and translation.get('type') is None and translation.text:
+            print(translation.text)
+            sys.exit()
+print(text)
+PY
+}
+
+# title_pattern TEXT [CONTEXT]: the window-name pattern that matches exactly that shown title (its "?" and the
+# like taken literally).
+title_pattern() {
+    printf '^%s$' "$(shown "$1" "${2:-}" | sed 's/[][\\.^$*+?(){}|]/\\&/g')"
+}
+
+# visible_window TITLE: whether a window with this interface title (in the tour's language) is on screen.
+visible_window() {
+    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1
+}
+
+# wait_window TITLE [seconds] [CONTEXT]: prints the id of the visible window with this exact interface title (in
+# the tour's language, translated in CONTEXT when the title's words differ by window).
 wait_window() {
-    local title=$1 seconds=${2:-30} id
+    local pattern seconds=${2:-30} id
+    pattern=$(title_pattern "$1" "${3:-}")
     for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
         sleep 0.1
     done
-    fail "no window \"$title\" within $seconds s"
+    fail "no window \"$pattern\" within $seconds s"
 }
 
 # wait_log TEXT [seconds]: waits until the program's log holds TEXT.
@@ -285,7 +328,7 @@ close_how_to() {
     window_size "$guide"
     click "$guide" $((WIDTH / 2)) $(((HEIGHT - 544) / 2 + 491))
     sleep 1
-    xdotool search --onlyvisible --name "^How to download from sites\$" >/dev/null 2>&1 && fail "the guide did not close"
+    visible_window "How to download from sites" && fail "the guide did not close"
     return 0
 }
 
@@ -336,7 +379,7 @@ step_how_to_guide() {
     trim_shot how-to-guide
     press "$guide" Escape
     sleep 0.5
-    xdotool search --onlyvisible --name "^How to download\$" >/dev/null 2>&1 && fail "the guide did not close"
+    visible_window "How to download" && fail "the guide did not close"
     return 0
 }
 
@@ -626,6 +669,29 @@ step_paste_question() {
     wait_log "Parse Window end" 10
 }
 
+# A link the server answers with 404 fails its row as soon as the answer is in, not after a restart.
+step_paste_missing() {
+    local dialog link="$SITE_URL/media/missing.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[Download failed] 404 $link" 15
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot paste-missing "$MAIN_WINDOW"
+}
+
+# A direct file's name is no title: the song is filed under the title its tags carry.
+step_paste_tagged() {
+    local dialog link="$SITE_URL/media/morning-light.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[ArchiveLibrary] title Morning Light of $link" 60
+}
+
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
 # margin; the navigation entries are 38 px apart from y 79, the close button sits 20 px from the top right.
 open_settings() {
@@ -661,7 +727,7 @@ settings_tab() {
 close_settings() {
     click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 640)) $((SETTINGS_MARGIN + 20))
     sleep 0.5
-    xdotool search --onlyvisible --name "^Settings\$" >/dev/null 2>&1 && fail "the settings dialog did not close"
+    visible_window "Settings" && fail "the settings dialog did not close"
     return 0
 }
 
@@ -677,6 +743,10 @@ step_settings() {
     stop_process "$PROGRAM_PID"
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
+    if [ -n "$LANGUAGE" ]; then
+        mkdir -p "$WORK/home/.local/share/tunebrook/storage"
+        printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
+    fi
     env "${environment[@]}" "$BUILD/tests/tunebrook-tour-login" || fail "no remembered log-in"
     start_program
     MAIN_WINDOW=$(wait_window Tunebrook 30)
@@ -724,11 +794,11 @@ step_update_offer() {
     restart_with up --update=newer
     open_update_check
     local offer installer
-    offer=$(wait_window Update 15)
+    offer=$(wait_window Update 15 Upgrade10Dlg)
     shot update-offer "$offer"
     click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
     sleep 1
-    installer=$(wait_window Update 10)
+    installer=$(wait_window Update 10 UpgradeProgress10Dlg)
     shot update-offer-downloading "$installer"
     # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
     sleep 7
@@ -756,6 +826,10 @@ step_update_forced() {
 # log-in (the settings step left a remembered log-in). The run after it is lifted says they work again.
 step_service_notice() {
     local notice
+    if [ -n "$LANGUAGE" ]; then
+        log "service notice left out: the demo site words its notices in English only"
+        return
+    fi
     restart_with up --notice
     notice=$(wait_window repair_dialog 30)
     shot service-notice "$notice"
@@ -773,7 +847,7 @@ step_update_failed() {
     restart_with down
     open_update_check
     local failed
-    failed=$(wait_window Update 20)
+    failed=$(wait_window Update 20 UpgradeFailed10Dlg)
     shot update-failed "$failed"
     press "$failed" Escape
 }
@@ -797,7 +871,7 @@ step_exit_reminder() {
     window_size "$reminder"
     click "$reminder" $((WIDTH - 64)) 22
     sleep 0.5
-    xdotool search --onlyvisible --name "^Exit Reminder\$" >/dev/null 2>&1 && fail "the reminder did not close"
+    visible_window "Exit Reminder" && fail "the reminder did not close"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 }
 
@@ -1049,6 +1123,32 @@ step_help_offline() {
     open_help
     sleep 3
     shot help-offline "$MAIN_WINDOW"
+}
+
+# The demo site's slow song pasted, the program killed once part of it is on disk, then started again.
+step_restart_midway() {
+    local dialog link="$SITE_URL/media/long-road.mp3" part=""
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    for _ in $(seq 300); do
+        part=$(find "$WORK/home" -name '*.mp3.part' -size +8k 2>/dev/null | head -n 1)
+        [ -n "$part" ] && break
+        sleep 0.1
+    done
+    [ -n "$part" ] || fail "no partial file of $link"
+    kill -9 "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "[Restored row]" 15
+    grep -E "\[Restored row\] [0-9]+ paused [0-9.]+[KMG]?B/[1-9][0-9.]*[KMG]?B [0-9]+ %" "$WORK/program.log" >/dev/null \
+        || fail "the restored row shows no bytes, total and percent: $(grep -F '[Restored row]' "$WORK/program.log")"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot restart-midway "$MAIN_WINDOW"
 }
 
 # wait_other_window SECONDS [ID...]: prints the id of a visible window of the program at least 400 x 300 other than

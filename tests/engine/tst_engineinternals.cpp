@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "engineevents.h"
 #include "loopbackrelay.h"
+#include "mediaformats.h"
 #include "resumerecord.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
@@ -415,6 +416,48 @@ private slots:
     }
 
     // Another local user reaches the port but is closed off unanswered, even on the token's path.
+    // Whatever names the track (the paste dialog's English name, the Fast Download panel's own name, a batch
+    // item's code), the stream of that language is chosen; the original is the one marked so, else the first.
+    void chosenAudioTrack_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("marked"); // the format note that marks the original, "" for none
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English name") << "German" << "" << "de";
+        QTest::newRow("own name") << "Deutsch" << "" << "de";
+        QTest::newRow("code") << "de" << "" << "de";
+        QTest::newRow("three-letter code") << "ger" << "" << "de";
+        QTest::newRow("English by its own name") << "english" << "" << "en";
+        QTest::newRow("original: the first listed") << "Original Audio" << "" << "de";
+        QTest::newRow("original: the marked one") << "Original Audio" << "English (original)" << "en";
+        QTest::newRow("missing: the original") << "French" << "" << "de";
+    }
+
+    void chosenAudioTrack()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, marked);
+        QFETCH(QString, language);
+        // As yt-dlp lists HLS renditions: German first, English at the higher bit rate.
+        const auto format = [](const char *lang, const std::string &note, int kbps) {
+            return nlohmann::json { { "url", std::string("https://h/") + lang + ".m3u8" },
+                                    { "manifest_url", "https://h/master.m3u8" },
+                                    { "protocol", "m3u8_native" },
+                                    { "ext", "mp4" },
+                                    { "vcodec", "none" },
+                                    { "acodec", "mp4a.40.2" },
+                                    { "language", lang },
+                                    { "format_note", note },
+                                    { "tbr", kbps } };
+        };
+        const std::string english = marked.isEmpty() ? "English" : marked.toStdString();
+        const MediaFormats formats(nlohmann::json {
+            { "formats", nlohmann::json::array({ format("de", "Deutsch", 64), format("en", english, 96) }) } });
+        const MediaFormat *chosen = formats.chooseAudio(picked.toStdString());
+        QVERIFY(chosen);
+        QCOMPARE(QString::fromStdString(chosen->language), language);
+    }
+
     void relayRefusesOtherUsers()
     {
         if (::geteuid() != 0)

@@ -3,14 +3,18 @@
 #include "engine.h"
 #include "engineevents.h"
 #include "enginelibrary.h"
+#include "loginrules.h"
+#include "replyfailure.h"
 #include "searchreplybuilder.h"
 #include "searchsources.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "ytdlpclient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +67,14 @@ QByteArray videoTag(int index)
 {
     return QByteArray("<video><source src=\"/v.mp4?n=") + QByteArray::number(index)
         + "\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"360\"></video>\n";
+}
+
+// A loopback link on a port nothing listens on.
+QString refusedLink()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    return QStringLiteral("http://127.0.0.1:%1/song.mp3").arg(closed.serverPort());
 }
 
 QByteArray page(const QByteArray &title, const QByteArray &body)
@@ -279,6 +291,7 @@ private slots:
         QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
         QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false;
         QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
+        QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false;
         QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("file scheme") << "file:///etc/passwd" << 200 << "3008" << false;
@@ -301,6 +314,39 @@ private slots:
         if (linkAsText)
             QCOMPARE(QString::fromUtf8(reply.text), link);
         QVERIFY(!QFileInfo::exists(m_media.filePath("ran")));
+    }
+
+    // A transport failure yt-dlp only names in its text keeps its cause, without JSON, as a site status does.
+    void transportFailuresKeepTheirCause_data()
+    {
+        QTest::addColumn<int>("http");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("replyHttp");
+        QTest::addColumn<QString>("code");
+
+        QTest::newRow("site status") << 410 << "HTTP Error 410: Gone" << 410 << QString();
+        QTest::newRow("unknown host") << 0
+                                      << "Unable to download webpage: <urlopen error [Errno -2] Name or service not "
+                                         "known>"
+                                      << 6 << QString();
+        QTest::newRow("no resolver") << 0 << "[Errno -3] Temporary failure in name resolution" << 6 << QString();
+        QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString();
+        QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString();
+        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008";
+    }
+
+    void transportFailuresKeepTheirCause()
+    {
+        QFETCH(int, http);
+        QFETCH(QString, error);
+        QFETCH(int, replyHttp);
+        QFETCH(QString, code);
+        ExtractResult result;
+        result.http = http;
+        result.error = error.toStdString();
+        const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/");
+        QCOMPARE(failure.http, replyHttp);
+        QCOMPARE(QString::fromStdString(failure.code), code);
     }
 
     void cookiesReachTheSiteAndLeaveNoFile()
@@ -445,6 +491,32 @@ private slots:
             QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
         if (type == 1)
             QCOMPARE(main.value("link").toString(), url("/a.m4a"));
+    }
+
+    // A direct file's title is only its name, which must not become its tag; a page's title is a real one.
+    void onlyAPageTitleBecomesTheTag()
+    {
+        const QJsonObject direct = parseDownload(1, url("/a.m4a"), 128, "", "20");
+        QCOMPARE(direct.value("name").toString(), QString("a"));
+        const QJsonObject directMeta = direct.value("downloadInfo").toObject().value("meta").toObject();
+        QCOMPARE(directMeta.value("title").toString(), QString());
+        const QJsonObject page = parseDownload(1, url("/one.html"), 128, "", "21");
+        QVERIFY(page.value("name").toString().startsWith("One clip"));
+        const QJsonObject pageMeta = page.value("downloadInfo").toObject().value("meta").toObject();
+        QCOMPARE(pageMeta.value("title").toString(), page.value("name").toString());
+    }
+
+    // A source with sound only, asked for as a video, is answered as sound at its own rate.
+    void soundOnlySourceAskedAsVideo()
+    {
+        const QJsonObject reply = parseDownload(2, url("/a.m4a"), 8640, "", "22");
+        QCOMPARE(reply.value("param").toString(), QString("22"));
+        QCOMPARE(reply.value("ext").toString(), QString("mp3"));
+        const QJsonObject info = reply.value("downloadInfo").toObject();
+        QCOMPARE(info.value("bit").toInt(), 1);
+        QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
+        QVERIFY(info.value("audio").toObject().value("quality").toInt() > 0);
+        QVERIFY(!info.contains("video"));
     }
 
     void batchParse_data()
@@ -657,6 +729,15 @@ private slots:
         QVERIFY(m_engine->isLoaded());
         m_engine->checkUpdateYoutbueDl((dataFolder() + "\"x").toLocal8Bit().constData());
         QCOMPARE(waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text, expected);
+
+        // A 10 kB paste keeps only its start, cut between characters.
+        const QByteArray huge = QString(10000, QChar(0x20AC)).toUtf8();
+        m_engine->saveAssociateHistory(huge.constData());
+        const QJsonArray kept = QJsonDocument::fromJson(
+                                    waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text)
+                                    .array();
+        QCOMPARE(kept.at(0).toString(), QString(66, QChar(0x20AC)));
+        m_engine->eraseAssociateHistory(kept.at(0).toString().toUtf8().constData());
     }
 
     void classifiers_data()
