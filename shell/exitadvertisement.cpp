@@ -5,6 +5,7 @@
 #include "remote/ad.h"
 
 #include <QDebug>
+#include <QUrl>
 
 namespace {
 
@@ -12,10 +13,14 @@ const char kExitKey[] = "Exit";
 
 } // namespace
 
+// Only a web page: an answer of the service must not put a local file or a script in the window.
 QString ExitAdvertisement::url()
 {
     const AdItemPtr item = Ad::instance()->adItem(QLatin1String(kExitKey));
-    return item ? item->url : QString();
+    if (!item)
+        return QString();
+    const QString scheme = QUrl(item->url).scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? item->url : QString();
 }
 
 ExitAdvertisement::ExitAdvertisement(const QString &url, const QRect &frame, QObject *parent)

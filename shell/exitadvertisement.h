@@ -20,7 +20,7 @@ public:
     static constexpr int kLoadWaitMs = 8000;
     static constexpr int kLongestShowMs = 60000;
 
-    // The advertisement's address, empty when the advertisement service has none to show.
+    // The advertisement's web address, empty when the advertisement service has none to show.
     static QString url();
 
     ExitAdvertisement(const QString &url, const QRect &frame, QObject *parent);

@@ -111,23 +111,24 @@ private slots:
     }
 
     // The advertisement page closes itself, cannot be reached, or never answers: the quit waits only for the first.
+    // An address that is not a web page is not shown. A path is one of the loopback server's.
     void exitAdvertisementBeforeTheQuit_data()
     {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("withinMs");
         QTest::newRow("page closes itself") << "/advert" << true << 15000;
-        QTest::newRow("unreachable") << "" << false << 5000;
+        QTest::newRow("unreachable") << "http://127.0.0.1:1/advert" << false << 5000;
         QTest::newRow("never answers") << "/silent" << false << ExitAdvertisement::kLoadWaitMs + 5000;
+        QTest::newRow("local file") << "file:///etc/hostname" << false << 5000;
     }
 
     void exitAdvertisementBeforeTheQuit()
     {
-        QFETCH(QString, path);
+        QFETCH(QString, address);
         QFETCH(bool, shown);
         QFETCH(int, withinMs);
-        const QString url
-            = path.isEmpty() ? QStringLiteral("http://127.0.0.1:1/advert") : m_fixture.harness().url(path);
+        const QString url = address.startsWith(QLatin1Char('/')) ? m_fixture.harness().url(address) : address;
         TestHttpServer &server = m_fixture.harness().server();
         server.route(QUrl(Ad::instance()->advertisementUrl()).path().toUtf8(),
                      TestHttpServer::Response::json(exitReply(url)));
