@@ -42,7 +42,7 @@ QString readLanguageFile(const QString &unreadable)
     };
     // A code written by hand may end in a line break; the code itself never does.
     for (const auto &entry : names) {
-        if (name == QLatin1String(entry.first) || name == QLatin1String(entry.second))
+        if (name == QLatin1String(entry.first) || name.compare(QLatin1String(entry.second), Qt::CaseInsensitive) == 0)
             return QLatin1String(entry.second);
     }
     return unreadable;

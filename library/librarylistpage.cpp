@@ -2,12 +2,12 @@
 
 #include "ui_librarylistpage.h"
 
-#include "app/shellhelpers.h"
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
+#include "library/desktoplaunch.h"
 #include "library/downloadedoperatewd.h"
 #include "library/nofilesyet.h"
 #include "widgets/autoclosemessagebox.h"
@@ -681,7 +681,7 @@ void LibraryListPage::onPlayItem(int fileId)
     if (m_kind.playQueue && item->isMusic())
         Playlist::instance()->playFile(fileId, kDefaultPlaylist);
     else
-        openFileUrl(item->filePath);
+        DesktopLaunch::openFile(item->filePath, this);
 }
 
 void LibraryListPage::onOpenFileLocation(int fileId)
@@ -689,7 +689,7 @@ void LibraryListPage::onOpenFileLocation(int fileId)
     if (const LibraryItemPtr item = lookUp(fileId)) {
         item->markSeen();
         markEntriesSeen(fileId);
-        showInFolder(item->filePath);
+        DesktopLaunch::showFolderOf(item->filePath, this);
     }
 }
 

@@ -12,6 +12,7 @@ packages=(
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev libpsl-dev
     ffmpeg yt-dlp gpgv gnupg
+    xdg-utils # the desktop opener that plays videos and opens folders
     fonts-open-sans fonts-ipafont-gothic fonts-noto-cjk
     libqt5x11extras5-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick

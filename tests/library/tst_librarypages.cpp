@@ -11,6 +11,7 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "library/nofilesyet.h"
+#include "widgets/autoclosefailedbox.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/imagebutton.h"
 
@@ -319,6 +320,27 @@ private slots:
         }
         QTRY_VERIFY(QFileInfo(location + QStringLiteral("music")).isDir());
         QTRY_VERIFY(QFileInfo(location + QStringLiteral("video")).isDir());
+    }
+
+    // With no program to take it (the offscreen desktop has none), playing a video and opening a file's location
+    // each say so once, naming the path.
+    void launcherFailureIsTold()
+    {
+        load({ fileOf(2, "clip") });
+        const LibraryItemPtr clip = m_items.at(0);
+        page(2)->onPlayItem(clip->fileId);
+        page(2)->onOpenFileLocation(clip->fileId);
+        const QList<AutoCloseFailedBox *> notices = m_library->findChildren<AutoCloseFailedBox *>();
+        QCOMPARE(notices.size(), 2);
+        QStringList texts;
+        for (AutoCloseFailedBox *notice : notices) {
+            for (const QLabel *label : notice->findChildren<QLabel *>())
+                texts << label->text();
+        }
+        const QString all = texts.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(clip->filePath)), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(QFileInfo(clip->filePath).absolutePath())), qPrintable(all));
+        qDeleteAll(notices);
     }
 
     void grabs()

@@ -193,7 +193,8 @@ private slots:
         QTest::newRow("german") << QByteArray("de") << "Deutsch";
         QTest::newRow("traditional chinese") << QByteArray("zh-tw") << "中文繁體";
         QTest::newRow("swedish: no entry") << QByteArray("sv") << QString();
-        QTest::newRow("unknown code: no entry") << QByteArray("xx") << QString();
+        // Text that is no language of ours reads as no stored language.
+        QTest::newRow("not a language: English") << QByteArray("xx") << "English";
     }
 
     void optionMenuMarksTheStoredLanguage()
