@@ -17,8 +17,10 @@
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/playlistloadmananger.h"
+#include "remote/user.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/mainwindowhook.h"
+#include "widgets/stdlabel.h"
 
 #include <QDebug>
 #include <QDir>
@@ -43,6 +45,8 @@ constexpr int kMaxTasks = 6;
 constexpr int kLargeQueue = 300;
 // A row takes milliseconds to build: the start-up window is built a slice per event-loop turn.
 constexpr qint64 kFillSliceMs = 12;
+const char kAdKey[] = "Downloading";
+constexpr int kAdStripMinHeight = 20;
 
 QString richTip(const QString &text)
 {
@@ -87,6 +91,7 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     m_fillTimer.setInterval(0);
     connect(&m_fillTimer, &QTimer::timeout, this, &DownloadingWd::fillSomeRows);
     connectServices();
+    connectAdvertisement();
     initMaxTasksCombo();
     if (HiveTranslatorManage::instance()->language() == QLatin1String("it"))
         m_ui->widget_5->setMinimumWidth(260);
@@ -857,4 +862,53 @@ void DownloadingWd::onLanguageChanged()
 void DownloadingWd::resizeEvent(QResizeEvent *event)
 {
     Q_UNUSED(event)
+    resizeAdPosition();
+}
+
+// Advertisement strip
+
+void DownloadingWd::connectAdvertisement()
+{
+    // The picture is placed by resizeAdPosition, not by the strip's layout.
+    m_ui->horizontalLayout->removeWidget(m_ui->downloading_adpic);
+    connect(m_ui->downloading_adpic, &StdLabel::sClicked, this, &DownloadingWd::onAdPicClicked);
+    connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &DownloadingWd::onAdInfoUpdate);
+    connect(Config::instance(), &Config::sShowAdWidget, this, &DownloadingWd::onAdInfoUpdate);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &DownloadingWd::onUserInfoUpdate);
+    onAdInfoUpdate();
+}
+
+void DownloadingWd::onAdInfoUpdate()
+{
+    if (m_adItem)
+        return;
+    m_adItem = Ad::instance()->adItem(QLatin1String(kAdKey));
+    if (!m_adItem)
+        return;
+    m_ui->downloading_adpic->setPixmap(QPixmap(m_adItem->picturePath));
+    resizeAdPosition();
+}
+
+// The picture is centred across the page; a width of 0 ("match-parent") spans the page less the X offset.
+void DownloadingWd::resizeAdPosition()
+{
+    if (!m_adItem)
+        return;
+    const AdItem &ad = *m_adItem;
+    const int w = ad.width > 0 ? ad.width : width() - ad.x;
+    m_ui->downloading_adpic->setGeometry((width() - w) / 2, ad.y, w, ad.height);
+    m_ui->downloading_adwd->setFixedHeight(qMax(kAdStripMinHeight, ad.y + ad.height));
+    m_ui->downloading_adwd->show();
+}
+
+void DownloadingWd::onAdPicClicked()
+{
+    if (m_adItem)
+        Ad::openItem(*m_adItem);
+}
+
+void DownloadingWd::onUserInfoUpdate(int type)
+{
+    Q_UNUSED(type)
+    resizeAdPosition();
 }

@@ -2,6 +2,7 @@
 
 #include "app/languagenotify.h"
 #include "data/libraryitem.h"
+#include "remote/ad.h"
 
 #include <QMap>
 #include <QPointer>
@@ -77,6 +78,10 @@ public slots:
     void onMaxDownloadTasksIndexChange(int index);
     void onHighSpeedBtnClicked();
     void onContinueDownload(QString sourceUrl);
+    void onAdInfoUpdate();
+    void onAdPicClicked();
+    void resizeAdPosition();
+    void onUserInfoUpdate(int type);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -92,6 +97,7 @@ private:
     void setUpHeader();
     void setTooltips();
     void connectServices();
+    void connectAdvertisement();
     void initMaxTasksCombo();
     void fitButtonWidth(QWidget *button);
 
@@ -129,4 +135,5 @@ private:
     qint64 m_rowCostMs = 0;
     int m_shownCount = 0;
     FolderChooser m_folderChooser;
+    AdItemPtr m_adItem; // the first advertisement placed stays for the run
 };

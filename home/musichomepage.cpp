@@ -587,22 +587,8 @@ void MusicHomePage::placeAdPicture(const AdItemPtr &item, const QString &picture
 void MusicHomePage::onAdPicClicked()
 {
     sendEvent("ad_click_home_banner");
-    if (!m_adItem)
-        return;
-    const QString url = m_adItem->url;
-    switch (m_adItem->clickType) {
-    case AdItem::ClickExplorer:
-        openUrlInBrowser(url);
-        break;
-    case AdItem::ClickBrowse:
-        Pages::instance()->browseUrl(url, false);
-        break;
-    case AdItem::ClickBoxDialog:
-        Pages::instance()->openFrameUrl(url);
-        break;
-    default:
-        break;
-    }
+    if (m_adItem)
+        Ad::openItem(*m_adItem);
 }
 
 void MusicHomePage::placeConfigBanner(StdLabel *label, int index, const QJsonObject &entry, const QPixmap &picture)

@@ -29,6 +29,9 @@
 namespace {
 
 const char *const kAccentColor = "rgba(28, 141, 252, 1)";
+// Folder kinds of StoragePath::folderForType that are sub-folders of the download location.
+constexpr int kMusicFolder = 1;
+constexpr int kVideoFolder = 2;
 constexpr int kPlayClickArea = 11;
 constexpr int kDefaultPlaylist = 1;
 // A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick.
@@ -147,6 +150,8 @@ void LibraryListPage::connectServices()
     connect(hub, &DataManage::sRemoveLibraryItem, this, &LibraryListPage::onDbRemoveLibraryItem);
     connect(hub, &DataManage::sRemoveLibraryItems, this, &LibraryListPage::onRemoveLibraryItems);
     connect(hub, &DataManage::sChangeFileState, this, &LibraryListPage::onChangeFileState);
+    if (hasSubFolder())
+        connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &LibraryListPage::onUseLocation);
     if (m_kind.playQueue) {
         connect(hub, &DataManage::sPlayMusic, this, &LibraryListPage::onPlayMusic);
         connect(Playlist::instance(), &Playlist::sAlreadyInPlaylist, this, &LibraryListPage::onAlreadyInPlaylist);
@@ -635,6 +640,19 @@ void LibraryListPage::onOpenfolderClicked()
     StoragePath::instance()->openFolderForType(m_kind.folderType);
 }
 
+bool LibraryListPage::hasSubFolder() const
+{
+    return m_kind.folderType == kMusicFolder || m_kind.folderType == kVideoFolder;
+}
+
+// The page's sub-folder of a new download location is made before anything is filed there; off the GUI thread,
+// as the location may be a slow disk.
+void LibraryListPage::onUseLocation(int, const QString &)
+{
+    const int folderType = m_kind.folderType;
+    QThreadPool::globalInstance()->start([folderType] { StoragePath::instance()->folderForType(folderType); });
+}
+
 void LibraryListPage::onPlayallClicked()
 {
     Playlist::instance()->playAllInBackground(kDefaultPlaylist);
@@ -820,4 +838,6 @@ void LibraryListPage::changeEvent(QEvent *event)
 void LibraryListPage::onLanguageChanged()
 {
     m_ui->retranslateUi(this);
+    if (hasSubFolder())
+        onUseLocation(-1, QString());
 }

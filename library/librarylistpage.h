@@ -91,6 +91,7 @@ public slots:
     void onAddPlaylist(int fileId);
     void onOperateWdRemoveItem(int fileId);
     void onNotNewFile(LibraryItem *item);
+    void onUseLocation(int locationId, const QString &location);
     void updateDownloadedCount();
 
 protected:
@@ -129,6 +130,7 @@ private:
     void markEntriesSeen(int fileId);
     LibraryItemPtr lookUp(int fileId);
     bool accepts(const LibraryItem &item) const;
+    bool hasSubFolder() const;
     void connectServices();
 
     const Kind m_kind;

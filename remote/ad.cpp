@@ -3,7 +3,9 @@
 #include "app/fileutils.h"
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
+#include "app/shellhelpers.h"
 #include "data/config.h"
+#include "data/pages.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
@@ -136,6 +138,23 @@ Ad::Ad()
 }
 
 Ad::~Ad() = default;
+
+void Ad::openItem(const AdItem &item)
+{
+    switch (item.clickType) {
+    case AdItem::ClickExplorer:
+        openUrlInBrowser(item.url);
+        break;
+    case AdItem::ClickBrowse:
+        Pages::instance()->browseUrl(item.url, false);
+        break;
+    case AdItem::ClickBoxDialog:
+        Pages::instance()->openFrameUrl(item.url);
+        break;
+    default:
+        break;
+    }
+}
 
 QString Ad::advertisementUrl() const
 {

@@ -52,6 +52,10 @@ public:
     static void release();
     ~Ad() override;
 
+    // Opens an advertisement's click URL the way its click type asks: the system browser, a Browse tab or a
+    // framed window.
+    static void openItem(const AdItem &item);
+
     void requestAds();
     AdItemPtr adItem(const QString &key) const { return m_readyItems.value(key); }
     bool hasAdData() const { return m_hasServerReply; }

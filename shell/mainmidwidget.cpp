@@ -55,6 +55,7 @@ constexpr int kFrameAboveArea = 48;
 constexpr int kFrameExtraHeight = 70;
 constexpr int kFrameMinHeight = 720;
 constexpr int kHttpTooManyRequests = 429;
+constexpr int kTabView = 0x8000;
 // A site that keeps answering "too many requests" must not flood the browser with tabs.
 constexpr qint64 kRateLimitOpenGapMs = 10000;
 const char kLeftBarKey[] = "LeftBar";
@@ -147,6 +148,9 @@ void MainMidWidget::connectPages()
     connect(CefBridge::instance(), &CefBridge::sNewAppBrowser, this, &MainMidWidget::onNewAppBrowser,
             Qt::DirectConnection);
     connect(m_ui->mid_adpic, &StdLabel::sClicked, this, &MainMidWidget::onAdPicClicked);
+    m_proResetTimer.setSingleShot(true);
+    m_proResetTimer.setInterval(kProResetDelayMs);
+    connect(&m_proResetTimer, &QTimer::timeout, this, &MainMidWidget::proReset);
 }
 
 void MainMidWidget::connectServices()
@@ -330,22 +334,28 @@ void MainMidWidget::createProductsView()
 {
     CefBridge *bridge = CefBridge::instance();
     m_productsView = WebViewFactory::create(bridge->pageUrl(ProductsPage), ProductsPage, m_ui->mid_products_page_wd);
-    m_productsView->setPageId(bridge->nextPageId(false));
     auto *layout = new QVBoxLayout(m_ui->mid_products_page_wd);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_productsView);
-    bridge->registerViewEx(m_productsView);
+    registerPageView(m_productsView);
+}
+
+// The maker's pages of the main area talk to the program through the bridge, which checks where they come from.
+void MainMidWidget::registerPageView(CefViewWidget *view)
+{
+    CefBridge *bridge = CefBridge::instance();
+    view->setPageId(bridge->nextPageId(false));
+    connect(view, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
+    bridge->registerViewEx(view);
 }
 
 void MainMidWidget::ensureToPageView()
 {
     if (m_toPageView)
         return;
-    CefBridge *bridge = CefBridge::instance();
     m_toPageView = WebViewFactory::create(QStringLiteral("about:blank"), ToPage, m_ui->mid_topage_wd);
-    m_toPageView->setPageId(bridge->nextPageId(false));
     m_ui->mid_topage_wd->layout()->addWidget(m_toPageView);
-    bridge->registerViewEx(m_toPageView);
+    registerPageView(m_toPageView);
     connect(m_toPageView, &QCefView::loadError, this, &MainMidWidget::showToPageError);
 }
 
@@ -375,6 +385,20 @@ void MainMidWidget::loadToPageUrl(const QString &url, int viewId)
     }
     m_toPageView->setViewId(viewId);
     m_toPageView->navigateToUrl(url);
+}
+
+void MainMidWidget::scheduleProReset()
+{
+    m_proResetTimer.start();
+}
+
+void MainMidWidget::proReset()
+{
+    const QString script = QStringLiteral("window.proReset()");
+    CefBridge *bridge = CefBridge::instance();
+    for (int page : { int(HomePage), int(SearchPage), kTabView })
+        bridge->runJs(page, script, false);
+    bridge->runJsEx(-1, CefBridge::homeContentView, script);
 }
 
 void MainMidWidget::onSearchKeyword(const QString &keyword)
@@ -610,22 +634,8 @@ void MainMidWidget::layoutAdWidget()
 
 void MainMidWidget::onAdPicClicked()
 {
-    if (!m_leftBarAd)
-        return;
-    const QString url = m_leftBarAd->url;
-    switch (m_leftBarAd->clickType) {
-    case AdItem::ClickExplorer:
-        openUrlInBrowser(url);
-        break;
-    case AdItem::ClickBrowse:
-        Pages::instance()->browseUrl(url, false);
-        break;
-    case AdItem::ClickBoxDialog:
-        openFrame(url, false);
-        break;
-    default:
-        break;
-    }
+    if (m_leftBarAd)
+        Ad::openItem(*m_leftBarAd);
 }
 
 void MainMidWidget::onDownloadingCountChanged(int count)

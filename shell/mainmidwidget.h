@@ -79,6 +79,10 @@ public:
     QString lastSearchKeyword() const { return m_lastSearchKeyword; }
     // The framed web pop-up opened last; null when there is none.
     QWidget *frameWindow() const { return m_frameWindow; }
+    // The pages reset their state some time after the interface language changed, once they have taken it.
+    static constexpr int kProResetDelayMs = 20000;
+    void scheduleProReset();
+    bool proResetPending() const { return m_proResetTimer.isActive(); }
     // Loads an address into the to-page view; the caller switches to page 256.
     void loadToPageUrl(const QString &url, int viewId);
     // A new search-and-download guide over the main window, freed when it closes.
@@ -136,6 +140,7 @@ public slots:
     void onUserInfoUpdate(int type);
     void onAdInfoUpdate();
     void onAdPicClicked();
+    void proReset();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -147,6 +152,7 @@ private:
     void showPageOf(int pageId);
     void createProductsView();
     void ensureToPageView();
+    void registerPageView(CefViewWidget *view);
     void showToPageError();
     OpenFrameWebview *showFramedPage(const QString &url, bool plain, bool backgroundTrans);
     void layoutFrameWindow();
@@ -173,6 +179,7 @@ private:
     AdItemPtr m_leftBarAd;
     int m_memberType = 0;
     QElapsedTimer m_lastRateLimitOpen;
+    QTimer m_proResetTimer;
 };
 
 // The one main area, for the notices that open a page; null before it is built and after it is gone.

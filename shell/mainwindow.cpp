@@ -36,6 +36,7 @@
 #include "remote/user.h"
 #include "search/searchmusichistorylist.h"
 #include "settings/settingaccountpage.h"
+#include "shell/exitadvertisement.h"
 #include "shell/languageswitch.h"
 #include "shell/searchdispatch.h"
 #include "ui_mainwindow.h"
@@ -277,17 +278,23 @@ void MainWindow::sendVersionAnalytics()
 
 void MainWindow::on500Timeout()
 {
-    // A modal dialog opened by the clipboard watch runs its own loop, in which this timer keeps firing.
-    if (m_inTick)
-        return;
-    m_inTick = true;
-    m_ui->titlewd->checkClipboard();
+    // The clipboard watch may open a modal paste dialog. Run from inside this timer's event, the timer would not
+    // fire again until the dialog closed, so the check is posted; the watch stays quiet while a check is open.
+    if (!m_clipboardCheckOpen) {
+        m_clipboardCheckOpen = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_ui->titlewd->checkClipboard();
+                m_clipboardCheckOpen = false;
+            },
+            Qt::QueuedConnection);
+    }
     if (instanceMemory && instanceMemory->takeShowRequest()) {
         qDebug() << "[MainWindow::on500Timeout] another start asked for the window";
         bringForward();
     }
     checkUserLogin();
-    m_inTick = false;
 }
 
 void MainWindow::checkUserLogin()
@@ -790,6 +797,22 @@ void MainWindow::quitApplication()
 }
 
 void MainWindow::finishQuit()
+{
+    // Several quit requests (tray, host suite, update) may each reach this step; the first one ends the program.
+    if (m_quitFinishing)
+        return;
+    m_quitFinishing = true;
+    const QString advertisement = ExitAdvertisement::url();
+    if (advertisement.isEmpty()) {
+        endQuit();
+        return;
+    }
+    const QRect frame(contentFrame()->mapToGlobal(QPoint(0, 0)), contentFrame()->size());
+    auto *exitAd = new ExitAdvertisement(advertisement, frame, this);
+    connect(exitAd, &ExitAdvertisement::sFinished, this, &MainWindow::endQuit);
+}
+
+void MainWindow::endQuit()
 {
     HiveTranslatorManage::instance()->removeTranslator();
     m_ui->playerwd->stop();

@@ -126,7 +126,9 @@ private:
     bool confirmQuitWhileDownloading(bool force);
     bool askQuitWhileDownloading();
     void quitApplication();
+    // The exit advertisement, when there is one, then the rest of the quit.
     void finishQuit();
+    void endQuit();
 
     Ui::MainWindow *m_ui;
     VolumeWd *m_volumeWd = nullptr;
@@ -141,8 +143,9 @@ private:
     bool m_bStartedHidden = false;
     bool m_bQuitFromTray = false;
     bool m_bPlayerShown = false;
-    bool m_inTick = false;
+    bool m_clipboardCheckOpen = false;
     bool m_quitting = false;
+    bool m_quitFinishing = false;
     bool m_repairNoticeTried = false;
     bool m_bUpdateChecked = false;
     HostSuite m_hostSuite;

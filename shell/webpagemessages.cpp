@@ -337,6 +337,7 @@ void WebPageMessages::onMultiLanguage(const QJsonValue &, const QJsonObject &obj
     CefBridge *bridge = CefBridge::instance();
     bridge->languageChange(language);
     bridge->sendGtagClientEvent(kLanguageArea, language);
+    m_area->scheduleProReset();
 }
 
 void WebPageMessages::onBrowsePageHeight(const QJsonValue &, const QJsonObject &object)

@@ -15,15 +15,21 @@
 #include "engine/datamanage.h"
 #include "engine/hightspeedmanage.h"
 #include "filesizelimit.h"
+#include "linkcatcher.h"
 #include "managerharness.h"
 #include "programstyle.h"
+#include "remote/ad.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
@@ -52,6 +58,34 @@ DownloadingOperateWd *rowAt(DownloadingWd *page, int index)
 QString countText(DownloadingWd *page)
 {
     return page->findChild<QLabel *>(QStringLiteral("downloadingCnt"))->text();
+}
+
+// The backend's answer with one advertisement for the queue page: as wide as the page less 40 px, 60 px high,
+// 8 px down; a click opens the offer in the system browser.
+QByteArray stripReply(const QString &picture, const QString &offer)
+{
+    const QJsonObject rect {
+        { "Bar", "Downloading" },
+        { "Width", "match-parent" },
+        { "Height", "60" },
+        { "Pos", QJsonObject { { "Direction", "LeftTop" }, { "Point", QJsonObject { { "X", 40 }, { "Y", 8 } } } } }
+    };
+    const QJsonObject broadcast { { "Picture", picture },
+                                  { "Text", "" },
+                                  { "Behavior", QJsonObject { { "ClickType", "explorer" }, { "Url", offer } } } };
+    const QJsonObject advert { { "BroadcastRect", rect }, { "Broadcasts", QJsonArray { broadcast } } };
+    const QJsonObject code { { "error", "00000" }, { "msg", "" } };
+    return QJsonDocument(QJsonObject { { "code", code }, { "data", QJsonArray { advert } } }).toJson();
+}
+
+QByteArray pngOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(28, 141, 252));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 int stackPage(DownloadingWd *page)
@@ -84,6 +118,7 @@ private slots:
     void pathQuestionOnce();
     void grabPage();
     void boostSwitchFollowsTheAccount();
+    void advertisementStrip();
 
 private:
     LibraryItemPtr newItem(const QString &title, int kind = LibraryItem::KindMusic, const QString &format = "mp3");
@@ -519,6 +554,44 @@ void TestDownloadQueue::boostSwitchFollowsTheAccount()
     QVERIFY(highSpeed->isOn());
     QVERIFY(boost->isChecked());
     highSpeed->toggle();
+}
+
+// The queue page's advertisement from the backend on the loopback server, its picture fetched by the engine:
+// centred across the page, following its width, and the first one placed stays.
+void TestDownloadQueue::advertisementStrip()
+{
+    const QByteArray backend = qgetenv("TUNEBROOK_BACKEND_ORIGIN");
+    qputenv("TUNEBROOK_BACKEND_ORIGIN", m_harness.server().baseUrl().toUtf8());
+    Ad *ads = Ad::instance();
+    const QByteArray path = QUrl(ads->advertisementUrl()).path().toUtf8();
+    m_harness.server().route("/strip.png",
+                             TestHttpServer::Response::text(pngOf(960, 60)).withHeader("Content-Type", "image/png"));
+    m_harness.server().route(
+        path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"), m_harness.url("/offer"))));
+    m_page->show();
+    QWidget *strip = m_page->findChild<QWidget *>(QStringLiteral("downloading_adwd"));
+    auto *picture = m_page->findChild<StdLabel *>(QStringLiteral("downloading_adpic"));
+    QVERIFY(!strip->isVisible());
+
+    ads->requestAds();
+    QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), 20000);
+    QCOMPARE(picture->geometry(), QRect(20, 8, 960, 60));
+    QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(strip->height(), 68);
+    QVERIFY(m_page->grab().save(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_ad_strip.png")));
+    m_page->resize(1200, 700);
+    QCOMPARE(picture->geometry(), QRect(20, 8, 1160, 60));
+
+    QSignalSpy updates(ads, &Ad::sAdInfoUpdate);
+    m_harness.server().route(
+        path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"), m_harness.url("/later"))));
+    ads->requestAds();
+    QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), 20000);
+    QCOMPARE(ads->adItem(QStringLiteral("Downloading"))->url, m_harness.url("/later"));
+    LinkCatcher links({ QStringLiteral("http") });
+    emit picture->sClicked();
+    QCOMPARE(links.links, QList<QUrl> { QUrl(m_harness.url("/offer")) });
+    qputenv("TUNEBROOK_BACKEND_ORIGIN", backend);
 }
 
 QTEST_MAIN(TestDownloadQueue)

@@ -7,12 +7,13 @@
 #include "library/librarylistpage.h"
 
 #include "data/playlist.h"
+#include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "library/nofilesyet.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/imagebutton.h"
-#include "library/nofilesyet.h"
 
 #include "librarytestenv.h"
 #include "linkcatcher.h"
@@ -301,6 +302,33 @@ private slots:
         QCOMPARE(files.links, QList<QUrl>({ QUrl::fromLocalFile(clip->filePath) }));
         QVERIFY(files.links.first().toLocalFile().endsWith(QStringLiteral("Song #1 100%.mp4")));
         QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().isEmpty());
+    }
+
+    // The music and video sub-folders of the download location come back when the location is announced again
+    // (a change, a fallback) or the language switches, as long as a library page is there to see it.
+    void subFoldersRemade_data()
+    {
+        QTest::addColumn<bool>("languageSwitch");
+        QTest::newRow("location announced") << false;
+        QTest::newRow("language switch") << true;
+    }
+
+    void subFoldersRemade()
+    {
+        QFETCH(bool, languageSwitch);
+        load({});
+        StoragePath *storage = StoragePath::instance();
+        const QString location = storage->currentLocation(false);
+        for (const char *name : { "music", "video" })
+            QVERIFY(QDir(location + QLatin1String(name)).removeRecursively());
+        if (languageSwitch) {
+            page(1)->onLanguageChanged();
+            page(2)->onLanguageChanged();
+        } else {
+            storage->currentLocation(true);
+        }
+        QTRY_VERIFY(QFileInfo(location + QStringLiteral("music")).isDir());
+        QTRY_VERIFY(QFileInfo(location + QStringLiteral("video")).isDir());
     }
 
     // With no program to take it (the offscreen desktop has none), playing a video and opening a file's location

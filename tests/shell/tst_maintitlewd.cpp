@@ -10,6 +10,7 @@
 #include "app/hivetranslatormanage.h"
 #include "app/languagenotify.h"
 #include "app/shellhelpers.h"
+#include "app/singleinstance.h"
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
@@ -23,13 +24,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -380,6 +384,54 @@ private slots:
         }
         m_dialogWatch.start(20);
         QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, 1000);
+    }
+
+    // The offer's dialog runs inside the timer's tick; the next ticks still answer a second start, and the watch
+    // offers nothing more until the dialog has closed.
+    void secondStartAnsweredWhileTheOfferIsOpen()
+    {
+        m_dialogWatch.stop();
+        const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        SingleInstance guard(key);
+        QVERIFY(guard.tryAcquire());
+        m_window->instanceMemory = &guard;
+        QElapsedTimer sinceAsked;
+        QPointer<PasteUrlDialog> offer;
+        bool answered = false;
+        bool done = false;
+        int dialogs = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (done)
+                return;
+            int open = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                open += qobject_cast<PasteUrlDialog *>(widget) ? 1 : 0;
+            dialogs = qMax(dialogs, open);
+            if (!offer) {
+                offer = visibleTopLevel<PasteUrlDialog>();
+                if (!offer)
+                    return;
+                // The window goes to the tray (its dialog with it); a second start asks for it back.
+                m_window->hide();
+                setClipboardText(link(QStringLiteral("second")));
+                SingleInstance(key).signalRunningInstance();
+                sinceAsked.start();
+            } else if (m_window->isVisible() || sinceAsked.elapsed() > 2000) {
+                answered = m_window->isVisible();
+                done = true;
+                offer->reject();
+            }
+        });
+        poll.start(20);
+        setClipboardText(link(QStringLiteral("first")));
+        QTRY_VERIFY_WITH_TIMEOUT(done && !offer, 5000);
+        poll.stop();
+        m_window->instanceMemory = nullptr;
+        QVERIFY(answered);
+        QVERIFY(!guard.isShowRequestPending());
+        QCOMPARE(dialogs, 1);
+        m_dialogWatch.start(20);
     }
 
     void unsupportedLinksAreNotOffered()

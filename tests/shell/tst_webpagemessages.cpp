@@ -209,6 +209,36 @@ private slots:
         emit bridge->webJsNotify(QStringLiteral("multi-language"), QJsonObject { { "language", "en" } });
     }
 
+    // The pages are reset once, a while after the last language change; a language the program lacks resets none.
+    void languageChangeResetsThePagesLater()
+    {
+        CefBridge *bridge = CefBridge::instance();
+        emit bridge->webJsNotify(QStringLiteral("multi-language"), QJsonObject { { "language", "xx" } });
+        QVERIFY(!m_area->proResetPending());
+        QSignalSpy pages(bridge, &CefBridge::toRunJs);
+        QSignalSpy views(bridge, &CefBridge::toRunJsEx);
+        emit bridge->webJsNotify(QStringLiteral("multi-language"), QJsonObject { { "language", "it" } });
+        QTest::qWait(4000);
+        emit bridge->webJsNotify(QStringLiteral("multi-language"), QJsonObject { { "language", "en" } });
+        QVERIFY(m_area->proResetPending());
+        const QString reset = QStringLiteral("window.proReset()");
+        auto resets = [&reset](const QSignalSpy &spy, int scriptArgument) {
+            QList<QVariantList> found;
+            for (const QVariantList &call : spy) {
+                if (call.at(scriptArgument).toString() == reset)
+                    found.append(call);
+            }
+            return found;
+        };
+        // Past the first change's time, before the second's.
+        QTest::qWait(MainMidWidget::kProResetDelayMs - 2000);
+        QVERIFY(resets(pages, 1).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_area->proResetPending(), 5000);
+        QCOMPARE(resets(pages, 1),
+                 (QList<QVariantList> { { 1, reset, false }, { 2, reset, false }, { 0x8000, reset, false } }));
+        QCOMPARE(resets(views, 2), (QList<QVariantList> { { -1, CefBridge::homeContentView, reset, false } }));
+    }
+
     void locations()
     {
         CefBridge *bridge = CefBridge::instance();
