@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -47,6 +48,7 @@ const char kDownloadingFolder[] = "../.10c5d0172/5a869/58bb80/downloading/";
 constexpr int kLargeDownloadCount = 300;
 constexpr qint64 kLargeDownloadTipInterval = 86400;
 constexpr unsigned long kHandOverPauseMs = 100;
+constexpr int kSubtitleWaitMs = 60000;
 // A state the parse map never holds in practice; kept out of the running count all the same.
 constexpr int kIgnoredParseState = 0x4104;
 
@@ -165,6 +167,7 @@ void DataManage::connectEngine()
     connect(engine, &Grabhiveutil::sConvertProgress, this, &DataManage::onhiveConvertProgress);
     connect(engine, &Grabhiveutil::sReparseDownloadItem, this, &DataManage::onReparseDownloadItem);
     connect(engine, &Grabhiveutil::sReparseAllItems, this, &DataManage::sReparseAllItems);
+    connect(SubtitleDownloader::instance(), &SubtitleDownloader::sSettled, this, &DataManage::onSubtitlesSettled);
 }
 
 // ---- New items and the library
@@ -834,9 +837,9 @@ void DataManage::finishPictureDownload(int callbackId)
     const QFileInfo file(pending.path);
     if (file.size() <= 0)
         return;
-    const LibraryItemPtr item = createImageItem(pending.path, QString(), pending.title, QString(),
-                                                pending.options.sourceUrl, QStringLiteral("JPG"), pending.folder,
-                                                file.fileName());
+    const LibraryItemPtr item
+        = createImageItem(pending.path, QString(), pending.title, QString(), pending.options.sourceUrl,
+                          QStringLiteral("JPG"), pending.folder, file.fileName());
     emit sArchivesLibraryItem(item);
 }
 
@@ -852,6 +855,28 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
         return item;
     m_archiving.insert(fileId);
     const LibraryArchiver::Job job = archiveJobOf(*item, baseKind);
+    if (!SubtitleDownloader::instance()->isPending(fileId)) {
+        startArchiving(job);
+        return item;
+    }
+    // The subtitles go beside the media file when it is filed; a side download that hangs must not hold it.
+    m_awaitingSubtitles.insert(fileId, job);
+    QTimer::singleShot(kSubtitleWaitMs, this, [this, fileId] { onSubtitlesSettled(fileId); });
+    return item;
+}
+
+void DataManage::onSubtitlesSettled(int fileId)
+{
+    const auto waiting = m_awaitingSubtitles.constFind(fileId);
+    if (waiting == m_awaitingSubtitles.constEnd())
+        return;
+    const LibraryArchiver::Job job = waiting.value();
+    m_awaitingSubtitles.erase(waiting);
+    startArchiving(job);
+}
+
+void DataManage::startArchiving(const LibraryArchiver::Job &job)
+{
     m_archivePool.start([this, job] {
         const LibraryArchiver::Result result = LibraryArchiver::archive(job);
         m_rowWriter.start([this, job, result] {
@@ -861,7 +886,6 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
                 this, [this, job, result] { archiveFinished(job, result); }, Qt::QueuedConnection);
         });
     });
-    return item;
 }
 
 void DataManage::startOldStoreImport()
@@ -895,10 +919,9 @@ void DataManage::importOldFolder(const QString &folder, int kind, const QString 
             continue;
         // A file keeps its own extension: an m4a filed as ".mp3" would not play.
         const QString format = entry.suffix().isEmpty() ? defaultFormat : entry.suffix().toLower();
-        const LibraryItemPtr item
-            = insertLibrary(QString(), QString(), 0, 0, 0, entry.completeBaseName(), entry.size(), QString(),
-                            QString(), QString(), format, QString(), kind | LibraryItem::KindDownloading, 0,
-                            QString(), false, QString());
+        const LibraryItemPtr item = insertLibrary(QString(), QString(), 0, 0, 0, entry.completeBaseName(), entry.size(),
+                                                  QString(), QString(), QString(), format, QString(),
+                                                  kind | LibraryItem::KindDownloading, 0, QString(), false, QString());
         const QString source = entry.absoluteFilePath();
         // Filing belongs to the GUI thread, as for a finished download.
         QMetaObject::invokeMethod(
@@ -927,6 +950,7 @@ LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseK
     job.downloadUrl = item.downloadUrl;
     job.sourceUrl = item.sourceUrl;
     job.fileSize = item.fileSize();
+    job.wantsSubtitles = item.hasCc == 1;
     return job;
 }
 
@@ -953,6 +977,8 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
     item->setDuration(result.duration);
     item->setFileSize(result.fileSize);
     item->title = result.title;
+    if (job.wantsSubtitles && !result.subtitlesFiled)
+        item->hasCc = 0;
     if (result.quality > 0)
         item->quality = result.quality;
     forgetItem(*item);
@@ -1193,8 +1219,7 @@ void DataManage::removeDownloadedItemsById(const QVector<int> &fileIds)
 QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
 {
     if (!cachedOnly) {
-        FinishedIndex index
-            = finishedIndexOf(Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql)));
+        FinishedIndex index = finishedIndexOf(Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql)));
         QMutexLocker locker(&m_finishedMutex);
         m_finishedItems.swap(index.items);
         m_finishedByLink.swap(index.byLink);

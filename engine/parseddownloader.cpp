@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -117,8 +118,8 @@ LibraryItemPtr ParsedDownloader::newItem(const ParsedDownloadRequest &parsed, co
     DataManage *manager = DataManage::instance();
     const LibraryItemPtr item = manager->insertLibrary(
         parsed.thumbnail(), parsed.favicon(), parsed.quality(), parsed.hasCc(), parsed.hideThumbnail() ? 1 : 0,
-        parsed.title(), parsed.totalSize(), parsed.duration(), parsed.mediaLink(), parsed.sourceUrl(),
-        parsed.format(), parsed.folder(), parsed.kind(), 0, parsed.meta(), false, parsed.playlistHead());
+        parsed.title(), parsed.totalSize(), parsed.duration(), parsed.mediaLink(), parsed.sourceUrl(), parsed.format(),
+        parsed.folder(), parsed.kind(), 0, parsed.meta(), false, parsed.playlistHead());
     if (!item)
         return item;
     item->standbyUrls = standby;
@@ -145,11 +146,12 @@ void ParsedDownloader::startSubtitles(const ParsedDownloadRequest &parsed, int f
     GAnalytics::instance()->sendEvent(QLatin1String(video ? "dl_sub_sub" : "dl_sub_lrc"));
     const QString name = parsed.title() + QLatin1String(video ? ".vtt" : ".lrc");
     const bool manifest = parsed.isHls() && parsed.subtitles().contains(QLatin1String(".m3u8"));
-    QString target;
+    QString folder;
     if (manifest)
-        target = StoragePath::downloadingFolder() + name;
+        folder = StoragePath::downloadingFolder();
     else
-        target = (video ? StoragePath::instance()->videoFolder() : StoragePath::instance()->musicFolder()) + name;
+        folder = video ? StoragePath::instance()->videoFolder() : StoragePath::instance()->musicFolder();
+    const QString target = QDir(folder).filePath(name);
     SubtitleDownloader::instance()->download(fileId, parsed.subtitles(), target, manifest ? kHlsSubtitleFlags : 0);
 }
 

@@ -7,10 +7,12 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/parseddownloader.h"
 #include "managerharness.h"
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -28,6 +30,7 @@ const QString kMeta
     = QStringLiteral(R"({"title":"Tagged Title","artist":"Some Artist","album":"An Album","track":"7"})");
 constexpr qint64 kBigSize = 3 * 1024 * 1024;
 const QByteArray kFlakyBody = "WEBVTT\n\n00:00.000 --> 00:01.000\nagain\n";
+const QByteArray kSubtitleBody = "WEBVTT\n\n00:00.000 --> 00:01.000\nbonjour\n";
 
 QByteArray htmlPage(const QByteArray &audioPath)
 {
@@ -118,6 +121,8 @@ private slots:
         big.acceptRanges = true;
         big.bytesPerSecond = 1024 * 1024;
         server.route("/big.vtt", big);
+        server.route("/subs.vtt", TestHttpServer::Response::text(kSubtitleBody));
+        server.route("/nosubs.vtt", TestHttpServer::Response::text("missing", 404));
     }
 
     void audioIsFiledTaggedAndNamedUniquely()
@@ -212,6 +217,57 @@ private slots:
         QCOMPARE(streamCount(probe, QStringLiteral("video")), 1);
         QCOMPARE(streamCount(probe, QStringLiteral("audio")), 1);
         QVERIFY(!QFile::exists(item->filePath + QStringLiteral(".mp3")));
+    }
+
+    // A fast local download finishes long before its subtitles: the item waits for them, and only a subtitle file
+    // that is there keeps the CC mark.
+    void subtitlesLandBesideTheFiledMedia_data()
+    {
+        QTest::addColumn<QString>("subtitlePath");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("served") << QStringLiteral("/subs.vtt") << true;
+        QTest::newRow("missing") << QStringLiteral("/nosubs.vtt") << false;
+    }
+
+    void subtitlesLandBesideTheFiledMedia()
+    {
+        QFETCH(QString, subtitlePath);
+        QFETCH(bool, kept);
+        const QString title = QStringLiteral("Subtitled ") + QLatin1String(QTest::currentDataTag());
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QJsonObject video { { QStringLiteral("link"), m_harness.url("/clip.mp4") },
+                                  { QStringLiteral("quality"), 120 } };
+        ParsedDownloader::instance()->downloadParsedItem(
+            { { QStringLiteral("name"), title },
+              { QStringLiteral("ext"), QStringLiteral("mp4") },
+              { QStringLiteral("downloadUrl"), m_harness.url("/clip.mp4") },
+              { QStringLiteral("subtitles"), m_harness.url(subtitlePath) },
+              { QStringLiteral("downloadInfo"),
+                QJsonObject { { QStringLiteral("bit"), 2 }, { QStringLiteral("video"), video } } } },
+            false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QVERIFY(!items.isEmpty());
+        const LibraryItemPtr item = items.first();
+        QCOMPARE(item->hasCc, 1);
+        QVERIFY(m_harness.waitArchived(item));
+
+        const QString beside = m_harness.location() + QStringLiteral("video/") + title + QStringLiteral(".vtt");
+        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/") + title + QStringLiteral(".mp4"));
+        QCOMPARE(QFile::exists(beside), kept);
+        if (kept)
+            QCOMPARE(ManagerHarness::fileBytes(beside), kSubtitleBody);
+        QCOMPARE(Database::instance()->downloadedSubtitles(item->fileId),
+                 kept ? QStringList { beside } : QStringList());
+        QCOMPARE(item->hasCc, kept ? 1 : 0);
+        QCOMPARE(ManagerHarness::row(item->fileId)->hasCc, kept ? 1 : 0);
+        // Nothing is left under a temporary name, nor beside the folder.
+        QTest::qWait(1500);
+        QDirIterator files(m_harness.location(), { QStringLiteral("*.vtt") }, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QStringList found;
+        while (files.hasNext())
+            found << files.next();
+        QCOMPARE(found.filter(title), kept ? QStringList { beside } : QStringList());
     }
 
     void refusedLinkIsParsedAgainOnce()
@@ -392,9 +448,10 @@ private slots:
             writeFile(package, broken);
             manager()->importOldStore();
         }
-        writeFile(package, QJsonDocument(QJsonObject { { "musicFolderPath", old + "songs" },
-                                                       { "videoFolderPath", old + "clips" } })
-                               .toJson());
+        writeFile(
+            package,
+            QJsonDocument(QJsonObject { { "musicFolderPath", old + "songs" }, { "videoFolderPath", old + "clips" } })
+                .toJson());
         manager()->startOldStoreImport();
         QTRY_COMPARE_WITH_TIMEOUT(filed.size(), 3, 30000);
         QStringList places;
