@@ -837,9 +837,9 @@ void DataManage::finishPictureDownload(int callbackId)
     const QFileInfo file(pending.path);
     if (file.size() <= 0)
         return;
-    const LibraryItemPtr item
-        = createImageItem(pending.path, QString(), pending.title, QString(), pending.options.sourceUrl,
-                          QStringLiteral("JPG"), pending.folder, file.fileName());
+    const LibraryItemPtr item = createImageItem(pending.path, QString(), pending.title, QString(),
+                                                pending.options.sourceUrl, QStringLiteral("JPG"), pending.folder,
+                                                file.fileName());
     emit sArchivesLibraryItem(item);
 }
 
@@ -919,9 +919,10 @@ void DataManage::importOldFolder(const QString &folder, int kind, const QString 
             continue;
         // A file keeps its own extension: an m4a filed as ".mp3" would not play.
         const QString format = entry.suffix().isEmpty() ? defaultFormat : entry.suffix().toLower();
-        const LibraryItemPtr item = insertLibrary(QString(), QString(), 0, 0, 0, entry.completeBaseName(), entry.size(),
-                                                  QString(), QString(), QString(), format, QString(),
-                                                  kind | LibraryItem::KindDownloading, 0, QString(), false, QString());
+        const LibraryItemPtr item
+            = insertLibrary(QString(), QString(), 0, 0, 0, entry.completeBaseName(), entry.size(), QString(),
+                            QString(), QString(), format, QString(), kind | LibraryItem::KindDownloading, 0,
+                            QString(), false, QString());
         const QString source = entry.absoluteFilePath();
         // Filing belongs to the GUI thread, as for a finished download.
         QMetaObject::invokeMethod(
@@ -1219,7 +1220,8 @@ void DataManage::removeDownloadedItemsById(const QVector<int> &fileIds)
 QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
 {
     if (!cachedOnly) {
-        FinishedIndex index = finishedIndexOf(Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql)));
+        FinishedIndex index
+            = finishedIndexOf(Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql)));
         QMutexLocker locker(&m_finishedMutex);
         m_finishedItems.swap(index.items);
         m_finishedByLink.swap(index.byLink);

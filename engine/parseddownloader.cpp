@@ -118,8 +118,8 @@ LibraryItemPtr ParsedDownloader::newItem(const ParsedDownloadRequest &parsed, co
     DataManage *manager = DataManage::instance();
     const LibraryItemPtr item = manager->insertLibrary(
         parsed.thumbnail(), parsed.favicon(), parsed.quality(), parsed.hasCc(), parsed.hideThumbnail() ? 1 : 0,
-        parsed.title(), parsed.totalSize(), parsed.duration(), parsed.mediaLink(), parsed.sourceUrl(), parsed.format(),
-        parsed.folder(), parsed.kind(), 0, parsed.meta(), false, parsed.playlistHead());
+        parsed.title(), parsed.totalSize(), parsed.duration(), parsed.mediaLink(), parsed.sourceUrl(),
+        parsed.format(), parsed.folder(), parsed.kind(), 0, parsed.meta(), false, parsed.playlistHead());
     if (!item)
         return item;
     item->standbyUrls = standby;

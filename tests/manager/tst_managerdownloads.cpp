@@ -448,10 +448,9 @@ private slots:
             writeFile(package, broken);
             manager()->importOldStore();
         }
-        writeFile(
-            package,
-            QJsonDocument(QJsonObject { { "musicFolderPath", old + "songs" }, { "videoFolderPath", old + "clips" } })
-                .toJson());
+        writeFile(package, QJsonDocument(QJsonObject { { "musicFolderPath", old + "songs" },
+                                                       { "videoFolderPath", old + "clips" } })
+                               .toJson());
         manager()->startOldStoreImport();
         QTRY_COMPARE_WITH_TIMEOUT(filed.size(), 3, 30000);
         QStringList places;
