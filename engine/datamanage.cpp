@@ -643,9 +643,10 @@ int DataManage::startEngineDownload(const LibraryItem &item)
 
 void DataManage::pauseDownload(const LibraryItemPtr &item)
 {
-    // A live stream is ended with End Download instead.
-    if (!item || item->isHttpLive())
+    if (!item)
         return;
+    if (item->isHttpLive())
+        return endRecording(item);
     qInfo("[pause item]%d", item->callbackId());
     item->setProgressState(ProgressPaused);
     int id = item->callbackId();
@@ -659,6 +660,14 @@ void DataManage::pauseDownload(const LibraryItemPtr &item)
     if (id >= 0)
         Grabhiveutil::instance()->pauseDownload(id);
     emit sUpdateLibraryItem(item);
+}
+
+void DataManage::endRecording(const LibraryItemPtr &item)
+{
+    const int companion = companionTaskId(item->fileId);
+    Grabhiveutil::instance()->stopDownload(item->callbackId());
+    if (companion != -1)
+        Grabhiveutil::instance()->stopDownload(companion);
 }
 
 void DataManage::requestParse(const LibraryItemPtr &item)

@@ -110,7 +110,9 @@ public:
 
     // Start, pause, stop and re-parse.
     void startDownload(const LibraryItemPtr &item);
+    // A live recording is not paused but ended: the engine finishes what it recorded into a file.
     void pauseDownload(const LibraryItemPtr &item);
+    void endRecording(const LibraryItemPtr &item);
     void requestParse(const LibraryItemPtr &item);
     void reparseItem(const LibraryItemPtr &item);
     void stopTask(const LibraryItemPtr &item);

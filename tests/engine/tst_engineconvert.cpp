@@ -137,21 +137,9 @@ private:
         }
     }
 
-    // A live playlist without an end tag: three one-second segments, one more each second up to `segments`,
-    // after which it stays as it is.
     void serveLive(int segments)
     {
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        m_server->route("/live/index.m3u8", [clock, segments](const TestHttpServer::Request &) {
-            const int available = std::min(segments, 3 + static_cast<int>(clock->elapsed() / 1000));
-            const int first = std::max(0, available - 4);
-            QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:"
-                + QByteArray::number(first) + "\n";
-            for (int i = first; i < available; ++i)
-                playlist += "#EXTINF:1.000000,\nseg" + QByteArray::number(i) + ".ts\n";
-            return TestHttpServer::Response::text(playlist);
-        });
+        m_server->route("/live/index.m3u8", TestHttpServer::livePlaylist(segments));
         serveFolder("/live/", media("live"));
     }
 

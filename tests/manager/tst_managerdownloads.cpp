@@ -121,6 +121,16 @@ private slots:
         big.acceptRanges = true;
         big.bytesPerSecond = 1024 * 1024;
         server.route("/big.vtt", big);
+        QVERIFY(QDir(m_harness.mediaPath(QString())).mkpath(QStringLiteral("live")));
+        QVERIFY(ManagerHarness::makeMedia(
+            m_harness.mediaPath("live/all.m3u8"),
+            { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=20", "-f", "lavfi", "-i", "sine=duration=20",
+              "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "25", "-sc_threshold", "0",
+              "-c:a", "aac", "-shortest", "-f", "hls", "-hls_time", "1", "-hls_segment_filename",
+              m_harness.mediaPath("live/seg%d.ts") }));
+        for (const QString &name : QDir(m_harness.mediaPath("live")).entryList({ QStringLiteral("*.ts") }))
+            server.route("/live/" + name.toUtf8(), media("live/" + name, "video/mp2t"));
+        server.route("/live/index.m3u8", TestHttpServer::livePlaylist(20));
         server.route("/subs.vtt", TestHttpServer::Response::text(kSubtitleBody));
         server.route("/nosubs.vtt", TestHttpServer::Response::text("missing", 404));
     }
@@ -268,6 +278,26 @@ private slots:
         while (files.hasNext())
             found << files.next();
         QCOMPARE(found.filter(title), kept ? QStringList { beside } : QStringList());
+    }
+
+    // Pausing a recording (the row's button or Pause All) ends it: what was recorded is filed as a file that plays.
+    void pausingARecordingFilesWhatWasRecorded()
+    {
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Live Show"), LibraryItem::KindVideo | LibraryItem::KindHls,
+                                   QStringLiteral("mp4"), m_harness.url("/live/index.m3u8"));
+        manager()->startDownload(item);
+        QVERIFY(QTest::qWaitFor([&] { return item->isHttpLive() && item->downloadedSize() > 0; }, 20000));
+        QTest::qWait(2000);
+        manager()->pauseDownload(item);
+        // Well before the source runs dry (20 s) and the recording would end by itself.
+        QVERIFY(m_harness.waitArchived(item, 8000));
+        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/Live Show.mp4"));
+        const QJsonObject probe = ManagerHarness::probe(item->filePath);
+        QCOMPARE(streamCount(probe, QStringLiteral("video")), 1);
+        const double seconds
+            = probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+        QVERIFY2(seconds >= 3 && seconds < 15, qPrintable(QString::number(seconds)));
     }
 
     void refusedLinkIsParsedAgainOnce()
