@@ -399,6 +399,8 @@ void TestDownloadQueue::deletingARecordingAsksFirst()
     erase(items.at(0));
     box = m_page->findChild<DeleteMessageBox *>();
     QVERIFY(box);
+    const QString grabs = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
+    QVERIFY(box->grab().save(grabs + QStringLiteral("/downloadqueue_deleterecording.png")));
     box->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
     QTRY_COMPARE(m_page->entryCount(), 1);
 
