@@ -12,7 +12,6 @@
 #include "downloads/downloadingmenu.h"
 #include "downloads/stopdownloadmessagebox.h"
 #include "engine/datamanage.h"
-#include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "widgets/basedialog.h"
 #include "widgets/mainwindowhook.h"
@@ -24,8 +23,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -120,15 +117,6 @@ int DownloadingOperateWd::nextStateOnClick(int state)
         || state == DataManage::ProgressStopped)
         return DataManage::ProgressDownloading;
     return -1;
-}
-
-bool DownloadingOperateWd::isLiveSite(const QString &sourceLink)
-{
-    static const QStringList sites { QStringLiteral("youtube.com"), QStringLiteral("facebook.com"),
-                                     QStringLiteral("tiktok.com"),  QStringLiteral("twitch.tv"),
-                                     QStringLiteral("chaturbate.com"), QStringLiteral("kick.com") };
-    return std::any_of(sites.cbegin(), sites.cend(),
-                       [&](const QString &site) { return sourceLink.contains(site); });
 }
 
 bool DownloadingOperateWd::isLive() const
@@ -430,8 +418,6 @@ void DownloadingOperateWd::setLrcBadge()
 
 void DownloadingOperateWd::setLive(bool live)
 {
-    if (live && m_duration.isEmpty() && !isLiveSite(m_sourceLink))
-        live = false;
     if (live != isLive()) {
         m_ui->downloading_live_lab->setVisible(live);
         setTitle(m_title);
@@ -490,13 +476,9 @@ void DownloadingOperateWd::onEndDownloadClicked()
         return;
     if (!self)
         return;
-    DataManage *manager = DataManage::instance();
-    const LibraryItemPtr item = manager->getItem(m_fileId, true);
-    const int companion = manager->companionTaskId(m_fileId);
+    const LibraryItemPtr item = DataManage::instance()->getItem(m_fileId, true);
     if (item)
-        Grabhiveutil::instance()->stopDownload(item->callbackId());
-    if (companion != -1)
-        Grabhiveutil::instance()->stopDownload(companion);
+        DataManage::instance()->endRecording(item);
 }
 
 void DownloadingOperateWd::onPrivateVideoLoginClicked()

@@ -31,8 +31,6 @@ public:
 
     // The state a click on the operate button asks for, or -1 when the click does nothing.
     static int nextStateOnClick(int progressState);
-    // True when the link belongs to one of the sites that stream live.
-    static bool isLiveSite(const QString &sourceLink);
 
     int fileId() const { return m_fileId; }
     int progressState() const { return m_progressState; }

@@ -526,6 +526,22 @@ void DownloadingWd::onOperateWdRemoveItem(int fileId)
     const auto it = m_rows.constFind(fileId);
     if (it == m_rows.constEnd())
         return;
+    if (!it->item->isHttpLive())
+        return removeRow(fileId);
+    // Deleting a recording throws away all that was recorded, which no later start can fetch again.
+    auto *box = new DeleteMessageBox(tr("Do you really want to delete this recording?"), this);
+    connect(box, &DeleteMessageBox::sClicked, this, [this, fileId](bool ok) {
+        if (ok)
+            removeRow(fileId);
+    });
+    box->show();
+}
+
+void DownloadingWd::removeRow(int fileId)
+{
+    const auto it = m_rows.constFind(fileId);
+    if (it == m_rows.constEnd())
+        return;
     const LibraryItemPtr item = it->item;
     dropEntry(fileId);
     DataManage::instance()->removeItem(item);

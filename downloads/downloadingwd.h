@@ -106,6 +106,8 @@ private:
     DownloadingOperateWd *buildRow(const LibraryItemPtr &item, QListWidgetItem *listItem);
     void dropRow(DownloadingRow &entry);
     void dropEntry(int fileId);
+    // Takes the row's item out of the queue and the library.
+    void removeRow(int fileId);
     void refill();
     void fillSomeRows();
     void refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &item);

@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -47,6 +48,7 @@ const char kDownloadingFolder[] = "../.10c5d0172/5a869/58bb80/downloading/";
 constexpr int kLargeDownloadCount = 300;
 constexpr qint64 kLargeDownloadTipInterval = 86400;
 constexpr unsigned long kHandOverPauseMs = 100;
+constexpr int kSubtitleWaitMs = 60000;
 // A state the parse map never holds in practice; kept out of the running count all the same.
 constexpr int kIgnoredParseState = 0x4104;
 
@@ -165,6 +167,7 @@ void DataManage::connectEngine()
     connect(engine, &Grabhiveutil::sConvertProgress, this, &DataManage::onhiveConvertProgress);
     connect(engine, &Grabhiveutil::sReparseDownloadItem, this, &DataManage::onReparseDownloadItem);
     connect(engine, &Grabhiveutil::sReparseAllItems, this, &DataManage::sReparseAllItems);
+    connect(SubtitleDownloader::instance(), &SubtitleDownloader::sSettled, this, &DataManage::onSubtitlesSettled);
 }
 
 // ---- New items and the library
@@ -640,9 +643,10 @@ int DataManage::startEngineDownload(const LibraryItem &item)
 
 void DataManage::pauseDownload(const LibraryItemPtr &item)
 {
-    // A live stream is ended with End Download instead.
-    if (!item || item->isHttpLive())
+    if (!item)
         return;
+    if (item->isHttpLive())
+        return endRecording(item);
     qInfo("[pause item]%d", item->callbackId());
     item->setProgressState(ProgressPaused);
     int id = item->callbackId();
@@ -656,6 +660,14 @@ void DataManage::pauseDownload(const LibraryItemPtr &item)
     if (id >= 0)
         Grabhiveutil::instance()->pauseDownload(id);
     emit sUpdateLibraryItem(item);
+}
+
+void DataManage::endRecording(const LibraryItemPtr &item)
+{
+    const int companion = companionTaskId(item->fileId);
+    Grabhiveutil::instance()->stopDownload(item->callbackId());
+    if (companion != -1)
+        Grabhiveutil::instance()->stopDownload(companion);
 }
 
 void DataManage::requestParse(const LibraryItemPtr &item)
@@ -852,6 +864,28 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
         return item;
     m_archiving.insert(fileId);
     const LibraryArchiver::Job job = archiveJobOf(*item, baseKind);
+    if (!SubtitleDownloader::instance()->isPending(fileId)) {
+        startArchiving(job);
+        return item;
+    }
+    // The subtitles go beside the media file when it is filed; a side download that hangs must not hold it.
+    m_awaitingSubtitles.insert(fileId, job);
+    QTimer::singleShot(kSubtitleWaitMs, this, [this, fileId] { onSubtitlesSettled(fileId); });
+    return item;
+}
+
+void DataManage::onSubtitlesSettled(int fileId)
+{
+    const auto waiting = m_awaitingSubtitles.constFind(fileId);
+    if (waiting == m_awaitingSubtitles.constEnd())
+        return;
+    const LibraryArchiver::Job job = waiting.value();
+    m_awaitingSubtitles.erase(waiting);
+    startArchiving(job);
+}
+
+void DataManage::startArchiving(const LibraryArchiver::Job &job)
+{
     m_archivePool.start([this, job] {
         const LibraryArchiver::Result result = LibraryArchiver::archive(job);
         m_rowWriter.start([this, job, result] {
@@ -861,7 +895,6 @@ LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
                 this, [this, job, result] { archiveFinished(job, result); }, Qt::QueuedConnection);
         });
     });
-    return item;
 }
 
 void DataManage::startOldStoreImport()
@@ -927,6 +960,7 @@ LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseK
     job.downloadUrl = item.downloadUrl;
     job.sourceUrl = item.sourceUrl;
     job.fileSize = item.fileSize();
+    job.wantsSubtitles = item.hasCc == 1;
     return job;
 }
 
@@ -956,6 +990,8 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
     item->setDuration(result.duration);
     item->setFileSize(result.fileSize);
     item->title = result.title;
+    if (job.wantsSubtitles && !result.subtitlesFiled)
+        item->hasCc = 0;
     if (result.quality > 0)
         item->quality = result.quality;
     forgetItem(*item);

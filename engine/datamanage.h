@@ -110,7 +110,9 @@ public:
 
     // Start, pause, stop and re-parse.
     void startDownload(const LibraryItemPtr &item);
+    // A live recording is not paused but ended: the engine finishes what it recorded into a file.
     void pauseDownload(const LibraryItemPtr &item);
+    void endRecording(const LibraryItemPtr &item);
     void requestParse(const LibraryItemPtr &item);
     void reparseItem(const LibraryItemPtr &item);
     void stopTask(const LibraryItemPtr &item);
@@ -209,6 +211,7 @@ public slots:
     void onSDownloadOperateState(int callbackId, int operatecode);
     void onhiveConvertProgress(int callbackId, int filetype, int progress);
     void onReparseDownloadItem(int fileId);
+    void onSubtitlesSettled(int fileId);
 
 private:
     explicit DataManage(QObject *parent);
@@ -232,6 +235,7 @@ private:
     void removeMissingBatch(const QVector<LibraryItemPtr> &missing);
     void importOldFolder(const QString &folder, int kind, const QString &defaultFormat);
     LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
+    void startArchiving(const LibraryArchiver::Job &job);
     void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
     struct PendingPicture
     {
@@ -274,9 +278,10 @@ private:
     // The finished items' file ids by page link, so a downloaded check reads a few items, not the library.
     QMultiHash<QString, int> m_finishedByLink;
 
-    // GUI thread only: items whose file is being filed, removals that wait for it, items whose filing failed,
-    // and picture downloads with the name reserved for them.
+    // GUI thread only: items whose file is being filed (some waiting for their subtitles first), removals that wait for
+    // it, items whose filing failed, and picture downloads with the name reserved for them.
     QSet<int> m_archiving;
+    QHash<int, LibraryArchiver::Job> m_awaitingSubtitles;
     QSet<int> m_removeAfterArchive;
     QSet<int> m_archiveFailed;
     bool m_diskFullTold = false;

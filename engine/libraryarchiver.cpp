@@ -165,6 +165,8 @@ void LibraryArchiver::writeRow(const Job &job, const Result &result)
     Database *database = Database::instance();
     database->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath, result.duration);
     database->updateLibraryTitleAndQuality(job.fileId, result.title, result.quality);
+    if (job.wantsSubtitles && !result.subtitlesFiled)
+        database->exec(QStringLiteral("UPDATE library SET has_cc = 0 WHERE insert_time = ?"), { job.fileId });
 }
 
 LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
@@ -193,6 +195,7 @@ LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
     }
     // It only renames files and rewrites rows, so it is safe off the thread the service lives on.
     SubtitleDownloader::instance()->moveSubtitles(job.fileId, target);
+    result.subtitlesFiled = SubtitleDownloader::hasSubtitleFile(job.fileId);
     // Measured where it landed: the tags and the cover change the size.
     const qint64 size = QFileInfo(target).size();
     if (size > 0)

@@ -24,6 +24,7 @@ public:
         QString downloadUrl;
         QString sourceUrl;
         qint64 fileSize = 0;
+        bool wantsSubtitles = false; // subtitles were asked for with the media
     };
 
     struct Result
@@ -38,6 +39,7 @@ public:
         int quality = 0; // the saved file's: kbit/s of sound, or the picture height of a video; 0 unknown
         qint64 fileSize = 0;
         int locationId = 0;
+        bool subtitlesFiled = false; // a subtitle file lies beside the media file
     };
 
     // The path below the location without suffix: "music/<title>", "playlist/<list>/<title>" and so on.
@@ -48,7 +50,7 @@ public:
     static Result archive(const Job &job);
     // A title that says nothing the link does not: empty, the link itself, or the name of the linked file.
     static bool isNameOnlyTitle(const QString &title, const QString &downloadUrl, const QString &sourceUrl);
-    // The filed item's row: size, kind, place, duration, title and quality.
+    // The filed item's row: size, kind, place, duration, title, quality, and no subtitle mark without the file.
     static void writeRow(const Job &job, const Result &result);
     // The move-and-tag step alone: the file ends under the job's location with a unique name.
     static Result moveAndTag(const Job &job);

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -145,11 +146,12 @@ void ParsedDownloader::startSubtitles(const ParsedDownloadRequest &parsed, int f
     GAnalytics::instance()->sendEvent(QLatin1String(video ? "dl_sub_sub" : "dl_sub_lrc"));
     const QString name = parsed.title() + QLatin1String(video ? ".vtt" : ".lrc");
     const bool manifest = parsed.isHls() && parsed.subtitles().contains(QLatin1String(".m3u8"));
-    QString target;
+    QString folder;
     if (manifest)
-        target = StoragePath::downloadingFolder() + name;
+        folder = StoragePath::downloadingFolder();
     else
-        target = (video ? StoragePath::instance()->videoFolder() : StoragePath::instance()->musicFolder()) + name;
+        folder = video ? StoragePath::instance()->videoFolder() : StoragePath::instance()->musicFolder();
+    const QString target = QDir(folder).filePath(name);
     SubtitleDownloader::instance()->download(fileId, parsed.subtitles(), target, manifest ? kHlsSubtitleFlags : 0);
 }
 

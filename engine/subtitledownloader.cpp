@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWholeTask = -1;
@@ -83,6 +85,28 @@ void SubtitleDownloader::removeSubtitles(int fileId)
     database->removeDownloadedSubtitles(fileId);
 }
 
+bool SubtitleDownloader::isPending(int fileId) const
+{
+    for (const SubtitleJob &job : m_jobs) {
+        if (job.fileId == fileId)
+            return true;
+    }
+    return false;
+}
+
+bool SubtitleDownloader::hasSubtitleFile(int fileId)
+{
+    const QStringList paths = Database::instance()->downloadedSubtitles(fileId);
+    return std::any_of(paths.cbegin(), paths.cend(), [](const QString &path) { return QFileInfo(path).isFile(); });
+}
+
+void SubtitleDownloader::forgetJob(int callbackId)
+{
+    const int fileId = m_jobs.take(callbackId).fileId;
+    if (fileId > 0 && !isPending(fileId))
+        emit sSettled(fileId);
+}
+
 void SubtitleDownloader::onDownloadDone(int callbackId, int threadIdx)
 {
     if (threadIdx != kWholeTask)
@@ -102,8 +126,9 @@ void SubtitleDownloader::onConvertSubtitleToLyric(int callbackId, QString)
 void SubtitleDownloader::onDownloadOperateState(int callbackId, int operatecode)
 {
     // A failed side download is given up: the engine drops its partial files with the task.
-    if (operatecode != kOperateFailed || !m_jobs.remove(callbackId))
+    if (operatecode != kOperateFailed || !m_jobs.contains(callbackId))
         return;
+    forgetJob(callbackId);
     Grabhiveutil::instance()->cancelDownload(callbackId);
 }
 
@@ -121,16 +146,16 @@ void SubtitleDownloader::finishDownload(int callbackId)
         return;
     }
     const QString folder = temp.absolutePath() + QLatin1Char('/');
-    const QString finalPath
-        = folder + uniqueDownloadName(folder, job.baseName + QLatin1String("_temp"), QLatin1Char('.') + temp.suffix());
+    // An item's side file takes its media file's name when the item is filed; one without an item is final.
+    const bool ofItem = job.fileId > 0;
+    const QString name = ofItem ? job.baseName + QLatin1String("_temp") : job.baseName;
+    const QString finalPath = folder + uniqueDownloadName(folder, name, QLatin1Char('.') + temp.suffix());
     const bool renamed = moveFileReplacing(job.tempPath, finalPath);
     qDebug() << "[Rename subtitles] " << job.tempPath << " to " << finalPath << (renamed ? "Done." : "Failed.");
-    m_jobs.remove(callbackId);
-    if (!renamed) {
-        // The downloaded file stays where it is; only the reserved name goes.
-        QFile::remove(finalPath);
-        return;
-    }
-    if (job.fileId != -1)
+    if (renamed && ofItem)
         Database::instance()->insertDownloadedSubtitle(job.fileId, finalPath);
+    // On failure the downloaded file stays where it is; only the reserved name goes.
+    if (!renamed)
+        QFile::remove(finalPath);
+    forgetJob(callbackId);
 }

@@ -15,12 +15,21 @@ public:
     static SubtitleDownloader *instance();
 
     // Starts the side download of `url` for the target path (".vtt" subtitles, or lyrics that the engine
-    // converts before it reports them); returns the engine callback id. fileId -1 records nothing.
+    // converts before it reports them); returns the engine callback id. Without an item (fileId 0 or -1)
+    // nothing is recorded and the file keeps the target's name.
     int download(int fileId, const QString &url, const QString &targetPath, int flags);
     // The item's media file now lives at mediaPath: its side files follow under the media file's base name.
     void moveSubtitles(int fileId, const QString &mediaPath);
     // Deletes the item's side files and their records.
     void removeSubtitles(int fileId);
+    // Whether a side download of the item is still under way: the item is filed only after it.
+    bool isPending(int fileId) const;
+    // Whether a recorded side file of the item is on disk.
+    static bool hasSubtitleFile(int fileId);
+
+signals:
+    // The item's last side download is over, with or without a file.
+    void sSettled(int fileId);
 
 public slots:
     void onDownloadDone(int callbackId, int threadIdx);
@@ -41,6 +50,7 @@ private:
 
     // Names, records and forgets one finished job.
     void finishDownload(int callbackId);
+    void forgetJob(int callbackId);
 
     QMap<int, SubtitleJob> m_jobs;
 };

@@ -1,6 +1,7 @@
 #include "mediadetails.h"
 
 #include "mediatext.h"
+#include "urlrules.h"
 
 #include <set>
 
@@ -109,6 +110,10 @@ std::string MediaDetails::thumbnail(const nlohmann::json &entry)
 
 std::string MediaDetails::title(const nlohmann::json &entry)
 {
-    const std::string value = field(entry, "title");
-    return value.empty() ? field(entry, "fulltitle") : value;
+    std::string value = field(entry, "title");
+    if (value.empty())
+        value = field(entry, "fulltitle");
+    // A bare manifest link is titled by yt-dlp after its file, which is "master" or "manifest" for most streams.
+    const std::string named = UrlRules::manifestTitle(field(entry, "webpage_url"), value);
+    return named.empty() ? value : named;
 }

@@ -33,6 +33,8 @@ constexpr size_t kMaxPlaylistBytes = 16 * 1024 * 1024;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr double kMinRefreshSeconds = 0.5;
 constexpr double kMaxRefreshSeconds = 10;
+// A live playlist that brings nothing new for this long (or three target durations, if longer) has ended.
+constexpr double kMinStallSeconds = 10;
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
@@ -441,6 +443,7 @@ void StreamTask::takePlaylist(Track &track, const HlsPlaylist &playlist)
             m_live = !playlist.hasEnd();
         checkSignature(track, playlist);
         track.playlistSeen = true;
+        track.grewAt = Clock::now();
     }
     const std::string trackFolder = folder() + "/" + track.name;
     bool added = false;
@@ -470,11 +473,15 @@ void StreamTask::takePlaylist(Track &track, const HlsPlaylist &playlist)
         track.nextSequence = segment.sequence + 1;
         added = true;
     }
-    if (playlist.hasEnd())
-        track.ended = true;
     const double target = playlist.targetDuration() > 0 ? playlist.targetDuration() : kMaxRefreshSeconds / 2;
+    const auto now = Clock::now();
+    if (added)
+        track.grewAt = now;
+    const auto stall = std::chrono::duration<double>(std::max(kMinStallSeconds, 3 * target));
+    if (playlist.hasEnd() || now - track.grewAt > stall)
+        track.ended = true;
     const double wait = std::clamp(added ? target : target / 2, kMinRefreshSeconds, kMaxRefreshSeconds);
-    m_nextRefresh = Clock::now() + std::chrono::milliseconds(static_cast<int64_t>(wait * 1000));
+    m_nextRefresh = now + std::chrono::milliseconds(static_cast<int64_t>(wait * 1000));
 }
 
 int StreamTask::resourceIndex(Track &track, const std::string &url, const HlsByteRange &range, const std::string &name)

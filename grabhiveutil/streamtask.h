@@ -66,6 +66,7 @@ private:
         bool playlistSeen = false;
         bool ended = false;
         int64_t nextSequence = -1; // live: the first sequence number not yet taken
+        Clock::time_point grewAt {}; // live: when its playlist last brought new segments
         std::vector<Entry> entries;
         std::vector<Resource> resources;
     };

@@ -209,6 +209,23 @@ std::string UrlRules::queryValue(const std::string &url, const std::string &name
     return std::string();
 }
 
+std::string UrlRules::manifestTitle(const std::string &url, const std::string &title)
+{
+    const std::string p = path(url);
+    const std::string lower = asciiLower(p);
+    const size_t dot = p.rfind('.');
+    if (!(endsWith(lower, ".m3u8") || endsWith(lower, ".mpd")) || dot == std::string::npos)
+        return std::string();
+    const size_t slash = p.rfind('/', dot);
+    if (!title.empty() && percentDecode(p.substr(slash + 1, dot - slash - 1)) != title)
+        return std::string();
+    const size_t folderEnd = p.find_last_not_of('/', slash);
+    if (folderEnd == std::string::npos)
+        return host(url);
+    const size_t folderStart = p.rfind('/', folderEnd) + 1;
+    return percentDecode(p.substr(folderStart, folderEnd - folderStart + 1));
+}
+
 std::string UrlRules::percentDecode(const std::string &text)
 {
     std::string decoded;

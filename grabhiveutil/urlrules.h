@@ -32,6 +32,9 @@ public:
     // Value of a query parameter; "" when absent.
     static std::string queryValue(const std::string &url, const std::string &name);
     static std::string percentDecode(const std::string &text);
+    // For an HLS or DASH manifest link whose title is empty or only the manifest's own name ("master",
+    // "manifest"): the name of the folder above the manifest, else the host. "" for any other link or title.
+    static std::string manifestTitle(const std::string &url, const std::string &title);
 
     static bool isSearchlistUrl(const std::string &url);
     static bool isSearchMixedUrl(const std::string &url);

@@ -113,6 +113,7 @@ private slots:
     void siteSignInStartsThatSitesStoppedEntries();
     void startAllStartsStoppedAndPaused();
     void deleteAll();
+    void deletingARecordingAsksFirst();
     void noCleanUpWhileWorkIsQueued();
     void taskCount();
     void pathQuestionOnce();
@@ -447,6 +448,39 @@ void TestDownloadQueue::deleteAll()
     left.sort();
     QCOMPARE(left, QStringList({ "b.png", "c.json", "d.zip" }));
     QVERIFY(!QFile::exists(folder + QStringLiteral("sub/e.tmp")));
+}
+
+void TestDownloadQueue::deletingARecordingAsksFirst()
+{
+    const QVector<LibraryItemPtr> items = newItems(2);
+    items.at(0)->setHttpLive(true);
+    loadQueue(items);
+    const auto erase = [this](const LibraryItemPtr &item) {
+        for (auto *row : m_page->findChildren<DownloadingOperateWd *>()) {
+            if (row->fileId() == item->fileId)
+                row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+        }
+    };
+
+    erase(items.at(0));
+    auto *box = m_page->findChild<DeleteMessageBox *>();
+    QVERIFY(box);
+    box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
+    QTest::qWait(100);
+    QCOMPARE(m_page->entryCount(), 2);
+    erase(items.at(0));
+    box = m_page->findChild<DeleteMessageBox *>();
+    QVERIFY(box);
+    const QString grabs = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
+    QVERIFY(box->grab().save(grabs + QStringLiteral("/downloadqueue_deleterecording.png")));
+    box->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
+    QTRY_COMPARE(m_page->entryCount(), 1);
+
+    // An ordinary download goes at once.
+    QTRY_VERIFY(!m_page->findChild<DeleteMessageBox *>());
+    erase(items.at(1));
+    QVERIFY(!m_page->findChild<DeleteMessageBox *>());
+    QCOMPARE(m_page->entryCount(), 0);
 }
 
 void TestDownloadQueue::noCleanUpWhileWorkIsQueued()

@@ -311,7 +311,7 @@ void TestDownloadRow::liveBadge_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("duration");
     QTest::addColumn<bool>("badge");
-    QTest::newRow("other site, no duration") << "https://www.example.com/live" << "" << false;
+    QTest::newRow("other site, no duration") << "https://www.example.com/live" << "" << true;
     QTest::newRow("other site, a duration") << "https://www.example.com/live" << "12:30" << true;
     QTest::newRow("streaming site, no duration") << "https://www.twitch.tv/someone" << "" << true;
 }

@@ -138,6 +138,12 @@ private:
         }
     }
 
+    void serveLive(int segments)
+    {
+        m_server->route("/live/index.m3u8", TestHttpServer::livePlaylist(segments));
+        serveFolder("/live/", media("live"));
+    }
+
     int download(const QString &source, const QString &path, int flags, int quality)
     {
         const int id = m_engine->download(source, path, false, flags, quality);
@@ -555,18 +561,7 @@ private slots:
     // finalised into a file that plays, and archived with done(-1).
     void liveRecordingEndsWithStop()
     {
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        m_server->route("/live/index.m3u8", [clock](const TestHttpServer::Request &) {
-            const int available = std::min(kLivePool, 3 + static_cast<int>(clock->elapsed() / 1000));
-            const int first = std::max(0, available - 4);
-            QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:"
-                + QByteArray::number(first) + "\n";
-            for (int i = first; i < available; ++i)
-                playlist += "#EXTINF:1.000000,\nseg" + QByteArray::number(i) + ".ts\n";
-            return TestHttpServer::Response::text(playlist);
-        });
-        serveFolder("/live/", media("live"));
+        serveLive(kLivePool);
         const QString path = target("live.mp4");
         const int id = download(url("/live/index.m3u8"), path, 6, 1080);
         QVERIFY(EngineEvents::instance().waitFor(
@@ -591,6 +586,25 @@ private slots:
         QVERIFY(playsThrough(path));
         QVERIFY(durationOf(path) >= 5);
         QVERIFY(noTemporaries(path));
+    }
+
+    // A source that stops without an end tag: after a bounded wait the recording ends by itself, into a file that
+    // plays, and the playlist is no longer asked for.
+    void liveRecordingEndsWhenThePlaylistStops()
+    {
+        serveLive(6);
+        const QString path = target("stalled.mp4");
+        const int id = download(url("/live/index.m3u8"), path, 6, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(playsThrough(path));
+        QVERIFY(durationOf(path) >= 5);
+        QVERIFY(noTemporaries(path));
+        const int asked = m_server->hitCount("/live/index.m3u8");
+        QTest::qWait(2500);
+        QCOMPARE(m_server->hitCount("/live/index.m3u8"), asked);
     }
 
     void dashManifest()

@@ -8,6 +8,7 @@
 #include "taskplanner.h"
 #include "testhttpserver.h"
 #include "uriform.h"
+#include "urlrules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -437,7 +438,6 @@ private slots:
             QCOMPARE(body, fileBytes(m_dir.filePath("dash/" + asked.path().section('/', -1))));
     }
 
-    // Another local user reaches the port but is closed off unanswered, even on the token's path.
     // Whatever names the track (the paste dialog's English name, the Fast Download panel's own name, a batch
     // item's code), the stream of that language is chosen; the original is the one marked so, else the first.
     void chosenAudioTrack_data()
@@ -495,3 +495,27 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestEngineInternals)
 #include "tst_engineinternals.moc"
+    // The name a bare manifest link takes where its title is only the manifest's file name.
+    void manifestTitles_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("HLS master") << "https://cdn.example/shows/news/master.m3u8?token=1" << "master" << "news";
+        QTest::newRow("untitled") << "https://cdn.example/shows/news/master.m3u8" << "" << "news";
+        QTest::newRow("DASH, upper case")
+            << "https://cdn.example/a/Late%20Show//Manifest.MPD" << "Manifest" << "Late Show";
+        QTest::newRow("at the root: the host") << "https://cdn.example:8080/master.m3u8" << "master" << "cdn.example";
+        QTest::newRow("a real title stays") << "https://cdn.example/shows/news/master.m3u8" << "Evening News" << "";
+        QTest::newRow("not a manifest") << "https://cdn.example/shows/news/master.mp4" << "master" << "";
+    }
+
+    void manifestTitles()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(UrlRules::manifestTitle(link.toStdString(), title.toStdString())), name);
+    }
+
+    // Another local user reaches the port but is closed off unanswered, even on the token's path.

@@ -63,6 +63,23 @@ bool makeMedia(const QString &folder)
     return QProcess::execute("ffmpeg", video) == 0 && QProcess::execute("ffmpeg", audio) == 0;
 }
 
+// The clip as an HLS stream at news/evening/master.m3u8 (one 320x240 variant) and a DASH one at
+// news/late/manifest.mpd.
+bool makeStreams(const QString &folder)
+{
+    const QString evening = folder + "/news/evening/";
+    const QStringList input { "-v", "error", "-y", "-i", folder + "/v.mp4", "-c", "copy" };
+    const QStringList hls {
+        "-f", "hls", "-hls_playlist_type", "vod", "-hls_segment_filename", evening + "s%d.ts", evening + "v.m3u8"
+    };
+    QFile master(evening + "master.m3u8");
+    return QDir(folder).mkpath("news/evening") && QDir(folder).mkpath("news/late")
+        && QProcess::execute("ffmpeg", input + hls) == 0
+        && QProcess::execute("ffmpeg", input + QStringList { "-f", "dash", folder + "/news/late/manifest.mpd" }) == 0
+        && master.open(QIODevice::WriteOnly)
+        && master.write("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240\nv.m3u8\n") > 0;
+}
+
 QByteArray videoTag(int index)
 {
     return QByteArray("<video><source src=\"/v.mp4?n=") + QByteArray::number(index)
@@ -195,6 +212,16 @@ private slots:
                            .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
         m_server.route("/signin.html", TestHttpServer::Response::text("who are you", 401));
+        QVERIFY(makeStreams(m_media.path()));
+        for (const QString &folder : { QStringLiteral("news/evening"), QStringLiteral("news/late") }) {
+            for (const QFileInfo &file : QDir(m_media.filePath(folder)).entryInfoList(QDir::Files))
+                m_server.route(("/" + folder + "/" + file.fileName()).toUtf8(),
+                               TestHttpServer::Response::text(readAll(file.filePath())));
+        }
+        m_server.route("/stream.html",
+                       TestHttpServer::Response::text(
+                           page("Evening bulletin", "<video src=\"/news/evening/master.m3u8\"></video>"))
+                           .withHeader("Content-Type", "text/html"));
         TestHttpServer::Response members = TestHttpServer::Response::text(page("Members", videoTag(9)));
         members.requiredCookie = "sid=abc";
         m_server.route("/members.html", members.withHeader("Content-Type", "text/html"));
@@ -270,6 +297,28 @@ private slots:
         QCOMPARE(audio.value("ext").toString(), QString("m4a"));
         QCOMPARE(data.value("subtitles").toArray().at(0).toObject().value("abbr").toString(), QString("en"));
         QCOMPARE(data.value("info").toObject().value("thumbnail").toString(), url("/poster.jpg"));
+    }
+
+    // A bare manifest link is named after its folder, not "master" or "manifest"; a stream on a page keeps the
+    // page's title.
+    void streamTitles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("HLS master") << QStringLiteral("/news/evening/master.m3u8") << QStringLiteral("evening");
+        QTest::newRow("DASH manifest") << QStringLiteral("/news/late/manifest.mpd") << QStringLiteral("late");
+        QTest::newRow("page") << QStringLiteral("/stream.html") << QStringLiteral("Evening bulletin");
+    }
+
+    void streamTitles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        const QJsonObject reply = parsePage(url(path));
+        QCOMPARE(reply.value("code").toObject().value("error").toString(), QString("0000"));
+        // yt-dlp numbers the media of a page: "<page title> (1)".
+        const QString found = reply.value("data").toObject().value("info").toObject().value("title").toString();
+        QVERIFY2(found == title || found == title + QStringLiteral(" (1)"), qPrintable(found));
     }
 
     void plainVideoGetsItsHeightFromTheFile()

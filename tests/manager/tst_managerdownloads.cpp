@@ -7,10 +7,12 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/parseddownloader.h"
 #include "managerharness.h"
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -30,6 +32,7 @@ const QString kMeta
     = QStringLiteral(R"({"title":"Tagged Title","artist":"Some Artist","album":"An Album","track":"7"})");
 constexpr qint64 kBigSize = 3 * 1024 * 1024;
 const QByteArray kFlakyBody = "WEBVTT\n\n00:00.000 --> 00:01.000\nagain\n";
+const QByteArray kSubtitleBody = "WEBVTT\n\n00:00.000 --> 00:01.000\nbonjour\n";
 
 QByteArray htmlPage(const QByteArray &audioPath)
 {
@@ -120,6 +123,18 @@ private slots:
         big.acceptRanges = true;
         big.bytesPerSecond = 1024 * 1024;
         server.route("/big.vtt", big);
+        QVERIFY(QDir(m_harness.mediaPath(QString())).mkpath(QStringLiteral("live")));
+        QVERIFY(ManagerHarness::makeMedia(
+            m_harness.mediaPath("live/all.m3u8"),
+            { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=20", "-f", "lavfi", "-i", "sine=duration=20",
+              "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g", "25", "-sc_threshold", "0",
+              "-c:a", "aac", "-shortest", "-f", "hls", "-hls_time", "1", "-hls_segment_filename",
+              m_harness.mediaPath("live/seg%d.ts") }));
+        for (const QString &name : QDir(m_harness.mediaPath("live")).entryList({ QStringLiteral("*.ts") }))
+            server.route("/live/" + name.toUtf8(), media("live/" + name, "video/mp2t"));
+        server.route("/live/index.m3u8", TestHttpServer::livePlaylist(20));
+        server.route("/subs.vtt", TestHttpServer::Response::text(kSubtitleBody));
+        server.route("/nosubs.vtt", TestHttpServer::Response::text("missing", 404));
     }
 
     void audioIsFiledTaggedAndNamedUniquely()
@@ -214,6 +229,77 @@ private slots:
         QCOMPARE(streamCount(probe, QStringLiteral("video")), 1);
         QCOMPARE(streamCount(probe, QStringLiteral("audio")), 1);
         QVERIFY(!QFile::exists(item->filePath + QStringLiteral(".mp3")));
+    }
+
+    // A fast local download finishes long before its subtitles: the item waits for them, and only a subtitle file
+    // that is there keeps the CC mark.
+    void subtitlesLandBesideTheFiledMedia_data()
+    {
+        QTest::addColumn<QString>("subtitlePath");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("served") << QStringLiteral("/subs.vtt") << true;
+        QTest::newRow("missing") << QStringLiteral("/nosubs.vtt") << false;
+    }
+
+    void subtitlesLandBesideTheFiledMedia()
+    {
+        QFETCH(QString, subtitlePath);
+        QFETCH(bool, kept);
+        const QString title = QStringLiteral("Subtitled ") + QLatin1String(QTest::currentDataTag());
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QJsonObject video { { QStringLiteral("link"), m_harness.url("/clip.mp4") },
+                                  { QStringLiteral("quality"), 120 } };
+        ParsedDownloader::instance()->downloadParsedItem(
+            { { QStringLiteral("name"), title },
+              { QStringLiteral("ext"), QStringLiteral("mp4") },
+              { QStringLiteral("downloadUrl"), m_harness.url("/clip.mp4") },
+              { QStringLiteral("subtitles"), m_harness.url(subtitlePath) },
+              { QStringLiteral("downloadInfo"),
+                QJsonObject { { QStringLiteral("bit"), 2 }, { QStringLiteral("video"), video } } } },
+            false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QVERIFY(!items.isEmpty());
+        const LibraryItemPtr item = items.first();
+        QCOMPARE(item->hasCc, 1);
+        QVERIFY(m_harness.waitArchived(item));
+
+        const QString beside = m_harness.location() + QStringLiteral("video/") + title + QStringLiteral(".vtt");
+        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/") + title + QStringLiteral(".mp4"));
+        QCOMPARE(QFile::exists(beside), kept);
+        if (kept)
+            QCOMPARE(ManagerHarness::fileBytes(beside), kSubtitleBody);
+        QCOMPARE(Database::instance()->downloadedSubtitles(item->fileId),
+                 kept ? QStringList { beside } : QStringList());
+        QCOMPARE(item->hasCc, kept ? 1 : 0);
+        QCOMPARE(ManagerHarness::row(item->fileId)->hasCc, kept ? 1 : 0);
+        // Nothing is left under a temporary name, nor beside the folder.
+        QTest::qWait(1500);
+        QDirIterator files(m_harness.location(), { QStringLiteral("*.vtt") }, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QStringList found;
+        while (files.hasNext())
+            found << files.next();
+        QCOMPARE(found.filter(title), kept ? QStringList { beside } : QStringList());
+    }
+
+    // Pausing a recording (the row's button or Pause All) ends it: what was recorded is filed as a file that plays.
+    void pausingARecordingFilesWhatWasRecorded()
+    {
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Live Show"), LibraryItem::KindVideo | LibraryItem::KindHls,
+                                   QStringLiteral("mp4"), m_harness.url("/live/index.m3u8"));
+        manager()->startDownload(item);
+        QVERIFY(QTest::qWaitFor([&] { return item->isHttpLive() && item->downloadedSize() > 0; }, 20000));
+        QTest::qWait(2000);
+        manager()->pauseDownload(item);
+        // Well before the source runs dry (20 s) and the recording would end by itself.
+        QVERIFY(m_harness.waitArchived(item, 8000));
+        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/Live Show.mp4"));
+        const QJsonObject probe = ManagerHarness::probe(item->filePath);
+        QCOMPARE(streamCount(probe, QStringLiteral("video")), 1);
+        const double seconds
+            = probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+        QVERIFY2(seconds >= 3 && seconds < 15, qPrintable(QString::number(seconds)));
     }
 
     void refusedLinkIsParsedAgainOnce()

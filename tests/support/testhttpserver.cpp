@@ -1,5 +1,6 @@
 #include "testhttpserver.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 struct TestHttpServer::Shared
 {
@@ -337,6 +339,21 @@ void TestHttpServer::clearLog()
     QMutexLocker lock(&m_shared->mutex);
     m_shared->log.clear();
     m_shared->maxActive.clear();
+}
+
+TestHttpServer::Handler TestHttpServer::livePlaylist(int segments)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return [clock, segments](const Request &) {
+        const int available = std::min(segments, 3 + static_cast<int>(clock->elapsed() / 1000));
+        const int first = std::max(0, available - 4);
+        QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:"
+            + QByteArray::number(first) + "\n";
+        for (int i = first; i < available; ++i)
+            playlist += "#EXTINF:1.000000,\nseg" + QByteArray::number(i) + ".ts\n";
+        return Response::text(playlist);
+    };
 }
 
 QByteArray TestHttpServer::patternBytes(qint64 offset, qint64 length)

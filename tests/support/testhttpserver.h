@@ -74,6 +74,9 @@ public:
     // The generated body: byte i is patternByte(i).
     static char patternByte(qint64 index) { return static_cast<char>((index * 131 + (index >> 12)) & 0xff); }
     static QByteArray patternBytes(qint64 offset, qint64 length);
+    // A live HLS playlist without an end tag over one-second segments "seg<n>.ts": three at first, one more each
+    // second up to `segments`, after which it stays as it is.
+    static Handler livePlaylist(int segments);
 
     // Internal, for the connection objects on the server thread.
     struct Shared;

@@ -132,7 +132,7 @@ private slots:
         const int id = startAndWrite(-1, m_folder + QStringLiteral("/Free.lrc"), "x");
         FakeEngine::fireLyrics(id, "");
         settleFakeEngine();
-        QVERIFY(QFile::exists(m_folder + QStringLiteral("/Free_temp.lrc")));
+        QCOMPARE(folderEntries(), QStringList { QStringLiteral("Free.lrc") });
         QCOMPARE(database()->downloadedSubtitles(-1), QStringList());
     }
 
