@@ -18,5 +18,7 @@ int main(int argc, char *argv[])
     config->setRememberLoginAccount(QStringLiteral("demo@tunebrook.example"));
     config->setRememberLoginPwd(QStringLiteral("demo-password"));
     config->setAccountToken(QStringLiteral("demo-token"));
-    return 0;
+    // The database's writer thread ends before the application object it opens its connection through.
+    Database::instance()->setRunning(false);
+    return Database::instance()->waitForWriter(QDeadlineTimer(10000)) ? 0 : 1;
 }
