@@ -1,8 +1,11 @@
-// The volume pop-up: what the slider and the wheel send to the bar, what the label shows, and when it closes.
+// The volume pop-up: what the slider, a click on it, the wheel and the speaker send to the bar, what the label shows,
+// and when it closes.
 
 #include "library/volumewd.h"
 
 #include "playertestkit.h"
+
+#include "app/productconfig.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +172,7 @@ private slots:
 
     void looksRight()
     {
+        QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         QWidget window;
         QPalette backdrop = window.palette();
         backdrop.setColor(QPalette::Window, QColor(0xE8, 0xEC, 0xF2));
