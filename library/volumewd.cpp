@@ -3,12 +3,12 @@
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
-#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace {
