@@ -353,7 +353,8 @@ void DownloadedOperateWd::onMenu(QPoint pt)
         menu->setAddPlaylistVisible(false);
     if (m_kind == LibraryItem::KindImage)
         menu->setPlayVisible(false);
-    if (!MakerLinks::hasLinks(AppInfo::instance()->appName()))
+    // The tag fixer and the lyrics finder only make sense for a song.
+    if (m_kind != LibraryItem::KindMusic || !MakerLinks::hasLinks(AppInfo::instance()->appName()))
         menu->setID3LrcVisible(false);
     menu->move(pt);
     menu->show();

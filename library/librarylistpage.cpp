@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -222,12 +223,14 @@ void LibraryListPage::addRow(DownloadBaseListWidget *view, const LibraryItemPtr 
 {
     if (m_kind.slides && view->count() >= m_kind.pageSize)
         removeRowAt(view, side == Before ? view->count() - 1 : 0);
+    insertRow(view, item, side == Before ? 0 : view->count(), scroll);
+}
+
+void LibraryListPage::insertRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, int at, bool scroll)
+{
     auto *listItem = new QListWidgetItem;
     listItem->setSizeHint(QSize(0, 100));
-    if (side == Before)
-        view->insertItem(0, listItem);
-    else
-        view->addItem(listItem);
+    view->insertItem(at, listItem);
     auto *row = new DownloadedOperateWd(item->fileId, listItem, this);
     fillRow(row, *item, isSearchView(view));
     row->setLibraryItem(item);
@@ -414,14 +417,30 @@ void LibraryListPage::onArchivesLibraryItem(LibraryItemPtr item)
         DataManage::instance()->addDownloadedItem(item);
         emit DataManage::instance()->sUpdateRepeatDownState();
     }
-    m_items.prepend(item);
+    placeArchived(item);
     renumber();
     updateDownloadedCount();
-    if (m_ui->mainList->count() < m_kind.pageSize) {
-        if (const LibraryItemPtr previous = neighbour(m_ui->mainList, Before))
-            addRow(m_ui->mainList, previous, Before, false);
-    }
-    renumber();
+}
+
+void LibraryListPage::placeArchived(const LibraryItemPtr &item)
+{
+    // Newest download first, as the start lists them and Play All plays them: downloads started together finish
+    // in any order, and the list must not reorder itself at the next start.
+    const auto later = std::find_if(m_items.cbegin(), m_items.cend(),
+                                    [&item](const LibraryItemPtr &listed) { return listed->fileId < item->fileId; });
+    const int position = int(later - m_items.cbegin());
+    DownloadBaseListWidget *view = m_ui->mainList;
+    const int shown = view->count();
+    const DownloadedOperateWd *top = shown ? rowAt(view, 0) : nullptr;
+    const int first = top ? indexOfFileId(m_items, top->fileId()) : (shown ? -1 : 0);
+    m_items.insert(position, item);
+    // The window shows consecutive entries: a row is made only where it keeps them so.
+    const int row = position - first;
+    if (first < 0 || row < 0 || row > shown || (row == shown && shown >= m_kind.pageSize))
+        return;
+    if (m_kind.slides && shown >= m_kind.pageSize)
+        removeRowAt(view, shown - 1);
+    insertRow(view, item, row, false);
 }
 
 void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)

@@ -110,6 +110,9 @@ private:
     DownloadedOperateWd *rowAt(const DownloadBaseListWidget *view, int row) const;
     LibraryItemPtr neighbour(DownloadBaseListWidget *view, Side side);
     void addRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, Side side, bool scroll);
+    void insertRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, int at, bool scroll);
+    // Files a finished item where the start would list it, and gives it a row when that falls in the window.
+    void placeArchived(const LibraryItemPtr &item);
     void fillRow(DownloadedOperateWd *row, const LibraryItem &item, bool searchView) const;
     void connectRow(DownloadedOperateWd *row);
     void removeRowAt(DownloadBaseListWidget *view, int row);

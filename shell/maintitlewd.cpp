@@ -284,7 +284,7 @@ void MainTitleWd::checkClipboard()
         PasteUrlDialog dialog(resolveMainWindow());
         dialog.setUrlText(m_clipboard.text());
         connect(&dialog, &PasteUrlDialog::sSearchUrl, this, &MainTitleWd::onSearchPlaylistUrl);
-        dialog.exec();
+        runPasteDialog(&dialog);
     }
     GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("paste_url_popup"),
                                       QStringLiteral("auto_popup"), QStringLiteral("1"));
@@ -297,14 +297,20 @@ void MainTitleWd::onPasteAndQuery()
     const QString text = m_clipboard.text();
     PasteUrlDialog dialog(resolveMainWindow());
     dialog.setPastePoint(m_ui->title_pasteBtn->mapToGlobal(kPastePoint));
-    if (isUrlLike(text))
+    if (isUrlLike(text) && text.simplified() != m_sentLinks)
         dialog.setUrlText(text);
     connect(&dialog, &PasteUrlDialog::sSearchUrl, this, &MainTitleWd::onSearchPlaylistUrl);
     connect(&dialog, &PasteUrlDialog::sShowSettingPage, this, &MainTitleWd::sShowSettingPage);
     dialog.adjustSize();
     centreOnMainWindow(&dialog);
-    dialog.exec();
+    runPasteDialog(&dialog);
     rememberClipboardUrls();
+}
+
+void MainTitleWd::runPasteDialog(PasteUrlDialog *dialog)
+{
+    if (dialog->exec() == QDialog::Accepted)
+        m_sentLinks = dialog->urlText().simplified();
 }
 
 void MainTitleWd::centreOnMainWindow(QWidget *dialog)

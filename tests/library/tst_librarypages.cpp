@@ -108,6 +108,15 @@ private:
         }
         return nullptr;
     }
+    QList<int> shownFileIds(int fileType)
+    {
+        settle(fileType);
+        QList<int> ids;
+        DownloadBaseListWidget *list = view(fileType);
+        for (int row = 0; row < list->count(); ++row)
+            ids << static_cast<DownloadedOperateWd *>(list->itemWidget(list->item(row)))->fileId();
+        return ids;
+    }
     void wheelAtEnd(int fileType, const char *signal)
     {
         QVERIFY(QMetaObject::invokeMethod(view(fileType), signal));
@@ -193,6 +202,38 @@ private slots:
         QCOMPARE(numbers(0), expected(1, 3));
         QVERIFY(tab("allButton").startsWith("All (3)"));
         QVERIFY(tab("videoBtn").startsWith("Video (1)"));
+    }
+
+    // Songs started together finish in any order; the Music tab, Play All and the next start agree on one order.
+    void playAllFollowsTheShownOrder()
+    {
+        load({ fileOf(1, "old song"), fileOf(2, "a video") });
+        QList<LibraryItemPtr> songs;
+        for (const char *title : { "first pasted", "second pasted", "third pasted" })
+            songs << m_env.add(fileOf(1, title));
+        for (int i : { 1, 0, 2 })
+            emit DataManage::instance()->sArchivesLibraryItem(songs.at(i));
+        const QList<int> shown = shownFileIds(1);
+        QCOMPARE(shown, (QList<int> { songs.at(2)->fileId, songs.at(1)->fileId, songs.at(0)->fileId,
+                                      m_items.at(1)->fileId }));
+        QCOMPARE(shownFileIds(0).mid(0, 3), shown.mid(0, 3));
+
+        QVERIFY(Playlist::instance()->playAll(1));
+        QList<int> played;
+        for (const PlaylistRowPtr &row : Playlist::instance()->categoryItems(1))
+            played << row->fileId;
+        QCOMPARE(played, shown);
+
+        // The next start reads the library as the program does, and shows the same order.
+        m_library.reset();
+        QSignalSpy loaded(DataManage::instance(), &DataManage::sAllLibraryData);
+        DataManage::instance()->requestAllLibrary();
+        QTRY_COMPARE(loaded.count(), 1);
+        m_library = std::make_unique<DownloadedMainWd>();
+        m_library->resize(1100, 760);
+        m_library->show();
+        m_library->onAllLibraryData(loaded.at(0).at(0).value<QVector<LibraryItemPtr>>());
+        QCOMPARE(shownFileIds(1), shown);
     }
 
     void titleFilter()

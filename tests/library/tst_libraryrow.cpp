@@ -358,9 +358,10 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<QSize>("size");
         QTest::newRow("music") << 1 << 8 << QSize(232, 323);
-        QTest::newRow("video page") << 0 << 7 << QSize(232, 246);
-        QTest::newRow("video") << 2 << 7 << QSize(232, 246);
-        QTest::newRow("picture") << 8 << 6 << QSize(232, 246);
+        // Tags and lyrics are offered for songs only.
+        QTest::newRow("video page") << 0 << 5 << QSize(232, 260);
+        QTest::newRow("video") << 2 << 5 << QSize(232, 260);
+        QTest::newRow("picture") << 8 << 4 << QSize(232, 260);
     }
 
     void menuEntriesByKind()

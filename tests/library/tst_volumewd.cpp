@@ -1,11 +1,15 @@
-// The volume pop-up: what the slider and the wheel send to the bar, what the label shows, and when it closes.
+// The volume pop-up: what the slider, a click on it, the wheel and the speaker send to the bar, what the label shows,
+// and when it closes.
 
 #include "library/volumewd.h"
 
 #include "playertestkit.h"
 
+#include "app/productconfig.h"
+
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -77,6 +81,64 @@ private slots:
             QCOMPARE(sent.at(0).at(0).toInt(), expected);
     }
 
+    // A click anywhere on the slider puts the handle there, not a page step towards it.
+    void clickJumpsToThePointer_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("top") << 0.0 << 100;
+        QTest::newRow("a quarter down") << 0.25 << 75;
+        QTest::newRow("middle") << 0.5 << 50;
+        QTest::newRow("near the bottom") << 0.9 << 10;
+        QTest::newRow("bottom") << 1.0 << 0;
+    }
+
+    void clickJumpsToThePointer()
+    {
+        QFETCH(double, height);
+        QFETCH(int, expected);
+        VolumeWd popup;
+        popup.onNotifyHistoryVolume(40);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        auto *slider = popup.findChild<QSlider *>();
+        const int handle = 12;
+        const int y = handle / 2 + qRound(height * (slider->height() - handle));
+        QSignalSpy sent(&popup, &VolumeWd::changeCurrentVolume);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+        QVERIFY2(qAbs(slider->value() - expected) <= 1, qPrintable(QString::number(slider->value())));
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().at(0).toInt(), slider->value());
+        QCOMPARE(popup.findChild<QLabel *>()->text(), QStringLiteral("%1%").arg(slider->value()));
+    }
+
+    // The speaker mutes, and a second click brings the volume back; a start at 0 unmutes to the usual 50.
+    void speakerMutesAndUnmutes_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("sentVolumes");
+        QTest::newRow("from 70") << 70 << QList<int> { 0, 70 };
+        QTest::newRow("from a muted start") << 0 << QList<int> { 50, 0, 50 };
+    }
+
+    void speakerMutesAndUnmutes()
+    {
+        QFETCH(int, start);
+        QFETCH(QList<int>, sentVolumes);
+        VolumeWd popup;
+        popup.onNotifyHistoryVolume(start);
+        auto *speaker = popup.findChild<QPushButton *>(QStringLiteral("volumeSpeakerBtn"));
+        QVERIFY(speaker);
+        QSignalSpy sent(&popup, &VolumeWd::changeCurrentVolume);
+        for (int i = 0; i < sentVolumes.size(); ++i) {
+            QTest::mouseClick(speaker, Qt::LeftButton);
+            QCOMPARE(sent.size(), i + 1);
+            QCOMPARE(sent.last().at(0).toInt(), sentVolumes.at(i));
+            QCOMPARE(popup.findChild<QSlider *>()->value(), sentVolumes.at(i));
+            QCOMPARE(speaker->toolTip(), sentVolumes.at(i) == 0 ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
+        }
+    }
+
     void restoredVolumeIsShown()
     {
         VolumeWd popup;
@@ -110,6 +172,7 @@ private slots:
 
     void looksRight()
     {
+        QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         QWidget window;
         QPalette backdrop = window.palette();
         backdrop.setColor(QPalette::Window, QColor(0xE8, 0xEC, 0xF2));

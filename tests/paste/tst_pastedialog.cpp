@@ -22,6 +22,7 @@
 #include "widgets/stdmessagebox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -454,6 +455,33 @@ private slots:
         m_dialog->setUrlText(text);
         QCOMPARE(part<QPushButton>(m_dialog.get(), "parseDownloadBtn")->isEnabled(), enabled);
         QCOMPARE(part<QLabel>(m_dialog.get(), "parseNoticeLink_1")->text(), notice);
+    }
+
+    // A paste (keys or the box's menu) after a link starts a line of its own; rich text arrives as text.
+    void pasteStartsANewLine_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("into the empty box") << "" << "http://a/1" << "http://a/1";
+        QTest::newRow("after a link") << "http://a/1" << "http://a/2" << "http://a/1\nhttp://a/2";
+        QTest::newRow("after a line end") << "http://a/1\n" << "http://a/2" << "http://a/1\nhttp://a/2";
+        QTest::newRow("several after a link") << "http://a/1" << "http://a/2\nhttp://a/3"
+                                              << "http://a/1\nhttp://a/2\nhttp://a/3";
+    }
+
+    void pasteStartsANewLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        open();
+        auto *box = part<QTextEdit>(m_dialog.get(), "parseUrlTextEdit");
+        m_dialog->setUrlText(before);
+        box->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(pasted);
+        box->paste();
+        QCOMPARE(m_dialog->urlText(), after);
     }
 
     // Repeats, and a short link next to its watch form, give one item each.

@@ -373,6 +373,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!redPointShown(m_title), 600);
     }
 
+    // Links the dialog sent for download are not offered again; new links on the clipboard are.
+    void sentLinksAreNotOfferedAgain()
+    {
+        Config::instance()->setPasteUrlNoAutoClipboard(true);
+        m_dialogWatch.stop();
+        bool send = true;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<PasteUrlDialog *>(widget);
+                if (dialog && dialog->isVisible()) {
+                    m_offered.append(dialog->urlText());
+                    send ? dialog->accept() : dialog->reject();
+                }
+            }
+        });
+        answer.start(20);
+        auto *pasteButton = m_title->findChild<QAbstractButton *>(QStringLiteral("title_pasteBtn"));
+        const QString sent = link(QStringLiteral("sent"));
+        setClipboardText(sent);
+        pasteButton->click();
+        send = false;
+        pasteButton->click();
+        const QString fresh = link(QStringLiteral("fresh"));
+        setClipboardText(fresh);
+        pasteButton->click();
+        m_dialogWatch.start(20);
+        QCOMPARE(m_offered, (QStringList { sent, QString(), fresh }));
+    }
+
     void nothingWhileAPasteDialogIsOpen()
     {
         m_dialogWatch.stop();

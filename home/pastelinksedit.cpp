@@ -1,0 +1,25 @@
+#include "pastelinksedit.h"
+
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+
+PasteLinksEdit::PasteLinksEdit(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+}
+
+void PasteLinksEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    QString text = source->text();
+    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    if (!before.trimmed().isEmpty() && !text.startsWith(QLatin1Char('\n')))
+        text.prepend(QLatin1Char('\n'));
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The paste dialog's link box: text only, and a paste after a link starts on a line of its own, so that it is
+// never glued onto the link before it.
+class PasteLinksEdit final : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit PasteLinksEdit(QWidget *parent = nullptr);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+};
