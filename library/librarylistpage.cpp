@@ -398,10 +398,10 @@ void LibraryListPage::onArchivesLibraryItem(LibraryItemPtr item)
     m_items.prepend(item);
     renumber();
     updateDownloadedCount();
-    if (m_ui->mainList->count() < m_kind.pageSize) {
-        if (const LibraryItemPtr previous = neighbour(m_ui->mainList, Before))
-            addRow(m_ui->mainList, previous, Before, false);
-    }
+    // A window resting on the list's top takes the new entry there (a full sliding window drops its bottom row),
+    // so the list opens on the newest rows; a window scrolled further down stays where the user left it.
+    if (neighbour(m_ui->mainList, Before) == item)
+        addRow(m_ui->mainList, item, Before, false);
     renumber();
 }
 
