@@ -26,6 +26,7 @@
 #include "engine/parseddownloader.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/stylesheetbuilders.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -96,11 +97,8 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
     styleButtons();
     m_ui->mp3BtnText->setText(Config::instance()->downloadFormat().toUpper());
     m_ui->mp3BtnIcon->setPixmap(QPixmap(QStringLiteral(":/image/download_list_widget/download_arrow_%1.png").arg(kEdition)));
-    m_ui->batchItemCheckbox->setStyleSheet(
-        QStringLiteral("QPushButton{margin-right: 16px;border-image:url(:/image/batch_chackable.png);}"
-                       "QPushButton:checked{border-image:url(:/image/batch_checked_%1.png);}"
-                       "QPushButton:!checked{ border-image:url(:/image/batch_chackable.png);}")
-            .arg(kEdition));
+    m_ui->batchItemCheckbox->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton"))
+                                           + QStringLiteral("QPushButton{margin-right: 16px;}"));
     onDownloadBtnLeave();
     updateQuickDownloadTip();
     applyMoreFormatsWidth(true);

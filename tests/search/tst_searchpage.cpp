@@ -376,6 +376,41 @@ private slots:
         QVERIFY(list->itemData(first + 44)->isChecked());
     }
 
+    // The select-all box draws its state: a tick when every result is checked, a dash for some, an empty box for
+    // none. Counted by the white pixels inside the blue box.
+    void selectAllShowsItsState()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        deliver(*page, true, reply(QJsonObject { { "items", items(4, "a") } }), "Videos", QString());
+        page->onShowBatchList(false);
+        auto *all = child<QPushButton>(page.get(), "batch_title_all_btn");
+        QTRY_VERIFY(all->isVisible());
+        const auto marks = [all] {
+            const QImage image = all->grab().toImage();
+            int white = 0;
+            int blue = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    white += c.lightness() > 230 && c.alpha() > 200 && x > 3 && y > 3 && x < image.width() - 4
+                        && y < image.height() - 4;
+                    blue += c.blue() > 200 && c.red() < 90;
+                }
+            }
+            return qMakePair(white, blue);
+        };
+        QVERIFY(all->isChecked());
+        QVERIFY2(marks().first > 4 && marks().second > 40, "no tick in a checked box");
+        SearchResultList *list = page->currentList();
+        qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)))->toggleChecked();
+        QCOMPARE(child<QLabel>(page.get(), "batch_title_number_label")->text(), QString("(3/4)"));
+        QVERIFY2(marks().first > 4 && marks().second > 40, "no dash in a partly checked box");
+        all->click();
+        QVERIFY(!all->isChecked());
+        QCOMPARE(child<QLabel>(page.get(), "batch_title_number_label")->text(), QString("(0/4)"));
+        QVERIFY2(marks().second < 10, "an unchecked box drawn blue");
+    }
+
     void searchesAnswerWithTheMakersServicesUnreachable()
     {
         // Nothing listens on port 1: the online-search record and analytics go nowhere.
