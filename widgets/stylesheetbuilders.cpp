@@ -148,7 +148,7 @@ void applyCheckBoxStyle(QWidget *widget, const QString &uncheckedColor, const QS
 
 QString checkButtonRules(const QString &selector)
 {
-    return QStringLiteral("%1{border:0;background:transparent;border-image:url(:/image/batch_chackable.png);}"
+    return QStringLiteral("%1{border:0;padding:0;background:transparent;border-image:url(:/image/batch_chackable.png);}"
                           "%1:checked{border-image:url(:/image/batch_checked_tunebrook.png);}"
                           "%1[partial=\"true\"]{border-image:url(:/image/batch_select@2x_tunebrook.png);}")
         .arg(selector);
