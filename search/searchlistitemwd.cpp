@@ -13,6 +13,7 @@
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
 #include "app/jsontext.h"
+#include "app/languagetable.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
@@ -898,7 +899,7 @@ void SearchListItemWd::fillSubtitles()
     for (int i = 1; i <= m_subtitles.size(); ++i) {
         const QJsonObject entry = m_subtitles.at(i - 1).toObject();
         const QString code = textOf(entry, "abbr");
-        combo->addIconItem(textOf(entry, "showname"), code);
+        combo->addIconItem(subtitleDisplayName(textOf(entry, "showname"), code), code);
         combo->setItemData(i, textOf(entry, "url"), kSubtitleLinkRole);
         if (saved.toLower() == code.toLower())
             match = i;
