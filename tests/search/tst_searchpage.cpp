@@ -280,6 +280,44 @@ private slots:
         QCOMPARE(videos->itemCount(), 0);
     }
 
+    // A list's header counts its entries by kind and, without a picture of its own, shows its first entry's.
+    void listHeaderCountsByKindAndBorrowsACover_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<int>("clips");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("clips") << 0 << 3 << "3" << "3 videos";
+        QTest::newRow("photos and clips") << 4 << 2 << "6" << "4 photos, 2 clips";
+        QTest::newRow("photos") << 2 << 0 << "2" << "2 photos";
+        QTest::newRow("more than at hand") << 2 << 1 << "30" << "30 posts";
+    }
+
+    void listHeaderCountsByKindAndBorrowsACover()
+    {
+        QFETCH(int, photos);
+        QFETCH(int, clips);
+        QFETCH(QString, total);
+        QFETCH(QString, shown);
+        const QString cover = QStringLiteral("/first-thumb-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-');
+        m_harness.server().route(cover.toUtf8(), TestHttpServer::Response::text("not a picture"));
+        QJsonArray entries = items(photos + clips, "k");
+        for (int i = 0; i < entries.size(); ++i) {
+            QJsonObject entry = entries.at(i).toObject();
+            entry["bit"] = i < photos ? 4 : 2;
+            entry["thumbnail"] = i == 0 ? m_harness.url(cover) : QString();
+            entries[i] = entry;
+        }
+        const QJsonObject header { { "type", "playlist" }, { "title", "A feed" }, { "videoCount", total },
+                                   { "cover", QJsonArray { QJsonObject { { "url", "" } } } } };
+        auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        deliver(*page, false, reply(QJsonObject { { "type", "playlist" }, { "header", header }, { "items", entries } }),
+                "playlist", m_harness.url("/feed"));
+        auto *bar = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
+        QCOMPARE(child<QLabel>(bar, "playlist_video_cnt")->text(), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(cover.toUtf8()), 1, kReplyMs);
+    }
+
     void linkToAListFillsThePlaylistBuffer()
     {
         auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
@@ -290,7 +328,7 @@ private slots:
         QCOMPARE(header->headerPage(), int(SearchTitlesWd::PlaylistPage));
         QVERIFY(header->isVisible());
         QCOMPARE(child<QLabel>(header, "playlist_title_text")->text(), QString("Road songs"));
-        QCOMPARE(child<QLabel>(header, "playlist_video_cnt")->text(), QString("7  videos"));
+        QCOMPARE(child<QLabel>(header, "playlist_video_cnt")->text(), QString("7 videos"));
         QCOMPARE(child<QPushButton>(header, "playlist_batch_down")->text(), QString("Download Playlist"));
         QVERIFY(child<QPushButton>(header, "playlist_batch_down")->isEnabled());
         QCOMPARE(page->currentList()->itemJson(rowUuids(page->currentList()).first().toInt()).value("playlistTitle"),
