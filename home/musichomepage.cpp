@@ -472,6 +472,8 @@ void MusicHomePage::onContentLoadError()
     m_contentFailed = true;
     m_ui->cef_view_wid->hide();
     m_ui->homeBlockWd->hide();
+    // The banner steps aside so that Retry shows without scrolling.
+    m_ui->homeAdWd->hide();
     m_ui->homeNetworkWd->hideLoading();
     m_ui->homeNetworkWd->show();
 }
@@ -482,6 +484,7 @@ void MusicHomePage::onContentLoaded(bool ok)
         return;
     m_contentFailed = false;
     hideNetworkError();
+    m_ui->homeAdWd->setVisible(m_bannerPlaced);
     if (m_contentSizeReceived)
         m_ui->cef_view_wid->show();
 }
@@ -655,7 +658,8 @@ void MusicHomePage::loadHomeBanners()
             placeConfigBanner(labels[i], i, entry, picture);
         m_ui->homeAdWd->setFixedHeight(entry.value(QLatin1String("h")).toInt()
                                        + entry.value(QLatin1String("y")).toInt());
-        m_ui->homeAdWd->show();
+        m_bannerPlaced = true;
+        m_ui->homeAdWd->setVisible(!m_contentFailed);
     }
     // The next batch starts only when this one brought a picture: a picture that keeps failing is not asked for
     // again and again.
