@@ -14,6 +14,7 @@
 #include "app/hivetranslatormanage.h"
 #include "app/jsontext.h"
 #include "app/languagetable.h"
+#include "app/linkextraction.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
@@ -605,6 +606,45 @@ void SearchListItemWd::queueQuickDownload(int kind, int quality)
     }
     DataManage::instance()->batchDownload(QJsonObject { { "url", QJsonArray { quickDownloadItem(kind, quality) } } },
                                           true);
+    followDownload();
+}
+
+void SearchListItemWd::followDownload()
+{
+    stopFollowingDownload();
+    DataManage *manager = DataManage::instance();
+    m_followedChange = connect(manager, &DataManage::sUpdateLibraryItem, this,
+                               &SearchListItemWd::onFollowedDownloadChanged);
+    m_followedFiling = connect(manager, &DataManage::sArchivesLibraryItem, this,
+                               &SearchListItemWd::onFollowedDownloadFiled);
+    m_ui->mp3BtnText->setText(QStringLiteral("0%"));
+}
+
+void SearchListItemWd::stopFollowingDownload()
+{
+    disconnect(m_followedChange);
+    disconnect(m_followedFiling);
+}
+
+void SearchListItemWd::onFollowedDownloadChanged(LibraryItemPtr item)
+{
+    if (!item || stripDownloadParams(item->sourceUrl) != m_url || !item->isDownloading())
+        return;
+    if (item->progressState() & DataManage::ProgressFailed) {
+        stopFollowingDownload();
+        m_ui->mp3BtnText->setText(Config::instance()->downloadFormat().toUpper());
+        return;
+    }
+    m_ui->mp3BtnText->setText(QStringLiteral("%1%").arg(qBound(0, item->progress(), 100)));
+}
+
+void SearchListItemWd::onFollowedDownloadFiled(LibraryItemPtr item)
+{
+    if (!item || stripDownloadParams(item->sourceUrl) != m_url)
+        return;
+    stopFollowingDownload();
+    m_ui->mp3BtnText->setText(tr("In library"));
+    setDownloadedMark(true);
 }
 
 void SearchListItemWd::showFailedToAdd()
