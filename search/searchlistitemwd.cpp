@@ -99,8 +99,7 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
     styleButtons();
     m_ui->mp3BtnText->setText(Config::instance()->downloadFormat().toUpper());
     m_ui->mp3BtnIcon->setPixmap(QPixmap(QStringLiteral(":/image/download_list_widget/download_arrow_%1.png").arg(kEdition)));
-    m_ui->batchItemCheckbox->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton"))
-                                           + QStringLiteral("QPushButton{margin-right: 16px;}"));
+    m_ui->batchItemCheckbox->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton"), QStringLiteral("margin-right: 16px;")));
     onDownloadBtnLeave();
     updateQuickDownloadTip();
     applyMoreFormatsWidth(true);

@@ -146,12 +146,12 @@ void applyCheckBoxStyle(QWidget *widget, const QString &uncheckedColor, const QS
                               indicatorRadius));
 }
 
-QString checkButtonRules(const QString &selector)
+QString checkButtonRules(const QString &selector, const QString &extra)
 {
-    return QStringLiteral("%1{border:0;padding:0;background:transparent;border-image:url(:/image/batch_chackable.png);}"
+    return QStringLiteral("%1{border:0;padding:0;background:transparent;border-image:url(:/image/batch_chackable.png);%2}"
                           "%1:checked{border-image:url(:/image/batch_checked_tunebrook.png);}"
                           "%1[partial=\"true\"]{border-image:url(:/image/batch_select@2x_tunebrook.png);}")
-        .arg(selector);
+        .arg(selector, extra);
 }
 
 QString checkBoxIndicatorRules(int size)
