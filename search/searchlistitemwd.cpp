@@ -49,6 +49,7 @@ constexpr int kSubtitleLinkRole = 1234;
 constexpr int kTrackLinkRole = 1235;
 constexpr int kChosenFolderWidth = 310;
 constexpr int kAnnouncedFolderWidth = 356;
+constexpr int kQuickButtonMinWidth = 77;
 
 // Sites whose results without a duration are live streams.
 bool mayBeLive(const QString &url)
@@ -616,7 +617,7 @@ void SearchListItemWd::followDownload()
                                &SearchListItemWd::onFollowedDownloadChanged);
     m_followedFiling = connect(manager, &DataManage::sArchivesLibraryItem, this,
                                &SearchListItemWd::onFollowedDownloadFiled);
-    m_ui->mp3BtnText->setText(QStringLiteral("0%"));
+    showQuickState(QStringLiteral("0%"));
 }
 
 void SearchListItemWd::stopFollowingDownload()
@@ -631,10 +632,10 @@ void SearchListItemWd::onFollowedDownloadChanged(LibraryItemPtr item)
         return;
     if (item->progressState() & DataManage::ProgressFailed) {
         stopFollowingDownload();
-        m_ui->mp3BtnText->setText(Config::instance()->downloadFormat().toUpper());
+        showQuickState(Config::instance()->downloadFormat().toUpper());
         return;
     }
-    m_ui->mp3BtnText->setText(QStringLiteral("%1%").arg(qBound(0, item->progress(), 100)));
+    showQuickState(QStringLiteral("%1%").arg(qBound(0, item->progress(), 100)));
 }
 
 void SearchListItemWd::onFollowedDownloadFiled(LibraryItemPtr item)
@@ -642,8 +643,16 @@ void SearchListItemWd::onFollowedDownloadFiled(LibraryItemPtr item)
     if (!item || stripDownloadParams(item->sourceUrl) != m_url)
         return;
     stopFollowingDownload();
-    m_ui->mp3BtnText->setText(tr("In library"));
+    showQuickState(tr("In library"));
     setDownloadedMark(true);
+}
+
+void SearchListItemWd::showQuickState(const QString &text)
+{
+    m_ui->mp3BtnText->setText(text);
+    // The button's own size hint ignores the icon and label laid out inside it.
+    QPushButton *button = m_ui->searchItemQuickDownloadBtn;
+    button->setMinimumWidth(qMax(kQuickButtonMinWidth, button->layout()->sizeHint().width()));
 }
 
 void SearchListItemWd::showFailedToAdd()

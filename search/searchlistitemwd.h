@@ -138,6 +138,7 @@ private:
     // After a one-click download the row follows it: its one-click button shows the progress, then "In library".
     void followDownload();
     void stopFollowingDownload();
+    void showQuickState(const QString &text);
     void styleButtons();
     void applyMoreFormatsWidth(bool atConstruction);
     void placeDownloadedBadge(int x);
