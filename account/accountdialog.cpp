@@ -60,6 +60,12 @@ QString AccountDialog::networkErrorText()
     return QStringLiteral("Network error. Please try again.");
 }
 
+QString AccountDialog::unconfirmedText()
+{
+    return tr("No answer came from the server, but the change may have been made. Please check your account "
+              "before trying again.");
+}
+
 QString AccountDialog::passwordProblem(const QString &typed)
 {
     if (typed.isEmpty())
@@ -162,6 +168,7 @@ void AccountDialog::reportFailures(AccountRequest *request, QLabel *label)
     };
     connect(request, &AccountRequest::sRefused, this, [fail](const QString &, const QString &message) { fail(message); });
     connect(request, &AccountRequest::sFailed, this, [fail] { fail(networkErrorText()); });
+    connect(request, &AccountRequest::sUnconfirmed, this, [fail] { fail(unconfirmedText()); });
 }
 
 void AccountDialog::changeEvent(QEvent *event)

@@ -24,6 +24,8 @@ class AccountDialog : public BaseDialog
 public:
     // The field texts of the checks; fixed English texts like the backend's own.
     static QString networkErrorText();
+    // A change that may have gone through without an answer.
+    static QString unconfirmedText();
     // The rule every password field shares, on the text as typed: an empty text when it passes.
     static QString passwordProblem(const QString &typed);
     // Asks the backend whether the e-mail can be used ("store") or belongs to an account ("reset").

@@ -4,9 +4,9 @@
 #include "engine/grabhiveutil.h"
 #include "engine/oneshotpost.h"
 #include "remote/secrettext.h"
+#include "remote/serviceorigins.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,6 +19,13 @@ namespace {
 int g_transferTimeoutMs = 10000;
 int g_resendDelayOverrideMs = -1;
 const QLatin1String kSuccessCode("00000");
+
+// Failures that leave no doubt the request never reached the server.
+bool wasNeverSent(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError
+        || error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError;
+}
 
 QJsonObject codeOf(const QJsonObject &reply)
 {
@@ -58,11 +65,7 @@ void AccountRequest::setResendDelayOverride(int milliseconds)
 
 bool AccountRequest::isSafeAddress(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    return url.scheme() == QLatin1String("http") && QHostAddress(url.host()) == QHostAddress(QHostAddress::LocalHost);
+    return isSafeServiceAddress(url);
 }
 
 void AccountRequest::submit(const QString &url, const QJsonObject &body)
@@ -104,8 +107,9 @@ void AccountRequest::onPerformRemoteUrl(int callbackId, int httperror, QString r
         return;
     m_callbackId = 0;
     qDebug() << m_logTag << "[httpRetcode]" << httperror;
+    // The shared service does not tell a refused connection from a lost answer.
     if (httperror == 0) {
-        noAnswer();
+        noAnswer(true);
         return;
     }
     if (httperror != 200) {
@@ -124,7 +128,7 @@ void AccountRequest::onNetworkFinished(QNetworkReply *reply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         qDebug() << m_logTag << "QNetworkRequest::HttpStatusCodeAttribute" << status << reply->error();
-        noAnswer();
+        noAnswer(!wasNeverSent(reply->error()));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -135,8 +139,13 @@ void AccountRequest::onNetworkFinished(QNetworkReply *reply)
     handleBody(QString::fromUtf8(reply->readAll()));
 }
 
-void AccountRequest::noAnswer()
+void AccountRequest::noAnswer(bool mayHaveArrived)
 {
+    if (m_changesAccount && mayHaveArrived) {
+        m_retryCount = 0;
+        emit sUnconfirmed();
+        return;
+    }
     if (m_retryCount >= m_maxResends) {
         m_retryCount = 0;
         emit sFailed();

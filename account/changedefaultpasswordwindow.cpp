@@ -34,6 +34,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget *parent)
     finishForm(tr("Change Default Password"));
     m_ui->widget_3->setStyleSheet(submitStyle());
     m_request->setResends(1, 0);
+    m_request->setChangesAccount(true);
     addEyeButton(m_ui->changePwdEdit, QStringLiteral("changePwdEye"));
     addEyeButton(m_ui->changePwd2Edit, QStringLiteral("changePwd2Eye"));
 

@@ -18,6 +18,7 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)
     setDialogKeysEnabled(true);
     finishForm(tr("Change email address"));
     m_changeRequest->setResends(1, 1000);
+    m_changeRequest->setChangesAccount(true);
     addEyeButton(m_ui->changePwdEdit, QStringLiteral("loginPwdEye"))->hide();
     m_ui->changeEmailEdit->setText(Config::instance()->accountEmail());
 

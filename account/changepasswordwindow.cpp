@@ -17,6 +17,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget *parent)
     setDialogKeysEnabled(true);
     finishForm(tr("Change password"));
     m_request->setResends(1, 0);
+    m_request->setChangesAccount(true);
     addEyeButton(m_ui->changeNewPwd2Edit, QStringLiteral("loginPwdEye"))->hide();
 
     const auto submit = [this] { onSubmitBtnClicked(); };

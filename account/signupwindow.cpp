@@ -30,6 +30,7 @@ SignupWindow::SignupWindow(QWidget *parent)
     m_ui->setupUi(contentFrame());
     finishForm(tr("Sign Up"));
     m_registerRequest->setResends(1, 0);
+    m_registerRequest->setChangesAccount(true);
     addEyeButton(m_ui->signupPwdEdit, QStringLiteral("loginPwdEye"));
 
     const auto submit = [this] { onSignupBtnClicked(); };

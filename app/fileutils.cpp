@@ -84,29 +84,29 @@ bool copyFileOverwrite(const QString &sourcePath, const QString &targetPath, boo
 {
     const QFileInfo source(sourcePath);
     if (!source.exists() || !source.isFile() || !source.isReadable()) {
-        qDebug() << "源文件不存在、不是文件或不可读:" << sourcePath;
+        qDebug() << "Source file missing, not a file or not readable:" << sourcePath;
         return false;
     }
     if (QFileInfo::exists(targetPath)) {
         if (!overwrite) {
-            qDebug() << "目标文件已存在，跳过:" << targetPath;
+            qDebug() << "Target file exists, skipped:" << targetPath;
             return true;
         }
         if (!QFile::remove(targetPath)) {
-            qDebug() << "无法删除已存在的目标文件:" << targetPath;
+            qDebug() << "Cannot remove the existing target file:" << targetPath;
             return false;
         }
     }
     const QString targetFolder = QFileInfo(targetPath).absolutePath();
     if (!QDir().mkpath(targetFolder)) {
-        qDebug() << "无法创建目标目录:" << targetFolder;
+        qDebug() << "Cannot create the target folder:" << targetFolder;
         return false;
     }
     if (!QFile::copy(sourcePath, targetPath)) {
-        qDebug() << "文件复制失败:" << sourcePath << "->" << targetPath;
+        qDebug() << "File copy failed:" << sourcePath << "->" << targetPath;
         return false;
     }
-    qDebug() << "已复制文件:" << sourcePath << "->" << targetPath;
+    qDebug() << "Copied file:" << sourcePath << "->" << targetPath;
     return true;
 }
 
@@ -114,7 +114,7 @@ bool copyFolderRecursive(const QString &sourceFolder, const QString &targetFolde
 {
     const QFileInfo source(sourceFolder);
     if (!source.isDir() || !source.isReadable()) {
-        qDebug() << "源目录不存在或不可读:" << sourceFolder;
+        qDebug() << "Source folder missing or not readable:" << sourceFolder;
         return false;
     }
     // A target inside the source would be walked while it grows.
@@ -124,10 +124,10 @@ bool copyFolderRecursive(const QString &sourceFolder, const QString &targetFolde
     }
     if (!QFileInfo(targetFolder).isDir()) {
         if (!QDir().mkpath(targetFolder)) {
-            qDebug() << "无法创建目标目录:" << targetFolder;
+            qDebug() << "Cannot create the target folder:" << targetFolder;
             return false;
         }
-        qDebug() << "已创建目录:" << targetFolder;
+        qDebug() << "Created folder:" << targetFolder;
     }
     const QDir sourceDir(sourceFolder);
     const QDir targetDir(targetFolder);
@@ -138,12 +138,12 @@ bool copyFolderRecursive(const QString &sourceFolder, const QString &targetFolde
         const QString target = targetDir.filePath(sourceDir.relativeFilePath(entry.filePath()));
         if (entry.isDir()) {
             if (!QDir().mkpath(target)) {
-                qDebug() << "无法创建目录:" << target;
+                qDebug() << "Cannot create folder:" << target;
                 return false;
             }
-            qDebug() << "已创建目录:" << target;
+            qDebug() << "Created folder:" << target;
         } else if (!entry.isFile()) {
-            qDebug() << "跳过非文件/目录条目:" << entry.filePath();
+            qDebug() << "Skipped an entry that is neither file nor folder:" << entry.filePath();
         } else if (!copyFileOverwrite(entry.filePath(), target, overwrite)) {
             return false;
         }

@@ -1,5 +1,6 @@
 #include "hivetranslatormanage.h"
 
+#include "languagefonts.h"
 #include "languagenotify.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ void HiveTranslatorManage::setLanguage(const QString &code)
     if (!m_translatorInstalled)
         m_translatorInstalled = QCoreApplication::installTranslator(m_translator);
     m_language = code;
+    applyLanguageFonts(loaded);
     notifyObservers();
 }
 

@@ -13,21 +13,21 @@ void openUrlInBrowser(const QString &link)
     QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
 }
 
-void openFileUrl(const QString &path)
+bool openFileUrl(const QString &path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void openInExplorer(const QString &folderPath)
+bool openInExplorer(const QString &folderPath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
 }
 
-void showInFolder(const QString &filePath)
+bool showInFolder(const QString &filePath)
 {
     if (filePath.isEmpty())
-        return;
-    openInExplorer(QFileInfo(filePath).absolutePath());
+        return false;
+    return openInExplorer(QFileInfo(filePath).absolutePath());
 }
 
 QString clipboardText()

@@ -4,10 +4,11 @@
 
 // Handing links, files and folders to the desktop, and the clipboard text. GUI thread only.
 
+// The opening ones return false when no program took the link (no launcher installed).
 void openUrlInBrowser(const QString &link);
-void openFileUrl(const QString &path);
-void openInExplorer(const QString &folderPath);
+bool openFileUrl(const QString &path);
+bool openInExplorer(const QString &folderPath);
 // Opens the folder that holds the file.
-void showInFolder(const QString &filePath);
+bool showInFolder(const QString &filePath);
 QString clipboardText();
 void setClipboardText(const QString &text);

@@ -2,6 +2,8 @@
 // a scroll through the whole list a page every 30 ms while the pictures of the rows in view arrive: the longest GUI
 // stall over fill and scroll, the row widgets made, the pictures asked for and the replies each shown by one row.
 // Usage: bench_batchpage [results, default 1000] (run from the program folder, offscreen by default).
+// Not measured here: the real program's start, its process memory or the X server's drawing (widgets alone, offscreen
+// by default); bench_wholeprogram covers the whole program.
 
 #include "search/batchpage.h"
 #include "search/batchrowbase.h"

@@ -1,6 +1,8 @@
 // A bulk request of many entries through the real engine's parse workers against loopback pages: time from the
 // request to every item holding its media link, with the worker's pacing of one parse request per 100 ms.
 // Usage: bench_batchparse [entries] (default 500).
+// Not measured here: the GUI thread, the program's start or its memory (the engine alone); bench_wholeprogram covers
+// the whole program.
 
 #include "managerharness.h"
 

@@ -1,5 +1,7 @@
 // The title bar's clipboard watch on a 5 MB clipboard text: the first tick after the change reads and scans it
 // once, cut to the scan limit; the ticks after it cost next to nothing. Run with QT_QPA_PLATFORM=offscreen.
+// Not measured here: the whole program, its start or memory; no X server clipboard (offscreen); bench_wholeprogram
+// covers the whole program.
 
 #include "app/shellhelpers.h"
 #include "shell/clipboardwatch.h"

@@ -1,4 +1,6 @@
 // Hot helpers of the download and library paths: title cleaning, size texts, link decryption.
+// Not measured here: any page, the GUI thread's pauses, the program's start or memory (helpers in a loop);
+// bench_wholeprogram covers the whole program.
 
 #include "app/filenames.h"
 #include "app/linkcrypto.h"

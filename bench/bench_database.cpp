@@ -1,4 +1,6 @@
 // The library database: storing queued rows, reading a large library into items and opening it.
+// Not measured here: the pages that receive the items, the GUI thread's pauses or the whole process's memory;
+// bench_wholeprogram covers the whole program.
 
 #include "data/database.h"
 

@@ -2,6 +2,8 @@
 // progress at the engine's rate (two reports a second) for the given time, as the manager relays them.
 // Reports the start-up time, the row widgets alive, the CPU time per progress report and the longest GUI stall.
 // Usage: bench_downloadqueue [entries, default 5000] [seconds, default 10] [reports per second, default 2]
+// Not measured here: the real program's start, its other pages or the whole process's memory (one page, offscreen);
+// bench_wholeprogram covers the whole program.
 
 #include "downloads/downloadingoperatewd.h"
 #include "downloads/downloadingwd.h"

@@ -4,6 +4,8 @@
 // the probe, the ffmpeg run and the move into place.
 // Run from the build folder (the library is loaded from the program folder, ffmpeg from PATH):
 //   bench_engineconvert [--minutes 10] [--rounds 3] [--dir /tmp/tunebrook-bench-convert]
+// Not measured here: the GUI thread, the program's start or its memory (the engine alone); bench_wholeprogram covers
+// the whole program.
 
 #include "engineevents.h"
 #include "enginelibrary.h"

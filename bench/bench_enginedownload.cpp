@@ -1,3 +1,5 @@
+// Not measured here: the GUI thread, the program's start or its memory (the engine alone); bench_wholeprogram covers
+// the whole program.
 // Download engine against the usual command-line tools, side by side in one run on a loopback server:
 //   1. one connection, a large file to disk: the engine against `curl -o` (throughput, CPU, engine peak memory);
 //   2. high-speed mode on a server that limits each connection to 20 MB/s: the engine against `aria2c -x8 -s8`.

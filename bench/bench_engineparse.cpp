@@ -1,6 +1,8 @@
 // Page parsing: 100 loopback pages parsed through the engine's yt-dlp workers, against 100 `yt-dlp -J`
 // processes run one after the other; and the cost of one call of each link classifier.
 // Needs python3, yt-dlp and ffmpeg on PATH; run from the program folder (bin/).
+// Not measured here: the GUI thread, the program's start or its memory (the engine alone); bench_wholeprogram covers
+// the whole program.
 
 #include "grabhiveutil.h"
 

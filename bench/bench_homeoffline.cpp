@@ -1,6 +1,8 @@
 // The home page started with every service of the maker closed (content page, banners and advertisements on a
 // closed port): how long building the page takes, when Retry shows, and the longest stall of the GUI thread in
 // the first ten seconds. Run from the program folder under an X server: xvfb-run -a ./bench_homeoffline
+// Not measured here: the other pages, the library, cold start of the whole program or its process memory (the home
+// page alone); bench_wholeprogram covers the whole program.
 
 #include "app/productconfig.h"
 #include "browser/cef/qcefconfig.h"

@@ -1,4 +1,6 @@
 // The bulk library reader: a 100k-row library from the request to the vector in the requester's hands.
+// Not measured here: the GUI thread, the pages or the whole process's memory (the reader alone); bench_wholeprogram
+// covers the whole program.
 
 #include "app/linkcrypto.h"
 #include "data/database.h"

@@ -2,6 +2,8 @@
 // database, hub and play queue: start-up fill, a filter keystroke, an archived item, a row delete, the missing-file
 // sweep, 500 steps down the All tab and Delete All, each with the GUI thread's longest stall and the memory in use.
 // Usage: bench_librarypages [items, default 10000]
+// Not measured here: the real program's start or whole-process memory; the pages run offscreen without the rest of
+// the window; bench_wholeprogram covers the whole program.
 
 #include "library/downloadedmainwd.h"
 #include "library/librarylistpage.h"

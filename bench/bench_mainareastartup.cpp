@@ -3,6 +3,8 @@
 // after the area's first paint through its own library request until the missing rows have left (the first
 // paint on its own), and where the rows went.
 // Usage: bench_mainareastartup [rows, default 5000]
+// Not measured here: the main window, the style sheet, cold start or whole-process memory (the web view is stubbed,
+// offscreen); bench_wholeprogram covers the whole program.
 
 #include "libraryfixture.h"
 #include "inertwebview.h"

@@ -1,6 +1,8 @@
 // The download manager under load: many small MP3 items queued at once through the real engine (six at a time),
 // from the queue to the last one filed with its tags, and the longest stall of the GUI thread meanwhile.
 // Usage: bench_manager [items, default 200] [tags: 1 (default) or 0]
+// Not measured here: the pages, the program's start or its memory (the manager without its window);
+// bench_wholeprogram covers the whole program.
 
 #include "data/database.h"
 #include "data/storagepath.h"

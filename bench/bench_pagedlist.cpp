@@ -3,6 +3,8 @@
 // Reports the CPU time of both phases, the end signals while held, and the longest GUI stall.
 // Usage: bench_pagedlist [entries, default 10000] [hold ms, default 2000] [drag report ms, default the kit's]
 // (a drag report of 0 ms shows what an unpaced report costs).
+// Not measured here: the library's items, the program's start or its memory (scroll functions driven directly);
+// bench_wholeprogram covers the whole program.
 
 #include "widgets/customscrollbar.h"
 #include "widgets/downloadbaselistwidget.h"

@@ -1,6 +1,8 @@
 // 1 000 links pasted into the paste dialog and downloaded: the time of the link check on the pasted text and of the
 // Download click, the time until every link is queued for the engine, and the GUI thread's longest stall meanwhile.
 // The engine's parse requests are counted, not sent. Run with QT_QPA_PLATFORM=offscreen from the build folder.
+// Not measured here: the main window, the program's start or memory; the engine's requests are counted, not sent;
+// bench_wholeprogram covers the whole program.
 
 #include "app/productconfig.h"
 #include "data/database.h"
@@ -53,6 +55,7 @@ int main(int argc, char **argv)
     PasteUrlDialog::setParseSender([&](const PasteUrlDialog::ParseRequest &) {
         if (++queued == kLinks)
             allQueuedMs = sinceClick.elapsed();
+        return -1;
     });
 
     auto *dialog = new PasteUrlDialog;

@@ -1,6 +1,8 @@
 // The playlist loader paging a loopback list through the real engine (yt-dlp extraction, the engine's list cache,
 // the wrapper): time from the paste to the last batch request handed over, per page, for a cold and a warm
 // engine cache. Usage: bench_playlistload [entries...] (default 1000).
+// Not measured here: the GUI thread's pauses in the real window, the program's start or its memory;
+// bench_wholeprogram covers the whole program.
 
 #include "searchharness.h"
 

@@ -2,6 +2,8 @@
 // (queries on a pool thread): the time of the call, the GUI thread's longest stall in the 3 s after it, and the
 // memory growth. Files are absent, so the bar also walks
 // past failing entries meanwhile (one every 500 ms).
+// Not measured here: the real program's start or whole-process memory (the player bar and panel alone, offscreen);
+// bench_wholeprogram covers the whole program.
 
 #include "data/database.h"
 #include "data/playlist.h"

@@ -2,6 +2,8 @@
 // at the cap, while the download manager keeps announcing library changes and the library holds 2 000 items; then
 // select-all and a format switch in the bulk header. Reports each phase's time, the longest GUI stall and the most
 // row widgets alive. Usage: bench_searchcollect [entries, default 5000] (run from the program folder).
+// Not measured here: the real program's start or whole-process memory (the result page alone); bench_wholeprogram
+// covers the whole program.
 
 #include "search/searchlistitemwd.h"
 #include "search/searchpage.h"

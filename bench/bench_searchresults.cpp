@@ -2,6 +2,8 @@
 // buffer of 5 000 results scrolled end to end and back through its window. Reports the longest GUI stall of each
 // phase, the most row widgets alive, and the neighbour lookup's cost at three buffer sizes.
 // Usage: bench_searchresults [results, default 5000] (run from the program folder, offscreen by default).
+// Not measured here: the real program's start or whole-process memory (the results alone, offscreen by default);
+// bench_wholeprogram covers the whole program.
 
 #include "search/listitemprivatedata.h"
 #include "search/searchlistitemwd.h"

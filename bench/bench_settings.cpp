@@ -1,6 +1,8 @@
 // The settings dialog: the General page built over a browser cache of 20,000 files (the build itself and the
 // time until the measured figure is shown), and the whole dialog built and painted. Offscreen, on a throw-away
 // home, from the program folder (it reads the resource bundle there).
+// Not measured here: the main window, the program's start or whole-process memory (the dialog alone, offscreen);
+// bench_wholeprogram covers the whole program.
 
 #include "app/productconfig.h"
 #include "browser/webcache.h"

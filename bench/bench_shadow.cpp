@@ -1,5 +1,7 @@
 // Repaints of an 800 × 600 card under the kit's card shadow: with the blurred shadow kept per size, and with it
 // blurred again on every repaint (a colour change forces that), so the cache's saving shows. Offscreen.
+// Not measured here: anything beyond the shadow's repaints: no program, no start, no memory (offscreen);
+// bench_wholeprogram covers the whole program.
 
 #include "widgets/customshadoweffect.h"
 

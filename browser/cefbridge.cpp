@@ -429,7 +429,8 @@ void CefBridge::sendGtagClientEvent(int area, const QString &language)
         ? qMakePair(language, QStringLiteral("language"))
         : events.value(area);
     runJsEx(-1, homeContentView,
-            QStringLiteral("window.gtagClientEvent('%1', '%2', 'surface')").arg(event.first, event.second));
+            QStringLiteral("window.gtagClientEvent(%1, %2, 'surface')")
+                .arg(jsStringLiteral(event.first), jsStringLiteral(event.second)));
 }
 
 void CefBridge::languageChange(const QString &code)
@@ -439,7 +440,7 @@ void CefBridge::languageChange(const QString &code)
         QMutexLocker locker(&m_stateLock);
         m_language = language;
     }
-    const QString script = QStringLiteral("window.languageChange ('%1');").arg(language);
+    const QString script = QStringLiteral("window.languageChange (%1);").arg(jsStringLiteral(language));
     runJsEx(-1, -1, script, true);
     runJs(-1, script, true);
 }
@@ -662,25 +663,38 @@ void CefBridge::pageScrolled(int direction, int position)
 
 // Page messages
 
-bool CefBridge::isTrustedSender(BridgeView *view) const
+bool CefBridge::isTrustedPage(int viewId, const QUrl &url) const
 {
-    if (!view)
-        return false;
-    const QUrl url = view->mainFrameUrl();
-    if (view->viewId() == playerView)
+    if (viewId == playerView)
         return url.isLocalFile() && QDir::cleanPath(url.toLocalFile()).startsWith(playerFolderPath());
     const QUrl maker(AppUrl::instance()->jsServerBase());
     return !maker.host().isEmpty() && originOf(url) == originOf(maker);
+}
+
+bool CefBridge::isTrustedSender(BridgeView *view) const
+{
+    return view && isTrustedPage(view->viewId(), view->mainFrameUrl());
 }
 
 void CefBridge::onWebCall(QString data, int, int)
 {
     BridgeView *view = senderView();
     if (!isTrustedSender(view)) {
-        qWarning() << "CefBridge: page message dropped from" << (view ? view->mainFrameUrl().host() : QString());
+        logRefusedSender(view);
         return;
     }
     notifyWebView(data, view->viewId());
+}
+
+// A page that keeps calling would fill the log: each page's refused origin is logged once.
+void CefBridge::logRefusedSender(BridgeView *view)
+{
+    const QString origin = view ? originOf(view->mainFrameUrl()) : QString();
+    const QString key = QStringLiteral("%1 %2").arg(view ? view->pageId() : -1).arg(origin);
+    if (m_refusedLogged.contains(key))
+        return;
+    m_refusedLogged.insert(key);
+    qWarning() << "CefBridge: page messages dropped from" << (view ? view->mainFrameUrl().host() : QString());
 }
 
 void CefBridge::notifyWebView(QString param, int viewId)

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -58,6 +59,10 @@ public:
     void closeAllViews();
     int pageIdOf(BridgeView *view) const;
     bool isPageLoaded(int pageId) const;
+
+    // Whether a view of this kind showing this address is one of the program's own pages, which alone get the
+    // bridge and whose messages alone are taken.
+    bool isTrustedPage(int viewId, const QUrl &url) const;
 
     // Scripts, from any thread; carried out on the GUI thread.
     void runJs(int page, const QString &script, bool allPage = false);
@@ -152,6 +157,7 @@ private:
 
     BridgeView *senderView() const;
     bool isTrustedSender(BridgeView *view) const;
+    void logRefusedSender(BridgeView *view);
     void enter(QMutex &lock, ViewMap &map, BridgeView *view);
     void forget(QObject *object);
     static BridgeView *viewOf(const QPointer<QObject> &object);
@@ -165,6 +171,7 @@ private:
     mutable QMutex m_tabLock;
     mutable QMutex m_exLock;
     mutable QMutex m_stateLock;
+    QSet<QString> m_refusedLogged; // "<page id> <origin>", GUI thread
     int m_tabCounter;
     int m_secondCounter;
     ViewMap m_tabs;

@@ -5,6 +5,7 @@
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
 #include "browser/multicefbrowser.h"
+#include "browser/tabheadbtncontainerwd.h"
 #include "browser/tabwidget.h"
 #include "browser/webviewfactory.h"
 
@@ -102,9 +103,15 @@ QStringList CefBrowserWidget::tabUrls() const
     return urls;
 }
 
+void CefBrowserWidget::noteTabLimit()
+{
+    m_tabs->strip()->showNote(tr("At most %1 tabs can be open: close one to open another.").arg(maxTabs));
+}
+
 MultiCefBrowser *CefBrowserWidget::newBlankTab(bool onStartPage)
 {
     if (m_tabs->count() >= maxTabs) {
+        noteTabLimit();
         m_tabs->setCurrentTabWd(m_tabs->lastTab());
         return qobject_cast<MultiCefBrowser *>(m_tabs->lastTab());
     }
@@ -147,6 +154,8 @@ void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
         connect(this, &CefBrowserWidget::sBallAnimation, tab, &MultiCefBrowser::onBallAnimation);
     }
     CefBridge *bridge = CefBridge::instance();
+    if (view)
+        connect(view, &QCefView::popupRefused, this, &CefBrowserWidget::onPopupRefused);
     if (!view || !bridge)
         return;
     connect(view, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
@@ -158,6 +167,11 @@ void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
     connect(view, &CefViewWidget::sContentsSizeChanged, bridge, &CefBridge::onContentsSizeChanged);
     // The signal's arguments pass by reference, so the relay stays direct.
     connect(view, &CefViewWidget::sNewBrowser, bridge, &CefBridge::sNewBrowser);
+}
+
+void CefBrowserWidget::onPopupRefused()
+{
+    m_tabs->strip()->showNote(tr("Pop-up blocked"));
 }
 
 void CefBrowserWidget::onNewTab()
@@ -229,9 +243,14 @@ void CefBrowserWidget::onIconChanged(QIcon url)
         m_tabs->setTabIcon(tab, url);
 }
 
+// A page's new tab never replaces one the user has; at the limit it is refused.
 void CefBrowserWidget::onNewBrowser(QString, QString url, QString, CefWindowOpenDisposition, QRect &,
                                     QCefSetting &settings)
 {
+    if (m_tabs->count() >= maxTabs) {
+        noteTabLimit();
+        return;
+    }
     addBrowserTab(url, &settings);
 }
 

@@ -67,6 +67,7 @@ public slots:
     void onNewBrowser(QString sourceFrameId, QString url, QString name,
                       CefWindowOpenDisposition targetDisposition, QRect &rect, QCefSetting &settings);
     void onCloseViewLater();
+    void onPopupRefused();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -77,6 +78,7 @@ private:
     MultiCefBrowser *newBlankTab(bool onStartPage);
     void connectTab(MultiCefBrowser *tab, CefViewWidget *view);
     void queueClosedTab(QWidget *widget);
+    void noteTabLimit();
 
     TabWidget *m_tabs;
     CefViewWidget *m_lastView = nullptr;

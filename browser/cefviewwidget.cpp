@@ -177,6 +177,12 @@ void CefViewWidget::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> 
     DownloadManager::UpdateDownloadItem(item);
 }
 
+bool CefViewWidget::acceptsBridge(const QUrl &url) const
+{
+    const CefBridge *bridge = CefBridge::instance();
+    return bridge && bridge->isTrustedPage(m_viewId, url);
+}
+
 bool CefViewWidget::onRequestCloseFromWeb()
 {
     emit sWindowCloseRequested();

@@ -65,6 +65,7 @@ protected:
     void onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName) override;
     void onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item) override;
     bool onRequestCloseFromWeb() override;
+    bool acceptsBridge(const QUrl &url) const override;
     void timerEvent(QTimerEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

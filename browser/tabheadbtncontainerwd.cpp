@@ -4,6 +4,7 @@
 
 #include "browser/tabheaderbtnwd.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPolygon>
 #include <QTimer>
@@ -21,14 +22,19 @@ constexpr int kSeparatorInset = 6;
 constexpr int kFlare = 6;
 constexpr int kFlareRise = 5;
 constexpr int kCornerRadius = 6;
+constexpr int kNoteMs = 6000;
+constexpr int kNoteMargin = 8;
 
 } // namespace
 
 TabHeadBtnContainerWd::TabHeadBtnContainerWd(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::TabHeadBtnContainerWd)
+    , m_noteTimer(new QTimer(this))
 {
     m_ui->setupUi(this);
+    m_noteTimer->setSingleShot(true);
+    connect(m_noteTimer, &QTimer::timeout, m_ui->noteLabel, &QLabel::hide);
     connect(m_ui->addButton, &QPushButton::clicked, this, &TabHeadBtnContainerWd::newTab);
 }
 
@@ -45,6 +51,27 @@ TabHeaderBtnWd *TabHeadBtnContainerWd::tabButton(int index) const
 QPushButton *TabHeadBtnContainerWd::addButton() const
 {
     return m_ui->addButton;
+}
+
+void TabHeadBtnContainerWd::showNote(const QString &text)
+{
+    m_ui->noteLabel->setText(text);
+    m_ui->noteLabel->adjustSize();
+    placeNote();
+    m_ui->noteLabel->show();
+    m_ui->noteLabel->raise();
+    m_noteTimer->start(kNoteMs);
+}
+
+QLabel *TabHeadBtnContainerWd::noteLabel() const
+{
+    return m_ui->noteLabel;
+}
+
+void TabHeadBtnContainerWd::placeNote()
+{
+    QLabel *note = m_ui->noteLabel;
+    note->move(width() - note->width() - kNoteMargin, (height() - note->height()) / 2);
 }
 
 void TabHeadBtnContainerWd::onLanguageChanged()
@@ -146,6 +173,7 @@ void TabHeadBtnContainerWd::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutButtons();
+    placeNote();
 }
 
 void TabHeadBtnContainerWd::layoutButtons()

@@ -6,7 +6,9 @@
 #include <QVector>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
+class QTimer;
 class TabHeaderBtnWd;
 
 namespace Ui {
@@ -27,6 +29,9 @@ public:
     int currentIndex() const { return m_currentIndex; }
     TabHeaderBtnWd *tabButton(int index) const;
     QPushButton *addButton() const;
+    // A quiet line at the strip's right end for a few seconds (a refused pop-up, the tab limit).
+    void showNote(const QString &text);
+    QLabel *noteLabel() const;
     void onLanguageChanged() override;
 
 public slots:
@@ -55,9 +60,11 @@ private:
     int senderIndex() const;
     void layoutButtons();
     void drawTabShape(QPainter &painter, TabHeaderBtnWd *button, const QColor &colour) const;
+    void placeNote();
 
     Ui::TabHeadBtnContainerWd *m_ui;
     int m_currentIndex = -1;
     int m_hoverIndex = -1;
     QVector<TabHeaderBtnWd *> m_buttons;
+    QTimer *m_noteTimer;
 };

@@ -662,6 +662,21 @@ void Database::updateLibraryFilesize(int fileId, qint64 filesize)
     exec(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), { filesize, fileId });
 }
 
+void Database::updateLibraryTitleAndQuality(int fileId, const QString &title, int quality)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
+                        "WHERE insert_time=?"),
+         { withoutSymbols(title), quality, quality, fileId });
+}
+
+void Database::updateLibraryFormat(int fileId, const QString &format, int medialocation, const QString &relativepath)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET format=?, medialocation=?, relativepath=? WHERE insert_time=?"),
+         { format, medialocation, relativepath, fileId });
+}
+
 void Database::updateLibraryLocation(int fileId, int locationId)
 {
     flushPendingInserts();

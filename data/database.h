@@ -98,6 +98,9 @@ public:
     void updateLibraryFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                            const QString &duration);
     void updateLibraryFilesize(int fileId, qint64 filesize);
+    // A quality of 0 (unknown) keeps the stored one.
+    void updateLibraryTitleAndQuality(int fileId, const QString &title, int quality);
+    void updateLibraryFormat(int fileId, const QString &format, int medialocation, const QString &relativepath);
     void updateLibraryLocation(int fileId, int locationId);
     void setLibraryState(int fileId, int state);
     void removeLibraryItem(int fileId);

@@ -95,6 +95,9 @@ QVector<LibraryItemPtr> LibraryData::queryItems(const QString &sql)
     while (query.next()) {
         LibraryItemPtr item = LibraryItemPtr::create();
         itemFromQuery(query, reader, playlistHeadColumn, *item);
+        // An unfinished row shows from the start how far it got, which only its partial files tell.
+        if (item->isDownloading())
+            item->setDownloadedSize(item->partialBytes());
         items << item;
     }
     decryptAllLinks(items, linkKeyText());

@@ -6,6 +6,7 @@
 #include "data/networkerrorcode.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace {
 
@@ -151,4 +152,12 @@ int LibraryItem::threadProgress(int index) const
 bool LibraryItem::fileExists() const
 {
     return ::fileExists(filePath);
+}
+
+qint64 LibraryItem::partialBytes() const
+{
+    qint64 bytes = 0;
+    for (const QString &suffix : { QStringLiteral(".part"), QStringLiteral(".mp3.part") })
+        bytes += QFileInfo(filePath + suffix).size();
+    return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include <QCoreApplication>
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -9,10 +10,11 @@
 #include <memory>
 
 // One download or library entry: a row of table "library" plus the run-time state of its transfer.
-// Items travel between threads only as LibraryItemPtr.
-class LibraryItem final : public QObject
+// Items travel between threads only as LibraryItemPtr. Not a QObject: a large library holds 100 000 of them, and
+// an object's private part would add a hundred bytes to each.
+class LibraryItem final
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(LibraryItem)
 
 public:
     // FILE_STATE
@@ -31,7 +33,7 @@ public:
     static constexpr int kThreadSlots = 64;
 
     LibraryItem();
-    ~LibraryItem() override;
+    ~LibraryItem();
 
     bool isNew() const { return state == FileNew; }
     // The user acted on the item: state 1 in its row and here.
@@ -101,6 +103,9 @@ public:
     int restartMarker() const { return m_restartMarker; }
 
     bool fileExists() const;
+    // What an unfinished transfer left on disk: the engine's partial files of the item and of its separate audio.
+    // Reads the disk.
+    qint64 partialBytes() const;
 
     // The record part: filled by the row readers and the download manager directly.
     int quality = 0;
@@ -154,5 +159,6 @@ private:
     int m_httpCode = 200;
 };
 
-// Qt knows shared pointers to QObject types as meta types already; the download manager registers the name.
+// The download manager registers the name for queued signals.
 using LibraryItemPtr = QSharedPointer<LibraryItem>;
+Q_DECLARE_METATYPE(LibraryItemPtr)

@@ -62,11 +62,26 @@ LibraryRowReader::LibraryRowReader(const QSqlRecord &record)
 {
 }
 
+QString LibraryRowReader::shared(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const auto known = m_shared.constFind(text);
+    if (known != m_shared.constEnd())
+        return *known;
+    m_shared.insert(text);
+    return text;
+}
+
 void LibraryRowReader::read(const QSqlQuery &query, LibraryItem &item)
 {
     item.relativepath = column(query, m_relativepath).toString();
-    item.filePath = folderOf(column(query, m_location).toString()) + item.relativepath;
-    item.format = column(query, m_format).toString();
+    // Sized exactly: a plain sum grows the first part and keeps the slack for the item's life.
+    const QString folder = folderOf(column(query, m_location).toString());
+    QString path;
+    path.reserve(folder.size() + item.relativepath.size());
+    item.filePath = path.append(folder).append(item.relativepath);
+    item.format = shared(column(query, m_format).toString());
     item.sourceUrl = column(query, m_sourceUrl).toString();
     item.downloadUrl = column(query, m_downloadUrl).toString();
     item.title = column(query, m_title).toString();
@@ -75,10 +90,10 @@ void LibraryRowReader::read(const QSqlQuery &query, LibraryItem &item)
     item.fileId = column(query, m_insertTime).toInt();
     item.state = column(query, m_state).toInt();
     item.locationId = column(query, m_locationId).toInt();
-    item.setDuration(column(query, m_duration).toString());
-    item.createtm = createTimeText(column(query, m_createtm));
+    item.setDuration(shared(column(query, m_duration).toString()));
+    item.createtm = shared(createTimeText(column(query, m_createtm)));
     item.snapshot = column(query, m_snapshot).toString();
-    item.favicon = column(query, m_favicon).toString();
+    item.favicon = shared(column(query, m_favicon).toString());
     item.quality = column(query, m_quality).toInt();
     item.specQuality = column(query, m_specQuality).toInt();
     item.hasCc = column(query, m_hasCc).toInt();

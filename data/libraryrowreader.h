@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QSqlRecord>
 #include <QString>
 
@@ -16,6 +17,10 @@ public:
     void read(const QSqlQuery &query, LibraryItem &item);
 
 private:
+    // One copy of a value many rows repeat (format, site icon, duration, minute of creation), shared by the items of
+    // this read.
+    QString shared(const QString &text);
+
     int m_relativepath;
     int m_location;
     int m_format;
@@ -38,4 +43,5 @@ private:
     int m_isBatch;
     int m_meta;
     QString m_storageFolder; // looked up on the first row that is still downloading
+    QSet<QString> m_shared;
 };

@@ -153,6 +153,11 @@ void Playlist::changeMediaState(int fileId, Playlist::PlaylistState state)
     emit sMediaStateChanged(fileId, state);
 }
 
+void Playlist::reportUnplayable(int fileId, const QString &reason)
+{
+    emit sMediaUnplayable(fileId, reason);
+}
+
 Playlist::QueueResult Playlist::queueItem(const LibraryItemPtr &item, int categoryId, bool notify)
 {
     emit sShowPlayer(true);

@@ -47,11 +47,14 @@ public:
 
     void setCurrentMediaPlaying(int fileId, bool playing);
     void changeMediaState(int fileId, Playlist::PlaylistState state);
+    // The player could not play the file; the reason is for the user.
+    void reportUnplayable(int fileId, const QString &reason);
 
 signals:
     void sCurrentMediaChanged(int fileId, QString title, QString filePath);
     void sCurrentMediaStateChanged(int fileId, Playlist::PlaylistState state);
     void sMediaStateChanged(int fileId, Playlist::PlaylistState state);
+    void sMediaUnplayable(int fileId, QString reason);
     void sAddMusic(int fileId, int playlistId);
     void sRemoveMusic(int fileId);
     void sAlreadyInPlaylist(int fileId);

@@ -24,7 +24,8 @@ QString languageFile()
     return StoragePath::storageFolder() + QStringLiteral(".lan");
 }
 
-// The saved code; the language names that older versions wrote map to their codes.
+// The saved code; the language names that older versions wrote map to their codes. Anything else in the file is
+// no language of ours and reads as unreadable: the code reaches the scripts of every page.
 QString readLanguageFile(const QString &unreadable)
 {
     QFile file(languageFile());
@@ -39,12 +40,12 @@ QString readLanguageFile(const QString &unreadable)
         { "Netherlands", "nl" },   { "Japanese", "ja" },   { "Korean", "ko" },  { "CN-Chinese", "zh-cn" },
         { "TC-Chinese", "zh-tw" },
     };
+    // A code written by hand may end in a line break; the code itself never does.
     for (const auto &entry : names) {
-        if (name == QLatin1String(entry.first))
+        if (name == QLatin1String(entry.first) || name.compare(QLatin1String(entry.second), Qt::CaseInsensitive) == 0)
             return QLatin1String(entry.second);
     }
-    // A code written by hand may end in a line break; the code itself never does.
-    return name;
+    return unreadable;
 }
 
 // A folder without its trailing "/", in the separators of the system, for display.

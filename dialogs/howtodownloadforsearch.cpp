@@ -9,10 +9,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 
 namespace {
 
 constexpr int kBestQuality = 8640;
+// The settings button in the bubble, and the room between it and the link beside it.
+constexpr QRect kSettingsButton(220, 136, 100, 32);
+constexpr int kSettingsGap = 8;
 
 } // namespace
 
@@ -51,9 +55,8 @@ HowToDownloadForSearch::HowToDownloadForSearch(QWidget *parent)
                                           "line-height: 16px;"));
     m_gotoSettings = new QPushButton(m_bubble);
     m_gotoSettings->setObjectName(QStringLiteral("gotoSettings"));
-    m_gotoSettings->setGeometry(220, 136, 100, 32);
-    m_gotoSettings->setMinimumSize(100, 32);
-    m_gotoSettings->setFixedHeight(32);
+    m_gotoSettings->setGeometry(kSettingsButton);
+    m_gotoSettings->setFixedHeight(kSettingsButton.height());
     m_gotoSettings->setCursor(Qt::PointingHandCursor);
     retranslate();
 
@@ -78,6 +81,13 @@ void HowToDownloadForSearch::retranslate()
 {
     m_close->setText(tr("OK, I see."));
     m_gotoSettings->setText(tr("Settings"));
+    // A word longer than the English one widens the button to the left, its right edge kept; the link beside it
+    // ends before it.
+    m_gotoSettings->ensurePolished();
+    const int width = qMax(kSettingsButton.width(), m_gotoSettings->sizeHint().width());
+    m_gotoSettings->setGeometry(kSettingsButton.right() + 1 - width, kSettingsButton.y(), width,
+                                kSettingsButton.height());
+    m_close->setFixedWidth(m_gotoSettings->x() - kSettingsGap - m_close->x());
 }
 
 QString HowToDownloadForSearch::qualityText(const QString &upperFormat, int quality)

@@ -351,7 +351,10 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
     for (const LibraryItemPtr &item : items) {
         if (!item || !item->isDownloading())
             continue;
-        item->setProgressState(DataManage::ProgressStopped);
+        item->setProgressState(DataManage::restoredState(*item));
+        if (item->isPaused())
+            qInfo().noquote() << "[Restored row]" << item->fileId << "paused" << item->sizeText() << item->progress()
+                              << "%";
         m_rows.insert(item->fileId, DownloadingRow { nullptr, nullptr, item });
         DataManage::instance()->registerItem(item);
     }
@@ -465,7 +468,11 @@ void DownloadingWd::showStatus(DownloadingOperateWd *row, const LibraryItemPtr &
     const int state = item->progressState();
     for (const auto &plain : plainTexts) {
         if (state & plain.first) {
-            row->setStatus(tr(plain.second), false);
+            QString text = tr(plain.second);
+            // A paused row that got somewhere says how far: the status line takes the place of the size line.
+            if (plain.first == DataManage::ProgressPaused && item->downloadedSize() > 0)
+                text += QStringLiteral("  %1  %2%").arg(item->sizeText()).arg(item->progress());
+            row->setStatus(text, false);
             row->setStatusKey(QLatin1String(plain.second));
             row->setStatusVisible(true);
             return;

@@ -34,7 +34,7 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -266,17 +266,44 @@ void DataManage::requestAllLibrary()
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
 {
-    // The finished items come from the rows the reader loaded, not from a second query on this thread.
-    QMap<int, LibraryItemPtr> finished;
-    for (const LibraryItemPtr &item : qAsConst(vec)) {
-        if (!item->isDownloading())
-            finished.insert(item->fileId, item);
+    // The finished items come from the rows the reader loaded, not from a second query. Indexing a large library
+    // takes tens of milliseconds: it is done on a pool thread, and the pages hear of the library once it is in.
+    QThreadPool::globalInstance()->start([this, vec] {
+        auto index = std::make_shared<FinishedIndex>(finishedIndexOf(vec));
+        QMetaObject::invokeMethod(
+            this,
+            [this, vec, index] {
+                takeFinishedIndex(*index);
+                emit sAllLibraryData(vec);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+DataManage::FinishedIndex DataManage::finishedIndexOf(const QVector<LibraryItemPtr> &items)
+{
+    FinishedIndex index;
+    index.byLink.reserve(items.size());
+    for (const LibraryItemPtr &item : items) {
+        if (!item->isDownloading() && !index.items.contains(item->fileId)) {
+            index.items.insert(item->fileId, item);
+            index.byLink.insert(stripDownloadParams(item->sourceUrl), item->fileId);
+        }
     }
-    {
-        QMutexLocker locker(&m_finishedMutex);
-        setFinishedItemsLocked(finished);
+    return index;
+}
+
+void DataManage::takeFinishedIndex(FinishedIndex &index)
+{
+    QMutexLocker locker(&m_finishedMutex);
+    for (const LibraryItemPtr &item : qAsConst(m_finishedItems)) {
+        if (!index.items.contains(item->fileId)) {
+            index.items.insert(item->fileId, item);
+            index.byLink.insert(stripDownloadParams(item->sourceUrl), item->fileId);
+        }
     }
-    emit sAllLibraryData(vec);
+    m_finishedItems.swap(index.items);
+    m_finishedByLink.swap(index.byLink);
 }
 
 void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list)
@@ -538,6 +565,11 @@ void DataManage::leaveBatch(const char *exitName)
 
 // ---- Start, pause, stop and re-parse
 
+int DataManage::restoredState(const LibraryItem &item)
+{
+    return item.downloadedSize() > 0 ? ProgressPaused : ProgressStopped;
+}
+
 void DataManage::startDownload(const LibraryItemPtr &item)
 {
     if (!item || m_archiving.contains(item->fileId))
@@ -729,6 +761,7 @@ void DataManage::fail(const LibraryItemPtr &item, int code)
 {
     if (!item)
         return;
+    qInfo().noquote() << "[Download failed]" << code << item->sourceUrl;
     item->setReparseId(-1);
     item->setHttpCode(code);
     item->setProgressState(ProgressFailed);
@@ -891,6 +924,8 @@ LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseK
     job.playlistHead = item.playlistHead;
     job.filePath = item.filePath;
     job.duration = item.duration();
+    job.downloadUrl = item.downloadUrl;
+    job.sourceUrl = item.sourceUrl;
     job.fileSize = item.fileSize();
     return job;
 }
@@ -917,6 +952,9 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
     item->locationId = result.locationId;
     item->setDuration(result.duration);
     item->setFileSize(result.fileSize);
+    item->title = result.title;
+    if (result.quality > 0)
+        item->quality = result.quality;
     forgetItem(*item);
     item->setCallbackId(-1);
     item->setReparseId(-1);
@@ -1140,32 +1178,26 @@ void DataManage::removeDownloadedItemsById(const QVector<int> &fileIds)
         if (const LibraryItemPtr item = m_finishedItems.take(fileId))
             links.insert(stripDownloadParams(item->sourceUrl));
     }
-    // One pass over each link's entries: many items can share a link (every local file shares the empty one),
-    // and a removal per item would walk them all again.
+    // A link's entries leave together and the others come back: many items can share a link (every local file
+    // shares the empty one), and erasing one entry walks its bucket from the start, quadratic over a batch.
     for (const QString &link : qAsConst(links)) {
-        for (auto it = m_finishedByLink.find(link); it != m_finishedByLink.end() && it.key() == link;)
-            it = gone.contains(it.value()) ? m_finishedByLink.erase(it) : std::next(it);
+        const QList<int> ids = m_finishedByLink.values(link);
+        m_finishedByLink.remove(link);
+        for (const int id : ids) {
+            if (!gone.contains(id))
+                m_finishedByLink.insert(link, id);
+        }
     }
-}
-
-void DataManage::setFinishedItemsLocked(const QMap<int, LibraryItemPtr> &finished)
-{
-    m_finishedItems = finished;
-    m_finishedByLink.clear();
-    for (const LibraryItemPtr &item : finished)
-        m_finishedByLink.insert(stripDownloadParams(item->sourceUrl), item->fileId);
 }
 
 QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
 {
     if (!cachedOnly) {
-        QMap<int, LibraryItemPtr> finished;
-        for (const LibraryItemPtr &item : Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql))) {
-            if (!item->isDownloading())
-                finished.insert(item->fileId, item);
-        }
+        FinishedIndex index
+            = finishedIndexOf(Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql)));
         QMutexLocker locker(&m_finishedMutex);
-        setFinishedItemsLocked(finished);
+        m_finishedItems.swap(index.items);
+        m_finishedByLink.swap(index.byLink);
     }
     QMutexLocker locker(&m_finishedMutex);
     return m_finishedItems;

@@ -89,6 +89,8 @@ public:
     void clearPendingInserts();
     void wakeWorker();
     static QString playlistHeadText(const QJsonObject &entry);
+    // The state an unfinished row comes back in after a restart: paused where part of it is on disk.
+    static int restoredState(const LibraryItem &item);
 
     void run() override;
     void afterThreadHook() override { }
@@ -247,8 +249,15 @@ private:
     // Leaves the current request: its items not handed over are dropped (and their rows removed on Delete All).
     void leaveBatch(const char *exitName);
     void discardItems(const QList<LibraryItemPtr> &items);
-    // Callers hold m_finishedMutex.
-    void setFinishedItemsLocked(const QMap<int, LibraryItemPtr> &finished);
+    // The finished items by file id and their file ids by page link.
+    struct FinishedIndex
+    {
+        QMap<int, LibraryItemPtr> items;
+        QMultiHash<QString, int> byLink;
+    };
+    static FinishedIndex finishedIndexOf(const QVector<LibraryItemPtr> &items);
+    // Takes in an index built off this thread, with the items filed since it was built.
+    void takeFinishedIndex(FinishedIndex &index);
 
     // One lock for the three item maps; each of the other maps has its own. None is held while calling out.
     QMutex m_mapMutex;

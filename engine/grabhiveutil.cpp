@@ -2,6 +2,7 @@
 
 #include "engine/hightspeedmanage.h"
 #include "engine/oneshotpost.h"
+#include "remote/serviceorigins.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -177,6 +178,11 @@ int Grabhiveutil::downloadFile(const QString &url, const QString &savePath, cons
     if (highSpeedMedia && id >= 1)
         HightSpeedManage::instance()->addTask(id);
     return id;
+}
+
+QString Grabhiveutil::secureExtra()
+{
+    return QStringLiteral("{\"redirects\":\"https\"}");
 }
 
 void Grabhiveutil::pauseDownload(int callbackId)
@@ -567,7 +573,8 @@ void Grabhiveutil::startHttpRequest(int callbackId, const QString &url, const QS
 {
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // These go to the maker's services: each redirect is checked, so the answer comes only from a safe address.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     {
         QMutexLocker lock(&g_settingsMutex);
         request.setTransferTimeout(g_httpTimeoutMs);
@@ -576,6 +583,12 @@ void Grabhiveutil::startHttpRequest(int callbackId, const QString &url, const QS
         m_network = new QNetworkAccessManager(this);
     QNetworkReply *reply = post ? postOnce(m_network, request, body.toUtf8()) : m_network->get(request);
     reply->setProperty(kCallbackIdProperty, callbackId);
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+        if (isSafeServiceAddress(target))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, &Grabhiveutil::onReplyFinished);
 }
 

@@ -39,9 +39,12 @@ public:
     bool isLoaded() const { return m_engine.isUsable(); }
     QString loadError() const { return m_engine.errorString(); }
 
-    // Downloads. quality -2 reuses the running download of the same URL.
+    // Downloads. quality -2 reuses the running download of the same URL. `extra` is "" or what the engine is
+    // handed besides the URL (see secureExtra).
     int downloadFile(const QString &url, const QString &savePath, const QString &extra, bool highSpeed, int flags,
                      int quality);
+    // The extra of a download from the maker's services: redirects may only lead to https.
+    static QString secureExtra();
     void pauseDownload(int callbackId);
     void resumeDownload(int callbackId);
     void cancelDownload(int callbackId);

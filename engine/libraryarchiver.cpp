@@ -11,6 +11,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/mediatagwriter.h"
+#include "engine/savedmediafacts.h"
 #include "engine/subtitledownloader.h"
 
 #include <QCryptographicHash>
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
@@ -110,15 +112,39 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
     const int seconds = Grabhiveutil::instance()->getMediaDuration(job.filePath);
     if (seconds > 0)
         measured.duration = formatDuration(seconds);
+    const SavedMediaFacts facts = SavedMediaFacts::read(job.filePath);
+    if (!facts.title.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
+        measured.title = facts.title;
+    qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 
-    return moveAndTag(measured);
+    Result result = moveAndTag(measured);
+    result.title = measured.title;
+    if (job.kind == LibraryItem::KindVideo)
+        result.quality = facts.videoHeight;
+    else if (job.kind == LibraryItem::KindMusic)
+        result.quality = facts.audioKbps;
+    return result;
+}
+
+bool LibraryArchiver::isNameOnlyTitle(const QString &title, const QString &downloadUrl, const QString &sourceUrl)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || trimmed == sourceUrl || trimmed == downloadUrl)
+        return true;
+    for (const QString &link : { downloadUrl, sourceUrl }) {
+        const QString name = QFileInfo(QUrl(link).path()).fileName();
+        if (!name.isEmpty() && (trimmed == name || trimmed == QFileInfo(name).completeBaseName()))
+            return true;
+    }
+    return false;
 }
 
 void LibraryArchiver::writeRow(const Job &job, const Result &result)
 {
-    Database::instance()->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath,
-                                            result.duration);
+    Database *database = Database::instance();
+    database->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath, result.duration);
+    database->updateLibraryTitleAndQuality(job.fileId, result.title, result.quality);
 }
 
 LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)

@@ -21,6 +21,8 @@ public:
         QString playlistHead;
         QString filePath;
         QString duration;
+        QString downloadUrl;
+        QString sourceUrl;
         qint64 fileSize = 0;
     };
 
@@ -31,6 +33,8 @@ public:
         QString filePath;
         QString relativePath;
         QString duration;
+        QString title; // the job's, or the file's own title tag where the job's was only the link's name
+        int quality = 0; // the saved file's: kbit/s of sound, or the picture height of a video; 0 unknown
         qint64 fileSize = 0;
         int locationId = 0;
     };
@@ -41,7 +45,9 @@ public:
 
     // Duration, size, move and tags, side files. On failure the file stays where it was.
     static Result archive(const Job &job);
-    // The filed item's row: size, kind, place and duration.
+    // A title that says nothing the link does not: empty, the link itself, or the name of the linked file.
+    static bool isNameOnlyTitle(const QString &title, const QString &downloadUrl, const QString &sourceUrl);
+    // The filed item's row: size, kind, place, duration, title and quality.
     static void writeRow(const Job &job, const Result &result);
     // The move-and-tag step alone: the file ends under the job's location with a unique name.
     static Result moveAndTag(const Job &job);

@@ -2,6 +2,7 @@
 
 #include "app/fileutils.h"
 #include "data/storagepath.h"
+#include "engine/savedmediafacts.h"
 #include "engine/toolprocess.h"
 
 #include <QCoreApplication>
@@ -99,11 +100,7 @@ QStringList MediaTagWriter::ffmpegArguments(const QString &mediaPath, const QStr
 
 QString MediaTagWriter::ffmpegProgram()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg");
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    return onPath.isEmpty() ? beside : onPath;
+    return SavedMediaFacts::toolProgram(QStringLiteral("ffmpeg"));
 }
 
 bool MediaTagWriter::downloadPictureToCache(const QString &url, QString *path)

@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/fileutils.h"
 #include "app/ganalytics.h"
+#include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/downloadrecords.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -71,6 +73,7 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     const LibraryItemPtr item = manager->getItem(parsed.fileId(), true);
     if (!item)
         return item;
+    becomeSound(*item, parsed);
     item->title = parsed.title();
     item->setFileSize(parsed.totalSize());
     item->setDuration(parsed.duration());
@@ -93,6 +96,20 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     if (!item->isPaused())
         manager->startDownload(item);
     return item;
+}
+
+void ParsedDownloader::becomeSound(LibraryItem &item, const ParsedDownloadRequest &parsed)
+{
+    if (!item.isVideo() || parsed.bits() != 1 || parsed.format().isEmpty())
+        return;
+    item.medialocation = (item.medialocation & ~LibraryItem::KindVideo) | LibraryItem::KindMusic;
+    item.format = parsed.format();
+    const int suffix = QFileInfo(item.relativepath).suffix().size();
+    for (QString *path : { &item.relativepath, &item.filePath }) {
+        path->chop(suffix);
+        *path += (suffix > 0 ? QString() : QStringLiteral(".")) + item.format;
+    }
+    Database::instance()->updateLibraryFormat(item.fileId, item.format, item.medialocation, item.relativepath);
 }
 
 LibraryItemPtr ParsedDownloader::newItem(const ParsedDownloadRequest &parsed, const QString &standby)

@@ -15,6 +15,19 @@ namespace {
 
 constexpr size_t kCapacity = 50;
 constexpr size_t kSuggestions = 6;
+// Longer texts are no searches a user types again: only their start is kept.
+constexpr size_t kLongestText = 200;
+
+// The text cut to the longest kept length, never inside a UTF-8 sequence.
+std::string keptText(const std::string &text)
+{
+    if (text.size() <= kLongestText)
+        return text;
+    size_t end = kLongestText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
 
 } // namespace
 
@@ -34,8 +47,9 @@ void AssociateHistory::setFile(const std::string &path)
         m_texts.resize(kCapacity);
 }
 
-void AssociateHistory::save(const std::string &text)
+void AssociateHistory::save(const std::string &whole)
 {
+    const std::string text = keptText(whole);
     if (text.empty())
         return;
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "cookielines.h"
 #include "textutil.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void Connection::setOptions()
     curl_easy_setopt(m_easy, CURLOPT_URL, m_request.url.c_str());
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, m_request.extra.httpsRedirectsOnly ? "https" : "http,https");
     curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
@@ -118,28 +119,13 @@ void Connection::setOptions()
     applyCookies();
 }
 
-// Cookies go into curl's cookie engine as host-only entries of the media URL's host, so a redirect to another
-// host does not carry them along (a plain Cookie header would be sent to every host).
+// The cookies go into curl's cookie engine with their scope, so every request and redirect carries only those
+// of its own host (a plain Cookie header would be sent to every host).
 void Connection::applyCookies()
 {
     curl_easy_setopt(m_easy, CURLOPT_COOKIEFILE, "");
-    const std::string host = urlHost(m_request.url);
-    if (m_request.extra.cookies.empty() || host.empty())
-        return;
-    size_t start = 0;
-    while (start < m_request.extra.cookies.size()) {
-        size_t end = m_request.extra.cookies.find(';', start);
-        if (end == std::string::npos)
-            end = m_request.extra.cookies.size();
-        const std::string pair = trimmed(m_request.extra.cookies.substr(start, end - start));
-        const size_t equals = pair.find('=');
-        if (equals != std::string::npos && equals > 0) {
-            const std::string line = host + "\tFALSE\t/\tFALSE\t0\t" + trimmed(pair.substr(0, equals)) + '\t'
-                + trimmed(pair.substr(equals + 1));
-            curl_easy_setopt(m_easy, CURLOPT_COOKIELIST, line.c_str());
-        }
-        start = end + 1;
-    }
+    for (const std::string &line : CookieLines::lines(m_request.extra.cookies))
+        curl_easy_setopt(m_easy, CURLOPT_COOKIELIST, line.c_str());
 }
 
 void Connection::finished(CURLcode code)
@@ -170,9 +156,22 @@ bool Connection::deliverHeaders()
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
     if (status / 100 == 1 || isFollowedRedirect(status, m_response))
         return true;
+    if (!hasTrustedAddress())
+        return false;
     m_response.status = status;
     m_headersDelivered = true;
     return m_owner.onHeaders(*this);
+}
+
+// Where redirects may only lead to https, the answer must come from the address asked or an https one.
+bool Connection::hasTrustedAddress() const
+{
+    if (!m_request.extra.httpsRedirectsOnly)
+        return true;
+    const char *effective = nullptr;
+    curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &effective);
+    const std::string address = effective ? effective : "";
+    return address == m_request.url || startsWithIgnoringCase(address, "https://");
 }
 
 void Connection::parseHeaderLine(const std::string &line)

@@ -32,7 +32,8 @@ struct ConnectionRequest
     ProxySetting proxy;
 };
 
-// One libcurl easy handle fetching one range over http or https (redirects included, nothing else). The loop
+// One libcurl easy handle fetching one range over http or https (redirects included, nothing else; only https
+// redirects where the request says so). The loop
 // adds it to its multi handle; the owner gets the response head, the body and the result on the loop thread.
 class Connection final
 {
@@ -73,6 +74,7 @@ private:
     void setOptions();
     void applyCookies();
     bool deliverHeaders();
+    bool hasTrustedAddress() const;
     void parseHeaderLine(const std::string &line);
 
     Owner &m_owner;

@@ -1,6 +1,9 @@
 #include "conversionplanner.h"
 
+#include "tracklanguage.h"
+
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -69,13 +72,33 @@ ConversionPlanner::Pick ConversionPlanner::pickVideo(const std::vector<MediaInfo
     return fitting.stream ? fitting : lowest;
 }
 
-// From the last input that has audio: with a separate audio part that is the audio part.
-ConversionPlanner::Pick ConversionPlanner::pickAudio(const std::vector<MediaInfo> &inputs, bool preferAac)
+// From the last input that has audio: with a separate audio part that is the audio part. Among several tracks,
+// those of the picked language, else those marked default (when not all are), else those in the language of the
+// first track; then the best of them.
+ConversionPlanner::Pick ConversionPlanner::pickAudio(const std::vector<MediaInfo> &inputs, bool preferAac,
+                                                     const std::string &language)
 {
     for (size_t i = inputs.size(); i-- > 0;) {
+        const std::vector<MediaStream> &streams = inputs[i].streams;
+        const auto tracksWhere = [&streams](const std::function<bool(const MediaStream &)> &test) {
+            return std::count_if(streams.begin(), streams.end(),
+                                 [&test](const MediaStream &each) { return each.isAudio() && test(each); });
+        };
+        const auto first = std::find_if(streams.begin(), streams.end(), [](const MediaStream &each) { return each.isAudio(); });
+        const std::string firstLanguage = first == streams.end() ? std::string() : TrackLanguage::code(first->language);
+        const auto ofLanguage
+            = [&language](const MediaStream &each) { return TrackLanguage::matches(language, each.language, ""); };
+        const auto isDefault = [](const MediaStream &each) { return each.isDefault; };
+        std::function<bool(const MediaStream &)> wanted
+            = [&firstLanguage](const MediaStream &each) { return TrackLanguage::code(each.language) == firstLanguage; };
+        const auto defaults = tracksWhere(isDefault);
+        if (tracksWhere(ofLanguage) > 0)
+            wanted = ofLanguage;
+        else if (defaults > 0 && defaults < tracksWhere([](const MediaStream &) { return true; }))
+            wanted = isDefault;
         Pick chosen;
-        for (const MediaStream &stream : inputs[i].streams) {
-            if (!stream.isAudio())
+        for (const MediaStream &stream : streams) {
+            if (!stream.isAudio() || !wanted(stream))
                 continue;
             if (!chosen.stream) {
                 chosen = { static_cast<int>(i), &stream };
@@ -92,18 +115,20 @@ ConversionPlanner::Pick ConversionPlanner::pickAudio(const std::vector<MediaInfo
     return Pick();
 }
 
-ConversionPlan ConversionPlanner::plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality)
+ConversionPlan ConversionPlanner::plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality,
+                                       const std::string &audioLanguage)
 {
     if (inputs.empty())
         return ConversionPlan();
-    return isAudioExtension(extension) ? audioPlan(inputs, extension, quality) : videoPlan(inputs, extension, quality);
+    return isAudioExtension(extension) ? audioPlan(inputs, extension, quality, audioLanguage)
+                                       : videoPlan(inputs, extension, quality, audioLanguage);
 }
 
 ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs, const std::string &extension,
-                                            int quality)
+                                            int quality, const std::string &language)
 {
     ConversionPlan plan;
-    const Pick audio = pickAudio(inputs, extension == "m4a");
+    const Pick audio = pickAudio(inputs, extension == "m4a", language);
     if (!audio.stream)
         return plan;
     plan.ok = true;
@@ -139,12 +164,12 @@ ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs
 // ".mp4" gets codecs that play everywhere; any other extension gets the streams as they are, in the container
 // ffmpeg knows for that extension.
 ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs, const std::string &extension,
-                                            int quality)
+                                            int quality, const std::string &language)
 {
     ConversionPlan plan;
     const bool mp4 = extension == "mp4";
     const Pick video = pickVideo(inputs, quality);
-    const Pick audio = pickAudio(inputs, mp4);
+    const Pick audio = pickAudio(inputs, mp4, language);
     if (!video.stream && !audio.stream)
         return plan;
     plan.ok = true;
@@ -171,10 +196,23 @@ ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs
     out.insert(out.end(), { "-map_metadata", std::to_string(video.stream ? video.input : audio.input) });
     if (mp4) {
         out.insert(out.end(), { "-f", "mp4" });
-        const MediaInfo &first = inputs.front();
-        const size_t chosen = (video.stream ? 1 : 0) + (audio.stream ? 1 : 0);
-        plan.asIs
-            = inputs.size() == 1 && first.isMp4Family() && videoFits && audioFits && first.streams.size() == chosen;
+        plan.asIs = inputs.size() == 1 && keepsAsIs(inputs.front(), audio.stream, language);
     }
     return plan;
+}
+
+// An MP4 whose every stream plays as it is stays the original file, with all its tracks and subtitles, unless
+// the user picked an audio track other than the one it plays by default.
+bool ConversionPlanner::keepsAsIs(const MediaInfo &input, const MediaStream *audio, const std::string &language)
+{
+    if (!input.isMp4Family())
+        return false;
+    const bool allFit = std::all_of(input.streams.begin(), input.streams.end(), [](const MediaStream &each) {
+        return (!each.isVideo() || kMp4Video.count(each.codec) > 0) && (!each.isAudio() || kMp4Audio.count(each.codec) > 0);
+    });
+    const bool defaultTrack = !audio || TrackLanguage::isOriginal(language) || audio->isDefault
+        || std::count_if(input.streams.begin(), input.streams.end(),
+                         [](const MediaStream &each) { return each.isAudio(); })
+            == 1;
+    return allFit && defaultTrack;
 }

@@ -20,7 +20,9 @@ class ConversionPlanner final
 {
 public:
     // `quality`: kbit/s for audio targets, a height for video targets (8640 or <= 0: the best).
-    static ConversionPlan plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality);
+    // `audioLanguage`: the audio track the user picked; "" keeps the default track.
+    static ConversionPlan plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality,
+                               const std::string &audioLanguage = std::string());
     // The audio bit rate for a quality in kbit/s: <= 0 counts as 128, capped to what the encoder takes.
     static int audioKbps(int quality, int ceiling);
 
@@ -33,7 +35,10 @@ private:
     };
 
     static Pick pickVideo(const std::vector<MediaInfo> &inputs, int quality);
-    static Pick pickAudio(const std::vector<MediaInfo> &inputs, bool preferAac);
-    static ConversionPlan audioPlan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality);
-    static ConversionPlan videoPlan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality);
+    static Pick pickAudio(const std::vector<MediaInfo> &inputs, bool preferAac, const std::string &language);
+    static ConversionPlan audioPlan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality,
+                                    const std::string &language);
+    static bool keepsAsIs(const MediaInfo &input, const MediaStream *audio, const std::string &language);
+    static ConversionPlan videoPlan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality,
+                                    const std::string &language);
 };

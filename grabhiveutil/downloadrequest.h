@@ -39,6 +39,7 @@ struct TaskPlan
     int flags = 0;
     int quality = 0;
     bool highSpeed = false;
+    std::string audioLanguage; // the audio track the user picked (a code); "" for the original
 
     // Resume data of all parts, kept next to the target.
     std::string recordPath() const { return target + ".rec"; }

@@ -3,22 +3,44 @@
 #include "mediadetails.h"
 #include "mediaformats.h"
 #include "mediatext.h"
+#include "taskplanner.h"
+#include "tracklanguage.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int kDefaultAudioKbps = 128;
+// The highest MP3 rate: a sound of unknown rate converted to it keeps whatever it has (an MP3 is kept as it is).
+constexpr int kKeepingKbps = 320;
 
 nlohmann::json link(const std::string &url, int quality)
 {
     return { { "link", url }, { "quality", quality } };
 }
 
-int kbpsOf(const MediaFormat &audio)
+// A picked track rides on a link that may hold several: a manifest, or a video with its own sound.
+nlohmann::json link(const MediaFormat &format, int quality, const std::string &language)
+{
+    const bool tracks = format.ext == "m3u8" || format.ext == "mpd" || (format.hasVideo && format.hasAudio);
+    return link(tracks ? TaskPlanner::withAudioLanguage(format.url, language) : format.url, quality);
+}
+
+int kbpsOf(const MediaFormat &audio, int unknown = kDefaultAudioKbps)
 {
     const double kbps = audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
-    return kbps > 0 ? static_cast<int>(std::lround(kbps)) : kDefaultAudioKbps;
+    return kbps > 0 ? static_cast<int>(std::lround(kbps)) : unknown;
+}
+
+// An audio answer: the engine converts to the item's format, so the item's format is the audio target ("mp3"),
+// or the manifest kind.
+std::string chooseSound(const MediaFormat &source, int quality, const std::string &language, nlohmann::json &info,
+                        int64_t &size)
+{
+    info["bit"] = 1;
+    info["audio"] = link(source, quality, language);
+    size = source.size;
+    return source.ext == "m3u8" || source.ext == "mpd" ? source.ext : "mp3";
 }
 
 // Fills "downloadInfo" and returns the item's format; "" when nothing fits.
@@ -34,27 +56,25 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
         return formats.images().empty() ? "jpg" : formats.images().front().container;
     }
     const MediaFormat *audio = formats.chooseAudio(choice.audioTrack);
+    const std::string language = TrackLanguage::code(choice.audioTrack);
     if (choice.type == 1) {
-        // An audio item takes an audio-only stream, else the sound of a video; the engine converts to the
-        // item's format, so the item's format is the audio target ("mp3"), or the manifest kind.
+        // An audio item takes an audio-only stream, else the sound of a video.
         const MediaFormat *source = audio ? audio : formats.chooseVideo(0);
         if (!source)
             return std::string();
-        info["bit"] = 1;
-        info["audio"] = link(source->url, choice.quality > 0 ? choice.quality : kDefaultAudioKbps);
-        size = source->size;
-        return source->ext == "m3u8" || source->ext == "mpd" ? source->ext : "mp3";
+        return chooseSound(*source, choice.quality > 0 ? choice.quality : kDefaultAudioKbps, language, info, size);
     }
     const MediaFormat *video = formats.chooseVideo(choice.quality);
+    // A source without pictures is saved as sound at its own rate, whatever picture was asked for.
     if (!video)
-        return std::string();
-    info["video"] = link(video->url, video->height);
+        return audio ? chooseSound(*audio, kbpsOf(*audio, kKeepingKbps), language, info, size) : std::string();
+    info["video"] = link(*video, video->height, language);
     size = video->size;
     if (video->hasAudio || !audio) {
         info["bit"] = 2;
     } else {
         info["bit"] = 3;
-        info["audio"] = link(audio->url, kbpsOf(*audio));
+        info["audio"] = link(*audio, kbpsOf(*audio), language);
         size += audio->size;
     }
     return video->ext;

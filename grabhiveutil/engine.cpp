@@ -1,8 +1,11 @@
 #include "engine.h"
 
+#include "cookielines.h"
 #include "mediaprocess.h"
+#include "taskplanner.h"
 
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <thread>
@@ -23,6 +26,21 @@ std::atomic<Engine *> g_engine { nullptr };
 int conversionWorkers()
 {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2));
+}
+
+// What a caller handed with a download; a text that is not such an object hands nothing.
+MediaRequestHeaders givenWith(const std::string &extra, const std::string &url)
+{
+    MediaRequestHeaders given;
+    const nlohmann::json object = nlohmann::json::parse(extra, nullptr, false);
+    if (!object.is_object())
+        return given;
+    const auto cookies = object.find("cookies");
+    if (cookies != object.end() && cookies->is_string())
+        given.cookies = CookieLines::scoped(cookies->get<std::string>(), url);
+    const auto redirects = object.find("redirects");
+    given.httpsRedirectsOnly = redirects != object.end() && *redirects == "https";
+    return given;
 }
 
 } // namespace
@@ -54,7 +72,7 @@ Engine::Engine()
 }
 
 int Engine::downloadFile(const std::string &url, const std::string &savePath, bool highSpeed, int flags,
-                         int quality)
+                         int quality, const std::string &extra)
 {
     const int id = m_ids.next();
     if (id < 0)
@@ -66,6 +84,10 @@ int Engine::downloadFile(const std::string &url, const std::string &savePath, bo
     request.highSpeed = highSpeed;
     request.flags = flags;
     request.quality = quality;
+    const MediaRequestHeaders given = givenWith(extra, url);
+    if (!given.cookies.empty() || given.httpsRedirectsOnly)
+        for (const PartPlan &part : TaskPlanner::plan(request).parts)
+            m_mediaHeaders.add(part.url, given);
     m_tasks.add(request);
     return id;
 }

@@ -36,7 +36,11 @@ public:
     NetworkSettings &network() { return m_network; }
     bool isTerminated() const { return m_terminated; }
 
-    int downloadFile(const std::string &url, const std::string &savePath, bool highSpeed, int flags, int quality);
+    // `extra`: "" or a JSON object: "cookies" (Netscape cookie-file text, each cookie with its own domain, or
+    // "a=b; c=d" for the URL's site) sent along where they match, and "redirects": "https" for the maker's
+    // services, whose redirects may only lead to https.
+    int downloadFile(const std::string &url, const std::string &savePath, bool highSpeed, int flags, int quality,
+                     const std::string &extra = std::string());
     // Download tasks and pending requests share one id space; each of these reaches whichever holds the id.
     void pause(int id);
     void resume(int id);

@@ -25,10 +25,10 @@ Engine &engine()
 
 extern "C" {
 
-int downloadFile(const char *url, char *savePath, bool highSpeed, int flags, int quality, const char *)
+int downloadFile(const char *url, char *savePath, bool highSpeed, int flags, int quality, const char *extra)
 {
     const std::string path = savePath ? std::string(savePath, strnlen(savePath, kSavePathBuffer)) : std::string();
-    return engine().downloadFile(text(url), path, highSpeed, flags, quality);
+    return engine().downloadFile(text(url), path, highSpeed, flags, quality, text(extra));
 }
 
 void pauseDownload(int id)

@@ -1,5 +1,7 @@
 #include "hlsplaylist.h"
 
+#include "tracklanguage.h"
+
 #include <curl/curl.h>
 
 #include <cstdlib>
@@ -177,6 +179,7 @@ void HlsPlaylist::parseLine(const std::string &line, const std::string &baseUrl)
         rendition.group = attributes.count("GROUP-ID") ? attributes.at("GROUP-ID") : std::string();
         rendition.uri = attributes.count("URI") ? resolve(baseUrl, attributes.at("URI")) : std::string();
         rendition.language = attributes.count("LANGUAGE") ? attributes.at("LANGUAGE") : std::string();
+        rendition.name = attributes.count("NAME") ? attributes.at("NAME") : std::string();
         rendition.isDefault = attributes.count("DEFAULT") && attributes.at("DEFAULT") == "YES";
         m_renditions.push_back(rendition);
     }
@@ -207,13 +210,17 @@ const HlsVariant *HlsPlaylist::chooseVariant(int quality) const
     return fitting ? fitting : lowest;
 }
 
-const HlsRendition *HlsPlaylist::chooseRendition(const std::string &type, const std::string &group) const
+const HlsRendition *HlsPlaylist::chooseRendition(const std::string &type, const std::string &group,
+                                                 const std::string &language) const
 {
     const HlsRendition *chosen = nullptr;
+    const auto rank = [&language](const HlsRendition &rendition) {
+        return TrackLanguage::matches(language, rendition.language, rendition.name) ? 2 : rendition.isDefault ? 1 : 0;
+    };
     for (const HlsRendition &rendition : m_renditions) {
         if (rendition.type != type || rendition.uri.empty() || (!group.empty() && rendition.group != group))
             continue;
-        if (!chosen || (rendition.isDefault && !chosen->isDefault))
+        if (!chosen || rank(rendition) > rank(*chosen))
             chosen = &rendition;
     }
     return chosen;

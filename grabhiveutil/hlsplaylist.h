@@ -50,6 +50,7 @@ struct HlsRendition
     std::string group;
     std::string uri;
     std::string language;
+    std::string name;
     bool isDefault = false;
 };
 
@@ -75,8 +76,10 @@ public:
 
     // The variant of the best height up to `quality` (8640 or <= 0: the best; the lowest when none fits).
     const HlsVariant *chooseVariant(int quality) const;
-    // The DEFAULT rendition of the type (and group, when given), else the first one with a URI.
-    const HlsRendition *chooseRendition(const std::string &type, const std::string &group) const;
+    // The rendition of the type (and group, when given) in `language` (any name or code of it), else the DEFAULT
+    // one, else the first one with a URI.
+    const HlsRendition *chooseRendition(const std::string &type, const std::string &group,
+                                        const std::string &language = std::string()) const;
 
 private:
     void parseLine(const std::string &line, const std::string &baseUrl);

@@ -97,7 +97,8 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
     const bool movable = !job.keepInputs && !job.playlists && job.inputs.size() == 1;
     const int code = PathUtil::extension(job.target) == "lrc"
         ? makeLyrics(job.inputs.front(), job.target, token)
-        : convert(sources, job.target, job.quality, movable ? job.inputs.front() : std::string(), token, progress);
+        : convert(sources, job.target, job.quality, job.audioLanguage, movable ? job.inputs.front() : std::string(),
+                  token, progress);
     if (code != 0 || token.isCancelled())
         return code != 0 ? code : kInternalError;
     events.convertProgress(type, 100);
@@ -107,7 +108,7 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
 }
 
 int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
-                            const std::string &movable, const CancelToken &token, const ConversionProgress &progress)
+                            const std::string &audioLanguage, const std::string &movable, const CancelToken &token, const ConversionProgress &progress)
 {
     if (MediaTools::ffmpeg().empty() || MediaTools::ffprobe().empty() || sources.empty())
         return kInternalError;
@@ -122,7 +123,7 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
             return kInternalError;
         return inputs.back().failureCode ? inputs.back().failureCode : kDownloadError;
     }
-    const ConversionPlan plan = ConversionPlanner::plan(inputs, PathUtil::extension(target), quality);
+    const ConversionPlan plan = ConversionPlanner::plan(inputs, PathUtil::extension(target), quality, audioLanguage);
     if (!plan.ok)
         return kInternalError;
     if (progress.opened)

@@ -20,6 +20,7 @@ struct ConversionJob
     std::string target;
     int flags = 0;
     int quality = 0;
+    std::string audioLanguage; // the picked audio track; "" for the default one
     bool keepInputs = false; // else an input that already is the target may simply be renamed to it
     bool playlists = false; // the inputs are playlists the engine wrote next to a stream's segments
 };
@@ -46,7 +47,8 @@ public:
     int convert(const ConversionJob &job, const TaskEvents &events, const CancelToken &token);
     // The general form. `movable`: a local input that may be renamed to the target when it already fits.
     int convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
-                const std::string &movable, const CancelToken &token, const ConversionProgress &progress);
+                const std::string &audioLanguage, const std::string &movable, const CancelToken &token,
+                const ConversionProgress &progress);
 
     // The convertProgress file type of a target: 1 converting (audio, lyrics), 2 merging (video, two parts).
     static int fileType(const std::string &target, size_t inputCount);

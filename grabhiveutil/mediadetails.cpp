@@ -59,7 +59,12 @@ nlohmann::json MediaDetails::meta(const nlohmann::json &entry)
     if (artist.empty())
         artist = field(entry, "uploader");
     std::string track = field(entry, "track");
-    return { { "title", track.empty() ? title(entry) : track },
+    // A direct file's title is only its name: the file's own tags keep their title.
+    const auto direct = entry.find("direct");
+    const bool nameOnly = direct != entry.end() && direct->is_boolean() && direct->get<bool>();
+    if (track.empty() && !nameOnly)
+        track = title(entry);
+    return { { "title", track },
              { "artist", artist },
              { "album", field(entry, "album") },
              { "track", field(entry, "track_number") } };

@@ -10,7 +10,7 @@ class MediaDetails final
 public:
     // {"title","thumbnail","duration","view_count","publishedAt"}
     static nlohmann::json info(const nlohmann::json &entry);
-    // {"title","artist","album","track"}
+    // {"title","artist","album","track"}; no title for a direct file, whose title is its file name.
     static nlohmann::json meta(const nlohmann::json &entry);
     // [{"abbr","showname","url"}]: one per language, written subtitles before automatic ones, WebVTT preferred.
     static nlohmann::json subtitles(const nlohmann::json &entry);

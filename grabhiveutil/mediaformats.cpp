@@ -3,6 +3,7 @@
 #include "textutil.h"
 
 #include "mediatext.h"
+#include "tracklanguage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -109,6 +110,7 @@ void MediaFormats::add(const nlohmann::json &format, const nlohmann::json &entry
     media.language = field(format, "language");
     media.note = field(format, "format_note");
     media.headers = format.value("http_headers", entryHeaders);
+    media.order = m_added++;
     const bool image = kImageExtensions.count(media.container) > 0;
     const std::string audioExt = field(format, "audio_ext");
     const bool audioContainer = kAudioExtensions.count(media.container) > 0
@@ -184,19 +186,30 @@ const MediaFormat *MediaFormats::chooseVideo(int height) const
                           [bottom](const MediaFormat &video) { return video.height == bottom; });
 }
 
+std::vector<const MediaFormat *> MediaFormats::originalAudios() const
+{
+    std::vector<const MediaFormat *> originals;
+    for (const MediaFormat &audio : m_audios)
+        if (!hasAudioTracks() || isOriginalTrack(audio))
+            originals.push_back(&audio);
+    if (!originals.empty() || m_audios.empty())
+        return originals;
+    const auto first = std::min_element(m_audios.begin(), m_audios.end(),
+                                        [](const MediaFormat &a, const MediaFormat &b) { return a.order < b.order; });
+    for (const MediaFormat &audio : m_audios)
+        if (TrackLanguage::code(audio.language) == TrackLanguage::code(first->language))
+            originals.push_back(&audio);
+    return originals;
+}
+
 const MediaFormat *MediaFormats::chooseAudio(const std::string &track) const
 {
     std::vector<const MediaFormat *> candidates;
-    for (const MediaFormat &audio : m_audios) {
-        const bool wanted = track.empty()
-            ? !hasAudioTracks() || isOriginalTrack(audio)
-            : asciiLower(audio.language) == asciiLower(track) || containsText(audio.note, track);
-        if (wanted)
+    for (const MediaFormat &audio : m_audios)
+        if (TrackLanguage::matches(track, audio.language, audio.note))
             candidates.push_back(&audio);
-    }
     if (candidates.empty())
-        for (const MediaFormat &audio : m_audios)
-            candidates.push_back(&audio);
+        candidates = originalAudios();
     if (candidates.empty())
         return nullptr;
     // Sorted by bitrate: the best AAC stream, else the best of any codec.

@@ -22,6 +22,7 @@ struct MediaFormat
     int64_t size = 0;
     std::string language;
     std::string note; // yt-dlp's format_note (carries the audio track's name)
+    size_t order = 0; // its place in yt-dlp's list
     nlohmann::json headers;
 };
 
@@ -45,8 +46,9 @@ public:
     // The best height at or below `height` (8640: the best of all), preferring a remux-only stream; the lowest
     // when nothing is that low. Null when there is no video.
     const MediaFormat *chooseVideo(int height) const;
-    // The best audio-only stream of the track (a language code or a shown name; "" for the original),
-    // preferring AAC; null when there is none.
+    // The best audio-only stream of the track (a language code, an English or own name; "" or "Original Audio"
+    // for the original: the one marked original or default, else the language listed first), preferring AAC;
+    // the original when the track is not there; null when there is no audio-only stream.
     const MediaFormat *chooseAudio(const std::string &track) const;
     // Asks `probe` for the height of each video whose height yt-dlp did not know.
     void fillUnknownHeights(const std::function<int(const MediaFormat &)> &probe);
@@ -58,7 +60,10 @@ private:
     void add(const nlohmann::json &format, const nlohmann::json &entryHeaders);
     void sort();
 
+    std::vector<const MediaFormat *> originalAudios() const;
+
     nlohmann::json m_entry;
+    size_t m_added = 0;
     std::vector<MediaFormat> m_videos;
     std::vector<MediaFormat> m_audios;
     std::vector<MediaFormat> m_images;

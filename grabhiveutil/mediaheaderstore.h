@@ -6,21 +6,29 @@
 #include <unordered_map>
 #include <vector>
 
-// What a media server wants besides the URL: the request headers ("Name: value") and cookies ("a=b; c=d") that
-// the page parse found for it. The parse side remembers them per media URL; a download of that URL applies them.
+// How a download is to be fetched besides the URL: the request headers ("Name: value") and the cookies with their
+// scope (Netscape cookie-file text, see CookieLines) that the page parse found for it, and whether redirects may
+// only lead to https (the maker's services). The parse side remembers them per media URL; a download of that URL
+// applies them.
 struct MediaRequestHeaders
 {
     std::vector<std::string> headers;
     std::string cookies;
+    bool httpsRedirectsOnly = false;
 };
 
 class MediaHeaderStore final
 {
 public:
     void remember(const std::string &url, MediaRequestHeaders headers);
+    // What a caller handed with one download: its cookies are added to the remembered ones, and a stricter
+    // redirect rule stays.
+    void add(const std::string &url, const MediaRequestHeaders &given);
     MediaRequestHeaders lookup(const std::string &url) const;
 
 private:
+    MediaRequestHeaders &entry(const std::string &url); // under m_mutex
+
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, MediaRequestHeaders> m_byUrl;
     std::deque<std::string> m_order; // oldest first, to keep the store bounded

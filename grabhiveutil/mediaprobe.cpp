@@ -43,7 +43,7 @@ MediaInfo MediaProbe::probe(const MediaSource &source, const CancelToken &token,
     argv.insert(argv.end(),
                 { "-show_entries",
                   "format=format_name,duration:stream=index,codec_type,codec_name,height,bit_rate,sample_rate,"
-                  "channels,sample_fmt:stream_disposition=attached_pic:stream_tags=variant_bitrate",
+                  "channels,sample_fmt:stream_disposition=attached_pic,default:stream_tags=variant_bitrate,language",
                   "-of", "flat" });
     const MediaProcess::Result result
         = MediaProcess::run(argv, token, { bound }, [&info](const std::string &line) { take(line, info); });
@@ -103,6 +103,10 @@ void MediaProbe::take(const std::string &line, MediaInfo &info)
         stream.sampleFormat = value;
     else if (field == "disposition.attached_pic")
         stream.isPicture = number != 0;
+    else if (field == "disposition.default")
+        stream.isDefault = number != 0;
+    else if (field == "tags.language")
+        stream.language = value;
 }
 
 int MediaProbe::failureCode(const std::string &errorOutput, int fallback)

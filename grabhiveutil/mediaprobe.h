@@ -19,6 +19,8 @@ struct MediaStream
     int channels = 0;
     std::string sampleFormat;
     bool isPicture = false; // a cover picture, not a video
+    bool isDefault = false; // marked as the track to play
+    std::string language; // its language tag ("eng", "de"), "" when untagged
 
     bool isVideo() const { return type == "video" && !isPicture; }
     bool isAudio() const { return type == "audio"; }

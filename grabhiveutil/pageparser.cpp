@@ -1,11 +1,13 @@
 #include "pageparser.h"
 
+#include "cookielines.h"
 #include "downloadrequestbuilder.h"
 #include "mediaformats.h"
 #include "mediaheaderstore.h"
 #include "networksettings.h"
 #include "parsereplybuilder.h"
 #include "replyfailure.h"
+#include "textutil.h"
 #include "urlrules.h"
 #include "videoheightprobe.h"
 #include "ytdlpclient.h"
@@ -68,7 +70,7 @@ RequestReply PageParser::parsePage(const std::string &url, const std::string &co
     const nlohmann::json &data = reply["data"];
     if (data["videos"].empty() && data["audios"].empty() && data["images"].empty())
         return RequestReply { 200, ParseReplyBuilder::failure("3008", source, std::string()).dump() };
-    remember(formats, cookies);
+    remember(formats, CookieLines::scoped(cookies, source));
     return RequestReply { 200, reply.dump() };
 }
 
@@ -92,7 +94,7 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
             completeHeights(formats, token);
         const nlohmann::json reply = DownloadRequestBuilder::success(formats, choice, source);
         if (!reply.is_null()) {
-            remember(formats, cookies);
+            remember(formats, CookieLines::scoped(cookies, source));
             return RequestReply { 200, reply.dump() };
         }
     }
@@ -112,14 +114,16 @@ void PageParser::completeHeights(MediaFormats &formats, const CancelToken &token
     });
 }
 
-void PageParser::remember(const MediaFormats &formats, const std::string &cookies)
+// The cookies stay scoped to their site; yt-dlp's own "Cookie" header is left out, as a plain header would
+// reach whatever host the media URL or its redirects lead to.
+void PageParser::remember(const MediaFormats &formats, const std::string &scopedCookies)
 {
     for (const auto *group : { &formats.videos(), &formats.audios(), &formats.images() }) {
         for (const MediaFormat &format : *group) {
             MediaRequestHeaders headers;
-            headers.cookies = cookies;
+            headers.cookies = scopedCookies;
             for (auto it = format.headers.begin(); format.headers.is_object() && it != format.headers.end(); ++it)
-                if (it.value().is_string())
+                if (it.value().is_string() && asciiLower(it.key()) != "cookie")
                     headers.headers.push_back(it.key() + ": " + it.value().get<std::string>());
             m_mediaHeaders.remember(format.url, std::move(headers));
         }

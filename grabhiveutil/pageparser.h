@@ -27,7 +27,7 @@ private:
     // False with `failure` set when the page gave nothing to work with.
     ExtractResult extract(const std::string &url, const std::string &cookies, const CancelToken &token);
     void completeHeights(MediaFormats &formats, const CancelToken &token);
-    void remember(const MediaFormats &formats, const std::string &cookies);
+    void remember(const MediaFormats &formats, const std::string &scopedCookies);
 
     YtDlpClient &m_ytdlp;
     const LoginRules &m_login;

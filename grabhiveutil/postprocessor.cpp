@@ -49,6 +49,7 @@ void PostProcessor::convert(const TaskPlan &plan, const TaskEvents &events, std:
         job.target = plan.target;
         job.flags = plan.flags;
         job.quality = plan.quality;
+        job.audioLanguage = plan.audioLanguage;
         for (const PartPlan &part : plan.parts)
             job.inputs.push_back(part.tempPath());
         const int code = m_converter.convert(job, events, *token);

@@ -15,6 +15,19 @@ constexpr const char *kSignInSigns[]
     = { "sign in",        "login required",   "log in",         "logged-in",   "--cookies",
         "authentication", "confirm your age", "age-restricted", "members-only" };
 
+// Transport failures yt-dlp names in its text only, as the transfer library's codes the program can tell.
+struct TransportSign
+{
+    const char *sign;
+    int code;
+};
+constexpr TransportSign kTransportSigns[] = { { "name or service not known", 6 },
+                                              { "temporary failure in name resolution", 6 },
+                                              { "no address associated with hostname", 6 },
+                                              { "failed to resolve", 6 },
+                                              { "connection refused", 7 },
+                                              { "timed out", 28 } };
+
 template<size_t N> bool containsAny(const std::string &text, const char *const (&signs)[N])
 {
     return std::any_of(std::begin(signs), std::end(signs),
@@ -32,5 +45,9 @@ ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &log
     }
     if (result.http >= 400)
         return ReplyFailure { result.http, std::string(), std::string() };
+    for (const TransportSign &transport : kTransportSigns) {
+        if (error.find(transport.sign) != std::string::npos)
+            return ReplyFailure { transport.code, std::string(), std::string() };
+    }
     return parseError();
 }

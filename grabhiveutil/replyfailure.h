@@ -5,8 +5,8 @@
 struct ExtractResult;
 class LoginRules;
 
-// How a failed extraction is told to the program: a site status without JSON (404, 403, 5xx), 429 with the
-// page to open, or HTTP 200 with a result code ("10003" sign-in, "100032" private, "3008" parse failure).
+// How a failed extraction is told to the program: a site status without JSON (404, 403, 5xx), a transport
+// code without JSON (6 host not found, 7 refused, 28 timed out), 429 with the page to open, or HTTP 200 with a result code ("10003" sign-in, "100032" private, "3008" parse failure).
 struct ReplyFailure
 {
     int http = 200;

@@ -393,7 +393,9 @@ void StreamTask::takeMaster(const HlsPlaylist &playlist)
         if (!subtitles)
             return fail(kDownloadError);
         addTrack("subtitles", subtitles->uri, 0);
-    } else if (const HlsRendition *own = audioOnly ? playlist.chooseRendition("AUDIO", std::string()) : nullptr) {
+    } else if (const HlsRendition *own = audioOnly
+                                                   ? playlist.chooseRendition("AUDIO", std::string(), m_plan.audioLanguage)
+                                                   : nullptr) {
         addTrack("audio", own->uri, 0);
     } else {
         // Audio without a rendition of its own comes from the variant of the highest bandwidth.
@@ -401,7 +403,7 @@ void StreamTask::takeMaster(const HlsPlaylist &playlist)
         addTrack("video", variant->uri, variant->bandwidth);
         const HlsRendition *audio = variant->audioGroup.empty() || audioOnly
             ? nullptr
-            : playlist.chooseRendition("AUDIO", variant->audioGroup);
+            : playlist.chooseRendition("AUDIO", variant->audioGroup, m_plan.audioLanguage);
         if (audio)
             addTrack("audio", audio->uri, 0);
     }
@@ -756,6 +758,7 @@ void StreamTask::startConversion(std::vector<std::string> inputs, bool playlists
     job.target = m_plan.target;
     job.flags = m_plan.flags;
     job.quality = m_plan.quality;
+    job.audioLanguage = m_plan.audioLanguage;
     job.keepInputs = true;
     job.playlists = playlists;
     TransferLoop &loop = m_environment.loop;
@@ -778,7 +781,8 @@ void StreamTask::startDash()
     auto relay = std::make_shared<LoopbackRelay>(url, m_environment.mediaHeaders.lookup(url),
                                                  m_environment.network.proxy());
     TransferLoop &loop = m_environment.loop;
-    std::thread([run, relay, events = m_events, target = m_plan.target, quality = m_plan.quality, &loop]() mutable {
+    std::thread([run, relay, events = m_events, target = m_plan.target, quality = m_plan.quality,
+                 language = m_plan.audioLanguage, &loop]() mutable {
         ConversionProgress progress;
         progress.opened = [&](const MediaInfo &) {
             if (!run->token->isCancelled())
@@ -790,7 +794,8 @@ void StreamTask::startDash()
             run->bytes = bytes;
         };
         const int code = relay->start() ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target,
-                                                                   quality, std::string(), *run->token, progress)
+                                                                   quality, language, std::string(), *run->token,
+                                                                   progress)
                                         : kInternalError;
         relay.reset(); // its transfers end before the run counts as done
         run->code = code;

@@ -4,6 +4,7 @@ namespace {
 
 const std::string kQualityMarker = "&quillnet_quality=";
 const std::string kAudioSuffix = ".mp3";
+const std::string kAudioMarker = "&PellmarkAudio=";
 
 // The ";" that separates the video and audio URLs is the one followed by "http"; a ";" elsewhere in a URL is kept.
 size_t urlSeparator(const std::string &url)
@@ -33,6 +34,23 @@ std::string TaskPlanner::stripQualityMarker(const std::string &url)
     return marker == std::string::npos ? url : url.substr(0, marker);
 }
 
+std::string TaskPlanner::withAudioLanguage(const std::string &url, const std::string &language)
+{
+    return language.empty() ? url : url + kAudioMarker + language;
+}
+
+std::string TaskPlanner::takeAudioLanguage(std::string &url)
+{
+    const size_t marker = url.find(kAudioMarker, 1);
+    if (marker == std::string::npos)
+        return std::string();
+    const size_t start = marker + kAudioMarker.size();
+    const size_t end = url.find('&', start);
+    const std::string language = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    url.erase(marker, end == std::string::npos ? std::string::npos : end - marker);
+    return language;
+}
+
 TaskPlan TaskPlanner::plan(const DownloadRequest &request)
 {
     TaskPlan plan;
@@ -45,11 +63,17 @@ TaskPlan TaskPlanner::plan(const DownloadRequest &request)
     plan.target = pathSplit == std::string::npos ? request.savePath : request.savePath.substr(0, pathSplit);
 
     const size_t urlSplit = urlSeparator(request.url);
+    const auto part = [&plan](std::string url, const std::string &target) {
+        const std::string language = takeAudioLanguage(url);
+        if (plan.audioLanguage.empty())
+            plan.audioLanguage = language;
+        plan.parts.push_back({ stripQualityMarker(url), target });
+    };
     if (urlSplit == std::string::npos) {
-        plan.parts.push_back({ stripQualityMarker(request.url), plan.target });
+        part(request.url, plan.target);
     } else {
-        plan.parts.push_back({ stripQualityMarker(request.url.substr(0, urlSplit)), plan.target });
-        plan.parts.push_back({ stripQualityMarker(request.url.substr(urlSplit + 1)), plan.target + kAudioSuffix });
+        part(request.url.substr(0, urlSplit), plan.target);
+        part(request.url.substr(urlSplit + 1), plan.target + kAudioSuffix);
     }
     return plan;
 }

@@ -11,4 +11,9 @@ public:
     static TaskPlan plan(const DownloadRequest &request);
     // Cuts the URL before the first "&quillnet_quality=" that is not at its start.
     static std::string stripQualityMarker(const std::string &url);
+    // The link with the audio track the user picked (a code) riding on it to the download, which the program
+    // starts from the link alone.
+    static std::string withAudioLanguage(const std::string &url, const std::string &language);
+    // Takes the picked audio track off a link; "" when it carries none.
+    static std::string takeAudioLanguage(std::string &url);
 };

@@ -339,7 +339,8 @@ void ParseWindow::onDownloadClicked()
         if (!item)
             continue;
         PasteUrlDialog::sendParse({ values.mediaType, link, m_quality, subtitleFormat, subtitleLanguage, destination,
-                                    QString::number(item->fileId) });
+                                    QString::number(item->fileId) },
+                                  item);
     }
     PasteUrlDialog::flyBall();
     accept();

@@ -50,9 +50,9 @@ QString systemFolderChooser(QWidget *parent, const QString &title, const QString
     return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
 }
 
-void engineParse(const PasteUrlDialog::ParseRequest &request)
+int engineParse(const PasteUrlDialog::ParseRequest &request)
 {
-    Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality, request.subtitleFormat,
+    return Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality, request.subtitleFormat,
                                        request.subtitleLanguage, request.folder, false, request.idText);
 }
 
@@ -136,7 +136,8 @@ void startSingle(const SinglesJob &job, const QString &link)
         GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
     }
     PasteUrlDialog::sendParse({ job.values.engineType, link, job.quality, job.subtitleFormat, job.subtitleLanguage,
-                                job.folder, idText });
+                                job.folder, idText },
+                              item);
 }
 
 // A slice per event-loop turn, so a paste of a thousand links never freezes the window; the dialog may be gone
@@ -230,9 +231,13 @@ QString PasteUrlDialog::chooseFolder(QWidget *parent, const QString &title, cons
     return folderChooser()(parent, title, folder);
 }
 
-void PasteUrlDialog::sendParse(const ParseRequest &request)
+void PasteUrlDialog::sendParse(const ParseRequest &request, const LibraryItemPtr &item)
 {
-    parseSender()(request);
+    const int id = parseSender()(request);
+    if (id < 0)
+        return;
+    item->setReparseId(id);
+    DataManage::instance()->registerParseRequest(id, item);
 }
 
 bool PasteUrlDialog::isOpen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/libraryitem.h"
 #include "widgets/basedialog.h"
 
 #include <QJsonArray>
@@ -45,12 +46,14 @@ public:
         QString folder;
         QString idText;
     };
-    // Where the requests go; an empty sender restores the engine.
-    using ParseSender = std::function<void(const ParseRequest &)>;
+    // Where the requests go, answering the request's id (-1: none); an empty sender restores the engine.
+    using ParseSender = std::function<int(const ParseRequest &)>;
     static void setParseSender(ParseSender sender);
     // The seams above, shared with the other download dialog of this family.
     static QString chooseFolder(QWidget *parent, const QString &title, const QString &folder);
-    static void sendParse(const ParseRequest &request);
+    // Sends the request for the item and files its id with the download manager, through which an answer that
+    // carries no item (an HTTP error, a refused connection) still reaches the item.
+    static void sendParse(const ParseRequest &request, const LibraryItemPtr &item);
     // The red ball from the main window's centre to the navigation bar.
     static void flyBall();
 

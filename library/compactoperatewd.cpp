@@ -1,10 +1,10 @@
 #include "compactoperatewd.h"
 
-#include "app/shellhelpers.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "engine/datamanage.h"
 #include "library/compactmorewd.h"
+#include "library/desktoplaunch.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -120,7 +120,7 @@ void CompactOperateWd::onMoreBtnClicked()
 void CompactOperateWd::onOpenFolder()
 {
     if (const LibraryItemPtr item = DataManage::instance()->getItem(m_fileId, false))
-        showInFolder(item->filePath);
+        DesktopLaunch::showFolderOf(item->filePath, this);
 }
 
 void CompactOperateWd::onViewLink()

@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 const char *const kAccentColor = "rgba(28, 141, 252, 1)";
@@ -116,10 +118,12 @@ LibraryListPage *DownloadedMainWd::page(int fileType) const
 
 void DownloadedMainWd::onAllLibraryData(const QVector<LibraryItemPtr> &allItems)
 {
-    QList<LibraryItemPtr> all;
-    QList<LibraryItemPtr> music;
-    QList<LibraryItemPtr> video;
-    QList<LibraryItemPtr> pictures;
+    // Vectors, not lists: a list of shared pointers allocates a node per entry, 200 000 of them for a large library.
+    QVector<LibraryItemPtr> all;
+    QVector<LibraryItemPtr> music;
+    QVector<LibraryItemPtr> video;
+    QVector<LibraryItemPtr> pictures;
+    all.reserve(allItems.size());
     for (const LibraryItemPtr &item : allItems) {
         if (!item || item->isDownloading())
             continue;
@@ -131,10 +135,10 @@ void DownloadedMainWd::onAllLibraryData(const QVector<LibraryItemPtr> &allItems)
         else if (item->isImage())
             pictures << item;
     }
-    m_ui->allPage->setLibraryItems(all);
-    m_ui->musicPage->setLibraryItems(music);
-    m_ui->videoPage->setLibraryItems(video);
-    m_ui->imagePage->setLibraryItems(pictures);
+    m_ui->allPage->setLibraryItems(std::move(all));
+    m_ui->musicPage->setLibraryItems(std::move(music));
+    m_ui->videoPage->setLibraryItems(std::move(video));
+    m_ui->imagePage->setLibraryItems(std::move(pictures));
 }
 
 void DownloadedMainWd::removeInvalidItems()

@@ -81,12 +81,16 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWid
     m_ui->widget_7->stackUnder(m_ui->downloadedPlayBtn);
     const QString word = QStringLiteral("tunebrook");
     m_ui->downloadedLocationBtn->setStyleSheet(
-        QStringLiteral("QPushButton{border: 0;image: url(:/image/download_list_widget/open_folder_n.png);}"
-                       "QPushButton:hover{image: url(:/image/download_list_widget/open_folder_h_%1.png);}")
+        QStringLiteral("QPushButton{border: 0;background: transparent;padding: 0;"
+                       "image: url(:/image/download_list_widget/open_folder_n.png);}"
+                       "QPushButton:hover{background: transparent;"
+                       "image: url(:/image/download_list_widget/open_folder_h_%1.png);}")
             .arg(word));
     m_ui->downloadedMoreBtn->setStyleSheet(
-        QStringLiteral("QPushButton{border:0; image: url(:/image/download_list_widget/more_n.png); }"
-                       "QPushButton:hover{image: url(:/image/download_list_widget/more_h_%1.png);}")
+        QStringLiteral("QPushButton{border: 0;background: transparent;padding: 0;"
+                       "image: url(:/image/download_list_widget/more_n.png);}"
+                       "QPushButton:hover{background: transparent;"
+                       "image: url(:/image/download_list_widget/more_h_%1.png);}")
             .arg(word));
     m_ui->addBtn->hide();
     connect(m_ui->downloadedLocationBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onFileLocation);

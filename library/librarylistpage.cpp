@@ -2,12 +2,12 @@
 
 #include "ui_librarylistpage.h"
 
-#include "app/shellhelpers.h"
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
+#include "library/desktoplaunch.h"
 #include "library/downloadedoperatewd.h"
 #include "library/nofilesyet.h"
 #include "widgets/autoclosemessagebox.h"
@@ -15,6 +15,7 @@
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdmessagebox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -22,6 +23,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QThreadPool>
+
+#include <utility>
 
 namespace {
 
@@ -64,6 +67,17 @@ int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
             return i;
     }
     return -1;
+}
+
+// The positions of the titles holding the text, in order.
+QVector<int> matchingTitles(const QVector<QString> &titles, const QString &text)
+{
+    QVector<int> matches;
+    for (int i = 0; i < titles.size(); ++i) {
+        if (titles.at(i).contains(text, Qt::CaseInsensitive))
+            matches.append(i);
+    }
+    return matches;
 }
 
 } // namespace
@@ -141,9 +155,9 @@ void LibraryListPage::connectServices()
 
 // ---- The item list and the row window
 
-void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr> &items)
+void LibraryListPage::setLibraryItems(QVector<LibraryItemPtr> items)
 {
-    m_items = items.toVector();
+    m_items = std::move(items);
     renumber();
     topUp(m_ui->mainList, m_kind.pageSize);
     updateDownloadedCount();
@@ -512,15 +526,47 @@ void LibraryListPage::runFilter()
 {
     if (!m_searching)
         return;
+    // A scan of every title takes tens of milliseconds in a large library: it runs on a pool thread over copies of
+    // the titles, and its answer is taken only if the list and the text are still the ones it scanned.
+    QVector<QString> titles;
+    titles.reserve(m_items.size());
+    for (const LibraryItemPtr &item : qAsConst(m_items))
+        titles.append(item->title);
+    m_filteredItems = m_items;
+    const int pass = ++m_filterPass;
+    const QString text = m_searchText;
+    QPointer<LibraryListPage> self(this);
+    QThreadPool::globalInstance()->start([self, titles, text, pass] {
+        const QVector<int> matches = matchingTitles(titles, text);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, matches, pass] {
+                if (self && pass == self->m_filterPass)
+                    self->takeFilterResults(matches);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LibraryListPage::takeFilterResults(const QVector<int> &matches)
+{
+    const QVector<LibraryItemPtr> scanned = std::exchange(m_filteredItems, {});
+    if (!m_searching)
+        return;
+    // The list changed while it was scanned (an item arrived or left): scanned again.
+    if (scanned.constData() != m_items.constData()) {
+        runFilter();
+        return;
+    }
     m_ui->searchList->setUpdatesEnabled(false);
     while (m_ui->searchList->count() > 0)
         removeRowAt(m_ui->searchList, m_ui->searchList->count() - 1);
     m_results.clear();
-    for (const LibraryItemPtr &item : qAsConst(m_items)) {
-        if (item->title.contains(m_searchText, Qt::CaseInsensitive)) {
-            item->searchRowNumber[m_kind.slot] = m_results.size();
-            m_results.append(item);
-        }
+    m_results.reserve(matches.size());
+    for (const int position : matches) {
+        const LibraryItemPtr &item = m_items.at(position);
+        item->searchRowNumber[m_kind.slot] = m_results.size();
+        m_results.append(item);
     }
     topUp(m_ui->searchList, m_kind.pageSize);
     m_ui->searchList->setUpdatesEnabled(true);
@@ -617,7 +663,7 @@ void LibraryListPage::onPlayItem(int fileId)
     if (m_kind.playQueue && item->isMusic())
         Playlist::instance()->playFile(fileId, kDefaultPlaylist);
     else
-        openFileUrl(item->filePath);
+        DesktopLaunch::openFile(item->filePath, this);
 }
 
 void LibraryListPage::onOpenFileLocation(int fileId)
@@ -625,7 +671,7 @@ void LibraryListPage::onOpenFileLocation(int fileId)
     if (const LibraryItemPtr item = lookUp(fileId)) {
         item->markSeen();
         markEntriesSeen(fileId);
-        showInFolder(item->filePath);
+        DesktopLaunch::showFolderOf(item->filePath, this);
     }
 }
 

@@ -49,7 +49,7 @@ public:
 
     ~LibraryListPage() override;
 
-    void setLibraryItems(const QList<LibraryItemPtr> &items);
+    void setLibraryItems(QVector<LibraryItemPtr> items);
     int count() const { return m_count; }
     int rowCount() const;
     int searchRowCount() const;
@@ -120,6 +120,7 @@ private:
     void buildSomeRows();
     void renumber();
     void runFilter();
+    void takeFilterResults(const QVector<int> &matches);
     void setSearchButtons(bool searching);
     void placeOverlays();
     void setTooltips();
@@ -142,4 +143,7 @@ private:
     int m_wantedMainRows = 0;
     int m_wantedSearchRows = 0;
     bool m_sweeping = false;
+    // The list the running filter pass scans, and that pass's number: an older pass's answer is dropped.
+    QVector<LibraryItemPtr> m_filteredItems;
+    int m_filterPass = 0;
 };

@@ -12,6 +12,8 @@
 #include "widgets/autoclosefailedbox.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QDebug>
 #include <QPainter>
 #include <QStyleOption>
@@ -78,10 +80,10 @@ PlayerWidget::PlayerWidget(QWidget *parent)
     connect(&m_refreshTimer, &QTimer::timeout, this, &PlayerWidget::onTimeout);
     m_refreshTimer.start();
 
+    m_ui->playwd_musictime->clear();
     m_list->setItems(Playlist::instance()->categoryItems(1));
     m_list->playAt(-1);
 
-    m_ui->playwd_musictime->clear();
     m_ui->playwd_prebtn->setStyleSheet(iconButtonStyle(QStringLiteral("player_pre")));
     m_ui->playwd_nextbtn->setStyleSheet(iconButtonStyle(QStringLiteral("player_next")));
     m_ui->playwd_voicebtn->setStyleSheet(iconButtonStyle(QStringLiteral("player_voice")));
@@ -145,6 +147,11 @@ void PlayerWidget::stop()
         saveState(true);
     m_list->stopThread();
     m_refreshTimer.stop();
+}
+
+bool PlayerWidget::hasTrack() const
+{
+    return m_list->currentIndex() >= 0;
 }
 
 void PlayerWidget::onChangeCurrentVolume(int val)
@@ -236,7 +243,8 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent &media, const QString 
     m_duration = allDuration;
     m_restoredPosition = duration;
     m_ui->playwd_progessbar->setValue(sliderValueOf(duration));
-    m_player->setPosition(duration);
+    m_player->setPosition(duration); // kept by the stopped player until it starts
+    updateTimeLabel(duration);
     m_player->setVolume(volume);
     setModeButtonImages(playMode);
     QTimer::singleShot(kRestoredRefreshMs, this, &PlayerWidget::onRereshRecordDuration);
@@ -332,19 +340,37 @@ void PlayerWidget::onMediaError(QMediaPlayer::Error error)
     // A backend may report one failure more than once; the entry is marked and announced once.
     if (entry && entry->playable) {
         entry->playable = false;
+        const QString reason = failureReason(entry->path);
+        Playlist::instance()->reportUnplayable(entry->fileId, reason);
         if (entry->path.toLower().endsWith(QLatin1String(".m4a")))
             showM4aNotice();
+        else if (!m_loadedOnly) // nothing was asked of a file restored at start
+            showFailureNotice(tr("Cannot play \"%1\": %2").arg(QDir::toNativeSeparators(entry->path), reason));
     }
     if (!m_loadedOnly)
         m_list->mediaEnded();
 }
 
+QString PlayerWidget::failureReason(const QString &path) const
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return tr("the file does not exist");
+    if (file.size() == 0)
+        return tr("the file is empty");
+    return tr("the file could not be decoded");
+}
+
 void PlayerWidget::showM4aNotice()
+{
+    showFailureNotice(tr("M4A audio is not supported on %1").arg(AppInfo::instance()->appName()));
+}
+
+void PlayerWidget::showFailureNotice(const QString &text)
 {
     const QRect rect(mapToGlobal(QPoint(0, 0)) - QPoint(0, kNoticeLift), size());
     // Not modal: a modal toast would run a nested event loop inside this error slot.
-    AutoCloseFailedBox::showMessage(tr("M4A audio is not supported on %1").arg(AppInfo::instance()->appName()), rect,
-                                    this, false);
+    AutoCloseFailedBox::showMessage(text, rect, this, false);
 }
 
 void PlayerWidget::onRecycleBtnClicked()
@@ -374,8 +400,16 @@ void PlayerWidget::onPlayBtnClicked()
         m_player->pause();
         return;
     }
+    resumeIfCurrent(m_list->currentFileId());
+}
+
+bool PlayerWidget::resumeIfCurrent(int fileId)
+{
+    if (!m_list->isCurrent(fileId) || m_player->media().isNull())
+        return false;
     m_loadedOnly = false;
     m_player->play();
+    return true;
 }
 
 void PlayerWidget::onPlayPre()
@@ -423,6 +457,8 @@ int PlayerWidget::sliderValueOf(qint64 position) const
 
 void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, const QString &title, const QString &filePath)
 {
+    if (m_player->state() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
+        return;
     m_list->addMedia(fileId, title, filePath);
     m_list->playByFileId(fileId);
 }
@@ -430,10 +466,10 @@ void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, const QString &titl
 void PlayerWidget::onCurrentMediaStateChanged(int fileId, Playlist::PlaylistState state)
 {
     DataManage::instance()->changeFileState(fileId, LibraryItem::FileOpened);
-    if (state == Playlist::PlayingState && m_list->isCurrent(fileId)
-        && m_player->state() == QMediaPlayer::PausedState)
-        m_player->play(); // the paused current file resumes where it stopped
-    else if (state == Playlist::PlayingState)
+    // The paused or restored current file resumes where it stopped.
+    if (state == Playlist::PlayingState && m_player->state() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
+        return;
+    if (state == Playlist::PlayingState)
         m_list->playByFileId(fileId);
     else if (m_list->isCurrent(fileId))
         m_player->pause();
@@ -509,6 +545,9 @@ void PlayerWidget::loadMedia(const QMediaContent &media, const QString &title)
 
 void PlayerWidget::unloadMedia()
 {
+    // A batch removal asks once per song, and letting go of the media costs a pipeline change each time.
+    if (m_player->media().isNull() && m_player->state() == QMediaPlayer::StoppedState)
+        return;
     m_player->stop();
     m_player->setMedia(QMediaContent());
 }

@@ -31,6 +31,8 @@ public:
     // Saves the state and ends the automatic steps; called once while the program quits.
     void stop();
     void setThumbnail(const QPixmap &picture);
+    // A track is current: restored at start or played since; the bar is worth showing.
+    bool hasTrack() const;
     void onLanguageChanged() override;
 
     static QString formatTime(qint64 ms);
@@ -85,6 +87,9 @@ private:
     void connectServices();
     void loadMedia(const QMediaContent &media, const QString &title);
     void unloadMedia();
+    // Continues the current file from where it stands (paused, or restored at start); false when it is not current
+    // or holds no media.
+    bool resumeIfCurrent(int fileId);
     void seekToSliderValue(int value);
     int sliderValueOf(qint64 position) const;
     void saveState(bool now);
@@ -93,7 +98,9 @@ private:
     void updateControls();
     void setPlayButtonImages();
     void setModeButtonImages(int mode);
+    QString failureReason(const QString &path) const;
     void showM4aNotice();
+    void showFailureNotice(const QString &text);
 
     qint64 m_duration = 0;
     qint64 m_restoredPosition = 0;

@@ -10,6 +10,7 @@ namespace {
 const QColor kAccent(28, 141, 252);
 const QColor kGrey(0xb4, 0xb4, 0xb4);
 const QColor kTitleGrey(0x4f, 0x4f, 0x4f);
+const QColor kFailedRed(0xf5, 0x4a, 0x45);
 const QRect kNumber(5, 3, 32, 28);
 const QRect kMark(10, 6, 20, 20);
 const QRect kTitle(43, 3, 251, 28);
@@ -59,7 +60,8 @@ void PlaylistItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->setPen(current ? kAccent : kGrey);
         painter->drawText(placed(kNumber, row), Qt::AlignCenter, QString::number(index.row() + 1));
     }
-    painter->setPen(current ? kAccent : kTitleGrey);
+    const bool unplayable = index.data(PlaylistModel::UnplayableRole).toBool();
+    painter->setPen(unplayable ? kFailedRed : current ? kAccent : kTitleGrey);
     const QString title = painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, kTitleElide);
     painter->drawText(placed(kTitle, row).adjusted(kTitleIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter->setPen(current ? kAccent : kGrey);

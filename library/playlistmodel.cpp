@@ -20,7 +20,10 @@ QVariant PlaylistModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return row.title;
     case Qt::ToolTipRole:
-        return row.title;
+        return m_unplayable.contains(row.fileId) ? row.title + QLatin1Char('\n') + m_unplayable.value(row.fileId)
+                                                 : row.title;
+    case UnplayableRole:
+        return m_unplayable.contains(row.fileId);
     case FileIdRole:
         return row.fileId;
     case DurationRole:
@@ -38,6 +41,7 @@ void PlaylistModel::setRows(const QVector<PlaylistRowPtr> &rows)
 {
     beginResetModel();
     m_rows = rows;
+    m_unplayable.clear(); // new rows, new chances, as in the player's queue
     endResetModel();
 }
 
@@ -71,6 +75,14 @@ void PlaylistModel::setCurrent(int fileId, bool playing)
     m_playing = playing;
     emitRowChanged(before);
     emitRowChanged(rowOf(fileId));
+}
+
+void PlaylistModel::setUnplayable(int fileId, const QString &reason)
+{
+    m_unplayable.insert(fileId, reason);
+    const int row = rowOf(fileId);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row), { UnplayableRole, Qt::ToolTipRole });
 }
 
 int PlaylistModel::rowOf(int fileId) const

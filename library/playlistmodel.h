@@ -3,6 +3,7 @@
 #include "data/playlistrow.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QVector>
 
 // The play queue panel's rows: the entries of one play-queue category and which file is current and playing.
@@ -11,7 +12,7 @@ class PlaylistModel final : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { FileIdRole = Qt::UserRole + 1, DurationRole, CurrentRole, PlayingRole };
+    enum Role { FileIdRole = Qt::UserRole + 1, DurationRole, CurrentRole, PlayingRole, UnplayableRole };
 
     explicit PlaylistModel(QObject *parent = nullptr);
 
@@ -25,6 +26,8 @@ public:
     void clear();
     // fileId -1 (or any unknown id) leaves every row idle.
     void setCurrent(int fileId, bool playing);
+    // Marks the file's row as one that failed to play; its tool tip gives the reason.
+    void setUnplayable(int fileId, const QString &reason);
 
 private:
     int rowOf(int fileId) const;
@@ -33,4 +36,5 @@ private:
     QVector<PlaylistRowPtr> m_rows;
     int m_currentFileId = -1;
     bool m_playing = false;
+    QHash<int, QString> m_unplayable; // file id -> reason
 };

@@ -4,8 +4,10 @@
 #include "library/playlistitemdelegate.h"
 #include "library/playlistmodel.h"
 
+#include "widgets/stdmessagebox.h"
 #include "widgets/stylesheetbuilders.h"
 
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -50,6 +52,7 @@ PlaylistWd::PlaylistWd(QWidget *parent)
             [](int fileId) { Playlist::instance()->removeFile(fileId); }, Qt::QueuedConnection);
     Playlist *playlist = Playlist::instance();
     connect(playlist, &Playlist::sMediaStateChanged, this, &PlaylistWd::onMediaStateChanged);
+    connect(playlist, &Playlist::sMediaUnplayable, m_model, &PlaylistModel::setUnplayable);
     connect(playlist, &Playlist::sRefreshMusics, this, &PlaylistWd::onRefreshMusics);
     connect(playlist, &Playlist::sAddMusic, this, &PlaylistWd::onAddMusic);
     connect(playlist, &Playlist::sRemoveMusic, this, &PlaylistWd::onRemoveMusic);
@@ -124,6 +127,10 @@ void PlaylistWd::onClearMusics(int categoryId)
 
 void PlaylistWd::onClearBtnClicked()
 {
+    QPointer<PlaylistWd> self(this);
+    if (!StdMessageBox::ask(tr("Do you really want to empty the play queue?"), tr("Empty"), tr("Cancel"), this)
+        || !self)
+        return;
     m_model->clear();
     Playlist::instance()->clearCategory(kDefaultCategory);
     updateSongCount();

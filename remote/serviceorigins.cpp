@@ -1,6 +1,8 @@
 #include "serviceorigins.h"
 
 #include <QByteArray>
+#include <QHostAddress>
+#include <QUrl>
 
 namespace {
 
@@ -40,4 +42,13 @@ QString ipInformationOrigin()
 QString builtInInstallerOrigin()
 {
     return originOr("TUNEBROOK_INSTALLER_ORIGIN", "https://www.tunebrook.example");
+}
+
+bool isSafeServiceAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    return url.scheme() == QLatin1String("http") && QHostAddress(url.host()) == QHostAddress(QHostAddress::LocalHost);
 }

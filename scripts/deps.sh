@@ -12,7 +12,8 @@ packages=(
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev libpsl-dev
     ffmpeg yt-dlp gpgv gnupg
-    fonts-open-sans fonts-ipafont-gothic
+    xdg-utils # the desktop opener that plays videos and opens folders
+    fonts-open-sans fonts-ipafont-gothic fonts-noto-cjk
     libqt5x11extras5-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
     aria2 # the download benchmark's comparison

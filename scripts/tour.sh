@@ -6,7 +6,9 @@
 #   scripts/tour.sh             build, walk the road, take the pictures
 #   scripts/tour.sh --e2e       the same road without pictures (the CTest test "e2e" runs this with --no-build)
 #   scripts/tour.sh --readme    the tour, then the README's pictures in docs/pictures/ refreshed from it
-#   options: --no-build, --build-dir DIR, --keep (keep the home and the logs)
+#   options: --no-build, --build-dir DIR, --keep (keep the home and the logs),
+#            --screen WxH --dpi N (another virtual screen: the steps' points are the pages' own, scaled by N/96),
+#            --language CODE (the interface in that language, e.g. de or ja; pictures in build/tour-CODE/)
 #
 # Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
 # call `shot` for its picture) and switch its row in STEPS from "pending" to "on". Pending rows are listed in
@@ -19,6 +21,9 @@ MODE=tour
 BUILD_FIRST=1
 KEEP=0
 README_PICTURES=0
+SCREEN_SIZE=1280x800
+DPI=96
+LANGUAGE=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --e2e) MODE=e2e ;;
@@ -26,6 +31,9 @@ while [ $# -gt 0 ]; do
         --build-dir) BUILD=$(cd "$2" && pwd); shift ;;
         --keep) KEEP=1 ;;
         --readme) README_PICTURES=1 ;;
+        --screen) SCREEN_SIZE=$2; shift ;;
+        --dpi) DPI=$2; shift ;;
+        --language) LANGUAGE=$2; shift ;;
         *) echo "tour: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -34,7 +42,7 @@ done
 # The window size the pages are drawn for, and the virtual screen around it.
 WINDOW_W=1024
 WINDOW_H=660
-SCREEN="1280x800x24"
+SCREEN="${SCREEN_SIZE}x24"
 
 # name | status (on or pending) | caption
 STEPS=(
@@ -61,6 +69,8 @@ STEPS=(
     "play|on|Playing a song: the player bar"
     "play-queue|on|The player's queue panel and the volume pop-up"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
+    "paste-missing|on|A direct link to a missing file pasted: its queue row shows the server's 404 within seconds"
+    "paste-tagged|on|A direct link to a tagged MP3 pasted: the library files it under the title its tags carry"
     "suggestions|on|The title bar's search box after a search: past searches under it"
     "browser|on|The built-in browser: three demo tabs, and the Fast Download tip"
     "parse-panel|on|Fast Download on a demo video page: the parse panel with its qualities"
@@ -80,6 +90,7 @@ STEPS=(
     "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
     "help-offline|on|Help Center with the services down: network error with Retry"
+    "restart-midway|on|A slow download ended by kill -9 and the program started again: its row shows its bytes, total and percent, paused"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -94,13 +105,15 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     [ "$MODE" = e2e ] && args+=(--e2e)
     [ "$KEEP" = 1 ] && args+=(--keep)
     [ "$README_PICTURES" = 1 ] && args+=(--readme)
-    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi 96" "$0" "${args[@]}"
+    [ -n "$LANGUAGE" ] && args+=(--language "$LANGUAGE")
+    args+=(--screen "$SCREEN_SIZE" --dpi "$DPI")
+    TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi $DPI" "$0" "${args[@]}"
 fi
 
 PROGRAM="$BUILD/bin/tunebrook"
 DEMOSITE="$BUILD/tests/tunebrook-demosite"
 MEDIA="$BUILD/demosite-media"
-OUT="$BUILD/tour"
+OUT="$BUILD/tour${LANGUAGE:+-$LANGUAGE}"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tunebrook-tour.XXXXXX")
 SITE_PID=""
 PROGRAM_PID=""
@@ -160,22 +173,58 @@ start_program() {
     stop_process "$PROGRAM_PID"
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
+    if [ -n "$LANGUAGE" ]; then
+        mkdir -p "$WORK/home/.local/share/tunebrook/storage"
+        printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
+    fi
     env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
         QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=fakesink \
         "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
 }
 
-# wait_window TITLE [seconds]: prints the id of the visible window with this exact title.
+# shown TEXT [CONTEXT]: the interface text as the program shows it in the tour's language (the first finished
+# translation of that source text, in that translation context when given), else as given.
+shown() {
+    [ -n "$LANGUAGE" ] || { echo "$1"; return; }
+    python3 - "$ROOT/resources/ts/$LANGUAGE.ts" "$1" "${2:-}" <<'PY'
+import sys, xml.etree.ElementTree as ET
+path, text, wanted = sys.argv[1:4]
+for context in ET.parse(path).getroot().iter('context'):
+    if wanted and context.findtext('name') != wanted:
+        continue
+    for message in context.iter('message'):
+        translation = message.find('translation')
+        if message.findtext('source') == text and translation.get('type') is None and translation.text:
+            print(translation.text)
+            sys.exit()
+print(text)
+PY
+}
+
+# title_pattern TEXT [CONTEXT]: the window-name pattern that matches exactly that shown title (its "?" and the
+# like taken literally).
+title_pattern() {
+    printf '^%s$' "$(shown "$1" "${2:-}" | sed 's/[][\\.^$*+?(){}|]/\\&/g')"
+}
+
+# visible_window TITLE: whether a window with this interface title (in the tour's language) is on screen.
+visible_window() {
+    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1
+}
+
+# wait_window TITLE [seconds] [CONTEXT]: prints the id of the visible window with this exact interface title (in
+# the tour's language, translated in CONTEXT when the title's words differ by window).
 wait_window() {
-    local title=$1 seconds=${2:-30} id
+    local pattern seconds=${2:-30} id
+    pattern=$(title_pattern "$1" "${3:-}")
     for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
         sleep 0.1
     done
-    fail "no window \"$title\" within $seconds s"
+    fail "no window \"$pattern\" within $seconds s"
 }
 
 # wait_log TEXT [seconds]: waits until the program's log holds TEXT.
@@ -188,15 +237,32 @@ wait_log() {
     fail "the program's log never said \"$text\""
 }
 
-# place_window ID: the window at the top-left corner in the size the pages are drawn for, with the focus.
+# on_screen N / in_pages N: a length of the pages (drawn at 96 dpi) on the screen, and back.
+on_screen() { echo $(($1 * DPI / 96)); }
+in_pages() { echo $(($1 * 96 / DPI)); }
+
+# window_size ID: WIDTH and HEIGHT of the window, in the pages' own pixels.
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+    WIDTH=$(in_pages "$WIDTH")
+    HEIGHT=$(in_pages "$HEIGHT")
+}
+
+# place_window ID: the window at the top-left corner in the size the pages are drawn for (as far as the screen
+# has the room), with the focus.
 place_window() {
-    xdotool windowmove "$1" 0 0 windowsize "$1" "$WINDOW_W" "$WINDOW_H" windowfocus "$1"
+    local width height
+    width=$(on_screen "$WINDOW_W")
+    height=$(on_screen "$WINDOW_H")
+    width=$((width < ${SCREEN_SIZE%x*} ? width : ${SCREEN_SIZE%x*}))
+    height=$((height < ${SCREEN_SIZE#*x} ? height : ${SCREEN_SIZE#*x}))
+    xdotool windowmove "$1" 0 0 windowsize "$1" "$width" "$height" windowfocus "$1"
     sleep 0.5
 }
 
-# click ID X Y: a real (XTEST) click at a point of the window.
+# click ID X Y: a real (XTEST) click at a point of the window (in the pages' own pixels).
 click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$(on_screen "$2")" "$(on_screen "$3")" click 1
     sleep 0.3
 }
 
@@ -259,10 +325,10 @@ close_how_to() {
     local guide WIDTH HEIGHT
     guide=$(wait_window "How to download from sites" 10)
     shot shell-pages-sites-guide "$guide"
-    eval "$(xdotool getwindowgeometry --shell "$guide" | grep -E '^(WIDTH|HEIGHT)=')"
+    window_size "$guide"
     click "$guide" $((WIDTH / 2)) $(((HEIGHT - 544) / 2 + 491))
     sleep 1
-    xdotool search --onlyvisible --name "^How to download from sites\$" >/dev/null 2>&1 && fail "the guide did not close"
+    visible_window "How to download from sites" && fail "the guide did not close"
     return 0
 }
 
@@ -316,7 +382,7 @@ step_how_to_guide() {
     trim_shot how-to-guide
     press "$guide" Escape
     sleep 0.5
-    xdotool search --onlyvisible --name "^How to download\$" >/dev/null 2>&1 && fail "the guide did not close"
+    visible_window "How to download" && fail "the guide did not close"
     return 0
 }
 
@@ -380,10 +446,10 @@ PARSE_COLUMN=929
 find_parse_button() {
     local WINDOW X Y WIDTH HEIGHT SCREEN bottom
     eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-    import -window root -crop "1x${HEIGHT}+$((X + PARSE_COLUMN))+${Y}" +repage "$WORK/column.png"
+    import -window root -crop "1x${HEIGHT}+$((X + $(on_screen "$PARSE_COLUMN")))+${Y}" +repage "$WORK/column.png"
     bottom=$(convert "$WORK/column.png" txt:- | grep -i "#1C8DFC" | tail -n 1 | sed -E 's/^[0-9]+,([0-9]+):.*/\1/')
     [ -n "$bottom" ] || fail "no Fast Download button on the browse page"
-    BROWSE_PARSE=("$PARSE_COLUMN" $((bottom - 8)))
+    BROWSE_PARSE=("$PARSE_COLUMN" $(($(in_pages "$bottom") - 8)))
 }
 
 step_parse_panel() {
@@ -491,11 +557,16 @@ step_login() {
 find_colour() {
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    local area=("$WIDTH" "$HEIGHT" 0 0)
-    [ $# -ge 6 ] && area=("$3" "$4" "$5" "$6")
+    local area=("$WIDTH" "$HEIGHT" 0 0) side
+    if [ $# -ge 6 ]; then
+        area=()
+        for side in "$3" "$4" "$5" "$6"; do area+=("$(on_screen "$side")"); done
+    fi
     import -window root -crop "${area[0]}x${area[1]}+$((X + area[2]))+$((Y + area[3]))" +repage "$WORK/find.png"
     convert "$WORK/find.png" txt:- | grep -i -m1 "$2" \
-        | sed -E "s/^([0-9]+),([0-9]+):.*/\\1 \\2/" | awk -v dx="${area[2]}" -v dy="${area[3]}" '{ print $1 + dx, $2 + dy }' || true
+        | sed -E "s/^([0-9]+),([0-9]+):.*/\\1 \\2/" \
+        | awk -v dx="${area[2]}" -v dy="${area[3]}" -v dpi="$DPI" \
+            '{ printf "%d %d\n", ($1 + dx) * 96 / dpi, ($2 + dy) * 96 / dpi }' || true
 }
 
 # open_paste_dialog: presses the title bar's paste button (drawn in its own blue) and prints the dialog's id.
@@ -524,8 +595,8 @@ answer_path_question() {
     for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
-            eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-            if [ "$WIDTH" = 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
+            window_size "$id"
+            if [ "$WIDTH" -ge 359 ] && [ "$WIDTH" -le 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
                 sleep 0.5
                 click "$id" "${PATH_QUESTION_CANCEL[@]}"
                 PATH_ANSWERED=1
@@ -602,14 +673,37 @@ step_paste_question() {
     wait_log "Parse Window end" 10
 }
 
+# A link the server answers with 404 fails its row as soon as the answer is in, not after a restart.
+step_paste_missing() {
+    local dialog link="$SITE_URL/media/missing.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[Download failed] 404 $link" 15
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot paste-missing "$MAIN_WINDOW"
+}
+
+# A direct file's name is no title: the song is filed under the title its tags carry.
+step_paste_tagged() {
+    local dialog link="$SITE_URL/media/morning-light.mp3"
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[ArchiveLibrary] title Morning Light of $link" 60
+}
+
 # The settings dialog from the option menu (its second entry). Without a compositor the dialog has no shadow
 # margin; the navigation entries are 38 px apart from y 79, the close button sits 20 px from the top right.
 open_settings() {
     click "$MAIN_WINDOW" "${OPTION_BUTTON[@]}"
     xdotool key Down Down Return
     SETTINGS_WINDOW=$(wait_window Settings 10)
-    local WIDTH
-    eval "$(xdotool getwindowgeometry --shell "$SETTINGS_WINDOW" | grep '^WIDTH=')"
+    local WIDTH HEIGHT
+    window_size "$SETTINGS_WINDOW"
     SETTINGS_MARGIN=$(((WIDTH - 660) / 2))
     sleep 0.5
 }
@@ -637,7 +731,7 @@ settings_tab() {
 close_settings() {
     click "$SETTINGS_WINDOW" $((SETTINGS_MARGIN + 640)) $((SETTINGS_MARGIN + 20))
     sleep 0.5
-    xdotool search --onlyvisible --name "^Settings\$" >/dev/null 2>&1 && fail "the settings dialog did not close"
+    visible_window "Settings" && fail "the settings dialog did not close"
     return 0
 }
 
@@ -653,6 +747,10 @@ step_settings() {
     stop_process "$PROGRAM_PID"
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
+    if [ -n "$LANGUAGE" ]; then
+        mkdir -p "$WORK/home/.local/share/tunebrook/storage"
+        printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
+    fi
     env "${environment[@]}" "$BUILD/tests/tunebrook-tour-login" || fail "no remembered log-in"
     start_program
     MAIN_WINDOW=$(wait_window Tunebrook 30)
@@ -700,11 +798,11 @@ step_update_offer() {
     restart_with up --update=newer
     open_update_check
     local offer installer
-    offer=$(wait_window Update 15)
+    offer=$(wait_window Update 15 Upgrade10Dlg)
     shot update-offer "$offer"
     click "$offer" "${UPDATE_RIGHT_BUTTON[@]}"
     sleep 1
-    installer=$(wait_window Update 10)
+    installer=$(wait_window Update 10 UpgradeProgress10Dlg)
     shot update-offer-downloading "$installer"
     # The demo package takes about four seconds; "Install" follows two seconds after the check of the package.
     sleep 7
@@ -732,6 +830,10 @@ step_update_forced() {
 # log-in (the settings step left a remembered log-in). The run after it is lifted says they work again.
 step_service_notice() {
     local notice
+    if [ -n "$LANGUAGE" ]; then
+        log "service notice left out: the demo site words its notices in English only"
+        return
+    fi
     restart_with up --notice
     notice=$(wait_window repair_dialog 30)
     shot service-notice "$notice"
@@ -749,7 +851,7 @@ step_update_failed() {
     restart_with down
     open_update_check
     local failed
-    failed=$(wait_window Update 20)
+    failed=$(wait_window Update 20 UpgradeFailed10Dlg)
     shot update-failed "$failed"
     press "$failed" Escape
 }
@@ -767,13 +869,13 @@ step_about() {
 # The title bar's close button asks first; the reminder's cross keeps the program running.
 step_exit_reminder() {
     click "$MAIN_WINDOW" "${CLOSE_BUTTON[@]}"
-    local reminder WIDTH
+    local reminder WIDTH HEIGHT
     reminder=$(wait_window "Exit Reminder" 10)
     shot exit-reminder "$reminder"
-    eval "$(xdotool getwindowgeometry --shell "$reminder" | grep '^WIDTH=')"
+    window_size "$reminder"
     click "$reminder" $((WIDTH - 64)) 22
     sleep 0.5
-    xdotool search --onlyvisible --name "^Exit Reminder\$" >/dev/null 2>&1 && fail "the reminder did not close"
+    visible_window "Exit Reminder" && fail "the reminder did not close"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 }
 
@@ -1027,6 +1129,32 @@ step_help_offline() {
     shot help-offline "$MAIN_WINDOW"
 }
 
+# The demo site's slow song pasted, the program killed once part of it is on disk, then started again.
+step_restart_midway() {
+    local dialog link="$SITE_URL/media/long-road.mp3" part=""
+    to_clipboard "$link"
+    sleep 1
+    dialog=$(open_paste_dialog)
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    for _ in $(seq 300); do
+        part=$(find "$WORK/home" -name '*.mp3.part' -size +8k 2>/dev/null | head -n 1)
+        [ -n "$part" ] && break
+        sleep 0.1
+    done
+    [ -n "$part" ] || fail "no partial file of $link"
+    kill -9 "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "[Restored row]" 15
+    grep -E "\[Restored row\] [0-9]+ paused [0-9.]+[KMG]?B/[1-9][0-9.]*[KMG]?B [0-9]+ %" "$WORK/program.log" >/dev/null \
+        || fail "the restored row shows no bytes, total and percent: $(grep -F '[Restored row]' "$WORK/program.log")"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    sleep 1
+    shot restart-midway "$MAIN_WINDOW"
+}
+
 # wait_other_window SECONDS [ID...]: prints the id of a visible window of the program at least 400 x 300 other than
 # the main window and the windows given (framed pages have no title to look for).
 wait_other_window() {
@@ -1036,7 +1164,7 @@ wait_other_window() {
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
             [[ " $* " == *" $id "* ]] && continue
-            eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+            window_size "$id"
             if [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 300 ]; then
                 echo "$id"
                 return 0
@@ -1071,7 +1199,7 @@ step_framed_window() {
     frame=$(wait_other_window 10)
     sleep 3
     shot framed-window "$frame"
-    eval "$(xdotool getwindowgeometry --shell "$frame" | grep '^WIDTH=')"
+    window_size "$frame"
     click "$frame" $((WIDTH - 12)) 12
     sleep 0.5
     if xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$frame"; then

@@ -82,6 +82,7 @@ BatchTitleWd::BatchTitleWd(QWidget *parent)
     connect(m_ui->batch_title_download_btn, &QPushButton::clicked, this,
             &BatchTitleWd::onBatchTitleDownloadBtnClicked);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &BatchTitleWd::onUseLocation);
+    fitCloseButtons();
 }
 
 BatchTitleWd::~BatchTitleWd() = default;
@@ -248,9 +249,17 @@ void BatchTitleWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
-        const int width = textWidth(m_ui->batch_title_close_label->text(), m_ui->batch_title_close_label->font()) + 60;
-        m_ui->batch_title_close_btn->setFixedWidth(width);
-        m_ui->batch_title_close_btn_2->setFixedWidth(width);
+        fitCloseButtons();
     }
     QWidget::changeEvent(event);
+}
+
+// Also at construction: a bar made after the language was chosen hears of no change.
+void BatchTitleWd::fitCloseButtons()
+{
+    // Measured in the label's own style sheet font, not the plain one it starts with.
+    m_ui->batch_title_close_label->ensurePolished();
+    const int width = textWidth(m_ui->batch_title_close_label->text(), m_ui->batch_title_close_label->font()) + 60;
+    m_ui->batch_title_close_btn->setFixedWidth(width);
+    m_ui->batch_title_close_btn_2->setFixedWidth(width);
 }

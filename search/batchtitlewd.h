@@ -67,6 +67,7 @@ protected:
 
 private:
     void applyStyles();
+    void fitCloseButtons();
     void showLocation(const QString &path);
 
     std::unique_ptr<Ui::BatchTitleWd> m_ui;

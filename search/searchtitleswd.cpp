@@ -243,6 +243,7 @@ void SearchTitlesWd::setAccountTab(int tab)
 void SearchTitlesWd::setPlaylistButtonText(const QString &text)
 {
     m_ui->playlist_batch_down->setText(text);
+    fitBatchButtons();
 }
 
 void SearchTitlesWd::setTitleAndCount(QLabel *title, QLabel *count, const QString &text, const QString &countText)
@@ -398,10 +399,14 @@ bool SearchTitlesWd::eventFilter(QObject *watched, QEvent *event)
 void SearchTitlesWd::fitBatchButtons()
 {
     // The start-up library's fitting helper links the shell, which links this one: the same rule, here.
-    for (const auto &fit : { std::make_pair(m_ui->normal_batch_down, 125), std::make_pair(m_ui->channel_batch_down, 159),
-                             std::make_pair(m_ui->playlist_batch_down, 159) }) {
-        const int width = textWidth(fit.first->text(), fit.first->font());
-        fit.first->setFixedWidth(fit.second < width ? width + 16 : fit.second);
+    for (const auto &fit :
+         { std::make_pair(m_ui->normal_batch_down, 125), std::make_pair(m_ui->channel_batch_down, 159),
+           std::make_pair(m_ui->playlist_batch_down, 159), std::make_pair(m_ui->account_batch_down, 159) }) {
+        // The font and padding of the style sheets, not the plain ones the buttons start with.
+        fit.first->ensurePolished();
+        const int width = qMax(fit.first->sizeHint().width(), textWidth(fit.first->text(), fit.first->font()) + 16);
+        // The margin counts also for words just under the least width, whose ends would touch the rounded edge.
+        fit.first->setFixedWidth(qMax(fit.second, width));
     }
 }
 

@@ -53,10 +53,10 @@ QString windowButtonStyle(const QString &objectName, const QString &picture)
 
 // The shipped translations, in the menu's order; the labels are each language's own name.
 const MainTitleWd::Language MainTitleWd::s_languages[] = {
-    { "en", "English", "English" },      { "it", "Italiano", "Italian" },    { "de", "Deutsch", "German" },
-    { "fr", "Français", "French" },      { "pt", "Português", "Portuguese" }, { "pl", "Polski", "Polish" },
-    { "sv", "Svenska", "Swedish" },      { "nl", "Nederlands", "Dutch" },     { "es", "Español", "Spanish" },
-    { "ja", "日本語", "Japanese" },
+    { "en", "English", "English" },       { "it", "Italiano", "Italian" },      { "de", "Deutsch", "German" },
+    { "fr", "Français", "French" },       { "pt", "Português", "Portuguese" },  { "pl", "Polski", "Polish" },
+    { "es", "Español", "Spanish" },       { "ja", "日本語", "Japanese" },       { "ko", "한국어", "Korean" },
+    { "zh-cn", "中文简体", "Chinese_CN" }, { "zh-tw", "中文繁體", "Chinese_TC" },
 };
 
 MainTitleWd::MainTitleWd(QWidget *parent)
@@ -386,13 +386,9 @@ void MainTitleWd::retranslateOptionMenu()
 
 QString MainTitleWd::shownLanguage()
 {
+    // English is stored as an empty code; a code the menu does not offer marks no entry.
     const QString code = StoragePath::instance()->uiLanguage();
-    // A code without a shipped translation shows English.
-    for (const Language &language : s_languages) {
-        if (code == QLatin1String(language.code))
-            return code;
-    }
-    return QStringLiteral("en");
+    return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
 void MainTitleWd::markCurrentLanguage()

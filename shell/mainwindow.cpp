@@ -134,7 +134,9 @@ MainWindow::MainWindow(QWidget *parent)
     adjustToContent();
     m_playlistWd = new PlaylistWd(this);
     m_playlistWd->hide();
-    m_ui->mainPlayerWd->hide();
+    // The bar was built with the form and has restored the last track, if any.
+    m_bPlayerShown = m_ui->playerwd->hasTrack();
+    m_ui->mainPlayerWd->setVisible(m_bPlayerShown);
     g_mainWindow = this;
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(AppInfo::instance()->appName());

@@ -7,6 +7,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
+#include "remote/serviceorigins.h"
 #include "remote/servicereplyguard.h"
 #include "update/checkupdateview.h"
 
@@ -112,13 +113,13 @@ void Upgrade::checkUpdate(bool manual)
     qInfo() << "[checkUpdate]" << url << "[FileName]" << path;
     m_timeout.start();
     removeManifest();
-    if (!isTrustedUpdateUrl(QUrl(url))) {
+    if (!isSafeServiceAddress(QUrl(url))) {
         qWarning() << "[checkUpdate] refused: the manifest address is not https";
         m_callbackId = -1;
         QTimer::singleShot(0, this, &Upgrade::failCheck);
         return;
     }
-    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, QString(), false, 0, 0);
+    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, Grabhiveutil::secureExtra(), false, 0, 0);
     qInfo() << "[Upgrade CallbackId]" << m_callbackId;
 }
 

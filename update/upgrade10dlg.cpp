@@ -1,6 +1,7 @@
 #include "upgrade10dlg.h"
 
 #include "ui_upgrade10dlg.h"
+#include "update/releasenotes.h"
 #include "update/upgradelook.h"
 #include "update/upgradeprogress10dlg.h"
 #include "update/windowdrag.h"
@@ -29,7 +30,7 @@ void Upgrade10Dlg::setVersion(const QString &version)
 
 void Upgrade10Dlg::setReleaseNotes(const QString &notes)
 {
-    m_ui->releaseNotesText->setText(notes);
+    ReleaseNotes::show(m_ui->releaseNotesText, notes);
 }
 
 void Upgrade10Dlg::onUpdateClicked()

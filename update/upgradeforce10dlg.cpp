@@ -1,6 +1,7 @@
 #include "upgradeforce10dlg.h"
 
 #include "ui_upgradeforce10dlg.h"
+#include "update/releasenotes.h"
 #include "update/upgradelook.h"
 #include "update/upgradeprogressforce10dlg.h"
 #include "update/windowdrag.h"
@@ -27,7 +28,7 @@ UpgradeForce10Dlg::~UpgradeForce10Dlg() = default;
 
 void UpgradeForce10Dlg::setReleaseNotes(const QString &notes)
 {
-    m_ui->releaseNotesText->setText(notes);
+    ReleaseNotes::show(m_ui->releaseNotesText, notes);
 }
 
 void UpgradeForce10Dlg::onUpdateClicked()

@@ -78,13 +78,13 @@ void UpgradeInstaller::start()
     const QString path = downloadPath();
     QFile::remove(path);
     const QString url = packageUrl();
-    if (!isTrustedUpdateUrl(QUrl(url))) {
+    if (!isSafeServiceAddress(QUrl(url))) {
         qWarning() << "[UpgradeInstaller] refused: the package address is not https";
         m_callbackId = -1;
         QTimer::singleShot(0, this, &UpgradeInstaller::sFailed);
         return;
     }
-    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, QString(), false, 0, 0);
+    m_callbackId = Grabhiveutil::instance()->downloadFile(url, path, Grabhiveutil::secureExtra(), false, 0, 0);
 }
 
 void UpgradeInstaller::resume()

@@ -68,11 +68,3 @@ int compareVersions(const QString &left, const QString &right)
     return 0;
 }
 
-bool isTrustedUpdateUrl(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    return url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1");
-}

@@ -23,6 +23,3 @@ struct UpgradeManifest
 // Dotted versions compared component by component as numbers, the shorter one padded with zeros; a component
 // that is not a number counts as 0. Negative, zero or positive like a comparison function.
 int compareVersions(const QString &left, const QString &right);
-
-// Updates come only over https; plain http is allowed on the loopback address, where tests and the demo site serve.
-bool isTrustedUpdateUrl(const QUrl &url);

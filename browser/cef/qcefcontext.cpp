@@ -24,6 +24,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +76,23 @@ const char kClientShim[] = R"JS(
     }
 })();
 )JS";
+
+// The engine flags the environment hands in, less any that would open remote debugging: only the program's own
+// switch may do that.
+QStringList environmentFlags()
+{
+    QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' '),
+                                                                                          Qt::SkipEmptyParts);
+    flags.erase(std::remove_if(flags.begin(), flags.end(),
+                               [](const QString &flag) {
+                                   QString name = flag;
+                                   while (name.startsWith(QLatin1Char('-')))
+                                       name.remove(0, 1);
+                                   return name.startsWith(QLatin1String("remote-debugging"), Qt::CaseInsensitive);
+                               }),
+                flags.end());
+    return flags;
+}
 
 QString remoteDebuggingAddress(const QCefConfig &config)
 {
@@ -133,8 +151,7 @@ void QCefContext::applyChromiumSwitches() const
         qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
     else
         qputenv("QTWEBENGINE_REMOTE_DEBUGGING", debugging.toLatin1());
-    QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' '),
-                                                                                           Qt::SkipEmptyParts);
+    QStringList flags = environmentFlags();
     for (const auto &sw : m_config.commandLineSwitches()) {
         if (!kSafeSwitches.contains(sw.first))
             continue;
@@ -188,8 +205,14 @@ void QCefContext::installStartScript()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(QString::fromUtf8(channelScript.readAll())
-                         + QString::fromLatin1(kClientShim).arg(m_config.bridgeObjectName()));
+    // Only a page the view gave the channel to (the program's own) has the transport; every other page gets
+    // nothing of the bridge.
+    script.setSourceCode(QStringLiteral("(function () {\nif (typeof qt === 'undefined' || !qt.webChannelTransport)\n"
+                                        "    return;\n")
+                         + QString::fromUtf8(channelScript.readAll())
+                         + QStringLiteral("\nwindow.QWebChannel = QWebChannel;\n")
+                         + QString::fromLatin1(kClientShim).arg(m_config.bridgeObjectName())
+                         + QStringLiteral("})();\n"));
     QWebEngineScriptCollection *scripts = m_profile->scripts();
     for (const QWebEngineScript &old : scripts->findScripts(script.name()))
         scripts->remove(old);

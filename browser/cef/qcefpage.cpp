@@ -2,9 +2,40 @@
 
 #include "qcefview.h"
 
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+namespace {
+
+const QLatin1String kPopupRefused("tunebrook:popup-refused");
+
+// Pages may open windows only in answer to a gesture, and the engine refuses the others without telling the
+// program; this tells it through the console (a page faking the line only earns itself a note).
+const char kPopupWatch[] = R"JS(
+(function () {
+    var open = window.open;
+    var info = console.info.bind(console);
+    window.open = function () {
+        var opened = open.apply(this, arguments);
+        if (!opened)
+            info('%1');
+        return opened;
+    };
+})();
+)JS";
+
+} // namespace
+
 QCefPage::QCefPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
 {
+    QWebEngineScript watch;
+    watch.setName(QStringLiteral("tunebrook-popup-watch"));
+    watch.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    watch.setWorldId(QWebEngineScript::MainWorld);
+    watch.setRunsOnSubFrames(true);
+    watch.setSourceCode(QString::fromLatin1(kPopupWatch).arg(kPopupRefused));
+    scripts().insert(watch);
 }
 
 QWebEnginePage *QCefPage::createWindow(WebWindowType type)
@@ -14,14 +45,22 @@ QWebEnginePage *QCefPage::createWindow(WebWindowType type)
 
 void QCefPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int, const QString &)
 {
-    if (m_view)
+    if (!m_view)
+        return;
+    if (message == kPopupRefused)
+        emit m_view->popupRefused();
+    else
         emit m_view->consoleMessage(message, int(level));
 }
 
 bool QCefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    if (!m_targetCatcher)
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (!m_targetCatcher) {
+        const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        if (accepted && isMainFrame && m_view)
+            m_view->prepareNavigation(url);
+        return accepted;
+    }
     const auto catcher = std::move(m_targetCatcher);
     m_targetCatcher = nullptr;
     catcher(url);

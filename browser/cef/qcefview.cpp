@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineHistory>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kLoadedStatus = 200;
 constexpr QSize kDefaultPopupSize(800, 600);
+constexpr quint32 kNoPageWorld = QWebEngineScript::UserWorld + 1;
 
 } // namespace
 
@@ -54,7 +56,6 @@ void QCefView::ensurePage()
     m_channel = new QWebChannel(m_page);
     m_client = new CefViewClientObject(m_channel);
     m_channel->registerObject(QCefContext::bridgeObjectName(), m_client);
-    m_page->setWebChannel(m_channel);
     applySetting(m_setting);
     connectPage();
 }
@@ -64,6 +65,8 @@ void QCefView::applySetting(const QCefSetting &setting)
     QWebEngineSettings *settings = m_page->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, setting.javascriptAccessClipboard());
     settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    // A page opens a window only in answer to a user gesture, one per gesture.
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     if (setting.backgroundColor().isValid())
         m_page->setBackgroundColor(setting.backgroundColor());
 }
@@ -88,6 +91,8 @@ void QCefView::connectPage()
         emit loadEnd(ok ? kLoadedStatus : 0);
     });
     connect(m_page, &QWebEnginePage::urlChanged, this, &QCefView::onPageUrlChanged);
+    // A navigation that ends without a new page (a download, a refusal) gives the channel back to the page shown.
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this] { prepareNavigation(m_page->url()); });
     connect(m_page, &QWebEnginePage::titleChanged, this, &QCefView::titleChanged);
     connect(m_page, &QWebEnginePage::iconChanged, this, &QCefView::faviconChanged);
     connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
@@ -126,7 +131,10 @@ void QCefView::onWindowCloseRequested()
 void QCefView::navigateToUrl(const QString &url)
 {
     ensurePage();
-    m_page->setUrl(QUrl::fromUserInput(url));
+    const QUrl target = QUrl::fromUserInput(url);
+    // Before the navigation starts: a frame made for it takes the channel as it is then.
+    prepareNavigation(target);
+    m_page->setUrl(target);
 }
 
 void QCefView::browserReload()
@@ -260,4 +268,23 @@ void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &)
 bool QCefView::onRequestCloseFromWeb()
 {
     return false;
+}
+
+bool QCefView::acceptsBridge(const QUrl &) const
+{
+    return false;
+}
+
+void QCefView::prepareNavigation(const QUrl &url)
+{
+    if (!m_page)
+        return;
+    if (acceptsBridge(url)) {
+        m_page->setWebChannel(m_channel);
+        return;
+    }
+    // Dropping the channel alone leaves its transport in a frame that stays for the next page; moving it to a
+    // world no page script runs in first takes it out of the page's own.
+    m_page->setWebChannel(m_channel, kNoPageWorld);
+    m_page->setWebChannel(nullptr, kNoPageWorld);
 }

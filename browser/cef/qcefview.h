@@ -46,6 +46,9 @@ public:
     QUrl pageUrl() const;
     QWebEnginePage *page() const;
 
+    // Library side: the main frame is about to show this address; the channel goes only to pages that accept
+    // the bridge.
+    void prepareNavigation(const QUrl &url);
     // Library side: a page asked for a new window, or started a download.
     QWebEnginePage *createWindowPage(QWebEnginePage::WebWindowType type);
     void handleDownload(const QSharedPointer<QCefDownloadItem> &item, bool isNew);
@@ -63,6 +66,8 @@ signals:
     void consoleMessage(QString message, int level);
     void loadingProgressChanged(double progress);
     void invokeMethod(int browserId, qint64 frameId, QString method, QVariantList arguments);
+    // The page tried to open a window without a user gesture (or a second one for the same gesture).
+    void popupRefused();
     // The page's renderer ended (crashed or was killed); the view shows nothing until it loads again.
     void renderProcessTerminated();
 
@@ -78,6 +83,8 @@ protected:
     virtual void onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item);
     // True when the program handles a page's window.close().
     virtual bool onRequestCloseFromWeb();
+    // Whether a page at this address gets the bridge (the channel and its client object); none by default.
+    virtual bool acceptsBridge(const QUrl &url) const;
 
 private:
     void ensurePage();

@@ -5,279 +5,280 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen &gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 is available on Windows, macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 gibt es für Windows und macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Mehr erfahren &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 is available on Windows, macOS and Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 gibt es für Windows, macOS und Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Mehr erfahren &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festlegen</translation>
     </message>
     <message>
         <source>Your account does not have a password yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto hat noch kein Passwort.</translation>
     </message>
     <message>
         <source>Please set one to log in on other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie eines fest, um sich auf anderen Geräten anzumelden.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink kopiert.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Click here to select multiple items you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um mehrere Elemente zum Herunterladen auszuwählen.</translation>
     </message>
     <message>
         <source>Select to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Herunterladen auswählen</translation>
     </message>
     <message>
         <source>Learn how to download directly with the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>So laden Sie direkt im Webbrowser herunter.</translation>
     </message>
     <message>
         <source>Download Hi-Res audio or HD video here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi-Res-Audio oder HD-Video hier herunterladen.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabelink kopiert.</translation>
     </message>
 </context>
 <context>
     <name>BallWd</name>
     <message>
         <source>BallWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BallWd</translation>
     </message>
 </context>
 <context>
     <name>BatchListInsItemWd</name>
     <message>
         <source>BatchListInsItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListInsItemWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 Mio. Aufrufe – vor 2 Jahren</translation>
     </message>
 </context>
 <context>
     <name>BatchListItemWd</name>
     <message>
         <source>BatchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListItemWd</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 Mio. Aufrufe – vor 2 Jahren</translation>
     </message>
 </context>
 <context>
     <name>BatchMidWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>BatchPage</name>
     <message>
         <source> views - </source>
-        <translation type="unfinished"></translation>
+        <translation> Aufrufe – </translation>
     </message>
 </context>
 <context>
     <name>BatchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Skip downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits geladene überspringen</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherordner ändern</translation>
     </message>
 </context>
 <context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>Change Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpasswort ändern</translation>
     </message>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind mit dem Standardpasswort angemeldet.</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie es, um Ihr Konto zu schützen.</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort muss 6–18 Zeichen lang sein</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort bestätigen</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich geändert.</translation>
     </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
     <message>
         <source>Change email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse ändern</translation>
     </message>
     <message>
         <source>You can only change your email address once a 
 month. Password is required for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Ihre E-Mail-Adresse nur einmal im 
+Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
     </message>
     <message>
         <source>Current email</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle E-Mail</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue E-Mail</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Your email has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse wurde geändert.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort</translation>
     </message>
     <message>
         <source>Enter your current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort eingeben</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>Use 6 or more characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 6 Zeichen</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort bestätigen</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -290,670 +291,678 @@ QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 
 QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
 QPushButton#clearBtn:hover { background: #3d9ffd; }
 QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#ClearBrowserDataWd { background: #ffffff; }
+QLabel#titleLab { color: #101417; font-size: 18px; font-weight: 600; }
+QLabel#textLab, QCheckBox { color: #4f4f4f; font-size: 13px; }
+QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 13px; }
+QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
+QPushButton#clearBtn:hover { background: #3d9ffd; }
+QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</translation>
     </message>
     <message>
         <source>Clear browsing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserdaten löschen</translation>
     </message>
     <message>
         <source>Removes the pages and pictures the built-in browser keeps to load sites faster, and its history of visited links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Seiten und Bilder, die der integrierte Browser zum schnelleren Laden speichert, sowie den Verlauf besuchter Links.</translation>
     </message>
     <message>
         <source>Also remove cookies and site data (signs you out of most sites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Cookies und Websitedaten entfernen (meldet Sie bei den meisten Websites ab)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>CloseTipDialog</name>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden</translation>
     </message>
     <message>
         <source>Close Tip Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schließen</translation>
     </message>
     <message>
         <source>You want to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
     <name>DeleteMessageBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
 </context>
 <context>
     <name>DiskFullDialog</name>
     <message>
         <source>Disk Full Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher voll</translation>
     </message>
     <message>
         <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicherplatz. Fortfahren kann zum Absturz oder zu fehlgeschlagenen Downloads führen. Möchten Sie den Speicherort ändern?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
         <source>File download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde heruntergeladen.</translation>
     </message>
     <message>
         <source>Click to check &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen &gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Qualität</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Aufgabe</translation>
     </message>
     <message>
         <source>%1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufgaben</translation>
     </message>
     <message>
         <source>High intensity might increase overall download performance but it may also lead to temporary IP address ban by YouTube.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Intensität kann die Downloads beschleunigen, aber zu einer vorübergehenden IP-Sperre durch YouTube führen.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort wählen</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
     </message>
 </context>
 <context>
     <name>DownloadWarningWd</name>
     <message>
         <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube-Downloads: Zu viele Videos in kurzer Zeit können zu einer vorübergehenden IP-Sperre durch YouTube führen. Wir empfehlen, die Downloads zu begrenzen (z. B. unter 500 pro Tag) und die maximale Zahl gleichzeitiger Aufgaben zu senken (z. B. 3 oder weniger).</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMainWd</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü „Heruntergeladen“</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Playlist hinzufügen</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Link im Browser öffnen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Auto-Fix MP3 Tags↗</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Tags automatisch korrigieren↗</translation>
     </message>
     <message>
         <source>Find Song Lyrics↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext finden↗</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>DownloadedOperateWd</name>
     <message>
         <source>DownloadedOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedOperateWd</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert nicht</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü „Downloads“</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beenden</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Link im Browser öffnen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMoreWd</name>
     <message>
         <source>DownloadingMoreWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingMoreWd</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beenden</translation>
     </message>
     <message>
         <source>Open link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link im Browser öffnen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>DownloadingOperateWd</name>
     <message>
         <source>DownloadingOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingOperateWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beenden</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik wird konvertiert</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird zusammengeführt</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download erfordert eine Anmeldung bei der Quellseite.</translation>
     </message>
     <message>
         <source>This is a private video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein privates Video.</translation>
     </message>
     <message>
         <source>No access to this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zugriff auf diesen Inhalt.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>DownloadingWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingWd</translation>
     </message>
     <message>
         <source>Downloading(</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads (</translation>
     </message>
     <message>
         <source>Max download tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Aufgaben:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle starten</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anhalten</translation>
     </message>
     <message>
         <source>Boost Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigen</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik wird konvertiert …</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird zusammengeführt …</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Liste wirklich löschen?</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Aufgabe</translation>
     </message>
     <message>
         <source>2 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Aufgaben</translation>
     </message>
     <message>
         <source>3 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Aufgaben</translation>
     </message>
     <message>
         <source>4 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Aufgaben</translation>
     </message>
     <message>
         <source>5 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Aufgaben</translation>
     </message>
     <message>
         <source>6 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Aufgaben</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort ändern</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich geändert.</translation>
     </message>
     <message>
         <source>Your current download location is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr aktueller Speicherort ist</translation>
     </message>
     <message>
         <source>You can change it in the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können ihn in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube-Downloads: Hohe Intensität kann schneller sein, aber zu einer vorübergehenden IP-Sperre führen</translation>
     </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
     <message>
         <source>EraseWatermarkWd</source>
-        <translation type="unfinished"></translation>
+        <translation>EraseWatermarkWd</translation>
     </message>
 </context>
 <context>
     <name>FilterList</name>
     <message>
         <source>FilterList</source>
-        <translation type="unfinished"></translation>
+        <translation>FilterList</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Under 4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter 4 Minuten</translation>
     </message>
     <message>
         <source>4 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4–20 Minuten</translation>
     </message>
     <message>
         <source>Over 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Über 20 Minuten</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Datum</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Monat</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr</translation>
     </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort vergessen</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort vergessen</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sorge. Wir senden Ihnen eine E-Mail zum Zurücksetzen Ihres Passworts.</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
-        <translation type="unfinished"></translation>
+        <translation> Ihre registrierte E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden</translation>
     </message>
     <message>
         <source> Return to Login</source>
-        <translation type="unfinished"></translation>
+        <translation> Zurück zur Anmeldung</translation>
     </message>
     <message>
         <source>Please check your inbox/spam to reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Posteingang und Spam-Ordner, um das Passwort zurückzusetzen.</translation>
     </message>
 </context>
 <context>
     <name>FullFrameWebview</name>
     <message>
         <source>FullFrameWebview</source>
-        <translation type="unfinished"></translation>
+        <translation>FullFrameWebview</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
 QPushButton:hover{background:#ff0000;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
+QPushButton:hover{background:#ff0000;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>FullScreenNotification</name>
     <message>
         <source>You are now in full screen mode. Press ESC to quit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbildmodus. Zum Beenden ESC drücken.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetting</name>
     <message>
         <source>%1 MB of cache cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB Cache geleert.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort wählen</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
     </message>
     <message>
         <source>The start with the desktop session could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start mit der Desktop-Sitzung konnte nicht geändert werden.</translation>
     </message>
 </context>
 <context>
     <name>HiveWebBoard</name>
     <message>
         <source>HiveWebBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>HiveWebBoard</translation>
     </message>
 </context>
 <context>
     <name>HowToDownload10</name>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp 1: Klicken Sie auf „MP4“ oder „MP3“, um direkt mit Ihren Einstellungen herunterzuladen.</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>So laden Sie herunter</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lade ich herunter?</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Songs, Künstler, Alben oder Liedtexte ein und klicken Sie auf „Suchen“.</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp 1: Klicken Sie auf „MP3“ oder „MP4“, um direkt mit Ihren Einstellungen herunterzuladen.</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp 2: Klicken Sie auf „Herunterladen“, um Format und Qualität zu wählen.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fragen? Zum &lt;span style=&quot;text-decoration: underline;&quot;&gt;Hilfe-Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie nach Benutzername, Hashtag oder einem Begriff zu Ihrem Thema.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie mit Stichwörtern oder fügen Sie URLs ein und klicken Sie auf „Suchen“.</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, verstanden.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Klicken Sie auf „%3&lt;span style=&quot;font-size:12pt;&quot;&gt;“, um mit einem Klick herunterzuladen. Aktuelles Format und Qualität: %1 und %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Websites herunterladen</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lade ich von unterstützten Websites herunter?</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die gewünschte Website.</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen Sie das Video oder Audio ab, das Sie herunterladen möchten.</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Download-Schaltfläche und wählen Sie Format und Qualität.</translation>
     </message>
 </context>
 <context>
@@ -967,258 +976,258 @@ QPushButton:pressed{background:#ff0000;}</source>
     <name>LibraryListPage</name>
     <message>
         <source>DownloadedWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedWd</translation>
     </message>
     <message>
         <source>Play All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abspielen</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Dateien finden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>This song is already in your playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Song ist bereits in Ihrer Playlist.</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer für </translation>
     </message>
     <message>
         <source>Do you really want to delete the list? Its files will be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Liste wirklich löschen? Ihre Dateien werden in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort öffnen</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort vergessen &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu hier? Registrieren  &gt;</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich angemeldet</translation>
     </message>
     <message>
         <source>Failed to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>MainMidWidget</name>
     <message>
         <source>MainMidWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>MainMidWidget</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen entfernen</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen</translation>
     </message>
     <message>
         <source>Go to the website that interests you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die gewünschte Website.</translation>
     </message>
     <message>
         <source>Play the video or music you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen Sie das Video oder die Musik ab, die Sie herunterladen möchten.</translation>
     </message>
     <message>
         <source>Play the video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen Sie das Video ab, das Sie herunterladen möchten.</translation>
     </message>
     <message>
         <source>Play the music or video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen Sie die Musik oder das Video ab, die Sie herunterladen möchten.</translation>
     </message>
     <message>
         <source>Click Download and select the quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Herunterladen“ und wählen Sie die Qualität.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fragen? Zum &lt;span style=&quot;text-decoration: underline;&quot;&gt;Hilfe-Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>MainTitleWd</name>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL einfügen</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe-Center</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;p&gt;Downloads laufen noch.&lt;br/&gt;Möchten Sie wirklich beenden? Einige Dateien oder Daten werden dann eventuell nicht vollständig geladen.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished"></translation>
+        <translation>99+</translation>
     </message>
 </context>
 <context>
     <name>MenuSubButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>MultiCefBrowser</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>QToolTip {
@@ -1226,154 +1235,159 @@ font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
 font-size:8pt;
 color:#333333;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolTip {
+font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
+font-size:8pt;
+color:#333333;
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;So laden Sie herunter&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download music &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um Musik und Videos herunterzuladen</translation>
     </message>
     <message>
         <source>Fast Download button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell-Download</translation>
     </message>
     <message>
         <source>Nothing to parse. Please play videos or audio files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu analysieren. Spielen Sie zuerst ein Video oder Audio ab.</translation>
     </message>
     <message>
         <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisieren Sie TikTok, um Favoriten, „Gefällt mir“-Videos und private Videos herunterzuladen.</translation>
     </message>
     <message>
         <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisieren Sie YouTube, um altersbeschränkte Videos, „Später ansehen“, „Gefällt mir“-Videos und private Inhalte herunterzuladen.</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>MusicHomePage</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lade ich herunter?</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter suchen oder URL hier einfügen</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebte Websites</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Alle anzeigen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>Get a quick start guide to Tunebrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzanleitung für Tunebrook</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf YouTube durchsuchen</translation>
     </message>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzanleitung ansehen</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSite</name>
     <message>
         <source>HomeSite</source>
-        <translation type="unfinished"></translation>
+        <translation>HomeSite</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSitesBlockWd</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>MusicMoreWd</name>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik abspielen</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Playlist hinzufügen</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelllink anzeigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>MusicOperateWd</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Aktionen</translation>
     </message>
 </context>
 <context>
     <name>NetworkError</name>
     <message>
         <source>NetworkError</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkError</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Ihre 
+Netzwerkverbindung.</translation>
     </message>
     <message>
         <source> Retry</source>
-        <translation type="unfinished"></translation>
+        <translation> Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -1843,296 +1857,300 @@ connection.</source>
     <name>NetworkLoading</name>
     <message>
         <source>NetworkLoading</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkLoading</translation>
     </message>
 </context>
 <context>
     <name>NoFilesYet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>No files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Dateien</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try to search keywords or paste URL from &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Home&lt;/span&gt; to download files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Suchen Sie auf der &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Startseite&lt;/span&gt; nach Stichwörtern oder fügen Sie eine URL ein, um Dateien herunterzuladen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;If you can&apos;t find the downloaded file, you can check on &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Downloaded&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;Falls Sie eine heruntergeladene Datei nicht finden, sehen Sie unter &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Heruntergeladen&lt;/span&gt; nach.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NoValidUrlDetected</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebViewClose</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL analysieren</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort wählen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please use a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige URL ein</translation>
     </message>
     <message>
         <source>Please do not download repeatedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nicht mehrfach herunterladen</translation>
     </message>
 </context>
 <context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen-Tipps</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>No valid URL detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige URL gefunden. </translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie zum Einfügen auf „+“.</translation>
     </message>
 </context>
 <context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>URL einfügen</translation>
     </message>
     <message>
         <source>Paste the URL to Download</source>
-        <translation type="unfinished"></translation>
+        <translation>URL zum Herunterladen einfügen</translation>
     </message>
     <message>
         <source>Paste URLs one per line. And press Enter to add more URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine URL pro Zeile. Mit der Eingabetaste weitere URLs hinzufügen.</translation>
     </message>
     <message>
         <source>Download as</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen als</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel/Liedtext</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur</translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Auto-detect URL on clipboard  </source>
-        <translation type="unfinished"></translation>
+        <translation>URL in der Zwischenablage erkennen  </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL analysieren</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>If the selected quality is unavailable, files will be saved in the most similar quality present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist die gewählte Qualität nicht verfügbar, wird die nächstliegende gespeichert.</translation>
     </message>
     <message>
         <source>No valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige URL</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort wählen</translation>
     </message>
 </context>
 <context>
     <name>PlayerWidget</name>
     <message>
         <source>PlayerWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerWidget</translation>
     </message>
     <message>
         <source>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Musik</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>M4A audio is not supported on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A-Audio wird unter %1 nicht unterstützt</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswiedergabe</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
     <message>
         <source>PlayerlistWd</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerlistWd</translation>
     </message>
     <message>
         <source>Play Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>0 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Songs in der Playlist</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
     <name>PlaylistBox</name>
     <message>
         <source>PlaylistBox</source>
-        <translation type="unfinished"></translation>
+        <translation>PlaylistBox</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Video gehört zu einer Playlist. Möchten Sie die ganze Playlist oder nur den Clip anzeigen?</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist herunterladen</translation>
     </message>
     <message>
         <source>Download Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip herunterladen</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Links sind einzelne Videos einer Playlist. Möchten Sie die ganze Playlist oder nur den Clip herunterladen?</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWd</name>
     <message>
         <source>%1 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Songs in der Playlist</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
@@ -2140,672 +2158,673 @@ QPushButton:pressed{background:#ff0000;}</source>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Mediathek war beschädigt und nicht lesbar, daher hat Tunebrook eine neue, leere angelegt. Die beschädigte Datei wurde aufbewahrt als:
+%1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunebrook kann Ihre Mediathek nicht verwenden (%1), daher wird bis zum Neustart nichts gespeichert. Die Datei bleibt unverändert.</translation>
     </message>
 </context>
 <context>
     <name>QCefDownloadItem</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
 </context>
 <context>
     <name>QCefView</name>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt leeren&gt;</translation>
     </message>
     <message>
         <source>of cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
 </context>
 <context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Download fehlschlägt, melden Sie uns bitte das Problem. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wird an das Support-Team gesendet</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie das Problem genau (max. 1.000 Zeichen)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Frage (optional)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse für Rückfragen an</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail (erforderlich)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler. Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWd</name>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisieren Sie TikTok, um die Suche in der App zu aktivieren und Downloads</translation>
     </message>
     <message>
         <source>of favorites, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>von Favoriten, „Gefällt mir“ und privaten Inhalten freizuschalten.</translation>
     </message>
     <message>
         <source>You can only download your own Favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nur Ihre eigenen Favoriten herunterladen.</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Inhalt ist privat oder nicht verfügbar</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisieren Sie sich, um Downloads altersbeschränkter</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos, „Später ansehen“, „Gefällt mir“ und anderer privater Inhalte freizuschalten.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie nach der Anmeldung erneut, um auf den Inhalt zuzugreifen.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zugriff auf diesen Inhalt</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitten Sie den Uploader, Ihnen Zugriff zu gewähren;</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>danach können Sie es herunterladen.</translation>
     </message>
 </context>
 <context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie nach Song, Künstler, Album oder Liedtext.</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie auf „+ URL einfügen“.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie nach Benutzername, Hashtag oder einem Begriff zu Ihrem Thema.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie eine TikTok-URL und klicken Sie auf „+ Einfügen“.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie nach einem Video, das Sie herunterladen möchten.</translation>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie einen Video- oder Musiklink und klicken Sie auf „+ URL einfügen“.</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie einen Videolink und klicken Sie auf „+ URL einfügen“.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie nach Inhalten, die Sie herunterladen möchten.</translation>
     </message>
 </context>
 <context>
     <name>SearchInsItemDetailInfoWd</name>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
     <name>SearchInsListItemWd</name>
     <message>
         <source>SearchInsListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchInsListItemWd</translation>
     </message>
     <message>
         <source>01</source>
-        <translation type="unfinished"></translation>
+        <translation>01</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherordner ändern</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>SearchListItemAudioWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemAudioWd</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemQualityWd</name>
     <message>
         <source>SearchListItemQualityWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemQualityWd</translation>
     </message>
     <message>
         <source>320k</source>
-        <translation type="unfinished"></translation>
+        <translation>320k</translation>
     </message>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>720.43M</source>
-        <translation type="unfinished"></translation>
+        <translation>720.43M</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemVideoWd</name>
     <message>
         <source>SearchListItemVideoWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemVideoWd</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemWd</name>
     <message>
         <source>SearchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemWd</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video hat mehrere Sprachfassungen (Audiospuren). Wählen Sie Ihre bevorzugte.</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherordner ändern</translation>
     </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
     <message>
         <source>SearchListNextWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListNextWd</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>SearchLoadingWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryList</name>
     <message>
         <source>Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchverlauf</translation>
     </message>
     <message>
         <source>Search History List</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchverlauf</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFound</name>
     <message>
         <source>SearchNoFound</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFound</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse gefunden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try different keywords or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Versuchen Sie andere Stichwörter oder &lt;span style=&quot;color: %1;&quot;&gt;kontaktieren Sie uns &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
     <message>
         <source>SearchNoFoundUrl</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFoundUrl</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse gefunden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die URL ist ungültig oder die Website wird nicht unterstützt. &lt;br/&gt;Versuchen Sie es mit Suchbegriffen oder &lt;span style=&quot;color: %1;&quot;&gt;kontaktieren Sie uns &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>This channel has no videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kanal hat keine Videos.</translation>
     </message>
     <message>
         <source>This user has not published any videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzer hat keine Videos veröffentlicht.</translation>
     </message>
     <message>
         <source>This user&apos;s liked videos are private or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die „Gefällt mir“-Videos dieses Benutzers sind privat oder leer.</translation>
     </message>
     <message>
         <source>This user&apos;s favorites are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Favoriten dieses Benutzers sind leer.</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt</translation>
     </message>
     <message>
         <source>Some videos fail to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Videos konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Show all &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen &gt;</translation>
     </message>
     <message>
         <source>No more results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine weiteren Ergebnisse</translation>
     </message>
     <message>
         <source>Files are already downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien sind bereits heruntergeladen.</translation>
     </message>
     <message>
         <source>Select to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Herunterladen auswählen.</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> Aufrufe</translation>
     </message>
     <message>
         <source>Download Hashtag</source>
-        <translation type="unfinished"></translation>
+        <translation>Hashtag herunterladen</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist herunterladen</translation>
     </message>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisieren Sie TikTok, um die Suche in der App und Downloads</translation>
     </message>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>von Favoriten, „Gefällt mir“ und privaten Videos freizuschalten.</translation>
     </message>
     <message>
         <source>Log into your TikTok Account to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Suchen bei TikTok anmelden</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download erfordert eine Anmeldung bei der Quellseite.</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Inhalt ist privat oder nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherordner ändern</translation>
     </message>
     <message>
         <source>Please check your network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Ihre Netzwerkverbindung</translation>
     </message>
     <message>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Photo Added to local folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Foto im lokalen Ordner gespeichert: </translation>
     </message>
 </context>
 <context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach-Download</translation>
     </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
     <message>
         <source>SearchTitlesWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchTitlesWd</translation>
     </message>
     <message>
         <source>Bulk Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach-Download</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist herunterladen</translation>
     </message>
     <message>
         <source>Download Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal herunterladen</translation>
     </message>
     <message>
         <source>Download Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto herunterladen</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation type="unfinished"></translation>
+        <translation>  Videos</translation>
     </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
     <name>SignupWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Sign up for Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenlos registrieren</translation>
     </message>
     <message>
         <source>By signing up, you agree to our Term of Use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Registrierung stimmen Sie unseren Nutzungsbedingungen zu.</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon ein Konto? Anmelden &gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich registriert.</translation>
     </message>
 </context>
 <context>
     <name>SourceList</name>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>YouTubeMusic</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTubeMusic</translation>
     </message>
     <message>
         <source>Jamendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamendo</translation>
     </message>
     <message>
         <source>4Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>4Shared</translation>
     </message>
     <message>
         <source>SoundCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundCloud</translation>
     </message>
 </context>
 <context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>StdMessageBox</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>StopDownloadMessageBox</name>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
     <message>
         <source>End the live stream download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Download des Livestreams beenden?</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr nachfragen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Neuen Tab öffnen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TabHeaderBtnWd</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>All Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Websites</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2818,866 +2837,875 @@ QPushButton#addButton { border-radius: 10px; }
 QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
 QPushButton#addButton:hover { background: #cfcfd4; }
 QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton#tabCloseBtn { border-radius: 10px; background: #00cfcfd4; }
+QPushButton#tabCloseBtn:pressed { border: 1px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#tabCloseBtn:hover { background: #cfcfd4; padding-top: 1px; }
+QPushButton#addButton { border-radius: 10px; }
+QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#addButton:hover { background: #cfcfd4; }
+QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     </message>
 </context>
 <context>
     <name>TitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Search or Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen oder URL einfügen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;URL einfügen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL einfügen</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Konto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Hilfe&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menü&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimieren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximieren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Schließen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Helfen Sie uns, %1 zu übersetzen?</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke für Ihr Interesse an %1. Unser Ziel ist es, unsere Software auch für Menschen zugänglich zu machen, die kein Englisch sprechen.</translation>
     </message>
     <message>
         <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir freuen uns über eine Gemeinschaft von Übersetzern, die anderen gern hilft. Wir würden %1 gern in Ihrer Sprache sehen.</translation>
     </message>
     <message>
         <source>How to join us?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie kann ich mitmachen?</translation>
     </message>
     <message>
         <source>1. Send an email to our support team for the UI copywriting.
 2. Translate and send it back to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Senden Sie unserem Support-Team eine E-Mail, um die Texte zu erhalten.
+2. Übersetzen Sie sie und senden Sie sie zurück.</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>email@email</source>
-        <translation type="unfinished"></translation>
+        <translation>email@email</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die neueste Version %1</translation>
     </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;A new version 10.0.0 is available. Would you like to update now?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Version 10.0.0 ist verfügbar. Jetzt aktualisieren?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Versionshinweise:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>A new version %1 is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist verfügbar. Jetzt aktualisieren?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeChecking</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates …</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailed10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Prüfung fehlgeschlagen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Bitte versuchen Sie es erneut oder laden Sie das Update von unserer Website herunter.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier herunterladen &gt;</translation>
     </message>
 </context>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Update erforderlich</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;You are using an outdated version. Please update now to continue. It only takes a few moments.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Ihre Version ist veraltet. Bitte aktualisieren Sie, um fortzufahren. Das dauert nur einen Moment.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Versionshinweise:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden wird %1 geschlossen und das Update abgebrochen. 
+Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
         <source>Update Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Update abgeschlossen</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf dem neuesten Stand!</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version 10.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die neueste Version 10.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die neueste Version %1</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgress10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForm</name>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates werden geladen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Updates werden automatisch geladen und installiert. Sie können sie auch von unserer Website herunterladen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier herunterladen &gt;</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressPanel</name>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Hintergrund</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installiert</translation>
     </message>
     <message>
         <source>The new version is installed. It starts the next time you open the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Version ist installiert. Sie startet beim nächsten Öffnen des Programms.</translation>
     </message>
     <message>
         <source>Ready to Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zur Installation</translation>
     </message>
     <message>
         <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Paket liegt im eben geöffneten Ordner. Installieren Sie es mit Ihrer Paketverwaltung.</translation>
     </message>
     <message>
         <source>Install Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation fehlgeschlagen</translation>
     </message>
     <message>
         <source>The package manager could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paketverwaltung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Install Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation abgebrochen</translation>
     </message>
     <message>
         <source>The authorisation to install the update was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigung zur Installation des Updates wurde verweigert.</translation>
     </message>
     <message>
         <source>The package manager stopped with error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paketverwaltung wurde mit Fehler %1 beendet.</translation>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates werden geladen</translation>
     </message>
     <message>
         <source>The downloaded update did not match the published one and was deleted. Please try again, or download the update from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das geladene Update stimmte nicht mit dem veröffentlichten überein und wurde gelöscht. Bitte erneut versuchen oder das Update von unserer Website laden.</translation>
     </message>
 </context>
 <context>
     <name>VideoMoreWd</name>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video abspielen</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort öffnen</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelllink anzeigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>VideoOperateWd</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Aktionen</translation>
     </message>
 </context>
 <context>
     <name>VimeoPwdDialog</name>
     <message>
         <source>Vimeo Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vimeo-Passwort</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>The password you entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist falsch. Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Passwort ein.</translation>
     </message>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Private Videos erfordern ein Passwort. Es wird nur zum Anfordern eines Zugriffstokens verwendet.</translation>
     </message>
 </context>
 <context>
     <name>WebPageMessages</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort ändern</translation>
     </message>
 </context>
 <context>
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 Mio. Aufrufe – vor 2 Jahren</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Sign in to the site in the tab that opened, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich im geöffneten Tab bei der Website an oder versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse fehlgeschlagen</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte später erneut versuchen.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel/Liedtext</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur</translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> Aufrufe</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalton</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherordner ändern</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
     <message>
         <source>check update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Checking for Updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates …</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf dem neuesten Stand!</translation>
     </message>
 </context>
 <context>
     <name>downloadSettingFrame</name>
     <message>
         <source>One-Click Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Klick-Download</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Some videos might not have the quality you choose. In this case, the videos will be downloaded in the closest quality to your set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Videos gibt es nicht in der gewählten Qualität. Sie werden dann in der nächstliegenden Qualität geladen.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel/Liedtext</translation>
     </message>
     <message>
         <source>Choose a subtitle language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitelsprache zum Herunterladen wählen (falls verfügbar).</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur</translation>
     </message>
     <message>
         <source>Choose an audio language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiosprache zum Herunterladen wählen (falls verfügbar).</translation>
     </message>
     <message>
         <source>Max download tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Download-Aufgaben</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube-Downloads: Hohe Intensität kann schneller sein, aber zu einer vorübergehenden IP-Sperre führen.</translation>
     </message>
     <message>
         <source>Skip duplicates in playlists and search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate in Playlists und Suchergebnissen überspringen</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Dateien bei Mehrfach-Download überspringen</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochene Downloads beim Start fortsetzen</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Download Lyric</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext herunterladen</translation>
     </message>
     <message>
         <source>Save lyrics as local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtexte als lokale Dateien speichern</translation>
     </message>
     <message>
         <source>Save Lyrics to ID3 Tags (USLT formats)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtexte in ID3-Tags speichern (USLT)</translation>
     </message>
 </context>
 <context>
     <name>downloaded_main_wd</name>
     <message>
         <source>downloaded_widget</source>
-        <translation type="unfinished"></translation>
+        <translation>downloaded_widget</translation>
     </message>
 </context>
 <context>
     <name>filterItemBtnClass</name>
     <message>
         <source>filterItemBtn</source>
-        <translation type="unfinished"></translation>
+        <translation>filterItemBtn</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>filterWdClass</name>
     <message>
         <source>filterWd</source>
-        <translation type="unfinished"></translation>
+        <translation>filterWd</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmale</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Datum</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>
     <name>generalSettingFrame</name>
     <message>
         <source>Download Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache leeren</translation>
     </message>
     <message>
         <source>Save disk space without deleting the downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spart Speicherplatz, ohne heruntergeladene Dateien zu löschen.</translation>
     </message>
     <message>
         <source>94.00 MB of cache, clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>94,00 MB Cache, jetzt leeren&gt;</translation>
     </message>
     <message>
         <source>Program runs on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Systemstart ausführen</translation>
     </message>
     <message>
         <source>Hide adult websites within the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites für Erwachsene im Programm ausblenden</translation>
     </message>
 </context>
 <context>
     <name>image_buttonClass</name>
     <message>
         <source>image_button</source>
-        <translation type="unfinished"></translation>
+        <translation>image_button</translation>
     </message>
     <message>
         <source>123</source>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
 </context>
 <context>
     <name>mutaform_menuClass</name>
     <message>
         <source>mutaform_menu</source>
-        <translation type="unfinished"></translation>
+        <translation>mutaform_menu</translation>
     </message>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Konverter hinzufügen</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kompressor hinzufügen</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zuschneiden hinzufügen</translation>
     </message>
     <message>
         <source>Add to Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zusammenfügen hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>notification_stttingClass</name>
     <message>
         <source>When close the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schließen des Fensters</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn ein Download fertig ist</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schließen in den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Display all adult content</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Inhalte für Erwachsene anzeigen</translation>
     </message>
 </context>
 <context>
     <name>parseWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>URL einfügen</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader</translation>
     </message>
     <message>
         <source>Paste video URL here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-URL hier einfügen.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Download subtitles if available</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel herunterladen, falls verfügbar</translation>
     </message>
     <message>
         <source>Hide thumbnails of adult videos when search &amp;&amp; downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubilder von Videos für Erwachsene bei Suche und Download ausblenden</translation>
     </message>
     <message>
         <source>File Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
     <name>parse_url_guidClass</name>
     <message>
         <source>parse_url_guid</source>
-        <translation type="unfinished"></translation>
+        <translation>parse_url_guid</translation>
     </message>
     <message>
         <source>Click to paste URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um URL(s) einzufügen</translation>
     </message>
 </context>
 <context>
     <name>repair_dialog</name>
     <message>
         <source>Please describe your problem and attach the screenshot, so we can help you solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie Ihr Problem und hängen Sie einen Screenshot an, damit wir helfen können.</translation>
     </message>
     <message>
         <source>fixing youtube downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube-Downloads werden repariert</translation>
     </message>
     <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube-Downloads sind wegen aktueller Änderungen bei YouTube vorübergehend nicht möglich.
+Wir aktualisieren unser System so schnell wie möglich. Danke für Ihre Geduld.</translation>
     </message>
     <message>
         <source>Got It</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
 </context>
 <context>
     <name>searchItemDetailInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse fehlgeschlagen</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich bei YouTube an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte später erneut versuchen.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel/Liedtext</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospur</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
     <name>settingFrame</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Custom Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Speicherort</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Genres</source>
-        <translation type="unfinished"></translation>
+        <translation>Genres</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung</translation>
     </message>
 </context>
 </TS>

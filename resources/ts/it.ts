@@ -5,279 +5,280 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti &gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 is available on Windows, macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 è disponibile per Windows e macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Scopri di più &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 is available on Windows, macOS and Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 è disponibile per Windows, macOS e Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Scopri di più &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password</translation>
     </message>
     <message>
         <source>Your account does not have a password yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account non ha ancora una password.</translation>
     </message>
     <message>
         <source>Please set one to log in on other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostane una per accedere da altri dispositivi.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link di condivisione copiato.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Click here to select multiple items you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per selezionare più elementi da scaricare.</translation>
     </message>
     <message>
         <source>Select to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona per scaricare</translation>
     </message>
     <message>
         <source>Learn how to download directly with the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri come scaricare direttamente dal browser.</translation>
     </message>
     <message>
         <source>Download Hi-Res audio or HD video here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica qui audio Hi-Res o video HD.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link di condivisione copiato.</translation>
     </message>
 </context>
 <context>
     <name>BallWd</name>
     <message>
         <source>BallWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BallWd</translation>
     </message>
 </context>
 <context>
     <name>BatchListInsItemWd</name>
     <message>
         <source>BatchListInsItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListInsItemWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 Mln visualizzazioni - 2 anni fa</translation>
     </message>
 </context>
 <context>
     <name>BatchListItemWd</name>
     <message>
         <source>BatchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListItemWd</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 Mln visualizzazioni - 2 anni fa</translation>
     </message>
 </context>
 <context>
     <name>BatchMidWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionati</translation>
     </message>
 </context>
 <context>
     <name>BatchPage</name>
     <message>
         <source> views - </source>
-        <translation type="unfinished"></translation>
+        <translation> visualizzazioni - </translation>
     </message>
 </context>
 <context>
     <name>BatchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione file:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Skip downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta già scaricati</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cartella</translation>
     </message>
 </context>
 <context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>Change Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password predefinita</translation>
     </message>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai effettuato l&apos;accesso con la password predefinita.</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiala per proteggere il tuo account.</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere 6-18 caratteri</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma nuova password</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica riuscita.</translation>
     </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
     <message>
         <source>Change email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia indirizzo e-mail</translation>
     </message>
     <message>
         <source>You can only change your email address once a 
 month. Password is required for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi cambiare l&apos;indirizzo e-mail solo una volta 
+al mese. Per la verifica serve la password.</translation>
     </message>
     <message>
         <source>Current email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail attuale</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova e-mail</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password attuale</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Your email has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo e-mail è stato cambiato.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password attuale</translation>
     </message>
     <message>
         <source>Enter your current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password attuale</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <source>Use 6 or more characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno 6 caratteri</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma nuova password</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è stata cambiata.</translation>
     </message>
 </context>
 <context>
@@ -290,670 +291,678 @@ QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 
 QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
 QPushButton#clearBtn:hover { background: #3d9ffd; }
 QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#ClearBrowserDataWd { background: #ffffff; }
+QLabel#titleLab { color: #101417; font-size: 18px; font-weight: 600; }
+QLabel#textLab, QCheckBox { color: #4f4f4f; font-size: 13px; }
+QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 13px; }
+QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
+QPushButton#clearBtn:hover { background: #3d9ffd; }
+QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</translation>
     </message>
     <message>
         <source>Clear browsing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella dati di navigazione</translation>
     </message>
     <message>
         <source>Removes the pages and pictures the built-in browser keeps to load sites faster, and its history of visited links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove le pagine e le immagini che il browser integrato conserva per caricare i siti più in fretta, e la cronologia dei link visitati.</translation>
     </message>
     <message>
         <source>Also remove cookies and site data (signs you out of most sites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi anche cookie e dati dei siti (esci dalla maggior parte dei siti)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
     <name>CloseTipDialog</name>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi l&apos;applicazione</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di uscire</translation>
     </message>
     <message>
         <source>Close Tip Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla chiusura</translation>
     </message>
     <message>
         <source>You want to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa vuoi fare?</translation>
     </message>
 </context>
 <context>
     <name>DeleteMessageBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
 </context>
 <context>
     <name>DiskFullDialog</name>
     <message>
         <source>Disk Full Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco pieno</translation>
     </message>
     <message>
         <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio su disco insufficiente. Continuare può causare un arresto anomalo o il fallimento del download. Vuoi cambiare la cartella di download?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato</translation>
     </message>
     <message>
         <source>File download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è stato scaricato.</translation>
     </message>
     <message>
         <source>Click to check &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per vedere &gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità migliore</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività</translation>
     </message>
     <message>
         <source>%1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attività</translation>
     </message>
     <message>
         <source>High intensity might increase overall download performance but it may also lead to temporary IP address ban by YouTube.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;intensità alta può velocizzare i download, ma può causare un blocco temporaneo dell&apos;indirizzo IP da parte di YouTube.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli posizione di salvataggio</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in questa cartella. Scegline un&apos;altra.</translation>
     </message>
 </context>
 <context>
     <name>DownloadWarningWd</name>
     <message>
         <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Download da YouTube: scaricare troppi video in poco tempo può causare un blocco temporaneo dell&apos;IP da parte di YouTube. Consigliamo di limitare i download (ad es. meno di 500 al giorno) e di ridurre il numero massimo di attività simultanee (ad es. 3 o meno).</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMainWd</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musica</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Scaricati</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla playlist</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri percorso</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri link nel browser</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>Auto-Fix MP3 Tags↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi tag MP3↗</translation>
     </message>
     <message>
         <source>Find Song Lyrics↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova testo↗</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>DownloadedOperateWd</name>
     <message>
         <source>DownloadedOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedOperateWd</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>stato</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri percorso</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu In corso</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina download</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri link nel browser</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMoreWd</name>
     <message>
         <source>DownloadingMoreWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingMoreWd</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina download</translation>
     </message>
     <message>
         <source>Open link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri link nel browser</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>DownloadingOperateWd</name>
     <message>
         <source>DownloadingOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingOperateWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>stato</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina download</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione musica</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione video</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download richiede l&apos;accesso al sito di origine.</translation>
     </message>
     <message>
         <source>This is a private video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo video è privato.</translation>
     </message>
     <message>
         <source>No access to this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun accesso a questo contenuto.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>DownloadingWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingWd</translation>
     </message>
     <message>
         <source>Downloading(</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso (</translation>
     </message>
     <message>
         <source>Max download tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività max:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia tutto</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti tutto in pausa</translation>
     </message>
     <message>
         <source>Boost Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione musica...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione video...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare l&apos;elenco?</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività</translation>
     </message>
     <message>
         <source>2 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 attività</translation>
     </message>
     <message>
         <source>3 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 attività</translation>
     </message>
     <message>
         <source>4 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 attività</translation>
     </message>
     <message>
         <source>5 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>5 attività</translation>
     </message>
     <message>
         <source>6 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>6 attività</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia posizione file</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica riuscita.</translation>
     </message>
     <message>
         <source>Your current download location is</source>
-        <translation type="unfinished"></translation>
+        <translation>La posizione di download attuale è</translation>
     </message>
     <message>
         <source>You can change it in the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi cambiarla nelle Impostazioni.</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri percorso</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
-        <translation type="unfinished"></translation>
+        <translation>Download da YouTube: un&apos;intensità alta aumenta la velocità, ma può causare un blocco temporaneo dell&apos;IP</translation>
     </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
     <message>
         <source>EraseWatermarkWd</source>
-        <translation type="unfinished"></translation>
+        <translation>EraseWatermarkWd</translation>
     </message>
 </context>
 <context>
     <name>FilterList</name>
     <message>
         <source>FilterList</source>
-        <translation type="unfinished"></translation>
+        <translation>FilterList</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Under 4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno di 4 minuti</translation>
     </message>
     <message>
         <source>4 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4-20 minuti</translation>
     </message>
     <message>
         <source>Over 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oltre 20 minuti</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di caricamento</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo mese</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest&apos;anno</translation>
     </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Password dimenticata</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password dimenticata</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente paura. Ti invieremo un&apos;e-mail per reimpostare la password.</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
-        <translation type="unfinished"></translation>
+        <translation> Inserisci l&apos;e-mail registrata</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia e-mail</translation>
     </message>
     <message>
         <source> Return to Login</source>
-        <translation type="unfinished"></translation>
+        <translation> Torna all&apos;accesso</translation>
     </message>
     <message>
         <source>Please check your inbox/spam to reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la posta in arrivo o lo spam per reimpostare la password.</translation>
     </message>
 </context>
 <context>
     <name>FullFrameWebview</name>
     <message>
         <source>FullFrameWebview</source>
-        <translation type="unfinished"></translation>
+        <translation>FullFrameWebview</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
 QPushButton:hover{background:#ff0000;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
+QPushButton:hover{background:#ff0000;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>FullScreenNotification</name>
     <message>
         <source>You are now in full screen mode. Press ESC to quit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei in modalità a schermo intero. Premi ESC per uscire.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetting</name>
     <message>
         <source>%1 MB of cache cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB di cache liberati.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli posizione di salvataggio</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in questa cartella. Scegline un&apos;altra.</translation>
     </message>
     <message>
         <source>The start with the desktop session could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare l&apos;avvio con la sessione desktop.</translation>
     </message>
 </context>
 <context>
     <name>HiveWebBoard</name>
     <message>
         <source>HiveWebBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>HiveWebBoard</translation>
     </message>
 </context>
 <context>
     <name>HowToDownload10</name>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento 1: fai clic su &quot;MP4&quot; o &quot;MP3&quot; per scaricare subito secondo le tue impostazioni.</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Come scaricare</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si scarica?</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita brani, artisti, album o testi, poi fai clic su Cerca.</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho capito!</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento 1: fai clic su &quot;MP3&quot; o &quot;MP4&quot; per scaricare subito secondo le tue impostazioni.</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento 2: fai clic su &quot;Scarica&quot; per scegliere formato e qualità.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Domande? Vai al &lt;span style=&quot;text-decoration: underline;&quot;&gt;Centro assistenza&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per nome utente, hashtag o qualsiasi termine legato all&apos;argomento che ti interessa.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per parole chiave o incolla URL, poi fai clic su Cerca.</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, ho capito.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Fai clic su &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; per scaricare con un clic. Formato e qualità attuali: %1 e %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricare dai siti</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho capito!</translation>
     </message>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come scaricare dai siti supportati?</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al sito che ti interessa.</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video o l&apos;audio da scaricare.</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sul pulsante di download e scegli formato e qualità.</translation>
     </message>
 </context>
 <context>
@@ -967,258 +976,258 @@ QPushButton:pressed{background:#ff0000;}</source>
     <name>LibraryListPage</name>
     <message>
         <source>DownloadedWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedWd</translation>
     </message>
     <message>
         <source>Play All</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci tutto</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova file locali</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>This song is already in your playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo brano è già nella playlist.</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato per </translation>
     </message>
     <message>
         <source>Do you really want to delete the list? Its files will be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare l&apos;elenco? I file verranno spostati nel cestino.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri percorso</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricorda password</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Password dimenticata &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo? Registrati  &gt;</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso riuscito</translation>
     </message>
     <message>
         <source>Failed to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito.</translation>
     </message>
 </context>
 <context>
     <name>MainMidWidget</name>
     <message>
         <source>MainMidWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>MainMidWidget</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplora</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi filigrana</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricati</translation>
     </message>
     <message>
         <source>Go to the website that interests you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al sito che ti interessa.</translation>
     </message>
     <message>
         <source>Play the video or music you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video o la musica da scaricare.</translation>
     </message>
     <message>
         <source>Play the video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video da scaricare.</translation>
     </message>
     <message>
         <source>Play the music or video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci la musica o il video da scaricare.</translation>
     </message>
     <message>
         <source>Click Download and select the quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su Scarica e scegli la qualità.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Domande? Vai al &lt;span style=&quot;text-decoration: underline;&quot;&gt;Centro assistenza&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
     <name>MainTitleWd</name>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla URL</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro assistenza</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;p&gt;Download in corso.&lt;br/&gt;Vuoi davvero uscire? Alcuni file o dati potrebbero non essere scaricati.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished"></translation>
+        <translation>99+</translation>
     </message>
 </context>
 <context>
     <name>MenuSubButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>MultiCefBrowser</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>QToolTip {
@@ -1226,154 +1235,159 @@ font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
 font-size:8pt;
 color:#333333;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolTip {
+font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
+font-size:8pt;
+color:#333333;
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Come scaricare&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download music &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per scaricare musica e video</translation>
     </message>
     <message>
         <source>Fast Download button</source>
-        <translation type="unfinished"></translation>
+        <translation>Download rapido</translation>
     </message>
     <message>
         <source>Nothing to parse. Please play videos or audio files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da analizzare. Riproduci prima un video o un audio.</translation>
     </message>
     <message>
         <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizza TikTok per scaricare preferiti, video con Mi piace e video privati.</translation>
     </message>
     <message>
         <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizza YouTube per scaricare video con limiti di età, Guarda più tardi, video con Mi piace e contenuti privati.</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
     <name>MusicHomePage</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si scarica?</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per parole chiave o incolla qui l&apos;URL</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Siti popolari</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Mostra tutto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <source>Get a quick start guide to Tunebrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida rapida a Tunebrook</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplora YouTube</translation>
     </message>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida rapida</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSite</name>
     <message>
         <source>HomeSite</source>
-        <translation type="unfinished"></translation>
+        <translation>HomeSite</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSitesBlockWd</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
     <name>MusicMoreWd</name>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci musica</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla playlist</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri percorso</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi link di origine</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>MusicOperateWd</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre azioni</translation>
     </message>
 </context>
 <context>
     <name>NetworkError</name>
     <message>
         <source>NetworkError</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkError</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete</translation>
     </message>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la connessione 
+di rete.</translation>
     </message>
     <message>
         <source> Retry</source>
-        <translation type="unfinished"></translation>
+        <translation> Riprova</translation>
     </message>
 </context>
 <context>
@@ -1843,296 +1857,300 @@ connection.</source>
     <name>NetworkLoading</name>
     <message>
         <source>NetworkLoading</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkLoading</translation>
     </message>
 </context>
 <context>
     <name>NoFilesYet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>No files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun file</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try to search keywords or paste URL from &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Home&lt;/span&gt; to download files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca parole chiave o incolla un URL dalla &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Home&lt;/span&gt; per scaricare file.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;If you can&apos;t find the downloaded file, you can check on &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Downloaded&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;Se non trovi il file scaricato, controlla in &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Scaricati&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NoValidUrlDetected</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebViewClose</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza URL</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli posizione di salvataggio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please use a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un URL valido</translation>
     </message>
     <message>
         <source>Please do not download repeatedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scaricare più volte</translation>
     </message>
 </context>
 <context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho capito</translation>
     </message>
     <message>
         <source>No valid URL detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun URL valido rilevato. </translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un link di musica o video e fai clic su &quot;+&quot; per incollarlo.</translation>
     </message>
 </context>
 <context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla URL</translation>
     </message>
     <message>
         <source>Paste the URL to Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla l&apos;URL da scaricare</translation>
     </message>
     <message>
         <source>Paste URLs one per line. And press Enter to add more URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un URL per riga. Premi Invio per aggiungerne altri.</translation>
     </message>
     <message>
         <source>Download as</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica come</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli/testi</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia audio</translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione file</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Auto-detect URL on clipboard  </source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva URL negli appunti  </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza URL</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message>
         <source>If the selected quality is unavailable, files will be saved in the most similar quality present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se la qualità scelta non è disponibile, verrà usata la più simile.</translation>
     </message>
     <message>
         <source>No valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun URL valido</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli posizione di salvataggio</translation>
     </message>
 </context>
 <context>
     <name>PlayerWidget</name>
     <message>
         <source>PlayerWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerWidget</translation>
     </message>
     <message>
         <source>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna musica</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Successivo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>M4A audio is not supported on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio M4A non è supportato su %1</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
     <message>
         <source>PlayerlistWd</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerlistWd</translation>
     </message>
     <message>
         <source>Play Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda di riproduzione</translation>
     </message>
     <message>
         <source>0 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>0 brani nella playlist</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota elenco</translation>
     </message>
 </context>
 <context>
     <name>PlaylistBox</name>
     <message>
         <source>PlaylistBox</source>
-        <translation type="unfinished"></translation>
+        <translation>PlaylistBox</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo video fa parte di una playlist. Vuoi mostrare l&apos;intera playlist o solo il video?</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica playlist</translation>
     </message>
     <message>
         <source>Download Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica video</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni link sono singoli video di una playlist. Vuoi scaricare l&apos;intera playlist o solo il video?</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWd</name>
     <message>
         <source>%1 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 brani nella playlist</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota elenco</translation>
     </message>
 </context>
 <context>
@@ -2140,672 +2158,673 @@ QPushButton:pressed{background:#ff0000;}</source>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria era danneggiata e illeggibile, quindi Tunebrook ne ha creata una nuova e vuota. Il file danneggiato è stato conservato come:
+%1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunebrook non può usare la libreria (%1), quindi non verrà salvato nulla fino al riavvio. Il file non è stato modificato.</translation>
     </message>
 </context>
 <context>
     <name>QCefDownloadItem</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file</translation>
     </message>
 </context>
 <context>
     <name>QCefView</name>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la pagina.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>svuota ora&gt;</translation>
     </message>
     <message>
         <source>of cache</source>
-        <translation type="unfinished"></translation>
+        <translation>di cache</translation>
     </message>
 </context>
 <context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
 </context>
 <context>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un problema</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se il download non riesce, segnalaci il problema. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>La segnalazione verrà inviata al team di assistenza</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi il problema in dettaglio (max 1.000 caratteri)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi la tua domanda (facoltativo)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia il tuo indirizzo e-mail di contatto</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua e-mail (obbligatoria)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;e-mail non può essere vuota.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo e-mail valido.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete. Riprova.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWd</name>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizza TikTok per attivare la ricerca nell&apos;app e sbloccare i download</translation>
     </message>
     <message>
         <source>of favorites, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>di preferiti, video con Mi piace e contenuti privati.</translation>
     </message>
     <message>
         <source>You can only download your own Favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi scaricare solo i tuoi preferiti.</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo contenuto è privato o non disponibile</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizza per sbloccare i download di video con limiti di età,</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda più tardi, video con Mi piace e altri contenuti privati.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;accesso, ripeti la ricerca per accedere al contenuto.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun accesso a questo contenuto</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi a chi l&apos;ha caricato di concederti l&apos;accesso,</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>poi potrai scaricarlo.</translation>
     </message>
 </context>
 <context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per brano, artista, album e testo.</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un link di musica o video e fai clic su &quot;+ Incolla URL&quot; per scaricarlo.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per nome utente, hashtag o qualsiasi termine legato all&apos;argomento che ti interessa.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un URL di TikTok e fai clic su &quot;+ Incolla&quot; per scaricarlo.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca qualsiasi video da scaricare.</translation>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un link di video o musica e fai clic su &quot;+ Incolla URL&quot; per scaricarlo.</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un link video e fai clic su &quot;+ Incolla URL&quot; per scaricarlo.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca qualsiasi contenuto da scaricare.</translation>
     </message>
 </context>
 <context>
     <name>SearchInsItemDetailInfoWd</name>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
     <name>SearchInsListItemWd</name>
     <message>
         <source>SearchInsListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchInsListItemWd</translation>
     </message>
     <message>
         <source>01</source>
-        <translation type="unfinished"></translation>
+        <translation>01</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta non riuscita.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cartella</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>SearchListItemAudioWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemAudioWd</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemQualityWd</name>
     <message>
         <source>SearchListItemQualityWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemQualityWd</translation>
     </message>
     <message>
         <source>320k</source>
-        <translation type="unfinished"></translation>
+        <translation>320k</translation>
     </message>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>720.43M</source>
-        <translation type="unfinished"></translation>
+        <translation>720.43M</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemVideoWd</name>
     <message>
         <source>SearchListItemVideoWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemVideoWd</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemWd</name>
     <message>
         <source>SearchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemWd</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il video ha più versioni linguistiche (tracce audio). Scegli quella che preferisci.</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta non riuscita.</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cartella</translation>
     </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
     <message>
         <source>SearchListNextWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListNextWd</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>SearchLoadingWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryList</name>
     <message>
         <source>Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia ricerche</translation>
     </message>
     <message>
         <source>Search History List</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia ricerche</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFound</name>
     <message>
         <source>SearchNoFound</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFound</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try different keywords or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prova altre parole chiave o &lt;span style=&quot;color: %1;&quot;&gt;contattaci &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
     <message>
         <source>SearchNoFoundUrl</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFoundUrl</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;URL non è valido o il sito non è supportato. &lt;br/&gt;Riprova con delle parole chiave o &lt;span style=&quot;color: %1;&quot;&gt;contattaci &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>This channel has no videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo canale non ha video.</translation>
     </message>
     <message>
         <source>This user has not published any videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo utente non ha pubblicato video.</translation>
     </message>
     <message>
         <source>This user&apos;s liked videos are private or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>I video con Mi piace di questo utente sono privati o assenti.</translation>
     </message>
     <message>
         <source>This user&apos;s favorites are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>I preferiti di questo utente sono vuoti.</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionati</translation>
     </message>
     <message>
         <source>Some videos fail to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni video non sono stati caricati.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Show all &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto &gt;</translation>
     </message>
     <message>
         <source>No more results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun altro risultato</translation>
     </message>
     <message>
         <source>Files are already downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file sono già stati scaricati.</translation>
     </message>
     <message>
         <source>Select to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona per scaricare.</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> visualizzazioni</translation>
     </message>
     <message>
         <source>Download Hashtag</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica hashtag</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica playlist</translation>
     </message>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizza TikTok per attivare la ricerca nell&apos;app e sbloccare i download</translation>
     </message>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>di preferiti, video con Mi piace e video privati.</translation>
     </message>
     <message>
         <source>Log into your TikTok Account to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a TikTok per cercare</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download richiede l&apos;accesso al sito di origine.</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo contenuto è privato o non disponibile</translation>
     </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cartella</translation>
     </message>
     <message>
         <source>Please check your network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la connessione di rete</translation>
     </message>
     <message>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito, riprova</translation>
     </message>
     <message>
         <source>Photo Added to local folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Foto aggiunta alla cartella locale: </translation>
     </message>
 </context>
 <context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download multiplo</translation>
     </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
     <message>
         <source>SearchTitlesWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchTitlesWd</translation>
     </message>
     <message>
         <source>Bulk Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download multiplo</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica playlist</translation>
     </message>
     <message>
         <source>Download Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica canale</translation>
     </message>
     <message>
         <source>Download Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica account</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation type="unfinished"></translation>
+        <translation>  video</translation>
     </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
     <name>SignupWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrati</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrati</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Sign up for Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrati gratis</translation>
     </message>
     <message>
         <source>By signing up, you agree to our Term of Use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrandoti accetti le nostre Condizioni d&apos;uso.</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai già un account? Accedi &gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione riuscita.</translation>
     </message>
 </context>
 <context>
     <name>SourceList</name>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>YouTubeMusic</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTubeMusic</translation>
     </message>
     <message>
         <source>Jamendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamendo</translation>
     </message>
     <message>
         <source>4Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>4Shared</translation>
     </message>
     <message>
         <source>SoundCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundCloud</translation>
     </message>
 </context>
 <context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>StdMessageBox</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>StopDownloadMessageBox</name>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
     <message>
         <source>End the live stream download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminare il download della diretta?</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non chiederlo più.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Apri nuova scheda&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TabHeaderBtnWd</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>All Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i siti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2818,866 +2837,875 @@ QPushButton#addButton { border-radius: 10px; }
 QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
 QPushButton#addButton:hover { background: #cfcfd4; }
 QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton#tabCloseBtn { border-radius: 10px; background: #00cfcfd4; }
+QPushButton#tabCloseBtn:pressed { border: 1px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#tabCloseBtn:hover { background: #cfcfd4; padding-top: 1px; }
+QPushButton#addButton { border-radius: 10px; }
+QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#addButton:hover { background: #cfcfd4; }
+QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     </message>
 </context>
 <context>
     <name>TitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Search or Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca o incolla URL</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Incolla URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla URL</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Guida&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Riduci a icona&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Ingrandisci&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Chiudi&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci aiuti a tradurre %1?</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia e-mail</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per l&apos;interesse verso %1. Il nostro obiettivo è rendere il software accessibile il più possibile, anche a chi non parla inglese.</translation>
     </message>
     <message>
         <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un onore avere una comunità di traduttori che ama aiutare gli altri. Saremmo felici di vedere %1 nella tua lingua.</translation>
     </message>
     <message>
         <source>How to join us?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come partecipare?</translation>
     </message>
     <message>
         <source>1. Send an email to our support team for the UI copywriting.
 2. Translate and send it back to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Invia un&apos;e-mail al nostro team di assistenza per ricevere i testi.
+2. Traducili e rimandaceli.</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>email@email</source>
-        <translation type="unfinished"></translation>
+        <translation>email@email</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
 </context>
 <context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai già l&apos;ultima versione %1</translation>
     </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;A new version 10.0.0 is available. Would you like to update now?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;È disponibile la versione 10.0.0. Vuoi aggiornare ora?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Note di rilascio:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>A new version %1 is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile la versione %1. Vuoi aggiornare ora?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeChecking</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica degli aggiornamenti...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailed10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti non riuscita</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Riprova, oppure scarica l&apos;aggiornamento dal nostro sito.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per scaricare &gt;</translation>
     </message>
 </context>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento obbligatorio</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;You are using an outdated version. Please update now to continue. It only takes a few moments.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Stai usando una versione obsoleta. Aggiorna ora per continuare: bastano pochi istanti.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Note di rilascio:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscendo chiuderai %1 e interromperai l&apos;aggiornamento. 
+Vuoi davvero uscire?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
         <source>Update Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento completato</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei aggiornato!</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version 10.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai già l&apos;ultima versione 10.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai già l&apos;ultima versione %1</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgress10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForm</name>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Download aggiornamenti</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Gli aggiornamenti verranno scaricati e installati automaticamente; puoi anche scaricarli dal nostro sito.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per scaricare &gt;</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressPanel</name>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>In background</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento installato</translation>
     </message>
     <message>
         <source>The new version is installed. It starts the next time you open the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova versione è installata. Si avvierà alla prossima apertura del programma.</translation>
     </message>
     <message>
         <source>Ready to Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per l&apos;installazione</translation>
     </message>
     <message>
         <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto di aggiornamento è nella cartella appena aperta. Installalo con il gestore dei pacchetti.</translation>
     </message>
     <message>
         <source>Install Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installazione non riuscita</translation>
     </message>
     <message>
         <source>The package manager could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il gestore dei pacchetti.</translation>
     </message>
     <message>
         <source>Install Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Installazione annullata</translation>
     </message>
     <message>
         <source>The authorisation to install the update was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autorizzazione a installare l&apos;aggiornamento è stata negata.</translation>
     </message>
     <message>
         <source>The package manager stopped with error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gestore dei pacchetti si è fermato con l&apos;errore %1.</translation>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Download aggiornamenti</translation>
     </message>
     <message>
         <source>The downloaded update did not match the published one and was deleted. Please try again, or download the update from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento scaricato non corrispondeva a quello pubblicato ed è stato eliminato. Riprova o scarica l&apos;aggiornamento dal nostro sito.</translation>
     </message>
 </context>
 <context>
     <name>VideoMoreWd</name>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci video</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri percorso</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi link di origine</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>VideoOperateWd</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre azioni</translation>
     </message>
 </context>
 <context>
     <name>VimeoPwdDialog</name>
     <message>
         <source>Vimeo Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password Vimeo</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password</translation>
     </message>
     <message>
         <source>The password you entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non è corretta. Riprova.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una password.</translation>
     </message>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per i video privati serve una password. Viene usata solo per richiedere un token di accesso.</translation>
     </message>
 </context>
 <context>
     <name>WebPageMessages</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia posizione file</translation>
     </message>
 </context>
 <context>
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 Mln visualizzazioni - 2 anni fa</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Sign in to the site in the tab that opened, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi al sito nella scheda aperta o riprova.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi non riuscita</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova più tardi.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli/testi</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia audio</translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> visualizzazioni</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio originale</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cartella</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
     <message>
         <source>check update</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>Checking for Updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica degli aggiornamenti...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei aggiornato!</translation>
     </message>
 </context>
 <context>
     <name>downloadSettingFrame</name>
     <message>
         <source>One-Click Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download con un clic</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Some videos might not have the quality you choose. In this case, the videos will be downloaded in the closest quality to your set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni video potrebbero non avere la qualità scelta. In tal caso verranno scaricati nella qualità più vicina.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli/testi</translation>
     </message>
     <message>
         <source>Choose a subtitle language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la lingua dei sottotitoli da scaricare (se disponibile).</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia audio</translation>
     </message>
     <message>
         <source>Choose an audio language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la lingua dell&apos;audio da scaricare (se disponibile).</translation>
     </message>
     <message>
         <source>Max download tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività di download max</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download da YouTube: un&apos;intensità alta aumenta la velocità, ma può causare un blocco temporaneo dell&apos;IP.</translation>
     </message>
     <message>
         <source>Skip duplicates in playlists and search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta i duplicati in playlist e risultati di ricerca</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta i file già scaricati nel download multiplo</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi i download interrotti all&apos;avvio</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Download Lyric</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica testi</translation>
     </message>
     <message>
         <source>Save lyrics as local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i testi come file locali</translation>
     </message>
     <message>
         <source>Save Lyrics to ID3 Tags (USLT formats)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i testi nei tag ID3 (formato USLT)</translation>
     </message>
 </context>
 <context>
     <name>downloaded_main_wd</name>
     <message>
         <source>downloaded_widget</source>
-        <translation type="unfinished"></translation>
+        <translation>downloaded_widget</translation>
     </message>
 </context>
 <context>
     <name>filterItemBtnClass</name>
     <message>
         <source>filterItemBtn</source>
-        <translation type="unfinished"></translation>
+        <translation>filterItemBtn</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>filterWdClass</name>
     <message>
         <source>filterWd</source>
-        <translation type="unfinished"></translation>
+        <translation>filterWd</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteristiche</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di caricamento</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
 </context>
 <context>
     <name>generalSettingFrame</name>
     <message>
         <source>Download Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione di download</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota cache</translation>
     </message>
     <message>
         <source>Save disk space without deleting the downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera spazio senza eliminare i file scaricati.</translation>
     </message>
     <message>
         <source>94.00 MB of cache, clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>94,00 MB di cache, svuota ora&gt;</translation>
     </message>
     <message>
         <source>Program runs on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all&apos;accensione</translation>
     </message>
     <message>
         <source>Hide adult websites within the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi i siti per adulti nel programma</translation>
     </message>
 </context>
 <context>
     <name>image_buttonClass</name>
     <message>
         <source>image_button</source>
-        <translation type="unfinished"></translation>
+        <translation>image_button</translation>
     </message>
     <message>
         <source>123</source>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
 </context>
 <context>
     <name>mutaform_menuClass</name>
     <message>
         <source>mutaform_menu</source>
-        <translation type="unfinished"></translation>
+        <translation>mutaform_menu</translation>
     </message>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al convertitore</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al compressore</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al taglio</translation>
     </message>
     <message>
         <source>Add to Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi all&apos;unione</translation>
     </message>
 </context>
 <context>
     <name>notification_stttingClass</name>
     <message>
         <source>When close the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla chiusura del pannello</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una notifica al termine del download</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci nell&apos;area di notifica alla chiusura</translation>
     </message>
     <message>
         <source>Display all adult content</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutti i contenuti per adulti</translation>
     </message>
 </context>
 <context>
     <name>parseWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla URL</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader</translation>
     </message>
     <message>
         <source>Paste video URL here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla qui l&apos;URL del video.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Download subtitles if available</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica i sottotitoli se disponibili</translation>
     </message>
     <message>
         <source>Hide thumbnails of adult videos when search &amp;&amp; downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi le miniature dei video per adulti in ricerca e download</translation>
     </message>
     <message>
         <source>File Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione file: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
     <name>parse_url_guidClass</name>
     <message>
         <source>parse_url_guid</source>
-        <translation type="unfinished"></translation>
+        <translation>parse_url_guid</translation>
     </message>
     <message>
         <source>Click to paste URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per incollare URL</translation>
     </message>
 </context>
 <context>
     <name>repair_dialog</name>
     <message>
         <source>Please describe your problem and attach the screenshot, so we can help you solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi il problema e allega uno screenshot, così potremo aiutarti.</translation>
     </message>
     <message>
         <source>fixing youtube downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristino download YouTube</translation>
     </message>
     <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>I download da YouTube non sono temporaneamente disponibili a causa di recenti modifiche della piattaforma.
+Stiamo aggiornando il sistema il prima possibile. Grazie per la pazienza.</translation>
     </message>
     <message>
         <source>Got It</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho capito</translation>
     </message>
 </context>
 <context>
     <name>searchItemDetailInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi non riuscita</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi al tuo account YouTube e riprova.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova più tardi.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli/testi</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia audio</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
     <name>settingFrame</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Custom Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio personalizzato</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Genres</source>
-        <translation type="unfinished"></translation>
+        <translation>Generi</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
 </context>
 </TS>

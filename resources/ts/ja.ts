@@ -5,279 +5,280 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>更新日: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認 &gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 is available on Windows, macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 は Windows、macOS で利用できます。 &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;詳しく見る &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 is available on Windows, macOS and Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 は Windows、macOS、Android で利用できます。 &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;詳しく見る &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを設定</translation>
     </message>
     <message>
         <source>Your account does not have a password yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントにパスワードがまだ設定されていません。</translation>
     </message>
     <message>
         <source>Please set one to log in on other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のデバイスでログインするには、パスワードを設定してください。</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有リンクをコピーしました。</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>Click here to select multiple items you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックすると、ダウンロードする項目を複数選択できます。</translation>
     </message>
     <message>
         <source>Select to download</source>
-        <translation type="unfinished"></translation>
+        <translation>選択してダウンロード</translation>
     </message>
     <message>
         <source>Learn how to download directly with the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザから直接ダウンロードする方法はこちら。</translation>
     </message>
     <message>
         <source>Download Hi-Res audio or HD video here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイレゾ音源や HD 動画はここからダウンロード。</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有リンクをコピーしました。</translation>
     </message>
 </context>
 <context>
     <name>BallWd</name>
     <message>
         <source>BallWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BallWd</translation>
     </message>
 </context>
 <context>
     <name>BatchListInsItemWd</name>
     <message>
         <source>BatchListInsItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListInsItemWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1億400万回視聴 - 2 年前</translation>
     </message>
 </context>
 <context>
     <name>BatchListItemWd</name>
     <message>
         <source>BatchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListItemWd</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1億400万回視聴 - 2 年前</translation>
     </message>
 </context>
 <context>
     <name>BatchMidWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択済み</translation>
     </message>
 </context>
 <context>
     <name>BatchPage</name>
     <message>
         <source> views - </source>
-        <translation type="unfinished"></translation>
+        <translation> 回視聴 - </translation>
     </message>
 </context>
 <context>
     <name>BatchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Skip downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード済みをスキップ</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を変更</translation>
     </message>
 </context>
 <context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>Change Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>初期パスワードを変更</translation>
     </message>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在、初期パスワードでログインしています。</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを守るため、パスワードを変更してください。</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6～18 文字</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード（確認）</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更しました。</translation>
     </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
     <message>
         <source>Change email address</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを変更</translation>
     </message>
     <message>
         <source>You can only change your email address once a 
 month. Password is required for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスの変更は月に 1 回までです。
+確認のためパスワードが必要です。</translation>
     </message>
     <message>
         <source>Current email</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のメールアドレス</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいメールアドレス</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワード</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Your email has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを変更しました。</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワード</translation>
     </message>
     <message>
         <source>Enter your current password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワードを入力</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード</translation>
     </message>
     <message>
         <source>Use 6 or more characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6 文字以上で入力</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード（確認）</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更しました。</translation>
     </message>
 </context>
 <context>
@@ -290,670 +291,678 @@ QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 
 QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
 QPushButton#clearBtn:hover { background: #3d9ffd; }
 QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#ClearBrowserDataWd { background: #ffffff; }
+QLabel#titleLab { color: #101417; font-size: 18px; font-weight: 600; }
+QLabel#textLab, QCheckBox { color: #4f4f4f; font-size: 13px; }
+QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 13px; }
+QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
+QPushButton#clearBtn:hover { background: #3d9ffd; }
+QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</translation>
     </message>
     <message>
         <source>Clear browsing data</source>
-        <translation type="unfinished"></translation>
+        <translation>閲覧データを削除</translation>
     </message>
     <message>
         <source>Removes the pages and pictures the built-in browser keeps to load sites faster, and its history of visited links.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトを速く読み込むために内蔵ブラウザが保存しているページや画像と、訪問したリンクの履歴を削除します。</translation>
     </message>
     <message>
         <source>Also remove cookies and site data (signs you out of most sites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie とサイトデータも削除（ほとんどのサイトからログアウトします）</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>CloseTipDialog</name>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>システムトレイに最小化</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを終了</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>終了の確認</translation>
     </message>
     <message>
         <source>Close Tip Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>終了の確認</translation>
     </message>
     <message>
         <source>You want to:</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じるときの動作:</translation>
     </message>
 </context>
 <context>
     <name>DeleteMessageBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
 </context>
 <context>
     <name>DiskFullDialog</name>
     <message>
         <source>Disk Full Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク容量不足</translation>
     </message>
     <message>
         <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量が不足しています。このまま続けると、クラッシュやダウンロードの失敗が起きるおそれがあります。保存先を変更しますか？</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード完了</translation>
     </message>
     <message>
         <source>File download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのダウンロードが完了しました。</translation>
     </message>
     <message>
         <source>Click to check &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして確認 &gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最高品質</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件</translation>
     </message>
     <message>
         <source>%1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件</translation>
     </message>
     <message>
         <source>High intensity might increase overall download performance but it may also lead to temporary IP address ban by YouTube.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時ダウンロード数を増やすと全体の速度が上がることがありますが、YouTube により IP アドレスが一時的にブロックされるおそれがあります。</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を選択</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーには書き込めません。別のフォルダーを選んでください。</translation>
     </message>
 </context>
 <context>
     <name>DownloadWarningWd</name>
     <message>
         <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube のダウンロードについて: 短時間に多くの動画をダウンロードすると、YouTube により IP アドレスが一時的にブロックされることがあります。1 日の合計ダウンロード数（例: 500 本以下）と最大同時ダウンロード数（例: 3 以下）を抑えることをおすすめします。</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMainWd</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード済みメニュー</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストに追加</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザでリンクを開く</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Auto-Fix MP3 Tags↗</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 タグを自動修正↗</translation>
     </message>
     <message>
         <source>Find Song Lyrics↗</source>
-        <translation type="unfinished"></translation>
+        <translation>歌詞を探す↗</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>DownloadedOperateWd</name>
     <message>
         <source>DownloadedOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedOperateWd</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中メニュー</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを終了</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザでリンクを開く</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMoreWd</name>
     <message>
         <source>DownloadingMoreWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingMoreWd</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを終了</translation>
     </message>
     <message>
         <source>Open link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザでリンクを開く</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>DownloadingOperateWd</name>
     <message>
         <source>DownloadingOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingOperateWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを終了</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽を変換中</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を結合中</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードには配信元サイトへのログインが必要です。</translation>
     </message>
     <message>
         <source>This is a private video.</source>
-        <translation type="unfinished"></translation>
+        <translation>非公開の動画です。</translation>
     </message>
     <message>
         <source>No access to this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンテンツにはアクセスできません。</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>報告</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>DownloadingWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingWd</translation>
     </message>
     <message>
         <source>Downloading(</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中(</translation>
     </message>
     <message>
         <source>Max download tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大同時ダウンロード数:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて開始</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて一時停止</translation>
     </message>
     <message>
         <source>Boost Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>高速化</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽を変換中...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を結合中...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>リストを削除しますか？</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件</translation>
     </message>
     <message>
         <source>2 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 件</translation>
     </message>
     <message>
         <source>3 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 件</translation>
     </message>
     <message>
         <source>4 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 件</translation>
     </message>
     <message>
         <source>5 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>5 件</translation>
     </message>
     <message>
         <source>6 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>6 件</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を変更</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更しました。</translation>
     </message>
     <message>
         <source>Your current download location is</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の保存先:</translation>
     </message>
     <message>
         <source>You can change it in the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定で変更できます。</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube のダウンロード: 同時数を増やすと速くなりますが、IP アドレスが一時的にブロックされることがあります</translation>
     </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
     <message>
         <source>EraseWatermarkWd</source>
-        <translation type="unfinished"></translation>
+        <translation>EraseWatermarkWd</translation>
     </message>
 </context>
 <context>
     <name>FilterList</name>
     <message>
         <source>FilterList</source>
-        <translation type="unfinished"></translation>
+        <translation>FilterList</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Under 4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 分未満</translation>
     </message>
     <message>
         <source>4 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4～20 分</translation>
     </message>
     <message>
         <source>Over 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>20 分以上</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード日</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>今週</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>今月</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>今年</translation>
     </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>URL の解析</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの再設定</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード再設定用のメールをお送りします。</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
-        <translation type="unfinished"></translation>
+        <translation> 登録済みのメールアドレスを入力してください</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを送信</translation>
     </message>
     <message>
         <source> Return to Login</source>
-        <translation type="unfinished"></translation>
+        <translation> ログインに戻る</translation>
     </message>
     <message>
         <source>Please check your inbox/spam to reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信トレイまたは迷惑メールフォルダーを確認して、パスワードを再設定してください。</translation>
     </message>
 </context>
 <context>
     <name>FullFrameWebview</name>
     <message>
         <source>FullFrameWebview</source>
-        <translation type="unfinished"></translation>
+        <translation>FullFrameWebview</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
 QPushButton:hover{background:#ff0000;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
+QPushButton:hover{background:#ff0000;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>FullScreenNotification</name>
     <message>
         <source>You are now in full screen mode. Press ESC to quit!</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示中です。ESC キーで終了します。</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetting</name>
     <message>
         <source>%1 MB of cache cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB のキャッシュを削除しました。</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を選択</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーには書き込めません。別のフォルダーを選んでください。</translation>
     </message>
     <message>
         <source>The start with the desktop session could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時の自動起動を変更できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>HiveWebBoard</name>
     <message>
         <source>HiveWebBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>HiveWebBoard</translation>
     </message>
 </context>
 <context>
     <name>HowToDownload10</name>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント 1. 「MP4」または「MP3」ボタンをクリックすると、設定どおりに直接ダウンロードします。</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード方法</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード方法</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>曲名、アーティスト、アルバム、歌詞を入力して、検索ボタンをクリックします。</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント 1. 「MP3」または「MP4」ボタンをクリックすると、設定どおりに直接ダウンロードします。</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント 2. 「ダウンロード」ボタンをクリックすると、形式と品質を選んでダウンロードできます。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ご不明な点は&lt;span style=&quot;text-decoration: underline;&quot;&gt;ヘルプセンター&lt;/span&gt;へ &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名、ハッシュタグ、または興味のあるトピックの言葉で検索します。</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワードを入力するか URL を貼り付けて、検索ボタンをクリックします。</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
-        <translation type="unfinished"></translation>
+        <translation>わかりました</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;「%3&lt;span style=&quot;font-size:12pt;&quot;&gt;」をクリックするとワンクリックでダウンロードできます。現在の形式は %1、品質は %2 です。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトからのダウンロード方法</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>対応サイトからダウンロードするには</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>目的のサイトを開きます。</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたい動画や音声を再生します。</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードボタンをクリックし、形式と品質を選びます。</translation>
     </message>
 </context>
 <context>
@@ -967,258 +976,258 @@ QPushButton:pressed{background:#ff0000;}</source>
     <name>LibraryListPage</name>
     <message>
         <source>DownloadedWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedWd</translation>
     </message>
     <message>
         <source>Play All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて再生</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルファイルを検索</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>This song is already in your playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>この曲はすでにプレイリストにあります。</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for </source>
-        <translation type="unfinished"></translation>
+        <translation>一致する項目が見つかりません: </translation>
     </message>
     <message>
         <source>Do you really want to delete the list? Its files will be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>リストを削除しますか？ ファイルはゴミ箱に移動されます。</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を開く</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合 &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>初めての方は新規登録 &gt;</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしました</translation>
     </message>
     <message>
         <source>Failed to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインに失敗しました。</translation>
     </message>
 </context>
 <context>
     <name>MainMidWidget</name>
     <message>
         <source>MainMidWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>MainMidWidget</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウズ</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>製品</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>透かしを除去</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード済み</translation>
     </message>
     <message>
         <source>Go to the website that interests you.</source>
-        <translation type="unfinished"></translation>
+        <translation>目的のサイトを開きます。</translation>
     </message>
     <message>
         <source>Play the video or music you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたい動画や音楽を再生します。</translation>
     </message>
     <message>
         <source>Play the video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたい動画を再生します。</translation>
     </message>
     <message>
         <source>Play the music or video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたい音楽や動画を再生します。</translation>
     </message>
     <message>
         <source>Click Download and select the quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ダウンロード」で品質を選びます。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ご不明な点は&lt;span style=&quot;text-decoration: underline;&quot;&gt;ヘルプセンター&lt;/span&gt;へ &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
 </context>
 <context>
     <name>MainTitleWd</name>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を貼り付け</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプセンター</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;p&gt;ダウンロード中です。&lt;br/&gt;終了しますか？ 一部のファイルのダウンロードやデータの取得に失敗するおそれがあります。&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished"></translation>
+        <translation>99+</translation>
     </message>
 </context>
 <context>
     <name>MenuSubButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
     <name>MultiCefBrowser</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>QToolTip {
@@ -1226,154 +1235,159 @@ font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
 font-size:8pt;
 color:#333333;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolTip {
+font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
+font-size:8pt;
+color:#333333;
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;ダウンロード方法&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download music &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックして音楽や動画をダウンロード</translation>
     </message>
     <message>
         <source>Fast Download button</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックダウンロード</translation>
     </message>
     <message>
         <source>Nothing to parse. Please play videos or audio files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>解析できるものがありません。先に動画か音声を再生してください。</translation>
     </message>
     <message>
         <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>TikTok を認証すると、お気に入り、いいねした動画、非公開の動画をダウンロードできます。</translation>
     </message>
     <message>
         <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube を認証すると、年齢制限のある動画、後で見る、高く評価した動画、非公開のコンテンツをダウンロードできます。</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
 </context>
 <context>
     <name>MusicHomePage</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード方法</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワードで検索、または URL を貼り付け</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>人気サイト</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;すべて表示&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示</translation>
     </message>
     <message>
         <source>Get a quick start guide to Tunebrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunebrook のクイックスタートガイド</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube で探す</translation>
     </message>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックスタートガイド</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSite</name>
     <message>
         <source>HomeSite</source>
-        <translation type="unfinished"></translation>
+        <translation>HomeSite</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSitesBlockWd</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
 </context>
 <context>
     <name>MusicMoreWd</name>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽を再生</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストに追加</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>元のリンクを表示</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
 </context>
 <context>
     <name>MusicOperateWd</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の操作</translation>
     </message>
 </context>
 <context>
     <name>NetworkError</name>
     <message>
         <source>NetworkError</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkError</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー</translation>
     </message>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク接続を
+確認してください。</translation>
     </message>
     <message>
         <source> Retry</source>
-        <translation type="unfinished"></translation>
+        <translation> 再試行</translation>
     </message>
 </context>
 <context>
@@ -1843,296 +1857,300 @@ connection.</source>
     <name>NetworkLoading</name>
     <message>
         <source>NetworkLoading</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkLoading</translation>
     </message>
 </context>
 <context>
     <name>NoFilesYet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>No files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはまだありません</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try to search keywords or paste URL from &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Home&lt;/span&gt; to download files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;キーワードで検索するか、&lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;ホーム&lt;/span&gt;で URL を貼り付けてファイルをダウンロードしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;If you can&apos;t find the downloaded file, you can check on &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Downloaded&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;ダウンロードしたファイルが見つからない場合は、&lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;ダウンロード済み&lt;/span&gt;で確認できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NoValidUrlDetected</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebViewClose</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を解析</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を選択</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please use a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な URL を入力してください</translation>
     </message>
     <message>
         <source>Please do not download repeatedly</source>
-        <translation type="unfinished"></translation>
+        <translation>重複してダウンロードしないでください</translation>
     </message>
 </context>
 <context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けのヒント</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>No valid URL detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>有効な URL が見つかりません。</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽や動画のリンクをコピーし、「+」をクリックして貼り付けます。</translation>
     </message>
 </context>
 <context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>URL の解析</translation>
     </message>
     <message>
         <source>Paste the URL to Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードする URL を貼り付け</translation>
     </message>
     <message>
         <source>Paste URLs one per line. And press Enter to add more URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を 1 行に 1 つずつ貼り付けます。Enter キーで URL を追加できます。</translation>
     </message>
     <message>
         <source>Download as</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード形式</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕/歌詞</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラック</translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Auto-detect URL on clipboard  </source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードの URL を自動検出  </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を解析</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>If the selected quality is unavailable, files will be saved in the most similar quality present.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した品質がない場合は、最も近い品質で保存します。</translation>
     </message>
     <message>
         <source>No valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な URL なし</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を選択</translation>
     </message>
 </context>
 <context>
     <name>PlayerWidget</name>
     <message>
         <source>PlayerWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerWidget</translation>
     </message>
     <message>
         <source>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>曲がありません</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>M4A audio is not supported on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 では M4A 音声を再生できません</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>全曲リピート</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>シャッフル</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 曲リピート</translation>
     </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
     <message>
         <source>PlayerlistWd</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerlistWd</translation>
     </message>
     <message>
         <source>Play Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>再生キュー</translation>
     </message>
     <message>
         <source>0 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの曲: 0</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>リストを空にする</translation>
     </message>
 </context>
 <context>
     <name>PlaylistBox</name>
     <message>
         <source>PlaylistBox</source>
-        <translation type="unfinished"></translation>
+        <translation>PlaylistBox</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画はプレイリストの一部です。プレイリスト全体を表示しますか？ それともこの動画だけにしますか？</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画のみ</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のリンクはプレイリスト内の動画です。プレイリスト全体をダウンロードしますか？ それともその動画だけにしますか？</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWd</name>
     <message>
         <source>%1 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの曲: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>リストを空にする</translation>
     </message>
 </context>
 <context>
@@ -2140,672 +2158,673 @@ QPushButton:pressed{background:#ff0000;}</source>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリが破損していて読み込めなかったため、Tunebrook は新しい空のライブラリを作成しました。破損したファイルは次の名前で残してあります:
+%1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunebrook はライブラリを使用できません（%1）。再起動するまで何も保存されません。ファイルはそのまま残してあります。</translation>
     </message>
 </context>
 <context>
     <name>QCefDownloadItem</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存</translation>
     </message>
 </context>
 <context>
     <name>QCefView</name>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ削除&gt;</translation>
     </message>
     <message>
         <source>of cache</source>
-        <translation type="unfinished"></translation>
+        <translation>のキャッシュ</translation>
     </message>
 </context>
 <context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>
-        <translation type="unfinished"></translation>
+        <translation>よろしいですか？</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
 </context>
 <context>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>問題を報告</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗した場合は、問題をご報告ください。</translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートはサポートチームに送信されます</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の詳細（1,000 文字以内）</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>ご質問（任意）</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先のメールアドレスを入力してください</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス（必須）</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを入力してください。</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なメールアドレスを入力してください。</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラーです。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>送信しました</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWd</name>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>TikTok を認証すると、アプリ内で検索でき、</translation>
     </message>
     <message>
         <source>of favorites, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り、いいねした動画、非公開のコンテンツもダウンロードできます。</translation>
     </message>
     <message>
         <source>You can only download your own Favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードできるのは自分のお気に入りだけです。</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンテンツは非公開か、利用できません</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>認証すると、年齢制限のある動画、後で見る、</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>高く評価した動画などの非公開のコンテンツをダウンロードできます。</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン後、もう一度検索してください。</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンテンツにはアクセスできません</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードした人にアクセス権を依頼すると、</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードできるようになります。</translation>
     </message>
 </context>
 <context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>曲名、アーティスト、アルバム、歌詞で検索</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽や動画のリンクをコピーし、「+ URL を貼り付け」をクリックしてダウンロード。</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名、ハッシュタグ、または興味のあるトピックの言葉で検索します。</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>TikTok の URL をコピーし、「+ 貼り付け」をクリックしてダウンロード。</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたい動画を検索</translation>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画や音楽のリンクをコピーし、「+ URL を貼り付け」をクリックしてダウンロード。</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画のリンクをコピーし、「+ URL を貼り付け」をクリックしてダウンロード。</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたいコンテンツを検索</translation>
     </message>
 </context>
 <context>
     <name>SearchInsItemDetailInfoWd</name>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>変更 </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
     <name>SearchInsListItemWd</name>
     <message>
         <source>SearchInsListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchInsListItemWd</translation>
     </message>
     <message>
         <source>01</source>
-        <translation type="unfinished"></translation>
+        <translation>01</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加できませんでした。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を変更</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>SearchListItemAudioWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemAudioWd</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemQualityWd</name>
     <message>
         <source>SearchListItemQualityWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemQualityWd</translation>
     </message>
     <message>
         <source>320k</source>
-        <translation type="unfinished"></translation>
+        <translation>320k</translation>
     </message>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>720.43M</source>
-        <translation type="unfinished"></translation>
+        <translation>720.43M</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemVideoWd</name>
     <message>
         <source>SearchListItemVideoWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemVideoWd</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemWd</name>
     <message>
         <source>SearchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemWd</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画には複数の言語の音声トラックがあります。お好みのものを選んでください。</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加できませんでした。</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を変更</translation>
     </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
     <message>
         <source>SearchListNextWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListNextWd</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
     <name>SearchLoadingWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryList</name>
     <message>
         <source>Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>検索履歴</translation>
     </message>
     <message>
         <source>Search History List</source>
-        <translation type="unfinished"></translation>
+        <translation>検索履歴</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFound</name>
     <message>
         <source>SearchNoFound</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFound</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>結果が見つかりません</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try different keywords or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別のキーワードを試すか、&lt;span style=&quot;color: %1;&quot;&gt;お問い合わせください &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
     <message>
         <source>SearchNoFoundUrl</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFoundUrl</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>結果が見つかりません</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;無効な URL か、対応していないサイトです。&lt;br/&gt;別の言葉で検索し直すか、&lt;span style=&quot;color: %1;&quot;&gt;お問い合わせください &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>This channel has no videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>このチャンネルには動画がありません。</translation>
     </message>
     <message>
         <source>This user has not published any videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーは動画を公開していません。</translation>
     </message>
     <message>
         <source>This user&apos;s liked videos are private or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーのいいねした動画は非公開か、ありません。</translation>
     </message>
     <message>
         <source>This user&apos;s favorites are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーのお気に入りは空です。</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択済み</translation>
     </message>
     <message>
         <source>Some videos fail to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の動画を読み込めませんでした。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Show all &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示 &gt;</translation>
     </message>
     <message>
         <source>No more results</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上の結果はありません</translation>
     </message>
     <message>
         <source>Files are already downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはダウンロード済みです。</translation>
     </message>
     <message>
         <source>Select to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択してダウンロード</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> 回視聴</translation>
     </message>
     <message>
         <source>Download Hashtag</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>TikTok を認証すると、アプリ内で検索でき、</translation>
     </message>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り、いいね、非公開の動画もダウンロードできます。</translation>
     </message>
     <message>
         <source>Log into your TikTok Account to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>TikTok アカウントにログインして検索</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードには配信元サイトへのログインが必要です。</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンテンツは非公開か、利用できません</translation>
     </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を変更</translation>
     </message>
     <message>
         <source>Please check your network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク接続を確認してください</translation>
     </message>
     <message>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました。もう一度お試しください</translation>
     </message>
     <message>
         <source>Photo Added to local folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>写真をローカルフォルダーに保存しました: </translation>
     </message>
 </context>
 <context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>一括ダウンロード</translation>
     </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
     <message>
         <source>SearchTitlesWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchTitlesWd</translation>
     </message>
     <message>
         <source>Bulk Download</source>
-        <translation type="unfinished"></translation>
+        <translation>一括ダウンロード</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>Download Account</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてダウンロード</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation type="unfinished"></translation>
+        <translation> 本の動画</translation>
     </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
 </context>
 <context>
     <name>SignupWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>URL の解析</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>新規登録</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Sign up for Free</source>
-        <translation type="unfinished"></translation>
+        <translation>無料で登録</translation>
     </message>
     <message>
         <source>By signing up, you agree to our Term of Use.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録すると、利用規約に同意したものとみなされます。</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントをお持ちの方はログイン &gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録しました。</translation>
     </message>
 </context>
 <context>
     <name>SourceList</name>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>YouTubeMusic</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTubeMusic</translation>
     </message>
     <message>
         <source>Jamendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamendo</translation>
     </message>
     <message>
         <source>4Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>4Shared</translation>
     </message>
     <message>
         <source>SoundCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundCloud</translation>
     </message>
 </context>
 <context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>StdMessageBox</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>StopDownloadMessageBox</name>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
     <message>
         <source>End the live stream download?</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ配信のダウンロードを終了しますか？</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again.</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;新しいタブを開く&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TabHeaderBtnWd</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>All Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのサイト</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2818,866 +2837,875 @@ QPushButton#addButton { border-radius: 10px; }
 QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
 QPushButton#addButton:hover { background: #cfcfd4; }
 QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton#tabCloseBtn { border-radius: 10px; background: #00cfcfd4; }
+QPushButton#tabCloseBtn:pressed { border: 1px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#tabCloseBtn:hover { background: #cfcfd4; padding-top: 1px; }
+QPushButton#addButton { border-radius: 10px; }
+QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#addButton:hover { background: #cfcfd4; }
+QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     </message>
 </context>
 <context>
     <name>TitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Search or Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>検索または URL を貼り付け</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;URL を貼り付け&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を貼り付け</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;アカウント&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;ヘルプ&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;メニュー&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;最小化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;最大化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;閉じる&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の翻訳にご協力いただけませんか？</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを送信</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に関心をお寄せいただきありがとうございます。英語を話さない方にも使っていただけるよう、できるだけ多くの言語への対応を目指しています。</translation>
     </message>
     <message>
         <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳者のコミュニティにご協力いただけることを光栄に思います。%1 をあなたの言語でお届けできればうれしいです。</translation>
     </message>
     <message>
         <source>How to join us?</source>
-        <translation type="unfinished"></translation>
+        <translation>参加方法</translation>
     </message>
     <message>
         <source>1. Send an email to our support team for the UI copywriting.
 2. Translate and send it back to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. サポートチームにメールで画面の文言を依頼します。
+2. 翻訳して返送してください。</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>email@email</source>
-        <translation type="unfinished"></translation>
+        <translation>email@email</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
 </context>
 <context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン %1 をお使いです</translation>
     </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートがあります</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;A new version 10.0.0 is available. Would you like to update now?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;新しいバージョン 10.0.0 が利用できます。今すぐアップデートしますか？&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;リリースノート:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>A new version %1 is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン %1 が利用できます。今すぐアップデートしますか？</translation>
     </message>
 </context>
 <context>
     <name>UpgradeChecking</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認中...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailed10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの確認に失敗</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;もう一度お試しいただくか、Web サイトから手動でダウンロードしてください。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ここからダウンロード &gt;</translation>
     </message>
 </context>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートが必要です</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;You are using an outdated version. Please update now to continue. It only takes a few moments.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;古いバージョンをお使いです。続けるには今すぐアップデートしてください。すぐに終わります。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;リリースノート:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると %1 が閉じ、アップデートは中止されます。
+終了しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
         <source>Update Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート完了</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態です</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version 10.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン 10.0.1 をお使いです</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン %1 をお使いです</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgress10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForm</name>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートをダウンロード中</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;アップデートは自動的にダウンロードされ、インストールされます。Web サイトから手動でダウンロードすることもできます。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ここからダウンロード &gt;</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressPanel</name>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドで実行</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール完了</translation>
     </message>
     <message>
         <source>The new version is installed. It starts the next time you open the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンをインストールしました。次回の起動時から使われます。</translation>
     </message>
     <message>
         <source>Ready to Install</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール準備完了</translation>
     </message>
     <message>
         <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いたフォルダーにアップデートのパッケージがあります。パッケージマネージャーでインストールしてください。</translation>
     </message>
     <message>
         <source>Install Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール失敗</translation>
     </message>
     <message>
         <source>The package manager could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージマネージャーを起動できませんでした。</translation>
     </message>
     <message>
         <source>Install Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールを中止しました</translation>
     </message>
     <message>
         <source>The authorisation to install the update was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートのインストールが許可されませんでした。</translation>
     </message>
     <message>
         <source>The package manager stopped with error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージマネージャーがエラー %1 で停止しました。</translation>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートをダウンロード中</translation>
     </message>
     <message>
         <source>The downloaded update did not match the published one and was deleted. Please try again, or download the update from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたアップデートが公開版と一致しなかったため、削除しました。もう一度お試しいただくか、Web サイトからダウンロードしてください。</translation>
     </message>
 </context>
 <context>
     <name>VideoMoreWd</name>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を再生</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を開く</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>元のリンクを表示</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>VideoOperateWd</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の操作</translation>
     </message>
 </context>
 <context>
     <name>VimeoPwdDialog</name>
     <message>
         <source>Vimeo Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vimeo のパスワード</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力</translation>
     </message>
     <message>
         <source>The password you entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力してください。</translation>
     </message>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>非公開の動画にアクセスするにはパスワードが必要です。パスワードはアクセストークンの取得にのみ使われます。</translation>
     </message>
 </context>
 <context>
     <name>WebPageMessages</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を変更</translation>
     </message>
 </context>
 <context>
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>1億400万回視聴 - 2 年前</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>Sign in to the site in the tab that opened, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いたタブでサイトにログインするか、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>解析に失敗しました</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕/歌詞</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラック</translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>変更 </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> 回視聴</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オリジナル音声</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を変更</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
     <message>
         <source>check update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Checking for Updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認中...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態です</translation>
     </message>
 </context>
 <context>
     <name>downloadSettingFrame</name>
     <message>
         <source>One-Click Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ワンクリックダウンロード</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Some videos might not have the quality you choose. In this case, the videos will be downloaded in the closest quality to your set.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した品質がない動画は、最も近い品質でダウンロードされます。</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕/歌詞</translation>
     </message>
     <message>
         <source>Choose a subtitle language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードする字幕の言語を選びます（ある場合）。</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラック</translation>
     </message>
     <message>
         <source>Choose an audio language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードする音声の言語を選びます（ある場合）。</translation>
     </message>
     <message>
         <source>Max download tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>最大同時ダウンロード数</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube のダウンロード: 同時数を増やすと速くなりますが、IP アドレスが一時的にブロックされることがあります。</translation>
     </message>
     <message>
         <source>Skip duplicates in playlists and search results</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストと検索結果の重複をスキップ</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation type="unfinished"></translation>
+        <translation>一括ダウンロードでダウンロード済みのファイルをスキップ</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に中断したダウンロードを再開</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダー</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Download Lyric</source>
-        <translation type="unfinished"></translation>
+        <translation>歌詞をダウンロード</translation>
     </message>
     <message>
         <source>Save lyrics as local files</source>
-        <translation type="unfinished"></translation>
+        <translation>歌詞をファイルとして保存</translation>
     </message>
     <message>
         <source>Save Lyrics to ID3 Tags (USLT formats)</source>
-        <translation type="unfinished"></translation>
+        <translation>歌詞を ID3 タグに保存（USLT 形式）</translation>
     </message>
 </context>
 <context>
     <name>downloaded_main_wd</name>
     <message>
         <source>downloaded_widget</source>
-        <translation type="unfinished"></translation>
+        <translation>downloaded_widget</translation>
     </message>
 </context>
 <context>
     <name>filterItemBtnClass</name>
     <message>
         <source>filterItemBtn</source>
-        <translation type="unfinished"></translation>
+        <translation>filterItemBtn</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>filterWdClass</name>
     <message>
         <source>filterWd</source>
-        <translation type="unfinished"></translation>
+        <translation>filterWd</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>特徴</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード日</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
 </context>
 <context>
     <name>generalSettingFrame</name>
     <message>
         <source>Download Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュを削除</translation>
     </message>
     <message>
         <source>Save disk space without deleting the downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたファイルを削除せずにディスク容量を空けます。</translation>
     </message>
     <message>
         <source>94.00 MB of cache, clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>94.00 MB のキャッシュ、今すぐ削除&gt;</translation>
     </message>
     <message>
         <source>Program runs on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動</translation>
     </message>
     <message>
         <source>Hide adult websites within the program</source>
-        <translation type="unfinished"></translation>
+        <translation>アダルトサイトを表示しない</translation>
     </message>
 </context>
 <context>
     <name>image_buttonClass</name>
     <message>
         <source>image_button</source>
-        <translation type="unfinished"></translation>
+        <translation>image_button</translation>
     </message>
     <message>
         <source>123</source>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
 </context>
 <context>
     <name>mutaform_menuClass</name>
     <message>
         <source>mutaform_menu</source>
-        <translation type="unfinished"></translation>
+        <translation>mutaform_menu</translation>
     </message>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールに追加</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮ツールに追加</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングに追加</translation>
     </message>
     <message>
         <source>Add to Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>結合ツールに追加</translation>
     </message>
 </context>
 <context>
     <name>notification_stttingClass</name>
     <message>
         <source>When close the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じるとき</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード完了時に通知する</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じるときはシステムトレイに最小化</translation>
     </message>
     <message>
         <source>Display all adult content</source>
-        <translation type="unfinished"></translation>
+        <translation>アダルトコンテンツをすべて表示</translation>
     </message>
 </context>
 <context>
     <name>parseWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>URL の解析</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンローダー</translation>
     </message>
     <message>
         <source>Paste video URL here.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の URL をここに貼り付け</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Download subtitles if available</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕があればダウンロード</translation>
     </message>
     <message>
         <source>Hide thumbnails of adult videos when search &amp;&amp; downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>検索・ダウンロード時にアダルト動画のサムネイルを隠す</translation>
     </message>
     <message>
         <source>File Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>保存先: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
     <name>parse_url_guidClass</name>
     <message>
         <source>parse_url_guid</source>
-        <translation type="unfinished"></translation>
+        <translation>parse_url_guid</translation>
     </message>
     <message>
         <source>Click to paste URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして URL を貼り付け</translation>
     </message>
 </context>
 <context>
     <name>repair_dialog</name>
     <message>
         <source>Please describe your problem and attach the screenshot, so we can help you solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の内容を記入し、スクリーンショットを添付してください。解決のお手伝いをいたします。</translation>
     </message>
     <message>
         <source>fixing youtube downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube のダウンロードを修復中</translation>
     </message>
     <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube 側の最近の変更により、YouTube のダウンロードを一時的にご利用いただけません。
+早急に復旧できるよう対応中です。しばらくお待ちください。</translation>
     </message>
     <message>
         <source>Got It</source>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
 </context>
 <context>
     <name>searchItemDetailInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>解析に失敗しました</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube アカウントにログインして、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕/歌詞</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>音声トラック</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>変更 </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
     <name>settingFrame</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Custom Save</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム保存</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>Genres</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンル</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
 </context>
 </TS>

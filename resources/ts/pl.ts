@@ -5,279 +5,280 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje &gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 is available on Windows, macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 jest dostępny na Windows i macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Więcej &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 is available on Windows, macOS and Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 jest dostępny na Windows, macOS i Androida. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Więcej &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw hasło</translation>
     </message>
     <message>
         <source>Your account does not have a password yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje konto nie ma jeszcze hasła.</translation>
     </message>
     <message>
         <source>Please set one to log in on other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw je, aby logować się na innych urządzeniach.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano link do udostępnienia.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat</translation>
     </message>
     <message>
         <source>Click here to select multiple items you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby zaznaczyć kilka elementów do pobrania.</translation>
     </message>
     <message>
         <source>Select to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby pobrać</translation>
     </message>
     <message>
         <source>Learn how to download directly with the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiedz się, jak pobierać bezpośrednio w przeglądarce.</translation>
     </message>
     <message>
         <source>Download Hi-Res audio or HD video here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj pobierzesz dźwięk Hi-Res lub wideo HD.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano link do udostępnienia.</translation>
     </message>
 </context>
 <context>
     <name>BallWd</name>
     <message>
         <source>BallWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BallWd</translation>
     </message>
 </context>
 <context>
     <name>BatchListInsItemWd</name>
     <message>
         <source>BatchListInsItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListInsItemWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 mln wyświetleń - 2 lata temu</translation>
     </message>
 </context>
 <context>
     <name>BatchListItemWd</name>
     <message>
         <source>BatchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListItemWd</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 mln wyświetleń - 2 lata temu</translation>
     </message>
 </context>
 <context>
     <name>BatchMidWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone</translation>
     </message>
 </context>
 <context>
     <name>BatchPage</name>
     <message>
         <source> views - </source>
-        <translation type="unfinished"></translation>
+        <translation> wyświetleń - </translation>
     </message>
 </context>
 <context>
     <name>BatchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Skip downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń pobrane</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień folder zapisu</translation>
     </message>
 </context>
 <context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>Change Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień domyślne hasło</translation>
     </message>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logujesz się teraz domyślnym hasłem.</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień je, aby chronić swoje konto.</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło musi mieć 6–18 znaków</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź nowe hasło</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono.</translation>
     </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
     <message>
         <source>Change email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień adres e-mail</translation>
     </message>
     <message>
         <source>You can only change your email address once a 
 month. Password is required for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres e-mail można zmienić raz w miesiącu.
+Do weryfikacji potrzebne jest hasło.</translation>
     </message>
     <message>
         <source>Current email</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecny e-mail</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy e-mail</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne hasło</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Your email has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres e-mail został zmieniony.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień hasło</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne hasło</translation>
     </message>
     <message>
         <source>Enter your current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz obecne hasło</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło</translation>
     </message>
     <message>
         <source>Use 6 or more characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 6 znaków</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź nowe hasło</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło zostało zmienione.</translation>
     </message>
 </context>
 <context>
@@ -290,670 +291,678 @@ QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 
 QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
 QPushButton#clearBtn:hover { background: #3d9ffd; }
 QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#ClearBrowserDataWd { background: #ffffff; }
+QLabel#titleLab { color: #101417; font-size: 18px; font-weight: 600; }
+QLabel#textLab, QCheckBox { color: #4f4f4f; font-size: 13px; }
+QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 13px; }
+QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
+QPushButton#clearBtn:hover { background: #3d9ffd; }
+QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</translation>
     </message>
     <message>
         <source>Clear browsing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść dane przeglądania</translation>
     </message>
     <message>
         <source>Removes the pages and pictures the built-in browser keeps to load sites faster, and its history of visited links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa strony i obrazy, które wbudowana przeglądarka przechowuje, by szybciej wczytywać witryny, oraz historię odwiedzonych linków.</translation>
     </message>
     <message>
         <source>Also remove cookies and site data (signs you out of most sites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń też pliki cookie i dane witryn (wylogowuje z większości witryn)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>
     <name>CloseTipDialog</name>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj do zasobnika</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij aplikację</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj ponownie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamykanie</translation>
     </message>
     <message>
         <source>Close Tip Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamykanie</translation>
     </message>
     <message>
         <source>You want to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy zamykaniu:</translation>
     </message>
 </context>
 <context>
     <name>DeleteMessageBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
 </context>
 <context>
     <name>DiskFullDialog</name>
     <message>
         <source>Disk Full Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak miejsca na dysku</translation>
     </message>
     <message>
         <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało miejsca na dysku. Dalsze działanie może spowodować awarię lub błąd pobierania. Czy zmienić lokalizację pobierania?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj ponownie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano</translation>
     </message>
     <message>
         <source>File download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie pliku zakończone.</translation>
     </message>
     <message>
         <source>Click to check &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby sprawdzić &gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza jakość</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: 1</translation>
     </message>
     <message>
         <source>%1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: %1</translation>
     </message>
     <message>
         <source>High intensity might increase overall download performance but it may also lead to temporary IP address ban by YouTube.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej zadań naraz może przyspieszyć pobieranie, ale też spowodować tymczasową blokadę adresu IP przez YouTube.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz lokalizację zapisu</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w tym folderze. Wybierz inny.</translation>
     </message>
 </context>
 <context>
     <name>DownloadWarningWd</name>
     <message>
         <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie z YouTube: pobranie zbyt wielu filmów w krótkim czasie może spowodować tymczasową blokadę IP przez YouTube. Zalecamy ograniczyć liczbę pobrań (np. do 500 dziennie) i zmniejszyć maksymalną liczbę zadań (np. do 3 lub mniej).</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMainWd</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Muzyka</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu pobranych</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do playlisty</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz link w przeglądarce</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj link</translation>
     </message>
     <message>
         <source>Auto-Fix MP3 Tags↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw tagi MP3↗</translation>
     </message>
     <message>
         <source>Find Song Lyrics↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź tekst utworu↗</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>DownloadedOperateWd</name>
     <message>
         <source>DownloadedOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedOperateWd</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>stan</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie istnieje</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu pobierania</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ pobieranie</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz link w przeglądarce</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj link</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMoreWd</name>
     <message>
         <source>DownloadingMoreWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingMoreWd</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ pobieranie</translation>
     </message>
     <message>
         <source>Open link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz link w przeglądarce</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj link</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>DownloadingOperateWd</name>
     <message>
         <source>DownloadingOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingOperateWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>NA ŻYWO</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>stan</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ pobieranie</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>W kolejce</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie muzyki</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie wideo</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobranie wymaga zalogowania w witrynie źródłowej.</translation>
     </message>
     <message>
         <source>This is a private video.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest prywatny film.</translation>
     </message>
     <message>
         <source>No access to this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do tej treści.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: %1</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoś</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>DownloadingWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingWd</translation>
     </message>
     <message>
         <source>Downloading(</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie(</translation>
     </message>
     <message>
         <source>Max download tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. liczba zadań:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów wszystko</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj wszystko</translation>
     </message>
     <message>
         <source>Boost Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspiesz</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>W kolejce</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie muzyki...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie wideo...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć listę?</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: 1</translation>
     </message>
     <message>
         <source>2 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: 2</translation>
     </message>
     <message>
         <source>3 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: 3</translation>
     </message>
     <message>
         <source>4 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: 4</translation>
     </message>
     <message>
         <source>5 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: 5</translation>
     </message>
     <message>
         <source>6 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania: 6</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień lokalizację pliku</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono.</translation>
     </message>
     <message>
         <source>Your current download location is</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecna lokalizacja pobierania:</translation>
     </message>
     <message>
         <source>You can change it in the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz ją zmienić w Ustawieniach.</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie z YouTube: więcej zadań przyspiesza pobieranie, ale może spowodować tymczasową blokadę IP</translation>
     </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
     <message>
         <source>EraseWatermarkWd</source>
-        <translation type="unfinished"></translation>
+        <translation>EraseWatermarkWd</translation>
     </message>
 </context>
 <context>
     <name>FilterList</name>
     <message>
         <source>FilterList</source>
-        <translation type="unfinished"></translation>
+        <translation>FilterList</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <source>Under 4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej 4 minut</translation>
     </message>
     <message>
         <source>4 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4–20 minut</translation>
     </message>
     <message>
         <source>Over 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Powyżej 20 minut</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data przesłania</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym tygodniu</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym miesiącu</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym roku</translation>
     </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza linku</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pamiętam hasła</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spokojnie. Wyślemy e-mail, który pomoże zresetować hasło.</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
-        <translation type="unfinished"></translation>
+        <translation> Wpisz adres e-mail podany przy rejestracji</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail</translation>
     </message>
     <message>
         <source> Return to Login</source>
-        <translation type="unfinished"></translation>
+        <translation> Wróć do logowania</translation>
     </message>
     <message>
         <source>Please check your inbox/spam to reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź skrzynkę odbiorczą lub spam, aby zresetować hasło.</translation>
     </message>
 </context>
 <context>
     <name>FullFrameWebview</name>
     <message>
         <source>FullFrameWebview</source>
-        <translation type="unfinished"></translation>
+        <translation>FullFrameWebview</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
 QPushButton:hover{background:#ff0000;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
+QPushButton:hover{background:#ff0000;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>FullScreenNotification</name>
     <message>
         <source>You are now in full screen mode. Press ESC to quit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pełnoekranowy. Naciśnij ESC, aby wyjść!</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetting</name>
     <message>
         <source>%1 MB of cache cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyszczono %1 MB pamięci podręcznej.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz lokalizację zapisu</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w tym folderze. Wybierz inny.</translation>
     </message>
     <message>
         <source>The start with the desktop session could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić uruchamiania przy starcie.</translation>
     </message>
 </context>
 <context>
     <name>HiveWebBoard</name>
     <message>
         <source>HiveWebBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>HiveWebBoard</translation>
     </message>
 </context>
 <context>
     <name>HowToDownload10</name>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka 1. Kliknij „MP4” lub „MP3”, aby pobrać od razu według ustawień.</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pobierać</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pobierać?</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tytuł, wykonawcę, album lub tekst, a potem kliknij przycisk wyszukiwania.</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem!</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka 1. Kliknij „MP3” lub „MP4”, aby pobrać od razu według ustawień.</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka 2. Kliknij „Pobierz”, aby wybrać format i jakość, i pobrać.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Masz pytanie? Przejdź do &lt;span style=&quot;text-decoration: underline;&quot;&gt;Centrum pomocy&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według nazwy użytkownika, hashtagu lub dowolnego słowa związanego z interesującym cię tematem.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz słowa kluczowe lub wklej URL, a potem kliknij przycisk wyszukiwania.</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, rozumiem.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Kliknij „%3&lt;span style=&quot;font-size:12pt;&quot;&gt;”, aby pobrać jednym kliknięciem. Obecny format i jakość: %1 i %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pobierać z witryn</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem!</translation>
     </message>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pobierać z obsługiwanych witryn?</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do interesującej cię witryny.</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz wideo lub dźwięk, który chcesz pobrać.</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij przycisk pobierania, a potem wybierz format i jakość.</translation>
     </message>
 </context>
 <context>
@@ -967,258 +976,258 @@ QPushButton:pressed{background:#ff0000;}</source>
     <name>LibraryListPage</name>
     <message>
         <source>DownloadedWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedWd</translation>
     </message>
     <message>
         <source>Play All</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz wszystko</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź pliki lokalne</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>This song is already in your playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten utwór już jest na playliście.</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wyników dla </translation>
     </message>
     <message>
         <source>Do you really want to delete the list? Its files will be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć listę? Jej pliki zostaną przeniesione do kosza.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętaj hasło</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pamiętasz hasła? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy użytkownik? Zarejestruj się &gt;</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogowano</translation>
     </message>
     <message>
         <source>Failed to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zalogować.</translation>
     </message>
 </context>
 <context>
     <name>MainMidWidget</name>
     <message>
         <source>MainMidWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>MainMidWidget</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkty</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń znak wodny</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane</translation>
     </message>
     <message>
         <source>Go to the website that interests you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do interesującej cię witryny.</translation>
     </message>
     <message>
         <source>Play the video or music you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz wideo lub muzykę, które chcesz pobrać.</translation>
     </message>
     <message>
         <source>Play the video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz wideo, które chcesz pobrać.</translation>
     </message>
     <message>
         <source>Play the music or video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz muzykę lub wideo, które chcesz pobrać.</translation>
     </message>
     <message>
         <source>Click Download and select the quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Pobierz i wybierz jakość.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Masz pytanie? Przejdź do &lt;span style=&quot;text-decoration: underline;&quot;&gt;Centrum pomocy&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
 </context>
 <context>
     <name>MainTitleWd</name>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej URL</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalizuj</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrum pomocy</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;p&gt;Trwa pobieranie.&lt;br/&gt;Czy na pewno zamknąć? Pobieranie niektórych plików lub danych może się nie udać.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished"></translation>
+        <translation>99+</translation>
     </message>
 </context>
 <context>
     <name>MenuSubButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>
     <name>MultiCefBrowser</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>QToolTip {
@@ -1226,154 +1235,159 @@ font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
 font-size:8pt;
 color:#333333;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolTip {
+font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
+font-size:8pt;
+color:#333333;
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Jak pobierać&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download music &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby pobrać muzykę i wideo</translation>
     </message>
     <message>
         <source>Fast Download button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk szybkiego pobierania</translation>
     </message>
     <message>
         <source>Nothing to parse. Please play videos or audio files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego analizować. Najpierw odtwórz wideo lub dźwięk.</translation>
     </message>
     <message>
         <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzuj TikTok, aby pobierać Ulubione, Polubione i prywatne filmy.</translation>
     </message>
     <message>
         <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzuj YouTube, aby pobierać filmy z ograniczeniem wiekowym, Do obejrzenia, polubione filmy i prywatne treści.</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
 </context>
 <context>
     <name>MusicHomePage</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pobierać?</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj lub wklej tutaj URL</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Popularne witryny</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Pokaż wszystko&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystko</translation>
     </message>
     <message>
         <source>Get a quick start guide to Tunebrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócony przewodnik po Tunebrook</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj YouTube</translation>
     </message>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócony przewodnik</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSite</name>
     <message>
         <source>HomeSite</source>
-        <translation type="unfinished"></translation>
+        <translation>HomeSite</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSitesBlockWd</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>MusicMoreWd</name>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz muzykę</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do playlisty</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż link źródłowy</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
 </context>
 <context>
     <name>MusicOperateWd</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej działań</translation>
     </message>
 </context>
 <context>
     <name>NetworkError</name>
     <message>
         <source>NetworkError</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkError</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci</translation>
     </message>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź połączenie
+z siecią.</translation>
     </message>
     <message>
         <source> Retry</source>
-        <translation type="unfinished"></translation>
+        <translation> Ponów</translation>
     </message>
 </context>
 <context>
@@ -1843,296 +1857,300 @@ connection.</source>
     <name>NetworkLoading</name>
     <message>
         <source>NetworkLoading</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkLoading</translation>
     </message>
 </context>
 <context>
     <name>NoFilesYet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>No files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak plików</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try to search keywords or paste URL from &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Home&lt;/span&gt; to download files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wyszukaj słowa kluczowe lub wklej URL na stronie &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Start&lt;/span&gt;, aby pobrać pliki.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;If you can&apos;t find the downloaded file, you can check on &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Downloaded&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;Jeśli nie możesz znaleźć pobranego pliku, sprawdź w zakładce &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Pobrane&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NoValidUrlDetected</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebViewClose</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj URL</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz lokalizację zapisu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please use a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj prawidłowego adresu URL</translation>
     </message>
     <message>
         <source>Please do not download repeatedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pobieraj wielokrotnie tego samego</translation>
     </message>
 </context>
 <context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówki wklejania</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem</translation>
     </message>
     <message>
         <source>No valid URL detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto prawidłowego URL. </translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj link do muzyki lub wideo i kliknij „+”, aby go wkleić.</translation>
     </message>
 </context>
 <context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza linku</translation>
     </message>
     <message>
         <source>Paste the URL to Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej URL do pobrania</translation>
     </message>
     <message>
         <source>Paste URLs one per line. And press Enter to add more URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejaj po jednym URL w wierszu. Naciśnij Enter, aby dodać kolejne.</translation>
     </message>
     <message>
         <source>Download as</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz jako</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy/tekst</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka dźwiękowa</translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja pliku</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Auto-detect URL on clipboard  </source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywaj URL w schowku  </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj URL</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza</translation>
     </message>
     <message>
         <source>If the selected quality is unavailable, files will be saved in the most similar quality present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli wybrana jakość jest niedostępna, pliki zostaną zapisane w najbliższej dostępnej jakości.</translation>
     </message>
     <message>
         <source>No valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak prawidłowego URL</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz lokalizację zapisu</translation>
     </message>
 </context>
 <context>
     <name>PlayerWidget</name>
     <message>
         <source>PlayerWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerWidget</translation>
     </message>
     <message>
         <source>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak muzyki</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlista</translation>
     </message>
     <message>
         <source>M4A audio is not supported on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk M4A nie jest obsługiwany w %1</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzaj wszystko</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzaj utwór</translation>
     </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
     <message>
         <source>PlayerlistWd</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerlistWd</translation>
     </message>
     <message>
         <source>Play Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka odtwarzania</translation>
     </message>
     <message>
         <source>0 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwory na playliście: 0</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść listę</translation>
     </message>
 </context>
 <context>
     <name>PlaylistBox</name>
     <message>
         <source>PlaylistBox</source>
-        <translation type="unfinished"></translation>
+        <translation>PlaylistBox</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten film jest częścią playlisty. Pokazać całą playlistę czy tylko ten film?</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz playlistę</translation>
     </message>
     <message>
         <source>Download Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz film</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre linki to pojedyncze filmy z playlisty. Pobrać całą playlistę czy tylko te filmy?</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWd</name>
     <message>
         <source>%1 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwory na playliście: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść listę</translation>
     </message>
 </context>
 <context>
@@ -2140,672 +2158,673 @@ QPushButton:pressed{background:#ff0000;}</source>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka była uszkodzona i nie dała się odczytać, więc Tunebrook utworzył nową, pustą. Uszkodzony plik zachowano jako:
+%1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunebrook nie może użyć biblioteki (%1), więc do ponownego uruchomienia nic nie zostanie zapisane. Plik pozostawiono bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>QCefDownloadItem</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
 </context>
 <context>
     <name>QCefView</name>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać strony.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>wyczyść teraz&gt;</translation>
     </message>
     <message>
         <source>of cache</source>
-        <translation type="unfinished"></translation>
+        <translation>pamięci podręcznej</translation>
     </message>
 </context>
 <context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
 </context>
 <context>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoś problem</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli pobieranie się nie powiedzie, zgłoś nam problem. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłoszenie trafi do zespołu pomocy technicznej</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz dokładnie problem (maks. 1000 znaków)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz pytanie (opcjonalnie)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj adres e-mail do kontaktu</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz e-mail (wymagane)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail nie może być pusty.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz prawidłowy adres e-mail.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWd</name>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzuj TikTok, aby szukać w aplikacji i pobierać</translation>
     </message>
     <message>
         <source>of favorites, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>ulubione, polubione filmy i prywatne treści.</translation>
     </message>
     <message>
         <source>You can only download your own Favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz pobierać tylko własne Ulubione.</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta treść jest prywatna lub niedostępna</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzuj, aby pobierać filmy z ograniczeniem wiekowym,</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do obejrzenia, polubione filmy i inne prywatne treści.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zalogowaniu wyszukaj ponownie, aby uzyskać dostęp.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do tej treści</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Poproś autora o udostępnienie treści,</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>a wtedy będzie można ją pobrać.</translation>
     </message>
 </context>
 <context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według utworu, wykonawcy, albumu i tekstu.</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj link do muzyki lub wideo i kliknij „+ Wklej URL”, aby pobrać.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według nazwy użytkownika, hashtagu lub dowolnego słowa związanego z interesującym cię tematem.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj URL z TikToka i kliknij „+ Wklej”, aby pobrać.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukaj wideo, które chcesz pobrać.</translation>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj link do wideo lub muzyki i kliknij „+ Wklej URL”, aby pobrać.</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj link do wideo i kliknij „+ Wklej URL”, aby pobrać.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukaj treść, którą chcesz pobrać.</translation>
     </message>
 </context>
 <context>
     <name>SearchInsItemDetailInfoWd</name>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
 </context>
 <context>
     <name>SearchInsListItemWd</name>
     <message>
         <source>SearchInsListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchInsListItemWd</translation>
     </message>
     <message>
         <source>01</source>
-        <translation type="unfinished"></translation>
+        <translation>01</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień folder zapisu</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>SearchListItemAudioWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemAudioWd</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemQualityWd</name>
     <message>
         <source>SearchListItemQualityWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemQualityWd</translation>
     </message>
     <message>
         <source>320k</source>
-        <translation type="unfinished"></translation>
+        <translation>320k</translation>
     </message>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>720.43M</source>
-        <translation type="unfinished"></translation>
+        <translation>720.43M</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemVideoWd</name>
     <message>
         <source>SearchListItemVideoWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemVideoWd</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemWd</name>
     <message>
         <source>SearchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemWd</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten film ma kilka wersji językowych (ścieżek dźwiękowych). Wybierz preferowaną.</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać.</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień folder zapisu</translation>
     </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
     <message>
         <source>SearchListNextWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListNextWd</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
 </context>
 <context>
     <name>SearchLoadingWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryList</name>
     <message>
         <source>Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia wyszukiwania</translation>
     </message>
     <message>
         <source>Search History List</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia wyszukiwania</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFound</name>
     <message>
         <source>SearchNoFound</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFound</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wyników</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try different keywords or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Spróbuj innych słów kluczowych lub &lt;span style=&quot;color: %1;&quot;&gt;skontaktuj się z nami &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
     <message>
         <source>SearchNoFoundUrl</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFoundUrl</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wyników</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Podano nieprawidłowy URL lub witryna nie jest obsługiwana. &lt;br/&gt;Wpisz inne słowa lub &lt;span style=&quot;color: %1;&quot;&gt;skontaktuj się z nami &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>This channel has no videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten kanał nie ma filmów.</translation>
     </message>
     <message>
         <source>This user has not published any videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten użytkownik nie opublikował żadnych filmów.</translation>
     </message>
     <message>
         <source>This user&apos;s liked videos are private or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polubione filmy tego użytkownika są prywatne lub ich brak.</translation>
     </message>
     <message>
         <source>This user&apos;s favorites are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione tego użytkownika są puste.</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone</translation>
     </message>
     <message>
         <source>Some videos fail to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać niektórych filmów.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Show all &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystko &gt;</translation>
     </message>
     <message>
         <source>No more results</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kolejnych wyników</translation>
     </message>
     <message>
         <source>Files are already downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki są już pobrane.</translation>
     </message>
     <message>
         <source>Select to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby pobrać.</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> wyświetleń</translation>
     </message>
     <message>
         <source>Download Hashtag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz hashtag</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz playlistę</translation>
     </message>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoryzuj TikTok, aby szukać w aplikacji i pobierać</translation>
     </message>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione, Polubione i prywatne filmy.</translation>
     </message>
     <message>
         <source>Log into your TikTok Account to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się na konto TikTok, aby szukać</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobranie wymaga zalogowania w witrynie źródłowej.</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta treść jest prywatna lub niedostępna</translation>
     </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień folder zapisu</translation>
     </message>
     <message>
         <source>Please check your network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź połączenie z siecią</translation>
     </message>
     <message>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie powiodło się, spróbuj ponownie</translation>
     </message>
     <message>
         <source>Photo Added to local folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano zdjęcie do folderu lokalnego: </translation>
     </message>
 </context>
 <context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zbiorcze</translation>
     </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
     <message>
         <source>SearchTitlesWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchTitlesWd</translation>
     </message>
     <message>
         <source>Bulk Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zbiorcze</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz playlistę</translation>
     </message>
     <message>
         <source>Download Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz kanał</translation>
     </message>
     <message>
         <source>Download Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz konto</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation type="unfinished"></translation>
+        <translation> wideo</translation>
     </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
 </context>
 <context>
     <name>SignupWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza linku</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarejestruj się</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Sign up for Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarejestruj się za darmo</translation>
     </message>
     <message>
         <source>By signing up, you agree to our Term of Use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrując się, akceptujesz nasze Warunki użytkowania.</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz już konto? Zaloguj się &gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarejestrowano.</translation>
     </message>
 </context>
 <context>
     <name>SourceList</name>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>YouTubeMusic</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTubeMusic</translation>
     </message>
     <message>
         <source>Jamendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamendo</translation>
     </message>
     <message>
         <source>4Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>4Shared</translation>
     </message>
     <message>
         <source>SoundCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundCloud</translation>
     </message>
 </context>
 <context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>StdMessageBox</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>StopDownloadMessageBox</name>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
     <message>
         <source>End the live stream download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć pobieranie transmisji na żywo?</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przypominaj ponownie.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź</translation>
     </message>
 </context>
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Otwórz nową kartę&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TabHeaderBtnWd</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>All Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie witryny</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -2818,866 +2837,875 @@ QPushButton#addButton { border-radius: 10px; }
 QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
 QPushButton#addButton:hover { background: #cfcfd4; }
 QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton#tabCloseBtn { border-radius: 10px; background: #00cfcfd4; }
+QPushButton#tabCloseBtn:pressed { border: 1px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#tabCloseBtn:hover { background: #cfcfd4; padding-top: 1px; }
+QPushButton#addButton { border-radius: 10px; }
+QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#addButton:hover { background: #cfcfd4; }
+QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     </message>
 </context>
 <context>
     <name>TitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Search or Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj lub wklej URL</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Wklej URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej URL</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Konto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Pomoc&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimalizuj&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maksymalizuj&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Zamknij&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomożesz nam przetłumaczyć %1?</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za zainteresowanie %1. Chcemy, aby nasz program był jak najbardziej dostępny, także dla osób, które nie mówią po angielsku.</translation>
     </message>
     <message>
         <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>To zaszczyt mieć społeczność tłumaczy, którzy chętnie pomagają innym. Chętnie zobaczymy %1 w twoim języku.</translation>
     </message>
     <message>
         <source>How to join us?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak dołączyć?</translation>
     </message>
     <message>
         <source>1. Send an email to our support team for the UI copywriting.
 2. Translate and send it back to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Napisz do zespołu pomocy po teksty interfejsu.
+2. Przetłumacz je i odeślij do nas.</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>email@email</source>
-        <translation type="unfinished"></translation>
+        <translation>email@email</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień hasło</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj się</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję %1</translation>
     </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;A new version 10.0.0 is available. Would you like to update now?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Dostępna jest nowa wersja 10.0.0. Zaktualizować teraz?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Informacje o wydaniu:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie teraz</translation>
     </message>
     <message>
         <source>A new version %1 is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja %1. Zaktualizować teraz?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeChecking</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailed10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić aktualizacji</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Spróbuj ponownie lub pobierz aktualizację ręcznie z naszej witryny.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby pobrać &gt;</translation>
     </message>
 </context>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana aktualizacja</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;You are using an outdated version. Please update now to continue. It only takes a few moments.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Używasz nieaktualnej wersji. Zaktualizuj teraz, aby kontynuować. To potrwa tylko chwilę.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Informacje o wydaniu:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście zamknie %1 i przerwie aktualizację.
+Czy na pewno zakończyć?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
         <source>Update Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizowano</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję!</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version 10.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję 10.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję %1</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgress10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForm</name>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Dostępne aktualizacje zostaną pobrane i zainstalowane automatycznie. Możesz też pobrać je ręcznie z naszej witryny.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby pobrać &gt;</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressPanel</name>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Działaj w tle</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowano aktualizację</translation>
     </message>
     <message>
         <source>The new version is installed. It starts the next time you open the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa wersja jest zainstalowana. Uruchomi się przy następnym otwarciu programu.</translation>
     </message>
     <message>
         <source>Ready to Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe do instalacji</translation>
     </message>
     <message>
         <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet aktualizacji jest w otwartym właśnie folderze. Zainstaluj go menedżerem pakietów.</translation>
     </message>
     <message>
         <source>Install Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalacja nieudana</translation>
     </message>
     <message>
         <source>The package manager could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić menedżera pakietów.</translation>
     </message>
     <message>
         <source>Install Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano instalację</translation>
     </message>
     <message>
         <source>The authorisation to install the update was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmówiono uprawnień do instalacji aktualizacji.</translation>
     </message>
     <message>
         <source>The package manager stopped with error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer pakietów zakończył się błędem %1.</translation>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
         <source>The downloaded update did not match the published one and was deleted. Please try again, or download the update from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrana aktualizacja nie zgadzała się z opublikowaną i została usunięta. Spróbuj ponownie lub pobierz aktualizację z naszej witryny.</translation>
     </message>
 </context>
 <context>
     <name>VideoMoreWd</name>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz wideo</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż link źródłowy</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>VideoOperateWd</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej działań</translation>
     </message>
 </context>
 <context>
     <name>VimeoPwdDialog</name>
     <message>
         <source>Vimeo Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło Vimeo</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło</translation>
     </message>
     <message>
         <source>The password you entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe hasło. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło.</translation>
     </message>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do prywatnych filmów wymaga hasła. Hasło służy tylko do uzyskania tokenu dostępu.</translation>
     </message>
 </context>
 <context>
     <name>WebPageMessages</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień lokalizację pliku</translation>
     </message>
 </context>
 <context>
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 mln wyświetleń - 2 lata temu</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <source>Sign in to the site in the tab that opened, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się w witrynie na otwartej karcie lub spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza nieudana</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy/tekst</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka dźwiękowa</translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> wyświetleń</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginalny dźwięk</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień folder zapisu</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
     <message>
         <source>check update</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Checking for Updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję!</translation>
     </message>
 </context>
 <context>
     <name>downloadSettingFrame</name>
     <message>
         <source>One-Click Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie jednym kliknięciem</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Some videos might not have the quality you choose. In this case, the videos will be downloaded in the closest quality to your set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre filmy mogą nie mieć wybranej jakości. Wtedy zostaną pobrane w najbliższej dostępnej.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy/tekst</translation>
     </message>
     <message>
         <source>Choose a subtitle language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język napisów do pobrania (jeśli są).</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka dźwiękowa</translation>
     </message>
     <message>
         <source>Choose an audio language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język dźwięku do pobrania (jeśli jest).</translation>
     </message>
     <message>
         <source>Max download tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. liczba zadań</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie z YouTube: więcej zadań przyspiesza pobieranie, ale może spowodować tymczasową blokadę IP.</translation>
     </message>
     <message>
         <source>Skip duplicates in playlists and search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomijaj duplikaty na playlistach i w wynikach</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomijaj pobrane pliki przy pobieraniu zbiorczym</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznawiaj przerwane pobierania po uruchomieniu</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder docelowy</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Download Lyric</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieraj tekst</translation>
     </message>
     <message>
         <source>Save lyrics as local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj teksty jako pliki lokalne</translation>
     </message>
     <message>
         <source>Save Lyrics to ID3 Tags (USLT formats)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj teksty w tagach ID3 (format USLT)</translation>
     </message>
 </context>
 <context>
     <name>downloaded_main_wd</name>
     <message>
         <source>downloaded_widget</source>
-        <translation type="unfinished"></translation>
+        <translation>downloaded_widget</translation>
     </message>
 </context>
 <context>
     <name>filterItemBtnClass</name>
     <message>
         <source>filterItemBtn</source>
-        <translation type="unfinished"></translation>
+        <translation>filterItemBtn</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>filterWdClass</name>
     <message>
         <source>filterWd</source>
-        <translation type="unfinished"></translation>
+        <translation>filterWd</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Cechy</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data przesłania</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
 </context>
 <context>
     <name>generalSettingFrame</name>
     <message>
         <source>Download Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja pobierania</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pamięć podręczną</translation>
     </message>
     <message>
         <source>Save disk space without deleting the downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij miejsce na dysku bez usuwania pobranych plików.</translation>
     </message>
     <message>
         <source>94.00 MB of cache, clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>94.00 MB pamięci podręcznej, wyczyść teraz&gt;</translation>
     </message>
     <message>
         <source>Program runs on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj przy starcie systemu</translation>
     </message>
     <message>
         <source>Hide adult websites within the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj witryny dla dorosłych w programie</translation>
     </message>
 </context>
 <context>
     <name>image_buttonClass</name>
     <message>
         <source>image_button</source>
-        <translation type="unfinished"></translation>
+        <translation>image_button</translation>
     </message>
     <message>
         <source>123</source>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
 </context>
 <context>
     <name>mutaform_menuClass</name>
     <message>
         <source>mutaform_menu</source>
-        <translation type="unfinished"></translation>
+        <translation>mutaform_menu</translation>
     </message>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do konwertera</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do kompresora</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do przycinania</translation>
     </message>
     <message>
         <source>Add to Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do scalania</translation>
     </message>
 </context>
 <context>
     <name>notification_stttingClass</name>
     <message>
         <source>When close the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy zamykaniu panelu</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadamiaj o zakończeniu pobierania</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj do zasobnika przy zamykaniu</translation>
     </message>
     <message>
         <source>Display all adult content</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj wszystkie treści dla dorosłych</translation>
     </message>
 </context>
 <context>
     <name>parseWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza linku</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Paste video URL here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej tutaj URL wideo.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zaawansowane</translation>
     </message>
     <message>
         <source>Download subtitles if available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieraj napisy, jeśli są</translation>
     </message>
     <message>
         <source>Hide thumbnails of adult videos when search &amp;&amp; downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrywaj miniatury filmów dla dorosłych przy wyszukiwaniu i pobieraniu</translation>
     </message>
     <message>
         <source>File Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja pliku: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
 </context>
 <context>
     <name>parse_url_guidClass</name>
     <message>
         <source>parse_url_guid</source>
-        <translation type="unfinished"></translation>
+        <translation>parse_url_guid</translation>
     </message>
     <message>
         <source>Click to paste URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wkleić URL</translation>
     </message>
 </context>
 <context>
     <name>repair_dialog</name>
     <message>
         <source>Please describe your problem and attach the screenshot, so we can help you solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz problem i dołącz zrzut ekranu, abyśmy mogli pomóc go rozwiązać.</translation>
     </message>
     <message>
         <source>fixing youtube downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa pobierania z YouTube</translation>
     </message>
     <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie z YouTube jest chwilowo niedostępne z powodu zmian w serwisie YouTube.
+Pilnie aktualizujemy system, aby jak najszybciej przywrócić tę funkcję. Dziękujemy za cierpliwość.</translation>
     </message>
     <message>
         <source>Got It</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem</translation>
     </message>
 </context>
 <context>
     <name>searchItemDetailInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza nieudana</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się na konto YouTube i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy/tekst</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka dźwiękowa</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
 </context>
 <context>
     <name>settingFrame</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Custom Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis własny</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Genres</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatunki</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia</translation>
     </message>
 </context>
 </TS>

@@ -5,279 +5,280 @@
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão:</translation>
     </message>
     <message>
         <source>Updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações &gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 is available on Windows, macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;&quot;&gt;%1 está disponível para Windows e macOS. &lt;/span&gt;&lt;span style=&quot;font-size:11pt; color: %2; &quot;&gt;Saiba mais &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 is available on Windows, macOS and Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Learn More &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:11pt;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;%2 está disponível para Windows, macOS e Android. &lt;/span&gt;&lt;span style=&quot;font-size:11pt;                                 color:%1;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;;&quot;&gt;Saiba mais &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir senha</translation>
     </message>
     <message>
         <source>Your account does not have a password yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta ainda não tem senha.</translation>
     </message>
     <message>
         <source>Please set one to log in on other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina uma para entrar em outros dispositivos.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link de compartilhamento copiado.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseFloatTip</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Click here to select multiple items you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para selecionar vários itens para baixar.</translation>
     </message>
     <message>
         <source>Select to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar para baixar</translation>
     </message>
     <message>
         <source>Learn how to download directly with the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba como baixar direto pelo navegador.</translation>
     </message>
     <message>
         <source>Download Hi-Res audio or HD video here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixe aqui áudio Hi-Res ou vídeo HD.</translation>
     </message>
 </context>
 <context>
     <name>AutoCloseMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Share link copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link de compartilhamento copiado.</translation>
     </message>
 </context>
 <context>
     <name>BallWd</name>
     <message>
         <source>BallWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BallWd</translation>
     </message>
 </context>
 <context>
     <name>BatchListInsItemWd</name>
     <message>
         <source>BatchListInsItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListInsItemWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 mi de visualizações - há 2 anos</translation>
     </message>
 </context>
 <context>
     <name>BatchListItemWd</name>
     <message>
         <source>BatchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>BatchListItemWd</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 mi de visualizações - há 2 anos</translation>
     </message>
 </context>
 <context>
     <name>BatchMidWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionados</translation>
     </message>
 </context>
 <context>
     <name>BatchPage</name>
     <message>
         <source> views - </source>
-        <translation type="unfinished"></translation>
+        <translation> visualizações - </translation>
     </message>
 </context>
 <context>
     <name>BatchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local do arquivo:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Skip downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular baixados</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta</translation>
     </message>
 </context>
 <context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>Change Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar senha padrão</translation>
     </message>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você entrou com a senha padrão.</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altere-a para manter sua conta segura.</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha deve ter de 6 a 18 caracteres</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nova senha</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterado com sucesso.</translation>
     </message>
 </context>
 <context>
     <name>ChangeEmailWindow</name>
     <message>
         <source>Change email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar e-mail</translation>
     </message>
     <message>
         <source>You can only change your email address once a 
 month. Password is required for verification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você só pode alterar seu e-mail uma vez 
+por mês. A senha é necessária para verificação.</translation>
     </message>
     <message>
         <source>Current email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail atual</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>New email</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo e-mail</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha atual</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Your email has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail foi alterado.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar senha</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha atual</translation>
     </message>
     <message>
         <source>Enter your current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua senha atual</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha</translation>
     </message>
     <message>
         <source>Use 6 or more characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Use 6 ou mais caracteres</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nova senha</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha foi alterada.</translation>
     </message>
 </context>
 <context>
@@ -290,670 +291,678 @@ QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 
 QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
 QPushButton#clearBtn:hover { background: #3d9ffd; }
 QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#ClearBrowserDataWd { background: #ffffff; }
+QLabel#titleLab { color: #101417; font-size: 18px; font-weight: 600; }
+QLabel#textLab, QCheckBox { color: #4f4f4f; font-size: 13px; }
+QPushButton { min-height: 32px; min-width: 96px; border-radius: 4px; font-size: 13px; }
+QPushButton#clearBtn { background: #1c8dfc; color: #ffffff; border: none; }
+QPushButton#clearBtn:hover { background: #3d9ffd; }
+QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #cfcfd4; }</translation>
     </message>
     <message>
         <source>Clear browsing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar dados de navegação</translation>
     </message>
     <message>
         <source>Removes the pages and pictures the built-in browser keeps to load sites faster, and its history of visited links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as páginas e imagens que o navegador integrado guarda para carregar os sites mais rápido, e o histórico de links visitados.</translation>
     </message>
     <message>
         <source>Also remove cookies and site data (signs you out of most sites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover também cookies e dados de sites (sai da maioria dos sites)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
     <name>CloseTipDialog</name>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar para a bandeja do sistema</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o aplicativo</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de sair</translation>
     </message>
     <message>
         <source>Close Tip Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao fechar</translation>
     </message>
     <message>
         <source>You want to:</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você deseja fazer?</translation>
     </message>
 </context>
 <context>
     <name>DeleteMessageBox</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
 </context>
 <context>
     <name>DiskFullDialog</name>
     <message>
         <source>Disk Full Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio</translation>
     </message>
     <message>
         <source>Insufficient disk space. Continuing may cause a crash or download failure. Do you want to change the download path?</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço em disco insuficiente. Continuar pode causar travamento ou falha no download. Deseja alterar a pasta de download?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído</translation>
     </message>
     <message>
         <source>File download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo foi baixado.</translation>
     </message>
     <message>
         <source>Click to check &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ver &gt;</translation>
     </message>
 </context>
 <context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor qualidade</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa</translation>
     </message>
     <message>
         <source>%1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarefas</translation>
     </message>
     <message>
         <source>High intensity might increase overall download performance but it may also lead to temporary IP address ban by YouTube.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma intensidade alta pode acelerar os downloads, mas também pode causar um bloqueio temporário do IP pelo YouTube.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher local</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar nesta pasta. Escolha outra.</translation>
     </message>
 </context>
 <context>
     <name>DownloadWarningWd</name>
     <message>
         <source>For YouTube download: Downloading too many videos in a short time may result in a temporary IP block by YouTube. We recommend limiting your total downloads(e.g., under 500 per day) and reducing the maximum number of Max download tasks(e.g., 3 or fewer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads do YouTube: baixar muitos vídeos em pouco tempo pode causar um bloqueio temporário do IP pelo YouTube. Recomendamos limitar os downloads (ex.: menos de 500 por dia) e reduzir o número máximo de tarefas simultâneas (ex.: 3 ou menos).</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMainWd</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
 </context>
 <context>
     <name>DownloadedMenu</name>
     <message>
         <source>Downloaded Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de baixados</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à playlist</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir local</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir link no navegador</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Auto-Fix MP3 Tags↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir tags MP3↗</translation>
     </message>
     <message>
         <source>Find Song Lyrics↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar letra↗</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>DownloadedOperateWd</name>
     <message>
         <source>DownloadedOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedOperateWd</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>status</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir local</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de downloads</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar download</translation>
     </message>
     <message>
         <source>Open Link in Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir link no navegador</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
 </context>
 <context>
     <name>DownloadingMoreWd</name>
     <message>
         <source>DownloadingMoreWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingMoreWd</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar download</translation>
     </message>
     <message>
         <source>Open link in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir link no navegador</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>DownloadingOperateWd</name>
     <message>
         <source>DownloadingOperateWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingOperateWd</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>AO VIVO</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>status</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>End Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar download</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fila</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Converting music</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo música</translation>
     </message>
     <message>
         <source>Mergeing video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclando vídeo</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download exige login no site de origem.</translation>
     </message>
     <message>
         <source>This is a private video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo é privado.</translation>
     </message>
     <message>
         <source>No access to this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem acesso a este conteúdo.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar</translation>
     </message>
 </context>
 <context>
     <name>DownloadingWd</name>
     <message>
         <source>DownloadingWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadingWd</translation>
     </message>
     <message>
         <source>Downloading(</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando (</translation>
     </message>
     <message>
         <source>Max download tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. de tarefas:</translation>
     </message>
     <message>
         <source>Start All</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar tudo</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar tudo</translation>
     </message>
     <message>
         <source>Boost Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fila</translation>
     </message>
     <message>
         <source>Converting music ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo música...</translation>
     </message>
     <message>
         <source>Merging video ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclando vídeo...</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo excluir a lista?</translation>
     </message>
     <message>
         <source>1 Task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa</translation>
     </message>
     <message>
         <source>2 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 tarefas</translation>
     </message>
     <message>
         <source>3 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 tarefas</translation>
     </message>
     <message>
         <source>4 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 tarefas</translation>
     </message>
     <message>
         <source>5 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>5 tarefas</translation>
     </message>
     <message>
         <source>6 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>6 tarefas</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar local</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterado com sucesso.</translation>
     </message>
     <message>
         <source>Your current download location is</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu local de download atual é</translation>
     </message>
     <message>
         <source>You can change it in the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterá-lo nas Configurações.</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir local</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir tudo</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads do YouTube: intensidade alta acelera, mas pode causar um bloqueio temporário do IP</translation>
     </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
     <message>
         <source>EraseWatermarkWd</source>
-        <translation type="unfinished"></translation>
+        <translation>EraseWatermarkWd</translation>
     </message>
 </context>
 <context>
     <name>FilterList</name>
     <message>
         <source>FilterList</source>
-        <translation type="unfinished"></translation>
+        <translation>FilterList</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Under 4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 4 minutos</translation>
     </message>
     <message>
         <source>4 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 a 20 minutos</translation>
     </message>
     <message>
         <source>Over 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de 20 minutos</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de envio</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ano</translation>
     </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueci a senha</translation>
     </message>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueci a senha</translation>
     </message>
     <message>
         <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se preocupe. Enviaremos um e-mail para você redefinir sua senha.</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
-        <translation type="unfinished"></translation>
+        <translation> Digite seu e-mail cadastrado</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar e-mail</translation>
     </message>
     <message>
         <source> Return to Login</source>
-        <translation type="unfinished"></translation>
+        <translation> Voltar para o login</translation>
     </message>
     <message>
         <source>Please check your inbox/spam to reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua caixa de entrada ou spam para redefinir a senha.</translation>
     </message>
 </context>
 <context>
     <name>FullFrameWebview</name>
     <message>
         <source>FullFrameWebview</source>
-        <translation type="unfinished"></translation>
+        <translation>FullFrameWebview</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
 QPushButton:hover{background:#ff0000;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/full_frame_webview_close_black.png);}
+QPushButton:hover{background:#ff0000;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>FullScreenNotification</name>
     <message>
         <source>You are now in full screen mode. Press ESC to quit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está em tela cheia. Pressione ESC para sair.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetting</name>
     <message>
         <source>%1 MB of cache cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB de cache limpos.</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher local</translation>
     </message>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar nesta pasta. Escolha outra.</translation>
     </message>
     <message>
         <source>The start with the desktop session could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar a inicialização com a sessão da área de trabalho.</translation>
     </message>
 </context>
 <context>
     <name>HiveWebBoard</name>
     <message>
         <source>HiveWebBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>HiveWebBoard</translation>
     </message>
 </context>
 <context>
     <name>HowToDownload10</name>
     <message>
         <source>Tip 1. Click &quot;MP4&quot; or &quot;MP3&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica 1: clique em &quot;MP4&quot; ou &quot;MP3&quot; para baixar direto conforme suas configurações.</translation>
     </message>
     <message>
         <source>How to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Como baixar</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como baixar?</translation>
     </message>
     <message>
         <source>Type songs, artists, albums, or lyrics. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite músicas, artistas, álbuns ou letras e clique em Pesquisar.</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi!</translation>
     </message>
     <message>
         <source>Tip 1. Click &quot;MP3&quot; or &quot;MP4&quot; button to download directly according to your Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica 1: clique em &quot;MP3&quot; ou &quot;MP4&quot; para baixar direto conforme suas configurações.</translation>
     </message>
     <message>
         <source>Tip 2. Click &quot;Download&quot; button to select formats and quality, and download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica 2: clique em &quot;Baixar&quot; para escolher formato e qualidade.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dúvidas? Acesse a &lt;span style=&quot;text-decoration: underline;&quot;&gt;Central de ajuda&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise por nome de usuário, hashtag ou qualquer termo do assunto que lhe interessa.</translation>
     </message>
     <message>
         <source>Search by keywords or paste URLs. Then, click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise por palavras-chave ou cole URLs e clique em Pesquisar.</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSearch</name>
     <message>
         <source>OK, I see.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, entendi.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Click &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; to download with just one-click. Your current format and quality are %1 and %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-size:12pt;&quot;&gt;Clique em &quot;%3&lt;span style=&quot;font-size:12pt;&quot;&gt;&quot; para baixar com um clique. Formato e qualidade atuais: %1 e %2.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HowToDownloadForSites10</name>
     <message>
         <source>How to download from sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar de sites</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi!</translation>
     </message>
     <message>
         <source>How to Download from Supported Sites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como baixar de sites compatíveis?</translation>
     </message>
     <message>
         <source>Go to the site you&apos;re interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesse o site que lhe interessa.</translation>
     </message>
     <message>
         <source>Play the video or audio you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduza o vídeo ou áudio que deseja baixar.</translation>
     </message>
     <message>
         <source>Click on the download button and then select format and quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão de download e escolha formato e qualidade.</translation>
     </message>
 </context>
 <context>
@@ -967,258 +976,258 @@ QPushButton:pressed{background:#ff0000;}</source>
     <name>LibraryListPage</name>
     <message>
         <source>DownloadedWd</source>
-        <translation type="unfinished"></translation>
+        <translation>DownloadedWd</translation>
     </message>
     <message>
         <source>Play All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir tudo</translation>
     </message>
     <message>
         <source>Find local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar arquivos locais</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>This song is already in your playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta música já está na sua playlist.</translation>
     </message>
     <message>
         <source>We couldn&apos;t find a match for </source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado para </translation>
     </message>
     <message>
         <source>Do you really want to delete the list? Its files will be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo excluir a lista? Os arquivos serão movidos para a lixeira.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir tudo</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir local</translation>
     </message>
 </context>
 <context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar senha</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueceu a senha? &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo aqui? Cadastre-se  &gt;</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Login realizado</translation>
     </message>
     <message>
         <source>Failed to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login.</translation>
     </message>
 </context>
 <context>
     <name>MainMidWidget</name>
     <message>
         <source>MainMidWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>MainMidWidget</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produtos</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover marca d&apos;água</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixados</translation>
     </message>
     <message>
         <source>Go to the website that interests you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesse o site que lhe interessa.</translation>
     </message>
     <message>
         <source>Play the video or music you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduza o vídeo ou a música que deseja baixar.</translation>
     </message>
     <message>
         <source>Play the video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduza o vídeo que deseja baixar.</translation>
     </message>
     <message>
         <source>Play the music or video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduza a música ou o vídeo que deseja baixar.</translation>
     </message>
     <message>
         <source>Click Download and select the quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Baixar e escolha a qualidade.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have question? Go to &lt;span style=&quot;text-decoration: underline;&quot;&gt;Help Center&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dúvidas? Acesse a &lt;span style=&quot;text-decoration: underline;&quot;&gt;Central de ajuda&lt;/span&gt; &amp;gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
     <name>MainTitleWd</name>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar URL</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Central de ajuda</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Download in progress.&lt;br/&gt;Are you sure you want to quit? Some files may fail to download or retrieve data.&lt;/p&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;p&gt;Download em andamento.&lt;br/&gt;Deseja mesmo sair? Alguns arquivos ou dados podem não ser baixados.&lt;/p&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>MenuButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
     <message>
         <source>99+</source>
-        <translation type="unfinished"></translation>
+        <translation>99+</translation>
     </message>
 </context>
 <context>
     <name>MenuSubButton</name>
     <message>
         <source>MenuButton</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuButton</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>MultiCefBrowser</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>QToolTip {
@@ -1226,154 +1235,159 @@ font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
 font-size:8pt;
 color:#333333;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolTip {
+font-family:&apos;Open Sans&apos;,&apos;Arial&apos;;
+font-size:8pt;
+color:#333333;
+}</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;How to download&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Como baixar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download music &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para baixar músicas e vídeos</translation>
     </message>
     <message>
         <source>Fast Download button</source>
-        <translation type="unfinished"></translation>
+        <translation>Download rápido</translation>
     </message>
     <message>
         <source>Nothing to parse. Please play videos or audio files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para analisar. Reproduza um vídeo ou áudio primeiro.</translation>
     </message>
     <message>
         <source>Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorize o TikTok para baixar favoritos, vídeos curtidos e vídeos privados.</translation>
     </message>
     <message>
         <source>Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorize o YouTube para baixar vídeos com restrição de idade, Assistir mais tarde, vídeos curtidos e conteúdo privado.</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
     <name>MusicHomePage</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>How to Download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como baixar?</translation>
     </message>
     <message>
         <source>Search by keywords or paste URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise por palavras-chave ou cole a URL aqui</translation>
     </message>
     <message>
         <source>Popular Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites populares</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;View All&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ver tudo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>View All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tudo</translation>
     </message>
     <message>
         <source>Get a quick start guide to Tunebrook</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia rápido do Tunebrook</translation>
     </message>
     <message>
         <source>Browse on YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar o YouTube</translation>
     </message>
     <message>
         <source>Get a quick start guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver guia rápido</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSite</name>
     <message>
         <source>HomeSite</source>
-        <translation type="unfinished"></translation>
+        <translation>HomeSite</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
 </context>
 <context>
     <name>MusicHomeSitesBlockWd</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
 </context>
 <context>
     <name>MusicMoreWd</name>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir música</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à playlist</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir local</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver link de origem</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
     <name>MusicOperateWd</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais opções</translation>
     </message>
 </context>
 <context>
     <name>NetworkError</name>
     <message>
         <source>NetworkError</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkError</translation>
     </message>
     <message>
         <source>Network Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede</translation>
     </message>
     <message>
         <source>Please check your network 
 connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua conexão 
+de rede.</translation>
     </message>
     <message>
         <source> Retry</source>
-        <translation type="unfinished"></translation>
+        <translation> Tentar novamente</translation>
     </message>
 </context>
 <context>
@@ -1843,296 +1857,300 @@ connection.</source>
     <name>NetworkLoading</name>
     <message>
         <source>NetworkLoading</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkLoading</translation>
     </message>
 </context>
 <context>
     <name>NoFilesYet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>No files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo ainda</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try to search keywords or paste URL from &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Home&lt;/span&gt; to download files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pesquise palavras-chave ou cole uma URL no &lt;span style=&quot;text-decoration: underline; color:%1;&quot;&gt;Início&lt;/span&gt; para baixar arquivos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;If you can&apos;t find the downloaded file, you can check on &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Downloaded&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 14px;&quot;&gt;Se não encontrar o arquivo baixado, verifique em &lt;span style=&quot;text-decoration: underline; color:%1; font-family: &apos;Poppins&apos;, &apos;Microsoft YaHei&apos;; font-size: 16px;&quot;&gt;Baixados&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NoValidUrlDetected</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebView</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>OpenFrameWebViewClose</name>
     <message>
         <source>OpenFrameWebView</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFrameWebView</translation>
     </message>
     <message>
         <source>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;border-color: #cccccc;border-radius:6px;}</translation>
     </message>
     <message>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
+QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
+QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar URL</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher local</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please use a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Use uma URL válida</translation>
     </message>
     <message>
         <source>Please do not download repeatedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Não baixe repetidamente</translation>
     </message>
 </context>
 <context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicas para colar</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
     <message>
         <source>No valid URL detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma URL válida detectada. </translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+&quot; to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie um link de música ou vídeo e clique em &quot;+&quot; para colar.</translation>
     </message>
 </context>
 <context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar URL</translation>
     </message>
     <message>
         <source>Paste the URL to Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole a URL para baixar</translation>
     </message>
     <message>
         <source>Paste URLs one per line. And press Enter to add more URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma URL por linha. Pressione Enter para adicionar mais.</translation>
     </message>
     <message>
         <source>Download as</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar como</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas/letras</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de áudio</translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local do arquivo</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Auto-detect URL on clipboard  </source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar URL na área de transferência  </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Parse URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar URL</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor</translation>
     </message>
     <message>
         <source>If the selected quality is unavailable, files will be saved in the most similar quality present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a qualidade escolhida não estiver disponível, será usada a mais próxima.</translation>
     </message>
     <message>
         <source>No valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma URL válida</translation>
     </message>
     <message>
         <source>Select Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher local</translation>
     </message>
 </context>
 <context>
     <name>PlayerWidget</name>
     <message>
         <source>PlayerWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerWidget</translation>
     </message>
     <message>
         <source>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#PlayerWidget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</source>
-        <translation type="unfinished"></translation>
+        <translation>#widget { background: #fff; border-top: 1px solid rgba(222, 227, 239, 1); }</translation>
     </message>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma música</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>M4A audio is not supported on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio M4A não é compatível com %1</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatório</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
     <message>
         <source>PlayerlistWd</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayerlistWd</translation>
     </message>
     <message>
         <source>Play Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de reprodução</translation>
     </message>
     <message>
         <source>0 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>0 músicas na playlist</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar lista</translation>
     </message>
 </context>
 <context>
     <name>PlaylistBox</name>
     <message>
         <source>PlaylistBox</source>
-        <translation type="unfinished"></translation>
+        <translation>PlaylistBox</translation>
     </message>
     <message>
         <source>This video is a part of a playlist. Would you like to show the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo faz parte de uma playlist. Deseja mostrar a playlist inteira ou só o clipe?</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar playlist</translation>
     </message>
     <message>
         <source>Download Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar clipe</translation>
     </message>
     <message>
         <source>Some links are individual videos within a playlist. Would you like to download the whole playlist or only the clip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns links são vídeos de uma playlist. Deseja baixar a playlist inteira ou só o clipe?</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWd</name>
     <message>
         <source>%1 songs in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 músicas na playlist</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Empty the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar lista</translation>
     </message>
 </context>
 <context>
@@ -2140,672 +2158,673 @@ QPushButton:pressed{background:#ff0000;}</source>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua biblioteca estava danificada e não pôde ser lida, então o Tunebrook criou uma nova, vazia. O arquivo danificado foi mantido como:
+%1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tunebrook não pode usar sua biblioteca (%1), então nada será salvo até reiniciá-lo. O arquivo foi mantido como está.</translation>
     </message>
 </context>
 <context>
     <name>QCefDownloadItem</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
 </context>
 <context>
     <name>QCefView</name>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a página.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>limpar agora&gt;</translation>
     </message>
     <message>
         <source>of cache</source>
-        <translation type="unfinished"></translation>
+        <translation>de cache</translation>
     </message>
 </context>
 <context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
 </context>
 <context>
     <name>ReportAnIssue</name>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema</translation>
     </message>
     <message>
         <source>If the download fails, please report the issue to us. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se o download falhar, relate o problema para nós. </translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório será enviado à equipe de suporte</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva o problema em detalhes (máx. 1.000 caracteres)</translation>
     </message>
     <message>
         <source>Write down your question (Not required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva sua pergunta (opcional)</translation>
     </message>
     <message>
         <source>Please leave your contact email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe seu e-mail de contato</translation>
     </message>
     <message>
         <source>Enter your Email (Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail (obrigatório)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Email can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O e-mail não pode ficar vazio.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um e-mail válido.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede. Tente novamente.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWd</name>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorize o TikTok para ativar a pesquisa no app e liberar downloads</translation>
     </message>
     <message>
         <source>of favorites, liked videos, and private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>de favoritos, vídeos curtidos e conteúdo privado.</translation>
     </message>
     <message>
         <source>You can only download your own Favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você só pode baixar seus próprios favoritos.</translation>
     </message>
 </context>
 <context>
     <name>RequestLoginWdClass</name>
     <message>
         <source>RequestLoginWd</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestLoginWd</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Este conteúdo é privado ou está indisponível</translation>
     </message>
     <message>
         <source>Please authorize to unlock downloads of age-restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorize para liberar downloads de vídeos com restrição de idade,</translation>
     </message>
     <message>
         <source>videos, Watch Later, Liked videos, and other private content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistir mais tarde, vídeos curtidos e outros conteúdos privados.</translation>
     </message>
     <message>
         <source>After logging in, please search again to access the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de entrar, pesquise novamente para acessar o conteúdo.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>No access to this content</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem acesso a este conteúdo</translation>
     </message>
     <message>
         <source>Please kindly ask the uploader to grant you access, and</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça a quem enviou o vídeo que lhe dê acesso,</translation>
     </message>
     <message>
         <source>then you can download it.</source>
-        <translation type="unfinished"></translation>
+        <translation>e então você poderá baixá-lo.</translation>
     </message>
 </context>
 <context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise por música, artista, álbum ou letra.</translation>
     </message>
     <message>
         <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie um link de música ou vídeo e clique em &quot;+ Colar URL&quot; para baixar.</translation>
     </message>
     <message>
         <source>Search by username, hashtag, or any term related to the topic you are interested in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise por nome de usuário, hashtag ou qualquer termo do assunto que lhe interessa.</translation>
     </message>
     <message>
         <source>Copy a TikTok URL, and click &quot;+ Paste&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie uma URL do TikTok e clique em &quot;+ Colar&quot; para baixar.</translation>
     </message>
     <message>
         <source>Search for any video you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise qualquer vídeo que deseja baixar.</translation>
     </message>
     <message>
         <source>Copy a video or music link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie um link de vídeo ou música e clique em &quot;+ Colar URL&quot; para baixar.</translation>
     </message>
     <message>
         <source>Copy a video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie um link de vídeo e clique em &quot;+ Colar URL&quot; para baixar.</translation>
     </message>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise qualquer conteúdo que deseja baixar.</translation>
     </message>
 </context>
 <context>
     <name>SearchInsItemDetailInfoWd</name>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
     <name>SearchInsListItemWd</name>
     <message>
         <source>SearchInsListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchInsListItemWd</translation>
     </message>
     <message>
         <source>01</source>
-        <translation type="unfinished"></translation>
+        <translation>01</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao adicionar.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemAudioWd</name>
     <message>
         <source>SearchListItemAudioWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemAudioWd</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemQualityWd</name>
     <message>
         <source>SearchListItemQualityWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemQualityWd</translation>
     </message>
     <message>
         <source>320k</source>
-        <translation type="unfinished"></translation>
+        <translation>320k</translation>
     </message>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>720.43M</source>
-        <translation type="unfinished"></translation>
+        <translation>720.43M</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemVideoWd</name>
     <message>
         <source>SearchListItemVideoWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemVideoWd</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>SearchListItemWd</name>
     <message>
         <source>SearchListItemWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListItemWd</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
-        <translation type="unfinished"></translation>
+        <translation>O vídeo tem várias versões de idioma (faixas de áudio). Escolha a sua preferida.</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Failed to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao adicionar.</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta</translation>
     </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
     <message>
         <source>SearchListNextWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchListNextWd</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>SearchLoadingWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryList</name>
     <message>
         <source>Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de pesquisa</translation>
     </message>
     <message>
         <source>Search History List</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de pesquisa</translation>
     </message>
 </context>
 <context>
     <name>SearchMusicHistoryListItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFound</name>
     <message>
         <source>SearchNoFound</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFound</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado encontrado</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please try different keywords or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tente outras palavras-chave ou &lt;span style=&quot;color: %1;&quot;&gt;fale conosco &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
     <message>
         <source>SearchNoFoundUrl</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchNoFoundUrl</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado encontrado</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You&apos;ve entered an invalid URL or the site is not supported. &lt;br/&gt;Please enter some words to try again or &lt;span style=&quot;color: %1;&quot;&gt;contact us &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A URL é inválida ou o site não é compatível. &lt;br/&gt;Tente com palavras-chave ou &lt;span style=&quot;color: %1;&quot;&gt;fale conosco &amp;gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>This channel has no videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este canal não tem vídeos.</translation>
     </message>
     <message>
         <source>This user has not published any videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuário não publicou vídeos.</translation>
     </message>
     <message>
         <source>This user&apos;s liked videos are private or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os vídeos curtidos deste usuário são privados ou não existem.</translation>
     </message>
     <message>
         <source>This user&apos;s favorites are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os favoritos deste usuário estão vazios.</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionados</translation>
     </message>
     <message>
         <source>Some videos fail to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns vídeos não foram carregados.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Show all &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tudo &gt;</translation>
     </message>
     <message>
         <source>No more results</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais resultados</translation>
     </message>
     <message>
         <source>Files are already downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos já foram baixados.</translation>
     </message>
     <message>
         <source>Select to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione para baixar.</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> visualizações</translation>
     </message>
     <message>
         <source>Download Hashtag</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar hashtag</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar playlist</translation>
     </message>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorize o TikTok para ativar a pesquisa no app e liberar downloads</translation>
     </message>
     <message>
         <source>of Favorites, Liked, and private videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>de favoritos, vídeos curtidos e vídeos privados.</translation>
     </message>
     <message>
         <source>Log into your TikTok Account to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na sua conta do TikTok para pesquisar</translation>
     </message>
     <message>
         <source>Download requires login to the source site.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download exige login no site de origem.</translation>
     </message>
     <message>
         <source>This content is private or unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Este conteúdo é privado ou está indisponível</translation>
     </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta</translation>
     </message>
     <message>
         <source>Please check your network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua conexão de rede</translation>
     </message>
     <message>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download, tente novamente</translation>
     </message>
     <message>
         <source>Photo Added to local folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Foto adicionada à pasta local: </translation>
     </message>
 </context>
 <context>
     <name>SearchTitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em lote</translation>
     </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
     <message>
         <source>SearchTitlesWd</source>
-        <translation type="unfinished"></translation>
+        <translation>SearchTitlesWd</translation>
     </message>
     <message>
         <source>Bulk Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em lote</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar playlist</translation>
     </message>
     <message>
         <source>Download Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar canal</translation>
     </message>
     <message>
         <source>Download Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar conta</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation type="unfinished"></translation>
+        <translation>  vídeos</translation>
     </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
 </context>
 <context>
     <name>SignupWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastro</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastrar-se</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Sign up for Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastre-se grátis</translation>
     </message>
     <message>
         <source>By signing up, you agree to our Term of Use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao se cadastrar, você aceita nossos Termos de Uso.</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Já tem uma conta? Entrar &gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastro realizado.</translation>
     </message>
 </context>
 <context>
     <name>SourceList</name>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>YouTubeMusic</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTubeMusic</translation>
     </message>
     <message>
         <source>Jamendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamendo</translation>
     </message>
     <message>
         <source>4Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>4Shared</translation>
     </message>
     <message>
         <source>SoundCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundCloud</translation>
     </message>
 </context>
 <context>
     <name>StdMessageBox</name>
     <message>
         <source>StdMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>StdMessageBox</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>StopDownloadMessageBox</name>
     <message>
         <source>DeleteMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteMessageBox</translation>
     </message>
     <message>
         <source>End the live stream download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o download da transmissão ao vivo?</translation>
     </message>
     <message>
         <source>Don&apos;t remind me again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não perguntar novamente.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Abrir nova aba&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TabHeaderBtnWd</name>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>All Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os sites</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2818,866 +2837,875 @@ QPushButton#addButton { border-radius: 10px; }
 QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
 QPushButton#addButton:hover { background: #cfcfd4; }
 QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton#tabCloseBtn { border-radius: 10px; background: #00cfcfd4; }
+QPushButton#tabCloseBtn:pressed { border: 1px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#tabCloseBtn:hover { background: #cfcfd4; padding-top: 1px; }
+QPushButton#addButton { border-radius: 10px; }
+QPushButton#addButton:pressed { border: 2px solid #00ffffff; border-width: 1px 1px 1px 1px; }
+QPushButton#addButton:hover { background: #cfcfd4; }
+QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     </message>
 </context>
 <context>
     <name>TitleWd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Search or Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar ou colar URL</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Paste URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Colar URL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paste URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar URL</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Account&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Conta&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Help&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Ajuda&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Minimizar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333;&quot;&gt;Maximizar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Fechar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode nos ajudar a traduzir o %1?</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar e-mail</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado pelo interesse no %1. Nosso objetivo é tornar o programa o mais acessível possível, inclusive para quem não fala inglês.</translation>
     </message>
     <message>
         <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma honra ter uma comunidade de tradutores que gosta de ajudar os outros. Adoraríamos ver o %1 no seu idioma.</translation>
     </message>
     <message>
         <source>How to join us?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como participar?</translation>
     </message>
     <message>
         <source>1. Send an email to our support team for the UI copywriting.
 2. Translate and send it back to us.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Envie um e-mail à nossa equipe de suporte para receber os textos.
+2. Traduza-os e envie-os de volta para nós.</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>email@email</source>
-        <translation type="unfinished"></translation>
+        <translation>email@email</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar senha</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
 </context>
 <context>
     <name>Upgrade</name>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem a versão mais recente %1</translation>
     </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;A new version 10.0.0 is available. Would you like to update now?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;A versão 10.0.0 está disponível. Deseja atualizar agora?&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Novidades:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>A new version %1 is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 está disponível. Deseja atualizar agora?</translation>
     </message>
 </context>
 <context>
     <name>UpgradeChecking</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando atualizações...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>UpgradeFailed10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao verificar atualizações</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Please try again, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Tente novamente ou baixe a atualização em nosso site.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para baixar &gt;</translation>
     </message>
 </context>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização obrigatória</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;You are using an outdated version. Please update now to continue. It only takes a few moments.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Você está usando uma versão desatualizada. Atualize agora para continuar; leva só alguns instantes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Release Notes:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Novidades:&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. &lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair fechará o %1 e interromperá a atualização. 
+Deseja mesmo sair?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
     <message>
         <source>Update Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização concluída</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo atualizado!</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version 10.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem a versão mais recente 10.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You&apos;re on the latest version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem a versão mais recente %1</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgress10Dlg</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
         <source>Upgrade Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressForm</name>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando atualizações</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;Available updates will be downloaded and installed automatically, or you can manually download updates from our website.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Open Sans&apos;; font-size:14px;&quot;&gt;As atualizações serão baixadas e instaladas automaticamente; você também pode baixá-las em nosso site.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to download &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para baixar &gt;</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>UpgradeProgressPanel</name>
     <message>
         <source>Run in Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Em segundo plano</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Update Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização instalada</translation>
     </message>
     <message>
         <source>The new version is installed. It starts the next time you open the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova versão está instalada. Ela será iniciada na próxima vez que você abrir o programa.</translation>
     </message>
     <message>
         <source>Ready to Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para instalar</translation>
     </message>
     <message>
         <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote de atualização está na pasta que acabou de abrir. Instale-o com seu gerenciador de pacotes.</translation>
     </message>
     <message>
         <source>Install Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na instalação</translation>
     </message>
     <message>
         <source>The package manager could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o gerenciador de pacotes.</translation>
     </message>
     <message>
         <source>Install Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação cancelada</translation>
     </message>
     <message>
         <source>The authorisation to install the update was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>A autorização para instalar a atualização foi recusada.</translation>
     </message>
     <message>
         <source>The package manager stopped with error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gerenciador de pacotes parou com o erro %1.</translation>
     </message>
     <message>
         <source>Downloading Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando atualizações</translation>
     </message>
     <message>
         <source>The downloaded update did not match the published one and was deleted. Please try again, or download the update from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização baixada não correspondia à publicada e foi excluída. Tente novamente ou baixe a atualização em nosso site.</translation>
     </message>
 </context>
 <context>
     <name>VideoMoreWd</name>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir vídeo</translation>
     </message>
     <message>
         <source>Open file Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir local</translation>
     </message>
     <message>
         <source>View source link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver link de origem</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>VideoOperateWd</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>More operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais opções</translation>
     </message>
 </context>
 <context>
     <name>VimeoPwdDialog</name>
     <message>
         <source>Vimeo Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do Vimeo</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha</translation>
     </message>
     <message>
         <source>The password you entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha está incorreta. Tente novamente.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma senha.</translation>
     </message>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos privados exigem senha. Ela só é usada para solicitar um token de acesso.</translation>
     </message>
 </context>
 <context>
     <name>WebPageMessages</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Change file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar local</translation>
     </message>
 </context>
 <context>
     <name>WebParseWd</name>
     <message>
         <source>WebParseWd</source>
-        <translation type="unfinished"></translation>
+        <translation>WebParseWd</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>104M views - 2 years ago</source>
-        <translation type="unfinished"></translation>
+        <translation>104 mi de visualizações - há 2 anos</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Sign in to the site in the tab that opened, or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre no site pela aba que foi aberta ou tente novamente.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na análise</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas/letras</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de áudio</translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source> views</source>
-        <translation type="unfinished"></translation>
+        <translation> visualizações</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio original</translation>
     </message>
     <message>
         <source>Change saved Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar pasta</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
 </context>
 <context>
     <name>checkupdatedlg</name>
     <message>
         <source>check update</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Checking for Updates ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando atualizações...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You&apos;re up to date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo atualizado!</translation>
     </message>
 </context>
 <context>
     <name>downloadSettingFrame</name>
     <message>
         <source>One-Click Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download com um clique</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Some videos might not have the quality you choose. In this case, the videos will be downloaded in the closest quality to your set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns vídeos podem não ter a qualidade escolhida. Nesse caso, eles serão baixados na qualidade mais próxima.</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas/letras</translation>
     </message>
     <message>
         <source>Choose a subtitle language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o idioma da legenda para baixar (se houver).</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de áudio</translation>
     </message>
     <message>
         <source>Choose an audio language to download (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o idioma do áudio para baixar (se houver).</translation>
     </message>
     <message>
         <source>Max download tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. de tarefas de download</translation>
     </message>
     <message>
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads do YouTube: intensidade alta acelera, mas pode causar um bloqueio temporário do IP.</translation>
     </message>
     <message>
         <source>Skip duplicates in playlists and search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular duplicados em playlists e resultados de pesquisa</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular arquivos já baixados no download em lote</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar downloads interrompidos ao iniciar</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Download Lyric</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar letras</translation>
     </message>
     <message>
         <source>Save lyrics as local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar letras como arquivos locais</translation>
     </message>
     <message>
         <source>Save Lyrics to ID3 Tags (USLT formats)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar letras nas tags ID3 (formato USLT)</translation>
     </message>
 </context>
 <context>
     <name>downloaded_main_wd</name>
     <message>
         <source>downloaded_widget</source>
-        <translation type="unfinished"></translation>
+        <translation>downloaded_widget</translation>
     </message>
 </context>
 <context>
     <name>filterItemBtnClass</name>
     <message>
         <source>filterItemBtn</source>
-        <translation type="unfinished"></translation>
+        <translation>filterItemBtn</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>filterWdClass</name>
     <message>
         <source>filterWd</source>
-        <translation type="unfinished"></translation>
+        <translation>filterWd</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <source>Upload Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de envio</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
 </context>
 <context>
     <name>generalSettingFrame</name>
     <message>
         <source>Download Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local de download</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar cache</translation>
     </message>
     <message>
         <source>Save disk space without deleting the downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espaço sem excluir os arquivos baixados.</translation>
     </message>
     <message>
         <source>94.00 MB of cache, clear now&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>94,00 MB de cache, limpar agora&gt;</translation>
     </message>
     <message>
         <source>Program runs on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar com o sistema</translation>
     </message>
     <message>
         <source>Hide adult websites within the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar sites adultos no programa</translation>
     </message>
 </context>
 <context>
     <name>image_buttonClass</name>
     <message>
         <source>image_button</source>
-        <translation type="unfinished"></translation>
+        <translation>image_button</translation>
     </message>
     <message>
         <source>123</source>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
 </context>
 <context>
     <name>mutaform_menuClass</name>
     <message>
         <source>mutaform_menu</source>
-        <translation type="unfinished"></translation>
+        <translation>mutaform_menu</translation>
     </message>
     <message>
         <source>Add to Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao conversor</translation>
     </message>
     <message>
         <source>Add to Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao compressor</translation>
     </message>
     <message>
         <source>Add to Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao cortador</translation>
     </message>
     <message>
         <source>Add to Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à mesclagem</translation>
     </message>
 </context>
 <context>
     <name>notification_stttingClass</name>
     <message>
         <source>When close the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao fechar o painel</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar quando um download terminar</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar para a bandeja do sistema ao fechar</translation>
     </message>
     <message>
         <source>Display all adult content</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo o conteúdo adulto</translation>
     </message>
 </context>
 <context>
     <name>parseWindow</name>
     <message>
         <source>Parse Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar URL</translation>
     </message>
     <message>
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader</translation>
     </message>
     <message>
         <source>Paste video URL here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole a URL do vídeo aqui.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações avançadas</translation>
     </message>
     <message>
         <source>Download subtitles if available</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar legendas, se houver</translation>
     </message>
     <message>
         <source>Hide thumbnails of adult videos when search &amp;&amp; downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar miniaturas de vídeos adultos ao pesquisar e baixar</translation>
     </message>
     <message>
         <source>File Location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Local do arquivo: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
     <name>parse_url_guidClass</name>
     <message>
         <source>parse_url_guid</source>
-        <translation type="unfinished"></translation>
+        <translation>parse_url_guid</translation>
     </message>
     <message>
         <source>Click to paste URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para colar URL(s)</translation>
     </message>
 </context>
 <context>
     <name>repair_dialog</name>
     <message>
         <source>Please describe your problem and attach the screenshot, so we can help you solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva seu problema e anexe uma captura de tela para que possamos ajudar.</translation>
     </message>
     <message>
         <source>fixing youtube downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>corrigindo downloads do YouTube</translation>
     </message>
     <message>
         <source>YouTube downloads are temporarily unavailable due to recent changes on the YouTube platform.
 We&apos;re urgently updating our system to restore this feature ASAP. Thanks for your patience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os downloads do YouTube estão temporariamente indisponíveis devido a mudanças recentes no YouTube.
+Estamos atualizando nosso sistema o mais rápido possível. Obrigado pela paciência.</translation>
     </message>
     <message>
         <source>Got It</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
 </context>
 <context>
     <name>searchItemDetailInfo</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na análise</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na sua conta do YouTube e tente novamente.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Subtitles/Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas/letras</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de áudio</translation>
     </message>
     <message>
         <source>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </source>
-        <translation type="unfinished"></translation>
+        <translation>C:/Users/Administrator/AppData/Local/Tunebrook/storage/ </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar </translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
     <name>settingFrame</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Custom Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvamento personalizado</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Genres</source>
-        <translation type="unfinished"></translation>
+        <translation>Gêneros</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
 </context>
 </TS>

@@ -184,14 +184,18 @@ private slots:
         QTest::newRow("german absent") << "de" << QByteArray(R"({"oemProductPage": "base"})") << "base"
                                        << "de"
                                        << "/de";
-        QTest::newRow("upper case") << "PT-BR" << QByteArray("{}") << ""
-                                    << "PT-BR"
-                                    << "/pt-br";
+        // A code of ours in another case reads as the code; anything else is no language of ours.
+        QTest::newRow("upper case") << "DE" << QByteArray("{}") << ""
+                                    << "de"
+                                    << "/de";
+        QTest::newRow("not ours") << "PT-BR" << QByteArray("{}") << ""
+                                  << "en"
+                                  << "";
         QTest::newRow("chinese") << "zh-cn" << QByteArray("{}") << ""
                                  << "zh-cn"
                                  << "";
         QTest::newRow("chinese upper") << "ZH-CN" << QByteArray("{}") << ""
-                                       << "ZH-CN"
+                                       << "zh-cn"
                                        << "";
     }
 

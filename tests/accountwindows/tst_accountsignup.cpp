@@ -263,17 +263,23 @@ private slots:
         QCOMPARE(Config::instance()->registerPwdNotice(), QString());
     }
 
-    // Each of these changes the account: one resend when no answer came, none after an HTTP answer, and the
-    // full allowance again on the next submit.
+    // A new account or a new default password that got no answer after the server read it is never sent again:
+    // the user is told to check. The reset mail changes nothing and goes out once more; an HTTP answer ends either,
+    // and the next submit starts afresh.
     void resendOnlyWithoutAnswer_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<int>("hits");
-        for (const char *window : { "signup", "forget", "default" }) {
-            QTest::addRow("%s, closed without answer", window) << QString::fromLatin1(window) << true << 2;
-            QTest::addRow("%s, HTTP 500", window) << QString::fromLatin1(window) << false << 1;
+        QTest::addColumn<QString>("message");
+        for (const char *window : { "signup", "default" }) {
+            QTest::addRow("%s, closed without answer", window)
+                << QString::fromLatin1(window) << true << 1 << AccountDialog::unconfirmedText();
+            QTest::addRow("%s, HTTP 500", window)
+                << QString::fromLatin1(window) << false << 1 << AccountDialog::networkErrorText();
         }
+        QTest::newRow("forget, closed without answer") << "forget" << true << 2 << AccountDialog::networkErrorText();
+        QTest::newRow("forget, HTTP 500") << "forget" << false << 1 << AccountDialog::networkErrorText();
     }
 
     void resendOnlyWithoutAnswer()
@@ -281,6 +287,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, closed);
         QFETCH(int, hits);
+        QFETCH(QString, message);
         ClosingServer closing;
         if (closed)
             m_fixture.useBackend(closing.baseUrl());
@@ -312,7 +319,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!loading(dialog.get()), 8000);
             QTest::qWait(100);
             QCOMPARE(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), hits * round);
-            QCOMPARE(labelText(dialog.get(), label), AccountDialog::networkErrorText());
+            QCOMPARE(labelText(dialog.get(), label), message);
         }
     }
 

@@ -458,23 +458,24 @@ private slots:
         QVERIFY(!m_fixture.capture().messageContaining(QStringLiteral("[tryLogin]")).isEmpty());
     }
 
-    // A lost answer may have changed the account already: one resend only, and none after any HTTP answer.
-    void changesResendOnceWithoutAnswer_data()
+    // A lost answer may have changed the account already: the change is never sent again and the user is told to
+    // check; an HTTP error shows the network text.
+    void changesAreNeverSentTwice_data()
     {
         QTest::addColumn<bool>("email");
         QTest::addColumn<bool>("closed");
-        QTest::addColumn<int>("hits");
-        QTest::newRow("e-mail, closed without answer") << true << true << 2;
-        QTest::newRow("e-mail, HTTP 500") << true << false << 1;
-        QTest::newRow("password, closed without answer") << false << true << 2;
-        QTest::newRow("password, HTTP 500") << false << false << 1;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("e-mail, closed without answer") << true << true << AccountDialog::unconfirmedText();
+        QTest::newRow("e-mail, HTTP 500") << true << false << AccountDialog::networkErrorText();
+        QTest::newRow("password, closed without answer") << false << true << AccountDialog::unconfirmedText();
+        QTest::newRow("password, HTTP 500") << false << false << AccountDialog::networkErrorText();
     }
 
-    void changesResendOnceWithoutAnswer()
+    void changesAreNeverSentTwice()
     {
         QFETCH(bool, email);
         QFETCH(bool, closed);
-        QFETCH(int, hits);
+        QFETCH(QString, message);
         ClosingServer closing;
         if (closed)
             m_fixture.useBackend(closing.baseUrl());
@@ -495,9 +496,9 @@ private slots:
         click(window.get(), "submitBtn");
         QTRY_VERIFY_WITH_TIMEOUT(!loading(window.get()), 8000);
         QTest::qWait(200);
-        QCOMPARE(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), hits);
+        QCOMPARE(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), 1);
         const char *label = email ? "changePwdLabel" : "changeNewPwd2Label";
-        QCOMPARE(labelText(window.get(), label), AccountDialog::networkErrorText());
+        QCOMPARE(labelText(window.get(), label), message);
     }
 
     // The engine wrapper's answers reach every requester; a window acts only on its own ids.

@@ -34,8 +34,8 @@ private slots:
     void localPaths()
     {
         QFETCH(QString, path);
-        openFileUrl(path);
-        openInExplorer(path);
+        QVERIFY(openFileUrl(path));
+        QVERIFY(openInExplorer(path));
         QCOMPARE(m_recorder->links.size(), 2);
         for (const QUrl &url : qAsConst(m_recorder->links)) {
             QVERIFY(url.isLocalFile());

@@ -1,4 +1,5 @@
 #include "browser/cef/qcefconfig.h"
+#include "browser/cef/qcefsetting.h"
 #include "browser/cef/qcefcontext.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
@@ -23,7 +24,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QLabel>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +74,16 @@ MultiCefBrowser *tabAt(CefBrowserWidget &page, int index)
     return qobject_cast<MultiCefBrowser *>(page.tabContainer()->getTabWidget(index));
 }
 
+// An element over the whole page, so a click anywhere on the view lands on it.
+const QByteArray kWholePage = " style=\"position:fixed;left:0;top:0;width:100%;height:100%;display:block\"";
+
+// A real click (a user gesture for the page) in the middle of the tab's page.
+void clickPage(MultiCefBrowser *tab)
+{
+    QWidget *surface = tab->view()->findChild<QWebEngineView *>()->focusProxy();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+}
+
 void closeTab(CefBrowserWidget &page, int index)
 {
     TabHeaderBtnWd *button = page.tabContainer()->strip()->tabButton(index);
@@ -92,7 +105,14 @@ private slots:
         QVERIFY(m_server.isListening());
         m_server.route("/download2", page("Start page"));
         m_server.route("/plain", page("Plain"));
-        m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\">tab</a>"));
+        m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage
+                                               + ">tab</a>"));
+        // A hostile page: 200 windows as it loads, five more for one click.
+        m_server.route("/popups",
+                       page("Popups", "<button" + kWholePage
+                                          + " onclick=\"for (var i = 0; i < 5; i++) window.open('/plain?clicked' + i)\">"
+                                            "click</button><script>for (var i = 0; i < 200; i++) "
+                                            "window.open('/plain?auto' + i);</script>"));
     }
 
     void cleanup()
@@ -134,6 +154,16 @@ private slots:
         page.openUrl(siteUrl("/plain?again"), true);
         QCOMPARE(page.tabCount(), CefBrowserWidget::maxTabs);
         QCOMPARE(page.currentBrowser(), last);
+        QCOMPARE(last->currentAddress(), siteUrl("/plain?again"));
+        QLabel *note = page.tabContainer()->strip()->noteLabel();
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QString::number(CefBrowserWidget::maxTabs)));
+        // A page's new tab at the limit is refused: no tab replaced, no address changed.
+        QRect rect;
+        QCefSetting settings;
+        page.onNewBrowser(QString(), siteUrl("/plain?from-a-page"), QString(),
+                          CefWindowOpenDispositionNewForegroundTab, rect, settings);
+        QCOMPARE(page.tabCount(), CefBrowserWidget::maxTabs);
         QCOMPARE(last->currentAddress(), siteUrl("/plain?again"));
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-30.png"));
     }
@@ -303,7 +333,8 @@ private slots:
         MultiCefBrowser *tab = page.currentBrowser();
         QTRY_VERIFY_WITH_TIMEOUT(tab->view()->title() == QLatin1String("Opener"), kLoadWaitMs);
         const int before = page.tabCount();
-        tab->view()->runJavascript(QStringLiteral("document.getElementById('tab').click();"));
+        QTest::qWait(300);
+        clickPage(tab);
         QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before + 1, 10000);
         MultiCefBrowser *opened = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(opened->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
@@ -316,6 +347,33 @@ private slots:
         page.tabContainer()->setCurrentTabWd(tab);
         QCOMPARE(tab->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
         QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+    }
+
+    // Windows a page opens without a click are refused with a quiet note; a click opens one tab, however many
+    // the page asks for.
+    void popupsNeedAClickOnePerClick()
+    {
+        m_server.clearLog();
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/popups"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_VERIFY_WITH_TIMEOUT(tab->view()->title() == QLatin1String("Popups"), kLoadWaitMs);
+        const int before = page.tabCount();
+        QLabel *note = page.tabContainer()->strip()->noteLabel();
+        QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 5000);
+        QTest::qWait(1000);
+        QCOMPARE(page.tabCount(), before);
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-popups.png"));
+        clickPage(tab);
+        QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before + 1, 10000);
+        QTest::qWait(1500);
+        QCOMPARE(page.tabCount(), before + 1);
+        QList<QByteArray> opened;
+        for (const TestHttpServer::Request &request : m_server.requests("/plain"))
+            opened.append(request.target);
+        QCOMPARE(opened, QList<QByteArray> { "/plain?clicked0" });
     }
 
     void unreachableStartPageShowsTheErrorPageAndTypedAddressesLoad()

@@ -112,8 +112,13 @@ private slots:
         QSignalSpy messages(CefBridge::instance(), &CefBridge::webJsNotify);
         CefViewWidget *view = openView(siteUrl(host, path.toLatin1().constData()), 0x8000, false);
         QSignalSpy calls(view, &CefViewWidget::sWebCall);
-        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 4 - (path == QLatin1String("/foreign-key") ? 2 : 0), kLoadWaitMs);
+        QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+        // Another site's page has no bridge to call.
+        const int sent = host != QLatin1String("maker.localhost") ? 0 : path == QLatin1String("/foreign-key") ? 2 : 4;
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), sent, kLoadWaitMs);
         QTest::qWait(300);
+        QCOMPARE(calls.size(), sent);
         QCOMPARE(keysOf(messages), received);
         if (!received.isEmpty())
             QVERIFY(messages.last().at(1).value<QJsonValue>().isNull());
@@ -182,6 +187,23 @@ private slots:
         QCOMPARE(bridge->pageUrl(1 | 2), AppUrl::instance()->sitesDefaultUrl());
         QVERIFY(bridge->pageUrl(CefBridge::playerView).endsWith(QLatin1String("/player/play.html")));
         QVERIFY(bridge->pageUrl(1).contains(QLatin1String("language=en&")));
+    }
+
+    // A language code reaches the scripts of every page only as a string literal, whatever it holds.
+    void languageCodesStayStringLiterals()
+    {
+        FakeBridgeView home(CefBridge::homeContentView, 0x30000000 + CefBridge::homeContentView);
+        CefBridge *bridge = CefBridge::instance();
+        bridge->registerViewEx(&home);
+        const QString hostile = QStringLiteral("de');alert(1);('");
+        bridge->languageChange(hostile);
+        const int languageArea = 12;
+        bridge->sendGtagClientEvent(languageArea, hostile);
+        QTRY_VERIFY(home.scripts.size() >= 2);
+        bridge->languageChange(QString());
+        QVERIFY(home.scripts.contains(QStringLiteral("window.languageChange (\"de');alert(1);('\");")));
+        QVERIFY(home.scripts.contains(
+            QStringLiteral("window.gtagClientEvent(\"de');alert(1);('\", \"language\", 'surface')")));
     }
 
     void pendingAndGatedCalls()

@@ -338,6 +338,24 @@ private slots:
         QVERIFY2(share > 0 && share < 0.5, qPrintable(QString::number(share)));
     }
 
+    // Under the program's style sheet the audio rows show their check mark and words, not solid blue bars.
+    void audioRowsAreDrawnUnderTheProgramStyle()
+    {
+        QVERIFY(ProgramStyle::apply());
+        auto panel = filledPanel(data({ audio("m4a", "3.20 MB", "128k", "https://cdn.example/a1") }));
+        panel->show();
+        QApplication::processEvents();
+        const QList<SearchListItemQualityWd *> rows = panel->findChildren<SearchListItemQualityWd *>();
+        QVERIFY(!rows.isEmpty());
+        QStringList blank;
+        for (SearchListItemQualityWd *row : rows) {
+            if (row->isVisibleTo(panel.get()) && !ProgramStyle::showsPicture(row->button()))
+                blank << row->findChild<QLabel *>(QStringLiteral("qualityLabel"))->text();
+        }
+        ProgramStyle::clear();
+        QVERIFY2(blank.isEmpty(), qPrintable(blank.join(QLatin1Char(' '))));
+    }
+
     void emptyRepliesFail_data()
     {
         QTest::addColumn<int>("httpcode");

@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <cstdio>
@@ -40,6 +41,9 @@ TestHttpServer::Response page(const QByteArray &head, const QByteArray &body = Q
 }
 
 // The value of a page expression, read back through the page itself.
+// What a page sees of the bridge: its client object, the channel transport and the channel script.
+const QString kBridgeParts = QStringLiteral("[typeof window.CefViewClient, typeof window.qt, typeof window.QWebChannel].join()");
+
 QVariant evaluate(CefViewWidget *view, const QString &expression)
 {
     QVariant result;
@@ -92,7 +96,12 @@ private slots:
                                       .withHeader("Set-Cookie", "sid=abc123; HttpOnly; Path=/; Max-Age=3600"));
         m_server.route("/opener", page("<title>opener</title><script>window.addEventListener('message', function (e) {"
                                        " document.title = 'got:' + e.data; });</script>",
-                                       "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\">tab</a>"));
+                                       // Windows open only on a click: the link fills the top half, the button
+                                       // that opens a pop-up the bottom half.
+                                       "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\" style=\"position:fixed;"
+                                       "left:0;top:0;width:100%;height:50%;display:block\">tab</a>"
+                                       "<button style=\"position:fixed;left:0;top:50%;width:100%;height:50%\" "
+                                       "onclick=\"window.open('/popup', 'pop', 'width=320,height=200')\">pop</button>"));
         m_server.route("/popup", page("<title>popup</title><script>window.opener.postMessage('hi', '*');</script>"));
         m_server.route("/offer", page("<title>offer</title>", "<a id=\"file\" download href=\"/file.bin\">get</a>"
                                                                "<a id=\"broken\" download href=\"/broken.bin\">get</a>"));
@@ -116,6 +125,7 @@ private slots:
             delete view;
     }
 
+    // Only the maker's pages get the bridge; another site's page has none of it and so sends nothing.
     void pageMessagesPassOnlyFromTheMakersOrigin_data()
     {
         QTest::addColumn<QString>("host");
@@ -131,13 +141,48 @@ private slots:
         QSignalSpy passedOn(CefBridge::instance(), &CefBridge::sPageMessage);
         CefViewWidget *view = openView(siteUrl(host, "/message"), 256, false);
         QSignalSpy calls(view, &CefViewWidget::sWebCall);
+        QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+        if (!passed) {
+            QVERIFY(loaded.wait(kLoadWaitMs));
+            QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
+            QTest::qWait(500);
+            QCOMPARE(calls.count(), 0);
+            QCOMPARE(passedOn.count(), 0);
+            return;
+        }
         QVERIFY(calls.wait(kLoadWaitMs));
         QCOMPARE(calls.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
         QCOMPARE(calls.first().at(1).toInt(), 256);
         QCOMPARE(calls.first().at(2).toInt(), view->pageId());
-        QCOMPARE(passedOn.count(), passed ? 1 : 0);
-        if (passed)
-            QCOMPARE(passedOn.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
+        QCOMPARE(passedOn.count(), 1);
+        QCOMPARE(passedOn.first().at(0).toString(), QStringLiteral("{\"key\":\"hello\"}"));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("object,object,function"));
+    }
+
+    // A tab that leaves the maker's page for another site leaves the bridge behind, and finds it on coming back.
+    void bridgeStaysWithTheMakersPages()
+    {
+        CefViewWidget *view = openView(siteUrl(QStringLiteral("maker.localhost"), "/plain"), 0x8000);
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("object,object,function"));
+        QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+        view->navigateToUrl(siteUrl(QStringLiteral("a.site2.localhost"), "/plain"));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
+        view->navigateToUrl(siteUrl(QStringLiteral("maker.localhost"), "/plain?back"));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("object,object,function"));
+        // The maker's page itself sends the tab to another site.
+        view->runJavascript(QStringLiteral("location.href = '%1';").arg(siteUrl(QStringLiteral("a.site2.localhost"), "/plain?led")));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(view->page()->url().host(), QStringLiteral("a.site2.localhost"));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
+        // An address of the maker's that the server sends on to another site.
+        m_server.route("/away", TestHttpServer::Response::text("", 302).withHeader(
+                                    "Location", siteUrl(QStringLiteral("a.site2.localhost"), "/plain?sent").toUtf8()));
+        view->navigateToUrl(siteUrl(QStringLiteral("maker.localhost"), "/away"));
+        QVERIFY(loaded.wait(kLoadWaitMs));
+        QCOMPARE(view->page()->url().host(), QStringLiteral("a.site2.localhost"));
+        QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
     }
 
     void loadReportsTitleAddressAndProgress()
@@ -192,6 +237,8 @@ private slots:
         CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/opener"), 256);
         QSignalSpy tabs(view, &CefViewWidget::sNewBrowser);
         view->runJavascript(QStringLiteral("document.getElementById('tab').click();"));
+        QVERIFY(!tabs.wait(1000));
+        clickAt(view, 0.25);
         QVERIFY(tabs.wait(10000));
         QCOMPARE(tabs.first().at(1).toString(), siteUrl(QStringLiteral("a.site1.localhost"), "/plain?tab"));
     }
@@ -199,7 +246,7 @@ private slots:
     void popupOpensCentredAndReachesItsOpener()
     {
         CefViewWidget *view = openView(siteUrl(QStringLiteral("a.site1.localhost"), "/opener"), 256);
-        view->runJavascript(QStringLiteral("window.open('/popup', 'pop', 'width=320,height=200');"));
+        clickAt(view, 0.75);
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("got:hi"), 15000);
         QWidget *popup = nullptr;
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -269,6 +316,7 @@ private slots:
         }
     }
 
+    // The flags this test starts with ask for remote debugging on 9000; only the program's own switch may open it.
     void remoteDebuggingPortStaysClosed()
     {
         openView(siteUrl(QStringLiteral("a.site1.localhost"), "/plain"), 256);
@@ -362,6 +410,14 @@ private:
         return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server.port()).arg(QLatin1String(path));
     }
 
+    // A real click (a user gesture for the page) at this share of the view's height, in the middle.
+    static void clickAt(CefViewWidget *view, double height)
+    {
+        QTest::qWait(300);
+        QWidget *surface = view->findChild<QWebEngineView *>()->focusProxy();
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(surface->width() / 2, int(surface->height() * height)));
+    }
+
     CefViewWidget *openView(const QString &url, int viewId, bool waitForLoad = true)
     {
         QCefSetting setting;
@@ -443,6 +499,9 @@ int main(int argc, char **argv)
     std::unique_ptr<TestHome> home;
     if (!child)
         home = std::make_unique<TestHome>();
+    // Remote debugging asked for from outside the program's own switch: it must stay closed.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --remote-debugging-port=9000 -remote-debugging-address=127.0.0.1");
     QCefContext::prepareApplication();
     QApplication app(argc, argv);
     QCefConfig config;

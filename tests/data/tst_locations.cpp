@@ -150,6 +150,17 @@ private slots:
         QTEST(StoragePath::instance()->savedUiLanguage(), "code");
     }
 
+    // A file that holds no language of ours reads as no choice at all.
+    void languageFileRefusesOtherText()
+    {
+        QFile file(languageFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("en');alert(1);//");
+        file.close();
+        QCOMPARE(StoragePath::instance()->uiLanguage(), QStringLiteral("en"));
+        QCOMPARE(StoragePath::instance()->savedUiLanguage(), QString());
+    }
+
     void languageFileWrites()
     {
         StoragePath *storage = StoragePath::instance();

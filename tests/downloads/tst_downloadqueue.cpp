@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -65,6 +66,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void partlyDownloadedRowShowsItsBytes();
     void windowOfTwenty();
     void arrivalsAndLeavers();
     void threeDownloadsToTheEnd();
@@ -147,6 +149,22 @@ int TestDownloadQueue::analyticsHits(const QByteArray &eventName)
     for (const TestHttpServer::Request &request : m_harness.server().requests("/mp/collect"))
         hits += request.body.contains("\"" + eventName + "\"") ? 1 : 0;
     return hits;
+}
+
+// An unfinished row read at start with part of it on disk comes back paused, saying how far it got.
+void TestDownloadQueue::partlyDownloadedRowShowsItsBytes()
+{
+    const LibraryItemPtr partly = newItem(QStringLiteral("partly"));
+    partly->setFileSize(4 * 1024 * 1024);
+    partly->setDownloadedSize(1024 * 1024);
+    const LibraryItemPtr untouched = newItem(QStringLiteral("untouched"));
+    loadQueue({ partly, untouched });
+    const QString line = rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text();
+    QCOMPARE(line, QStringLiteral("Paused  1.00MB/4.00MB  25%"));
+    QCOMPARE(partly->progressState(), int(DataManage::ProgressPaused));
+    QCOMPARE(rowAt(m_page.get(), 0)->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"))->value(), 25);
+    QCOMPARE(rowAt(m_page.get(), 1)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
+             QStringLiteral("Stop"));
 }
 
 void TestDownloadQueue::windowOfTwenty()

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -273,6 +274,36 @@ private slots:
             video + tone + h264
                 + QStringList { "-c:a", "aac", "-shortest", "-f", "dash", "-seg_duration", "1", "dash/manifest.mpd" }));
 
+        // Two audio tracks told apart by language and sample rate: English (44.1 kHz, the default) and German
+        // (22.05 kHz, the higher bit rate), as HLS renditions, DASH adaptation sets and the tracks of one MP4.
+        QVERIFY(QDir(folder).mkpath("tracks"));
+        const QStringList english = { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=3" };
+        const QStringList german = { "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=22050:duration=3" };
+        const QStringList twoTracks = { "-map", "0:v", "-map", "1:a", "-map", "2:a", "-c:a", "aac", "-b:a:0", "64k",
+                                        "-b:a:1", "96k", "-metadata:s:a:0", "language=eng", "-metadata:s:a:1",
+                                        "language=ger", "-shortest" };
+        QVERIFY(makeMedia(folder, video + h264 + QStringList { "-an" } + hls + QStringList { "tracks/v.m3u8" }));
+        for (const auto &[name, tag, source] : { std::tuple("en", "eng", english), std::tuple("de", "ger", german) })
+            QVERIFY(makeMedia(folder,
+                              source + QStringList { "-c:a", "aac", "-metadata:s:a:0", QString("language=") + tag }
+                                  + hls + QStringList { QString("tracks/%1.m3u8").arg(name) }));
+        QVERIFY(writeFile(media("tracks/master.m3u8"),
+                          "#EXTM3U\n"
+                          "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
+                          "URI=\"en.m3u8\"\n"
+                          "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                          "URI=\"de.m3u8\"\n"
+                          "#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=320x240,AUDIO=\"aud\"\nv.m3u8\n"));
+        QVERIFY(makeMedia(folder,
+                          video + english + german + h264 + twoTracks
+                              + QStringList { "-f", "dash", "-seg_duration", "1", "-adaptation_sets",
+                                              "id=0,streams=v id=1,streams=1 id=2,streams=2",
+                                              "tracks/manifest.mpd" }));
+        QVERIFY(writeFile(media("words.srt"), "1\n00:00:00,000 --> 00:00:01,500\nHello\n"));
+        QVERIFY(makeMedia(folder,
+                          video + english + german + QStringList { "-i", media("words.srt") } + h264 + twoTracks
+                              + QStringList { "-map", "3", "-c:s", "mov_text", "tracks.mp4" }));
+
         QVERIFY(QDir(folder).mkpath("subs"));
         QVERIFY(writeFile(media("subs/index.m3u8"),
                           "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n#EXT-X-PLAYLIST-TYPE:VOD\n"
@@ -297,13 +328,15 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_server = std::make_unique<TestHttpServer>();
         QVERIFY(m_server->isListening());
-        for (const char *name : { "tone.m4a", "clip.mp4", "video.mp4", "audio.webm", "mixed.mkv", "words.vtt" })
+        for (const char *name :
+             { "tone.m4a", "clip.mp4", "video.mp4", "audio.webm", "mixed.mkv", "words.vtt", "tracks.mp4" })
             m_server->route(QByteArray("/") + name,
                             TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
         m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
         serveFolder("/hls/", media("hls"));
         serveFolder("/dash/", media("dash"));
         serveFolder("/subs/", media("subs"));
+        serveFolder("/tracks/", media("tracks"));
         EngineEvents::instance().clear();
         m_engine = std::make_unique<EngineLibrary>();
         QVERIFY2(m_engine->isLoaded(), qPrintable(m_engine->errorString()));
@@ -561,6 +594,54 @@ private slots:
         QCOMPARE(streamsOf(info, "audio").size(), 1);
         QVERIFY(playsThrough(path));
         QVERIFY(noTemporaries(path));
+    }
+
+    // The picked track arrives, whatever the source; without one the default (else the first) track does. Known
+    // by the sample rate each track was made with and by the language tag.
+    void chosenAudioTrackArrives_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("language"); // rides on the link as the parse answer puts it
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("sampleRate");
+        for (const auto &[name, source, flags] : { std::tuple("HLS", "/tracks/master.m3u8", 6),
+                                                   std::tuple("DASH", "/tracks/manifest.mpd", 10),
+                                                   std::tuple("MP4", "/tracks.mp4", 2) }) {
+            QTest::addRow("%s original", name) << source << flags << "" << "eng" << 44100;
+            QTest::addRow("%s German", name) << source << flags << "de" << "ger" << 22050;
+            QTest::addRow("%s English", name) << source << flags << "en" << "eng" << 44100;
+            QTest::addRow("%s missing language", name) << source << flags << "fr" << "eng" << 44100;
+        }
+    }
+
+    void chosenAudioTrackArrives()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, flags);
+        QFETCH(QString, language);
+        QFETCH(QString, tag);
+        QFETCH(int, sampleRate);
+        const QString path = target("tracks.mp4");
+        const QString marker = language.isEmpty() ? QString() : "&PellmarkAudio=" + language;
+        const int id = download(url(source) + marker, path, flags, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        const QList<QJsonObject> audio = streamsOf(probe(path), "audio");
+        QVERIFY(!audio.isEmpty());
+        QCOMPARE(audio.first().value("sample_rate").toString().toInt(), sampleRate);
+        // HLS segments lose the tag on their way through MPEG-TS.
+        if (!source.endsWith(".m3u8"))
+            QCOMPARE(audio.first().value("tags").toObject().value("language").toString(), tag);
+    }
+
+    // An MP4 that needs nothing is the original file, its second track and its subtitle included.
+    void plainMp4StaysTheOriginal()
+    {
+        const QString path = target("tracks.mp4");
+        const int id = download(url("/tracks.mp4"), path, 2, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QCOMPARE(fileBytes(path), fileBytes(media("tracks.mp4")));
     }
 
     void dashManifestMissing()

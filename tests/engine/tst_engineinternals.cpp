@@ -1,10 +1,14 @@
+#include "cookielines.h"
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
 #include "loopbackrelay.h"
+#include "mediaformats.h"
 #include "resumerecord.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDirIterator>
 #include <QHostInfo>
@@ -156,7 +160,7 @@ private:
     {
         MediaRequestHeaders extra;
         extra.headers = { "X-Site-Key: " + kHeaderSecret.toStdString() };
-        extra.cookies = "sid=" + kCookieSecret.toStdString();
+        extra.cookies = CookieLines::scoped("sid=" + kCookieSecret.toStdString(), "http://127.0.0.1/");
         return extra;
     }
 
@@ -290,7 +294,7 @@ private slots:
 
         MediaRequestHeaders remembered;
         remembered.headers = { "Referer: http://page.test/watch", "User-Agent: TestAgent/1" };
-        remembered.cookies = "sid=abc; theme=dark";
+        remembered.cookies = CookieLines::scoped("sid=abc; theme=dark", url.toStdString());
         Engine::instance().mediaHeaders().remember(url.toStdString(), remembered);
         const int id = download(url, m_dir.filePath("accepted.jpg"));
         QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
@@ -312,13 +316,31 @@ private slots:
                                    "Location", QStringLiteral("http://localhost:%1/landing").arg(m_server.port()).toUtf8()));
         const QString url = m_server.baseUrl() + "/hop";
         MediaRequestHeaders remembered;
-        remembered.cookies = "sid=abc";
+        remembered.cookies = CookieLines::scoped("sid=abc", url.toStdString());
         Engine::instance().mediaHeaders().remember(url.toStdString(), remembered);
         const int id = download(url, m_dir.filePath("landed.jpg"));
         QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
         QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
         QCOMPARE(m_server.requests("/hop").last().header("cookie"), QByteArray("sid=abc"));
         QVERIFY(m_server.requests("/landing").last().header("cookie").isEmpty());
+    }
+
+    // A caller may hand cookies with their own domains for one download: each goes only where its domain matches.
+    void handedCookiesGoWhereTheirDomainsMatch()
+    {
+        TestHttpServer::Response media = TestHttpServer::Response::text("media bytes");
+        m_server.route("/handed", media);
+        const QString url = m_server.baseUrl() + "/handed";
+        const nlohmann::json extra {
+            { "cookies", "127.0.0.1\tFALSE\t/handed\tFALSE\t0\tmine\t1\n"
+                         "127.0.0.1\tFALSE\t/elsewhere\tFALSE\t0\tpath\t2\n"
+                         "localhost\tFALSE\t/\tFALSE\t0\tother\t3\n" }
+        };
+        const int id = Engine::instance().downloadFile(url.toStdString(), m_dir.filePath("handed.jpg").toStdString(),
+                                                       false, 0, 0, extra.dump());
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 10000));
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        QCOMPARE(m_server.requests("/handed").last().header("cookie"), QByteArray("mine=1"));
     }
 
     // The site's cookie and header and the proxy's password reach their servers through the engine's own
@@ -394,6 +416,48 @@ private slots:
     }
 
     // Another local user reaches the port but is closed off unanswered, even on the token's path.
+    // Whatever names the track (the paste dialog's English name, the Fast Download panel's own name, a batch
+    // item's code), the stream of that language is chosen; the original is the one marked so, else the first.
+    void chosenAudioTrack_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("marked"); // the format note that marks the original, "" for none
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English name") << "German" << "" << "de";
+        QTest::newRow("own name") << "Deutsch" << "" << "de";
+        QTest::newRow("code") << "de" << "" << "de";
+        QTest::newRow("three-letter code") << "ger" << "" << "de";
+        QTest::newRow("English by its own name") << "english" << "" << "en";
+        QTest::newRow("original: the first listed") << "Original Audio" << "" << "de";
+        QTest::newRow("original: the marked one") << "Original Audio" << "English (original)" << "en";
+        QTest::newRow("missing: the original") << "French" << "" << "de";
+    }
+
+    void chosenAudioTrack()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, marked);
+        QFETCH(QString, language);
+        // As yt-dlp lists HLS renditions: German first, English at the higher bit rate.
+        const auto format = [](const char *lang, const std::string &note, int kbps) {
+            return nlohmann::json { { "url", std::string("https://h/") + lang + ".m3u8" },
+                                    { "manifest_url", "https://h/master.m3u8" },
+                                    { "protocol", "m3u8_native" },
+                                    { "ext", "mp4" },
+                                    { "vcodec", "none" },
+                                    { "acodec", "mp4a.40.2" },
+                                    { "language", lang },
+                                    { "format_note", note },
+                                    { "tbr", kbps } };
+        };
+        const std::string english = marked.isEmpty() ? "English" : marked.toStdString();
+        const MediaFormats formats(nlohmann::json {
+            { "formats", nlohmann::json::array({ format("de", "Deutsch", 64), format("en", english, 96) }) } });
+        const MediaFormat *chosen = formats.chooseAudio(picked.toStdString());
+        QVERIFY(chosen);
+        QCOMPARE(QString::fromStdString(chosen->language), language);
+    }
+
     void relayRefusesOtherUsers()
     {
         if (::geteuid() != 0)

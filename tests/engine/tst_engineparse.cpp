@@ -1,15 +1,20 @@
 #include "cookiefile.h"
+#include "cookielines.h"
 #include "engine.h"
 #include "engineevents.h"
 #include "enginelibrary.h"
+#include "loginrules.h"
+#include "replyfailure.h"
 #include "searchreplybuilder.h"
 #include "searchsources.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "ytdlpclient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -62,6 +67,14 @@ QByteArray videoTag(int index)
 {
     return QByteArray("<video><source src=\"/v.mp4?n=") + QByteArray::number(index)
         + "\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"360\"></video>\n";
+}
+
+// A loopback link on a port nothing listens on.
+QString refusedLink()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    return QStringLiteral("http://127.0.0.1:%1/song.mp3").arg(closed.serverPort());
 }
 
 QByteArray page(const QByteArray &title, const QByteArray &body)
@@ -149,6 +162,22 @@ private slots:
                      "<source src=\"/a.m4a\" type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">\n"
                      "<track kind=\"subtitles\" src=\"/en.vtt\" srclang=\"en\" label=\"English\">\n"
                      "</video>\n"))
+                .withHeader("Content-Type", "text/html"));
+        // A page whose formats sit on its own host and on another site's host (localhost: the same server under
+        // another name), one of them behind a redirect to that other site.
+        const QString elsewhere = QStringLiteral("http://localhost:%1").arg(m_server.port());
+        m_server.route("/hop.mp4", TestHttpServer::Response::text("", 302).withHeader(
+                                       "Location", (elsewhere + "/v.mp4?n=landed").toUtf8()));
+        m_server.route(
+            "/shared.html",
+            TestHttpServer::Response::text(
+                page("Shared",
+                     "<video>\n"
+                     "<source src=\"/v.mp4?n=own\" type='video/mp4; codecs=\"avc1.64001f, mp4a.40.2\"' res=\"720\">\n"
+                     "<source src=\"" + elsewhere.toUtf8()
+                         + "/v1080.mp4?n=foreign\" type='video/mp4; codecs=\"avc1.640028\"' res=\"1080\">\n"
+                           "<source src=\"/hop.mp4\" type='video/mp4; codecs=\"avc1.64001e\"' res=\"480\">\n"
+                           "</video>\n"))
                 .withHeader("Content-Type", "text/html"));
         m_server.route("/plain.html",
                        TestHttpServer::Response::text(page("Plain", "<video src=\"/v.mp4\"></video>"))
@@ -262,6 +291,7 @@ private slots:
         QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
         QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false;
         QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
+        QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false;
         QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("file scheme") << "file:///etc/passwd" << 200 << "3008" << false;
@@ -286,6 +316,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_media.filePath("ran")));
     }
 
+    // A transport failure yt-dlp only names in its text keeps its cause, without JSON, as a site status does.
+    void transportFailuresKeepTheirCause_data()
+    {
+        QTest::addColumn<int>("http");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("replyHttp");
+        QTest::addColumn<QString>("code");
+
+        QTest::newRow("site status") << 410 << "HTTP Error 410: Gone" << 410 << QString();
+        QTest::newRow("unknown host") << 0
+                                      << "Unable to download webpage: <urlopen error [Errno -2] Name or service not "
+                                         "known>"
+                                      << 6 << QString();
+        QTest::newRow("no resolver") << 0 << "[Errno -3] Temporary failure in name resolution" << 6 << QString();
+        QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString();
+        QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString();
+        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008";
+    }
+
+    void transportFailuresKeepTheirCause()
+    {
+        QFETCH(int, http);
+        QFETCH(QString, error);
+        QFETCH(int, replyHttp);
+        QFETCH(QString, code);
+        ExtractResult result;
+        result.http = http;
+        result.error = error.toStdString();
+        const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/");
+        QCOMPARE(failure.http, replyHttp);
+        QCOMPARE(QString::fromStdString(failure.code), code);
+    }
+
     void cookiesReachTheSiteAndLeaveNoFile()
     {
         const QJsonObject reply = parsePage(url("/members.html"), "sid=abc; theme=dark");
@@ -293,13 +356,77 @@ private slots:
         QCOMPARE(QDir(m_home->tempDir()).entryList({ "hive-cookies-*" }, QDir::Files).size(), 0);
     }
 
-    void cookieFileIsPrivateAndCannotBeInjected()
+    // A download of each format the page offered carries only the cookies of its own host, redirects included:
+    // plain page cookies belong to the page's site, cookie-file lines to their own domains.
+    void cookiesReachOnlyTheirOwnHosts_data()
     {
-        const std::string text = CookieFile::netscapeText("a=1; bad=x\ty; c = 3 ;", "https://www.example.com/v");
-        QCOMPARE(QString::fromStdString(text),
-                 QString("# Netscape HTTP Cookie File\n"
-                         ".example.com\tTRUE\t/\tFALSE\t0\ta\t1\n"
-                         ".example.com\tTRUE\t/\tFALSE\t0\tc\t3\n"));
+        QTest::addColumn<QByteArray>("cookies");
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QByteArray>("foreign");
+        QTest::addColumn<QByteArray>("landed");
+        QTest::newRow("page cookies") << QByteArray("sid=abc") << QByteArray("sid=abc") << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("cookie-file lines")
+            << QByteArray("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsid\tabc\n"
+                          "localhost\tFALSE\t/\tFALSE\t0\tcdn\tkey\n")
+            << QByteArray("sid=abc") << QByteArray("cdn=key") << QByteArray("cdn=key");
+    }
+
+    void cookiesReachOnlyTheirOwnHosts()
+    {
+        QFETCH(QByteArray, cookies);
+        const QJsonObject reply = parsePage(url("/shared.html"), cookies);
+        QCOMPARE(reply.value("code").toObject().value("error").toString(), QString("0000"));
+        m_server.clearLog();
+        const QString elsewhere = QStringLiteral("http://localhost:%1").arg(m_server.port());
+        for (const QString &link : { url("/v.mp4?n=own"), elsewhere + "/v1080.mp4?n=foreign", url("/hop.mp4") }) {
+            const int id = m_engine->download(link, m_media.filePath("cookie-check.bin"));
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kReply));
+            QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        }
+        QHash<QByteArray, QByteArray> sent;
+        for (const QByteArray &path : { QByteArray("/v.mp4"), QByteArray("/v1080.mp4"), QByteArray("/hop.mp4") })
+            for (const TestHttpServer::Request &request : m_server.requests(path))
+                sent.insert(request.target, request.header("cookie"));
+        QCOMPARE(sent.size(), 4);
+        QTEST(sent.value("/v.mp4?n=own"), "own");
+        QTEST(sent.value("/v1080.mp4?n=foreign"), "foreign");
+        QCOMPARE(sent.value("/hop.mp4"), QByteArray("sid=abc"));
+        QTEST(sent.value("/v.mp4?n=landed"), "landed");
+    }
+
+    // What the engine keeps of the cookies it is handed: each cookie with its scope, nothing that could add lines.
+    void cookieScopes_data()
+    {
+        QTest::addColumn<QString>("cookies");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("scoped");
+        const QString header = "# Netscape HTTP Cookie File\n";
+        QTest::newRow("page cookies of an https site") << "a=1; bad=x\ty; c = 3 ;" << "https://www.example.com/v"
+                                                       << header + ".example.com\tTRUE\t/\tTRUE\t0\ta\t1\n"
+                                                              ".example.com\tTRUE\t/\tTRUE\t0\tc\t3\n";
+        QTest::newRow("page cookies of an address") << "a=1" << "http://127.0.0.1:9/x"
+                                                    << header + "127.0.0.1\tFALSE\t/\tFALSE\t0\ta\t1\n";
+        QTest::newRow("cookie-file lines keep their domains")
+            << header + ".cdn.example\tTRUE\t/media\tTRUE\t1900000000\tk\tv\r\n"
+                        "#HttpOnly_.example.com\tTRUE\t/\tFALSE\t0\ts\tt\n"
+                        "broken\tline\n"
+                        "x.example\tMAYBE\t/\tFALSE\t0\tn\tv\n"
+            << "https://www.example.com/v"
+            << header + ".cdn.example\tTRUE\t/media\tTRUE\t1900000000\tk\tv\n"
+                        "#HttpOnly_.example.com\tTRUE\t/\tFALSE\t0\ts\tt\n";
+        QTest::newRow("nothing usable") << " ; =x" << "https://example.com/" << QString();
+    }
+
+    void cookieScopes()
+    {
+        QFETCH(QString, cookies);
+        QFETCH(QString, page);
+        QTEST(QString::fromStdString(CookieLines::scoped(cookies.toStdString(), page.toStdString())), "scoped");
+    }
+
+    void cookieFileIsPrivate()
+    {
         std::string path;
         {
             const CookieFile file("a=1", "http://127.0.0.1:9/x");
@@ -364,6 +491,32 @@ private slots:
             QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
         if (type == 1)
             QCOMPARE(main.value("link").toString(), url("/a.m4a"));
+    }
+
+    // A direct file's title is only its name, which must not become its tag; a page's title is a real one.
+    void onlyAPageTitleBecomesTheTag()
+    {
+        const QJsonObject direct = parseDownload(1, url("/a.m4a"), 128, "", "20");
+        QCOMPARE(direct.value("name").toString(), QString("a"));
+        const QJsonObject directMeta = direct.value("downloadInfo").toObject().value("meta").toObject();
+        QCOMPARE(directMeta.value("title").toString(), QString());
+        const QJsonObject page = parseDownload(1, url("/one.html"), 128, "", "21");
+        QVERIFY(page.value("name").toString().startsWith("One clip"));
+        const QJsonObject pageMeta = page.value("downloadInfo").toObject().value("meta").toObject();
+        QCOMPARE(pageMeta.value("title").toString(), page.value("name").toString());
+    }
+
+    // A source with sound only, asked for as a video, is answered as sound at its own rate.
+    void soundOnlySourceAskedAsVideo()
+    {
+        const QJsonObject reply = parseDownload(2, url("/a.m4a"), 8640, "", "22");
+        QCOMPARE(reply.value("param").toString(), QString("22"));
+        QCOMPARE(reply.value("ext").toString(), QString("mp3"));
+        const QJsonObject info = reply.value("downloadInfo").toObject();
+        QCOMPARE(info.value("bit").toInt(), 1);
+        QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
+        QVERIFY(info.value("audio").toObject().value("quality").toInt() > 0);
+        QVERIFY(!info.contains("video"));
     }
 
     void batchParse_data()
@@ -576,6 +729,15 @@ private slots:
         QVERIFY(m_engine->isLoaded());
         m_engine->checkUpdateYoutbueDl((dataFolder() + "\"x").toLocal8Bit().constData());
         QCOMPARE(waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text, expected);
+
+        // A 10 kB paste keeps only its start, cut between characters.
+        const QByteArray huge = QString(10000, QChar(0x20AC)).toUtf8();
+        m_engine->saveAssociateHistory(huge.constData());
+        const QJsonArray kept = QJsonDocument::fromJson(
+                                    waitReply(m_engine->associateHistory(), EngineEvent::AssociateHistory).text)
+                                    .array();
+        QCOMPARE(kept.at(0).toString(), QString(66, QChar(0x20AC)));
+        m_engine->eraseAssociateHistory(kept.at(0).toString().toUtf8().constData());
     }
 
     void classifiers_data()
@@ -629,7 +791,10 @@ private slots:
         QCOMPARE(waitReply(id, EngineEvent::ParseReply).code, 200);
         const MediaRequestHeaders remembered = engine.mediaHeaders().lookup(url("/v1080.mp4").toStdString());
         engine.terminate();
-        QCOMPARE(QString::fromStdString(remembered.cookies), QString("sid=abc"));
+        QCOMPARE(QString::fromStdString(remembered.cookies),
+                 QString("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tsid\tabc\n"));
+        QVERIFY(std::none_of(remembered.headers.begin(), remembered.headers.end(),
+                             [](const std::string &line) { return line.rfind("Cookie:", 0) == 0; }));
         const std::string referer = "Referer: " + url("/one.html").toStdString();
         QVERIFY(std::find(remembered.headers.begin(), remembered.headers.end(), referer) != remembered.headers.end());
     }

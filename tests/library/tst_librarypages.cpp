@@ -9,6 +9,7 @@
 #include "data/playlist.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "widgets/autoclosefailedbox.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/imagebutton.h"
 #include "library/nofilesyet.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -227,6 +230,27 @@ private slots:
         QVERIFY(tab("allButton").startsWith("All (3)"));
     }
 
+    // The filter's scan runs on a pool thread: an item that leaves while it runs is not among its results, and
+    // the results are the items a scan of the list at that moment finds.
+    void titleFilterWhileItemsLeave()
+    {
+        load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz"), fileOf(2, "abc video") });
+        // Every pool thread busy, so the scan waits until the removal is in.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore release;
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([&release] { release.acquire(); });
+        QTest::keyClicks(page(0)->findChild<QLineEdit *>("searchEdit"), "abc");
+        QTest::qWait(LibraryListPage::kFilterDelayMs * 2);
+        emit DataManage::instance()->sRemoveLibraryItems({ m_items.at(2)->fileId });
+        release.release(pool->maxThreadCount());
+        QTRY_COMPARE(page(0)->count(), 2);
+        QTRY_COMPARE(page(0)->searchRowCount(), 2);
+        QCOMPARE(numbers(0, "searchList"), expected(1, 2));
+        QVERIFY(tab("allButton").startsWith("All (2)"));
+        QVERIFY(!rowOf(0, m_items.at(2)->fileId));
+    }
+
     void deleteAllAndRowDelete()
     {
         QList<LibraryFile> files;
@@ -293,6 +317,27 @@ private slots:
         QCOMPARE(files.links, QList<QUrl>({ QUrl::fromLocalFile(clip->filePath) }));
         QVERIFY(files.links.first().toLocalFile().endsWith(QStringLiteral("Song #1 100%.mp4")));
         QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().isEmpty());
+    }
+
+    // With no program to take it (the offscreen desktop has none), playing a video and opening a file's location
+    // each say so once, naming the path.
+    void launcherFailureIsTold()
+    {
+        load({ fileOf(2, "clip") });
+        const LibraryItemPtr clip = m_items.at(0);
+        page(2)->onPlayItem(clip->fileId);
+        page(2)->onOpenFileLocation(clip->fileId);
+        const QList<AutoCloseFailedBox *> notices = m_library->findChildren<AutoCloseFailedBox *>();
+        QCOMPARE(notices.size(), 2);
+        QStringList texts;
+        for (AutoCloseFailedBox *notice : notices) {
+            for (const QLabel *label : notice->findChildren<QLabel *>())
+                texts << label->text();
+        }
+        const QString all = texts.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(clip->filePath)), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(QFileInfo(clip->filePath).absolutePath())), qPrintable(all));
+        qDeleteAll(notices);
     }
 
     void grabs()

@@ -22,6 +22,7 @@
 
 #include "librarytestenv.h"
 #include "linkcatcher.h"
+#include "programstyle.h"
 #include "testhttpserver.h"
 
 #include <QBuffer>
@@ -205,6 +206,24 @@ private slots:
         QVERIFY(!child<QLabel>(image.row, "downloadedQuality")->styleSheet().contains("55, 157, 241"));
         // The picture file itself, read scaled into its tile.
         QCOMPARE(child<QLabel>(image.row, "downloadedSnapshot")->pixmap(Qt::ReturnByValue).size(), QSize(124, 70));
+    }
+
+    // Under the program's style sheet the buttons a hovered row shows carry their pictures, not blank squares.
+    void hoverButtonsShowTheirPictures()
+    {
+        QVERIFY(ProgramStyle::apply());
+        const Row music = makeRow(m_env.add(LibraryFile()));
+        music.page->show();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(music.row, &enter);
+        QApplication::processEvents();
+        QStringList blank;
+        for (const char *name : { "downloadedLocationBtn", "downloadedMoreBtn", "downloadedPlayBtn" }) {
+            if (!ProgramStyle::showsPicture(child<QPushButton>(music.row, name)))
+                blank << QLatin1String(name);
+        }
+        ProgramStyle::clear();
+        QVERIFY2(blank.isEmpty(), qPrintable(blank.join(QLatin1Char(' '))));
     }
 
     void cachedThumbnailNeedsNoRequest()

@@ -3,6 +3,8 @@
 
 #include "library/lplayerlist.h"
 #include "library/playerwidget.h"
+#include "library/playlistmodel.h"
+#include "library/playlistwd.h"
 
 #include "data/database.h"
 #include "data/playlist.h"
@@ -18,6 +20,7 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -174,7 +177,48 @@ private slots:
         QVERIFY(Playlist::instance()->playAll(1));
         QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 20, QVariant::fromValue(Playlist::PlayingState) }), 10000);
         QCOMPARE(listOf(bar)->playableCount(), 1);
-        QCOMPARE(bar.findChildren<AutoCloseFailedBox *>().size(), 1);
+        QCOMPARE(bar.findChildren<AutoCloseFailedBox *>().size(), 2); // the M4A notice and the missing file's
+        bar.stop();
+    }
+
+    // A file emptied or deleted behind the program's back, reached by Next: the user is told once which file and
+    // why, its queue row is marked, and the next song plays.
+    void unplayableFileIsToldOnceAndMarked_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << -2 << "the file is empty";
+        QTest::newRow("gone") << -1 << "the file does not exist";
+    }
+
+    void unplayableFileIsToldOnceAndMarked()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        addTrack(60, QStringLiteral("before.wav"), 1);
+        addTrack(61, QStringLiteral("broken.mp3"), kind);
+        addTrack(62, QStringLiteral("after.wav"), 1);
+        PlaylistWd panel;
+        PlayerWidget bar;
+        QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
+        QSignalSpy told(Playlist::instance(), &Playlist::sMediaUnplayable);
+
+        QVERIFY(Playlist::instance()->playAll(1));
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ 60, QVariant::fromValue(Playlist::PlayingState) }), 10000);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toInt(), 61);
+        const QList<AutoCloseFailedBox *> notices = bar.findChildren<AutoCloseFailedBox *>();
+        QCOMPARE(notices.size(), 1);
+        QStringList texts;
+        for (const QLabel *label : notices.first()->findChildren<QLabel *>())
+            texts << label->text();
+        const QString path = m_media + QStringLiteral("/broken.mp3");
+        QVERIFY2(texts.contains(QStringLiteral("Cannot play \"%1\": %2").arg(path, reason)), qPrintable(texts.join('|')));
+        const QAbstractItemModel *rows = panel.findChild<QListView *>()->model();
+        QCOMPARE(rows->rowCount(), 3);
+        QVERIFY(rows->index(1, 0).data(PlaylistModel::UnplayableRole).toBool());
+        QVERIFY(rows->index(1, 0).data(Qt::ToolTipRole).toString().endsWith(reason));
+        QVERIFY(!rows->index(0, 0).data(PlaylistModel::UnplayableRole).toBool());
         bar.stop();
     }
 
@@ -219,6 +263,51 @@ private slots:
         QVERIFY(states.contains({ 30, QVariant::fromValue(Playlist::PausedState) }));
         QVERIFY(!states.contains({ 30, QVariant::fromValue(Playlist::PlayingState) }));
         QCOMPARE(playerOf(bar)->state(), QMediaPlayer::StoppedState);
+    }
+
+    // After a restart the bar holds the saved track paused at its place; Play, on the bar or on its row, continues
+    // there instead of starting over.
+    void restoredTrackContinuesWhereItStopped_data()
+    {
+        QTest::addColumn<bool>("fromRow");
+        QTest::newRow("play button") << false;
+        QTest::newRow("row's play") << true;
+    }
+
+    void restoredTrackContinuesWhereItStopped()
+    {
+        QFETCH(bool, fromRow);
+        addTrack(34, QStringLiteral("half.mp3"), 20);
+        QVERIFY(Playlist::instance()->addFile(34, 1));
+        writeState({ 34, 10000, 20000, 1, 50 });
+
+        PlayerWidget bar;
+        QVERIFY(bar.hasTrack());
+        QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("track 34"));
+        QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(), QStringLiteral("00:10/00:20 "));
+        QMediaPlayer *player = playerOf(bar);
+        qint64 startedAt = -1;
+        connect(player, &QMediaPlayer::stateChanged, &bar, [&](QMediaPlayer::State state) {
+            if (state == QMediaPlayer::PlayingState && startedAt < 0)
+                startedAt = player->position();
+        });
+        QVector<qint64> positions;
+        connect(player, &QMediaPlayer::positionChanged, &bar, [&](qint64 position) {
+            if (startedAt >= 0)
+                positions << position;
+        });
+        QSignalSpy restarted(listOf(bar), &LPlayerList::currentMediaChanged);
+
+        if (fromRow)
+            QVERIFY(Playlist::instance()->playFile(34, 1));
+        else
+            bar.findChild<QPushButton *>(QStringLiteral("playwd_playbtn"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0, 5000);
+        QTest::qWait(300);
+        QCOMPARE(restarted.count(), 0);
+        QVERIFY2(std::none_of(positions.cbegin(), positions.cend(), [](qint64 at) { return at < 9000; }),
+                 qPrintable(QStringLiteral("started at %1, first %2").arg(startedAt).arg(positions.value(0, -1))));
+        bar.stop();
     }
 
     void restoredFileThatIsGonePlaysNothing()
@@ -347,17 +436,17 @@ private slots:
     }
 
 private:
-    // seconds > 0: a tone of that length; 0: a file of garbage; -1: no file at all.
+    // seconds > 0: a tone of that length; 0: a file of garbage; -1: no file at all; -2: an empty file.
     void addTrack(int fileId, const QString &name, int seconds)
     {
         const QString path = m_media + QLatin1Char('/') + name;
         QFile::remove(path);
         if (seconds > 0) {
             QVERIFY(makeTone(path, seconds));
-        } else if (seconds == 0) {
+        } else if (seconds == 0 || seconds == -2) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
+            file.write(QByteArray(seconds == 0 ? 4096 : 0, 'x'));
         }
         LibraryFixtureRow row;
         row.fileId = fileId;

@@ -4,6 +4,7 @@
 #include "library/playlistitemdelegate.h"
 #include "library/playlistmodel.h"
 #include "library/playlistwd.h"
+#include "widgets/stdmessagebox.h"
 
 #include "data/database.h"
 #include "data/playlist.h"
@@ -13,6 +14,7 @@
 #include "playertestkit.h"
 #include "testhome.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -115,17 +117,41 @@ private slots:
         QVERIFY(shown.contains({ false }));
     }
 
+    // The whole queue goes only after the user said yes.
     void emptyTheList()
     {
         QVERIFY(Playlist::instance()->addFile(1, 1));
         QVERIFY(Playlist::instance()->addFile(4, 1));
         PlaylistWd panel;
+        QString asked;
+        answerQuestion(false, &asked);
+        QTest::mouseClick(clearButton(&panel), Qt::LeftButton);
+        QCOMPARE(asked, QStringLiteral("Do you really want to empty the play queue?"));
+        QCOMPARE(Playlist::instance()->categoryItems(1).size(), 2);
+        QCOMPARE(fileIds(panel).size(), 2);
+        answerQuestion(true, &asked);
         QTest::mouseClick(clearButton(&panel), Qt::LeftButton);
         QVERIFY(Playlist::instance()->categoryItems(1).isEmpty());
         QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
     }
 
 private:
+    // Answers the next question box once it is up, noting its text.
+    static void answerQuestion(bool yes, QString *text)
+    {
+        text->clear();
+        QTimer::singleShot(0, [yes, text] {
+            auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().contains(QLatin1Char('?')))
+                    *text = label->text();
+            }
+            yes ? box->accept() : box->reject();
+        });
+    }
+
     enum class PlaylistItemDelegateButtons { Play, Erase };
 
     static QListView *list(PlaylistWd &panel) { return panel.findChild<QListView *>(QStringLiteral("playlist_listwd")); }

@@ -1,6 +1,7 @@
 // A process killed in the middle of a download: the next process lists the item as unfinished, and started again
 // it resumes from the partial file and files a byte-identical copy.
 
+#include "app/texthelpers.h"
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
@@ -111,8 +112,16 @@ private slots:
         }
         QVERIFY(item);
         QVERIFY(item->isDownloading());
+        // Before any start its row can show how far it got: bytes on disk, total, percent, paused.
+        const qint64 reached = signalNumber == SIGKILL ? onDisk : progress;
+        QVERIFY2(item->downloadedSize() >= reached,
+                 qPrintable(QStringLiteral("%1 < %2").arg(item->downloadedSize()).arg(reached)));
+        QCOMPARE(item->fileSize(), kSize);
+        QCOMPARE(item->progress(), int(100 * item->downloadedSize() / kSize));
+        QVERIFY(item->sizeText().startsWith(formatFileSize(item->downloadedSize(), false) + QLatin1Char('/')));
         // What the download list does with an unfinished row at start-up.
-        item->setProgressState(DataManage::ProgressStopped);
+        item->setProgressState(DataManage::restoredState(*item));
+        QCOMPARE(item->progressState(), int(DataManage::ProgressPaused));
         manager->registerItem(item);
 
         m_harness.server().clearLog();

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // Far above any id the engine hands out during a test.
@@ -356,6 +358,47 @@ private slots:
         QVERIFY(!manager()->isInQueue(QString(), m_harness.url("/k.mp3"), QStringLiteral("srt"), 128));
         QVERIFY(!manager()->isInQueue(QString(), m_harness.url("/k.mp3"), QStringLiteral("mp3"), 0));
         QCOMPARE(manager()->companionTaskId(known->fileId), -1);
+    }
+
+    // A large library loaded as the reader hands it over, most of it removed in one batch: every local file shares
+    // the empty link, and the items left are exactly the others.
+    void largeLibraryIndexAndBatchRemoval()
+    {
+        constexpr int kItems = 100000;
+        QVector<LibraryItemPtr> library;
+        QVector<int> batch;
+        for (int i = 0; i < kItems; ++i) {
+            LibraryItemPtr item(new LibraryItem);
+            item->fileId = 2000000 + i;
+            item->medialocation = i % 2 ? LibraryItem::KindMusic : LibraryItem::KindVideo;
+            item->format = i % 2 ? QStringLiteral("mp3") : QStringLiteral("mp4");
+            item->sourceUrl = i % 4 == 0 ? QString() : QStringLiteral("https://site.test/watch?v=big%1").arg(i % 1000);
+            library << item;
+            if (i % 10 != 0)
+                batch << item->fileId;
+        }
+        QSignalSpy loaded(manager(), &DataManage::sAllLibraryData);
+        manager()->onLibraryData_GetAllLibraryCallback(library);
+        QTRY_COMPARE(loaded.count(), 1);
+        QVERIFY(manager()->downloadedItems(true).contains(2000000 + kItems - 1));
+        QVERIFY(manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=big1"), QStringLiteral("mp3")));
+
+        manager()->removeDownloadedItemsById(batch);
+        const QMap<int, LibraryItemPtr> left = manager()->downloadedItems(true);
+        QVector<int> leftIds;
+        for (const int fileId : left.keys()) {
+            if (fileId >= 2000000)
+                leftIds << fileId;
+        }
+        QCOMPARE(leftIds.size(), kItems / 10);
+        QVERIFY(std::all_of(leftIds.cbegin(), leftIds.cend(), [](int fileId) { return fileId % 10 == 0; }));
+        // Kept items are the ones ending in 0: their links end in 0 too; a removed item's link is gone with it.
+        QVERIFY(manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=big10"), QStringLiteral("mp4")));
+        QVERIFY(!manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=big1"), QStringLiteral("mp3")));
+        QVERIFY(manager()->isDownloaded(QString(), QStringLiteral("mp4")));
+        manager()->removeDownloadedItemsById(leftIds);
+        QVERIFY(!manager()->downloadedItems(true).contains(2000000));
+        QVERIFY(!manager()->isDownloaded(QStringLiteral("https://site.test/watch?v=big10"), QStringLiteral("mp4")));
     }
 
     void archivePlaces_data()

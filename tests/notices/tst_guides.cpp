@@ -230,6 +230,29 @@ private slots:
         QVERIFY(!tip->isVisible());
     }
 
+    // A longer word than "Settings" widens the tip's button to the left instead of being clipped.
+    void oneClickTipSettingsWordFits()
+    {
+        QVERIFY(ProgramStyle::apply());
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+        QWidget page;
+        page.resize(1100, 700);
+        auto *tip = new HowToDownloadForSearch(&page);
+        page.show();
+        auto *button = child<QPushButton>(tip, "gotoSettings");
+        auto *link = child<StdLabel>(tip, "close");
+        const QString word = button->text();
+        const int needed = button->sizeHint().width();
+        const QRect shown = button->geometry();
+        const int linkEnd = link->geometry().right();
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        ProgramStyle::clear();
+        QCOMPARE(word, QStringLiteral("Einstellungen"));
+        QVERIFY2(needed <= shown.width(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(shown.width())));
+        QCOMPARE(shown.right(), 319);
+        QVERIFY(linkEnd < shown.x());
+    }
+
     void serviceNotice_data()
     {
         QTest::addColumn<QJsonObject>("progress");

@@ -51,7 +51,10 @@ private slots:
         QVERIFY(m_folder.isValid());
         StoragePath::instance()->setGlobalLocation(m_folder.path() + QLatin1Char('/'));
         Config::instance()->setSubtitleLanguage(QStringLiteral("none"));
-        PasteUrlDialog::setParseSender([this](const Request &request) { m_requests << request; });
+        PasteUrlDialog::setParseSender([this](const Request &request) {
+            m_requests << request;
+            return -1;
+        });
         connect(&m_answerer, &QTimer::timeout, this, &TestParseWindow::answerMessages);
         m_answerer.start(20);
     }

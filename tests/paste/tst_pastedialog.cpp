@@ -4,6 +4,7 @@
 
 #include "linkcatcher.h"
 #include "pasteharness.h"
+#include "programstyle.h"
 
 #include "app/ganalytics.h"
 #include "data/config.h"
@@ -18,6 +19,7 @@
 #include "home/playlistbox.h"
 #include "platform/systeminfo.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/stdmessagebox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +27,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -71,6 +77,23 @@ void clickDownload(PasteUrlDialog *dialog)
     part<QPushButton>(dialog, "parseDownloadBtn")->click();
 }
 
+// ffprobe's view of a file: its title tag, and its sound's bit rate in kbit/s.
+QPair<QString, int> titleAndKbps(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-print_format", "json", "-show_entries",
+                                             "format_tags=title:stream=codec_type,bit_rate", path });
+    if (!probe.waitForFinished(30000))
+        return {};
+    const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    int kbps = 0;
+    for (const QJsonValue &stream : root.value("streams").toArray()) {
+        if (stream.toObject().value("codec_type").toString() == QLatin1String("audio"))
+            kbps = qRound(stream.toObject().value("bit_rate").toString().toDouble() / 1000.0);
+    }
+    return { root.value("format").toObject().value("tags").toObject().value("title").toString(), kbps };
+}
+
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 90000)
 {
     QElapsedTimer clock;
@@ -91,6 +114,8 @@ class TestPasteDialog : public QObject
 
 private:
     PasteHarness m_harness;
+    // A plain web server beside the demo site: direct links to files, and refusals.
+    TestHttpServer m_plainServer;
     QTemporaryDir m_folders;
     QWidget m_host;
     std::unique_ptr<PasteUrlDialog> m_dialog;
@@ -141,7 +166,10 @@ private:
     // Pastes the text and presses "Download" with the engine replaced by the request list.
     void pasteAndRecord(const QString &text)
     {
-        PasteUrlDialog::setParseSender([this](const Request &request) { m_requests << request; });
+        PasteUrlDialog::setParseSender([this](const Request &request) {
+            m_requests << request;
+            return -1;
+        });
         m_dialog->setUrlText(text);
         clickDownload(m_dialog.get());
     }
@@ -642,6 +670,143 @@ private slots:
         QVERIFY(!Config::instance()->pasteUrlNoAutoClipboard());
     }
 
+    // Under the program's style sheet the dialog's close cross and the quit question's are drawn.
+    void closeCrossesAreDrawn()
+    {
+        QVERIFY(ProgramStyle::apply());
+        openReady();
+        const bool pasteCross = ProgramStyle::showsPicture(part<QPushButton>(m_dialog.get(), "closeBtn"));
+        bool questionCross = false;
+        QTimer::singleShot(100, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            auto *cross = part<QPushButton>(box, "closeBtn");
+            questionCross = ProgramStyle::showsPicture(cross);
+            cross->click();
+        });
+        StdMessageBox::ask(QStringLiteral("Download in progress."), QStringLiteral("Yes"), QStringLiteral("No"),
+                           &m_host);
+        ProgramStyle::clear();
+        QVERIFY(pasteCross);
+        QVERIFY(questionCross);
+    }
+
+    // A direct link the server turns down, or a server that is not there: the queue row shows its error
+    // within seconds of the answer, without a restart.
+    void turnedDownLinkShowsItsError_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        QTest::newRow("404") << 404 << 404;
+        QTest::newRow("403") << 403 << 403;
+        QTest::newRow("410") << 410 << 410;
+        QTest::newRow("503") << 503 << 503;
+        QTest::newRow("refused connection") << 0 << 7;
+    }
+
+    void turnedDownLinkShowsItsError()
+    {
+        QFETCH(int, status);
+        QFETCH(int, code);
+        QString link;
+        if (status > 0) {
+            const QByteArray path = "/missing-" + QByteArray::number(status) + ".mp3";
+            m_plainServer.route(path, TestHttpServer::Response::text("gone", status));
+            link = m_plainServer.baseUrl() + QString::fromLatin1(path);
+        } else {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            link = QStringLiteral("http://127.0.0.1:%1/song.mp3").arg(closed.serverPort());
+        }
+        DownloadingWd queue;
+        openReady();
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        m_dialog->setUrlText(link);
+        clickDownload(m_dialog.get());
+        QCOMPARE(inserted.count(), 1);
+        const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        const auto rowShowsTheError = [&] {
+            const QList<QLabel *> lines = queue.findChildren<QLabel *>(QStringLiteral("downloadingStatus"));
+            return lines.size() == 1 && lines.first()->text().contains(QStringLiteral("(%1)").arg(code));
+        };
+        // A refusal (403) is first tried again from the page link a few times, each a new item.
+        QVERIFY2(waitFor(rowShowsTheError, status == 403 ? 60000 : 20000),
+                 qPrintable(QString::number(item->progressState(), 16)));
+        QList<LibraryItemPtr> made;
+        for (const QList<QVariant> &call : qAsConst(inserted))
+            made << call.first().value<LibraryItemPtr>();
+        QCOMPARE(made.last()->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(made.last()->httpCode(), code);
+        QVERIFY(!made.last()->isReparsing());
+        forgetItems(made);
+    }
+
+    // A direct file's own title outlives the name in its link, in the file and in the library; the library's
+    // quality is the saved file's; a source without pictures asked for as video is saved as sound.
+    void fileTitleOutlivesTheLinkName_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("making");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("kbps");
+        const QStringList song { "-f",   "lavfi",      "-i",   "sine=f=440:duration=2",
+                                 "-c:a", "libmp3lame", "-b:a", "192k",
+                                 "-metadata", "title=Held Out Song" };
+        QTest::newRow("tagged MP3") << "MP3"
+                                    << "song.mp3" << song << "Held Out Song" << 192;
+        QTest::newRow("tagged MP3 asked for as MP4") << "MP4"
+                                                     << "tune.mp3" << song << "Held Out Song" << 192;
+        QTest::newRow("tagged video made MP3")
+            << "MP3"
+            << "clip.mp4"
+            << QStringList { "-f",      "lavfi",    "-i",        "testsrc=size=160x120:rate=25:duration=2",
+                             "-f",      "lavfi",    "-i",        "sine=f=330:duration=2",
+                             "-c:v",    "libx264",  "-pix_fmt",  "yuv420p",
+                             "-c:a",    "aac",      "-shortest", "-metadata",
+                             "title=Held Out Clip" }
+            << "Held Out Clip" << 320;
+    }
+
+    void fileTitleOutlivesTheLinkName()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, file);
+        QFETCH(QStringList, making);
+        QFETCH(QString, title);
+        QFETCH(int, kbps);
+        QTemporaryDir media;
+        const QString source = media.filePath(file);
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), QStringList { "-v", "error", "-y" } + making << source), 0);
+        QFile made(source);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        TestHttpServer::Response served = TestHttpServer::Response::text(made.readAll());
+        served.acceptRanges = true;
+        m_plainServer.route("/tagged/" + file.toUtf8(), served);
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        m_dialog->setUrlText(m_plainServer.baseUrl() + QStringLiteral("/tagged/") + file);
+        clickDownload(m_dialog.get());
+        QVERIFY(waitFor([&] { return archived.count() == 1; }));
+        const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+        QCOMPARE(item->format, QStringLiteral("mp3"));
+        QCOMPARE(item->medialocation, int(LibraryItem::KindMusic));
+        QVERIFY2(item->filePath.contains(QStringLiteral("/music/") + title) && item->filePath.endsWith(".mp3"),
+                 qPrintable(item->filePath));
+        const QPair<QString, int> saved = titleAndKbps(item->filePath);
+        QCOMPARE(saved.first, title);
+        QCOMPARE(item->title, title);
+        // An MP3 that needs no conversion is kept as it is.
+        QCOMPARE(saved.second, kbps);
+        QCOMPARE(item->quality, kbps);
+        const LibraryItemPtr row = Database::instance()->libraryItemById(item->fileId);
+        QVERIFY(row);
+        QCOMPARE(row->title, title);
+        QCOMPARE(row->quality, kbps);
+        QCOMPARE(row->format, QStringLiteral("mp3"));
+    }
+
     // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,
     // downloaded and filed in the chosen folder; the queue empties again.
     void pastedLinksAreDownloadedAndFiled()
@@ -664,8 +829,9 @@ private slots:
         PasteUrlDialog::setParseSender([&](const Request &request) {
             announcedAtRequest << (m_announced.contains(request.link) ? request.link : QString());
             m_requests << request;
-            Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality, request.subtitleFormat,
-                                               request.subtitleLanguage, request.folder, false, request.idText);
+            return Grabhiveutil::instance()->parseUrl(request.mediaType, request.link, request.quality,
+                                                      request.subtitleFormat, request.subtitleLanguage, request.folder,
+                                                      false, request.idText);
         });
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);

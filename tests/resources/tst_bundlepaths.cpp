@@ -77,6 +77,43 @@ bool inBundle(const QString &path)
     return std::any_of(files.cbegin(), files.cend(), [&](const QString &file) { return pattern.match(file).hasMatch(); });
 }
 
+// Every picture the icon maps draw, as ":/image/<name>", with its map and line.
+QMap<QString, QString> mappedPictures()
+{
+    QMap<QString, QString> pictures;
+    QDirIterator it(QStringLiteral(TUNEBROOK_SOURCE_DIR "/resources/icons"), { "*.icons" }, QDir::Files);
+    while (it.hasNext()) {
+        QFile map(it.next());
+        if (!map.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QStringList lines = QString::fromUtf8(map.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QString name = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+            pictures.insert(QStringLiteral(":/image/") + name, QStringLiteral("%1:%2").arg(it.fileName()).arg(i + 1));
+        }
+    }
+    return pictures;
+}
+
+// A picture that draws something: it loads and has at least two different pixels (colour or opacity).
+bool drawsSomething(const QString &path)
+{
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (picture.isNull())
+        return false;
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList poppinsStyles()
 {
     return { "Thin",   "Thin Italic",   "ExtraLight", "ExtraLight Italic", "Light",     "Light Italic",
@@ -122,6 +159,53 @@ private slots:
         QVERIFY2(inBundle(path), qPrintable(QStringLiteral("%1 (named at %2) is not in %3: add a line to a map in "
                                                             "resources/icons/ or a file to resources/image/")
                                                  .arg(path, namedAt, kBundle)));
+    }
+
+    // Every picture the maps draw and every fixed picture path the sources name loads and is not one flat colour.
+    void picturesDrawSomething_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("namedAt");
+        static const QRegularExpression placeholder(QStringLiteral("%[0-9]+"));
+        static const QRegularExpression picture(QStringLiteral("\\.(png|svg|jpg)$"));
+        QMap<QString, QString> paths = mappedPictures();
+        QVERIFY(paths.contains(QStringLiteral(":/image/paste_url/close.png")));
+        const QMap<QString, QString> named = namedResourcePaths();
+        for (auto it = named.cbegin(); it != named.cend(); ++it) {
+            if (picture.match(it.key()).hasMatch() && !it.key().contains(placeholder) && !paths.contains(it.key()))
+                paths.insert(it.key(), it.value());
+        }
+        for (auto it = paths.cbegin(); it != paths.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+    }
+
+    void picturesDrawSomething()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, namedAt);
+        QVERIFY2(drawsSomething(path), qPrintable(QStringLiteral("%1 (from %2) is missing, broken or one flat colour")
+                                                      .arg(path, namedAt)));
+    }
+
+    // The log is read by people who support the program: its lines are in English.
+    void logLinesAreEnglish()
+    {
+        static const QRegularExpression logLine(QStringLiteral("\\bq(Debug|Info|Warning|Critical)\\b.*[\\x{3000}-\\x{9fff}]"));
+        const QDir root(QStringLiteral(TUNEBROOK_SOURCE_DIR));
+        QStringList found;
+        QDirIterator it(root.path(), { "*.cpp", "*.h" }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = root.relativeFilePath(it.next());
+            QFile file(it.filePath());
+            if (!scanned(relative) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                if (logLine.match(lines.at(i)).hasMatch())
+                    found << QStringLiteral("%1:%2").arg(relative).arg(i + 1);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char(' '))));
     }
 
     void bundleIsSmall()

@@ -127,6 +127,22 @@ private slots:
         QCOMPARE(download.at(0).at(2).toString(), QString());
     }
 
+    // A bar made after the language was chosen, as the program makes it: its close button holds the whole word.
+    void headerCloseButtonFitsItsWord()
+    {
+        switchLanguage(QStringLiteral("fr"));
+        BatchTitleWd header;
+        header.resize(900, 120);
+        header.show();
+        auto *label = child<QLabel>(&header, "batch_title_close_label");
+        const QString word = label->text();
+        const int needed = label->fontMetrics().horizontalAdvance(word);
+        const QRect shown = label->contentsRect();
+        switchLanguage(QStringLiteral("en"));
+        QCOMPARE(word, QStringLiteral("Fermer"));
+        QVERIFY2(needed <= shown.width(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(shown.width())));
+    }
+
     void secondDownloadWithinASecondIsIgnored()
     {
         BatchTitleWd header;
@@ -458,9 +474,15 @@ private slots:
         home.resize(939, 593);
         QTEST(labelText(&home, "label_tip1"), "first");
         QTEST(labelText(&home, "label_tip2"), "second");
+        QFETCH(QString, first);
         switchLanguage(QStringLiteral("de"));
-        QTEST(labelText(&home, "label_tip1"), "first");
-        QCOMPARE(child<QLabel>(&home, "label_tip2")->pos(), QPoint(450, 210));
+        const QString german = labelText(&home, "label_tip1");
+        const QString expected = QCoreApplication::translate("SearchHome", first.toUtf8().constData());
+        const QPoint secondAt = child<QLabel>(&home, "label_tip2")->pos();
+        switchLanguage(QStringLiteral("en"));
+        QCOMPARE(german, expected);
+        QVERIFY(german != first);
+        QCOMPARE(secondAt, QPoint(450, 210));
         if (edition == QLatin1String("Tunebrook"))
             QVERIFY(resultsfixture::saveGrab(&home, "empty_search_page.png"));
     }

@@ -24,6 +24,7 @@
 #include "widgets/stdlabel.h"
 #include "widgets/stdloading.h"
 
+#include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 
@@ -489,6 +490,30 @@ private slots:
         HiveTranslatorManage::instance()->setLanguage("en");
         QTest::qWait(50);
         QCOMPARE(child<QWidget>(&header, "normal_batch_down")->minimumWidth(), 125);
+    }
+
+    // German words are longer: every bulk button, the playlist one set by the result page too, shows its text whole
+    // inside the program style sheet's padding.
+    void batchButtonsFitTheirWords()
+    {
+        QVERIFY(ProgramStyle::apply());
+        SearchTitlesWd header;
+        HiveTranslatorManage::instance()->setLanguage("de");
+        QTest::qWait(50);
+        header.setPlaylistButtonText(QCoreApplication::translate("SearchPage", "Download Playlist"));
+        header.resize(900, 168);
+        header.show();
+        QStringList clipped;
+        for (const char *name :
+             { "normal_batch_down", "playlist_batch_down", "channel_batch_down", "account_batch_down" }) {
+            auto *button = child<QPushButton>(&header, name);
+            const int needed = button->sizeHint().width();
+            if (needed > button->width())
+                clipped << QStringLiteral("%1 (%2 in %3)").arg(button->text()).arg(needed).arg(button->width());
+        }
+        HiveTranslatorManage::instance()->setLanguage("en");
+        ProgramStyle::clear();
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
     }
 
     void filterChipsFromReply()

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(HiveTranslatorManage::instance()->language(), expected);
         QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
-                     { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(expected) } }));
+                     { CefBridge::allViews, QStringLiteral("window.languageChange (\"%1\");").arg(expected) } }));
         QVERIFY(!QFile::exists(StoragePath::storageFolder() + QStringLiteral(".lan")));
     }
 

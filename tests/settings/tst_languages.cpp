@@ -1,8 +1,10 @@
 // Interface languages: loading each translation, re-translating registered widgets in order, the user's switch
 // that saves ".lan" and tells the web pages, and key presses passing untouched outside a debug installation.
 
+#include "app/fontloader.h"
 #include "app/globalapplication.h"
 #include "app/hivetranslatormanage.h"
+#include "app/languagefonts.h"
 #include "app/languagenotify.h"
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
@@ -12,7 +14,11 @@
 #include "bridgescriptlog.h"
 #include "testhome.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QKeyEvent>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLabel>
 #include <QtTest>
 
@@ -140,7 +146,7 @@ private slots:
         manager->setLanguage(QStringLiteral("fr"));
         TranslatedLabel label(QStringLiteral("label"), &m_log);
         m_log.clear();
-        manager->setLanguage(QStringLiteral("ko"));
+        manager->setLanguage(QStringLiteral("xx"));
         QCOMPARE(manager->language(), QStringLiteral("fr"));
         QVERIFY(m_log.isEmpty());
         QCOMPARE(label.text(), QStringLiteral("FICHIER PARTIEL"));
@@ -192,6 +198,30 @@ private slots:
         QCOMPARE(manager->language(), previous);
     }
 
+    // Poppins has no CJK glyphs: Japanese, Korean and Chinese draw theirs with the language's Noto CJK face.
+    void cjkLanguagesFallBackToTheirNotoFace()
+    {
+        const QStringList installed = QFontDatabase().families();
+        for (const char *code : { "ja", "ko", "zh-cn", "zh-tw" })
+            QVERIFY2(installed.contains(cjkFallbackFamily(QLatin1String(code))), code);
+
+        loadApplicationFonts();
+        HiveTranslatorManage *manager = HiveTranslatorManage::instance();
+        manager->setLanguage(QStringLiteral("ja"));
+        QTextLayout layout(QStringLiteral("Ab \u76f4"), QFont(QStringLiteral("Poppins")));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            faces << run.rawFont().familyName().toLower();
+        QVERIFY2(faces.contains(QStringLiteral("noto sans cjk jp")), qPrintable(faces.join(QLatin1Char('|'))));
+
+        manager->setLanguage(QStringLiteral("de"));
+        QVERIFY(QFont::substitutes(QStringLiteral("Poppins")).isEmpty());
+        QVERIFY(QFont::substitutes(QStringLiteral("Open Sans")).isEmpty());
+    }
+
     void removedTranslatorGivesEnglishUntilTheNextSwitch()
     {
         HiveTranslatorManage *manager = HiveTranslatorManage::instance();
@@ -236,7 +266,7 @@ private slots:
         QCOMPARE(CefBridge::instance()->language(), pages);
         QCOMPARE(log.scripts(),
                  (QList<QPair<int, QString>> {
-                     { CefBridge::allViews, QStringLiteral("window.languageChange ('%1');").arg(pages) } }));
+                     { CefBridge::allViews, QStringLiteral("window.languageChange (\"%1\");").arg(pages) } }));
     }
 
     void languageKeysPassWithoutDebugFolder()

@@ -48,7 +48,8 @@ bool ShellFixture::logIn(const QString &email, const QString &notice)
 std::unique_ptr<MainWindow> ShellFixture::shownMainWindow()
 {
     auto window = std::make_unique<MainWindow>();
-    window->resize(1024, 660);
+    const int margin = window->shadowMargin();
+    window->resize(1024 + 2 * margin, 660 + 2 * margin);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         window.reset();

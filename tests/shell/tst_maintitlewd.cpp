@@ -187,8 +187,10 @@ private slots:
         QTest::addColumn<QString>("marked");
         QTest::newRow("no file") << QByteArray() << "English";
         QTest::newRow("german") << QByteArray("de") << "Deutsch";
-        QTest::newRow("swedish") << QByteArray("sv") << "Svenska";
-        QTest::newRow("no translation shipped: English shows") << QByteArray("ko") << "English";
+        QTest::newRow("traditional chinese") << QByteArray("zh-tw") << "中文繁體";
+        QTest::newRow("swedish: no entry") << QByteArray("sv") << QString();
+        // Text that is no language of ours reads as no stored language.
+        QTest::newRow("not a language: English") << QByteArray("xx") << "English";
     }
 
     void optionMenuMarksTheStoredLanguage()
@@ -226,9 +228,10 @@ private slots:
             QVERIFY(action->icon().pixmap(24, QIcon::Active).toImage() != normal);
             QVERIFY(action->icon().pixmap(24, QIcon::Selected).toImage() != normal);
         }
-        QCOMPARE(labels, (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Svenska",
-                                        "Nederlands", "Español", "日本語" }));
-        QCOMPARE(marks, QStringList { marked });
+        QCOMPARE(labels,
+                 (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Español",
+                                "日本語", "한국어", "中文简体", "中文繁體" }));
+        QCOMPARE(marks, marked.isEmpty() ? QStringList() : QStringList { marked });
         QCOMPARE(languages->style()->pixelMetric(QStyle::PM_SmallIconSize), 12);
         QStringList entries;
         for (QAction *action : menu->actions())
@@ -244,17 +247,17 @@ private slots:
         QMenu *languages = m_title->optionMenu()->findChild<QMenu *>(QStringLiteral("option_menu_lang"));
         const BridgeScriptLog log(CefBridge::instance());
         for (QAction *action : languages->actions()) {
-            if (action->text() == QLatin1String("Nederlands"))
+            if (action->text() == QStringLiteral("Español"))
                 action->trigger();
         }
         QFile file(ShellFixture::languageFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("nl"));
-        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("nl"));
-        QCOMPARE(CefBridge::instance()->language(), QStringLiteral("nl"));
+        QCOMPARE(file.readAll(), QByteArray("es"));
+        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("es"));
+        QCOMPARE(CefBridge::instance()->language(), QStringLiteral("es"));
         const auto ran = log.scripts();
         QVERIFY(ran.contains(qMakePair(CefBridge::homeContentView,
-                                       QStringLiteral("window.gtagClientEvent('nl', 'language', 'surface')"))));
+                                       QStringLiteral("window.gtagClientEvent(\"es\", \"language\", 'surface')"))));
         m_title->onUseLang(QString());
         QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("en"));
     }
@@ -288,7 +291,7 @@ private slots:
         QStringList scripts;
         for (const auto &entry : log.scripts())
             scripts << entry.second;
-        QVERIFY(scripts.contains(QStringLiteral("window.languageChange ('de');")));
+        QVERIFY(scripts.contains(QStringLiteral("window.languageChange (\"de\");")));
         QTRY_COMPARE(germanChoices(server), 1);
 
         QFile::remove(ShellFixture::languageFile());

@@ -1,14 +1,18 @@
 // The main window: its form, the cache flag, the wake-up by a second start, the engine runtime copy, the dark mask
 // under modal windows and the decision of a close between the tray, a minimised window and the quit.
 
+#include "libraryfixture.h"
 #include "shellfixture.h"
 
 #include "app/appinfo.h"
 #include "app/singleinstance.h"
 #include "data/config.h"
 #include "data/database.h"
+#include "data/playlist.h"
+#include "data/storagepath.h"
 #include "dialogs/closetipdialog.h"
 #include "engine/datamanage.h"
+#include "library/playerstate.h"
 #include "library/playerwidget.h"
 #include "library/playlistwd.h"
 #include "library/volumewd.h"
@@ -147,6 +151,35 @@ private slots:
         QCOMPARE(versionText(), AppInfo::instance()->version());
         QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("appVersion"))->toolTip().contains("2026.11.02"));
         QFile::remove(runtime);
+    }
+
+    // The last track comes back with the window: the bar shows it, paused at its place.
+    void playerBarShowsTheRestoredTrack()
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Music/Restored/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile(folder + QStringLiteral("last.mp3")).open(QIODevice::WriteOnly));
+        LibraryFixtureRow row;
+        row.fileId = 9101;
+        row.title = QStringLiteral("the last song");
+        row.locationId = StoragePath::instance()->setGlobalLocation(folder);
+        row.relativepath = QStringLiteral("last.mp3");
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), { row }));
+        QVERIFY(Playlist::instance()->addFile(9101, 1));
+        PlayerState state;
+        state.fileId = 9101;
+        state.position = 65000;
+        state.duration = 200000;
+        QVERIFY(state.write(StoragePath::currentMusicFile()));
+
+        makeWindow();
+        QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("mainPlayerWd"))->isVisible());
+        auto *bar = m_window->findChild<PlayerWidget *>(QStringLiteral("playerwd"));
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), row.title);
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(), QStringLiteral("01:05/03:20 "));
+        m_window.reset();
+        QVERIFY(Playlist::instance()->clearCategory(1));
+        QVERIFY(QFile::remove(StoragePath::currentMusicFile()));
     }
 
     void floatingPanels()

@@ -290,12 +290,12 @@ private slots:
         title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
         QTRY_VERIFY(title->optionMenu()->isVisible());
         for (QAction *action : title->optionMenu()->findChild<QMenu *>(QStringLiteral("option_menu_lang"))->actions()) {
-            if (action->text() == QLatin1String("Svenska"))
+            if (action->text() == QLatin1String("Polski"))
                 action->trigger();
         }
         title->optionMenu()->hide();
-        QCOMPARE(storedLanguage(), QStringLiteral("sv"));
-        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("sv"));
+        QCOMPARE(storedLanguage(), QStringLiteral("pl"));
+        QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("pl"));
         // Long enough for every resend of the log-in and the check's own time limit.
         QTest::qWait(3000);
         QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char(' '))));

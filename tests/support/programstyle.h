@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QWidget>
 
 // The program's own style sheet for a test, and how much of a grabbed button its filled-button rule painted.
 namespace ProgramStyle {
@@ -38,6 +39,25 @@ inline double accentShare(const QImage &picture)
     }
     const int all = picture.width() * picture.height();
     return all > 0 ? double(accent) / all : 1.0;
+}
+
+// Whether a button, drawn as it is shown (and as under the pointer), carries a picture: more than one colour, and
+// not mostly the accent blue of the filled-button rule.
+inline bool showsPicture(QWidget *button)
+{
+    for (const bool hovered : { false, true }) {
+        button->setAttribute(Qt::WA_UnderMouse, hovered);
+        const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        bool twoColours = false;
+        for (int y = 0; y < picture.height() && !twoColours; ++y) {
+            for (int x = 0; x < picture.width() && !twoColours; ++x)
+                twoColours = picture.pixel(x, y) != picture.pixel(0, 0);
+        }
+        if (picture.isNull() || !twoColours || accentShare(picture) >= 0.5)
+            return false;
+    }
+    return true;
 }
 
 } // namespace ProgramStyle

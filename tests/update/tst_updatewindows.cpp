@@ -30,7 +30,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextList>
 #include <QtTest>
 
 #include <functional>
@@ -239,6 +242,42 @@ private slots:
         const QUrl page(AppUrl::instance()->pageServer() + AppUrl::instance()->downloadPageWin());
         QCOMPARE(m_links->links, (QList<QUrl> { page, page }));
         QVERIFY(dialog.isVisible());
+    }
+
+    // The manifest's notes keep paragraphs, lists, bold, italic and https links; headings become paragraphs;
+    // images and other links go; a click opens only an https link, in the system browser.
+    void releaseNotesKeepOnlyWhatANoteNeeds()
+    {
+        Upgrade10Dlg offer;
+        offer.setReleaseNotes(QStringLiteral(
+            "<h1>New</h1><p><b>Bold</b> <i>italic</i><img src=\"http://127.0.0.1:1/track.png\">"
+            " <a href=\"http://plain.example/x\">plain</a> <a href=\"https://tunebrook.example/notes\">notes</a>"
+            " <a href=\"javascript:alert(1)\">script</a></p><ul><li>one</li><li>two</li></ul>"));
+        auto *view = offer.findChild<QTextBrowser *>("releaseNotesText");
+        QStringList anchors;
+        int listItems = 0;
+        bool bold = false;
+        bool italic = false;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            QCOMPARE(block.blockFormat().headingLevel(), 0);
+            listItems += block.textList() ? 1 : 0;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                QVERIFY(!format.isImageFormat());
+                if (format.isAnchor())
+                    anchors << format.anchorHref();
+                bold = bold || format.fontWeight() > QFont::Normal;
+                italic = italic || format.fontItalic();
+            }
+        }
+        QCOMPARE(anchors, QStringList { "https://tunebrook.example/notes" });
+        QCOMPARE(listItems, 2);
+        QVERIFY(bold && italic);
+        QCOMPARE(view->toPlainText(), QStringLiteral("New\nBold italic plain notes script\none\ntwo"));
+        QVERIFY(!view->openLinks() && !view->openExternalLinks());
+        emit view->anchorClicked(QUrl(QStringLiteral("http://plain.example/x")));
+        emit view->anchorClicked(QUrl(QStringLiteral("https://tunebrook.example/notes")));
+        QCOMPARE(m_links->links, QList<QUrl> { QUrl(QStringLiteral("https://tunebrook.example/notes")) });
     }
 
     void upToDateEndings_data()

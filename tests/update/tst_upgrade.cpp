@@ -227,6 +227,28 @@ private slots:
         QCOMPARE(m_fixture.server().hitCount(UpdateFixture::manifestPath()), 0);
     }
 
+    // A manifest address that redirects to plain http (here another host name of the same server) offers nothing:
+    // the check takes the failure path and the hostile manifest is never fetched.
+    void plainHttpRedirectOfTheManifest()
+    {
+        const QByteArray hostile = "/hostile-upgrade.json";
+        m_fixture.server().route(hostile, TestHttpServer::Response::json(R"({"version":"99.0.0"})"));
+        m_fixture.server().route(UpdateFixture::manifestPath(),
+                                 TestHttpServer::Response::text("", 302).withHeader(
+                                     "Location", QStringLiteral("http://localhost:%1%2")
+                                                     .arg(m_fixture.server().port())
+                                                     .arg(QString::fromLatin1(hostile))
+                                                     .toUtf8()));
+        Outcome spies(Upgrade::instance());
+        Upgrade::instance()->checkUpdate(false);
+        QVERIFY(spies.failed.wait(5000));
+        QTest::qWait(kSettleMs);
+        QCOMPARE(spies.count(), 1);
+        QCOMPARE(spies.need.size(), 0);
+        QCOMPARE(m_fixture.server().hitCount(UpdateFixture::manifestPath()), 1);
+        QCOMPARE(m_fixture.server().hitCount(hostile), 0);
+    }
+
     // Other transfers of the engine finish and fail beside the check; only the check's own id decides.
     void foreignTransfersChangeNothing()
     {

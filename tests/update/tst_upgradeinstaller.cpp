@@ -19,6 +19,7 @@
 namespace {
 
 constexpr qint64 kPackageSize = 300 * 1024;
+const QByteArray kHostilePackage = "/hostile-package.deb";
 
 QString setting(const char *key)
 {
@@ -148,12 +149,14 @@ private slots:
         QVERIFY(QFile::exists(installer.packagePath()));
     }
 
-    // A package that differs from the published one never reaches the package manager and is deleted.
+    // A package that differs from the published one, or arrives over a plain http redirect (here to another host
+    // name of the same server, even with the right bytes), never reaches the package manager and is deleted.
     void refusesWhatDoesNotMatch_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("one byte changed on the server") << "served";
         QTest::newRow("manifest without digest and size") << "unpublished";
+        QTest::newRow("redirected to plain http") << "redirected";
     }
 
     void refusesWhatDoesNotMatch()
@@ -165,6 +168,14 @@ private slots:
             changed.body = TestHttpServer::patternBytes(0, kPackageSize);
             changed.body[1234] = static_cast<char>(changed.body.at(1234) ^ 1);
             m_fixture.server().route(UpdateFixture::packagePath(), changed);
+        } else if (fault == QLatin1String("redirected")) {
+            TestHttpServer::Response same;
+            same.body = TestHttpServer::patternBytes(0, kPackageSize);
+            m_fixture.server().route(kHostilePackage, same);
+            const QString elsewhere = QStringLiteral("http://localhost:%1").arg(m_fixture.server().port());
+            m_fixture.server().route(UpdateFixture::packagePath(),
+                                     TestHttpServer::Response::text("", 302).withHeader(
+                                         "Location", (elsewhere + QString::fromLatin1(kHostilePackage)).toUtf8()));
         } else {
             manifest.remove("sha256");
             manifest.remove("size");
@@ -183,6 +194,7 @@ private slots:
         QVERIFY(RecordingRunner::runs.isEmpty());
         QVERIFY(!QFile::exists(PackageCheck::privateFolder() + QLatin1Char('/')
                                + QFileInfo(UpgradeInstaller::downloadPath()).fileName()));
+        QCOMPARE(m_fixture.server().hitCount(kHostilePackage), 0);
     }
 
     void refusesACopyChangedAfterTheDownload()

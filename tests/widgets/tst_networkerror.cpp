@@ -94,6 +94,8 @@ private slots:
         QCOMPARE(check->text(), QStringLiteral("Please check your network \nconnection."));
         QCOMPARE(retry->text(), QStringLiteral(" Retry"));
 
+        // The program's translator goes in first, so that the marking one, installed after it, answers first.
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         MarkingTranslator marking(pageMark);
         QCoreApplication::installTranslator(&marking);
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));

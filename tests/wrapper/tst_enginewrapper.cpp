@@ -803,6 +803,23 @@ private slots:
         QVERIFY(get.body.isEmpty());
     }
 
+    // Requests to the maker's services follow a redirect only to a safe address: never to plain http elsewhere.
+    void httpRequestsFollowOnlySafeRedirects()
+    {
+        TestHttpServer server;
+        QVERIFY(server.isListening());
+        server.route("/away", TestHttpServer::Response::text("", 302).withHeader(
+                                  "Location", QStringLiteral("http://localhost:%1/elsewhere").arg(server.port()).toUtf8()));
+        server.route("/elsewhere", TestHttpServer::Response::json("{\"hostile\":1}"));
+        const int id = engine()->httpRequest(server.baseUrl() + QStringLiteral("/away"), QString(), false);
+        QTRY_COMPARE(m_events->count("sPerformRemoteUrl"), 1);
+        const QVariantList reply = m_events->of("sPerformRemoteUrl").first().args;
+        QCOMPARE(reply.at(0).toInt(), id);
+        QVERIFY(reply.at(1).toInt() != 200);
+        QVERIFY(!reply.at(2).toString().contains(QLatin1String("hostile")));
+        QCOMPARE(server.hitCount("/elsewhere"), 0);
+    }
+
     void httpRequestsThatFailWithoutAnAnswerReportZero()
     {
         TestHttpServer server;

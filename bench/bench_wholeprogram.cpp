@@ -1,0 +1,279 @@
+// The whole program: the real tunebrook started under the X server (run under xvfb-run -a) on a throw-away home
+// whose library holds N items written through the program's own schema, every file on disk. Reports the time from
+// start to the main window's first paint and the GUI thread's CPU time until then, the resident memory and Pss of
+// the program and, apart, of its helper processes after an idle wait, the heap in use then, and the GUI thread's
+// longest pause while the library arrives, on switching to the Downloaded page, while a title filter is typed,
+// while 1 000 items whose files went away are removed, and while 200 pasted links are taken. A probe library
+// loaded into the program (LD_PRELOAD) measures the pauses and walks the steps. The load average is printed too:
+// figures from a loaded machine are the machine's as much as the program's.
+// Usage: bench_wholeprogram [items, default 10000] [idle seconds, default 20]; TUNEBROOK_BENCH_PROGRAM names another
+// build of the program in the same folder (an older one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts
+// it (a profiler; the memory figures are then the wrapper's); TUNEBROOK_PROBE_PICTURES a folder for a picture of the
+// window at the end of each step.
+
+#include "libraryfixture.h"
+#include "testhome.h"
+
+#include "app/linkcrypto.h"
+#include "app/productconfig.h"
+#include "data/storagepath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QThread>
+
+#include <csignal>
+#include <ctime>
+
+namespace {
+
+constexpr int kRemovedItems = 1000;
+constexpr int kPastedLinks = 200;
+const char kFilterText[] = "number 4321";
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+qint64 monotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// Every item finished with its file present; a quarter are local files with no link, the rest have a page link.
+QVector<LibraryFixtureRow> libraryRows(int count, const QString &folder, int locationId)
+{
+    QDir().mkpath(folder + QStringLiteral("music"));
+    const QString key = linkKeyText();
+    QVector<LibraryFixtureRow> rows(count);
+    for (int i = 0; i < count; ++i) {
+        LibraryFixtureRow &row = rows[i];
+        row.fileId = i + 1;
+        row.title = QStringLiteral("Artist %1 - Song title number %2").arg(i % 97).arg(i);
+        row.kind = i % 3 == 0 ? 2 : 1;
+        row.locationId = locationId;
+        row.relativepath = QStringLiteral("music/song %1.%2").arg(i).arg(row.kind == 2 ? "mp4" : "mp3");
+        row.downloadUrl = aesEncryptToBase64(
+            QStringLiteral("https://media.example/videoplayback?id=%1&itag=140&sig=0123456789abcdef").arg(i), key);
+        row.sourceUrl = i % 4 == 0 ? QString()
+                                   : QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i, 11, 10, QLatin1Char('x'));
+        row.filesize = 3000000 + i;
+        QFile(folder + row.relativepath).open(QIODevice::WriteOnly);
+    }
+    return rows;
+}
+
+// A field of /proc/PID/smaps_rollup in KiB.
+long rollupKb(qint64 pid, const QByteArray &field)
+{
+    QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+QByteArray procStat(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<qint64> descendants(qint64 root)
+{
+    QHash<qint64, qint64> parents;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = procStat(pid);
+        const int close = stat.lastIndexOf(')');
+        if (close > 0)
+            parents.insert(pid, stat.mid(close + 2).split(' ').value(1).toLongLong());
+    }
+    QList<qint64> found { root };
+    for (int i = 0; i < found.size(); ++i) {
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            if (it.value() == found.at(i))
+                found << it.key();
+        }
+    }
+    found.removeFirst();
+    return found;
+}
+
+QString commandName(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+void reportMemory(qint64 pid)
+{
+    out() << "main process: resident " << rollupKb(pid, "Rss") / 1024 << " MB, Pss " << rollupKb(pid, "Pss") / 1024
+          << " MB, anonymous " << rollupKb(pid, "Anonymous") / 1024 << " MB\n";
+    for (const qint64 helper : descendants(pid)) {
+        out() << "helper " << commandName(helper) << ": resident " << rollupKb(helper, "Rss") / 1024 << " MB, Pss "
+              << rollupKb(helper, "Pss") / 1024 << " MB\n";
+    }
+}
+
+// The probe's report as key -> value, read again on each call.
+QHash<QString, QString> readReport(const QString &path)
+{
+    QHash<QString, QString> values;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
+    }
+    return values;
+}
+
+bool waitForKey(const QString &report, const QString &key, const QProcess &program, int seconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!readReport(report).contains(key)) {
+        if (program.state() == QProcess::NotRunning || waited.elapsed() > seconds * 1000)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+int libraryRowsLeft()
+{
+    int left = -1;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
+        connection.setDatabaseName(StoragePath::databaseFile());
+        if (connection.open()) {
+            QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM library WHERE (medialocation & 16) = 0 AND state != 2"), connection);
+            left = query.next() ? query.value(0).toInt() : -1;
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("count"));
+    return left;
+}
+
+void stopProgram(QProcess &program)
+{
+    const qint64 pid = program.processId();
+    const QList<qint64> helpers = descendants(pid);
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    for (const qint64 helper : helpers)
+        ::kill(static_cast<pid_t>(helper), SIGKILL);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    QCoreApplication app(argc, argv);
+    // The program's own folders under the home.
+    QCoreApplication::setApplicationName(QStringLiteral("tunebrook"));
+    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
+    const int idleSeconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 20;
+    if (!loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)))
+        return 1;
+    const QString folder = home.path() + QStringLiteral("/Downloads/Tunebrook/");
+    const int locationId = StoragePath::instance()->setGlobalLocation(folder);
+    const QVector<LibraryFixtureRow> rows = libraryRows(count, folder, locationId);
+    if (!insertLibraryRows(StoragePath::databaseFile(), rows))
+        return 1;
+    QStringList removed;
+    for (int i = 0; i < qMin(kRemovedItems, count); ++i)
+        removed << folder + rows.at(i * count / qMin(kRemovedItems, count)).relativepath;
+    QStringList links;
+    for (int i = 0; i < kPastedLinks; ++i)
+        links << QStringLiteral("http://127.0.0.1:9/watch?v=clip%1").arg(i);
+
+    const QString report = home.path() + QStringLiteral("/probe.txt");
+    const QString goFile = home.path() + QStringLiteral("/probe.go");
+    const QString removalList = home.path() + QStringLiteral("/removed.txt");
+    QFile list(removalList);
+    if (!list.open(QIODevice::WriteOnly) || list.write(removed.join(QLatin1Char('\n')).toUtf8()) < 0)
+        return 1;
+    list.close();
+
+    QProcessEnvironment environment = home.environment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PROBE_LIBRARY));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_REPORT"), report);
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_GO"), goFile);
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_REMOVE"), removalList);
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_FILTER"), QString::fromLatin1(kFilterText));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_T0"), QString::number(monotonicNs()));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputFile(home.path() + QStringLiteral("/program.out"));
+    out() << count << " items; load average at start " << loadAverage() << "\n";
+    const QString programPath
+        = qEnvironmentVariable("TUNEBROOK_BENCH_PROGRAM", QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook"));
+    QStringList wrapper = qEnvironmentVariable("TUNEBROOK_BENCH_WRAPPER").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (wrapper.isEmpty())
+        program.start(programPath, {});
+    else
+        program.start(wrapper.takeFirst(), wrapper << programPath);
+    if (!program.waitForStarted() || !waitForKey(report, QStringLiteral("painted_ms"), program, 60)) {
+        out() << "the program showed no painted window\n";
+        stopProgram(program);
+        return 2;
+    }
+    QHash<QString, QString> values = readReport(report);
+    out() << "start to painted window " << values.value(QStringLiteral("painted_ms")) << " ms; GUI thread CPU before "
+          << "paint " << values.value(QStringLiteral("gui_cpu_before_paint_ms")) << " ms (process "
+          << values.value(QStringLiteral("process_cpu_before_paint_ms")) << " ms)\n";
+    out().flush();
+    QThread::sleep(static_cast<unsigned long>(idleSeconds));
+    out() << "after " << idleSeconds << " s idle (load average " << loadAverage() << "):\n";
+    reportMemory(program.processId());
+    QFile(goFile).open(QIODevice::WriteOnly);
+    const bool done = waitForKey(report, QStringLiteral("done"), program, 90);
+    values = readReport(report);
+    out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB\n";
+    for (const char *phase : { "arrival", "switch", "filter", "remove", "paste" }) {
+        const QString name = QString::fromLatin1(phase);
+        out() << "longest GUI pause, " << name << ": " << values.value(name + QStringLiteral("_longest")) << "; "
+              << values.value(name + QStringLiteral("_over50")) << " over 50 ms; after it the tab reads \""
+              << values.value(name + QStringLiteral("_tab")) << "\"\n";
+        const QString gaps = values.value(name + QStringLiteral("_gaps"));
+        if (!gaps.isEmpty())
+            out() << "    pauses over 30 ms: " << gaps << "\n";
+    }
+    out() << "load average at end " << loadAverage() << "\n";
+    out().flush();
+    stopProgram(program);
+    // Counted once the program has ended and its writes are in.
+    out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - removed.size() << ")\n";
+    return done ? 0 : 3;
+}

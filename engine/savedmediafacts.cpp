@@ -1,0 +1,72 @@
+#include "savedmediafacts.h"
+
+#include "engine/toolprocess.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kProbeTimeoutMs = 30000;
+
+int kbpsOf(const QJsonObject &object)
+{
+    const double bits = object.value(QStringLiteral("bit_rate")).toString().toDouble();
+    return static_cast<int>(std::lround(bits / 1000.0));
+}
+
+} // namespace
+
+SavedMediaFacts SavedMediaFacts::read(const QString &path)
+{
+    SavedMediaFacts facts;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return facts;
+    const QString output = folder.filePath(QStringLiteral("probe.json"));
+    const ToolProcess::Result probe = ToolProcess::run(
+        toolProgram(QStringLiteral("ffprobe")),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
+          QStringLiteral("-show_entries"),
+          QStringLiteral("format=bit_rate:format_tags=title:stream=codec_type,height,bit_rate:"
+                         "stream_disposition=attached_pic"),
+          QStringLiteral("-o"), output, QStringLiteral("file:") + path },
+        kProbeTimeoutMs);
+    QFile file(output);
+    if (!probe.finished || probe.exitCode != 0 || !file.open(QIODevice::ReadOnly))
+        return facts;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject format = root.value(QStringLiteral("format")).toObject();
+    facts.title = format.value(QStringLiteral("tags")).toObject().value(QStringLiteral("title")).toString().trimmed();
+    for (const QJsonValue &value : root.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = value.toObject();
+        const QString type = stream.value(QStringLiteral("codec_type")).toString();
+        const bool cover
+            = stream.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("attached_pic")).toInt() != 0;
+        if (type == QLatin1String("video") && !cover)
+            facts.videoHeight = qMax(facts.videoHeight, stream.value(QStringLiteral("height")).toInt());
+        else if (type == QLatin1String("audio") && facts.audioKbps == 0)
+            facts.audioKbps = kbpsOf(stream);
+    }
+    // Some containers tell only the whole file's rate.
+    if (facts.audioKbps == 0 && facts.videoHeight == 0)
+        facts.audioKbps = kbpsOf(format);
+    return facts;
+}
+
+QString SavedMediaFacts::toolProgram(const QString &name)
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return onPath.isEmpty() ? beside : onPath;
+}

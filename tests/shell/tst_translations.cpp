@@ -1,0 +1,158 @@
+// The shipped translations against the language menu: every language the title bar offers has a translation in
+// the bundle, and its source file holds every message of the English catalogue, finished, with the placeholders
+// and markup tags of the source text.
+
+#include "shellfixture.h"
+
+#include "app/hivetranslatormanage.h"
+#include "shell/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMap>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Message
+{
+    QString translation;
+    bool finished = false;
+};
+
+// (context, source) to the message, as the .ts file holds it; obsolete and vanished messages left out.
+using Catalogue = QMap<QPair<QString, QString>, Message>;
+
+QString translationFile(const QString &code)
+{
+    return QStringLiteral(TUNEBROOK_SOURCE_DIR "/resources/ts/%1.ts").arg(code);
+}
+
+bool readCatalogue(const QString &path, Catalogue *catalogue)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            Message message;
+            message.finished = type.isEmpty();
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (type != QLatin1String("obsolete") && type != QLatin1String("vanished"))
+                catalogue->insert(qMakePair(context, source), message);
+        }
+    }
+    return !xml.hasError();
+}
+
+// The parts a translation must carry over unchanged, sorted: "%1", "%L1", "%n" and every markup tag.
+QStringList fixedParts(const QString &text)
+{
+    static const QRegularExpression parts(QStringLiteral("%L?\\d+|%n|<[^<>]*>"));
+    QStringList found;
+    for (auto match = parts.globalMatch(text); match.hasNext();)
+        found << match.next().captured();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        QVERIFY(readCatalogue(translationFile(QStringLiteral("en")), &m_english));
+        QVERIFY(m_english.size() > 500);
+
+        MainWindow window;
+        window.findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
+        QMenu *languages = window.findChild<QMenu *>(QStringLiteral("option_menu_lang"));
+        QVERIFY(languages);
+        for (QAction *action : languages->actions()) {
+            if (!action->isSeparator())
+                m_menuCodes << action->data().toString();
+        }
+        window.findChild<QMenu *>(QStringLiteral("option_menu"))->hide();
+        QCOMPARE(m_menuCodes.size(), 11);
+    }
+
+    void cleanupTestCase() { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); }
+
+    // Each menu language switches the interface: its translation is in the bundle and translates.
+    void everyMenuLanguageLoads()
+    {
+        QStringList faults;
+        for (const QString &code : qAsConst(m_menuCodes)) {
+            HiveTranslatorManage::instance()->setLanguage(code);
+            if (HiveTranslatorManage::instance()->language() != code)
+                faults << code;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("no translation: ") + faults.join(QLatin1Char(' '))));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/ts/de.qm")));
+        QCOMPARE(german.translate("MainTitleWd", "Settings"), QStringLiteral("Einstellungen"));
+    }
+
+    // Every message of the English catalogue, in every menu language but English: present, finished, not empty,
+    // in the bundled translation too, and with the source's placeholders and tags.
+    void everyMessageIsTranslatedFaithfully()
+    {
+        QStringList faults;
+        for (const QString &code : qAsConst(m_menuCodes)) {
+            if (code == QLatin1String("en"))
+                continue;
+            Catalogue catalogue;
+            QTranslator bundled;
+            if (!readCatalogue(translationFile(code), &catalogue)
+                || !bundled.load(QStringLiteral(":/ts/%1.qm").arg(code))) {
+                faults << QStringLiteral("%1: no translation file").arg(code);
+                continue;
+            }
+            for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
+                const QString where = QStringLiteral("%1 %2 \"%3\": ").arg(code, it.key().first, it.key().second);
+                const auto found = catalogue.constFind(it.key());
+                if (found == catalogue.cend())
+                    faults << where + QStringLiteral("missing");
+                else if (!found->finished || found->translation.isEmpty())
+                    faults << where + QStringLiteral("unfinished");
+                else if (fixedParts(found->translation) != fixedParts(it.key().second))
+                    faults << where + QStringLiteral("placeholders or tags differ: ") + found->translation;
+                else if (bundled.translate(it.key().first.toUtf8().constData(), it.key().second.toUtf8().constData())
+                             .isEmpty())
+                    faults << where + QStringLiteral("not in the bundle");
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, first ones:\n").arg(faults.size())
+                                              + faults.mid(0, 40).join(QLatin1Char('\n'))));
+    }
+
+private:
+    ShellFixture m_fixture;
+    Catalogue m_english;
+    QStringList m_menuCodes;
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
