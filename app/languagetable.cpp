@@ -253,3 +253,11 @@ QString systemSubtitleLanguage()
 {
     return subtitleLanguageTable.codeForLocale(QLocale());
 }
+
+QString subtitleDisplayName(const QString &name, const QString &code)
+{
+    if (!name.isEmpty() && name != code)
+        return name;
+    const QString known = subtitleLanguageTable.displayNameOfCode(code);
+    return known.isEmpty() ? code : known;
+}

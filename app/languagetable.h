@@ -46,3 +46,7 @@ extern const LanguageTable subtitleLanguageTable; // row 0 "None" ("none"), row 
 
 // The subtitle language of the system locale, "en" when the table has none for it.
 QString systemSubtitleLanguage();
+
+// What a subtitle choice shows: the site's name for the track, or the language's name where the site gave only its
+// code ("en" becomes "English"); an unknown code stays as it is.
+QString subtitleDisplayName(const QString &name, const QString &code);

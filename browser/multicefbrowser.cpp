@@ -135,6 +135,12 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
                        "QPushButton#link_helpbtn:hover { background: %2; }")
             .arg(QLatin1String(kEdition), QLatin1String(kAccent)));
 
+    m_ui->llink_input->setStyleSheet(
+        QStringLiteral("QLineEdit#llink_input { border: 1px solid #DFE5EA; border-radius: 11px; background: #F5F7FA; "
+                       "padding: 0 10px; font-size: 13px; color: #333333; }"
+                       "QLineEdit#llink_input:focus { border-color: %1; background: #FFFFFF; }")
+            .arg(QLatin1String(kAccent)));
+
     connect(m_ui->link_helpbtn, &QPushButton::clicked, this, &MultiCefBrowser::showHelp);
     connect(m_ui->link_prebtn, &QPushButton::clicked, this, &MultiCefBrowser::onBack);
     connect(m_ui->link_forwardkbtn, &QPushButton::clicked, this, &MultiCefBrowser::onForward);
@@ -255,7 +261,7 @@ void MultiCefBrowser::applyParseButtonStyle()
     const QString image = m_panelOpen ? QStringLiteral("parse_btn_close@2x.png")
                                       : QStringLiteral("parse_btn_download@2x_%1.png").arg(QLatin1String(kEdition));
     m_parseButton->setStyleSheet(
-        QStringLiteral("QPushButton#link_parsebtn { border-radius: 28px; background: transparent; border: 0px;"
+        QStringLiteral("QPushButton#link_parsebtn { border-radius: 28px; background: transparent; border: 0px; padding: 0px;"
                        " image: url(\":/image/%1\"); }"
                        "QPushButton#link_parsebtn:hover { border-color: #00ffffff; border-width: 2px 1px 1px 2px; }"
                        "QPushButton#link_parsebtn:pressed { border-color: #00ffffff; border-width: 2px 2px 2px 2px; }")

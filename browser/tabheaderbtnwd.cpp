@@ -56,7 +56,8 @@ void TabHeaderBtnWd::setTitle(QString title)
         m_ui->tabtitleLab->setText(elideTextRight(allSites, m_ui->tabtitleLab->font(), kTitleElideWidth));
         setToolTip(makeRichLabelText(allSites));
     } else {
-        m_ui->tabtitleLab->setText(m_title);
+        // Cut with an ellipsis, not mid-letter at the label's edge; the tooltip keeps the whole title.
+        m_ui->tabtitleLab->setText(elideTextRight(m_title, m_ui->tabtitleLab->font(), kTitleElideWidth));
         setToolTip(makeRichLabelText(m_title));
     }
     m_ui->tabCloseBtn->setToolTip(makeRichLabelText(tr("Close")));

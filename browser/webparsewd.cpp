@@ -6,6 +6,7 @@
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
 #include "app/jsontext.h"
+#include "app/languagetable.h"
 #include "app/sitelinks.h"
 #include "app/sizetext.h"
 #include "app/texthelpers.h"
@@ -167,7 +168,9 @@ void WebParseWd::styleForm()
 void WebParseWd::showBlocks(bool loading, bool failed, bool ready)
 {
     m_ui->loadingBlock->setVisible(loading);
+    // Waiting for a sign-in is no loading: the spinner would sit over the message and its Retry.
     m_ui->signInWd->setVisible(loading && m_waitsForSignIn);
+    m_ui->widget->setVisible(!m_waitsForSignIn);
     m_ui->retryBlock->setVisible(failed);
     m_ui->mainBlock->setVisible(ready);
     m_ui->detailBlock->setVisible(ready);
@@ -415,7 +418,7 @@ void WebParseWd::fillSubtitleChoice()
     for (int i = 0; i < m_subtitles.size(); ++i) {
         const QJsonObject entry = m_subtitles.at(i).toObject();
         const QString abbr = entry.value(QStringLiteral("abbr")).toString();
-        combo->addIconItem(entry.value(QStringLiteral("showname")).toString(), abbr);
+        combo->addIconItem(subtitleDisplayName(entry.value(QStringLiteral("showname")).toString(), abbr), abbr);
         combo->setItemData(i + 1, entry.value(QStringLiteral("url")).toString(), kSubtitleUrlRole);
         if (!saved.isEmpty() && abbr.toLower() == saved.toLower())
             savedAt = i + 1;

@@ -27,6 +27,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -41,7 +42,6 @@ constexpr int kTipRuns = 2;
 constexpr int kSmallContent = 1000;
 constexpr int kHistoryGap = 5;
 constexpr int kSourceSpacing = 16;
-constexpr int kSourceLeftMargin = 90;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kEditionWord[] = "tunebrook";
 
@@ -89,7 +89,11 @@ MusicHomePage::MusicHomePage(QWidget *parent)
         QStringLiteral("border: 0; font-size: 14px;font-weight:460; color: %1;").arg(QStringLiteral("#797979")));
     m_ui->widget_2->setStyleSheet(m_ui->widget_2->styleSheet()
                                   + QString::fromLatin1(kSearchEditStyle)
-                                        .arg(QString::fromLatin1(kAccent), QStringLiteral("#9C9C9C")));
+                                        .arg(QString::fromLatin1(kAccent), QStringLiteral("#333333")));
+    // Typed text reads in the text colour; only the hint stays grey.
+    QPalette palette = m_ui->homeSearchEdit->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(QStringLiteral("#9C9C9C")));
+    m_ui->homeSearchEdit->setPalette(palette);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocus();
@@ -227,6 +231,8 @@ void MusicHomePage::buildSourceButtons(int siteType)
     m_sourceLayout = new QHBoxLayout;
     m_sourceGroup = new QButtonGroup(this);
     m_sourceGroup->setExclusive(true);
+    // Stretches on both sides centre the row over the search box, whatever the number of sources.
+    m_sourceLayout->addStretch();
     const QString style = QString::fromLatin1(kSourceButtonStyle).arg(QStringLiteral("rgba(241, 244, 248, 1)"));
     for (const SearchSourceEntry &entry : entries) {
         auto *button = new QPushButton(entry.second, m_ui->widget_8);
@@ -242,7 +248,7 @@ void MusicHomePage::buildSourceButtons(int siteType)
     }
     m_sourceLayout->addStretch();
     m_sourceLayout->setSpacing(kSourceSpacing);
-    m_sourceLayout->setContentsMargins(kSourceLeftMargin, 0, 0, 0);
+    m_sourceLayout->setContentsMargins(0, 0, 0, 0);
     m_ui->widget_8->setLayout(m_sourceLayout);
     if (AppInfo::instance()->appName() == QLatin1String("Ospreyal"))
         m_ui->widget_8->hide();
@@ -466,6 +472,8 @@ void MusicHomePage::onContentLoadError()
     m_contentFailed = true;
     m_ui->cef_view_wid->hide();
     m_ui->homeBlockWd->hide();
+    // The banner steps aside so that Retry shows without scrolling.
+    m_ui->homeAdWd->hide();
     m_ui->homeNetworkWd->hideLoading();
     m_ui->homeNetworkWd->show();
 }
@@ -476,6 +484,7 @@ void MusicHomePage::onContentLoaded(bool ok)
         return;
     m_contentFailed = false;
     hideNetworkError();
+    m_ui->homeAdWd->setVisible(m_bannerPlaced);
     if (m_contentSizeReceived)
         m_ui->cef_view_wid->show();
 }
@@ -635,7 +644,8 @@ void MusicHomePage::loadHomeBanners()
             placeConfigBanner(labels[i], i, entry, picture);
         m_ui->homeAdWd->setFixedHeight(entry.value(QLatin1String("h")).toInt()
                                        + entry.value(QLatin1String("y")).toInt());
-        m_ui->homeAdWd->show();
+        m_bannerPlaced = true;
+        m_ui->homeAdWd->setVisible(!m_contentFailed);
     }
     // The next batch starts only when this one brought a picture: a picture that keeps failing is not asked for
     // again and again.

@@ -111,6 +111,7 @@ private:
     QString m_contentUrl;
     // The content page could not be loaded: the network error panel stands in for it until a load succeeds.
     bool m_contentFailed = false;
+    bool m_bannerPlaced = false;
     int m_searchSiteType = 1;
     // The engine answers every box's requests on one signal: only the replies to this box's last ones count.
     int m_associateId = -1;

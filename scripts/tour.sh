@@ -49,7 +49,7 @@ STEPS=(
     "start|on|Tunebrook starts against the demo site"
     "home|on|Home page with the search box and its sources"
     "how-to-guide|on|The home page's \"How to Download?\": the guide to searching and downloading"
-    "shell-pages|on|Navigation column: the Search, Browse, Downloading and Downloaded pages"
+    "shell-pages|on|Navigation column: the Search, Browse (its guide, then the page itself), Downloading and Downloaded pages"
     "option-menu|on|The option menu and its languages"
     "search|on|The demo playlist's link searched from the title bar: the result page with the list's header"
     "one-click-tip|on|The first results: the tip on one-click downloads in the format and quality of the settings"
@@ -337,7 +337,10 @@ step_shell_pages() {
     for page in search browse downloading downloaded; do
         click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[$page]}"
         shot "shell-pages-$page" "$MAIN_WINDOW"
-        if [ "$page" = browse ]; then close_how_to; fi
+        if [ "$page" = browse ]; then
+            close_how_to
+            shot shell-pages-browse-page "$MAIN_WINDOW"
+        fi
     done
 }
 
@@ -416,6 +419,10 @@ browse_to() {
 step_browser() {
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[browse]}"
     browse_to "$SITE_URL/"
+    # Five seconds after a page opens, the Fast Download button shakes and its tip shows for three seconds (at the
+    # first three such moments in all, the start page's included).
+    sleep 2
+    shot browser-tip "$MAIN_WINDOW"
     local tabs
     for tabs in 1 2; do
         # shellcheck disable=SC2086
@@ -423,9 +430,6 @@ step_browser() {
         sleep 1
         if [ "$tabs" = 1 ]; then browse_to "$SITE_URL/playlist?list=PLdemo45"; else browse_to "$SITE_URL/signin"; fi
     done
-    # Five seconds after a page opens, the Fast Download button shakes and its tip shows (the first three times).
-    sleep 2
-    shot browser-tip "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "${BROWSE_FIRST_TAB[@]}"
     sleep 1
     shot browser "$MAIN_WINDOW"

@@ -2,6 +2,8 @@
 
 #include "ui_batchmidwd.h"
 
+#include "widgets/stylesheetbuilders.h"
+
 #include <QEvent>
 
 BatchMidWd::BatchMidWd(QWidget *parent)
@@ -9,6 +11,8 @@ BatchMidWd::BatchMidWd(QWidget *parent)
     , m_ui(std::make_unique<Ui::BatchMidWd>())
 {
     m_ui->setupUi(this);
+    m_ui->batch_title_all_btn->setIcon(QIcon());
+    m_ui->batch_title_all_btn->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton")));
     connect(m_ui->batch_title_all_btn, &QPushButton::toggled, this, &BatchMidWd::onAllBtnToggled);
 }
 

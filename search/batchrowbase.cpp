@@ -1,6 +1,7 @@
 #include "batchrowbase.h"
 
 #include "batchresult.h"
+#include "widgets/stylesheetbuilders.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -15,6 +16,8 @@ BatchRowBase::BatchRowBase(QWidget *parent)
 void BatchRowBase::bindForm(QPushButton *checkbox, QLabel *snapshot)
 {
     m_checkbox = checkbox;
+    m_checkbox->setIcon(QIcon());
+    m_checkbox->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton")));
     m_snapshot = snapshot;
     setCursor(Qt::ArrowCursor);
     connect(m_checkbox, &QPushButton::toggled, this, &BatchRowBase::onBatchItemCheckboxToggled);

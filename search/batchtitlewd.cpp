@@ -8,6 +8,7 @@
 #include "data/config.h"
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
+#include "widgets/stylesheetbuilders.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -60,6 +61,7 @@ BatchTitleWd::BatchTitleWd(QWidget *parent)
     m_ui->qualityCombox->addItems(kAudioQualities);
     for (StdIconDropdown *combo : { m_ui->fmtCombox, m_ui->qualityCombox })
         combo->setStyleSheet(kComboTemplate.arg(combo->objectName()).arg(6).arg(6));
+    m_ui->skipDownCheckbox->setStyleSheet(checkBoxIndicatorRules(16));
     m_ui->skipDownCheckbox->setChecked(Config::instance()->skipDownloadedNew());
     const QPixmap back(QStringLiteral(":/image/back_blue@2x_%1.png").arg(QStringLiteral("tunebrook")));
     m_ui->batch_title_close_icon->setPixmap(back);

@@ -21,6 +21,7 @@
 #include "engine/parseddownloader.h"
 #include "settings/folderchooser.h"
 #include "widgets/autoclosefailedbox.h"
+#include "widgets/stylesheetbuilders.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -177,11 +178,7 @@ void SearchInsListItemWd::styleForm()
     m_ui->searchItemPlayBtn->raise();
     // A click on the box reaches the tile, which toggles it in bulk selection.
     m_ui->batchItemCheckbox->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_ui->batchItemCheckbox->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(:/image/batch_chackable.png);} "
-                       "QPushButton:checked{border-image:url(:/image/batch_checked_%1.png);} "
-                       "QPushButton:!checked{ border-image:url(:/image/batch_chackable.png);}")
-            .arg(kEdition));
+    m_ui->batchItemCheckbox->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton")));
     styleOutlinedButton(m_ui->searchItemDownloadBtn, 12);
     styleOutlinedButton(m_ui->searchItemQuickDownloadBtn, 0);
     styleOutlinedButton(m_ui->imageDownloadBtn, 0);

@@ -13,6 +13,8 @@
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
 #include "app/jsontext.h"
+#include "app/languagetable.h"
+#include "app/linkextraction.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefbridge.h"
@@ -26,6 +28,7 @@
 #include "engine/parseddownloader.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/stylesheetbuilders.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -46,6 +49,7 @@ constexpr int kSubtitleLinkRole = 1234;
 constexpr int kTrackLinkRole = 1235;
 constexpr int kChosenFolderWidth = 310;
 constexpr int kAnnouncedFolderWidth = 356;
+constexpr int kQuickButtonMinWidth = 77;
 
 // Sites whose results without a duration are live streams.
 bool mayBeLive(const QString &url)
@@ -96,11 +100,7 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
     styleButtons();
     m_ui->mp3BtnText->setText(Config::instance()->downloadFormat().toUpper());
     m_ui->mp3BtnIcon->setPixmap(QPixmap(QStringLiteral(":/image/download_list_widget/download_arrow_%1.png").arg(kEdition)));
-    m_ui->batchItemCheckbox->setStyleSheet(
-        QStringLiteral("QPushButton{margin-right: 16px;border-image:url(:/image/batch_chackable.png);}"
-                       "QPushButton:checked{border-image:url(:/image/batch_checked_%1.png);}"
-                       "QPushButton:!checked{ border-image:url(:/image/batch_chackable.png);}")
-            .arg(kEdition));
+    m_ui->batchItemCheckbox->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton"), QStringLiteral("margin-right: 16px;")));
     onDownloadBtnLeave();
     updateQuickDownloadTip();
     applyMoreFormatsWidth(true);
@@ -606,6 +606,53 @@ void SearchListItemWd::queueQuickDownload(int kind, int quality)
     }
     DataManage::instance()->batchDownload(QJsonObject { { "url", QJsonArray { quickDownloadItem(kind, quality) } } },
                                           true);
+    followDownload();
+}
+
+void SearchListItemWd::followDownload()
+{
+    stopFollowingDownload();
+    DataManage *manager = DataManage::instance();
+    m_followedChange = connect(manager, &DataManage::sUpdateLibraryItem, this,
+                               &SearchListItemWd::onFollowedDownloadChanged);
+    m_followedFiling = connect(manager, &DataManage::sArchivesLibraryItem, this,
+                               &SearchListItemWd::onFollowedDownloadFiled);
+    showQuickState(QStringLiteral("0%"));
+}
+
+void SearchListItemWd::stopFollowingDownload()
+{
+    disconnect(m_followedChange);
+    disconnect(m_followedFiling);
+}
+
+void SearchListItemWd::onFollowedDownloadChanged(LibraryItemPtr item)
+{
+    if (!item || stripDownloadParams(item->sourceUrl) != m_url || !item->isDownloading())
+        return;
+    if (item->progressState() & DataManage::ProgressFailed) {
+        stopFollowingDownload();
+        showQuickState(Config::instance()->downloadFormat().toUpper());
+        return;
+    }
+    showQuickState(QStringLiteral("%1%").arg(qBound(0, item->progress(), 100)));
+}
+
+void SearchListItemWd::onFollowedDownloadFiled(LibraryItemPtr item)
+{
+    if (!item || stripDownloadParams(item->sourceUrl) != m_url)
+        return;
+    stopFollowingDownload();
+    showQuickState(tr("In library"));
+    setDownloadedMark(true);
+}
+
+void SearchListItemWd::showQuickState(const QString &text)
+{
+    m_ui->mp3BtnText->setText(text);
+    // The button's own size hint ignores the icon and label laid out inside it.
+    QPushButton *button = m_ui->searchItemQuickDownloadBtn;
+    button->setMinimumWidth(qMax(kQuickButtonMinWidth, button->layout()->sizeHint().width()));
 }
 
 void SearchListItemWd::showFailedToAdd()
@@ -900,7 +947,7 @@ void SearchListItemWd::fillSubtitles()
     for (int i = 1; i <= m_subtitles.size(); ++i) {
         const QJsonObject entry = m_subtitles.at(i - 1).toObject();
         const QString code = textOf(entry, "abbr");
-        combo->addIconItem(textOf(entry, "showname"), code);
+        combo->addIconItem(subtitleDisplayName(textOf(entry, "showname"), code), code);
         combo->setItemData(i, textOf(entry, "url"), kSubtitleLinkRole);
         if (saved.toLower() == code.toLower())
             match = i;

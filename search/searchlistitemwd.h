@@ -4,6 +4,7 @@
 #include "searchdownloadrequest.h"
 
 #include "app/languagenotify.h"
+#include "data/libraryitem.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -126,12 +127,18 @@ public slots:
     void onSearchItemTitleClicked();
     void onSubtitlesLanguageChanced(QString text);
     void onAudioTrackLanguageChanced(QString text);
+    void onFollowedDownloadChanged(LibraryItemPtr item);
+    void onFollowedDownloadFiled(LibraryItemPtr item);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // After a one-click download the row follows it: its one-click button shows the progress, then "In library".
+    void followDownload();
+    void stopFollowingDownload();
+    void showQuickState(const QString &text);
     void styleButtons();
     void applyMoreFormatsWidth(bool atConstruction);
     void placeDownloadedBadge(int x);
@@ -184,6 +191,8 @@ private:
     QString m_metaText;
     QJsonArray m_subtitles;
     QElapsedTimer m_lastQuickPress;
+    QMetaObject::Connection m_followedChange;
+    QMetaObject::Connection m_followedFiling;
     QElapsedTimer m_lastQualityPress;
     // A child of the list, not of the row: it goes with the row by hand.
     QPointer<BubbleTipsWidget> m_audioTrackTip;

@@ -64,10 +64,20 @@ QString lastSection(QString url)
     return url.section(QLatin1Char('/'), -1);
 }
 
-QString coverUrlOf(const QJsonObject &header)
+// The list's own picture, else its first entry's thumbnail: a header never keeps the placeholder while a
+// picture is at hand.
+QString coverUrlOf(const QJsonObject &data)
 {
-    const QJsonArray cover = header.value(QStringLiteral("cover")).toArray();
-    return cover.isEmpty() ? QString() : cover.last().toObject().value(QStringLiteral("url")).toString();
+    const QJsonArray cover = data.value(QStringLiteral("header")).toObject().value(QStringLiteral("cover")).toArray();
+    const QString own = cover.isEmpty() ? QString() : cover.last().toObject().value(QStringLiteral("url")).toString();
+    if (!own.isEmpty())
+        return own;
+    for (const QJsonValue &item : data.value(QStringLiteral("items")).toArray()) {
+        const QString thumbnail = item.toObject().value(QStringLiteral("thumbnail")).toString();
+        if (!thumbnail.isEmpty())
+            return thumbnail;
+    }
+    return QString();
 }
 
 } // namespace
@@ -1027,8 +1037,8 @@ void SearchPage::showPlaylistHeader(const QJsonObject &data, bool isPlaylist, co
         bar->setPlaylistButtonText(tr("Download Hashtag"));
     else if (type == kPlaylist)
         bar->setPlaylistButtonText(tr("Download Playlist"));
-    bar->setCollectionInfo(isPlaylist, header.value(QStringLiteral("title")).toString(), coverUrlOf(header),
-                           header.value(QStringLiteral("videoCount")).toString());
+    bar->setCollectionInfo(isPlaylist, header.value(QStringLiteral("title")).toString(), coverUrlOf(data),
+                           countText(data));
     if (!isPlaylist) {
         bar->setChannelTab(searchType == QLatin1String("yt_channel_shorts")    ? 1
                            : searchType == QLatin1String("yt_channel_streams") ? 2
@@ -1038,14 +1048,32 @@ void SearchPage::showPlaylistHeader(const QJsonObject &data, bool isPlaylist, co
     bar->show();
 }
 
+// A feed with pictures in it is counted by kind ("4 photos, 2 clips") as far as its entries are at hand; a list of
+// clips alone by the total its header gives.
+QString SearchPage::countText(const QJsonObject &data)
+{
+    const QString total = data.value(QStringLiteral("header")).toObject().value(QStringLiteral("videoCount")).toString();
+    const QJsonArray items = data.value(QStringLiteral("items")).toArray();
+    int photos = 0;
+    for (const QJsonValue &item : items)
+        photos += item.toObject().value(QStringLiteral("bit")).toInt() == 4;
+    if (photos == 0)
+        return total.isEmpty() ? QString() : tr("%1 videos").arg(total);
+    if (total.toInt() > items.size())
+        return tr("%1 posts").arg(total);
+    QStringList parts { tr("%1 photos").arg(photos) };
+    if (items.size() > photos)
+        parts << tr("%1 clips").arg(items.size() - photos);
+    return parts.join(QStringLiteral(", "));
+}
+
 void SearchPage::showAccountHeader(const QJsonObject &data, const QString &searchType)
 {
     const QJsonObject header = data.value(QStringLiteral("header")).toObject();
     if (header.isEmpty())
         return;
     SearchTitlesWd *bar = m_ui->searchTitleWd2;
-    bar->setAccountInfo(header.value(QStringLiteral("title")).toString(), coverUrlOf(header),
-                        header.value(QStringLiteral("videoCount")).toString());
+    bar->setAccountInfo(header.value(QStringLiteral("title")).toString(), coverUrlOf(data), countText(data));
     bar->setAccountTab(searchType == QLatin1String("tiktok_account_liked")       ? 1
                        : searchType == QLatin1String("tiktok_account_favorites") ? 2
                                                                                  : 0);

@@ -163,6 +163,7 @@ private:
     void parseReplyHeader(const Reply &reply, QString &searchType, const QString &searchUrl);
     void showPlaylistHeader(const QJsonObject &data, bool isPlaylist, const QString &searchType);
     void showAccountHeader(const QJsonObject &data, const QString &searchType);
+    static QString countText(const QJsonObject &data);
     void showItems(const Reply &reply, const QString &searchType, bool isSearchKeyword, const QString &searchUrl);
     void showReplyItems(bool grid, const QJsonArray &items, const QJsonObject &data, const QString &searchType);
     // The request a Retry repeats.

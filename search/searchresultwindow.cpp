@@ -10,6 +10,7 @@
 #include "engine/datamanage.h"
 #include "engine/search.h"
 #include "widgets/downloadbaselistwidget.h"
+#include "widgets/stylesheetbuilders.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -61,8 +62,11 @@ void SearchResultWindow::setSelectAll(QPushButton *button, QLabel *countLabel)
 {
     m_allButton = button;
     m_countLabel = countLabel;
-    if (button)
-        connect(button, &QPushButton::clicked, this, &SearchResultWindow::onBatchAllBtnClicked);
+    if (!button)
+        return;
+    button->setIcon(QIcon());
+    button->setStyleSheet(checkButtonRules(QStringLiteral("QPushButton")));
+    connect(button, &QPushButton::clicked, this, &SearchResultWindow::onBatchAllBtnClicked);
 }
 
 void SearchResultWindow::setBatchState(bool batch)
@@ -237,10 +241,11 @@ void SearchResultWindow::updateCheckedCount()
             m_allButton->setChecked(false);
         else if (all)
             m_allButton->setChecked(true);
-        const QString edition = QStringLiteral("tunebrook");
-        m_allButton->setIcon(QIcon(all                     ? QStringLiteral(":/image/batch_checked@2x_%1.png").arg(edition)
-                                       : m_list->hasChecked() ? QStringLiteral(":/image/batch_select@2x_%1.png").arg(edition)
-                                                              : QStringLiteral(":/image/batch_chackable@2x.png")));
+        const bool partial = !all && m_list->hasChecked();
+        if (m_allButton->property("partial").toBool() != partial) {
+            m_allButton->setProperty("partial", partial);
+            repolish(m_allButton);
+        }
     }
     if (m_countLabel)
         m_countLabel->setText(QStringLiteral("(%1/%2)").arg(checked).arg(checked + unchecked));

@@ -246,35 +246,35 @@ void SearchTitlesWd::setPlaylistButtonText(const QString &text)
     fitBatchButtons();
 }
 
-void SearchTitlesWd::setTitleAndCount(QLabel *title, QLabel *count, const QString &text, const QString &videoCount)
+void SearchTitlesWd::setTitleAndCount(QLabel *title, QLabel *count, const QString &text, const QString &countText)
 {
     title->setText(elideTextMiddle(text, title->font(), 390));
     title->setToolTip(makeRichLabelText(text));
-    count->setText(videoCount + tr("  videos"));
-    count->setVisible(!videoCount.isEmpty());
+    count->setText(countText);
+    count->setVisible(!countText.isEmpty());
 }
 
 void SearchTitlesWd::setCollectionInfo(bool isPlaylist, const QString &title, const QString &coverUrl,
-                                       const QString &videoCount)
+                                       const QString &countText)
 {
     if (isPlaylist) {
         m_ui->playlist_avatar->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
-        setTitleAndCount(m_ui->playlist_title_text, m_ui->playlist_video_cnt, title, videoCount);
+        setTitleAndCount(m_ui->playlist_title_text, m_ui->playlist_video_cnt, title, countText);
         if (!coverUrl.isEmpty())
             m_coverRequest = Search::instance()->requestImage(coverUrl);
         return;
     }
     m_ui->channel_avatar->setPixmap(roundPicture(QPixmap(QStringLiteral(":/image/channel_background.png"))));
-    setTitleAndCount(m_ui->channel_title_text, m_ui->channel_video_cnt, title, videoCount);
+    setTitleAndCount(m_ui->channel_title_text, m_ui->channel_video_cnt, title, countText);
     if (!coverUrl.isEmpty())
         m_channelAvatarRequest = Search::instance()->requestImage(coverUrl);
 }
 
-void SearchTitlesWd::setAccountInfo(const QString &title, const QString &coverUrl, const QString &videoCount)
+void SearchTitlesWd::setAccountInfo(const QString &title, const QString &coverUrl, const QString &countText)
 {
     m_ui->account_avatar->setScaledContents(true);
     m_ui->account_avatar->setPixmap(roundPicture(QPixmap(QStringLiteral(":/image/channel_background.png"))));
-    setTitleAndCount(m_ui->account_title_text, m_ui->account_video_cnt, title, videoCount);
+    setTitleAndCount(m_ui->account_title_text, m_ui->account_video_cnt, title, countText);
     if (!coverUrl.isEmpty())
         m_accountAvatarRequest = Search::instance()->requestImage(coverUrl);
 }

@@ -40,8 +40,8 @@ public:
     void setAccountTab(int tab);
     void setSourceUrl(const QString &url) { m_sourceUrl = url; }
     void setPlaylistButtonText(const QString &text);
-    void setCollectionInfo(bool isPlaylist, const QString &title, const QString &coverUrl, const QString &videoCount);
-    void setAccountInfo(const QString &title, const QString &coverUrl, const QString &videoCount);
+    void setCollectionInfo(bool isPlaylist, const QString &title, const QString &coverUrl, const QString &countText);
+    void setAccountInfo(const QString &title, const QString &coverUrl, const QString &countText);
     void clearCovers();
 
     // The address of a channel tab's list (Videos, Shorts, Live) or an account tab's list from the source URL.
@@ -72,7 +72,7 @@ private:
     void initAccountTabs();
     void updateFixedHeight();
     void clearLayout();
-    void setTitleAndCount(class QLabel *title, class QLabel *count, const QString &text, const QString &videoCount);
+    void setTitleAndCount(class QLabel *title, class QLabel *count, const QString &text, const QString &countText);
     void fitBatchButtons();
 
     std::unique_ptr<Ui::SearchTitlesWd> m_ui;

@@ -150,9 +150,11 @@ void MainTitleWd::applyButtonStyles()
     }
 }
 
-void MainTitleWd::setVersionText(const QString &text)
+void MainTitleWd::setVersionText(const QString &text, const QString &engineVersion)
 {
     m_ui->appVersion->setText(text);
+    m_ui->appVersion->setToolTip(engineVersion.isEmpty() ? QString()
+                                                         : makeRichLabelText(tr("Download engine %1").arg(engineVersion)));
 }
 
 QLineEdit *MainTitleWd::searchEdit() const

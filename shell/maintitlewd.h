@@ -31,7 +31,7 @@ public:
     explicit MainTitleWd(QWidget *parent = nullptr);
     ~MainTitleWd() override;
 
-    void setVersionText(const QString &text);
+    void setVersionText(const QString &text, const QString &engineVersion = QString());
     QLineEdit *searchEdit() const;
     // The search box's suggestion and history requests; their replies feed the main window's pop-up.
     AssociateRequests *suggestions() { return &m_suggestions; }

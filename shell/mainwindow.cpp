@@ -336,7 +336,9 @@ void MainWindow::readEngineVersionFile()
         return;
     }
     AppInfo::instance()->setEngineVersion(v);
-    m_ui->titlewd->setVersionText(version + QLatin1Char('_') + v);
+    // The engine's version reads like a date next to the program's: it goes to the tooltip, so the title bar and
+    // About show the same version.
+    m_ui->titlewd->setVersionText(version, v);
 }
 
 void MainWindow::copyEngineRuntime(QTimer *timer)

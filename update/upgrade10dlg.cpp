@@ -13,7 +13,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
     m_ui->setupUi(this);
     setModal(true);
     UpgradeLook::makeFrameless(this, true);
-    setStyleSheet(UpgradeLook::cardRules() + UpgradeLook::greyLabelRule(QStringLiteral("cancelBtnLabel")));
+    setStyleSheet(UpgradeLook::cardRules() + UpgradeLook::secondaryButtonRule(QStringLiteral("QLabel#cancelBtnLabel")));
     m_ui->updateBtnLabel->setStyleSheet(UpgradeLook::accentLabelRule(QStringLiteral("updateBtnLabel")));
     WindowDrag::install(this);
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);

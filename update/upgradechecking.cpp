@@ -39,9 +39,8 @@ UpgradeChecking::UpgradeChecking(bool closeAtOnce, QWidget *parent)
         UpgradeLook::backgroundRule(QStringLiteral(":/image/upgrade_bg.png"))
         + UpgradeLook::closeButtonRule(QStringLiteral("closeBtn"), QStringLiteral(":/image/upgrade_black_x.png"))
         + QStringLiteral("QLabel#label { font-family: 'Open Sans Semibold'; font-size: 24px; font-weight: 600; "
-                         "color: #000000; }"
-                         "QPushButton#cancelBtn { background: #C6C6C6; border: none; border-radius: 24px; "
-                         "font-family: 'Open Sans'; font-size: 18px; font-weight: 600; color: #FFFFFF; }"));
+                         "color: #000000; }")
+        + UpgradeLook::secondaryButtonRule(QStringLiteral("QPushButton#cancelBtn")));
     m_ui->widget->setStyleSheet(UpgradeLook::progressBarRule(QStringLiteral("progressBar"),
                                                              QStringLiteral("rgba(28, 141, 252, 1)"), 3));
     WindowDrag::install(this);

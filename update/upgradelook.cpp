@@ -42,11 +42,12 @@ QString accentLabelRule(const QString &objectName)
         .arg(objectName, QLatin1String(kAccent), QLatin1String(kAccentHover));
 }
 
-QString greyLabelRule(const QString &objectName)
+QString secondaryButtonRule(const QString &selector)
 {
-    return QStringLiteral("QLabel#%1 { background: #C6C6C6; border-radius: 24px; font-family: 'Open Sans'; "
-                          "font-size: 20px; font-weight: 600; color: #FFFFFF; }")
-        .arg(objectName);
+    // Dark text on a light fill: white on grey read as a disabled button.
+    return QStringLiteral("%1 { background: #EEF1F5; border: none; border-radius: 24px; font-family: 'Open Sans'; "
+                          "font-size: 20px; font-weight: 600; color: #333333; } %1:hover { background: #E1E6EC; }")
+        .arg(selector);
 }
 
 QString closeButtonRule(const QString &objectName, const QString &picture)

@@ -12,7 +12,8 @@ void makeFrameless(QWidget *window, bool minimizeButton);
 // Style rules for the form's widgets by object name; the background picture goes on "widget".
 QString backgroundRule(const QString &picture);
 QString accentLabelRule(const QString &objectName);
-QString greyLabelRule(const QString &objectName);
+// A secondary action (Not Now, Cancel, Close); selector like "QLabel#cancelBtnLabel".
+QString secondaryButtonRule(const QString &selector);
 QString closeButtonRule(const QString &objectName, const QString &picture);
 QString headingRule();
 QString browserRules();

@@ -46,7 +46,7 @@ void UpgradeProgressPanel::applyLooks()
 {
     const AppColor *colors = AppColor::instance();
     m_form->setStyleSheet(UpgradeLook::cardRules() + UpgradeLook::linkRule()
-                          + UpgradeLook::greyLabelRule(QStringLiteral("cancelBtnLabel")));
+                          + UpgradeLook::secondaryButtonRule(QStringLiteral("QLabel#cancelBtnLabel")));
     m_ui->widget_2->setStyleSheet(
         UpgradeLook::progressBarRule(QStringLiteral("progressBar"), colors->appButton(), 3)
         + QStringLiteral("QLabel#progressLabel { font-family: 'Open Sans'; font-size: 14px; font-weight: 600; "

@@ -1,6 +1,7 @@
 #include "stylesheetbuilders.h"
 
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -143,4 +144,27 @@ void applyCheckBoxStyle(QWidget *widget, const QString &uncheckedColor, const QS
     applyRules(widget,
                indicatorRules(QStringLiteral("QCheckBox"), uncheckedColor, checkedColor, indicatorSize,
                               indicatorRadius));
+}
+
+QString checkButtonRules(const QString &selector, const QString &extra)
+{
+    return QStringLiteral("%1{border:0;padding:0;background:transparent;border-image:url(:/image/batch_chackable.png);%2}"
+                          "%1:checked{border-image:url(:/image/batch_checked_tunebrook.png);}"
+                          "%1[partial=\"true\"]{border-image:url(:/image/batch_select@2x_tunebrook.png);}")
+        .arg(selector, extra);
+}
+
+QString checkBoxIndicatorRules(int size)
+{
+    return QStringLiteral("QCheckBox{spacing:8px;}QCheckBox::indicator{width:%1px;height:%1px;"
+                          "border-image:url(:/image/batch_chackable.png);}"
+                          "QCheckBox::indicator:checked{border-image:url(:/image/batch_checked_tunebrook.png);}")
+        .arg(size);
+}
+
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
 }

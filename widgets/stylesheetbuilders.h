@@ -21,3 +21,13 @@ void applyRadioButtonStyle(QWidget *widget, const QString &uncheckedColor, const
                            int indicatorSize, int indicatorRadius);
 void applyCheckBoxStyle(QWidget *widget, const QString &uncheckedColor, const QString &checkedColor,
                         int indicatorSize, int indicatorRadius);
+
+// The program's one check box: a grey square, a blue square with a white tick when checked, a blue dash while the
+// widget's "partial" property is true. For checkable buttons of the given selector ("QPushButton#all"), drawn as
+// border images so the tick stays crisp at any size.
+// extra: more declarations of the box's base rule ("margin-right: 16px;").
+QString checkButtonRules(const QString &selector, const QString &extra = QString());
+// The same look on a QCheckBox's indicator, size x size px.
+QString checkBoxIndicatorRules(int size);
+// Re-reads a style sheet after a property its rules test has changed.
+void repolish(QWidget *widget);

@@ -485,6 +485,9 @@ private slots:
         QTest::newRow("nothing saved: en") << three << QString() << order << "English";
         QTest::newRow("no en: the first") << QJsonArray { subtitle("ja", "Japanese"), subtitle("pl", "Polish") } << "xx"
                                           << QStringList { "None", "Japanese", "Polish" } << "Japanese";
+        // A site that names a track only by its code: the language's name shows, an unknown code stays.
+        QTest::newRow("codes only") << QJsonArray { subtitle("en", "en"), subtitle("fr", ""), subtitle("qq", "qq") }
+                                    << QString() << QStringList { "None", "English", "French", "qq" } << "English";
     }
 
     void subtitleChoice()
@@ -783,6 +786,8 @@ private slots:
         QCOMPARE(logins.size(), 1);
         QVERIFY(blockShown(*panel, "loadingBlock"));
         QVERIFY(blockShown(*panel, "signInWd"));
+        // The wait shows its message and Retry, not a spinner with "Loading..." over them.
+        QVERIFY(!panel->findChild<QWidget *>("loadingLabel")->isVisibleTo(panel.get()));
         savePicture(panel.get(), "signin");
 
         // Retry leaves the wait: a new parse, which the site refuses again.

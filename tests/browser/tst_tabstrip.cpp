@@ -113,8 +113,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << "All Sites";
         QTest::newRow("placeholder") << "Title" << "All Sites";
-        QTest::newRow("long page title") << "A very long page title that the label clips at its edge"
-                                         << "A very long page title that the label clips at its edge";
+        // A long title is cut with an ellipsis at the label's width; the tooltip keeps all of it.
+        QTest::newRow("long page title") << "A very long page title that the label cuts at its edge"
+                                         << QStringLiteral("A very lon\u2026");
     }
 
     void titlesShowAllSitesWhenEmpty()
@@ -125,7 +126,7 @@ private slots:
         m_tabs->setTabTitle(m_pages.first(), title);
         TabHeaderBtnWd *button = m_tabs->strip()->tabButton(0);
         QCOMPARE(button->shownTitle(), shown);
-        QVERIFY(button->toolTip().contains(shown));
+        QVERIFY(button->toolTip().contains(title.isEmpty() || title == "Title" ? shown : title));
     }
 
     void aPressReleasedOutsideStillSelects()

@@ -134,6 +134,9 @@ bool DemoServices::route(QString *error)
     document.insert("fix_dialog_progress",
                     notice(m_options.notice, "Demo downloads are slow",
                            "The demo site answers slowly today. Thanks for your patience."));
+    // The notices link only https pages and mail addresses: the rewritten contact page would be plain http on the
+    // loopback, so the notice's "Contact us" goes to the support address instead.
+    document.insert("contactUs", document.value("supportEmail"));
     // The completed notice is read the other way round: it is shown while its "open" is false.
     document.insert("fix_dialog_completed", notice(false, "Demo downloads are back", "All fixed. {Contact us}"));
     m_urlDocument = QJsonDocument(document).toJson(QJsonDocument::Compact);

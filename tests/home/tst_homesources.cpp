@@ -171,6 +171,37 @@ private slots:
         QCOMPARE(Search::instance()->currentSearchType(), QStringLiteral("Shorts Clips"));
     }
 
+    // The row of sources sits centred over the search box, with no margin pushing it to one side.
+    void sourceRowCentredOverTheSearchBox()
+    {
+        useEdition("Tunebrook", kVideoSources);
+        m_fixture.makePage();
+        const QList<QPushButton *> row = buttons();
+        QVERIFY(row.size() == 3);
+        auto *edit = m_fixture.child<FocusLineEdit>("homeSearchEdit");
+        QTRY_VERIFY(edit->isVisible() && row.first()->isVisible());
+        QWidget *page = m_fixture.page();
+        const QRect box(edit->mapTo(page, QPoint(0, 0)), edit->size());
+        const int left = row.first()->mapTo(page, QPoint(0, 0)).x();
+        const int right = row.last()->mapTo(page, QPoint(row.last()->width(), 0)).x();
+        QVERIFY2(qAbs((left + right) / 2 - box.center().x()) <= 2,
+                 qPrintable(QStringLiteral("row %1..%2, box %3..%4").arg(left).arg(right).arg(box.left()).arg(box.right())));
+    }
+
+    // Typed text reads in the dark text colour; only the hint is grey.
+    void typedTextInTheTextColour()
+    {
+        useEdition("Tunebrook", kVideoSources);
+        m_fixture.makePage();
+        auto *edit = m_fixture.child<FocusLineEdit>("homeSearchEdit");
+        edit->setText(QStringLiteral("demo song"));
+        edit->ensurePolished();
+        const QColor text = edit->palette().color(QPalette::Text);
+        const QColor hint = edit->palette().color(QPalette::PlaceholderText);
+        QVERIFY2(text.lightness() < 80, qPrintable(text.name()));
+        QVERIFY2(hint.lightness() > 120, qPrintable(hint.name()));
+    }
+
 private:
     QList<QPushButton *> buttons() const
     {

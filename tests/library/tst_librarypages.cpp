@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -234,6 +235,30 @@ private slots:
         m_library->show();
         m_library->onAllLibraryData(loaded.at(0).at(0).value<QVector<LibraryItemPtr>>());
         QCOMPARE(shownFileIds(1), shown);
+    }
+
+    // Songs archived while a full sliding window is built still open the list at its top: the newest first, the
+    // bar at its start.
+    void listsOpenAtTheirTop()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 20; ++i)
+            files << fileOf(1, QStringLiteral("song %1").arg(i));
+        load(files);
+        QCOMPARE(numbers(1), expected(1, 15));
+        settle(0);
+        LibraryItemPtr newest;
+        for (int i = 0; i < 3; ++i) {
+            newest = m_env.add(fileOf(1, QStringLiteral("fresh %1").arg(i)));
+            emit DataManage::instance()->sArchivesLibraryItem(newest);
+        }
+        for (int fileType : { 0, 1 }) {
+            QCOMPARE(numbers(fileType).first(), QStringLiteral("01"));
+            QCOMPARE(static_cast<DownloadedOperateWd *>(view(fileType)->itemWidget(view(fileType)->item(0)))->fileId(),
+                     newest->fileId);
+            QCOMPARE(view(fileType)->verticalScrollBar()->value(), 0);
+        }
+        QCOMPARE(view(1)->count(), 15);
     }
 
     void titleFilter()

@@ -467,7 +467,7 @@ private slots:
         m_harness.server().route("/cover-b.jpg", TestHttpServer::Response::text(jpegBytes(100, 100)));
         SearchTitlesWd header;
         header.setHeaderPage(SearchTitlesWd::PlaylistPage);
-        header.setCollectionInfo(true, "A playlist", m_harness.url("/cover-a.jpg"), "45");
+        header.setCollectionInfo(true, "A playlist", m_harness.url("/cover-a.jpg"), "45 videos");
         QSignalSpy pictures(Search::instance(), &Search::sUpdateImage);
         header.setCollectionInfo(true, "A playlist with a longer name that the header shortens in the middle",
                                  m_harness.url("/cover-b.jpg"), "");
@@ -480,9 +480,9 @@ private slots:
         QTRY_COMPARE(cover->pixmap(Qt::ReturnByValue).size(), QSize(180, 100));
         const QImage shown = cover->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(shown.pixelColor(20, 50), QColor(245, 246, 247));
-        header.setCollectionInfo(true, "Counted", QString(), "12");
+        header.setCollectionInfo(true, "Counted", QString(), "12 videos");
         QVERIFY(!count->isHidden());
-        QCOMPARE(count->text(), QString("12  videos"));
+        QCOMPARE(count->text(), QString("12 videos"));
         header.resize(900, 122);
         header.show();
         QVERIFY(saveGrab(&header, "search-header-playlist.png"));

@@ -364,7 +364,8 @@ private slots:
         QCOMPARE(queued.count(), 0);
     }
 
-    // One click on a loopback result: queued once however fast the second press, filed in the download folder.
+    // One click on a loopback result: queued once however fast the second press, filed in the download folder. The
+    // row follows it: its one-click button counts the progress, then says the file is in the library.
     void oneClickDownloadsLoopbackResult()
     {
         Config::instance()->setDownloadFormat("mp4");
@@ -374,10 +375,19 @@ private slots:
         QSignalSpy queued(DataManage::instance(), &DataManage::sShowBallAnimation);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         auto *button = child<QPushButton>(row, "searchItemQuickDownloadBtn");
+        auto *label = child<QLabel>(row, "mp3BtnText");
+        QStringList states;
+        connect(DataManage::instance(), &DataManage::sUpdateLibraryItem, row,
+                [&states, label] { states << label->text(); });
         button->click();
         button->click();
         QCOMPARE(queued.count(), 1);
+        QCOMPARE(label->text(), QString("0%"));
         QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kParseMs));
+        QVERIFY2(std::any_of(states.cbegin(), states.cend(), [](const QString &s) { return s.endsWith('%'); }),
+                 qPrintable(states.join(',')));
+        QTRY_COMPARE(label->text(), QString("In library"));
+        QVERIFY(made.data.first()->isDownloaded());
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QVERIFY(item->sourceUrl.startsWith(m_harness.url("/plain.html")));
         QCOMPARE(item->format, QString("mp4"));

@@ -354,6 +354,44 @@ private slots:
         QCOMPARE(videos->itemCount(), 0);
     }
 
+    // A list's header counts its entries by kind and, without a picture of its own, shows its first entry's.
+    void listHeaderCountsByKindAndBorrowsACover_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<int>("clips");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("clips") << 0 << 3 << "3" << "3 videos";
+        QTest::newRow("photos and clips") << 4 << 2 << "6" << "4 photos, 2 clips";
+        QTest::newRow("photos") << 2 << 0 << "2" << "2 photos";
+        QTest::newRow("more than at hand") << 2 << 1 << "30" << "30 posts";
+    }
+
+    void listHeaderCountsByKindAndBorrowsACover()
+    {
+        QFETCH(int, photos);
+        QFETCH(int, clips);
+        QFETCH(QString, total);
+        QFETCH(QString, shown);
+        const QString cover = QStringLiteral("/first-thumb-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-');
+        m_harness.server().route(cover.toUtf8(), TestHttpServer::Response::text("not a picture"));
+        QJsonArray entries = items(photos + clips, "k");
+        for (int i = 0; i < entries.size(); ++i) {
+            QJsonObject entry = entries.at(i).toObject();
+            entry["bit"] = i < photos ? 4 : 2;
+            entry["thumbnail"] = i == 0 ? m_harness.url(cover) : QString();
+            entries[i] = entry;
+        }
+        const QJsonObject header { { "type", "playlist" }, { "title", "A feed" }, { "videoCount", total },
+                                   { "cover", QJsonArray { QJsonObject { { "url", "" } } } } };
+        auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        deliver(*page, false, reply(QJsonObject { { "type", "playlist" }, { "header", header }, { "items", entries } }),
+                "playlist", m_harness.url("/feed"));
+        auto *bar = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
+        QCOMPARE(child<QLabel>(bar, "playlist_video_cnt")->text(), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(cover.toUtf8()), 1, kReplyMs);
+    }
+
     void linkToAListFillsThePlaylistBuffer()
     {
         auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
@@ -364,7 +402,7 @@ private slots:
         QCOMPARE(header->headerPage(), int(SearchTitlesWd::PlaylistPage));
         QVERIFY(header->isVisible());
         QCOMPARE(child<QLabel>(header, "playlist_title_text")->text(), QString("Road songs"));
-        QCOMPARE(child<QLabel>(header, "playlist_video_cnt")->text(), QString("7  videos"));
+        QCOMPARE(child<QLabel>(header, "playlist_video_cnt")->text(), QString("7 videos"));
         QCOMPARE(child<QPushButton>(header, "playlist_batch_down")->text(), QString("Download Playlist"));
         QVERIFY(child<QPushButton>(header, "playlist_batch_down")->isEnabled());
         QCOMPARE(page->currentList()->itemJson(rowUuids(page->currentList()).first().toInt()).value("playlistTitle"),
@@ -448,6 +486,41 @@ private slots:
         QVERIFY(!child<QPushButton>(rebuilt, "batchItemCheckbox")->isChecked());
         QVERIFY(list->itemData(first + 1)->isChecked());
         QVERIFY(list->itemData(first + 44)->isChecked());
+    }
+
+    // The select-all box draws its state: a tick when every result is checked, a dash for some, an empty box for
+    // none. Counted by the white pixels inside the blue box.
+    void selectAllShowsItsState()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        deliver(*page, true, reply(QJsonObject { { "items", items(4, "a") } }), "Videos", QString());
+        page->onShowBatchList(false);
+        auto *all = child<QPushButton>(page.get(), "batch_title_all_btn");
+        QTRY_VERIFY(all->isVisible());
+        const auto marks = [all] {
+            const QImage image = all->grab().toImage();
+            int white = 0;
+            int blue = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    white += c.lightness() > 230 && c.alpha() > 200 && x > 3 && y > 3 && x < image.width() - 4
+                        && y < image.height() - 4;
+                    blue += c.blue() > 200 && c.red() < 90;
+                }
+            }
+            return qMakePair(white, blue);
+        };
+        QVERIFY(all->isChecked());
+        QVERIFY2(marks().first > 4 && marks().second > 40, "no tick in a checked box");
+        SearchResultList *list = page->currentList();
+        qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)))->toggleChecked();
+        QCOMPARE(child<QLabel>(page.get(), "batch_title_number_label")->text(), QString("(3/4)"));
+        QVERIFY2(marks().first > 4 && marks().second > 40, "no dash in a partly checked box");
+        all->click();
+        QVERIFY(!all->isChecked());
+        QCOMPARE(child<QLabel>(page.get(), "batch_title_number_label")->text(), QString("(0/4)"));
+        QVERIFY2(marks().second < 10, "an unchecked box drawn blue");
     }
 
     void searchesAnswerWithTheMakersServicesUnreachable()

@@ -181,7 +181,9 @@ private slots:
         writeVersionFile(QStringLiteral("https://127.0.0.1/pellmark.zip?v=2026.11.02"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 6000);
         QCOMPARE(AppInfo::instance()->engineVersion(), QStringLiteral("2026.11.02"));
-        QCOMPARE(versionText(), AppInfo::instance()->version() + QStringLiteral("_2026.11.02"));
+        // The title bar shows the program's version as About does; the engine's goes to the tooltip.
+        QCOMPARE(versionText(), AppInfo::instance()->version());
+        QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("appVersion"))->toolTip().contains("2026.11.02"));
         QFile::remove(runtime);
     }
 
