@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>YouTube-Downloads: Hohe Intensität kann schneller sein, aber zu einer vorübergehenden IP-Sperre führen</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>Möchten Sie diese Aufnahme wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>Download-Engine %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Datenordner: %1</translation>
         <source>Change saved Folder</source>
         <translation>Speicherordner ändern</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>In der Mediathek</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Datenordner: %1</translation>
         <source>The site could not be reached.</source>
         <translation>Die Website ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 Videos</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 Beiträge</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 Fotos</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 Clips</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation>  Videos</translation>
+        <translation type="vanished">  Videos</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>Private Videos erfordern ein Passwort. Es wird nur zum Anfordern eines Zugriffstokens verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>Descargas de YouTube: una intensidad alta acelera, pero puede provocar un bloqueo temporal de la IP</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>¿Seguro que quieres eliminar esta grabación?</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>Motor de descarga %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Carpeta de datos: %1</translation>
         <source>Change saved Folder</source>
         <translation>Cambiar carpeta</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>En la biblioteca</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Carpeta de datos: %1</translation>
         <source>The site could not be reached.</source>
         <translation>No se pudo acceder al sitio.</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 vídeos</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 publicaciones</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 fotos</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 clips</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation>  vídeos</translation>
+        <translation type="vanished">  vídeos</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Are you sure you want to exit?</source>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>Los vídeos privados requieren contraseña. Solo se usa para solicitar un token de acceso.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>Activar sonido</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>Téléchargements YouTube : une intensité élevée accélère, mais peut entraîner un blocage temporaire de l&apos;IP</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>Voulez-vous vraiment supprimer cet enregistrement ?</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>Moteur de téléchargement %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Dossier de données : %1</translation>
         <source>Change saved Folder</source>
         <translation>Changer de dossier</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>Dans la bibliothèque</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Dossier de données : %1</translation>
         <source>The site could not be reached.</source>
         <translation>Impossible de joindre le site.</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 vidéos</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 publications</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 clips</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation>  vidéos</translation>
+        <translation type="vanished">  vidéos</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>Un mot de passe est requis pour les vidéos privées. Il sert uniquement à demander un jeton d&apos;accès.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver le son</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>Download da YouTube: un&apos;intensità alta aumenta la velocità, ma può causare un blocco temporaneo dell&apos;IP</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>Vuoi davvero eliminare questa registrazione?</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>Motore di download %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Cartella dati: %1</translation>
         <source>Change saved Folder</source>
         <translation>Cambia cartella</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>In libreria</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Cartella dati: %1</translation>
         <source>The site could not be reached.</source>
         <translation>Impossibile raggiungere il sito.</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 video</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 post</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 foto</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 clip</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Cartella dati: %1</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation>  video</translation>
+        <translation type="vanished">  video</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>Per i video privati serve una password. Viene usata solo per richiedere un token di accesso.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>YouTube のダウンロード: 同時数を増やすと速くなりますが、IP アドレスが一時的にブロックされることがあります</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>この録画を削除しますか？</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>ダウンロードエンジン %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Data folder: %1</source>
         <source>Change saved Folder</source>
         <translation>保存先を変更</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>ライブラリにあり</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Data folder: %1</source>
         <source>The site could not be reached.</source>
         <translation>サイトに接続できませんでした。</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 本の動画</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 件の投稿</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 枚の写真</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 本のクリップ</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>  videos</source>
-        <translation> 本の動画</translation>
+        <translation type="vanished"> 本の動画</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Are you sure you want to exit?</source>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>非公開の動画にアクセスするにはパスワードが必要です。パスワードはアクセストークンの取得にのみ使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>YouTube 다운로드 안내: 동시 작업 수를 늘리면 빨라지지만 IP가 일시적으로 차단될 수 있습니다</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>이 녹화를 삭제하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>정보</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>다운로드 엔진 %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Data folder: %1</source>
         <source>Change saved Folder</source>
         <translation>저장 폴더 변경</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>라이브러리에 있음</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Data folder: %1</source>
         <source>The site could not be reached.</source>
         <translation>사이트에 연결할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>동영상 %1개</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>게시물 %1개</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>사진 %1장</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>클립 %1개</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>  videos</source>
-        <translation>개 동영상</translation>
+        <translation type="vanished">개 동영상</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Are you sure you want to exit?</source>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>비공개 동영상에 접근하려면 비밀번호가 필요합니다. 비밀번호는 액세스 토큰을 요청하는 데만 사용됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>Pobieranie z YouTube: więcej zadań przyspiesza pobieranie, ale może spowodować tymczasową blokadę IP</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>Czy na pewno usunąć to nagranie?</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>Silnik pobierania %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Folder danych: %1</translation>
         <source>Change saved Folder</source>
         <translation>Zmień folder zapisu</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>W bibliotece</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Folder danych: %1</translation>
         <source>The site could not be reached.</source>
         <translation>Nie można połączyć się z witryną.</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>Wideo: %1</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>Posty: %1</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>Zdjęcia: %1</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>Klipy: %1</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Folder danych: %1</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation> wideo</translation>
+        <translation type="vanished"> wideo</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Czy na pewno zakończyć?</translation>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>Dostęp do prywatnych filmów wymaga hasła. Hasło służy tylko do uzyskania tokenu dostępu.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>Włącz dźwięk</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>Downloads do YouTube: intensidade alta acelera, mas pode causar um bloqueio temporário do IP</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>Deseja mesmo excluir esta gravação?</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>Mecanismo de download %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Pasta de dados: %1</translation>
         <source>Change saved Folder</source>
         <translation>Alterar pasta</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>Na biblioteca</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Pasta de dados: %1</translation>
         <source>The site could not be reached.</source>
         <translation>Não foi possível acessar o site.</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 vídeos</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 publicações</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 fotos</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 clipes</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Pasta de dados: %1</translation>
     </message>
     <message>
         <source>  videos</source>
-        <translation>  vídeos</translation>
+        <translation type="vanished">  vídeos</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Deseja mesmo sair?</translation>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>Vídeos privados exigem senha. Ela só é usada para solicitar um token de acesso.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
     </message>
 </context>
 <context>

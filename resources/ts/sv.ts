@@ -772,6 +772,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1192,6 +1196,10 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
     <message>
         <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2530,6 +2538,10 @@ Data folder: %1</source>
         <source>Change saved Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2699,6 +2711,22 @@ Data folder: %1</source>
         <source>The site could not be reached.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2762,10 +2790,6 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Download Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  videos</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3310,6 +3334,17 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

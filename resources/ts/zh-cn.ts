@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>YouTube 下载提示：提高同时下载数可以加快速度，但可能导致 IP 被暂时封禁</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>确定要删除此录制吗？</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>关于</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>下载引擎 %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Data folder: %1</source>
         <source>Change saved Folder</source>
         <translation>更改保存文件夹</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>已在媒体库</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Data folder: %1</source>
         <source>The site could not be reached.</source>
         <translation>无法访问该网站。</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 个视频</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 个帖子</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 张照片</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 个短片</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>  videos</source>
-        <translation> 个视频</translation>
+        <translation type="vanished"> 个视频</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Are you sure you want to exit?</source>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>访问私密视频需要密码。密码仅用于请求访问令牌。</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>取消静音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
     </message>
 </context>
 <context>

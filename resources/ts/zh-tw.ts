@@ -779,6 +779,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>For YouTube download: High intensity can improve speed but may lead to a temporary IP block</source>
         <translation>YouTube 下載提示：提高同時下載數可以加快速度，但可能導致 IP 遭暫時封鎖</translation>
     </message>
+    <message>
+        <source>Do you really want to delete this recording?</source>
+        <translation>確定要刪除此錄製嗎？</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -1202,6 +1206,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>About</source>
         <translation>關於</translation>
+    </message>
+    <message>
+        <source>Download engine %1</source>
+        <translation>下載引擎 %1</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2558,10 @@ Data folder: %1</source>
         <source>Change saved Folder</source>
         <translation>變更儲存資料夾</translation>
     </message>
+    <message>
+        <source>In library</source>
+        <translation>已在媒體庫</translation>
+    </message>
 </context>
 <context>
     <name>SearchListNextWd</name>
@@ -2719,6 +2731,22 @@ Data folder: %1</source>
         <source>The site could not be reached.</source>
         <translation>無法連線到該網站。</translation>
     </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 部影片</translation>
+    </message>
+    <message>
+        <source>%1 posts</source>
+        <translation>%1 則貼文</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 張相片</translation>
+    </message>
+    <message>
+        <source>%1 clips</source>
+        <translation>%1 部短片</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>
@@ -2786,7 +2814,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>  videos</source>
-        <translation> 部影片</translation>
+        <translation type="vanished"> 部影片</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3367,17 @@ Are you sure you want to exit?</source>
     <message>
         <source>Password is required to access private videos. The password is only used to request an access token.</source>
         <translation>存取私人影片需要密碼。密碼僅用於要求存取權杖。</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeWd</name>
+    <message>
+        <source>Unmute</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
     </message>
 </context>
 <context>
