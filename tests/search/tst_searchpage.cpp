@@ -24,6 +24,8 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -300,7 +302,12 @@ private slots:
         QFETCH(QString, total);
         QFETCH(QString, shown);
         const QString cover = QStringLiteral("/first-thumb-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-');
-        m_harness.server().route(cover.toUtf8(), TestHttpServer::Response::text("not a picture"));
+        QImage red(160, 90, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        red.save(&buffer, "PNG");
+        m_harness.server().route(cover.toUtf8(), TestHttpServer::Response::text(png));
         QJsonArray entries = items(photos + clips, "k");
         for (int i = 0; i < entries.size(); ++i) {
             QJsonObject entry = entries.at(i).toObject();
@@ -315,7 +322,13 @@ private slots:
                 "playlist", m_harness.url("/feed"));
         auto *bar = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
         QCOMPARE(child<QLabel>(bar, "playlist_video_cnt")->text(), shown);
-        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(cover.toUtf8()), 1, kReplyMs);
+        // The header shows the entry's picture in place of its grey placeholder.
+        auto *avatar = child<QLabel>(bar, "playlist_avatar");
+        const auto centre = [avatar] {
+            const QImage picture = avatar->pixmap(Qt::ReturnByValue).toImage();
+            return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(Qt::red), kReplyMs);
     }
 
     void linkToAListFillsThePlaylistBuffer()
