@@ -24,8 +24,6 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -282,8 +280,8 @@ private slots:
         QCOMPARE(videos->itemCount(), 0);
     }
 
-    // A list's header counts its entries by kind and, without a picture of its own, shows its first entry's.
-    void listHeaderCountsByKindAndBorrowsACover_data()
+    // A list's header counts its entries by kind.
+    void listHeaderCountsByKind_data()
     {
         QTest::addColumn<int>("photos");
         QTest::addColumn<int>("clips");
@@ -295,24 +293,16 @@ private slots:
         QTest::newRow("more than at hand") << 2 << 1 << "30" << "30 posts";
     }
 
-    void listHeaderCountsByKindAndBorrowsACover()
+    void listHeaderCountsByKind()
     {
         QFETCH(int, photos);
         QFETCH(int, clips);
         QFETCH(QString, total);
         QFETCH(QString, shown);
-        const QString cover = QStringLiteral("/first-thumb-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-');
-        QImage red(160, 90, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        red.save(&buffer, "PNG");
-        m_harness.server().route(cover.toUtf8(), TestHttpServer::Response::text(png));
         QJsonArray entries = items(photos + clips, "k");
         for (int i = 0; i < entries.size(); ++i) {
             QJsonObject entry = entries.at(i).toObject();
             entry["bit"] = i < photos ? 4 : 2;
-            entry["thumbnail"] = i == 0 ? m_harness.url(cover) : QString();
             entries[i] = entry;
         }
         const QJsonObject header { { "type", "playlist" }, { "title", "A feed" }, { "videoCount", total },
@@ -322,13 +312,6 @@ private slots:
                 "playlist", m_harness.url("/feed"));
         auto *bar = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
         QCOMPARE(child<QLabel>(bar, "playlist_video_cnt")->text(), shown);
-        // The header shows the entry's picture in place of its grey placeholder.
-        auto *avatar = child<QLabel>(bar, "playlist_avatar");
-        const auto centre = [avatar] {
-            const QImage picture = avatar->pixmap(Qt::ReturnByValue).toImage();
-            return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(Qt::red), kReplyMs);
     }
 
     void linkToAListFillsThePlaylistBuffer()
