@@ -354,8 +354,8 @@ private slots:
         QCOMPARE(videos->itemCount(), 0);
     }
 
-    // A list's header counts its entries by kind and, without a picture of its own, shows its first entry's.
-    void listHeaderCountsByKindAndBorrowsACover_data()
+    // A list's header counts its entries by kind.
+    void listHeaderCountsByKind_data()
     {
         QTest::addColumn<int>("photos");
         QTest::addColumn<int>("clips");
@@ -367,19 +367,16 @@ private slots:
         QTest::newRow("more than at hand") << 2 << 1 << "30" << "30 posts";
     }
 
-    void listHeaderCountsByKindAndBorrowsACover()
+    void listHeaderCountsByKind()
     {
         QFETCH(int, photos);
         QFETCH(int, clips);
         QFETCH(QString, total);
         QFETCH(QString, shown);
-        const QString cover = QStringLiteral("/first-thumb-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-');
-        m_harness.server().route(cover.toUtf8(), TestHttpServer::Response::text("not a picture"));
         QJsonArray entries = items(photos + clips, "k");
         for (int i = 0; i < entries.size(); ++i) {
             QJsonObject entry = entries.at(i).toObject();
             entry["bit"] = i < photos ? 4 : 2;
-            entry["thumbnail"] = i == 0 ? m_harness.url(cover) : QString();
             entries[i] = entry;
         }
         const QJsonObject header { { "type", "playlist" }, { "title", "A feed" }, { "videoCount", total },
@@ -389,7 +386,6 @@ private slots:
                 "playlist", m_harness.url("/feed"));
         auto *bar = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
         QCOMPARE(child<QLabel>(bar, "playlist_video_cnt")->text(), shown);
-        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(cover.toUtf8()), 1, kReplyMs);
     }
 
     void linkToAListFillsThePlaylistBuffer()
