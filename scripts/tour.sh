@@ -587,7 +587,8 @@ QUESTION_CLIP=(428 165)
 # answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
 # the download folder (a message box 360 px wide over the window); the tour keeps the folder. Asked only once, so
 # a later call returns at once.
-PATH_QUESTION_CANCEL=(121 138)
+# Cancel's left side and its height above the box's bottom (a longer translation wraps the text onto more lines).
+PATH_QUESTION_CANCEL=(121 44)
 PATH_ANSWERED=0
 answer_path_question() {
     local id WIDTH HEIGHT
@@ -598,7 +599,7 @@ answer_path_question() {
             window_size "$id"
             if [ "$WIDTH" -ge 359 ] && [ "$WIDTH" -le 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
                 sleep 0.5
-                click "$id" "${PATH_QUESTION_CANCEL[@]}"
+                click "$id" "${PATH_QUESTION_CANCEL[0]}" $((HEIGHT - PATH_QUESTION_CANCEL[1]))
                 PATH_ANSWERED=1
                 return 0
             fi

@@ -2464,7 +2464,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Herunterladen</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Failed to add.</source>
