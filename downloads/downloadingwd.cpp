@@ -354,7 +354,9 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QVector<LibraryItemPtr> &items
 {
     Q_ASSERT(QThread::currentThread() == thread());
     for (const LibraryItemPtr &item : items) {
-        if (!item || !item->isDownloading())
+        // A download started while the table was being read is already here, live: the stored copy must not
+        // take its place.
+        if (!item || !item->isDownloading() || m_rows.contains(item->fileId))
             continue;
         item->setProgressState(DataManage::restoredState(*item));
         if (item->isPaused())

@@ -106,6 +106,7 @@ private slots:
     void partlyDownloadedRowShowsItsBytes();
     void windowOfTwenty();
     void arrivalsAndLeavers();
+    void startedBeforeTheStartUpLoadKeepsItsItem();
     void threeDownloadsToTheEnd();
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
     void forbiddenRecreatedFourTimes();
@@ -240,6 +241,22 @@ void TestDownloadQueue::windowOfTwenty()
     // At the top an upward scroll changes nothing.
     emit listOf(m_page.get())->sScrollBarMin();
     QCOMPARE(rowAt(m_page.get(), 0)->fileId(), items.first()->fileId);
+}
+
+// A download started while the start-up load still reads the table is in that load too: the live item keeps its row
+// and stays the one the manager answers for, so the engine's reports reach what the row shows.
+void TestDownloadQueue::startedBeforeTheStartUpLoadKeepsItsItem()
+{
+    const LibraryItemPtr live = newItem(QStringLiteral("live"));
+    emit DataManage::instance()->sInsertLibraryItem(live);
+    const LibraryItemPtr stored = LibraryItemPtr::create();
+    stored->fileId = live->fileId;
+    stored->medialocation = live->medialocation;
+    loadQueue({ stored, newItem(QStringLiteral("older")) });
+    QCOMPARE(m_page->entryCount(), 2);
+    QCOMPARE(DataManage::instance()->getItem(live->fileId, true), live);
+    DataManage::instance()->failItem(live->fileId, 10003);
+    QCOMPARE(live->httpCode(), 10003);
 }
 
 void TestDownloadQueue::arrivalsAndLeavers()
