@@ -365,9 +365,11 @@ private slots:
     }
 
     // One click on a loopback result: queued once however fast the second press, filed in the download folder. The
-    // row follows it: its one-click button counts the progress, then says the file is in the library.
+    // row follows it: its one-click button counts the progress, then says the file is in the library. The tip about
+    // one-click downloads is not shown any more to a user who used the button.
     void oneClickDownloadsLoopbackResult()
     {
+        Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
         Config::instance()->setDownloadFormat("mp4");
         Config::instance()->setDownloadQuality(720);
         Rows made;
@@ -382,6 +384,7 @@ private slots:
         button->click();
         button->click();
         QCOMPARE(queued.count(), 1);
+        QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
         QCOMPARE(label->text(), QString("0%"));
         QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kParseMs));
         QVERIFY2(std::any_of(states.cbegin(), states.cend(), [](const QString &s) { return s.endsWith('%'); }),
