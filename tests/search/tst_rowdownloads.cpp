@@ -400,6 +400,25 @@ private slots:
         QCOMPARE(archived.count(), 1);
     }
 
+    // One-click downloads of a page that never answers: each is listed while its page is still silent, parsing,
+    // also while an earlier one waits for the same silence.
+    void oneClickOfASilentPageIsListedAtOnce()
+    {
+        TestHttpServer::Response silent;
+        silent.stall = true;
+        m_harness.server().route("/silent.html", silent);
+        Rows made;
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        for (const char *link : { "/silent.html", "/silent.html?two" }) {
+            SearchListItemWd *row = addRow(made, m_harness.url(link), 1, 3);
+            const int before = inserted.count();
+            child<QPushButton>(row, "searchItemQuickDownloadBtn")->click();
+            QTRY_COMPARE(inserted.count(), before + 1);
+            const LibraryItemPtr item = inserted.last().first().value<LibraryItemPtr>();
+            QCOMPARE(item->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
+        }
+    }
+
     // The engine parses the page: loading, then the formats, the default check and the panel's height.
     void formatListFromEngine()
     {
