@@ -43,8 +43,8 @@ const char kQueuedInsertSql[] =
 const char kItemQuery[] =
     "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
     "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
-    "WHERE (lib.state = 1 OR lib.state = 3)";
+    "is_batch, spec_quality, meta ,playlist_head, error_code, error_detail FROM library lib INNER JOIN location lt "
+    "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3)";
 const char kIdQuery[] = "SELECT insert_time  FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
                         "WHERE (lib.state = 1 OR lib.state = 3)";
 
@@ -269,6 +269,7 @@ void Database::open()
                 schema.setConfigValue(QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
             if (version != 0)
                 schema.migrateFrom(version);
+            schema.ensureReadColumns();
             schema.ensureIndexes();
         }
         execStatement(connection, QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
@@ -693,6 +694,12 @@ void Database::updateLibraryLocation(int fileId, int locationId)
 {
     flushPendingInserts();
     exec(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), { locationId, fileId });
+}
+
+void Database::updateLibraryError(int fileId, int code, const QString &detail)
+{
+    flushPendingInserts();
+    exec(QStringLiteral("UPDATE library SET error_code=?, error_detail=? WHERE insert_time=?"), { code, detail, fileId });
 }
 
 void Database::setLibraryState(int fileId, int state)

@@ -103,6 +103,8 @@ public:
     void updateLibraryTitleAndQuality(int fileId, const QString &title, int quality);
     void updateLibraryFormat(int fileId, const QString &format, int medialocation, const QString &relativepath);
     void updateLibraryLocation(int fileId, int locationId);
+    // A failed download's result code and detail; code 0 clears them.
+    void updateLibraryError(int fileId, int code, const QString &detail);
     void setLibraryState(int fileId, int state);
     void removeLibraryItem(int fileId);
     void removeLibraryItems(const QVector<int> &fileIds);

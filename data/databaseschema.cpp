@@ -35,6 +35,17 @@ const char kAddSpecQuality[] = "ALTER TABLE library ADD COLUMN spec_quality INTE
 const char kAddMeta[] = "ALTER TABLE library ADD COLUMN meta TEXT DEFAULT '' NOT NULL;";
 const char kAddPlaylistHead[] = "ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;";
 const char kAddInsertTime[] = "ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL;";
+// A failed download's result code (0: none) and its detail (a sign-in address or the filing error), so a failed row
+// still says why after a restart.
+const char kAddErrorCode[] = "ALTER TABLE library ADD COLUMN error_code INTEGER DEFAULT 0 NOT NULL;";
+const char kAddErrorDetail[] = "ALTER TABLE library ADD COLUMN error_detail TEXT DEFAULT '' NOT NULL;";
+
+// Columns that every library read selects, so even a file that runs no migration step (one without a version row)
+// must have them.
+const char *const kReadColumns[][2] = {
+    { "error_code", kAddErrorCode },
+    { "error_detail", kAddErrorDetail },
+};
 
 const char kConfigKeyIndex[] = "config_param_key";
 const char kCreateConfigKeyIndex[] = "CREATE UNIQUE INDEX config_param_key ON config(param)";
@@ -95,6 +106,7 @@ const QVector<MigrationStep> &migrationSteps()
         { 12, { config(kDbVersion, "12") } },
         { 15, { config(kDbVersion, "15") } },
         { 16, { config(kDbVersion, "16"), config("hardware", "0") } },
+        { 17, { sql(kAddErrorCode), sql(kAddErrorDetail), config(kDbVersion, "17") } },
     };
     return steps;
 }
@@ -122,7 +134,8 @@ bool DatabaseSchema::createNewFile(const QString &defaultFolder)
             kAddQuality,           kAddHasCc,
             kAddShowSnapshot,      kAddIsBatch,
             kAddSpecQuality,       kAddPlaylistHead,
-            kAddInsertTime,        kCreateDownloadedSubtitles,
+            kAddInsertTime,        kAddErrorCode,
+            kAddErrorDetail,       kCreateDownloadedSubtitles,
             kCreateConfigKeyIndex,
         };
         for (const char *statement : statements) {
@@ -134,7 +147,7 @@ bool DatabaseSchema::createNewFile(const QString &defaultFolder)
                 return false;
         }
         const QPair<const char *, const char *> firstRows[] = {
-            { kDbVersion, "16" },
+            { kDbVersion, "17" },
             { "DownloadTipShowNum", "0" },
             { "show_sites_download_tip", "1" },
             { "member_remember_login", "1" },
@@ -180,6 +193,18 @@ void DatabaseSchema::migrateFrom(int version)
             }
             return true;
         });
+    }
+}
+
+void DatabaseSchema::ensureReadColumns()
+{
+    for (const auto &column : kReadColumns) {
+        const bool present = firstValue(m_connection,
+                                        QStringLiteral("SELECT 1 FROM pragma_table_info('library') WHERE name = ?"),
+                                        { QLatin1String(column[0]) })
+                                 .isValid();
+        if (!present)
+            exec(QLatin1String(column[1]));
     }
 }
 

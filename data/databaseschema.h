@@ -8,7 +8,7 @@
 class DatabaseSchema final
 {
 public:
-    static constexpr int kCurrentVersion = 16;
+    static constexpr int kCurrentVersion = 17;
 
     explicit DatabaseSchema(const QSqlDatabase &connection);
 
@@ -22,6 +22,8 @@ public:
     void ensureUniqueConfigKeys();
     // Runs, in order, every migration step above the version, each in its own transaction.
     void migrateFrom(int version);
+    // Adds the library columns that reads select and an older file may lack.
+    void ensureReadColumns();
     // The indexes of the columns that updates and reads filter on.
     void ensureIndexes();
 

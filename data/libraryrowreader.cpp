@@ -59,6 +59,8 @@ LibraryRowReader::LibraryRowReader(const QSqlRecord &record)
     , m_showSnapshot(record.indexOf(QStringLiteral("show_snapshot")))
     , m_isBatch(record.indexOf(QStringLiteral("is_batch")))
     , m_meta(record.indexOf(QStringLiteral("meta")))
+    , m_errorCode(record.indexOf(QStringLiteral("error_code")))
+    , m_errorDetail(record.indexOf(QStringLiteral("error_detail")))
 {
 }
 
@@ -100,6 +102,11 @@ void LibraryRowReader::read(const QSqlQuery &query, LibraryItem &item)
     item.showSnapshot = column(query, m_showSnapshot).toInt();
     item.isBatch = column(query, m_isBatch).toInt();
     item.meta = column(query, m_meta).toString();
+    const int errorCode = column(query, m_errorCode).toInt();
+    if (errorCode != 0) {
+        item.setHttpCode(errorCode);
+        item.signInUrl = column(query, m_errorDetail).toString();
+    }
     if (item.isDownloading()) {
         if (m_storageFolder.isEmpty())
             m_storageFolder = StoragePath::storageFolder();

@@ -42,6 +42,8 @@ private:
     int m_showSnapshot;
     int m_isBatch;
     int m_meta;
+    int m_errorCode;
+    int m_errorDetail;
     QString m_storageFolder; // looked up on the first row that is still downloading
     QSet<QString> m_shared;
 };

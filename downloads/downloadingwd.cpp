@@ -39,7 +39,6 @@ namespace {
 
 const QString kImageFolder = QStringLiteral(":/image/download_list_widget/");
 constexpr int kRefreshIntervalMs = 250; // at most four refreshes of a row per second
-constexpr int kPathTipDelayMs = 5000;
 constexpr int kClearDelayMs = 200;
 constexpr int kMaxTasks = 6;
 constexpr int kLargeQueue = 300;
@@ -144,6 +143,7 @@ void DownloadingWd::connectServices()
     connect(m_ui->downloading_tab, &DownloadBaseListWidget::sScrollBarMax, this, &DownloadingWd::onScrollBarMax);
     connect(m_ui->downloading_tab, &DownloadBaseListWidget::sScrollBarMin, this, &DownloadingWd::onScrollBarMin);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &DownloadingWd::onUseLocation);
+    connect(StoragePath::instance(), &StoragePath::sGlobalLocationChange, this, &DownloadingWd::onFolderChosen);
 
     Button *startAll = m_ui->downloading_startallBtn;
     Button *pauseAll = m_ui->downloading_pausedAllBtn;
@@ -385,10 +385,9 @@ void DownloadingWd::onInsertLibraryItem(LibraryItemPtr item)
     m_newFormats.insert(item->format.toLower());
     if (!m_refreshTimer.isActive())
         m_refreshTimer.start();
-    Config *config = Config::instance();
-    if (!config->pathTip()) {
-        config->setPathTip(true);
-        QTimer::singleShot(kPathTipDelayMs, this, &DownloadingWd::sTipChangeSavePath);
+    if (!Config::instance()->pathTip()) {
+        m_pathTipDue = true;
+        askPathTipIfShown();
     }
     m_rows.insert(item->fileId, DownloadingRow { nullptr, nullptr, item });
     if (item->countOnInsert())
@@ -817,6 +816,32 @@ void DownloadingWd::onHighSpeedBtnClicked()
 void DownloadingWd::onOpenfolderClicked()
 {
     StoragePath::instance()->openFolderForType(16);
+}
+
+// The folder question belongs on this page: asked when the page is in view, not over whatever page the user is on.
+void DownloadingWd::askPathTipIfShown()
+{
+    if (!m_pathTipDue || !isVisible())
+        return;
+    m_pathTipDue = false;
+    Config::instance()->setPathTip(true);
+    // Out of the insert or show handling that brought it here: the question runs its own event loop.
+    QTimer::singleShot(0, this, &DownloadingWd::sTipChangeSavePath);
+}
+
+// A user who picked a download folder knows where downloads go: the question is not asked.
+void DownloadingWd::onFolderChosen()
+{
+    m_pathTipDue = false;
+    Config *config = Config::instance();
+    if (!config->pathTip())
+        config->setPathTip(true);
+}
+
+void DownloadingWd::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    askPathTipIfShown();
 }
 
 void DownloadingWd::onUseLocation(int locationId, const QString &location)

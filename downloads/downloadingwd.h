@@ -85,6 +85,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct DownloadingRow
@@ -124,6 +125,8 @@ private:
     void deleteDownloadingDirIfNoItem();
     bool hasPendingWork() const;
     void sendFormatEvents();
+    void askPathTipIfShown();
+    void onFolderChosen();
 
     std::unique_ptr<Ui::DownloadingWd> m_ui;
     QString m_location;
@@ -137,5 +140,6 @@ private:
     qint64 m_rowCostMs = 0;
     int m_shownCount = 0;
     FolderChooser m_folderChooser;
+    bool m_pathTipDue = false; // the first download came while the folder question was never asked
     AdItemPtr m_adItem; // the first advertisement placed stays for the run
 };

@@ -39,11 +39,11 @@
 
 namespace {
 
-const char kAllLibrarySql[]
-    = "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
-      "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-      "is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
-      "WHERE (lib.state = 1 OR lib.state = 3) ORDER BY fileId DESC";
+QString allLibrarySql()
+{
+    return Database::libraryItemQuery() + QStringLiteral(" ORDER BY fileId DESC");
+}
+
 const char kDownloadingFolder[] = "../.10c5d0172/5a869/58bb80/downloading/";
 constexpr int kLargeDownloadCount = 300;
 constexpr qint64 kLargeDownloadTipInterval = 86400;
@@ -264,7 +264,7 @@ LibraryItemPtr DataManage::createImageItem(const QString &filePath, const QStrin
 
 void DataManage::requestAllLibrary()
 {
-    emit sLibraryDataGetAllLibrary(QLatin1String(kAllLibrarySql));
+    emit sLibraryDataGetAllLibrary(allLibrarySql());
 }
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
@@ -570,6 +570,8 @@ void DataManage::leaveBatch(const char *exitName)
 
 int DataManage::restoredState(const LibraryItem &item)
 {
+    if (!isSuccessCode(item.httpCode()))
+        return ProgressFailed;
     return item.downloadedSize() > 0 ? ProgressPaused : ProgressStopped;
 }
 
@@ -577,6 +579,8 @@ void DataManage::startDownload(const LibraryItemPtr &item)
 {
     if (!item || m_archiving.contains(item->fileId))
         return;
+    if (item->progressState() & ProgressFailed)
+        storeError(item->fileId, 0, QString());
     // A playlist row goes back to its loader, which pages through the list again.
     if (item->isPlaylistEntry()) {
         PlaylistLoadMananger::instance()->addPlaylist(item->title, false, QPoint(0, 0), item,
@@ -777,7 +781,13 @@ void DataManage::fail(const LibraryItemPtr &item, int code)
     item->setReparseId(-1);
     item->setHttpCode(code);
     item->setProgressState(ProgressFailed);
+    storeError(item->fileId, code, item->signInUrl);
     emit sUpdateLibraryItem(item);
+}
+
+void DataManage::storeError(int fileId, int code, const QString &detail)
+{
+    m_rowWriter.start([fileId, code, detail] { Database::instance()->updateLibraryError(fileId, code, detail); });
 }
 
 void DataManage::registerParseRequest(int parseRequestId, const LibraryItemPtr &item)
@@ -1035,9 +1045,10 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     if (httpCode == LibraryItem::kDiskFullCode)
         tellDiskFull(*item);
     const bool success = isSuccessCode(httpCode);
-    if (!success)
+    if (!success) {
         item->setProgressState(ProgressFailed);
-    else if (!item->isPaused())
+        storeError(item->fileId, httpCode, item->signInUrl);
+    } else if (!item->isPaused())
         item->setProgressState(ProgressDownloading);
     if (success && totoalSize > 0)
         item->setFileSize(totoalSize);
@@ -1244,7 +1255,7 @@ QMap<int, LibraryItemPtr> DataManage::downloadedItems(bool cachedOnly)
 {
     if (!cachedOnly) {
         FinishedIndex index
-            = finishedIndexOf(Database::instance()->libraryItemsBySql(QLatin1String(kAllLibrarySql)));
+            = finishedIndexOf(Database::instance()->libraryItemsBySql(allLibrarySql()));
         QMutexLocker locker(&m_finishedMutex);
         m_finishedItems.swap(index.items);
         m_finishedByLink.swap(index.byLink);

@@ -89,7 +89,8 @@ public:
     void clearPendingInserts();
     void wakeWorker();
     static QString playlistHeadText(const QJsonObject &entry);
-    // The state an unfinished row comes back in after a restart: paused where part of it is on disk.
+    // The state an unfinished row comes back in after a restart: failed with its stored error, paused where part of
+    // it is on disk.
     static int restoredState(const LibraryItem &item);
 
     void run() override;
@@ -119,6 +120,8 @@ public:
     void failItemByTaskId(int callbackId, int unused, int code);
     void failItem(int fileId, int code);
     void failItemWithMessage(int fileId, int code, const QString &text);
+    // Keeps a failed item's result code and detail in its row for the next start; code 0 forgets them.
+    void storeError(int fileId, int code, const QString &detail);
     void registerParseRequest(int parseRequestId, const LibraryItemPtr &item);
     void dropParseRequest(int parseRequestId);
     int companionTaskId(int fileId);

@@ -155,6 +155,7 @@ void PlaylistAutoLoad::markFailed(int resultCode)
         return;
     m_item->setHttpCode(resultCode);
     m_item->setProgressState(DataManage::ProgressFailed);
+    DataManage::instance()->storeError(m_item->fileId, resultCode, m_item->signInUrl);
     emit DataManage::instance()->sUpdateLibraryItem(m_item);
 }
 

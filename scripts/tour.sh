@@ -55,7 +55,7 @@ STEPS=(
     "one-click-tip|on|The first results: the tip on one-click downloads in the format and quality of the settings"
     "results-list|on|The playlist's results as a list, scrolled down"
     "formats|on|A result's formats opened"
-    "download-two|on|Two results downloading: their rows, then the Downloading page"
+    "download-two|on|Two results downloading: their rows, then the Downloading page with its one-time question about the download folder"
     "bulk-header|on|The playlist's result page in bulk mode: the bulk-download header"
     "results-grid|on|The demo site's photo feed as a grid of photos and clips, then in bulk mode with the grid header"
     "search-single|on|A single song's link searched: one row with its formats open"
@@ -584,21 +584,24 @@ open_paste_dialog() {
 PASTE_DOWNLOAD=(530 549)
 QUESTION_CLIP=(428 165)
 
-# answer_path_question: a few seconds after the first download starts, the queue page asks once whether to change
-# the download folder (a message box 360 px wide over the window); the tour keeps the folder. Asked only once, so
-# a later call returns at once.
+# answer_path_question [TENTHS [SHOT]]: once a download has started, the queue page asks once, when it is in view,
+# whether to change the download folder (a message box 360 px wide over the window); the tour keeps the folder. Asked
+# only once, so a later call returns at once. With TENTHS, a question that has not come by then is taken as not
+# due (0: wait as long as for the first one); with SHOT, the window is pictured with the question before the answer.
 # Cancel's left side and its height above the box's bottom (a longer translation wraps the text onto more lines).
 PATH_QUESTION_CANCEL=(121 44)
 PATH_ANSWERED=0
 answer_path_question() {
     local id WIDTH HEIGHT
     [ "$PATH_ANSWERED" = 1 ] && return 0
-    for _ in $(seq 600); do
+    local tenths=${1:-0}
+    for _ in $(seq "$((tenths > 0 ? tenths : 600))"); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
             window_size "$id"
             if [ "$WIDTH" -ge 359 ] && [ "$WIDTH" -le 360 ] && [ "$HEIGHT" -ge 150 ] && [ "$HEIGHT" -le 230 ]; then
                 sleep 0.5
+                [ -n "${2:-}" ] && shot "$2" "$MAIN_WINDOW"
                 click "$id" "${PATH_QUESTION_CANCEL[0]}" $((HEIGHT - PATH_QUESTION_CANCEL[1]))
                 PATH_ANSWERED=1
                 return 0
@@ -606,6 +609,7 @@ answer_path_question() {
         done
         sleep 0.1
     done
+    [ "$tenths" -gt 0 ] && return 0
     fail "the queue page never asked about the download folder"
 }
 
@@ -616,7 +620,6 @@ step_paste_dialog() {
     shot paste-dialog "$dialog"
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
     wait_log "[PasteUrlDialog] playlist $SITE_URL/playlist?list=PLdemo45" 10
-    answer_path_question
 }
 
 # The demo playlist downloading as MP3 fills the library; its page shows what has arrived so far.
@@ -683,6 +686,7 @@ step_paste_missing() {
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
     wait_log "[Download failed] 404 $link" 15
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    answer_path_question 20
     sleep 1
     shot paste-missing "$MAIN_WINDOW"
 }
@@ -972,11 +976,10 @@ step_download_two() {
     click "$MAIN_WINDOW" ${ROW_ONE_CLICK[2]}
     wait_log_count "getPrepareItem insert item:" $((before + 2)) 20
     shot download-two "$MAIN_WINDOW"
-    # The short demo songs are done within seconds: the queue is taken at once, whether or not the page's question
-    # about the download folder is already up.
+    # The question about the download folder comes with the queue page, over its rows, not before: the search page
+    # above had none.
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
-    shot download-two-queue "$MAIN_WINDOW"
-    answer_path_question
+    answer_path_question 0 download-two-queue
 }
 
 # Bulk Download on the playlist's result page: every row gets its check box and the bulk header shows.
@@ -1072,6 +1075,7 @@ step_queue() {
     done
     wait_log_count "getPrepareItem insert item:" $((before + 3)) 20
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    answer_path_question 20
     # shellcheck disable=SC2046
     wait_colour "$MAIN_WINDOW" "$QUEUE_FAILED_RED" $(queue_area QUEUE_STATUS 1)
     # shellcheck disable=SC2046

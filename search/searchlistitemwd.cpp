@@ -563,6 +563,9 @@ void SearchListItemWd::onQuickDownloadBtnClicked()
     if (pressedTooSoon(m_lastQuickPress))
         return;
     Config *config = Config::instance();
+    // Whoever used the button needs no tip about it.
+    if (config->firstTimeShowSearchHowToDownloadTooltip())
+        config->setFirstTimeShowSearchHowToDownloadTooltip(false);
     const int kind = config->downloadFormat() == QLatin1String("mp4") ? 2 : 1;
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_one_click"));
     QPointer<SearchListItemWd> self(this);

@@ -302,6 +302,7 @@ void SearchPage::onShowBatchList(bool bAutoLoad)
     m_loading->hide();
     // The one-click tip points at a button that bulk rows do not show.
     m_tip->hide();
+    m_tipDue = false;
     emit sUpdateRepeatDownState(m_ui->batchTitleWd->currentFormat());
     SearchResultList *list = currentList();
     if (!bAutoLoad || !list)
@@ -578,6 +579,7 @@ void SearchPage::onBeginSearch()
     m_ui->searchTitleWd2->setEnabled(false);
     m_tip->setGeometry(rect());
     m_tip->hide();
+    m_tipDue = false;
 }
 
 void SearchPage::onToSource(int sourceSite, bool isClear, bool isSearchKeyword, bool isFromFilter, QString searchType,
@@ -1134,25 +1136,42 @@ void SearchPage::scheduleDownloadTip()
     if (m_siteType == Search::SiteInstagram || m_grid || !Config::instance()->firstTimeShowSearchHowToDownloadTooltip())
         return;
     emit sHideSuggestions();
-    if (currentList() && currentList()->listWidget()->count() > 0)
-        QTimer::singleShot(2000, this, &SearchPage::showDownloadTip);
+    if (!currentList() || currentList()->listWidget()->count() == 0)
+        return;
+    m_tipDue = true;
+    // On the next turn, once the listed rows have their places.
+    QTimer::singleShot(0, this, &SearchPage::showDownloadTip);
 }
 
+// The tip belongs on this page while it is in view, pointing at the first row's one-click button in sight; a page
+// the user has left gets it when it is shown again. Gone for good once answered or once the user used the button.
 void SearchPage::showDownloadTip()
 {
-    // Every reply schedules the tip; one answered meanwhile must not come back.
-    if (!Config::instance()->firstTimeShowSearchHowToDownloadTooltip())
+    if (!m_tipDue || !isVisible())
         return;
     DownloadBaseListWidget *widget = currentList() ? currentList()->listWidget() : nullptr;
     auto *row = widget && widget->count() > 0 ? qobject_cast<SearchListItemWd *>(widget->itemWidget(widget->item(0)))
                                               : nullptr;
-    if (!row)
+    if (!Config::instance()->firstTimeShowSearchHowToDownloadTooltip() || !row) {
+        m_tipDue = false;
         return;
+    }
+    const QPoint anchor = row->guideAnchorPos();
+    if (!widget->viewport()->rect().contains(widget->viewport()->mapFromGlobal(anchor)))
+        return;
+    m_tipDue = false;
     m_tip->setGeometry(rect());
-    m_tip->moveTip(mapFromGlobal(row->guideAnchorPos()) + QPoint(68, -73));
+    m_tip->moveTip(mapFromGlobal(anchor) + QPoint(68, -73));
     m_tip->show();
     m_tip->raise();
     qInfo() << "[SearchPage] one-click tip shown";
+}
+
+void SearchPage::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_tipDue)
+        QTimer::singleShot(0, this, &SearchPage::showDownloadTip);
 }
 
 void SearchPage::updateCheckedCount()

@@ -122,6 +122,7 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -212,6 +213,7 @@ private:
     FilterList *m_filterList = nullptr;
     SourceList *m_sourceList = nullptr;
     HowToDownloadForSearch *m_tip = nullptr;
+    bool m_tipDue = false; // results listed while the one-click tip was not shown yet
     QPointer<filterWd> m_filterPanel;
     SearchAutoLoad *m_autoLoad = nullptr;
 };

@@ -29,7 +29,7 @@ const QStringList kLibraryColumns = {
     QStringLiteral("relativepath"),  QStringLiteral("snapshot"),     QStringLiteral("favicon"),
     QStringLiteral("quality"),       QStringLiteral("has_cc"),       QStringLiteral("show_snapshot"),
     QStringLiteral("is_batch"),      QStringLiteral("spec_quality"), QStringLiteral("playlist_head"),
-    QStringLiteral("insert_time"),
+    QStringLiteral("insert_time"),   QStringLiteral("error_code"),   QStringLiteral("error_detail"),
 };
 
 // Child mode: creates new database files one after another until it is killed.
@@ -78,7 +78,7 @@ private slots:
         for (const QVariant &row : probe.column(QStringLiteral("SELECT param || '=' || value FROM config ORDER BY id")))
             config << row.toString();
         QCOMPARE(config,
-                 QStringList({ "dbversion=16", "DownloadTipShowNum=0", "show_sites_download_tip=1",
+                 QStringList({ "dbversion=17", "DownloadTipShowNum=0", "show_sites_download_tip=1",
                                "member_remember_login=1", "pasteurl_noautoclipboard=yes", "CurLocationId=1",
                                "cache/clear_web_cache_flag=0", "settings_audiotrack_language=Original Audio",
                                "hardware=0" }));
@@ -105,7 +105,7 @@ private slots:
             QVERIFY(empty.open(QIODevice::WriteOnly));
         }
         Database database(path);
-        QCOMPARE(database.dbVersion(), 16);
+        QCOMPARE(database.dbVersion(), 17);
         QCOMPARE(database.locationPath(1), StoragePath::defaultDownloadFolder());
     }
 
@@ -118,32 +118,37 @@ private slots:
         QTest::addColumn<QString>("hardware");
         QTest::addColumn<QString>("rememberLogin");
 
-        QTest::newRow("2") << 2 << "16"
+        QTest::newRow("2") << 2 << "17"
                            << "1"
                            << "yes"
                            << "0"
                            << "1";
-        QTest::newRow("5") << 5 << "16"
+        QTest::newRow("5") << 5 << "17"
                            << "1"
                            << "yes"
                            << "0"
                            << "";
-        QTest::newRow("8") << 8 << "16"
+        QTest::newRow("8") << 8 << "17"
                            << "1"
                            << "yes"
                            << "0"
                            << "";
-        QTest::newRow("9") << 9 << "16"
+        QTest::newRow("9") << 9 << "17"
                            << "0"
                            << ""
                            << "0"
                            << "";
-        QTest::newRow("12") << 12 << "16"
+        QTest::newRow("12") << 12 << "17"
                             << "0"
                             << ""
                             << "0"
                             << "";
-        QTest::newRow("16") << 16 << "16"
+        QTest::newRow("16") << 16 << "17"
+                            << "0"
+                            << ""
+                            << ""
+                            << "";
+        QTest::newRow("17") << 17 << "17"
                             << ""
                             << ""
                             << ""
@@ -153,7 +158,7 @@ private slots:
                                     << ""
                                     << ""
                                     << "";
-        QTest::newRow("newer") << 17 << "17"
+        QTest::newRow("newer") << 18 << "18"
                                << "0"
                                << ""
                                << ""
@@ -218,6 +223,38 @@ private slots:
         const qint64 idBase = (version >= 11 || version == 0) ? 1600000000 : 0;
         QCOMPARE(probe.column(QStringLiteral("SELECT insert_time - fileId FROM library ORDER BY fileId")),
                  QVariantList({ idBase, idBase }));
+        // Reads select the newest columns: an old file's rows must still come back, without an error.
+        const QVector<LibraryItemPtr> rows = Database(path).libraryItemsBySql(Database::libraryItemQuery());
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows.first()->isSuccess());
+    }
+
+    // A failed download's code and detail are read back by the next process; code 0 forgets them.
+    void failedRowKeepsItsErrorAcrossRestarts()
+    {
+        const QString path = dbPath();
+        const QString signIn = QStringLiteral("https://sign.example/in?next=a'b");
+        int fileId = 0;
+        {
+            Database database(path);
+            fileId = database.libraryInsert(QStringLiteral("t"), 0, QStringLiteral("mp3"), {},
+                                            LibraryItem::KindMusic | LibraryItem::KindDownloading, 1, {}, {}, 0, {},
+                                            QStringLiteral("https://a.example/x"), 1);
+            QVERIFY(fileId > 0);
+            database.updateLibraryError(fileId, 10003, signIn);
+        }
+        {
+            Database database(path);
+            const LibraryItemPtr item = database.libraryItemById(fileId);
+            QVERIFY(item);
+            QCOMPARE(item->httpCode(), 10003);
+            QCOMPARE(item->signInUrl, signIn);
+            database.updateLibraryError(fileId, 0, QString());
+        }
+        const LibraryItemPtr item = Database(path).libraryItemById(fileId);
+        QVERIFY(item);
+        QVERIFY(item->isSuccess());
+        QVERIFY(item->signInUrl.isEmpty());
     }
 
     // A step whose ALTER fails because an interrupted run already added the column still counts as done.
@@ -231,7 +268,7 @@ private slots:
                 probe.exec(QStringLiteral("ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;")));
         }
         Database database(path);
-        QCOMPARE(database.dbVersion(), 16);
+        QCOMPARE(database.dbVersion(), 17);
         ProbeConnection probe(path);
         QVERIFY(probe.columnsOf(QStringLiteral("library")).contains(QStringLiteral("insert_time")));
     }
@@ -441,7 +478,7 @@ private slots:
             const QString path = it.next();
             {
                 Database database(path);
-                QCOMPARE(database.dbVersion(), 16);
+                QCOMPARE(database.dbVersion(), 17);
                 QVERIFY(!database.locationPath(1).isEmpty());
             }
             ProbeConnection probe(path);

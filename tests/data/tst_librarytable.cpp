@@ -3,6 +3,7 @@
 
 #include "app/linkcrypto.h"
 #include "data/database.h"
+#include "data/databaseschema.h"
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
@@ -605,7 +606,7 @@ private slots:
             QCOMPARE(runs.value(0).toInt(), round + 1);
         }
         Database reopened(path);
-        QCOMPARE(reopened.dbVersion(), 16);
+        QCOMPARE(reopened.dbVersion(), DatabaseSchema::kCurrentVersion);
         QVERIFY(reopened.libraryItemsBySql(Database::libraryItemQuery()).size() >= 3 * 100);
     }
 

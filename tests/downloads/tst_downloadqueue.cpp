@@ -533,31 +533,47 @@ void TestDownloadQueue::taskCount()
     QCOMPARE(analyticsHits("set_concurrent_dl_3"), 1);
 }
 
+// The folder question comes with the first download, on this page: asked once the page is in view, never over
+// another page, and not at all when the user picked a folder first.
 void TestDownloadQueue::pathQuestionOnce()
 {
     Config::instance()->setPathTip(false);
     QSignalSpy tip(m_page.get(), &DownloadingWd::sTipChangeSavePath);
     QString asked;
-    // Answers the question whenever it comes: on a loaded machine it can come well after its 5 s.
     QTimer answer;
-    answer.setInterval(50);
+    answer.setInterval(20);
     connect(&answer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        answer.stop();
         asked = modal->objectName();
         modal->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
     });
     answer.start();
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("first")));
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("second")));
-    QTest::qWait(4500);
+    QTest::qWait(300);
     QCOMPARE(tip.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(tip.count(), 1, 30000);
-    QTRY_COMPARE(asked, QStringLiteral("firstChangePathDlg"));
+    QVERIFY(!Config::instance()->pathTip());
+    m_page->show();
+    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringLiteral("firstChangePathDlg"), 4000);
+    QCOMPARE(tip.count(), 1);
+    QVERIFY(Config::instance()->pathTip());
+    m_page->hide();
+    emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("third")));
+    m_page->show();
     QTest::qWait(300);
     QCOMPARE(tip.count(), 1);
+
+    // A folder picked before the page was opened: the question is not asked at all.
+    Config::instance()->setPathTip(false);
+    m_page = std::make_unique<DownloadingWd>();
+    QSignalSpy tipAgain(m_page.get(), &DownloadingWd::sTipChangeSavePath);
+    emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("fourth")));
+    StoragePath::instance()->setGlobalLocation(m_harness.location());
+    m_page->show();
+    QTest::qWait(300);
+    QCOMPARE(tipAgain.count(), 0);
     QVERIFY(Config::instance()->pathTip());
 }
 

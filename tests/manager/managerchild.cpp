@@ -1,6 +1,7 @@
 // Starts one download through the manager and prints its file id, then its progress, until it is killed.
 // Arguments: the media link, the download location and, optionally, a byte count: once the download has passed
 // it, a library row is queued and the process sends itself SIGTERM, as a log-out would.
+// A failed download prints its result code and ends the process the same way.
 // The home comes from the environment. The quit on signals is the program's own.
 
 #include "data/database.h"
@@ -38,8 +39,14 @@ int main(int argc, char *argv[])
                      [&out, item, terminateAfter](const LibraryItemPtr &updated) {
                          if (updated != item)
                              return;
-                         out << "progress " << item->downloadedSize() << Qt::endl;
                          static bool terminated = false;
+                         if ((item->progressState() & DataManage::ProgressFailed) && !terminated) {
+                             terminated = true;
+                             out << "failed " << item->httpCode() << Qt::endl;
+                             ::raise(SIGTERM);
+                             return;
+                         }
+                         out << "progress " << item->downloadedSize() << Qt::endl;
                          if (terminateAfter < 0 || terminated || item->downloadedSize() <= terminateAfter)
                              return;
                          terminated = true;

@@ -142,6 +142,56 @@ private slots:
         QVERIFY2(resumedAt >= floor, qPrintable(QStringLiteral("%1 < %2").arg(resumedAt).arg(floor)));
     }
 
+    // A failed row says why in the next process too, and a new start forgets the old failure.
+    void failureOutlivesTheProcess()
+    {
+        m_harness.server().route("/gone.vtt", TestHttpServer::Response::text("gone", 404));
+        QProcess child;
+        QProcessEnvironment environment = m_harness.home().environment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(TUNEBROOK_TEST_DIR "/managerchild"),
+                    { m_harness.url("/gone.vtt"), m_harness.location() });
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        int fileId = -1;
+        int failedWith = 0;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> words = line.trimmed().split(' ');
+            if (words.value(0) == "file")
+                fileId = words.value(1).toInt();
+            else if (words.value(0) == "failed")
+                failedWith = words.value(1).toInt();
+        }
+        QVERIFY(fileId > 0);
+        QCOMPARE(failedWith, 404);
+
+        DataManage *manager = DataManage::instance();
+        QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
+        manager->requestAllLibrary();
+        QVERIFY(loaded.wait(30000));
+        LibraryItemPtr item;
+        for (const LibraryItemPtr &each : loaded.first().first().value<QVector<LibraryItemPtr>>()) {
+            if (each->fileId == fileId)
+                item = each;
+        }
+        QVERIFY(item);
+        QCOMPARE(item->httpCode(), 404);
+        QCOMPARE(item->resultText(), QStringLiteral("Error Code(404): HTTP FILE NOT FOUND"));
+        item->setProgressState(DataManage::restoredState(*item));
+        QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
+        manager->registerItem(item);
+
+        m_harness.server().route("/gone.vtt", TestHttpServer::Response::text("back again"));
+        manager->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QVERIFY(QFile::remove(item->filePath)); // the next row files under the same name
+        QVERIFY(manager->waitUntilSettled(QDeadlineTimer(10000)));
+        const LibraryItemPtr row = ManagerHarness::row(fileId);
+        QVERIFY(row);
+        QVERIFY(row->isSuccess());
+    }
+
 private:
     ManagerHarness m_harness;
 };

@@ -365,9 +365,11 @@ private slots:
     }
 
     // One click on a loopback result: queued once however fast the second press, filed in the download folder. The
-    // row follows it: its one-click button counts the progress, then says the file is in the library.
+    // row follows it: its one-click button counts the progress, then says the file is in the library. The tip about
+    // one-click downloads is not shown any more to a user who used the button.
     void oneClickDownloadsLoopbackResult()
     {
+        Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
         Config::instance()->setDownloadFormat("mp4");
         Config::instance()->setDownloadQuality(720);
         Rows made;
@@ -382,6 +384,7 @@ private slots:
         button->click();
         button->click();
         QCOMPARE(queued.count(), 1);
+        QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
         QCOMPARE(label->text(), QString("0%"));
         QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kParseMs));
         QVERIFY2(std::any_of(states.cbegin(), states.cend(), [](const QString &s) { return s.endsWith('%'); }),
@@ -395,6 +398,25 @@ private slots:
         QVERIFY(QFileInfo(item->filePath).size() > 0);
         QTest::qWait(300);
         QCOMPARE(archived.count(), 1);
+    }
+
+    // One-click downloads of a page that never answers: each is listed while its page is still silent, parsing,
+    // also while an earlier one waits for the same silence.
+    void oneClickOfASilentPageIsListedAtOnce()
+    {
+        TestHttpServer::Response silent;
+        silent.stall = true;
+        m_harness.server().route("/silent.html", silent);
+        Rows made;
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        for (const char *link : { "/silent.html", "/silent.html?two" }) {
+            SearchListItemWd *row = addRow(made, m_harness.url(link), 1, 3);
+            const int before = inserted.count();
+            child<QPushButton>(row, "searchItemQuickDownloadBtn")->click();
+            QTRY_COMPARE(inserted.count(), before + 1);
+            const LibraryItemPtr item = inserted.last().first().value<LibraryItemPtr>();
+            QCOMPARE(item->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
+        }
     }
 
     // The engine parses the page: loading, then the formats, the default check and the panel's height.

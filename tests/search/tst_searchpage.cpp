@@ -428,7 +428,47 @@ private slots:
         resultsfixture::saveGrab(page.get(), "searchpage_single_link.png");
     }
 
-    // Every reply schedules the one-click tip two seconds on; once answered it stays away for good.
+    // The one-click tip comes with the results, pointing at the first row's button, on the page in view only: results
+    // that reached a page the user had left bring it when the page is shown again.
+    void downloadTipComesWithTheResultsInView()
+    {
+        Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
+        // The main area that holds the page: another page of the program is chosen by hiding it.
+        QWidget area;
+        area.resize(900, 760);
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        page->setParent(&area);
+        page->show();
+        area.show();
+        auto *tip = page->findChild<HowToDownloadForSearch *>();
+        QVERIFY(tip);
+        const auto pointsAtFirstRow = [&] {
+            QListWidget *list = page->currentList()->listWidget();
+            QWidget *button = child<QWidget>(list->itemWidget(list->item(0)), "searchItemQuickDownloadBtn");
+            // The bubble sits 68 px right of and 73 px above the button, in the overlay's area inside its margins.
+            return child<QWidget>(tip, "widget")->mapToGlobal(QPoint())
+                == button->mapToGlobal(QPoint()) + QPoint(68 + 11, -73 + 11);
+        };
+        deliver(*page, true, reply(QJsonObject { { "items", items(3, "seen") } }), "Videos", QString());
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 1000);
+        QTRY_VERIFY(pointsAtFirstRow());
+        resultsfixture::saveGrab(page.get(), "searchpage_one_click_tip.png");
+
+        tip->hide();
+        const int id = ++m_nextRequestId;
+        page->onToSource(page->siteType(), false, true, false, "Videos", id);
+        area.hide(); // the user went to another page before the answer came
+        page->onSearchResult(true, 0, page->siteType(), 200, reply(QJsonObject { { "items", items(3, "away") } }),
+                             "Videos", QString(), id);
+        QTest::qWait(2500);
+        QVERIFY(!tip->isVisibleTo(page.get()));
+        area.show();
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 1000);
+        QTRY_VERIFY(pointsAtFirstRow());
+        tip->closeDialog();
+    }
+
+    // Every reply schedules the one-click tip; once answered it stays away for good.
     void answeredDownloadTipStaysAway()
     {
         Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
