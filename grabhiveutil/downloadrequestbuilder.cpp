@@ -92,7 +92,7 @@ nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, cons
     if (ext.empty())
         return nlohmann::json();
     info["meta"] = MediaDetails::meta(entry);
-    return { { "param", choice.fileId },
+    nlohmann::json answer = { { "param", choice.fileId },
              { "ext", ext },
              { "name", MediaDetails::title(entry) },
              { "thumbnail", MediaDetails::thumbnail(entry) },
@@ -106,6 +106,10 @@ nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, cons
              { "playlistTitle", "" },
              { "searchType", "" },
              { "downloadInfo", info } };
+    // Pictures carry no sound to be missing.
+    if (choice.type != 4 && formats.lacksTrack(choice.audioTrack))
+        answer["audioTrackMissing"] = true;
+    return answer;
 }
 
 nlohmann::json DownloadRequestBuilder::failure(const std::string &fileId, const std::string &code,
