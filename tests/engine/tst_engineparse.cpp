@@ -572,6 +572,18 @@ private slots:
         QCOMPARE(reply.value("audioTrackMissing").toBool(), missing);
     }
 
+    // A page parse names each audio language of the stream, with its code, for the download dialogs' track lists.
+    void audioTracksAreNamed()
+    {
+        const QJsonArray audios = parsePage(url("/news/dubbed/master.m3u8")).value("data").toObject().value("audios").toArray();
+        QStringList tracks;
+        for (const QJsonValue &audio : audios)
+            tracks << audio.toObject().value("language").toString() + "=" + audio.toObject().value("format_note").toString();
+        tracks.removeDuplicates();
+        tracks.sort();
+        QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
+    }
+
     // A direct file's title is only its name, which must not become its tag; a page's title is a real one.
     void onlyAPageTitleBecomesTheTag()
     {
