@@ -93,19 +93,19 @@ nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, cons
         return nlohmann::json();
     info["meta"] = MediaDetails::meta(entry);
     nlohmann::json answer = { { "param", choice.fileId },
-             { "ext", ext },
-             { "name", MediaDetails::title(entry) },
-             { "thumbnail", MediaDetails::thumbnail(entry) },
-             { "duration", MediaText::duration(entry.value("duration", nlohmann::json())) },
-             { "totalSize", size },
-             { "favicon", "" },
-             { "downloadUrl", pageUrl },
-             { "saveLocation", choice.folder },
-             { "hideThumbnails", 0 },
-             { "subtitles", MediaDetails::subtitleUrl(entry, choice.subtitleLanguage) },
-             { "playlistTitle", "" },
-             { "searchType", "" },
-             { "downloadInfo", info } };
+                              { "ext", ext },
+                              { "name", MediaDetails::title(entry) },
+                              { "thumbnail", MediaDetails::thumbnail(entry) },
+                              { "duration", MediaText::duration(entry.value("duration", nlohmann::json())) },
+                              { "totalSize", size },
+                              { "favicon", "" },
+                              { "downloadUrl", pageUrl },
+                              { "saveLocation", choice.folder },
+                              { "hideThumbnails", 0 },
+                              { "subtitles", MediaDetails::subtitleUrl(entry, choice.subtitleLanguage) },
+                              { "playlistTitle", "" },
+                              { "searchType", "" },
+                              { "downloadInfo", info } };
     // Pictures carry no sound to be missing.
     if (choice.type != 4 && formats.lacksTrack(choice.audioTrack))
         answer["audioTrackMissing"] = true;

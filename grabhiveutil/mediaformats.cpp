@@ -213,7 +213,8 @@ bool MediaFormats::lacksTrack(const std::string &track) const
                 continue;
             if (TrackLanguage::matches(track, format.language, format.note))
                 return false;
-            tagged = tagged || !TrackLanguage::tag(format.language).empty();
+            const std::string known = TrackLanguage::code(format.language);
+            tagged = tagged || (!known.empty() && known != "und");
         }
     }
     return tagged;

@@ -109,7 +109,8 @@ std::string TrackLanguage::tag(const std::string &text)
             return language.bibliographic;
     }
     // A code outside the table is written only when it already has the tag's form.
-    const bool threeLetters = known.size() == 3 && known.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    const bool threeLetters
+        = known.size() == 3 && known.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
     return threeLetters && known != kUndetermined ? known : std::string();
 }
 

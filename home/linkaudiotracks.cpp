@@ -38,8 +38,9 @@ LinkAudioTracks::LinkAudioTracks(QObject *parent)
     m_delay.setSingleShot(true);
     m_delay.setInterval(kSettleMs);
     connect(&m_delay, &QTimer::timeout, this, &LinkAudioTracks::parse);
-    connect(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl, this,
-            [this](int callbackId, int httpCode, const QString &response) { onParsed(callbackId, httpCode, response); });
+    connect(
+        Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl, this,
+        [this](int callbackId, int httpCode, const QString &response) { onParsed(callbackId, httpCode, response); });
 }
 
 void LinkAudioTracks::follow(const QString &link)
@@ -67,7 +68,8 @@ void LinkAudioTracks::onParsed(int callbackId, int httpCode, const QString &resp
         return;
     m_parseId = -1;
     const QJsonObject reply = QJsonDocument::fromJson(response.toUtf8()).object();
-    if (httpCode != 200 || reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString()
+    if (httpCode != 200
+        || reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString()
             != QLatin1String("0000"))
         return;
     const QVector<Track> tracks = tracksOf(reply);
@@ -79,8 +81,7 @@ QVector<LinkAudioTracks::Track> LinkAudioTracks::tracksOf(const QJsonObject &rep
 {
     QVector<Track> tracks;
     QSet<QString> seen;
-    const QJsonArray audios
-        = reply.value(QLatin1String("data")).toObject().value(QLatin1String("audios")).toArray();
+    const QJsonArray audios = reply.value(QLatin1String("data")).toObject().value(QLatin1String("audios")).toArray();
     for (const QJsonValue &value : audios) {
         const QString note = value.toObject().value(QLatin1String("format_note")).toString();
         const QString language = value.toObject().value(QLatin1String("language")).toString();

@@ -486,10 +486,14 @@ private slots:
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("tagged"); // the language of both streams, "" for none
         QTest::addColumn<bool>("missing");
-        QTest::newRow("not there") << "French" << "en" << true;
-        QTest::newRow("there by its own name") << "English" << "en" << false;
-        QTest::newRow("original") << "Original Audio" << "en" << false;
-        QTest::newRow("untagged sound") << "French" << "" << false;
+        QTest::newRow("not there") << "French"
+                                   << "en" << true;
+        QTest::newRow("there by its own name") << "English"
+                                               << "en" << false;
+        QTest::newRow("original") << "Original Audio"
+                                  << "en" << false;
+        QTest::newRow("untagged sound") << "French"
+                                        << "" << false;
     }
 
     void missingTrack()
@@ -499,8 +503,11 @@ private slots:
         QFETCH(bool, missing);
         // A video with its own sound and an audio-only stream.
         const auto format = [&tagged](const char *id, const char *vcodec) {
-            nlohmann::json format { { "url", std::string("https://h/") + id + ".mp4" }, { "ext", "mp4" },
-                                    { "vcodec", vcodec }, { "acodec", "mp4a.40.2" }, { "height", 360 } };
+            nlohmann::json format { { "url", std::string("https://h/") + id + ".mp4" },
+                                    { "ext", "mp4" },
+                                    { "vcodec", vcodec },
+                                    { "acodec", "mp4a.40.2" },
+                                    { "height", 360 } };
             if (!tagged.isEmpty())
                 format["language"] = tagged.toStdString();
             return format;

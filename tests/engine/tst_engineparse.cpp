@@ -567,7 +567,8 @@ private slots:
     {
         QFETCH(QString, fileId);
         QFETCH(bool, missing);
-        const QJsonObject reply = parseDownload(2, url("/news/dubbed/master.m3u8"), 1080, "", fileId.toUtf8().constData());
+        const QJsonObject reply
+            = parseDownload(2, url("/news/dubbed/master.m3u8"), 1080, "", fileId.toUtf8().constData());
         QCOMPARE(reply.value("ext").toString(), QString("m3u8"));
         QCOMPARE(reply.value("audioTrackMissing").toBool(), missing);
     }
@@ -575,10 +576,12 @@ private slots:
     // A page parse names each audio language of the stream, with its code, for the download dialogs' track lists.
     void audioTracksAreNamed()
     {
-        const QJsonArray audios = parsePage(url("/news/dubbed/master.m3u8")).value("data").toObject().value("audios").toArray();
+        const QJsonArray audios
+            = parsePage(url("/news/dubbed/master.m3u8")).value("data").toObject().value("audios").toArray();
         QStringList tracks;
         for (const QJsonValue &audio : audios)
-            tracks << audio.toObject().value("language").toString() + "=" + audio.toObject().value("format_note").toString();
+            tracks << audio.toObject().value("language").toString() + "="
+                    + audio.toObject().value("format_note").toString();
         tracks.removeDuplicates();
         tracks.sort();
         QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
