@@ -99,6 +99,8 @@ public:
     QString duration() const { return m_duration; }
     void setAudioTrackLanguage(const QString &code) { m_audioTrackLanguage = code; }
     QString audioTrackLanguage() const { return m_audioTrackLanguage; }
+    void setAudioTrackMissing(bool missing) { m_audioTrackMissing = missing; }
+    bool audioTrackMissing() const { return m_audioTrackMissing; }
     void setCountOnInsert(bool count) { m_countOnInsert = count; }
     bool countOnInsert() const { return m_countOnInsert; }
     void setRestartMarker(int marker) { m_restartMarker = marker; }
@@ -143,6 +145,7 @@ private:
 
     bool m_httpLive = false;
     bool m_autoRetried = false;
+    bool m_audioTrackMissing = false;
     QString m_audioTrackLanguage;
     QString m_duration;
     qint64 m_fileSize = 0;

@@ -97,6 +97,8 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, int progressState, QListW
     m_ui->download_end_btn->setToolTip(richTip(tr("End Download")));
     m_ui->download_end_btn->hide();
     m_ui->downloading_live_lab->hide();
+    m_ui->downloadingAudioNote->hide();
+    translateAudioNote();
 }
 
 DownloadingOperateWd::~DownloadingOperateWd() = default;
@@ -426,6 +428,18 @@ void DownloadingOperateWd::setLive(bool live)
     m_ui->downloading_op_btn->setVisible(!live);
 }
 
+void DownloadingOperateWd::setAudioTrackMissing(bool missing)
+{
+    m_ui->downloadingAudioNote->setVisible(missing);
+}
+
+void DownloadingOperateWd::translateAudioNote()
+{
+    m_ui->downloadingAudioNote->setText(tr("Chosen audio language not offered: original audio"));
+    m_ui->downloadingAudioNote->setToolTip(
+        richTip(tr("The stream has no audio in the language you chose, so its original audio is downloaded.")));
+}
+
 void DownloadingOperateWd::setSourceUrl(const QString &url)
 {
     m_sourceLink = stripDownloadParams(url);
@@ -574,4 +588,5 @@ void DownloadingOperateWd::onLanguageChanged()
         m_ui->downloadingStatus->setText(
             QCoreApplication::translate("DownloadingOperateWd", m_statusKey.toUtf8().constData()));
     setButtonTooltips();
+    translateAudioNote();
 }

@@ -53,6 +53,8 @@ public:
     void setSubtitleVisible(bool visible);
     void setLrcBadge();
     void setLive(bool live);
+    // The picked audio language was not in the stream: a note says the original sound came instead.
+    void setAudioTrackMissing(bool missing);
     void setSourceUrl(const QString &url);
     void setLoginUrl(const QString &url) { m_loginUrl = url; }
     void setErrorCode(int code) { m_resultCode = code; }
@@ -98,6 +100,7 @@ private:
     void layoutTitle(int budget);
     int badgesWidth(bool countLive) const;
     void openReport();
+    void translateAudioNote();
     void fitLoginButton();
 
     std::unique_ptr<Ui::DownloadingOperateWd> m_ui;

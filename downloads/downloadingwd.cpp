@@ -448,6 +448,7 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
     else
         row->setQualityVisible(false);
     row->setSubtitleVisible(item->hasCc != 0);
+    row->setAudioTrackMissing(item->audioTrackMissing());
     row->setProgressState(item->progressState());
     row->setSpeed(item->speedText());
     row->setSizeText(item->sizeText());

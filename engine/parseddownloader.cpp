@@ -87,6 +87,7 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     item->showSnapshot = parsed.hideThumbnail() ? 0 : 1;
     item->standbyUrls = standby;
     item->meta = parsed.meta();
+    item->setAudioTrackMissing(parsed.audioTrackMissing());
     if (parsed.isHls())
         item->medialocation |= LibraryItem::KindHls;
     else if (parsed.isDash())
@@ -123,6 +124,7 @@ LibraryItemPtr ParsedDownloader::newItem(const ParsedDownloadRequest &parsed, co
     if (!item)
         return item;
     item->standbyUrls = standby;
+    item->setAudioTrackMissing(parsed.audioTrackMissing());
     emit manager->sInsertLibraryItem(item);
     manager->startDownload(item);
     showBallOnce();

@@ -64,6 +64,7 @@ ParsedDownloadRequest::ParsedDownloadRequest(const QJsonObject &request, bool fr
     if (m_favicon.isEmpty() && !m_sourceUrl.isEmpty())
         m_favicon = faviconUrl(m_sourceUrl);
     m_subtitles = textOf(request, "subtitles").trimmed();
+    m_audioTrackMissing = request.value(QLatin1String("audioTrackMissing")).toBool();
     const QJsonObject info = request.value(QLatin1String("downloadInfo")).toObject();
     if (!info.isEmpty())
         readMedia(info, fromEngine);

@@ -34,6 +34,8 @@ public:
     int bits() const { return m_bits; }
     int kind() const { return m_kind; } // with the HLS or DASH bit
     int quality() const { return m_quality; }
+    // The audio language the user picked is not in the stream, so the original sound comes instead.
+    bool audioTrackMissing() const { return m_audioTrackMissing; }
     int hasCc() const;
     // The quality number with "k" for mp3 and m4a, else "p".
     QString usageQuality() const;
@@ -65,6 +67,7 @@ private:
     bool m_dash = false;
     bool m_picture = false;
     bool m_usesVideo = false;
+    bool m_audioTrackMissing = false;
     int m_videoQuality = 0;
     int m_bits = 0;
     int m_kind = 0;

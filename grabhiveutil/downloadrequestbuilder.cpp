@@ -92,20 +92,24 @@ nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, cons
     if (ext.empty())
         return nlohmann::json();
     info["meta"] = MediaDetails::meta(entry);
-    return { { "param", choice.fileId },
-             { "ext", ext },
-             { "name", MediaDetails::title(entry) },
-             { "thumbnail", MediaDetails::thumbnail(entry) },
-             { "duration", MediaText::duration(entry.value("duration", nlohmann::json())) },
-             { "totalSize", size },
-             { "favicon", "" },
-             { "downloadUrl", pageUrl },
-             { "saveLocation", choice.folder },
-             { "hideThumbnails", 0 },
-             { "subtitles", MediaDetails::subtitleUrl(entry, choice.subtitleLanguage) },
-             { "playlistTitle", "" },
-             { "searchType", "" },
-             { "downloadInfo", info } };
+    nlohmann::json answer = { { "param", choice.fileId },
+                              { "ext", ext },
+                              { "name", MediaDetails::title(entry) },
+                              { "thumbnail", MediaDetails::thumbnail(entry) },
+                              { "duration", MediaText::duration(entry.value("duration", nlohmann::json())) },
+                              { "totalSize", size },
+                              { "favicon", "" },
+                              { "downloadUrl", pageUrl },
+                              { "saveLocation", choice.folder },
+                              { "hideThumbnails", 0 },
+                              { "subtitles", MediaDetails::subtitleUrl(entry, choice.subtitleLanguage) },
+                              { "playlistTitle", "" },
+                              { "searchType", "" },
+                              { "downloadInfo", info } };
+    // Pictures carry no sound to be missing.
+    if (choice.type != 4 && formats.lacksTrack(choice.audioTrack))
+        answer["audioTrackMissing"] = true;
+    return answer;
 }
 
 nlohmann::json DownloadRequestBuilder::failure(const std::string &fileId, const std::string &code,

@@ -98,8 +98,8 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
     const bool movable = !job.keepInputs && !job.playlists && job.inputs.size() == 1;
     const int code = PathUtil::extension(job.target) == "lrc"
         ? makeLyrics(job.inputs.front(), job.target, token)
-        : convert(sources, job.target, job.quality, job.audioLanguage, movable ? job.inputs.front() : std::string(),
-                  token, progress);
+        : convert(sources, job.target, job.quality, { job.audioLanguage, job.audioTag },
+                  movable ? job.inputs.front() : std::string(), token, progress);
     if (code != 0 || token.isCancelled())
         return code != 0 ? code : kInternalError;
     events.convertProgress(type, 100);
@@ -109,7 +109,8 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
 }
 
 int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
-                            const std::string &audioLanguage, const std::string &movable, const CancelToken &token, const ConversionProgress &progress)
+                            const AudioChoice &audio, const std::string &movable, const CancelToken &token,
+                            const ConversionProgress &progress)
 {
     if (MediaTools::ffmpeg().empty() || MediaTools::ffprobe().empty() || sources.empty())
         return kInternalError;
@@ -124,7 +125,7 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
             return kInternalError;
         return inputs.back().failureCode ? inputs.back().failureCode : kDownloadError;
     }
-    const ConversionPlan plan = ConversionPlanner::plan(inputs, PathUtil::extension(target), quality, audioLanguage);
+    const ConversionPlan plan = ConversionPlanner::plan(inputs, PathUtil::extension(target), quality, audio.language);
     if (!plan.ok)
         return kInternalError;
     if (progress.opened)
@@ -141,6 +142,8 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
         arguments.insert(arguments.end(), input.begin(), input.end());
     }
     arguments.insert(arguments.end(), plan.outputArguments.begin(), plan.outputArguments.end());
+    if (!audio.tag.empty())
+        arguments.insert(arguments.end(), { "-metadata:s:a:0", "language=" + audio.tag });
     arguments.push_back(MediaTools::fileUrl(temporary));
     const int code = runFfmpeg(arguments, longestDuration(inputs), token, progress, remote);
     if (code != 0 || token.isCancelled()) {

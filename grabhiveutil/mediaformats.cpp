@@ -202,6 +202,24 @@ std::vector<const MediaFormat *> MediaFormats::originalAudios() const
     return originals;
 }
 
+bool MediaFormats::lacksTrack(const std::string &track) const
+{
+    if (TrackLanguage::isOriginal(track))
+        return false;
+    bool tagged = false;
+    for (const std::vector<MediaFormat> *list : { &m_audios, &m_videos }) {
+        for (const MediaFormat &format : *list) {
+            if (!format.hasAudio)
+                continue;
+            if (TrackLanguage::matches(track, format.language, format.note))
+                return false;
+            const std::string known = TrackLanguage::code(format.language);
+            tagged = tagged || (!known.empty() && known != "und");
+        }
+    }
+    return tagged;
+}
+
 const MediaFormat *MediaFormats::chooseAudio(const std::string &track) const
 {
     std::vector<const MediaFormat *> candidates;

@@ -50,6 +50,9 @@ public:
     // for the original: the one marked original or default, else the language listed first), preferring AAC;
     // the original when the track is not there; null when there is no audio-only stream.
     const MediaFormat *chooseAudio(const std::string &track) const;
+    // True when the user picked a track (not the original) in a language that none of the streams' sound is in.
+    // Untagged sound could be any language, so only tagged streams can tell.
+    bool lacksTrack(const std::string &track) const;
     // Asks `probe` for the height of each video whose height yt-dlp did not know.
     void fillUnknownHeights(const std::function<int(const MediaFormat &)> &probe);
 

@@ -3,6 +3,7 @@
 #include "mediadetails.h"
 #include "mediaformats.h"
 #include "mediatext.h"
+#include "tracklanguage.h"
 
 #include <cmath>
 
@@ -24,7 +25,8 @@ nlohmann::json audioRow(const MediaFormat &audio, bool tracks)
              { "formatNote", ParseReplyBuilder::audioNote(kbpsOf(audio)) },
              { "url", audio.url },
              { "hd", kbpsOf(audio) >= kHdAudioKbps },
-             { "format_note", tracks ? (audio.note.empty() ? audio.language : audio.note) : std::string() } };
+             { "format_note", tracks ? (audio.note.empty() ? audio.language : audio.note) : std::string() },
+             { "language", tracks ? TrackLanguage::code(audio.language) : std::string() } };
 }
 
 // One row per height: its preferred stream, the others of that height as standby links.

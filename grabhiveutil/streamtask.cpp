@@ -13,6 +13,7 @@
 #include "postprocessor.h"
 #include "retrypolicy.h"
 #include "textfile.h"
+#include "tracklanguage.h"
 #include "transferloop.h"
 #include "webvttmerger.h"
 
@@ -403,6 +404,7 @@ void StreamTask::takeMaster(const HlsPlaylist &playlist)
                                                    ? playlist.chooseRendition("AUDIO", std::string(), m_plan.audioLanguage)
                                                    : nullptr) {
         addTrack("audio", own->uri, 0);
+        m_audioTag = TrackLanguage::tag(own->language);
     } else {
         // Audio without a rendition of its own comes from the variant of the highest bandwidth.
         const HlsVariant *variant = audioOnly ? highestBandwidth(playlist) : playlist.chooseVariant(m_plan.quality);
@@ -410,8 +412,10 @@ void StreamTask::takeMaster(const HlsPlaylist &playlist)
         const HlsRendition *audio = variant->audioGroup.empty() || audioOnly
             ? nullptr
             : playlist.chooseRendition("AUDIO", variant->audioGroup, m_plan.audioLanguage);
-        if (audio)
+        if (audio) {
             addTrack("audio", audio->uri, 0);
+            m_audioTag = TrackLanguage::tag(audio->language);
+        }
     }
     for (size_t i = 0; i < m_tracks.size(); ++i) {
         auto fetch = std::make_unique<Fetch>();
@@ -770,6 +774,7 @@ void StreamTask::startConversion(std::vector<std::string> inputs, bool playlists
     job.flags = m_plan.flags;
     job.quality = m_plan.quality;
     job.audioLanguage = m_plan.audioLanguage;
+    job.audioTag = m_audioTag;
     job.keepInputs = true;
     job.playlists = playlists;
     TransferLoop &loop = m_environment.loop;
@@ -804,10 +809,10 @@ void StreamTask::startDash()
             run->percent = std::max(1, percent);
             run->bytes = bytes;
         };
-        const int code = relay->start() ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target,
-                                                                   quality, language, std::string(), *run->token,
-                                                                   progress)
-                                        : kInternalError;
+        const int code = relay->start()
+            ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target, quality,
+                                       { language, std::string() }, std::string(), *run->token, progress)
+            : kInternalError;
         relay.reset(); // its transfers end before the run counts as done
         run->code = code;
         run->done = true;

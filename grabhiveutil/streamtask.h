@@ -150,6 +150,7 @@ private:
     bool m_highSpeed = false;
     bool m_live = false;
     bool m_beginSent = false;
+    std::string m_audioTag; // the language of the chosen audio rendition: its segments do not carry it
     int64_t m_beginTotal = -1;
     SpeedMeter m_speed;
     Clock::time_point m_nextReport {};

@@ -101,6 +101,19 @@ std::string TrackLanguage::code(const std::string &text)
     return bare == kUndetermined ? std::string(kUndetermined) : bare;
 }
 
+std::string TrackLanguage::tag(const std::string &text)
+{
+    const std::string known = code(text);
+    for (const Language &language : kLanguages) {
+        if (known == language.code)
+            return language.bibliographic;
+    }
+    // A code outside the table is written only when it already has the tag's form.
+    const bool threeLetters
+        = known.size() == 3 && known.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    return threeLetters && known != kUndetermined ? known : std::string();
+}
+
 bool TrackLanguage::isOriginal(const std::string &picked)
 {
     return code(picked).empty();

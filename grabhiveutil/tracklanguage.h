@@ -11,6 +11,9 @@ public:
     // The two-letter code of a language text; "und" for an undetermined one; "" for an empty text or the
     // original track ("Original Audio"); the lower-cased text when it names no known language.
     static std::string code(const std::string &text);
+    // The three-letter code ffmpeg writes as a stream's language tag (ISO 639-2/B: "ger"); "" when the text
+    // names no language or an undetermined one.
+    static std::string tag(const std::string &text);
     // True for "" and "Original Audio": the user asked for the source's own track.
     static bool isOriginal(const std::string &picked);
     // True when a stream of `language` (a code) or `name` (its shown name) is the track the user picked.

@@ -21,11 +21,13 @@
 #include "widgets/bubbletipswidget.h"
 #include "widgets/mainwindowhook.h"
 
+#include <QComboBox>
 #include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
 #include <QJsonObject>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <memory>
@@ -179,6 +181,8 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
                        "transparent;border: 0;")
             .arg(QLatin1String(kAccent)));
     ++g_openDialogs;
+    m_linkTracks = new LinkAudioTracks(this);
+    connect(m_linkTracks, &LinkAudioTracks::sTracks, this, &PasteUrlDialog::showLinkTracks);
 
     bool subtitleLanguageWasStored = true;
     fillLanguageLists(&subtitleLanguageWasStored);
@@ -259,13 +263,41 @@ void PasteUrlDialog::fillLanguageLists(bool *subtitleLanguageWasStored)
         subtitleLanguage = subtitleLanguageTable.codeForLocale(QLocale());
         qInfo().noquote() << "[SystemLocaleLanguage]" << subtitleLanguage;
     }
-    const QString audioTrack = config->pasteAudioTrackLanguage();
     m_ui->parseSubtitlesLangCombo->addItems(subtitleLanguageTable.displayNames());
     m_ui->parseSubtitlesLangCombo->setCurrentIndex(rowOrFirst(subtitleLanguageTable, subtitleLanguage));
+    fillFixedTracks();
+}
+
+void PasteUrlDialog::fillFixedTracks()
+{
+    const QSignalBlocker quiet(m_ui->audioTrackCombo);
+    m_showsLinkTracks = false;
+    m_ui->audioTrackCombo->clear();
     m_ui->audioTrackCombo->addItems(audioLanguageTable.displayNames());
-    const int audioRow = rowOrFirst(audioLanguageTable, audioTrack);
+    const int audioRow = rowOrFirst(audioLanguageTable, Config::instance()->pasteAudioTrackLanguage());
     m_ui->audioTrackCombo->setCurrentIndex(audioRow);
     m_audioTrackName = audioRow == 0 ? QString() : m_ui->audioTrackCombo->itemText(audioRow);
+}
+
+void PasteUrlDialog::showLinkTracks(const QVector<LinkAudioTracks::Track> &tracks)
+{
+    if (tracks.isEmpty()) {
+        if (m_showsLinkTracks)
+            fillFixedTracks();
+        return;
+    }
+    const QSignalBlocker quiet(m_ui->audioTrackCombo);
+    m_showsLinkTracks = true;
+    QComboBox *list = m_ui->audioTrackCombo;
+    list->clear();
+    list->addItem(audioLanguageTable.displayNames().constFirst(), QString());
+    const QString remembered = Config::instance()->pasteAudioTrackLanguage();
+    for (const LinkAudioTracks::Track &track : tracks) {
+        list->addItem(track.name, track.code);
+        if (track.code == remembered)
+            list->setCurrentIndex(list->count() - 1);
+    }
+    m_audioTrackName = list->currentData().toString();
 }
 
 QString PasteUrlDialog::shownSubtitleLanguage() const
@@ -406,6 +438,14 @@ void PasteUrlDialog::onSubtitlesLangIndexChange(int nIndex)
 
 void PasteUrlDialog::onAudioTrackIndexChange(int nIndex)
 {
+    if (m_showsLinkTracks) {
+        // A code the fixed list knows is remembered; a name only this stream has is not.
+        m_audioTrackName = m_ui->audioTrackCombo->itemData(nIndex).toString();
+        const QString code = m_audioTrackName.isEmpty() ? audioLanguageTable.codeOfRow(0) : m_audioTrackName;
+        if (audioLanguageTable.rowOfCode(code) >= 0)
+            Config::instance()->setPasteAudioTrackLanguage(code);
+        return;
+    }
     const QString code = audioLanguageTable.codeOfRow(nIndex);
     Config::instance()->setPasteAudioTrackLanguage(code);
     m_audioTrackName = audioLanguageTable.rowOfCode(code) == 0 ? QString() : audioLanguageTable.displayNameOfCode(code);
@@ -417,12 +457,16 @@ void PasteUrlDialog::onUrlTextEditChanged()
 {
     const QString text = m_ui->parseUrlTextEdit->toPlainText();
     if (text.isEmpty()) {
+        m_linkTracks->follow(QString());
         m_ui->parseDownloadBtn->setEnabled(false);
         m_ui->parseNoticeLink_1->clear();
         return;
     }
     QString firstListUrl;
-    const bool usable = !splitPastedUrlsSimple(text, &firstListUrl).isEmpty() || !firstListUrl.isEmpty();
+    const QStringList singles = splitPastedUrlsSimple(text, &firstListUrl);
+    const bool usable = !singles.isEmpty() || !firstListUrl.isEmpty();
+    // Only a lone link has languages of its own to offer.
+    m_linkTracks->follow(singles.size() == 1 && firstListUrl.isEmpty() ? singles.first() : QString());
     m_ui->parseDownloadBtn->setEnabled(usable);
     if (usable) {
         m_ui->parseNoticeLink_1->clear();

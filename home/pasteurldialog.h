@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/libraryitem.h"
+#include "home/linkaudiotracks.h"
 #include "widgets/basedialog.h"
 
 #include <QJsonArray>
@@ -100,6 +101,11 @@ protected:
 
 private:
     void fillLanguageLists(bool *subtitleLanguageWasStored);
+    // The fixed list of languages, on the remembered one.
+    void fillFixedTracks();
+    // The pasted link's own languages after "Original Audio", on the remembered one where the link has it; the
+    // fixed list again when there are none.
+    void showLinkTracks(const QVector<LinkAudioTracks::Track> &tracks);
     // The code of the subtitle language the list shows; what is stored may lag behind it until the dialog is ready.
     QString shownSubtitleLanguage() const;
     void applyLooks();
@@ -115,6 +121,8 @@ private:
     QString m_siteName;
     QString m_downloadFolder;
     QString m_audioTrackName;
+    LinkAudioTracks *m_linkTracks = nullptr;
+    bool m_showsLinkTracks = false;
     QJsonArray m_formats;
     QJsonArray m_qualities;
     int m_mediaKind = 0;

@@ -14,6 +14,7 @@
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
 #include "engine/hightspeedmanage.h"
+#include "engine/parseddownloader.h"
 #include "filesizelimit.h"
 #include "linkcatcher.h"
 #include "managerharness.h"
@@ -115,6 +116,8 @@ private slots:
     void startAllStartsStoppedAndPaused();
     void deleteAll();
     void deletingARecordingAsksFirst();
+    void missingAudioLanguageIsNoted_data();
+    void missingAudioLanguageIsNoted();
     void noCleanUpWhileWorkIsQueued();
     void taskCount();
     void pathQuestionOnce();
@@ -465,6 +468,37 @@ void TestDownloadQueue::deleteAll()
     left.sort();
     QCOMPARE(left, QStringList({ "b.png", "c.json", "d.zip" }));
     QVERIFY(!QFile::exists(folder + QStringLiteral("sub/e.tmp")));
+}
+
+// The parse answer says the picked audio language is not in the stream: the row says the original came instead.
+void TestDownloadQueue::missingAudioLanguageIsNoted_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("not offered") << true;
+    QTest::newRow("offered") << false;
+}
+
+void TestDownloadQueue::missingAudioLanguageIsNoted()
+{
+    QFETCH(bool, missing);
+    const LibraryItemPtr item = newItem(QStringLiteral("Dubbed"), LibraryItem::KindVideo, QStringLiteral("mp4"));
+    loadQueue({ item });
+    DownloadingOperateWd *row = rowAt(m_page.get(), 0);
+    auto *note = row->findChild<QLabel *>(QStringLiteral("downloadingAudioNote"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisibleTo(row));
+    const QJsonObject video { { "link", m_harness.url("/never.mp4") }, { "quality", 720 } };
+    ParsedDownloader::instance()->downloadParsedItem(
+        { { "param", QString::number(item->fileId) },
+          { "name", "Dubbed" },
+          { "ext", "mp4" },
+          { "downloadUrl", item->sourceUrl },
+          { "audioTrackMissing", missing },
+          { "downloadInfo", QJsonObject { { "bit", 2 }, { "video", video } } } },
+        true);
+    QTRY_VERIFY(item->progressState() & DataManage::ProgressFailed);
+    QTRY_COMPARE(note->isVisibleTo(row), missing);
+    QCOMPARE(note->text(), QStringLiteral("Chosen audio language not offered: original audio"));
 }
 
 void TestDownloadQueue::deletingARecordingAsksFirst()

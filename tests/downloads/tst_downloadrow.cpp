@@ -625,6 +625,7 @@ void TestDownloadRow::grabStates()
     downloading.first->setSpeed(QStringLiteral("1.20MB/s"));
     downloading.first->setSizeText(QStringLiteral("12.4MB/29.5MB"));
     downloading.first->setStatusVisible(false);
+    downloading.first->setAudioTrackMissing(true);
     auto paused = add(QStringLiteral("Evening Rain"), "mp3", 2, 2);
     paused.first->setProgress(64);
     paused.first->setStatus(QStringLiteral("Paused"), false);

@@ -658,9 +658,7 @@ private slots:
         const QList<QJsonObject> audio = streamsOf(probe(path), "audio");
         QVERIFY(!audio.isEmpty());
         QCOMPARE(audio.first().value("sample_rate").toString().toInt(), sampleRate);
-        // HLS segments lose the tag on their way through MPEG-TS.
-        if (!source.endsWith(".m3u8"))
-            QCOMPARE(audio.first().value("tags").toObject().value("language").toString(), tag);
+        QCOMPARE(audio.first().value("tags").toObject().value("language").toString(), tag);
     }
 
     // An MP4 that needs nothing is the original file, its second track and its subtitle included.

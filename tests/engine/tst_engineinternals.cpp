@@ -480,6 +480,43 @@ private slots:
         QCOMPARE(QString::fromStdString(chosen->language), language);
     }
 
+    // Only sound tagged with its language can tell that the picked language is not there.
+    void missingTrack_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("tagged"); // the language of both streams, "" for none
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("not there") << "French"
+                                   << "en" << true;
+        QTest::newRow("there by its own name") << "English"
+                                               << "en" << false;
+        QTest::newRow("original") << "Original Audio"
+                                  << "en" << false;
+        QTest::newRow("untagged sound") << "French"
+                                        << "" << false;
+    }
+
+    void missingTrack()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, tagged);
+        QFETCH(bool, missing);
+        // A video with its own sound and an audio-only stream.
+        const auto format = [&tagged](const char *id, const char *vcodec) {
+            nlohmann::json format { { "url", std::string("https://h/") + id + ".mp4" },
+                                    { "ext", "mp4" },
+                                    { "vcodec", vcodec },
+                                    { "acodec", "mp4a.40.2" },
+                                    { "height", 360 } };
+            if (!tagged.isEmpty())
+                format["language"] = tagged.toStdString();
+            return format;
+        };
+        const MediaFormats formats(
+            nlohmann::json { { "formats", nlohmann::json::array({ format("v", "avc1"), format("a", "none") }) } });
+        QCOMPARE(formats.lacksTrack(picked.toStdString()), missing);
+    }
+
     void relayRefusesOtherUsers()
     {
         if (::geteuid() != 0)

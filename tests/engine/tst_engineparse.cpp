@@ -218,6 +218,16 @@ private slots:
                 m_server.route(("/" + folder + "/" + file.fileName()).toUtf8(),
                                TestHttpServer::Response::text(readAll(file.filePath())));
         }
+        // The evening stream with two audio renditions, English by default.
+        m_server.route("/news/dubbed/master.m3u8",
+                       TestHttpServer::Response::text(
+                           "#EXTM3U\n"
+                           "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
+                           "URI=\"../evening/v.m3u8\"\n"
+                           "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                           "URI=\"../evening/v.m3u8\"\n"
+                           "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,AUDIO=\"aud\"\n"
+                           "../evening/v.m3u8\n"));
         m_server.route("/stream.html",
                        TestHttpServer::Response::text(
                            page("Evening bulletin", "<video src=\"/news/evening/master.m3u8\"></video>"))
@@ -540,6 +550,41 @@ private slots:
             QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
         if (type == 1)
             QCOMPARE(main.value("link").toString(), url("/a.m4a"));
+    }
+
+    // A picked audio language the stream does not have is told in the answer; the original comes instead.
+    void missingAudioTrackIsTold_data()
+    {
+        QTest::addColumn<QString>("fileId");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("not offered") << "40#audiotrack:French" << true;
+        QTest::newRow("offered by its English name") << "41#audiotrack:German" << false;
+        QTest::newRow("offered by its code") << "42#audiotrack:de" << false;
+        QTest::newRow("original") << "43" << false;
+    }
+
+    void missingAudioTrackIsTold()
+    {
+        QFETCH(QString, fileId);
+        QFETCH(bool, missing);
+        const QJsonObject reply
+            = parseDownload(2, url("/news/dubbed/master.m3u8"), 1080, "", fileId.toUtf8().constData());
+        QCOMPARE(reply.value("ext").toString(), QString("m3u8"));
+        QCOMPARE(reply.value("audioTrackMissing").toBool(), missing);
+    }
+
+    // A page parse names each audio language of the stream, with its code, for the download dialogs' track lists.
+    void audioTracksAreNamed()
+    {
+        const QJsonArray audios
+            = parsePage(url("/news/dubbed/master.m3u8")).value("data").toObject().value("audios").toArray();
+        QStringList tracks;
+        for (const QJsonValue &audio : audios)
+            tracks << audio.toObject().value("language").toString() + "="
+                    + audio.toObject().value("format_note").toString();
+        tracks.removeDuplicates();
+        tracks.sort();
+        QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
     }
 
     // A direct file's title is only its name, which must not become its tag; a page's title is a real one.

@@ -21,16 +21,17 @@
 #include "widgets/bubbletipswidget.h"
 #include "widgets/stdmessagebox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -833,6 +834,55 @@ private slots:
         QCOMPARE(row->title, title);
         QCOMPARE(row->quality, kbps);
         QCOMPARE(row->format, QStringLiteral("mp3"));
+    }
+
+    // Once a lone pasted link is parsed, the audio list offers the stream's own languages (the remembered one chosen)
+    // and the choice rides on the request; while it is parsed, and for several links, the fixed list stands.
+    void audioListFollowsTheLink()
+    {
+        m_plainServer.route("/dubbed/v.m3u8",
+                            TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\ns0.ts\n"
+                                                           "#EXT-X-ENDLIST\n"));
+        m_plainServer.route(
+            "/dubbed/master.m3u8",
+            TestHttpServer::Response::text(
+                "#EXTM3U\n"
+                "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,URI=\"v.m3u8\"\n"
+                "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,URI=\"v.m3u8\"\n"
+                "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,AUDIO=\"aud\"\nv.m3u8\n"));
+        Config::instance()->setPasteAudioTrackLanguage(QStringLiteral("de"));
+        openReady();
+        QComboBox *tracks = list(m_dialog.get(), "audioTrackCombo");
+        const int fixed = tracks->count();
+        QCOMPARE(tracks->currentText(), QStringLiteral("German"));
+        const QString link = m_plainServer.baseUrl() + QStringLiteral("/dubbed/master.m3u8");
+        m_dialog->setUrlText(link);
+        QCOMPARE(tracks->count(), fixed);
+        QTRY_COMPARE_WITH_TIMEOUT(tracks->count(), 3, 60000);
+        QCOMPARE(tracks->itemText(0), QStringLiteral("Original Audio"));
+        QCOMPARE(tracks->itemText(1), QStringLiteral("Deutsch"));
+        QCOMPARE(tracks->itemText(2), QStringLiteral("English"));
+        QCOMPARE(tracks->currentText(), QStringLiteral("Deutsch"));
+        tracks->showPopup();
+        QTest::qWait(100);
+        QVERIFY(m_dialog->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/paste-dialog-tracks.png")));
+        QVERIFY(tracks->view()->window()->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/paste-tracks-list.png")));
+        tracks->hidePopup();
+
+        m_dialog->setUrlText(link + QStringLiteral(" ") + m_harness.watchUrl(QStringLiteral("river-song")));
+        QCOMPARE(tracks->count(), fixed);
+        QCOMPARE(tracks->currentText(), QStringLiteral("German"));
+        m_dialog->setUrlText(link);
+        QTRY_COMPARE_WITH_TIMEOUT(tracks->count(), 3, 60000);
+        choose(m_dialog.get(), "audioTrackCombo", QStringLiteral("English"));
+        QCOMPARE(Config::instance()->pasteAudioTrackLanguage(), QStringLiteral("en"));
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        pasteAndRecord(link);
+        QCOMPARE(m_requests.size(), 1);
+        QVERIFY2(m_requests.first().idText.endsWith(QStringLiteral("#audiotrack:en")),
+                 qPrintable(m_requests.first().idText));
+        QCOMPARE(inserted.count(), 1);
+        forgetItems({ inserted.first().first().value<LibraryItemPtr>() });
     }
 
     // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,
