@@ -60,7 +60,11 @@ bool makeMedia(const QString &folder)
                               folder + "/v.mp4" };
     const QStringList audio { "-v", "error", "-y",   "-f",  "lavfi", "-i",   "sine=f=440",
                               "-t", "1",     "-c:a", "aac", "-b:a",  "128k", folder + "/a.m4a" };
-    return QProcess::execute("ffmpeg", video) == 0 && QProcess::execute("ffmpeg", audio) == 0;
+    const QStringList song { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=330", "-t", "1", folder + "/s.mp3" };
+    const QStringList picture { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1",
+                                folder + "/pic1.jpg" };
+    return QProcess::execute("ffmpeg", video) == 0 && QProcess::execute("ffmpeg", audio) == 0
+        && QProcess::execute("ffmpeg", song) == 0 && QProcess::execute("ffmpeg", picture) == 0;
 }
 
 // The clip as an HLS stream at news/evening/master.m3u8 (one 320x240 variant) and a DASH one at
@@ -151,6 +155,28 @@ private:
         return reply.code == 200 ? objectOf(reply.text) : QJsonObject { { "http", reply.code } };
     }
 
+    // Media files of a members-only part of the site (each answers 403 without the session cookie) and a picture
+    // anyone may fetch.
+    void routeClub()
+    {
+        const struct
+        {
+            const char *path;
+            const char *file;
+            const char *type;
+        } files[] = { { "/club/v.mp4", "v.mp4", "video/mp4" },
+                      { "/club/s.mp3", "s.mp3", "audio/mpeg" },
+                      { "/club/pic1.jpg", "pic1.jpg", "image/jpeg" } };
+        for (const auto &file : files) {
+            TestHttpServer::Response response
+                = TestHttpServer::Response::text(readAll(m_media.filePath(file.file))).withHeader("Content-Type", file.type);
+            response.requiredCookie = "session=s3cret";
+            m_server.route(file.path, response);
+        }
+        m_server.route("/pic1.jpg", TestHttpServer::Response::text(readAll(m_media.filePath("pic1.jpg")))
+                                        .withHeader("Content-Type", "image/jpeg"));
+    }
+
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<EngineLibrary> m_engine;
     TestHttpServer m_server;
@@ -225,6 +251,7 @@ private slots:
         TestHttpServer::Response members = TestHttpServer::Response::text(page("Members", videoTag(9)));
         members.requiredCookie = "sid=abc";
         m_server.route("/members.html", members.withHeader("Content-Type", "text/html"));
+        routeClub();
         TestHttpServer::Response slow = TestHttpServer::Response::text(page("Slow", videoTag(3)));
         slow.delayMs = 4000;
         m_server.route("/slow.html", slow.withHeader("Content-Type", "text/html"));
@@ -540,6 +567,56 @@ private slots:
             QCOMPARE(info.value("audio").toObject().value("link").toString(), url("/a.m4a"));
         if (type == 1)
             QCOMPARE(main.value("link").toString(), url("/a.m4a"));
+    }
+
+    // A link straight to a media file is read with the cookies of its host, and offers that file in the kind it is:
+    // a picture stays a picture whatever kind was asked for.
+    void directLinks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("linkKey");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("members video") << "/club/v.mp4" << 2 << 2 << "mp4" << "video" << "v.mp4";
+        QTest::newRow("members song") << "/club/s.mp3" << 1 << 1 << "mp3" << "audio" << "s.mp3";
+        QTest::newRow("members picture asked as video") << "/club/pic1.jpg" << 2 << 4 << "jpg" << "image" << "p.jpg";
+        QTest::newRow("public picture asked as video") << "/pic1.jpg" << 2 << 4 << "jpg" << "image" << "q.jpg";
+        QTest::newRow("public picture asked as audio") << "/pic1.jpg" << 1 << 4 << "jpg" << "image" << "r.jpg";
+    }
+
+    void directLinks()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, type);
+        QFETCH(QString, linkKey);
+        QFETCH(QString, saved);
+        const QByteArray cookies = "# Netscape HTTP Cookie File\n#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret\n";
+        m_server.clearLog();
+        const QJsonObject page = parsePage(url(path), cookies);
+        QCOMPARE(page.value("code").toObject().value("error").toString(), QString("0000"));
+        const int id = m_engine->parseUrl(type, url(path).toUtf8().constData(), 8640, "vtt", "", "/music/",
+                                          cookies.constData(), false, "40");
+        const QJsonObject reply = objectOf(waitReply(id, EngineEvent::RequestReply).text);
+        QTEST(reply.value("ext").toString(), "ext");
+        const QJsonObject info = reply.value("downloadInfo").toObject();
+        QTEST(info.value("bit").toInt(), "bit");
+        const QString link = info.value(linkKey).toObject().value("link").toString();
+        QCOMPARE(link, url(path));
+        const QList<TestHttpServer::Request> asked = m_server.requests(path.toUtf8());
+        QVERIFY(!asked.isEmpty());
+        for (const TestHttpServer::Request &request : asked)
+            QCOMPARE(request.header("cookie"), path.startsWith("/club") ? QByteArray("session=s3cret") : QByteArray());
+
+        // The download of the link the parse gave carries the cookie too, and ends.
+        m_server.clearLog();
+        const QString target = m_media.filePath(saved);
+        const int download = m_engine->download(link, target, false, type == 1 ? 1 : 0, 0);
+        QVERIFY(EngineEvents::instance().waitForEnd(download, kReply));
+        QCOMPARE(EngineEvents::instance().of(download).last().kind, EngineEvent::Done);
+        QVERIFY(QFileInfo(target).size() > 0);
+        QVERIFY(!m_server.requests(path.toUtf8()).isEmpty());
     }
 
     // A direct file's title is only its name, which must not become its tag; a page's title is a real one.
