@@ -86,7 +86,7 @@ protected:
 
 private:
     // What a click on the status line does.
-    enum class StatusAction { None, Retry, Report };
+    enum class StatusAction { None, Retry, Report, SignIn };
 
     void refreshOperateButton();
     void setOperateImages(const QString &normal, const QString &hover);
@@ -98,6 +98,7 @@ private:
     void layoutTitle(int budget);
     int badgesWidth(bool countLive) const;
     void openReport();
+    void openSiteInBrowse();
     void fitLoginButton();
 
     std::unique_ptr<Ui::DownloadingOperateWd> m_ui;
