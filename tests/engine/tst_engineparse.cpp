@@ -238,6 +238,14 @@ private slots:
                            .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
         m_server.route("/signin.html", TestHttpServer::Response::text("who are you", 401));
+        // Members pages that send a stranger on: to the site's sign-in form, or just to another page.
+        m_server.route("/locked.html",
+                       TestHttpServer::Response::text("", 302).withHeader("Location", "/account/login?next=/locked.html"));
+        m_server.route("/account/login",
+                       TestHttpServer::Response::text(page("Sign in", "<form method=\"post\"><input name=\"user\">"
+                                                                      "<input type=\"password\" name=\"pw\"></form>"))
+                           .withHeader("Content-Type", "text/html"));
+        m_server.route("/moved.html", TestHttpServer::Response::text("", 302).withHeader("Location", "/text.html"));
         QVERIFY(makeStreams(m_media.path()));
         for (const QString &folder : { QStringLiteral("news/evening"), QStringLiteral("news/late") }) {
             for (const QFileInfo &file : QDir(m_media.filePath(folder)).entryInfoList(QDir::Files))
@@ -367,6 +375,8 @@ private slots:
         QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
         QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false;
         QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
+        QTest::newRow("sent to sign in") << url("/locked.html") << 200 << "10003" << false;
+        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3008" << false;
         QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false;
         QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
@@ -409,6 +419,11 @@ private slots:
         QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString();
         QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString();
         QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008";
+        QTest::newRow("sent to sign in") << 0 << "Unsupported URL: http://a.test/users/sign_in?next=%2F" << 200
+                                         << "10003";
+        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3008";
+        QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
+                                                       << "3008";
     }
 
     void transportFailuresKeepTheirCause()
@@ -423,6 +438,9 @@ private slots:
         const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/");
         QCOMPARE(failure.http, replyHttp);
         QCOMPARE(QString::fromStdString(failure.code), code);
+        // With no sign-in page of its own in the rules, the site's is the one the page sent its reader to.
+        if (code == "10003")
+            QCOMPARE(QString::fromStdString(failure.redirect), error.section(QStringLiteral(": "), 1));
     }
 
     void cookiesReachTheSiteAndLeaveNoFile()
