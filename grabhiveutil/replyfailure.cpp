@@ -40,21 +40,21 @@ template<size_t N> bool containsAny(const std::string &text, const char *const (
                        [&text](const char *sign) { return text.find(sign) != std::string::npos; });
 }
 
-// The sign-in page a page redirected to, "" when it did not: yt-dlp names the page it ended on when it found no
-// media there.
-std::string landedSignInPage(const std::string &error, const std::string &url)
+// Whether the page sent its reader on to a sign-in page: yt-dlp names the page it ended on when it found no media
+// there. The reply names the sign-in page of the rules only, so that the program waits for a sign-in only where
+// it knows the site's sign-in cookies.
+bool landsOnSignInPage(const std::string &error, const std::string &url)
 {
     size_t start = error.find(kUnsupported);
     if (start == std::string::npos)
-        return std::string();
+        return false;
     start += sizeof kUnsupported - 1;
     const size_t end = error.find_first_of(" \r\n", start);
     const std::string landed = error.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const size_t host = landed.find("://");
     const size_t path = host == std::string::npos ? std::string::npos : landed.find('/', host + 3);
-    if (landed == url || !UrlRules::isHttpUrl(landed) || path == std::string::npos)
-        return std::string();
-    return containsAny(asciiLower(landed.substr(path)), kSignInPathSigns) ? landed : std::string();
+    return landed != url && UrlRules::isHttpUrl(landed) && path != std::string::npos
+        && containsAny(asciiLower(landed.substr(path)), kSignInPathSigns);
 }
 
 } // namespace
@@ -62,12 +62,10 @@ std::string landedSignInPage(const std::string &error, const std::string &url)
 ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &login, const std::string &url)
 {
     const std::string error = asciiLower(result.error);
-    const std::string landed = landedSignInPage(result.error, url);
     if (result.http == 401 || containsAny(error, kPrivateSigns) || containsAny(error, kSignInSigns)
-        || !landed.empty()) {
+        || landsOnSignInPage(result.error, url)) {
         const std::string code = containsAny(error, kPrivateSigns) ? "100032" : "10003";
-        const std::string known = login.signInUrl(url);
-        return ReplyFailure { 200, code, known.empty() ? landed : known };
+        return ReplyFailure { 200, code, login.signInUrl(url) };
     }
     if (result.http >= 400)
         return ReplyFailure { result.http, std::string(), std::string() };

@@ -438,9 +438,8 @@ private slots:
         const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/");
         QCOMPARE(failure.http, replyHttp);
         QCOMPARE(QString::fromStdString(failure.code), code);
-        // With no sign-in page of its own in the rules, the site's is the one the page sent its reader to.
-        if (code == "10003")
-            QCOMPARE(QString::fromStdString(failure.redirect), error.section(QStringLiteral(": "), 1));
+        // A site the rules do not know has no sign-in page in the reply: the program then offers its front page.
+        QCOMPARE(failure.redirect, std::string());
     }
 
     void cookiesReachTheSiteAndLeaveNoFile()

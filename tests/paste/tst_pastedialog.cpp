@@ -753,9 +753,11 @@ private slots:
         clickDownload(m_dialog.get());
         QCOMPARE(inserted.count(), 1);
         const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        // A refusal is told as a sign-in the site wants.
+        const QString told = code == 403 ? QStringLiteral("Sign-in needed (%1)") : QStringLiteral("(%1)");
         const auto rowShowsTheError = [&] {
             const QList<QLabel *> lines = queue.findChildren<QLabel *>(QStringLiteral("downloadingStatus"));
-            return lines.size() == 1 && lines.first()->text().contains(QStringLiteral("(%1)").arg(code));
+            return lines.size() == 1 && lines.first()->text().contains(told.arg(code));
         };
         // A refusal (403) is first tried again from the page link a few times, each a new item.
         QVERIFY2(waitFor(rowShowsTheError, status == 403 ? 60000 : 20000),
