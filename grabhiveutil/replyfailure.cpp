@@ -31,7 +31,7 @@ constexpr TransportSign kTransportSigns[] = { { "name or service not known", 6 }
 
 // Path words of sign-in pages, for a page that sent its reader on to one.
 constexpr const char *kSignInPathSigns[]
-    = { "login", "log-in", "log_in", "signin", "sign-in", "sign_in", "logon", "/auth", "/sso" };
+    = { "login", "log-in", "log_in", "signin", "sign-in", "sign_in", "logon", "/auth/", "/sso/" };
 constexpr const char kUnsupported[] = "Unsupported URL: ";
 
 template<size_t N> bool containsAny(const std::string &text, const char *const (&signs)[N])

@@ -422,6 +422,10 @@ private slots:
         QTest::newRow("sent to sign in") << 0 << "Unsupported URL: http://a.test/users/sign_in?next=%2F" << 200
                                          << "10003";
         QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3008";
+        QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://a.test/auth/start" << 200
+                                                  << "10003";
+        QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200
+                                                  << "3008";
         QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
                                                        << "3008";
     }
