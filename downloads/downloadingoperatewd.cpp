@@ -266,6 +266,11 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
         m_statusKey = QStringLiteral("No access to this content.");
         m_ui->downloadingStatus->setText(tr("No access to this content."));
         break;
+    case 401:
+    case 403:
+        showErrorLine(tr("Sign-in needed (%1)").arg(m_resultCode), tr("Open the site in Browse"),
+                      StatusAction::SignIn);
+        break;
     case 23:
     case 35:
         showErrorLine(tr("Error: %1").arg(m_resultCode), tr("Retry"), StatusAction::Retry);
@@ -307,6 +312,8 @@ void DownloadingOperateWd::onDownloadingStatusClicked()
         onOperateBtnClicked();
     else if (m_statusAction == StatusAction::Report)
         openReport();
+    else if (m_statusAction == StatusAction::SignIn)
+        openSiteInBrowse();
 }
 
 void DownloadingOperateWd::openReport()
@@ -497,10 +504,18 @@ void DownloadingOperateWd::onEndDownloadClicked()
 
 void DownloadingOperateWd::onPrivateVideoLoginClicked()
 {
+    if (isSignInCode(m_resultCode))
+        openSiteInBrowse();
+}
+
+// The site's sign-in page when the engine knows it, else the site's front page, where the user finds its sign-in.
+void DownloadingOperateWd::openSiteInBrowse()
+{
     const LibraryItemPtr item = DataManage::instance()->getItem(m_fileId, true);
-    if (!item || !isSignInCode(m_resultCode))
+    if (!item)
         return;
-    CefCookiesManage::instance()->requestSiteLogin(item->signInUrl, item->sourceUrl, QString::number(m_fileId),
+    const QString signIn = item->signInUrl.isEmpty() ? CefCookiesManage::frontPage(item->sourceUrl) : item->signInUrl;
+    CefCookiesManage::instance()->requestSiteLogin(signIn, item->sourceUrl, QString::number(m_fileId),
                                                    CefCookiesManage::OpReparseItem, -1);
 }
 

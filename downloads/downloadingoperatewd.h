@@ -88,7 +88,7 @@ protected:
 
 private:
     // What a click on the status line does.
-    enum class StatusAction { None, Retry, Report };
+    enum class StatusAction { None, Retry, Report, SignIn };
 
     void refreshOperateButton();
     void setOperateImages(const QString &normal, const QString &hover);
@@ -101,6 +101,7 @@ private:
     int badgesWidth(bool countLive) const;
     void openReport();
     void translateAudioNote();
+    void openSiteInBrowse();
     void fitLoginButton();
 
     std::unique_ptr<Ui::DownloadingOperateWd> m_ui;

@@ -453,6 +453,8 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
     row->setSpeed(item->speedText());
     row->setSizeText(item->sizeText());
     row->setFormat(item->format);
+    // A parse may turn the item into another kind (a link that was only a picture or a sound).
+    row->setMediaLocation(item->medialocation);
     row->setProgress(qMax(0, item->progress()));
     row->setSourceUrl(item->sourceUrl);
     row->setErrorCode(item->httpCode());

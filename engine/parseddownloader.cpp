@@ -74,7 +74,7 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     const LibraryItemPtr item = manager->getItem(parsed.fileId(), true);
     if (!item)
         return item;
-    becomeSound(*item, parsed);
+    takeParsedKind(*item, parsed);
     item->title = parsed.title();
     item->setFileSize(parsed.totalSize());
     item->setDuration(parsed.duration());
@@ -100,11 +100,15 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     return item;
 }
 
-void ParsedDownloader::becomeSound(LibraryItem &item, const ParsedDownloadRequest &parsed)
+void ParsedDownloader::takeParsedKind(LibraryItem &item, const ParsedDownloadRequest &parsed)
 {
-    if (!item.isVideo() || parsed.bits() != 1 || parsed.format().isEmpty())
+    const bool toPicture = parsed.isPicture() && !item.isImage();
+    const bool toSound = item.isVideo() && parsed.bits() == 1;
+    if (!(toPicture || toSound) || parsed.format().isEmpty())
         return;
-    item.medialocation = (item.medialocation & ~LibraryItem::KindVideo) | LibraryItem::KindMusic;
+    const int kinds = LibraryItem::KindMusic | LibraryItem::KindVideo | LibraryItem::KindImage;
+    item.medialocation
+        = (item.medialocation & ~kinds) | (toPicture ? LibraryItem::KindImage : LibraryItem::KindMusic);
     item.format = parsed.format();
     const int suffix = QFileInfo(item.relativepath).suffix().size();
     for (QString *path : { &item.relativepath, &item.filePath }) {

@@ -26,8 +26,9 @@ private:
     explicit ParsedDownloader(QObject *parent);
 
     LibraryItemPtr fillItem(const ParsedDownloadRequest &parsed, const QString &standby);
-    // A video item whose source has no pictures is saved as sound: its kind, format and file follow.
-    static void becomeSound(LibraryItem &item, const ParsedDownloadRequest &parsed);
+    // A video item whose source has no pictures is saved as sound, and an item whose link was only a picture as a
+    // picture: its kind, format and file follow.
+    static void takeParsedKind(LibraryItem &item, const ParsedDownloadRequest &parsed);
     LibraryItemPtr newItem(const ParsedDownloadRequest &parsed, const QString &standby);
     void savePicture(const ParsedDownloadRequest &parsed);
     void startSubtitles(const ParsedDownloadRequest &parsed, int fileId);

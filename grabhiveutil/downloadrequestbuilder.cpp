@@ -46,7 +46,9 @@ std::string chooseSound(const MediaFormat &source, int quality, const std::strin
 // Fills "downloadInfo" and returns the item's format; "" when nothing fits.
 std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nlohmann::json &info, int64_t &size)
 {
-    if (choice.type == 4) {
+    // A picture and nothing else (a link straight to a picture) is saved as a picture whatever kind was asked.
+    const bool onlyPictures = formats.videos().empty() && formats.audios().empty() && !formats.images().empty();
+    if (choice.type == 4 || onlyPictures) {
         const std::string image
             = formats.images().empty() ? MediaDetails::thumbnail(formats.entry()) : formats.images().front().url;
         if (image.empty())

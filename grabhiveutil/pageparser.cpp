@@ -18,12 +18,6 @@ namespace {
 const RequestReply kCancelled { 28, std::string() };
 constexpr int kProbedStreams = 3;
 
-std::string header(const nlohmann::json &headers, const char *name)
-{
-    const auto found = headers.find(name);
-    return found != headers.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 } // namespace
 
 PageParser::PageParser(YtDlpClient &ytdlp, const LoginRules &login, NetworkSettings &network,
@@ -65,12 +59,13 @@ RequestReply PageParser::parsePage(const std::string &url, const std::string &co
         return RequestReply { 200, ParseReplyBuilder::failure(failure.code, source, failure.redirect).dump() };
     }
     MediaFormats formats(result.info);
+    // Remembered first: the height probes fetch the streams as their downloads will.
+    remember(formats, CookieLines::scoped(cookies, source));
     completeHeights(formats, token);
     const nlohmann::json reply = ParseReplyBuilder::success(result.info, formats, source);
     const nlohmann::json &data = reply["data"];
     if (data["videos"].empty() && data["audios"].empty() && data["images"].empty())
         return RequestReply { 200, ParseReplyBuilder::failure("3008", source, std::string()).dump() };
-    remember(formats, CookieLines::scoped(cookies, source));
     return RequestReply { 200, reply.dump() };
 }
 
@@ -90,13 +85,12 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
             return RequestReply { failure.http, std::string() };
     } else {
         MediaFormats formats(result.info);
+        remember(formats, CookieLines::scoped(cookies, source));
         if (choice.type != 1 && choice.type != 4)
             completeHeights(formats, token);
         const nlohmann::json reply = DownloadRequestBuilder::success(formats, choice, source);
-        if (!reply.is_null()) {
-            remember(formats, CookieLines::scoped(cookies, source));
+        if (!reply.is_null())
             return RequestReply { 200, reply.dump() };
-        }
     }
     return RequestReply {
         200, DownloadRequestBuilder::failure(choice.fileId, failure.code, failure.redirect, source).dump()
@@ -109,8 +103,7 @@ void PageParser::completeHeights(MediaFormats &formats, const CancelToken &token
     formats.fillUnknownHeights([&](const MediaFormat &video) {
         if (probes++ >= kProbedStreams || video.ext == "m3u8" || video.ext == "mpd")
             return 0;
-        return VideoHeightProbe::height(video.url, header(video.headers, "User-Agent"),
-                                        header(video.headers, "Referer"), token);
+        return VideoHeightProbe::height(video.url, m_mediaHeaders.lookup(video.url), m_network.proxy(), token);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "textutil.h"
 
 #include "loginrules.h"
+#include "urlrules.h"
 #include "ytdlpclient.h"
 
 #include <algorithm>
@@ -28,10 +29,32 @@ constexpr TransportSign kTransportSigns[] = { { "name or service not known", 6 }
                                               { "connection refused", 7 },
                                               { "timed out", 28 } };
 
+// Path words of sign-in pages, for a page that sent its reader on to one.
+constexpr const char *kSignInPathSigns[]
+    = { "login", "log-in", "log_in", "signin", "sign-in", "sign_in", "logon", "/auth/", "/sso/" };
+constexpr const char kUnsupported[] = "Unsupported URL: ";
+
 template<size_t N> bool containsAny(const std::string &text, const char *const (&signs)[N])
 {
     return std::any_of(std::begin(signs), std::end(signs),
                        [&text](const char *sign) { return text.find(sign) != std::string::npos; });
+}
+
+// Whether the page sent its reader on to a sign-in page: yt-dlp names the page it ended on when it found no media
+// there. The reply names the sign-in page of the rules only, so that the program waits for a sign-in only where
+// it knows the site's sign-in cookies.
+bool landsOnSignInPage(const std::string &error, const std::string &url)
+{
+    size_t start = error.find(kUnsupported);
+    if (start == std::string::npos)
+        return false;
+    start += sizeof kUnsupported - 1;
+    const size_t end = error.find_first_of(" \r\n", start);
+    const std::string landed = error.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const size_t host = landed.find("://");
+    const size_t path = host == std::string::npos ? std::string::npos : landed.find('/', host + 3);
+    return landed != url && UrlRules::isHttpUrl(landed) && path != std::string::npos
+        && containsAny(asciiLower(landed.substr(path)), kSignInPathSigns);
 }
 
 } // namespace
@@ -39,7 +62,8 @@ template<size_t N> bool containsAny(const std::string &text, const char *const (
 ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &login, const std::string &url)
 {
     const std::string error = asciiLower(result.error);
-    if (result.http == 401 || containsAny(error, kPrivateSigns) || containsAny(error, kSignInSigns)) {
+    if (result.http == 401 || containsAny(error, kPrivateSigns) || containsAny(error, kSignInSigns)
+        || landsOnSignInPage(result.error, url)) {
         const std::string code = containsAny(error, kPrivateSigns) ? "100032" : "10003";
         return ReplyFailure { 200, code, login.signInUrl(url) };
     }

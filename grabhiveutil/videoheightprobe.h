@@ -1,6 +1,8 @@
 #pragma once
 
 #include "canceltoken.h"
+#include "mediaheaderstore.h"
+#include "networksettings.h"
 
 #include <string>
 
@@ -8,7 +10,8 @@
 class VideoHeightProbe final
 {
 public:
-    // The height of the first video stream; 0 when unknown.
-    static int height(const std::string &url, const std::string &userAgent, const std::string &referer,
+    // The height of the first video stream; 0 when unknown. ffprobe reads the stream through a loopback relay
+    // that adds the page's headers, cookies and proxy, as a download of it would send them.
+    static int height(const std::string &url, const MediaRequestHeaders &headers, const ProxySetting &proxy,
                       const CancelToken &token);
 };

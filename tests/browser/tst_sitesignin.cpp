@@ -18,9 +18,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QThread>
 #include <QWebEngineCookieStore>
@@ -62,6 +64,18 @@ QByteArray page(const QByteArray &title, const QByteArray &body = QByteArray())
         + "</body></html>";
 }
 
+// A one-second H.264 + AAC clip made by ffmpeg; its bytes.
+QByteArray makeClip(const QString &path)
+{
+    const QStringList arguments { "-v",      "error", "-y",   "-f",      "lavfi", "-i",  "testsrc=size=320x240:rate=25",
+                                  "-f",      "lavfi", "-i",   "sine=f=440", "-t", "1",   "-c:v",
+                                  "libx264", "-c:a",  "aac",  "-shortest", path };
+    QFile clip(path);
+    return QProcess::execute(QStringLiteral("ffmpeg"), arguments) == 0 && clip.open(QIODevice::ReadOnly)
+        ? clip.readAll()
+        : QByteArray();
+}
+
 QString errorOf(const QString &reply)
 {
     return QJsonDocument::fromJson(reply.toUtf8()).object().value("code").toObject().value("error").toString();
@@ -101,6 +115,8 @@ private slots:
                                      .withHeader("Content-Type", "text/html")
                                      .withHeader("Set-Cookie", "sid=abc; Path=/"));
         m_server.route("/plain", TestHttpServer::Response::text(page("Plain")).withHeader("Content-Type", "text/html"));
+        m_clip = makeClip(m_files.filePath(QStringLiteral("clip.mp4")));
+        QVERIFY(!m_clip.isEmpty());
         routeClub();
     }
 
@@ -284,6 +300,35 @@ private slots:
         QVERIFY(!requests.isEmpty());
         for (const TestHttpServer::Request &request : requests)
             QVERIFY2(request.header("cookie").contains("session=s3cret"), request.header("cookie").constData());
+
+        // The page's video downloads with the same sign-in, and ends.
+        const QJsonArray videos = QJsonDocument::fromJson(parses.first().at(2).toString().toUtf8())
+                                      .object()
+                                      .value("data")
+                                      .toObject()
+                                      .value("videos")
+                                      .toArray();
+        QVERIFY(!videos.isEmpty());
+        const QString video = videos.first().toObject().value("url").toString();
+        QCOMPARE(video, clubUrl("/v.mp4"));
+        m_server.clearLog();
+        const Download download = downloadOf(video, m_files.filePath(QStringLiteral("members.mp4")));
+        QCOMPARE(download.begin, 200);
+        QVERIFY(download.done);
+        QCOMPARE(QFileInfo(m_files.filePath(QStringLiteral("members.mp4"))).size(), m_clip.size());
+        const QList<TestHttpServer::Request> fetched = m_server.requests("/club/v.mp4");
+        QVERIFY(!fetched.isEmpty());
+        for (const TestHttpServer::Request &request : fetched)
+            QVERIFY2(request.header("cookie").contains("session=s3cret"), request.header("cookie").constData());
+
+        // Signed out, a download of a members' file is refused at once, with the site's answer.
+        CefCookieMirror::instance()->clear();
+        QElapsedTimer clock;
+        clock.start();
+        const Download refused = downloadOf(clubUrl("/v.mp4?signed=out"), m_files.filePath(QStringLiteral("out.mp4")));
+        QCOMPARE(refused.begin, 403);
+        QVERIFY(!refused.done);
+        QVERIFY(clock.elapsed() < 20000);
     }
 
     void theHandOverLeadsBackToThePageThatAsked_data()
@@ -437,6 +482,38 @@ private slots:
     }
 
 private:
+    struct Download
+    {
+        int begin = 0;
+        bool done = false;
+    };
+
+    // A video download through the wrapper, as the download manager starts it, until it ends either way.
+    Download downloadOf(const QString &link, const QString &path)
+    {
+        Grabhiveutil *engine = Grabhiveutil::instance();
+        QSignalSpy begins(engine, &Grabhiveutil::sDownloadBegin);
+        QSignalSpy dones(engine, &Grabhiveutil::sDownloadDone);
+        QSignalSpy states(engine, &Grabhiveutil::sDownloadOperateState);
+        const int id = engine->downloadFile(link, path, QString(), false, 2, 360);
+        const auto ended = [&] {
+            for (const auto *spy : { &dones, &states })
+                for (const QList<QVariant> &call : *spy)
+                    if (call.at(0).toInt() == id)
+                        return true;
+            return false;
+        };
+        Download download;
+        if (!QTest::qWaitFor(ended, kReplyMs))
+            return download;
+        for (const QList<QVariant> &call : qAsConst(begins))
+            if (call.at(0).toInt() == id)
+                download.begin = call.at(1).toInt();
+        for (const QList<QVariant> &call : qAsConst(dones))
+            download.done = download.done || (call.at(0).toInt() == id && call.at(1).toInt() == -1);
+        return download;
+    }
+
     // A members-only part of the site whose session cookie the engine's sign-in rules do not name.
     void routeClub()
     {
@@ -446,7 +523,7 @@ private:
         members.requiredCookie = "session=s3cret";
         m_server.route("/club/members.html", members.withHeader("Content-Type", "text/html"));
         TestHttpServer::Response video
-            = TestHttpServer::Response::text(QByteArray(4096, 'c')).withHeader("Content-Type", "video/mp4");
+            = TestHttpServer::Response::text(m_clip).withHeader("Content-Type", "video/mp4");
         video.requiredCookie = "session=s3cret";
         m_server.route("/club/v.mp4", video);
         m_server.route("/club/signin", TestHttpServer::Response::text(page("Welcome"))
@@ -477,6 +554,8 @@ private:
     }
 
     TestHttpServer m_server;
+    QTemporaryDir m_files;
+    QByteArray m_clip;
 };
 
 int main(int argc, char **argv)

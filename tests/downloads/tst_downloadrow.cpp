@@ -85,6 +85,8 @@ private slots:
     void errorLines_data();
     void errorLines();
     void signInLine();
+    void refusedLineOffersTheSite_data();
+    void refusedLineOffersTheSite();
     void signInRestartShowsWaitingOnce();
     void liveBadge_data();
     void liveBadge();
@@ -218,7 +220,7 @@ void TestDownloadRow::errorLines_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("opensReport");
     QTest::addColumn<bool>("retries");
-    QTest::newRow("403 reports") << 403 << "Report" << true << false;
+    QTest::newRow("404 reports") << 404 << "Report" << true << false;
     QTest::newRow("302 opens nothing") << 302 << "Report" << false << false;
     QTest::newRow("23 retries") << 23 << "Retry" << false << true;
     QTest::newRow("35 retries") << 35 << "Retry" << false << true;
@@ -258,7 +260,7 @@ void TestDownloadRow::errorLines()
     emit child<StdLabel>(row, "downloadingStatus")->sClicked();
     QCOMPARE(reportShown, opensReport);
     if (opensReport) {
-        QVERIFY(reportText.contains(QStringLiteral("403")));
+        QVERIFY(reportText.contains(QString::number(code)));
         QVERIFY(reportText.contains(QStringLiteral("https://www.example.com/watch?v=1")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -289,6 +291,38 @@ void TestDownloadRow::signInLine()
     QVERIFY(login->isVisibleTo(row));
     row->setStatus(QStringLiteral("Paused"), false);
     QVERIFY(!login->isVisibleTo(row));
+}
+
+// A site that refuses the download wants a sign-in: the row says so and its link opens the site in Browse, at the
+// sign-in page the engine knows or else at the site's front page.
+void TestDownloadRow::refusedLineOffersTheSite_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("signInUrl");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("403") << 403 << QString() << "https://www.example.com/";
+    QTest::newRow("401") << 401 << QString() << "https://www.example.com/";
+    QTest::newRow("403 of a known site") << 403 << "https://accounts.example.com/login"
+                                         << "https://accounts.example.com/login";
+}
+
+void TestDownloadRow::refusedLineOffersTheSite()
+{
+    QFETCH(int, code);
+    QFETCH(QString, signInUrl);
+    const LibraryItemPtr item = newItem();
+    item->signInUrl = signInUrl;
+    item->setHttpCode(code);
+    DownloadingOperateWd *row = newRow(item, 0x40);
+    row->setErrorCode(code);
+    row->setStatus(item->resultText(), true);
+    const QString line = statusText(row);
+    QVERIFY2(line.contains(QStringLiteral("Sign-in needed (%1)").arg(code)), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("Open the site in Browse")), qPrintable(line));
+    QSignalSpy webLogin(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
+    emit child<StdLabel>(row, "downloadingStatus")->sClicked();
+    QCOMPARE(webLogin.count(), 1);
+    QTEST(webLogin.at(0).at(0).toString(), "opened");
 }
 
 void TestDownloadRow::signInRestartShowsWaitingOnce()
@@ -601,7 +635,7 @@ void TestDownloadRow::grabStates()
     // Drawn with the edition's style sheet, as the program draws it.
     QVERIFY(ProgramStyle::apply());
     QListWidget list;
-    list.resize(1000, 5 * 100 + 4);
+    list.resize(1000, 6 * 100 + 4);
     const auto add = [&](const QString &title, const QString &format, int state, int number) {
         const LibraryItemPtr item = newItem(title, format);
         auto *entry = new QListWidgetItem(&list);
@@ -640,6 +674,9 @@ void TestDownloadRow::grabStates()
     live.first->setSizeText(QStringLiteral("88.1MB"));
     auto converting = add(QStringLiteral("Long Mix, converting to MP3"), "mp3", 0x10, 5);
     converting.first->setStatus(QStringLiteral("Converting music ..."), false);
+    auto refused = add(QStringLiteral("Members Only Clip"), "mp4", 0x40, 6);
+    refused.first->setErrorCode(403);
+    refused.first->setStatus(QString(), true);
     list.show();
     QTRY_VERIFY_WITH_TIMEOUT(!paused.first->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"))
                                   ->pixmap(Qt::ReturnByValue)

@@ -60,7 +60,11 @@ bool makeMedia(const QString &folder)
                               folder + "/v.mp4" };
     const QStringList audio { "-v", "error", "-y",   "-f",  "lavfi", "-i",   "sine=f=440",
                               "-t", "1",     "-c:a", "aac", "-b:a",  "128k", folder + "/a.m4a" };
-    return QProcess::execute("ffmpeg", video) == 0 && QProcess::execute("ffmpeg", audio) == 0;
+    const QStringList song { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=330", "-t", "1", folder + "/s.mp3" };
+    const QStringList picture { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1",
+                                folder + "/pic1.jpg" };
+    return QProcess::execute("ffmpeg", video) == 0 && QProcess::execute("ffmpeg", audio) == 0
+        && QProcess::execute("ffmpeg", song) == 0 && QProcess::execute("ffmpeg", picture) == 0;
 }
 
 // The clip as an HLS stream at news/evening/master.m3u8 (one 320x240 variant) and a DASH one at
@@ -151,6 +155,28 @@ private:
         return reply.code == 200 ? objectOf(reply.text) : QJsonObject { { "http", reply.code } };
     }
 
+    // Media files of a members-only part of the site (each answers 403 without the session cookie) and a picture
+    // anyone may fetch.
+    void routeClub()
+    {
+        const struct
+        {
+            const char *path;
+            const char *file;
+            const char *type;
+        } files[] = { { "/club/v.mp4", "v.mp4", "video/mp4" },
+                      { "/club/s.mp3", "s.mp3", "audio/mpeg" },
+                      { "/club/pic1.jpg", "pic1.jpg", "image/jpeg" } };
+        for (const auto &file : files) {
+            TestHttpServer::Response response
+                = TestHttpServer::Response::text(readAll(m_media.filePath(file.file))).withHeader("Content-Type", file.type);
+            response.requiredCookie = "session=s3cret";
+            m_server.route(file.path, response);
+        }
+        m_server.route("/pic1.jpg", TestHttpServer::Response::text(readAll(m_media.filePath("pic1.jpg")))
+                                        .withHeader("Content-Type", "image/jpeg"));
+    }
+
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<EngineLibrary> m_engine;
     TestHttpServer m_server;
@@ -212,6 +238,14 @@ private slots:
                            .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
         m_server.route("/signin.html", TestHttpServer::Response::text("who are you", 401));
+        // Members pages that send a stranger on: to the site's sign-in form, or just to another page.
+        m_server.route("/locked.html",
+                       TestHttpServer::Response::text("", 302).withHeader("Location", "/account/login?next=/locked.html"));
+        m_server.route("/account/login",
+                       TestHttpServer::Response::text(page("Sign in", "<form method=\"post\"><input name=\"user\">"
+                                                                      "<input type=\"password\" name=\"pw\"></form>"))
+                           .withHeader("Content-Type", "text/html"));
+        m_server.route("/moved.html", TestHttpServer::Response::text("", 302).withHeader("Location", "/text.html"));
         QVERIFY(makeStreams(m_media.path()));
         for (const QString &folder : { QStringLiteral("news/evening"), QStringLiteral("news/late") }) {
             for (const QFileInfo &file : QDir(m_media.filePath(folder)).entryInfoList(QDir::Files))
@@ -235,6 +269,7 @@ private slots:
         TestHttpServer::Response members = TestHttpServer::Response::text(page("Members", videoTag(9)));
         members.requiredCookie = "sid=abc";
         m_server.route("/members.html", members.withHeader("Content-Type", "text/html"));
+        routeClub();
         TestHttpServer::Response slow = TestHttpServer::Response::text(page("Slow", videoTag(3)));
         slow.delayMs = 4000;
         m_server.route("/slow.html", slow.withHeader("Content-Type", "text/html"));
@@ -350,6 +385,8 @@ private slots:
         QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
         QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false;
         QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
+        QTest::newRow("sent to sign in") << url("/locked.html") << 200 << "10003" << false;
+        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3008" << false;
         QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false;
         QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
@@ -392,6 +429,15 @@ private slots:
         QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString();
         QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString();
         QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008";
+        QTest::newRow("sent to sign in") << 0 << "Unsupported URL: http://a.test/users/sign_in?next=%2F" << 200
+                                         << "10003";
+        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3008";
+        QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://a.test/auth/start" << 200
+                                                  << "10003";
+        QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200
+                                                  << "3008";
+        QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
+                                                       << "3008";
     }
 
     void transportFailuresKeepTheirCause()
@@ -406,6 +452,8 @@ private slots:
         const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/");
         QCOMPARE(failure.http, replyHttp);
         QCOMPARE(QString::fromStdString(failure.code), code);
+        // A site the rules do not know has no sign-in page in the reply: the program then offers its front page.
+        QCOMPARE(failure.redirect, std::string());
     }
 
     void cookiesReachTheSiteAndLeaveNoFile()
@@ -585,6 +633,56 @@ private slots:
         tracks.removeDuplicates();
         tracks.sort();
         QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
+    }
+
+    // A link straight to a media file is read with the cookies of its host, and offers that file in the kind it is:
+    // a picture stays a picture whatever kind was asked for.
+    void directLinks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("linkKey");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("members video") << "/club/v.mp4" << 2 << 2 << "mp4" << "video" << "v.mp4";
+        QTest::newRow("members song") << "/club/s.mp3" << 1 << 1 << "mp3" << "audio" << "s.mp3";
+        QTest::newRow("members picture asked as video") << "/club/pic1.jpg" << 2 << 4 << "jpg" << "image" << "p.jpg";
+        QTest::newRow("public picture asked as video") << "/pic1.jpg" << 2 << 4 << "jpg" << "image" << "q.jpg";
+        QTest::newRow("public picture asked as audio") << "/pic1.jpg" << 1 << 4 << "jpg" << "image" << "r.jpg";
+    }
+
+    void directLinks()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, type);
+        QFETCH(QString, linkKey);
+        QFETCH(QString, saved);
+        const QByteArray cookies = "# Netscape HTTP Cookie File\n#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret\n";
+        m_server.clearLog();
+        const QJsonObject page = parsePage(url(path), cookies);
+        QCOMPARE(page.value("code").toObject().value("error").toString(), QString("0000"));
+        const int id = m_engine->parseUrl(type, url(path).toUtf8().constData(), 8640, "vtt", "", "/music/",
+                                          cookies.constData(), false, "40");
+        const QJsonObject reply = objectOf(waitReply(id, EngineEvent::RequestReply).text);
+        QTEST(reply.value("ext").toString(), "ext");
+        const QJsonObject info = reply.value("downloadInfo").toObject();
+        QTEST(info.value("bit").toInt(), "bit");
+        const QString link = info.value(linkKey).toObject().value("link").toString();
+        QCOMPARE(link, url(path));
+        const QList<TestHttpServer::Request> asked = m_server.requests(path.toUtf8());
+        QVERIFY(!asked.isEmpty());
+        for (const TestHttpServer::Request &request : asked)
+            QCOMPARE(request.header("cookie"), path.startsWith("/club") ? QByteArray("session=s3cret") : QByteArray());
+
+        // The download of the link the parse gave carries the cookie too, and ends.
+        m_server.clearLog();
+        const QString target = m_media.filePath(saved);
+        const int download = m_engine->download(link, target, false, type == 1 ? 1 : 0, 0);
+        QVERIFY(EngineEvents::instance().waitForEnd(download, kReply));
+        QCOMPARE(EngineEvents::instance().of(download).last().kind, EngineEvent::Done);
+        QVERIFY(QFileInfo(target).size() > 0);
+        QVERIFY(!m_server.requests(path.toUtf8()).isEmpty());
     }
 
     // A direct file's title is only its name, which must not become its tag; a page's title is a real one.

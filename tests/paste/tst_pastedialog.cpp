@@ -754,9 +754,11 @@ private slots:
         clickDownload(m_dialog.get());
         QCOMPARE(inserted.count(), 1);
         const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        // A refusal is told as a sign-in the site wants.
+        const QString told = code == 403 ? QStringLiteral("Sign-in needed (%1)") : QStringLiteral("(%1)");
         const auto rowShowsTheError = [&] {
             const QList<QLabel *> lines = queue.findChildren<QLabel *>(QStringLiteral("downloadingStatus"));
-            return lines.size() == 1 && lines.first()->text().contains(QStringLiteral("(%1)").arg(code));
+            return lines.size() == 1 && lines.first()->text().contains(told.arg(code));
         };
         // A refusal (403) is first tried again from the page link a few times, each a new item.
         QVERIFY2(waitFor(rowShowsTheError, status == 403 ? 60000 : 20000),
@@ -883,6 +885,50 @@ private slots:
                  qPrintable(m_requests.first().idText));
         QCOMPARE(inserted.count(), 1);
         forgetItems({ inserted.first().first().value<LibraryItemPtr>() });
+    }
+
+    // A link straight to a picture is saved as a picture whatever format the dialog asks for: a picture row in
+    // the pictures folder, the bytes as served, with no video or audio quality.
+    void pictureLinkIsSavedAsAPicture_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("asked as MP4") << "MP4";
+        QTest::newRow("asked as MP3") << "MP3";
+    }
+
+    void pictureLinkIsSavedAsAPicture()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir media;
+        const QString source = media.filePath(QStringLiteral("pic1.jpg"));
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v",
+                                     "1", source }),
+                 0);
+        QFile made(source);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QByteArray bytes = made.readAll();
+        const QByteArray path = "/pictures/" + format.toLatin1() + "/pic1.jpg";
+        m_plainServer.route(path, TestHttpServer::Response::text(bytes).withHeader("Content-Type", "image/jpeg"));
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        m_dialog->setUrlText(m_plainServer.baseUrl() + QString::fromLatin1(path));
+        clickDownload(m_dialog.get());
+        QVERIFY(waitFor([&] { return archived.count() == 1; }));
+        const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+        QCOMPARE(item->medialocation, int(LibraryItem::KindImage));
+        QCOMPARE(item->format, QStringLiteral("jpg"));
+        QCOMPARE(item->quality, 0);
+        QVERIFY2(item->filePath.contains(QStringLiteral("/image/")) && item->filePath.endsWith(".jpg"),
+                 qPrintable(item->filePath));
+        QFile saved(item->filePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), bytes);
+        const LibraryItemPtr row = Database::instance()->libraryItemById(item->fileId);
+        QVERIFY(row);
+        QCOMPARE(row->medialocation, int(LibraryItem::KindImage));
+        QCOMPARE(row->format, QStringLiteral("jpg"));
     }
 
     // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,
