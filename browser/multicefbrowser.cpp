@@ -118,9 +118,9 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     m_errorPage->hide();
     connect(m_errorPage, &NetworkError::sRetry, this, &MultiCefBrowser::onReload);
     if (view) {
-        connect(view, &QCefView::loadError, this, [this](int, const QString &, const QString &) {
+        connect(view, &QCefView::loadError, this, [this](int code, const QString &, const QString &) {
             m_loadFailed = true;
-            showErrorPage(true);
+            showErrorPage(true, QCefView::isCertificateError(code));
         });
         connect(view, &QCefView::renderProcessTerminated, this, [this] { showErrorPage(true); });
         connect(view, &QCefView::loadStart, this, [this] { m_loadFailed = false; });
@@ -414,6 +414,8 @@ void MultiCefBrowser::onUrlChanged(int page, QUrl url)
         m_currentUrl = text;
         m_ui->llink_input->setText(text);
     }
+    // A tab a page opened, or a link followed from the start page, has a site to download from now.
+    showParseButton(isVisible());
 }
 
 void MultiCefBrowser::onTitleChanged(int page, QString title)
@@ -437,8 +439,16 @@ void MultiCefBrowser::setFullscreen(bool on)
     placeParsePanel();
 }
 
-void MultiCefBrowser::showErrorPage(bool shown)
+void MultiCefBrowser::showErrorPage(bool shown, bool certificate)
 {
+    if (certificate) {
+        m_errorPage->setMessage([] {
+            return qMakePair(tr("Certificate Not Trusted"),
+                             tr("This site's certificate is not trusted, so the page was not opened."));
+        });
+    } else {
+        m_errorPage->setMessage({});
+    }
     m_errorPage->setGeometry(m_ui->cef_wd->rect());
     m_errorPage->setVisible(shown);
     if (shown) {
@@ -514,11 +524,16 @@ void MultiCefBrowser::resizeEvent(QResizeEvent *event)
 void MultiCefBrowser::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
-    m_parseButton->setVisible(visible && !isBlank() && !onMakersSite() && !m_fullscreen);
+    showParseButton(visible);
     if (m_view)
         m_view->setVisible(visible);
     m_parsePanel->setVisible(visible && m_panelOpen);
     setPageFrozen(!visible);
+}
+
+void MultiCefBrowser::showParseButton(bool tabShown)
+{
+    m_parseButton->setVisible(tabShown && !isBlank() && !onMakersSite() && !m_fullscreen);
 }
 
 void MultiCefBrowser::setPageFrozen(bool frozen)
