@@ -414,8 +414,6 @@ void MultiCefBrowser::onUrlChanged(int page, QUrl url)
         m_currentUrl = text;
         m_ui->llink_input->setText(text);
     }
-    // A tab a page opened, or a link followed from the start page, has a site to download from now.
-    showParseButton(isVisible());
 }
 
 void MultiCefBrowser::onTitleChanged(int page, QString title)
@@ -524,16 +522,11 @@ void MultiCefBrowser::resizeEvent(QResizeEvent *event)
 void MultiCefBrowser::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
-    showParseButton(visible);
+    m_parseButton->setVisible(visible && !isBlank() && !onMakersSite() && !m_fullscreen);
     if (m_view)
         m_view->setVisible(visible);
     m_parsePanel->setVisible(visible && m_panelOpen);
     setPageFrozen(!visible);
-}
-
-void MultiCefBrowser::showParseButton(bool tabShown)
-{
-    m_parseButton->setVisible(tabShown && !isBlank() && !onMakersSite() && !m_fullscreen);
 }
 
 void MultiCefBrowser::setPageFrozen(bool frozen)

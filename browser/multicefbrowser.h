@@ -86,7 +86,6 @@ protected:
 private:
     bool onMakersSite() const;
     void showAddress(const QString &url);
-    void showParseButton(bool tabShown);
     void setPageFrozen(bool frozen);
     void updateHistoryButtons();
     void showParseTip(const QString &text);
