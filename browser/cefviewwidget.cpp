@@ -68,6 +68,8 @@ CefViewWidget::CefViewWidget(const QString &url, const QCefSetting *setting, int
     qDebug() << "url::" << hostOf(url);
     setViewId(viewId);
     connectSignals();
+    // The page took its address while the base was being made, before anything here listened.
+    m_url = pageUrl().toString();
 }
 
 CefViewWidget::~CefViewWidget()

@@ -38,9 +38,11 @@ void ClearBrowserDataWd::onClearClicked()
     QWebEngineProfile *profile = QCefContext::viewProfile();
     profile->clearHttpCache();
     profile->clearAllVisitedLinks();
+    m_cleared = Cleared::Cache;
     if (m_ui->cookiesCheck->isChecked()) {
         profile->cookieStore()->deleteAllCookies();
         CefCookieMirror::instance()->clear();
+        m_cleared = Cleared::CacheAndCookies;
     }
     emit sFinished();
 }

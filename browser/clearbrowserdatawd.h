@@ -15,8 +15,13 @@ class ClearBrowserDataWd : public QWidget, public LanguageNotify
     Q_OBJECT
 
 public:
+    // What the page removed, for the notice after it.
+    enum class Cleared { Nothing, Cache, CacheAndCookies };
+
     explicit ClearBrowserDataWd(QWidget *parent = nullptr);
     ~ClearBrowserDataWd() override;
+
+    Cleared cleared() const { return m_cleared; }
 
     void setCookiesChecked(bool checked);
     void onLanguageChanged() override;
@@ -30,4 +35,5 @@ signals:
 
 private:
     Ui::ClearBrowserDataWd *m_ui;
+    Cleared m_cleared = Cleared::Nothing;
 };

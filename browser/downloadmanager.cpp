@@ -2,8 +2,23 @@
 
 #include "browser/cef/qcefdownloaditem.h"
 
+#include "app/shellhelpers.h"
+#include "app/textmetrics.h"
+#include "data/storagepath.h"
+#include "widgets/autoclosemessagebox.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+constexpr int kDoneToastMs = 6000;
+constexpr int kDoneToastBottomGap = 60;
+constexpr int kNameWidth = 260;
+
+} // namespace
 
 DownloadManager::ItemMap &DownloadManager::instance()
 {
@@ -32,14 +47,30 @@ void DownloadManager::AddNewDownloadItem(const QSharedPointer<QCefDownloadItem> 
 {
     log("DownloadManager::AddNewDownloadItem:", item, suggestedName);
     instance().insert(item->id(), item);
-    item->start(QString(), true);
+    item->start(QString(), true, StoragePath::instance()->currentLocationOrDownloads(false));
 }
 
 void DownloadManager::UpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item)
 {
     log("DownloadManager::UpdateDownloadItem:", item, item->suggestedFileName());
-    if (item->isCanceled() || item->isComplete())
-        instance().remove(item->id());
+    if (!(item->isCanceled() || item->isComplete()) || instance().remove(item->id()) == 0)
+        return;
+    if (item->isComplete())
+        announceDone(item);
+}
+
+void DownloadManager::announceDone(const QSharedPointer<QCefDownloadItem> &item)
+{
+    QWidget *parent = item->dialogParent();
+    if (!parent)
+        return;
+    const QString path = item->fullPath();
+    const QString name = elideTextMiddle(QFileInfo(path).fileName(), AutoCloseMessageBox::messageFont(), kNameWidth);
+    QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+    area.setBottom(area.bottom() - kDoneToastBottomGap);
+    AutoCloseMessageBox::showWithAction(QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(name),
+                                        QCoreApplication::translate("DownloadManager", "Show in folder"),
+                                        [path] { showInFolder(path); }, area, parent, kDoneToastMs);
 }
 
 void DownloadManager::cancelAll()

@@ -6,7 +6,8 @@
 
 class QCefDownloadItem;
 
-// The ordinary file downloads pages start: each is saved where the user says and forgotten when it ends.
+// The ordinary file downloads pages start: each is saved where the user says (the save dialog starts in the
+// program's download folder), announced with a toast when done and forgotten when it ends.
 class DownloadManager final
 {
 public:
@@ -20,4 +21,5 @@ public:
 
 private:
     static void log(const char *heading, const QSharedPointer<QCefDownloadItem> &item, const QString &name);
+    static void announceDone(const QSharedPointer<QCefDownloadItem> &item);
 };

@@ -118,9 +118,9 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     m_errorPage->hide();
     connect(m_errorPage, &NetworkError::sRetry, this, &MultiCefBrowser::onReload);
     if (view) {
-        connect(view, &QCefView::loadError, this, [this](int, const QString &, const QString &) {
+        connect(view, &QCefView::loadError, this, [this](int code, const QString &, const QString &) {
             m_loadFailed = true;
-            showErrorPage(true);
+            showErrorPage(true, QCefView::isCertificateError(code));
         });
         connect(view, &QCefView::renderProcessTerminated, this, [this] { showErrorPage(true); });
         connect(view, &QCefView::loadStart, this, [this] { m_loadFailed = false; });
@@ -437,8 +437,16 @@ void MultiCefBrowser::setFullscreen(bool on)
     placeParsePanel();
 }
 
-void MultiCefBrowser::showErrorPage(bool shown)
+void MultiCefBrowser::showErrorPage(bool shown, bool certificate)
 {
+    if (certificate) {
+        m_errorPage->setMessage([] {
+            return qMakePair(tr("Certificate Not Trusted"),
+                             tr("This site's certificate is not trusted, so the page was not opened."));
+        });
+    } else {
+        m_errorPage->setMessage({});
+    }
     m_errorPage->setGeometry(m_ui->cef_wd->rect());
     m_errorPage->setVisible(shown);
     if (shown) {

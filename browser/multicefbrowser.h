@@ -90,7 +90,8 @@ private:
     void updateHistoryButtons();
     void showParseTip(const QString &text);
     void scheduleSignInHint();
-    void showErrorPage(bool shown);
+    // A refused certificate is named as such; other failures get the network texts.
+    void showErrorPage(bool shown, bool certificate = false);
     void applyParseButtonStyle();
 
     Ui::MultiCefBrowser *m_ui;

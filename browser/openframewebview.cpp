@@ -60,7 +60,7 @@ OpenFrameWebview::~OpenFrameWebview()
     delete m_ui;
 }
 
-void OpenFrameWebview::openClearBrowserData(QWidget *over)
+ClearBrowserDataWd::Cleared OpenFrameWebview::openClearBrowserData(QWidget *over)
 {
     auto *window = new OpenFrameWebview(over, true);
     window->loadUrl(QString::fromLatin1(clearBrowserDataUrl), false);
@@ -70,7 +70,9 @@ void OpenFrameWebview::openClearBrowserData(QWidget *over)
     if (over)
         window->move(over->window()->geometry().center() - window->rect().center());
     window->exec();
+    const ClearBrowserDataWd::Cleared cleared = window->m_clearDataPage->cleared();
     delete window;
+    return cleared;
 }
 
 bool OpenFrameWebview::closeButtonShown() const

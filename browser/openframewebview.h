@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/clearbrowserdatawd.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
@@ -28,8 +30,9 @@ public:
     OpenFrameWebview(QWidget *parent, bool plain);
     ~OpenFrameWebview() override;
 
-    // The clear-data page in a window of its own, run until it closes; for the general settings.
-    static void openClearBrowserData(QWidget *over);
+    // The clear-data page in a window of its own, run until it closes; for the general settings. Answers what
+    // was removed.
+    static ClearBrowserDataWd::Cleared openClearBrowserData(QWidget *over);
 
     CefViewWidget *view() const;
     bool isTransparent() const { return m_transparent; }
@@ -62,6 +65,6 @@ private:
     bool m_transparent = false;
     bool m_plain;
     QPointer<CefViewWidget> m_view;
-    QWidget *m_clearDataPage = nullptr;
+    ClearBrowserDataWd *m_clearDataPage = nullptr;
     NetworkError *m_errorPage = nullptr;
 };

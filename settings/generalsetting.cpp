@@ -162,7 +162,13 @@ void GeneralSetting::onClearWebCache()
 {
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
     m_clearing = true;
-    SettingsBrowser::clearBrowserData(this);
+    m_bytesBeforeClearing = qMax<qint64>(m_cacheBytes, 0);
+    const ClearBrowserDataWd::Cleared cleared = SettingsBrowser::clearBrowserData(this);
+    if (cleared == ClearBrowserDataWd::Cleared::Nothing) {
+        m_clearing = false;
+        return;
+    }
+    m_signInsCleared = cleared == ClearBrowserDataWd::Cleared::CacheAndCookies;
     m_settleClock.start();
     settleAfterClearing(-1);
 }
@@ -188,8 +194,10 @@ void GeneralSetting::showCleanedToast()
 {
     QWidget *tip = m_ui->tip_wd;
     const QRect area(tip->mapTo(this, QPoint(0, 0)) + mapToGlobal(QPoint(0, 0)), tip->size());
-    AutoCloseMessageBox::showMessage(tr("%1 MB of cache cleaned.").arg(megabytes(m_cacheBytes)), area, tip, 0,
-                                     kToastMs, true, false);
+    const QString removed = megabytes(m_bytesBeforeClearing - m_cacheBytes);
+    const QString text = m_signInsCleared ? tr("%1 MB of cache cleaned. Site sign-ins were cleared too.").arg(removed)
+                                          : tr("%1 MB of cache cleaned.").arg(removed);
+    AutoCloseMessageBox::showMessage(text, area, tip, 0, kToastMs, true, false);
 }
 
 void GeneralSetting::showFailure(const QString &text)

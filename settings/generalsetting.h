@@ -62,5 +62,8 @@ private:
     bool m_underline = true;
     int m_locationWidth = 380;
     bool m_clearing = false;
+    // The figure shown when the user asked to clear, and whether the sign-ins went too: the notice tells both.
+    qint64 m_bytesBeforeClearing = 0;
+    bool m_signInsCleared = false;
     QElapsedTimer m_settleClock;
 };

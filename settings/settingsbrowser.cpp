@@ -44,13 +44,11 @@ void SettingsBrowser::hideAdult(bool hide)
     bridge->runJsEx(-1, WebFunctions::sitesPageId, script);
 }
 
-void SettingsBrowser::clearBrowserData(QWidget *page)
+ClearBrowserDataWd::Cleared SettingsBrowser::clearBrowserData(QWidget *page)
 {
-    if (hooks().opener) {
-        hooks().opener(page);
-        return;
-    }
-    OpenFrameWebview::openClearBrowserData(page);
+    if (hooks().opener)
+        return hooks().opener(page);
+    return OpenFrameWebview::openClearBrowserData(page);
 }
 
 void SettingsBrowser::setCacheMeter(CacheMeter meter)

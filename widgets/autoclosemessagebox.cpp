@@ -5,6 +5,8 @@
 
 #include "app/textmetrics.h"
 
+#include <QPushButton>
+
 namespace {
 
 const int kDefaultTimeoutMs = 2500;
@@ -36,6 +38,26 @@ void AutoCloseMessageBox::showMessage(const QString &text, const QRect &rect, QW
     const int x = leftAlign ? rect.left() : rect.left() + (rect.width() - width) / 2;
     const int y = rect.top() + (rect.height() - toast->height()) / 2;
     presentToast(toast, QRect(x, y, width, toast->height()), modal);
+}
+
+AutoCloseMessageBox *AutoCloseMessageBox::showWithAction(const QString &text, const QString &actionText,
+                                                         std::function<void()> action, const QRect &rect,
+                                                         QWidget *parent, int timeoutMs)
+{
+    auto *toast = new AutoCloseMessageBox(parent, timeoutMs);
+    QPushButton *button = toast->m_ui->actionBtn;
+    button->setText(actionText);
+    button->show();
+    button->ensurePolished();
+    connect(button, &QPushButton::clicked, toast, [toast, action = std::move(action)] {
+        action();
+        toast->close();
+    });
+    const int spacing = toast->m_ui->widget_2->layout()->spacing();
+    const int width = toast->setMessageText(text) + spacing + button->sizeHint().width();
+    const int x = rect.left() + (rect.width() - width) / 2;
+    presentToast(toast, QRect(x, rect.bottom() - toast->height(), width, toast->height()), false);
+    return toast;
 }
 
 QFont AutoCloseMessageBox::messageFont()

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -29,6 +30,11 @@ public:
     // queued signals are delivered meanwhile, so callers hold their own objects by QPointer across it.
     static void showMessage(const QString &text, const QRect &rect, QWidget *parent, int elideWidth = 0,
                             int timeoutMs = 0, bool leftAlign = false, bool modal = true);
+    // A toast that stays `timeoutMs` without blocking, with a link-like button after the text that runs `action`
+    // and closes it. Centred at the bottom of `rect` (global).
+    static AutoCloseMessageBox *showWithAction(const QString &text, const QString &actionText,
+                                               std::function<void()> action, const QRect &rect, QWidget *parent,
+                                               int timeoutMs);
     // The font the toast draws its text in, for callers that shorten texts themselves.
     static QFont messageFont();
 

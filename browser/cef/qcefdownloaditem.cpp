@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QWebEngineDownloadItem>
 
 namespace {
@@ -87,15 +86,13 @@ bool QCefDownloadItem::isCanceled() const
     return state == QWebEngineDownloadItem::DownloadCancelled || state == QWebEngineDownloadItem::DownloadInterrupted;
 }
 
-void QCefDownloadItem::start(const QString &path, bool showDialog)
+void QCefDownloadItem::start(const QString &path, bool showDialog, const QString &dialogFolder)
 {
     if (!m_download)
         return;
     QString target = path.isEmpty() ? m_resumePath : path;
-    if (target.isEmpty() && showDialog) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        target = askSavePath(m_dialogParent, tr("Save File"), QDir(folder).filePath(m_suggestedName));
-    }
+    if (target.isEmpty() && showDialog)
+        target = askSavePath(m_dialogParent, tr("Save File"), QDir(dialogFolder).filePath(m_suggestedName));
     if (target.isEmpty() || !m_download) {
         cancel();
         return;

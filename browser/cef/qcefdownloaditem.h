@@ -18,6 +18,8 @@ public:
     QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *dialogParent);
 
     quint32 id() const;
+    // The window the save dialog opens over.
+    QWidget *dialogParent() const { return m_dialogParent; }
     QString suggestedFileName() const;
     QString fullPath() const;
     int percentComplete() const;
@@ -33,8 +35,9 @@ public:
     // Replaces the save dialog; an empty asker restores it.
     static void setSavePathAsker(SavePathAsker asker);
 
-    // An empty path with showDialog asks the user where to save; a cancelled dialog cancels the download.
-    void start(const QString &path, bool showDialog);
+    // An empty path with showDialog asks the user where to save, starting in dialogFolder; a cancelled dialog
+    // cancels the download.
+    void start(const QString &path, bool showDialog, const QString &dialogFolder);
     void cancel();
     // Chromium resumes a dropped download as a new request; it goes back to the file the user chose.
     void setResumePath(const QString &path) { m_resumePath = path; }

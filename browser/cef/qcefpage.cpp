@@ -2,6 +2,7 @@
 
 #include "qcefview.h"
 
+#include <QWebEngineCertificateError>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
@@ -65,5 +66,11 @@ bool QCefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, boo
     m_targetCatcher = nullptr;
     catcher(url);
     deleteLater();
+    return false;
+}
+
+bool QCefPage::certificateError(const QWebEngineCertificateError &error)
+{
+    emit sCertificateRefused(int(error.error()));
     return false;
 }

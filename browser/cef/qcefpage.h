@@ -20,11 +20,16 @@ public:
     // A page made only to learn where a new window was going: the address goes here and is not loaded.
     void setTargetCatcher(std::function<void(const QUrl &)> catcher) { m_targetCatcher = std::move(catcher); }
 
+signals:
+    // A certificate was refused (the engine's error code); the load it belonged to fails.
+    void sCertificateRefused(int error);
+
 protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber,
                                   const QString &sourceID) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    bool certificateError(const QWebEngineCertificateError &error) override;
 
 private:
     QPointer<QCefView> m_view;

@@ -7,6 +7,7 @@
 
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -17,6 +18,8 @@ namespace {
 constexpr int kLoadedStatus = 200;
 constexpr QSize kDefaultPopupSize(800, 600);
 constexpr quint32 kNoPageWorld = QWebEngineScript::UserWorld + 1;
+// The engine puts this document in a frame whose load failed.
+const QLatin1String kErrorDocumentScheme("chrome-error:");
 
 } // namespace
 
@@ -78,6 +81,8 @@ void QCefView::connectPage()
     });
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
         m_loading = true;
+        ++m_loadSerial;
+        m_certificateError = 0;
         emit loadStart();
         emit loadingStateChanged(true, browserCanGoBack(), browserCanGoForward());
     });
@@ -86,11 +91,12 @@ void QCefView::connectPage()
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_loading = false;
         if (!ok)
-            emit loadError(-1, tr("The page could not be loaded."), m_page->requestedUrl().toString());
+            onLoadFailed();
         emit loadingStateChanged(false, browserCanGoBack(), browserCanGoForward());
         emit loadEnd(ok ? kLoadedStatus : 0);
     });
     connect(m_page, &QWebEnginePage::urlChanged, this, &QCefView::onPageUrlChanged);
+    connect(m_page, &QCefPage::sCertificateRefused, this, [this](int error) { m_certificateError = error; });
     // A navigation that ends without a new page (a download, a refusal) gives the channel back to the page shown.
     connect(m_page, &QWebEnginePage::loadFinished, this, [this] { prepareNavigation(m_page->url()); });
     connect(m_page, &QWebEnginePage::titleChanged, this, &QCefView::titleChanged);
@@ -120,6 +126,29 @@ void QCefView::onPageUrlChanged(const QUrl &url)
     if (m_opener->onNewPopup(MainFrameID, url.toString(), name, CefWindowOpenDispositionNewPopup, rect, settings,
                              noScriptAccess))
         close();
+}
+
+bool QCefView::isCertificateError(int errorCode)
+{
+    // The engine numbers its certificate errors from -200 to -299.
+    constexpr int first = QWebEngineCertificateError::CertificateCommonNameInvalid;
+    return errorCode == QWebEngineCertificateError::SslPinnedKeyNotInCertificateChain
+        || (errorCode <= first && errorCode > first - 100);
+}
+
+void QCefView::onLoadFailed()
+{
+    // The failure signal alone does not tell a failed load from one that became a download: only the first
+    // leaves the engine's error document in the frame.
+    const int code = m_certificateError ? m_certificateError : UnknownLoadError;
+    const QString failedUrl = m_page->requestedUrl().toString();
+    QPointer<QCefView> self(this);
+    const quint64 serial = m_loadSerial;
+    m_page->runJavaScript(QStringLiteral("location.href"), [self, serial, code, failedUrl](const QVariant &href) {
+        if (!self || self->m_loadSerial != serial || !href.toString().startsWith(kErrorDocumentScheme))
+            return;
+        emit self->loadError(code, tr("The page could not be loaded."), failedUrl);
+    });
 }
 
 void QCefView::onWindowCloseRequested()

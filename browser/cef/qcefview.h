@@ -27,6 +27,10 @@ class QCefView : public QWidget
 public:
     using CefWindowOpenDisposition = ::CefWindowOpenDisposition;
     static constexpr qint64 MainFrameID = 0;
+    // The code loadError carries when no other is known.
+    static constexpr int UnknownLoadError = -1;
+    // Whether a loadError code says the site's certificate was refused.
+    static bool isCertificateError(int errorCode);
 
     explicit QCefView(QWidget *parent = nullptr);
     QCefView(const QString &url, const QCefSetting *setting, QWidget *parent = nullptr);
@@ -57,6 +61,8 @@ signals:
     void loadingStateChanged(bool isLoading, bool canGoBack, bool canGoForward);
     void loadStart();
     void loadEnd(int httpStatusCode);
+    // A load failed and the frame shows the engine's error document. A navigation that became a download, or
+    // was stopped, is no error: the page shown stays.
     void loadError(int errorCode, QString errorMsg, QString failedUrl);
     void addressChanged(qint64 frameId, QString url);
     void titleChanged(QString title);
@@ -95,6 +101,7 @@ private:
     QWebEnginePage *newPopup();
     void onPageUrlChanged(const QUrl &url);
     void onWindowCloseRequested();
+    void onLoadFailed();
 
     QCefSetting m_setting;
     QWebEngineView *m_view = nullptr;
@@ -105,4 +112,7 @@ private:
     QPointer<QCefView> m_opener;
     bool m_popupAnnounced = false;
     bool m_loading = false;
+    // Counts loads, so a late answer about one failure is not taken for a newer load's.
+    quint64 m_loadSerial = 0;
+    int m_certificateError = 0;
 };

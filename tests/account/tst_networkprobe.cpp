@@ -11,101 +11,14 @@
 #include "messagecapture.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testtlsserver.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslSocket>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-bool openssl(const QStringList &arguments, const QString &folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral("openssl"), arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// A root named rootName and a certificate for 127.0.0.1 that it signed.
-struct TestCertificates
-{
-    QSslCertificate root;
-    QSslCertificate leaf;
-    QSslKey key;
-};
-
-bool makeCertificates(const QString &rootName, TestCertificates *made)
-{
-    QTemporaryDir folder;
-    const QString dir = folder.path();
-    QFile extensions(dir + QStringLiteral("/leaf.ext"));
-    if (!extensions.open(QIODevice::WriteOnly))
-        return false;
-    extensions.write("subjectAltName=IP:127.0.0.1\n");
-    extensions.close();
-    const bool ok = openssl({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "root.key", "-out",
-                              "root.crt", "-days", "2", "-subj", "/CN=" + rootName, "-addext",
-                              "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign" },
-                            dir)
-        && openssl({ "req", "-newkey", "rsa:2048", "-nodes", "-keyout", "leaf.key", "-out", "leaf.csr", "-subj",
-                     "/CN=127.0.0.1" },
-                   dir)
-        && openssl({ "x509", "-req", "-in", "leaf.csr", "-CA", "root.crt", "-CAkey", "root.key", "-CAcreateserial",
-                     "-out", "leaf.crt", "-days", "2", "-extfile", "leaf.ext" },
-                   dir);
-    if (!ok)
-        return false;
-    made->root = QSslCertificate::fromPath(dir + QStringLiteral("/root.crt")).value(0);
-    made->leaf = QSslCertificate::fromPath(dir + QStringLiteral("/leaf.crt")).value(0);
-    QFile key(dir + QStringLiteral("/leaf.key"));
-    if (!key.open(QIODevice::ReadOnly))
-        return false;
-    made->key = QSslKey(&key, QSsl::Rsa);
-    return !made->root.isNull() && !made->leaf.isNull() && !made->key.isNull();
-}
-
-// Answers every HTTPS request on 127.0.0.1 with "ok", presenting the leaf and its root.
-class TlsServer final : public QTcpServer
-{
-public:
-    explicit TlsServer(const TestCertificates &certificates)
-        : m_certificates(certificates)
-    {
-    }
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto *socket = new QSslSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        socket->setLocalCertificateChain({ m_certificates.leaf, m_certificates.root });
-        socket->setPrivateKey(m_certificates.key);
-        connect(socket, &QSslSocket::readyRead, socket, [socket] {
-            if (!socket->readAll().isEmpty()) {
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-                socket->disconnectFromHost();
-            }
-        });
-        socket->startServerEncryption();
-    }
-
-private:
-    TestCertificates m_certificates;
-};
-
-} // namespace
 
 class TestNetworkProbe : public QObject
 {
@@ -194,9 +107,9 @@ private slots:
         QFETCH(QString, rootName);
         QFETCH(bool, proxy);
         QFETCH(QStringList, events);
-        TestCertificates certificates;
-        QVERIFY(makeCertificates(rootName, &certificates));
-        TlsServer server(certificates);
+        TestTlsServer::Certificates certificates;
+        QVERIFY(TestTlsServer::makeCertificates(rootName, &certificates));
+        TestTlsServer server(certificates);
         QVERIFY(server.listen(QHostAddress::LocalHost));
         QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
         const QSslConfiguration original = trusting;

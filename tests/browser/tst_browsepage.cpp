@@ -1,6 +1,7 @@
 #include "browser/cef/qcefconfig.h"
 #include "browser/cef/qcefsetting.h"
 #include "browser/cef/qcefcontext.h"
+#include "browser/cef/qcefdownloaditem.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
@@ -14,16 +15,21 @@
 #include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "data/database.h"
+#include "data/storagepath.h"
+#include "linkcatcher.h"
 #include "settingsfixture.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testtlsserver.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/autoclosemessagebox.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -84,6 +90,11 @@ void clickPage(MultiCefBrowser *tab)
     QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
 }
 
+QString errorText(MultiCefBrowser *tab, const char *label)
+{
+    return tab->findChild<QLabel *>(QLatin1String(label))->text().simplified();
+}
+
 void closeTab(CefBrowserWidget &page, int index)
 {
     TabHeaderBtnWd *button = page.tabContainer()->strip()->tabButton(index);
@@ -107,6 +118,14 @@ private slots:
         m_server.route("/plain", page("Plain"));
         m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage
                                                + ">tab</a>"));
+        m_server.route("/links", page("Links", "<a href=\"/files/album.zip\"" + kWholePage + ">zip</a>"));
+        m_server.route("/songs", page("Songs", "<a href=\"/files/song.mp3\"" + kWholePage + ">mp3</a>"));
+        m_server.route("/files/album.zip", TestHttpServer::Response::text(QByteArray(40000, 'z'))
+                                               .withHeader("Content-Type", "application/zip")
+                                               .withHeader("Content-Disposition", "attachment; filename=\"album.zip\""));
+        m_server.route("/files/song.mp3", TestHttpServer::Response::text(QByteArray(30000, 'm'))
+                                              .withHeader("Content-Type", "audio/mpeg")
+                                              .withHeader("Content-Disposition", "attachment"));
         // A hostile page: 200 windows as it loads, five more for one click.
         m_server.route("/popups",
                        page("Popups", "<button" + kWholePage
@@ -339,6 +358,8 @@ private slots:
         MultiCefBrowser *opened = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(opened->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
         QCOMPARE(opened->addressText(), siteUrl("/plain?tab"));
+        QTRY_VERIFY_WITH_TIMEOUT(opened->parseButton()->isVisible(), 5000);
+        QVERIFY(!tab->parseButton()->isVisible());
         // The tab left behind sleeps until it is shown again.
         QCOMPARE(tab->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
         QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
@@ -374,6 +395,8 @@ private slots:
         for (const TestHttpServer::Request &request : m_server.requests("/plain"))
             opened.append(request.target);
         QCOMPARE(opened, QList<QByteArray> { "/plain?clicked0" });
+        // The page's window is a tab like a typed address, with its Fast Download button.
+        QTRY_VERIFY_WITH_TIMEOUT(page.currentBrowser()->parseButton()->isVisible(), 5000);
     }
 
     void unreachableStartPageShowsTheErrorPageAndTypedAddressesLoad()
@@ -390,6 +413,90 @@ private slots:
         QTest::keyClick(line, Qt::Key_Return);
         QVERIFY(!tab->showsErrorPage());
         QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+    }
+
+    void aDownloadLeavesItsTabOnItsPage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("zip") << "/links" << "Links" << "album.zip" << 40000;
+        QTest::newRow("mp3") << "/songs" << "Songs" << "song.mp3" << 30000;
+    }
+
+    // A link that answers with an attachment saves the file; its tab stays on the page it was on. The save dialog
+    // starts in the program's download folder, and a toast tells when the file is there.
+    void aDownloadLeavesItsTabOnItsPage()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(file);
+        QString suggested;
+        QCefDownloadItem::setSavePathAsker([target, &suggested](QWidget *, const QString &, const QString &path) {
+            suggested = path;
+            return target;
+        });
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl(path.toLatin1()), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), title, kLoadWaitMs);
+        QTest::qWait(300);
+        clickPage(tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(size), kLoadWaitMs);
+        QCefDownloadItem::setSavePathAsker({});
+        QCOMPARE(suggested, QDir(StoragePath::instance()->currentLocationOrDownloads(false)).filePath(file));
+        AutoCloseMessageBox *toast = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((toast = page.window()->findChild<AutoCloseMessageBox *>()) && toast->isVisible(),
+                                 5000);
+        QCOMPARE(toast->findChild<QLabel *>(QStringLiteral("msgText"))->text(), file + QStringLiteral(" downloaded."));
+        toast->grab().save(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/tst_browsepage-download-toast-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        QTest::qWait(1000);
+        page.grab().save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_browsepage-download-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        QVERIFY(!tab->showsErrorPage());
+        QCOMPARE(tab->view()->title(), title);
+        QCOMPARE(tab->addressText(), siteUrl(path.toLatin1()));
+        LinkCatcher folders({ QStringLiteral("file") });
+        auto *show = toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
+        QCOMPARE(show->text(), QStringLiteral("Show in folder"));
+        QPointer<AutoCloseMessageBox> shown(toast);
+        QTest::mouseClick(show, Qt::LeftButton);
+        QCOMPARE(folders.links, QList<QUrl> { QUrl::fromLocalFile(folder.path()) });
+        QTRY_VERIFY(!shown);
+    }
+
+    // A certificate no one vouches for is named as such, not as a network problem; a later failure shows the
+    // network texts again.
+    void anUntrustedCertificateIsNamed()
+    {
+        TestTlsServer::Certificates certificates;
+        QVERIFY(TestTlsServer::makeCertificates(QStringLiteral("Tunebrook Test Root"), &certificates));
+        TestTlsServer server(certificates);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(QStringLiteral("https://127.0.0.1:%1/members").arg(server.serverPort()), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_VERIFY_WITH_TIMEOUT(tab->showsErrorPage(), kLoadWaitMs);
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-certificate.png"));
+        QCOMPARE(errorText(tab, "labelError"), QStringLiteral("Certificate Not Trusted"));
+        QVERIFY2(errorText(tab, "labelCheck").contains(QLatin1String("certificate")),
+                 qPrintable(errorText(tab, "labelCheck")));
+        QVERIFY(!errorText(tab, "labelCheck").contains(QLatin1String("network")));
+
+        auto *line = tab->findChild<QLineEdit *>(QStringLiteral("llink_input"));
+        line->setText(QStringLiteral("http://127.0.0.1:1/closed"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(tab->showsErrorPage(), kLoadWaitMs);
+        QCOMPARE(errorText(tab, "labelError"), QStringLiteral("Network Error"));
     }
 
 private:

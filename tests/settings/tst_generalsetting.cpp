@@ -27,6 +27,8 @@
 
 #include <atomic>
 
+Q_DECLARE_METATYPE(ClearBrowserDataWd::Cleared)
+
 namespace {
 
 const QString kAutoStart = QStringLiteral("auto_sys_startup");
@@ -320,15 +322,31 @@ private slots:
         QVERIFY(!onGuiThread);
     }
 
+    void clearingShowsTheSmallerFigure_data()
+    {
+        QTest::addColumn<ClearBrowserDataWd::Cleared>("cleared");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("cache") << ClearBrowserDataWd::Cleared::Cache << "2.00 MB of cache cleaned.";
+        QTest::newRow("cache and cookies") << ClearBrowserDataWd::Cleared::CacheAndCookies
+                                           << "2.00 MB of cache cleaned. Site sign-ins were cleared too.";
+        QTest::newRow("cancelled") << ClearBrowserDataWd::Cleared::Nothing << "";
+    }
+
+    // The toast tells what went (3 MB shown, 1 MB left: 2 MB), and that the sign-ins went with the cookies.
     void clearingShowsTheSmallerFigure()
     {
+        QFETCH(ClearBrowserDataWd::Cleared, cleared);
+        QFETCH(QString, toast);
         const QString big = webCacheFolder() + QStringLiteral("/Cache_Data/big");
         writeFile(big, 3 * kMiB);
         int opened = 0;
         SettingsBrowser::setClearDataOpener([&](QWidget *) {
             ++opened;
-            QFile::remove(big);
-            writeFile(webCacheFolder() + QStringLiteral("/Cache_Data/kept"), kMiB);
+            if (cleared != ClearBrowserDataWd::Cleared::Nothing) {
+                QFile::remove(big);
+                writeFile(webCacheFolder() + QStringLiteral("/Cache_Data/kept"), kMiB);
+            }
+            return cleared;
         });
         std::unique_ptr<GeneralSetting> page = measuredPage();
         QVERIFY(page);
@@ -339,15 +357,20 @@ private slots:
         QSignalSpy measured(page.get(), &GeneralSetting::sCacheMeasured);
         press(line, Qt::LeftButton);
         QCOMPARE(opened, 1);
+        QCOMPARE(m_fixture.events(1), QStringList { "set_clear_cache" });
+        if (toast.isEmpty()) {
+            QVERIFY(!measured.wait(1000));
+            QCOMPARE(visibleToasts<AutoCloseMessageBox>().size(), 0);
+            QCOMPARE(plainText(line), QStringLiteral("3.00 MB of cache, clear now>"));
+            return;
+        }
         QVERIFY(measured.wait(5000));
         QCOMPARE(measured.last().first().toLongLong(), kMiB);
         QCOMPARE(plainText(line), QStringLiteral("1.00 MB of cache, clear now>"));
         const QList<AutoCloseMessageBox *> toasts = visibleToasts<AutoCloseMessageBox>();
         QCOMPARE(toasts.size(), 1);
-        QVERIFY(toasts.first()->findChild<QLabel *>(QStringLiteral("msgText"))
-                    ->text()
-                    .contains(QLatin1String("1.00 MB of cache cleaned.")));
-        QCOMPARE(m_fixture.events(1), QStringList { "set_clear_cache" });
+        QCOMPARE(toasts.first()->findChild<QLabel *>(QStringLiteral("msgText"))->text(), toast);
+        SettingsFixture::savePicture(toasts.first(), QStringLiteral("cleared-toast-%1").arg(QTest::currentDataTag()));
         page->show();
         SettingsFixture::savePicture(page.get(), QStringLiteral("general-page"));
     }
