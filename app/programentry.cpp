@@ -11,6 +11,7 @@
 #include "browser/cef/qcefconfig.h"
 #include "browser/cef/qcefcontext.h"
 #include "browser/cefbridge.h"
+#include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/storagepath.h"
@@ -156,6 +157,7 @@ void startServices(QApplication &app)
     Grabhiveutil::instance()->checkUpdateYoutubeDl(engineText);
     startStep("bridge");
     CefBridge::createInstance(nullptr);
+    WebFunctions::followConfig(Config::instance());
     startStep("language");
     applySavedLanguage();
     startStep("account");
