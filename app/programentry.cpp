@@ -11,6 +11,7 @@
 #include "browser/cef/qcefconfig.h"
 #include "browser/cef/qcefcontext.h"
 #include "browser/cefbridge.h"
+#include "browser/cefcookiesmanage.h"
 #include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
@@ -296,6 +297,8 @@ int runProgram(int argc, char **argv)
     if (!becomesTheRunningInstance(guard))
         return -1;
 
+    // The engine wrapper takes its cookies from the browser's cookie service, which registers when made.
+    CefCookiesManage::instance();
     // Every engine function must be there before anything asks the engine; the message names what is missing.
     if (!Grabhiveutil::instance()->isLoaded()) {
         QMessageBox::critical(nullptr, QStringLiteral("Error"), Grabhiveutil::instance()->loadError(), QMessageBox::Ok,
