@@ -22,6 +22,7 @@
 #include "dialogs/closetipdialog.h"
 #include "dialogs/diskfulldialog.h"
 #include "dialogs/downloadwarningwd.h"
+#include "dialogs/howtodownloadforsites10.h"
 #include "dialogs/repair_dialog.h"
 #include "engine/datamanage.h"
 #include "engine/programquit.h"
@@ -150,6 +151,7 @@ MainWindow::MainWindow(QWidget *parent)
     UpgradeEntry::installCheckDialog(this);
     connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
     connect(Upgrade::instance(), &Upgrade::sQuitRequested, this, &MainWindow::quitApplication);
+    HowToDownloadForSites10::setPromptHold([](bool hold) { Upgrade::instance()->setSuppressed(hold); });
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
     connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &MainWindow::onOpenAboutDialog);
