@@ -1,9 +1,7 @@
 #include "programentry.h"
 
 #include "app/appinfo.h"
-#include "app/fontloader.h"
 #include "app/ganalytics.h"
-#include "app/globalapplication.h"
 #include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "app/singleinstance.h"
@@ -19,10 +17,12 @@
 #include "engine/grabhiveutil.h"
 #include "engine/programquit.h"
 #include "platform/crashhandler.h"
+#include "program/fontloader.h"
+#include "program/globalapplication.h"
 #include "remote/ad.h"
 #include "remote/clientconfiguration.h"
-#include "remote/networkprobe.h"
 #include "remote/locationlookup.h"
+#include "remote/networkprobe.h"
 #include "remote/user.h"
 #include "shell/mainwindow.h"
 
