@@ -1,30 +1,65 @@
 #include "cookiesource.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 namespace {
 
-class NoCookies final : public CookieSource
+// Lives on the GUI thread, as the registered source does.
+class SourceRelay final : public CookieSource
 {
 public:
-    bool cookiesForUrl(const QString &, QString &) override { return false; }
-    QString pageCookies(const QString &) const override { return {}; }
-    void onSitesLoginUrlInfo(QString) override {}
+    SourceRelay()
+    {
+        if (QCoreApplication::instance())
+            moveToThread(QCoreApplication::instance()->thread());
+    }
+
+    void setTarget(CookieSource *source)
+    {
+        if (CookieSource *old = m_target.exchange(source))
+            disconnect(old, &CookieSource::toGrabHiveOpearate, this, &CookieSource::toGrabHiveOpearate);
+        if (source)
+            connect(source, &CookieSource::toGrabHiveOpearate, this, &CookieSource::toGrabHiveOpearate);
+    }
+
+    bool cookiesForUrl(const QString &url, QString &cookies) override
+    {
+        CookieSource *source = m_target.load();
+        return source && source->cookiesForUrl(url, cookies);
+    }
+
+    QString pageCookies(const QString &url) const override
+    {
+        CookieSource *source = m_target.load();
+        return source ? source->pageCookies(url) : QString();
+    }
+
+    void onSitesLoginUrlInfo(QString json) override
+    {
+        if (CookieSource *source = m_target.load())
+            source->onSitesLoginUrlInfo(json);
+    }
+
+private:
+    std::atomic<CookieSource *> m_target { nullptr };
 };
 
-std::atomic<CookieSource *> g_source { nullptr };
+SourceRelay *relay()
+{
+    static SourceRelay *const only = new SourceRelay;
+    return only;
+}
 
 } // namespace
 
 CookieSource *CookieSource::instance()
 {
-    if (CookieSource *source = g_source.load())
-        return source;
-    static NoCookies *const none = new NoCookies;
-    return none;
+    return relay();
 }
 
 void CookieSource::setInstance(CookieSource *source)
 {
-    g_source.store(source);
+    relay()->setTarget(source);
 }

@@ -4,8 +4,7 @@
 #include <QString>
 
 // The browser's cookies as the engine wrapper asks for them, and the sign-in hand-over between the two. The engine
-// knows no browser: the browser layer registers its cookie service here at start-up, before the wrapper is first
-// asked for; until then no site has cookies and no operation waits for a sign-in.
+// knows no browser: the browser layer registers its cookie service here; until then no site has cookies.
 class CookieSource : public QObject
 {
     Q_OBJECT
@@ -22,7 +21,8 @@ public:
     };
     Q_ENUM(GrabhiveOperate)
 
-    // The registered source, or one without cookies. The source is not owned.
+    // What the wrapper talks to: it passes every call and hand-over to the registered source, whenever that
+    // registers. The source is not owned.
     static CookieSource *instance();
     static void setInstance(CookieSource *source);
 
