@@ -1,7 +1,6 @@
 #include "settingsbrowser.h"
 
 #include "browser/cefbridge.h"
-#include "browser/openframewebview.h"
 #include "browser/webcache.h"
 #include "browser/webfunctions.h"
 
@@ -46,11 +45,8 @@ void SettingsBrowser::hideAdult(bool hide)
 
 void SettingsBrowser::clearBrowserData(QWidget *page)
 {
-    if (hooks().opener) {
+    if (hooks().opener)
         hooks().opener(page);
-        return;
-    }
-    OpenFrameWebview::openClearBrowserData(page);
 }
 
 void SettingsBrowser::setCacheMeter(CacheMeter meter)
