@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    python3 # the layer check and the engine's loopback tests
+    python3 # the layer and link checks (found by CMake) and the engine's loopback tests
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
     qtmultimedia5-dev libqt5multimedia5-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
@@ -22,7 +22,7 @@ packages=(
 )
 
 # Programs the tests run by name.
-test_programs=(python3 ffmpeg ffprobe yt-dlp xvfb-run openssl gpg gpgv dpkg-deb desktop-file-validate appstreamcli)
+test_programs=(ffmpeg ffprobe yt-dlp xvfb-run openssl gpg gpgv dpkg-deb desktop-file-validate appstreamcli)
 
 # The installed packages that the list brings in: the listed ones and, through Depends and Pre-Depends
 # (what apt installs without recommends), everything they pull, virtual names resolved through Provides.
