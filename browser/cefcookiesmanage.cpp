@@ -98,6 +98,7 @@ CefCookiesManage::CefCookiesManage()
     connect(m_recheckTimer, &QTimer::timeout, this, &CefCookiesManage::recheckAddedCookies);
     if (QCoreApplication::instance())
         moveToThread(QCoreApplication::instance()->thread());
+    CookieSource::setInstance(this);
 }
 
 void CefCookiesManage::setAllCookiesVisitor(std::function<void()> visitor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/cookiesource.h"
+
 #include <QDeadlineTimer>
 #include <QMap>
 #include <QMutex>
@@ -15,23 +17,13 @@ class QWidget;
 
 // The built-in browser's cookie service for the engine: the sign-in cookie text of a site for engine requests,
 // the engine operation that waits for a site sign-in, and its hand-over once the site's cookies show a sign-in.
-// Cookies come from the browser context's cookie cache (the mirror of the profile's cookie store).
-class CefCookiesManage final : public QObject
+// Cookies come from the browser context's cookie cache (the mirror of the profile's cookie store). Made, it is the
+// engine wrapper's cookie source.
+class CefCookiesManage final : public CookieSource
 {
     Q_OBJECT
 
 public:
-    // The engine request that a site sign-in interrupted; one bit each.
-    enum GrabhiveOperate {
-        OpNone = 0,
-        OpSearch = 1,
-        OpParseResult = 2,
-        OpParseUrl = 4,
-        OpParseBrowsePage = 8,
-        OpReparseItem = 16,
-    };
-    Q_ENUM(GrabhiveOperate)
-
     // How long an operation waits for its sign-in before it is dropped.
     static constexpr int defaultWaitLimitMs = 10 * 60 * 1000;
     static constexpr int handOverDelayMs = 2000;
@@ -42,12 +34,9 @@ public:
     // Asks the browser context to read every stored cookie into its cache.
     void visitAllCookies();
     void setAllCookiesVisitor(std::function<void()> visitor);
-    // The cookie text the browser would send to the URL's host when one of those cookies is a sign-in cookie to
-    // the engine; otherwise false and `cookies` stays as it was. Safe on any thread.
-    bool cookiesForUrl(const QString &url, QString &cookies);
-    // The cookies a browser sends to the URL's host, as Netscape cookie-file lines with their own scope, whatever
-    // the site: what a parse of the page and its downloads carry. Safe on any thread.
-    QString pageCookies(const QString &url) const;
+    bool cookiesForUrl(const QString &url, QString &cookies) override;
+    // What a parse of the page and its downloads carry.
+    QString pageCookies(const QString &url) const override;
     // Records the operation that waits for a sign-in, for the sites of both URLs, and asks for the sign-in page.
     void requestSiteLogin(const QString &loginUrl, const QString &webUrl, const QString &param, GrabhiveOperate op,
                           int oldCallbackId);
@@ -70,14 +59,12 @@ public:
 signals:
     void toWebLogin(QString url);
     void toPage(int page);
-    void toGrabHiveOpearate(QString webUrl, QString cookies, CefCookiesManage::GrabhiveOperate op, QString param,
-                            int oldCallbackId);
     void toDownloadingWindow(QString sourceUrl);
 
 public slots:
     void onCookieAdded(QNetworkCookie cookie);
     void onCookieRemoved(QNetworkCookie cookie);
-    void onSitesLoginUrlInfo(QString json);
+    void onSitesLoginUrlInfo(QString json) override;
     // A page of the built-in browser finished loading: a signed-in site hands its waiting operation over
     // 2000 ms later.
     void onDownloadComplete(QString url);

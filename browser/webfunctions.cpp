@@ -1,6 +1,7 @@
 #include "webfunctions.h"
 
 #include "cefbridge.h"
+#include "data/config.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -133,6 +134,16 @@ void WebFunctions::runInUserPage(const QString &script)
 {
     if (state().userReady)
         runEx(userViewId, script);
+}
+
+void WebFunctions::followConfig(Config *config)
+{
+    connect(config, &Config::sDefaultQualityChanged, &WebFunctions::downloadDefaultQuality);
+    connect(config, &Config::sSubtitleLanguageChanged, &WebFunctions::downloadSubtitles);
+    connect(config, &Config::sClosingViews, [] {
+        if (CefBridge *bridge = CefBridge::instance())
+            bridge->closeAllViews();
+    });
 }
 
 void WebFunctions::downloadDefaultQuality(int quality)

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class Config;
+
 // The functions the program calls in the maker's web pages. A page announces with a message that its functions
 // exist; until then calls to it are dropped, or for the search and sites pages kept as the one pending call.
 // Every text argument goes in as a JavaScript string literal. GUI thread only.
@@ -32,6 +34,8 @@ public:
     // A view that starts loading, or whose renderer ended, has lost the functions its page had announced.
     static void onViewLoadStarted(int viewId);
 
+    // The settings' default quality and subtitle language reach the search page, and a quit closes the views.
+    static void followConfig(Config *config);
     static void downloadDefaultQuality(int quality);
     static void downloadSubtitles(const QString &languageCode);
     static void userReloadIfSearchReady();

@@ -5,8 +5,6 @@
 #include "app/languagetable.h"
 #include "app/linkcrypto.h"
 #include "app/machineseal.h"
-#include "browser/cefbridge.h"
-#include "browser/webfunctions.h"
 #include "data/database.h"
 
 #include <QCoreApplication>
@@ -189,7 +187,7 @@ int Config::downloadQuality()
 void Config::setDownloadQuality(int quality)
 {
     setInteger(kDownloadQuality, quality);
-    WebFunctions::downloadDefaultQuality(quality);
+    emit sDefaultQualityChanged(quality);
     emit sSettingDownloadQualityChanged();
 }
 
@@ -212,7 +210,7 @@ QString Config::subtitleLanguage()
 void Config::setSubtitleLanguage(const QString &code)
 {
     setText(kSubtitleLanguage, code);
-    WebFunctions::downloadSubtitles(code);
+    emit sSubtitleLanguageChanged(code);
 }
 
 QString Config::audioTrackLanguage()
@@ -987,8 +985,7 @@ void Config::quitApplication()
 {
     if (m_adRelease)
         m_adRelease();
-    if (CefBridge *bridge = CefBridge::instance())
-        bridge->closeAllViews();
+    emit sClosingViews();
     QCoreApplication::quit();
     if (m_engineTermination)
         m_engineTermination();

@@ -215,6 +215,11 @@ signals:
     void sShowAdWidget();
     void sSettingDownloadFormatChanged();
     void sSettingDownloadQualityChanged();
+    // For the web pages, which offer the same defaults; the browser layer listens.
+    void sDefaultQualityChanged(int quality);
+    void sSubtitleLanguageChanged(QString code);
+    // At quit, before the event loop is told to end: the embedded views close.
+    void sClosingViews();
     void sSkipDownloadChange();
     void sFilePathChange();
 

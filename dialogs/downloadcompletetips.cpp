@@ -1,6 +1,5 @@
 #include "downloadcompletetips.h"
 
-#include "shell/mainmidwidget.h"
 #include "widgets/compositing.h"
 #include "ui_downloadcompletetips.h"
 
@@ -11,7 +10,6 @@
 namespace {
 
 constexpr int kCloseAfterMs = 5000;
-constexpr int kLibraryPage = 4096;
 
 } // namespace
 
@@ -50,13 +48,6 @@ void DownloadCompleteTips::onCloseClicked()
 
 void DownloadCompleteTips::onCheckClicked()
 {
-    if (g_mainMidWidget) {
-        // The main area's window is the main window.
-        QWidget *mainWindow = g_mainMidWidget->window();
-        if (mainWindow->isMinimized())
-            mainWindow->showNormal();
-        mainWindow->show();
-        g_mainMidWidget->onSwitchToPage(kLibraryPage, true);
-    }
+    emit sOpenLibrary();
     close();
 }

@@ -15,9 +15,12 @@ public:
     explicit DownloadCompleteTips(QWidget *parent = nullptr);
     ~DownloadCompleteTips() override;
 
+signals:
+    // "Check" was pressed; the main area brings the main window up on the library.
+    void sOpenLibrary();
+
 public slots:
     void onCloseClicked();
-    // Brings the main window up on the library.
     void onCheckClicked();
 
 private:

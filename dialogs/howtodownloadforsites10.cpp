@@ -3,12 +3,23 @@
 #include "app/appcolor.h"
 #include "dialogs/guidecover.h"
 #include "ui_howtodownloadforsites10.h"
-#include "update/upgrade.h"
 
 namespace {
 
 constexpr int kStepMs = 10;
 constexpr int kSmallestWidth = 25;
+
+std::function<void(bool)> &promptHold()
+{
+    static std::function<void(bool)> hold;
+    return hold;
+}
+
+void holdPrompts(bool hold)
+{
+    if (promptHold())
+        promptHold()(hold);
+}
 
 } // namespace
 
@@ -31,7 +42,7 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
             &HowToDownloadForSites10::onGotItClicked);
     setModal(true);
     GuideCover::placeOverMainWindow(this);
-    Upgrade::instance()->setSuppressed(true);
+    holdPrompts(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_closeTimer.setInterval(kStepMs);
@@ -48,6 +59,11 @@ HowToDownloadForSites10::~HowToDownloadForSites10()
     m_closeTimer.stop();
     finish();
     delete m_ui;
+}
+
+void HowToDownloadForSites10::setPromptHold(std::function<void(bool)> hold)
+{
+    promptHold() = std::move(hold);
 }
 
 void HowToDownloadForSites10::setStep1Text(const QString &text)
@@ -128,7 +144,7 @@ void HowToDownloadForSites10::finish()
     if (m_finished)
         return;
     m_finished = true;
-    Upgrade::instance()->setSuppressed(false);
+    holdPrompts(false);
 }
 
 void HowToDownloadForSites10::paintEvent(QPaintEvent *event)

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QTimer>
 
+#include <functional>
+
 class QLabel;
 
 namespace Ui {
@@ -12,7 +14,8 @@ class HowToDownloadForSites10;
 }
 
 // How to download from a site in the built-in browser, in three illustrated steps over the dimmed main window.
-// It closes by shrinking into the browser's help button. Update prompts are held back for as long as it is up.
+// It closes by shrinking into the browser's help button. Update prompts are held back for as long as it is up,
+// through the hold the main window sets.
 class HowToDownloadForSites10 final : public QDialog
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ public:
     void setStep3Text(const QString &text);
     void setAnchorRect(const QRect &rect);
     QString stepText(int step) const;
+    // Holds the update prompts back (true) or lets them come again (false).
+    static void setPromptHold(std::function<void(bool)> hold);
 
 public slots:
     void onGotItClicked();

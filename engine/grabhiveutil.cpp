@@ -119,9 +119,9 @@ Grabhiveutil::Grabhiveutil()
     if (QCoreApplication::instance())
         moveToThread(QCoreApplication::instance()->thread());
     loadLibrary();
-    CefCookiesManage *cookies = CefCookiesManage::instance(nullptr);
-    connect(cookies, &CefCookiesManage::toGrabHiveOpearate, this, &Grabhiveutil::onToGrabHiveOpearate);
-    connect(this, &Grabhiveutil::sSitesLoginUrlInfo, cookies, &CefCookiesManage::onSitesLoginUrlInfo);
+    CookieSource *cookies = CookieSource::instance();
+    connect(cookies, &CookieSource::toGrabHiveOpearate, this, &Grabhiveutil::onToGrabHiveOpearate);
+    connect(this, &Grabhiveutil::sSitesLoginUrlInfo, cookies, &CookieSource::onSitesLoginUrlInfo);
 }
 
 void Grabhiveutil::loadLibrary()
@@ -266,7 +266,7 @@ int Grabhiveutil::parseUtubedlUrl(const QString &url, int page, int downloadIdx)
     if (!isLoaded())
         return -1;
     const QString target = rewriteShortHost(url);
-    return parseWithCookies(target, CefCookiesManage::instance(nullptr)->pageCookies(target), page, downloadIdx);
+    return parseWithCookies(target, CookieSource::instance()->pageCookies(target), page, downloadIdx);
 }
 
 int Grabhiveutil::parseWithCookies(const QString &url, const QString &cookies, int page, int downloadIdx)
@@ -282,7 +282,7 @@ int Grabhiveutil::requestFromRemoteWebServer(const QString &request)
     if (!isLoaded())
         return -1;
     QString cookies;
-    CefCookiesManage::instance(nullptr)->cookiesForUrl(request, cookies);
+    CookieSource::instance()->cookiesForUrl(request, cookies);
     return m_engine.exports().requestFromRemoteWwebServer(request.toUtf8().constData(), cookies.toUtf8().constData());
 }
 
@@ -292,7 +292,7 @@ int Grabhiveutil::parseUrl(int type, const QString &url, int quality, const QStr
     if (!isLoaded())
         return -1;
     const QString target = rewriteShortHost(url);
-    const QString cookies = CefCookiesManage::instance(nullptr)->pageCookies(target);
+    const QString cookies = CookieSource::instance()->pageCookies(target);
     return m_engine.exports().parseUrl(type, target.toUtf8().constData(), quality, subtitleFormat.toUtf8().constData(),
                                        subtitleLanguage.toUtf8().constData(), folder.toUtf8().constData(),
                                        cookies.toUtf8().constData(), flag, fileIdText.toUtf8().constData());
@@ -307,7 +307,7 @@ int Grabhiveutil::search(const QString &url, int searchSiteType, bool wantDateti
     const int datetime = wantDatetime ? nextSearchDatetime() : 0;
     const QString target = rewriteShortHost(url);
     QString cookies;
-    CefCookiesManage::instance(nullptr)->cookiesForUrl(target, cookies);
+    CookieSource::instance()->cookiesForUrl(target, cookies);
     // The cookie text is a sign-in secret: only whether there is one goes to the log.
     if (!hasSearchMarker(target))
         qDebug() << "[Search] Search without cookie!" << (cookies.isEmpty() ? "no cookies" : "with site cookies");
@@ -605,33 +605,33 @@ void Grabhiveutil::onReplyFinished()
 
 // ---- sign-in re-operations ----
 
-void Grabhiveutil::onToGrabHiveOpearate(QString webUrl, QString cookies, CefCookiesManage::GrabhiveOperate op,
+void Grabhiveutil::onToGrabHiveOpearate(QString webUrl, QString cookies, CookieSource::GrabhiveOperate op,
                                         QString param, int oldCallbackId)
 {
     if (!isLoaded())
         return;
     const QStringList items = param.split(QLatin1Char(';'));
     switch (op) {
-    case CefCookiesManage::OpSearch:
+    case CookieSource::OpSearch:
         if (items.size() == 3)
             searchWithCookies(webUrl, cookies, items.at(0).toInt(), items.at(1).toInt(), items.at(2).toInt());
         break;
-    case CefCookiesManage::OpParseResult:
-    case CefCookiesManage::OpParseBrowsePage:
+    case CookieSource::OpParseResult:
+    case CookieSource::OpParseBrowsePage:
         if (items.size() == 2) {
             dropParseRequest(oldCallbackId);
             const int id = parseWithCookies(webUrl, cookies, items.at(0).toInt(), items.at(1).toInt());
             emit sResetParseCallbackIdChange(id, oldCallbackId);
         }
         break;
-    case CefCookiesManage::OpParseUrl:
+    case CookieSource::OpParseUrl:
         if (items.size() == 7)
             m_engine.exports().parseUrl(items.at(0).toInt(), webUrl.toUtf8().constData(), items.at(1).toInt(),
                                         items.at(2).toUtf8().constData(), items.at(3).toUtf8().constData(),
                                         items.at(4).toUtf8().constData(), cookies.toUtf8().constData(),
                                         items.at(5).toInt() != 0, items.at(6).toUtf8().constData());
         break;
-    case CefCookiesManage::OpReparseItem:
+    case CookieSource::OpReparseItem:
         emit sReparseDownloadItem(param.toInt());
         emit sReparseAllItems();
         break;

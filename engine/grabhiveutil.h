@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/cefcookiesmanage.h"
+#include "engine/cookiesource.h"
 #include "engine/enginebinding.h"
 
 #include <QHash>
@@ -114,7 +114,7 @@ signals:
 
 public slots:
     // Re-sends an engine request that waited for a site sign-in, with the site's new cookies.
-    void onToGrabHiveOpearate(QString webUrl, QString cookies, CefCookiesManage::GrabhiveOperate op, QString param,
+    void onToGrabHiveOpearate(QString webUrl, QString cookies, CookieSource::GrabhiveOperate op, QString param,
                               int oldCallbackId);
 
 private slots:

@@ -4,8 +4,8 @@
 #include "app/fileutils.h"
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
-#include "browser/cefcookiesmanage.h"
 #include "data/storagepath.h"
+#include "engine/cookiesource.h"
 #include "engine/grabhiveutil.h"
 #include "engine/searchurlbuilder.h"
 #include "platform/systeminfo.h"
@@ -215,7 +215,7 @@ void Search::onSearchResult(int searchIndxId, int datetime, int searchSiteType, 
     // Without the site's sign-in cookies the request stays pending: the wrapper repeats it under the same id
     // once the user has signed in.
     const bool keepPending = asksForSignIn(httpcode, response, &signInUrl)
-        && !CefCookiesManage::instance()->cookiesForUrl(signInUrl, cookies);
+        && !CookieSource::instance()->cookiesForUrl(signInUrl, cookies);
     if (!keepPending)
         removePendingSearch(searchSiteType);
     emit sSearchResult(pending->isSearchKeyword, datetime, searchSiteType, httpcode, response, m_searchType,

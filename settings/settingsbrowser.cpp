@@ -1,7 +1,6 @@
 #include "settingsbrowser.h"
 
 #include "browser/cefbridge.h"
-#include "browser/openframewebview.h"
 #include "browser/webcache.h"
 #include "browser/webfunctions.h"
 
@@ -48,7 +47,7 @@ ClearBrowserDataWd::Cleared SettingsBrowser::clearBrowserData(QWidget *page)
 {
     if (hooks().opener)
         return hooks().opener(page);
-    return OpenFrameWebview::openClearBrowserData(page);
+    return ClearBrowserDataWd::Cleared::Nothing;
 }
 
 void SettingsBrowser::setCacheMeter(CacheMeter meter)

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// What the General page asks of the embedded browser, each replaceable so that tests and the browser's own
-// windows can stand in.
+// What the General page asks of the embedded browser, each replaceable so that tests can stand in. The clear-data
+// window lives above the settings, so the main window registers its opener at start-up.
 class SettingsBrowser final
 {
 public:
@@ -21,10 +21,11 @@ public:
     static qint64 cacheSize();
     // Tells the open site pages to hide (true) or show adult sites.
     static void hideAdult(bool hide);
-    // The browser's clear-data window over the page; returns what was removed once it has closed.
+    // The registered clear-data window over the page; returns what was removed once it has closed. None
+    // registered: nothing opens, nothing is removed.
     static ClearBrowserDataWd::Cleared clearBrowserData(QWidget *page);
 
-    // An empty function brings the default back.
+    // An empty function brings the default back (for the opener: none).
     static void setCacheMeter(CacheMeter meter);
     static void setAdultSwitch(AdultSwitch adultSwitch);
     static void setClearDataOpener(ClearDataOpener opener);

@@ -38,8 +38,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-QPointer<MainMidWidget> g_mainMidWidget;
-
 namespace {
 
 constexpr int kLibraryRequestDelayMs = 500;
@@ -91,7 +89,6 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     , m_badge(nullptr)
     , m_remoteReplies(new RemoteServerReplies(this))
 {
-    g_mainMidWidget = this;
     CefBridge::createInstance();
     CefCookiesManage::instance(this)->visitAllCookies();
     m_ui->setupUi(this);
@@ -686,6 +683,15 @@ void MainMidWidget::onAllTaskFinished()
         return;
     auto *tips = new DownloadCompleteTips(nullptr);
     tips->setAttribute(Qt::WA_DeleteOnClose);
+    // The notice outlives the main area; the connection ends with it.
+    connect(tips, &DownloadCompleteTips::sOpenLibrary, this, [this] {
+        // The main area's window is the main window.
+        QWidget *mainWindow = window();
+        if (mainWindow->isMinimized())
+            mainWindow->showNormal();
+        mainWindow->show();
+        onSwitchToPage(DownloadedPage, true);
+    });
     tips->show();
 }
 

@@ -181,6 +181,3 @@ private:
     QElapsedTimer m_lastRateLimitOpen;
     QTimer m_proResetTimer;
 };
-
-// The one main area, for the notices that open a page; null before it is built and after it is gone.
-extern QPointer<MainMidWidget> g_mainMidWidget;

@@ -13,6 +13,7 @@
 #include "app/singleinstance.h"
 #include "browser/cefbridge.h"
 #include "browser/fullframewebview.h"
+#include "browser/openframewebview.h"
 #include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
@@ -22,6 +23,7 @@
 #include "dialogs/closetipdialog.h"
 #include "dialogs/diskfulldialog.h"
 #include "dialogs/downloadwarningwd.h"
+#include "dialogs/howtodownloadforsites10.h"
 #include "dialogs/repair_dialog.h"
 #include "engine/datamanage.h"
 #include "engine/programquit.h"
@@ -36,6 +38,7 @@
 #include "remote/user.h"
 #include "search/searchmusichistorylist.h"
 #include "settings/settingaccountpage.h"
+#include "settings/settingsbrowser.h"
 #include "shell/exitadvertisement.h"
 #include "shell/languageswitch.h"
 #include "shell/searchdispatch.h"
@@ -150,6 +153,8 @@ MainWindow::MainWindow(QWidget *parent)
     UpgradeEntry::installCheckDialog(this);
     connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
     connect(Upgrade::instance(), &Upgrade::sQuitRequested, this, &MainWindow::quitApplication);
+    HowToDownloadForSites10::setPromptHold([](bool hold) { Upgrade::instance()->setSuppressed(hold); });
+    SettingsBrowser::setClearDataOpener(&OpenFrameWebview::openClearBrowserData);
 
     connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
     connect(Pages::instance(), &Pages::sOpenAboutDialog, this, &MainWindow::onOpenAboutDialog);

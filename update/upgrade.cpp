@@ -1,11 +1,11 @@
 #include "upgrade.h"
 
 #include "app/appinfo.h"
-#include "app/windowsversionname.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
+#include "platform/systeminfo.h"
 #include "remote/appurl.h"
 #include "remote/serviceorigins.h"
 #include "remote/servicereplyguard.h"

@@ -1,7 +1,7 @@
 // Starts the real program as a user would, under an X server, and watches its window from outside.
 
-#include "app/programentry.h"
 #include "data/databaseschema.h"
+#include "program/programentry.h"
 
 #include "testhome.h"
 #include "testhttpserver.h"

@@ -7,7 +7,7 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "managerharness.h"
-#include "app/programentry.h"
+#include "program/programentry.h"
 #include "shell/mainwindow.h"
 #include "update/upgradelook.h"
 #include "widgets/stdmessagebox.h"

@@ -4,7 +4,7 @@
 #include "app/sizetext.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
-#include "app/widgetfit.h"
+#include "program/widgetfit.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -452,6 +452,8 @@ private slots:
     // The General page's cache line opens the clear-data window; cleared there, the line shows the smaller figure.
     void generalPageClearsThroughTheWindow()
     {
+        // The main window registers the opener at start-up.
+        SettingsBrowser::setClearDataOpener(&OpenFrameWebview::openClearBrowserData);
         fillCache();
         const qint64 before = webCacheSize();
         GeneralSetting page;

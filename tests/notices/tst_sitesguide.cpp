@@ -42,6 +42,8 @@ private slots:
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         useProgramTextSize();
         Upgrade::instance()->setViewFactory([this]() -> CheckUpdateView * { return &m_view; });
+        // As the main window sets it.
+        HowToDownloadForSites10::setPromptHold([](bool hold) { Upgrade::instance()->setSuppressed(hold); });
         m_fixture.serveManifest(QJsonObject { { "version", newerThanRunning() } });
         m_main.setGeometry(40, 40, 1064, 700);
         m_main.show();

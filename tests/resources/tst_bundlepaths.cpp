@@ -1,6 +1,6 @@
 // Checks the built hiveskin.rcc against the sources: every ":/image/" and ":/font/" path the code names is in it.
 
-#include "app/fontloader.h"
+#include "program/fontloader.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -364,6 +364,7 @@ private slots:
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         CefBridge::createInstance();
+        WebFunctions::followConfig(Config::instance());
     }
 
     // The location lookup and the GUI thread ask for it at nearly the same moment at start-up.

@@ -1,11 +1,11 @@
 // A debug installation (a "debug" folder next to the program): F9, F10 and Ctrl+1 switch the interface
 // language before any widget sees them, the web pages follow, and nothing is saved.
 
-#include "app/globalapplication.h"
 #include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "data/storagepath.h"
+#include "program/globalapplication.h"
 
 #include "bridgescriptlog.h"
 #include "testhome.h"

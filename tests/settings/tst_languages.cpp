@@ -1,14 +1,14 @@
 // Interface languages: loading each translation, re-translating registered widgets in order, the user's switch
 // that saves ".lan" and tells the web pages, and key presses passing untouched outside a debug installation.
 
-#include "app/fontloader.h"
-#include "app/globalapplication.h"
 #include "app/hivetranslatormanage.h"
 #include "app/languagefonts.h"
 #include "app/languagenotify.h"
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "data/storagepath.h"
+#include "program/fontloader.h"
+#include "program/globalapplication.h"
 #include "shell/languageswitch.h"
 
 #include "bridgescriptlog.h"

@@ -342,7 +342,6 @@ private slots:
         emit DataManage::instance()->sAllTaskComplete();
         QPointer<DownloadCompleteTips> tip = topLevels<DownloadCompleteTips>().first();
         m_host.reset();
-        QVERIFY(!g_mainMidWidget);
         tip->onCheckClicked();
         QTRY_VERIFY(!tip);
     }
@@ -377,7 +376,6 @@ private slots:
         m_area->shutdown();
         QVERIFY(CefBridge::instance()->notifyWorkerStopped());
         QTRY_VERIFY(!area);
-        QVERIFY(!g_mainMidWidget);
     }
 
     // Start-up rows: unfinished ones to the queue page, present files to the library, missing finished ones out of

@@ -5,8 +5,8 @@
 #include "shellfixture.h"
 
 #include "account/loginwindow.h"
-#include "app/programentry.h"
 #include "home/pasteurldialog.h"
+#include "program/programentry.h"
 #include "settings/settingdialog.h"
 #include "shell/mainwindow.h"
 #include "update/upgrade10dlg.h"

@@ -57,6 +57,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
+        CefCookiesManage::instance(); // the engine wrapper's cookie source, as at the program's start
         Grabhiveutil::setLibraryPath(QStringLiteral(FAKE_ENGINE));
         QVERIFY2(engine()->isLoaded(), qPrintable(engine()->loadError()));
         m_loadCalls = FakeEngine::calls();

@@ -1,9 +1,7 @@
 #include "programentry.h"
 
 #include "app/appinfo.h"
-#include "app/fontloader.h"
 #include "app/ganalytics.h"
-#include "app/globalapplication.h"
 #include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "app/singleinstance.h"
@@ -11,16 +9,20 @@
 #include "browser/cef/qcefconfig.h"
 #include "browser/cef/qcefcontext.h"
 #include "browser/cefbridge.h"
+#include "browser/cefcookiesmanage.h"
+#include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/programquit.h"
 #include "platform/crashhandler.h"
+#include "program/fontloader.h"
+#include "program/globalapplication.h"
 #include "remote/ad.h"
 #include "remote/clientconfiguration.h"
-#include "remote/networkprobe.h"
 #include "remote/locationlookup.h"
+#include "remote/networkprobe.h"
 #include "remote/user.h"
 #include "shell/mainwindow.h"
 
@@ -156,6 +158,7 @@ void startServices(QApplication &app)
     Grabhiveutil::instance()->checkUpdateYoutubeDl(engineText);
     startStep("bridge");
     CefBridge::createInstance(nullptr);
+    WebFunctions::followConfig(Config::instance());
     startStep("language");
     applySavedLanguage();
     startStep("account");
@@ -294,6 +297,8 @@ int runProgram(int argc, char **argv)
     if (!becomesTheRunningInstance(guard))
         return -1;
 
+    // The engine wrapper takes its cookies from the browser's cookie service, which registers when made.
+    CefCookiesManage::instance();
     // Every engine function must be there before anything asks the engine; the message names what is missing.
     if (!Grabhiveutil::instance()->isLoaded()) {
         QMessageBox::critical(nullptr, QStringLiteral("Error"), Grabhiveutil::instance()->loadError(), QMessageBox::Ok,

@@ -1,4 +1,4 @@
-#include "app/programentry.h"
+#include "program/programentry.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
 #include "widgetfit.h"
 
-#include "textmetrics.h"
+#include "app/textmetrics.h"
 
 #include <QWidget>
 

@@ -1,6 +1,0 @@
-#include "windowsversionname.h"
-
-QString windowsVersionName()
-{
-    return QString();
-}
