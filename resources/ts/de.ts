@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>Nicht genug Speicherplatz</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Anmeldung nötig (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Website in Durchsuchen öffnen</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Gewählte Sprache fehlt: Originalton</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>Der Stream hat keinen Ton in der gewählten Sprache, daher wird der Originalton heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>Der Start mit der Desktop-Sitzung konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 MB Cache geleert. Website-Anmeldungen wurden ebenfalls gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Zertifikat nicht vertrauenswürdig</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>Das Zertifikat dieser Website ist nicht vertrauenswürdig, daher wurde die Seite nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>Ihre Mediathek war beschädigt und nicht lesbar, daher hat Tunebrook eine neue, leere angelegt. Die beschädigte Datei wurde aufbewahrt als:
+        <translation type="vanished">Ihre Mediathek war beschädigt und nicht lesbar, daher hat Tunebrook eine neue, leere angelegt. Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook kann Ihre Mediathek nicht verwenden (%1), daher wird bis zum Neustart nichts gespeichert. Die Datei bleibt unverändert.</translation>
+        <translation type="vanished">Tunebrook kann Ihre Mediathek nicht verwenden (%1), daher wird bis zum Neustart nichts gespeichert. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Der Datenträger mit dem Datenordner von Tunebrook ist voll, daher können neue Downloads nicht in Ihrer Mediathek gespeichert werden. Sie werden aufbewahrt und gespeichert, sobald wieder Platz frei ist; wird Tunebrook vorher geschlossen, gehen sie verloren.
+        <translation type="vanished">Der Datenträger mit dem Datenordner von Tunebrook ist voll, daher können neue Downloads nicht in Ihrer Mediathek gespeichert werden. Sie werden aufbewahrt und gespeichert, sobald wieder Platz frei ist; wird Tunebrook vorher geschlossen, gehen sie verloren.
 Datenordner: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook läuft noch oder wird gerade beendet und reagiert nicht, daher kann es jetzt nicht erneut gestartet werden. Warten Sie einen Moment und versuchen Sie es erneut; erscheint diese Meldung wieder, beenden Sie den alten Tunebrook-Prozess.</translation>
+        <translation type="vanished">Tunebrook läuft noch oder wird gerade beendet und reagiert nicht, daher kann es jetzt nicht erneut gestartet werden. Warten Sie einen Moment und versuchen Sie es erneut; erscheint diese Meldung wieder, beenden Sie den alten Tunebrook-Prozess.</translation>
     </message>
 </context>
 <context>

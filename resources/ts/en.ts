@@ -427,6 +427,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -669,6 +680,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -894,6 +921,10 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
     <message>
         <source>The start with the desktop session could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1295,6 +1326,14 @@ color:#333333;
     </message>
     <message>
         <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2205,27 +2244,6 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgramEntry</name>
-    <message>
-        <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
-Data folder: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

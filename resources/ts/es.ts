@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 descargado.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>No hay suficiente espacio en disco</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Inicio de sesión necesario (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Abrir el sitio en Explorar</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Idioma elegido no disponible: audio original</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>La transmisión no tiene audio en el idioma elegido, así que se descarga su audio original.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>No se pudo cambiar el inicio con la sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 MB de caché limpiados. También se borraron los inicios de sesión de los sitios.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificado no fiable</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>El certificado de este sitio no es fiable, así que la página no se abrió.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>Tu biblioteca estaba dañada y no se podía leer, así que Tunebrook ha creado una nueva vacía. El archivo dañado se ha guardado como:
+        <translation type="vanished">Tu biblioteca estaba dañada y no se podía leer, así que Tunebrook ha creado una nueva vacía. El archivo dañado se ha guardado como:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook no puede usar tu biblioteca (%1), así que no se guardará nada hasta que se reinicie. El archivo no se ha modificado.</translation>
+        <translation type="vanished">Tunebrook no puede usar tu biblioteca (%1), así que no se guardará nada hasta que se reinicie. El archivo no se ha modificado.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>El disco de la carpeta de datos de Tunebrook está lleno, así que las nuevas descargas no se pueden guardar en tu biblioteca. Se conservan y se guardan en cuanto haya espacio libre; si cierras Tunebrook antes, se pierden.
+        <translation type="vanished">El disco de la carpeta de datos de Tunebrook está lleno, así que las nuevas descargas no se pueden guardar en tu biblioteca. Se conservan y se guardan en cuanto haya espacio libre; si cierras Tunebrook antes, se pierden.
 Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook sigue abierto o cerrándose y no responde, así que ahora no se puede volver a iniciar. Espera un momento y vuelve a intentarlo; si este mensaje aparece de nuevo, finaliza el proceso anterior de Tunebrook.</translation>
+        <translation type="vanished">Tunebrook sigue abierto o cerrándose y no responde, así que ahora no se puede volver a iniciar. Espera un momento y vuelve a intentarlo; si este mensaje aparece de nuevo, finaliza el proceso anterior de Tunebrook.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 téléchargé.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>Espace disque insuffisant</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Connexion requise (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Ouvrir le site dans Parcourir</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Langue choisie absente : audio d&apos;origine</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>Le flux n&apos;a pas d&apos;audio dans la langue choisie ; son audio d&apos;origine est donc téléchargé.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>Le démarrage avec la session du bureau n&apos;a pas pu être modifié.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 Mo de cache nettoyés. Les connexions aux sites ont aussi été effacées.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificat non approuvé</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>Le certificat de ce site n&apos;est pas approuvé ; la page n&apos;a donc pas été ouverte.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>Votre bibliothèque était endommagée et illisible ; Tunebrook en a créé une nouvelle, vide. Le fichier endommagé a été conservé sous :
+        <translation type="vanished">Votre bibliothèque était endommagée et illisible ; Tunebrook en a créé une nouvelle, vide. Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook ne peut pas utiliser votre bibliothèque (%1) : rien ne sera enregistré jusqu&apos;au redémarrage. Le fichier n&apos;a pas été modifié.</translation>
+        <translation type="vanished">Tunebrook ne peut pas utiliser votre bibliothèque (%1) : rien ne sera enregistré jusqu&apos;au redémarrage. Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Le disque du dossier de données de Tunebrook est plein : les nouveaux téléchargements ne peuvent pas être ajoutés à votre bibliothèque. Ils sont conservés et enregistrés dès que de l&apos;espace est libéré ; si Tunebrook est fermé avant, ils sont perdus.
+        <translation type="vanished">Le disque du dossier de données de Tunebrook est plein : les nouveaux téléchargements ne peuvent pas être ajoutés à votre bibliothèque. Ils sont conservés et enregistrés dès que de l&apos;espace est libéré ; si Tunebrook est fermé avant, ils sont perdus.
 Dossier de données : %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook est encore ouvert ou en cours de fermeture et ne répond pas : il ne peut pas être relancé maintenant. Patientez un instant et réessayez ; si ce message revient, arrêtez l&apos;ancien processus Tunebrook.</translation>
+        <translation type="vanished">Tunebrook est encore ouvert ou en cours de fermeture et ne répond pas : il ne peut pas être relancé maintenant. Patientez un instant et réessayez ; si ce message revient, arrêtez l&apos;ancien processus Tunebrook.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 scaricato.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>Spazio su disco insufficiente</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Accesso richiesto (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Apri il sito in Esplora</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Lingua scelta assente: audio originale</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>Lo stream non ha audio nella lingua scelta, quindi viene scaricato l&apos;audio originale.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>Impossibile modificare l&apos;avvio con la sessione desktop.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 MB di cache puliti. Anche gli accessi ai siti sono stati cancellati.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificato non attendibile</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>Il certificato di questo sito non è attendibile, quindi la pagina non è stata aperta.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>La libreria era danneggiata e illeggibile, quindi Tunebrook ne ha creata una nuova e vuota. Il file danneggiato è stato conservato come:
+        <translation type="vanished">La libreria era danneggiata e illeggibile, quindi Tunebrook ne ha creata una nuova e vuota. Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook non può usare la libreria (%1), quindi non verrà salvato nulla fino al riavvio. Il file non è stato modificato.</translation>
+        <translation type="vanished">Tunebrook non può usare la libreria (%1), quindi non verrà salvato nulla fino al riavvio. Il file non è stato modificato.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Il disco della cartella dati di Tunebrook è pieno, quindi i nuovi download non possono essere salvati nella libreria. Vengono conservati e salvati appena si libera spazio; se Tunebrook viene chiuso prima, vanno persi.
+        <translation type="vanished">Il disco della cartella dati di Tunebrook è pieno, quindi i nuovi download non possono essere salvati nella libreria. Vengono conservati e salvati appena si libera spazio; se Tunebrook viene chiuso prima, vanno persi.
 Cartella dati: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook è ancora in esecuzione o in chiusura e non risponde, quindi ora non può essere riavviato. Attendi un momento e riprova; se il messaggio ricompare, termina il vecchio processo di Tunebrook.</translation>
+        <translation type="vanished">Tunebrook è ancora in esecuzione o in chiusura e non risponde, quindi ora non può essere riavviato. Attendi un momento e riprova; se il messaggio ricompare, termina il vecchio processo di Tunebrook.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 をダウンロードしました。</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>ディスクの空き容量が不足しています</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>ログインが必要です (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>ブラウズでサイトを開く</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>選択した言語なし: 元の音声</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>このストリームには選択した言語の音声がないため、元の音声をダウンロードします。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>ログイン時の自動起動を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 MB のキャッシュを削除しました。サイトのログインも削除されました。</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>証明書が信頼されていません</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>このサイトの証明書は信頼されていないため、ページを開きませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>ライブラリが破損していて読み込めなかったため、Tunebrook は新しい空のライブラリを作成しました。破損したファイルは次の名前で残してあります:
+        <translation type="vanished">ライブラリが破損していて読み込めなかったため、Tunebrook は新しい空のライブラリを作成しました。破損したファイルは次の名前で残してあります:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook はライブラリを使用できません（%1）。再起動するまで何も保存されません。ファイルはそのまま残してあります。</translation>
+        <translation type="vanished">Tunebrook はライブラリを使用できません（%1）。再起動するまで何も保存されません。ファイルはそのまま残してあります。</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Tunebrook のデータフォルダーがあるディスクがいっぱいのため、新しいダウンロードをライブラリに保存できません。空き容量ができ次第保存されますが、それまでに Tunebrook を閉じると失われます。
+        <translation type="vanished">Tunebrook のデータフォルダーがあるディスクがいっぱいのため、新しいダウンロードをライブラリに保存できません。空き容量ができ次第保存されますが、それまでに Tunebrook を閉じると失われます。
 データフォルダー: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook がまだ実行中か終了処理中で応答しないため、今は再起動できません。しばらく待ってからもう一度お試しください。このメッセージが再び表示される場合は、古い Tunebrook のプロセスを終了してください。</translation>
+        <translation type="vanished">Tunebrook がまだ実行中か終了処理中で応答しないため、今は再起動できません。しばらく待ってからもう一度お試しください。このメッセージが再び表示される場合は、古い Tunebrook のプロセスを終了してください。</translation>
     </message>
 </context>
 <context>

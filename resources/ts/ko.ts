@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 다운로드 완료.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>디스크 공간이 부족합니다</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>로그인 필요 (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>둘러보기에서 사이트 열기</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>선택한 언어 없음: 원본 오디오</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>스트림에 선택한 언어의 오디오가 없어 원본 오디오를 다운로드합니다.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>로그인 시 자동 시작 설정을 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>캐시 %1MB를 정리했습니다. 사이트 로그인도 삭제되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>신뢰할 수 없는 인증서</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>이 사이트의 인증서를 신뢰할 수 없어 페이지를 열지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>라이브러리가 손상되어 읽을 수 없어서 Tunebrook이 비어 있는 새 라이브러리를 만들었습니다. 손상된 파일은 다음 이름으로 보관했습니다:
+        <translation type="vanished">라이브러리가 손상되어 읽을 수 없어서 Tunebrook이 비어 있는 새 라이브러리를 만들었습니다. 손상된 파일은 다음 이름으로 보관했습니다:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook에서 라이브러리를 사용할 수 없으므로(%1) 다시 시작할 때까지 아무것도 저장되지 않습니다. 파일은 그대로 두었습니다.</translation>
+        <translation type="vanished">Tunebrook에서 라이브러리를 사용할 수 없으므로(%1) 다시 시작할 때까지 아무것도 저장되지 않습니다. 파일은 그대로 두었습니다.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Tunebrook 데이터 폴더가 있는 디스크가 가득 차서 새 다운로드를 라이브러리에 저장할 수 없습니다. 공간이 생기면 바로 저장되지만, 그 전에 Tunebrook을 닫으면 사라집니다.
+        <translation type="vanished">Tunebrook 데이터 폴더가 있는 디스크가 가득 차서 새 다운로드를 라이브러리에 저장할 수 없습니다. 공간이 생기면 바로 저장되지만, 그 전에 Tunebrook을 닫으면 사라집니다.
 데이터 폴더: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook이 아직 실행 중이거나 종료 중이며 응답하지 않아 지금은 다시 시작할 수 없습니다. 잠시 후 다시 시도하세요. 이 메시지가 다시 나타나면 이전 Tunebrook 프로세스를 종료하세요.</translation>
+        <translation type="vanished">Tunebrook이 아직 실행 중이거나 종료 중이며 응답하지 않아 지금은 다시 시작할 수 없습니다. 잠시 후 다시 시도하세요. 이 메시지가 다시 나타나면 이전 Tunebrook 프로세스를 종료하세요.</translation>
     </message>
 </context>
 <context>

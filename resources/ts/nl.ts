@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 gedownload.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>Onvoldoende schijfruimte</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Aanmelden vereist (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Site openen in Bladeren</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Gekozen taal ontbreekt: originele audio</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>De stream heeft geen audio in de gekozen taal, dus wordt de originele audio gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>Automatisch starten met de bureaubladsessie kon niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 MB cache gewist. Aanmeldingen op sites zijn ook gewist.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificaat niet vertrouwd</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>Het certificaat van deze site wordt niet vertrouwd, dus de pagina is niet geopend.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>Uw bibliotheek was beschadigd en kon niet worden gelezen. Daarom heeft Tunebrook een nieuwe, lege bibliotheek gemaakt. Het beschadigde bestand is bewaard als:
+        <translation type="vanished">Uw bibliotheek was beschadigd en kon niet worden gelezen. Daarom heeft Tunebrook een nieuwe, lege bibliotheek gemaakt. Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook kan uw bibliotheek niet gebruiken (%1). Daarom wordt er niets opgeslagen totdat Tunebrook opnieuw is gestart. Het bestand is ongewijzigd gelaten.</translation>
+        <translation type="vanished">Tunebrook kan uw bibliotheek niet gebruiken (%1). Daarom wordt er niets opgeslagen totdat Tunebrook opnieuw is gestart. Het bestand is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>De schijf met de gegevensmap van Tunebrook is vol, dus nieuwe downloads kunnen niet in uw bibliotheek worden opgeslagen. Ze worden bewaard en opgeslagen zodra er ruimte vrijkomt; als Tunebrook eerder wordt gesloten, gaan ze verloren.
+        <translation type="vanished">De schijf met de gegevensmap van Tunebrook is vol, dus nieuwe downloads kunnen niet in uw bibliotheek worden opgeslagen. Ze worden bewaard en opgeslagen zodra er ruimte vrijkomt; als Tunebrook eerder wordt gesloten, gaan ze verloren.
 Gegevensmap: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook is nog actief of wordt afgesloten en reageert niet, dus het kan nu niet opnieuw worden gestart. Wacht even en probeer het opnieuw. Als deze melding terugkomt, beëindigt u het oude Tunebrook-proces.</translation>
+        <translation type="vanished">Tunebrook is nog actief of wordt afgesloten en reageert niet, dus het kan nu niet opnieuw worden gestart. Wacht even en probeer het opnieuw. Als deze melding terugkomt, beëindigt u het oude Tunebrook-proces.</translation>
     </message>
 </context>
 <context>

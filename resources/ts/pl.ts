@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>Pobrano %1.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>Za mało miejsca na dysku</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Wymagane logowanie (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Otwórz witrynę w Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Brak wybranego języka: oryginalny dźwięk</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>Strumień nie ma dźwięku w wybranym języku, więc pobierany jest oryginalny dźwięk.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>Nie udało się zmienić uruchamiania przy starcie.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>Wyczyszczono %1 MB pamięci podręcznej. Usunięto też logowania do witryn.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Zaloguj się</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Niezaufany certyfikat</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>Certyfikat tej witryny nie jest zaufany, więc strony nie otwarto.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>Biblioteka była uszkodzona i nie dała się odczytać, więc Tunebrook utworzył nową, pustą. Uszkodzony plik zachowano jako:
+        <translation type="vanished">Biblioteka była uszkodzona i nie dała się odczytać, więc Tunebrook utworzył nową, pustą. Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook nie może użyć biblioteki (%1), więc do ponownego uruchomienia nic nie zostanie zapisane. Plik pozostawiono bez zmian.</translation>
+        <translation type="vanished">Tunebrook nie może użyć biblioteki (%1), więc do ponownego uruchomienia nic nie zostanie zapisane. Plik pozostawiono bez zmian.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Dysk z folderem danych Tunebrook jest pełny, więc nowych pobrań nie można zapisać w bibliotece. Są przechowywane i zostaną zapisane, gdy zwolni się miejsce; jeśli Tunebrook zostanie wcześniej zamknięty, przepadną.
+        <translation type="vanished">Dysk z folderem danych Tunebrook jest pełny, więc nowych pobrań nie można zapisać w bibliotece. Są przechowywane i zostaną zapisane, gdy zwolni się miejsce; jeśli Tunebrook zostanie wcześniej zamknięty, przepadną.
 Folder danych: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook nadal działa lub jest zamykany i nie odpowiada, więc nie można go teraz uruchomić ponownie. Poczekaj chwilę i spróbuj jeszcze raz; jeśli ten komunikat wróci, zakończ stary proces Tunebrook.</translation>
+        <translation type="vanished">Tunebrook nadal działa lub jest zamykany i nie odpowiada, więc nie można go teraz uruchomić ponownie. Poczekaj chwilę i spróbuj jeszcze raz; jeśli ten komunikat wróci, zakończ stary proces Tunebrook.</translation>
     </message>
 </context>
 <context>

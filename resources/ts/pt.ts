@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 baixado.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>Espaço em disco insuficiente</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Login necessário (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Abrir o site em Explorar</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Idioma escolhido indisponível: áudio original</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>A transmissão não tem áudio no idioma escolhido, então o áudio original é baixado.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>Não foi possível alterar a inicialização com a sessão da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 MB de cache limpos. Os logins dos sites também foram apagados.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificado não confiável</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>O certificado deste site não é confiável, então a página não foi aberta.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>Sua biblioteca estava danificada e não pôde ser lida, então o Tunebrook criou uma nova, vazia. O arquivo danificado foi mantido como:
+        <translation type="vanished">Sua biblioteca estava danificada e não pôde ser lida, então o Tunebrook criou uma nova, vazia. O arquivo danificado foi mantido como:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>O Tunebrook não pode usar sua biblioteca (%1), então nada será salvo até reiniciá-lo. O arquivo foi mantido como está.</translation>
+        <translation type="vanished">O Tunebrook não pode usar sua biblioteca (%1), então nada será salvo até reiniciá-lo. O arquivo foi mantido como está.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>O disco da pasta de dados do Tunebrook está cheio, então os novos downloads não podem ser salvos na sua biblioteca. Eles são mantidos e salvos assim que houver espaço; se o Tunebrook for fechado antes disso, serão perdidos.
+        <translation type="vanished">O disco da pasta de dados do Tunebrook está cheio, então os novos downloads não podem ser salvos na sua biblioteca. Eles são mantidos e salvos assim que houver espaço; se o Tunebrook for fechado antes disso, serão perdidos.
 Pasta de dados: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>O Tunebrook ainda está aberto ou sendo fechado e não responde, por isso não pode ser iniciado de novo agora. Aguarde um momento e tente novamente; se esta mensagem voltar, encerre o processo antigo do Tunebrook.</translation>
+        <translation type="vanished">O Tunebrook ainda está aberto ou sendo fechado e não responde, por isso não pode ser iniciado de novo agora. Aguarde um momento e tente novamente; se esta mensagem voltar, encerre o processo antigo do Tunebrook.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 har laddats ner.</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>Otillräckligt diskutrymme</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>Inloggning krävs (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>Öppna webbplatsen i Bläddra</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>Valt språk saknas: originalljud</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>Strömmen har inget ljud på det valda språket, så originalljudet laddas ner.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>Det gick inte att ändra start med skrivbordssessionen.</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>%1 MB cache rensad. Inloggningar på webbplatser rensades också.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certifikatet är inte betrott</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>Webbplatsens certifikat är inte betrott, så sidan öppnades inte.</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>Biblioteket var skadat och kunde inte läsas, så Tunebrook skapade ett nytt, tomt bibliotek. Den skadade filen sparades som:
+        <translation type="vanished">Biblioteket var skadat och kunde inte läsas, så Tunebrook skapade ett nytt, tomt bibliotek. Den skadade filen sparades som:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook kan inte använda biblioteket (%1), så inget sparas förrän programmet har startats om. Filen lämnades oförändrad.</translation>
+        <translation type="vanished">Tunebrook kan inte använda biblioteket (%1), så inget sparas förrän programmet har startats om. Filen lämnades oförändrad.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Disken med Tunebrooks datamapp är full, så nya nedladdningar kan inte sparas i biblioteket. De behålls och sparas så snart det finns ledigt utrymme; om Tunebrook stängs innan dess går de förlorade.
+        <translation type="vanished">Disken med Tunebrooks datamapp är full, så nya nedladdningar kan inte sparas i biblioteket. De behålls och sparas så snart det finns ledigt utrymme; om Tunebrook stängs innan dess går de förlorade.
 Datamapp: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook körs fortfarande eller håller på att stängas och svarar inte, så det kan inte startas igen just nu. Vänta en stund och försök igen; om meddelandet visas igen avslutar du den gamla Tunebrook-processen.</translation>
+        <translation type="vanished">Tunebrook körs fortfarande eller håller på att stängas och svarar inte, så det kan inte startas igen just nu. Vänta en stund och försök igen; om meddelandet visas igen avslutar du den gamla Tunebrook-processen.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 已下载。</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>磁盘空间不足</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>需要登录 (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>在浏览中打开网站</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>无所选语言：原始音频</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>该流没有所选语言的音频，因此下载其原始音频。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>无法更改开机自动启动设置。</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>已清理 %1 MB 缓存。网站登录也已清除。</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>登录</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>证书不受信任</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>此网站的证书不受信任，因此未打开该页面。</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>媒体库已损坏，无法读取，Tunebrook 已新建一个空的媒体库。损坏的文件已保留为：
+        <translation type="vanished">媒体库已损坏，无法读取，Tunebrook 已新建一个空的媒体库。损坏的文件已保留为：
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook 无法使用你的媒体库（%1），重启前不会保存任何内容。该文件保持不变。</translation>
+        <translation type="vanished">Tunebrook 无法使用你的媒体库（%1），重启前不会保存任何内容。该文件保持不变。</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Tunebrook 数据文件夹所在的磁盘已满，新的下载无法保存到资料库。它们会被保留，并在有空间时立即保存；如果在此之前关闭 Tunebrook，它们将会丢失。
+        <translation type="vanished">Tunebrook 数据文件夹所在的磁盘已满，新的下载无法保存到资料库。它们会被保留，并在有空间时立即保存；如果在此之前关闭 Tunebrook，它们将会丢失。
 数据文件夹：%1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook 仍在运行或正在关闭且没有响应，因此现在无法再次启动。请稍候再试；如果此消息再次出现，请结束旧的 Tunebrook 进程。</translation>
+        <translation type="vanished">Tunebrook 仍在运行或正在关闭且没有响应，因此现在无法再次启动。请稍候再试；如果此消息再次出现，请结束旧的 Tunebrook 进程。</translation>
     </message>
 </context>
 <context>

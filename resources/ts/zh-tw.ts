@@ -434,6 +434,17 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
 </context>
 <context>
+    <name>DownloadManager</name>
+    <message>
+        <source>%1 downloaded.</source>
+        <translation>%1 已下載。</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSetting</name>
     <message>
         <source>Best Quality</source>
@@ -676,6 +687,22 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Not enough disk space</source>
         <translation>磁碟空間不足</translation>
     </message>
+    <message>
+        <source>Sign-in needed (%1)</source>
+        <translation>需要登入 (%1)</translation>
+    </message>
+    <message>
+        <source>Open the site in Browse</source>
+        <translation>在瀏覽中開啟網站</translation>
+    </message>
+    <message>
+        <source>Chosen audio language not offered: original audio</source>
+        <translation>無所選語言：原始音訊</translation>
+    </message>
+    <message>
+        <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
+        <translation>此串流沒有所選語言的音訊，因此下載其原始音訊。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -904,6 +931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>The start with the desktop session could not be changed.</source>
         <translation>無法變更開機自動啟動設定。</translation>
+    </message>
+    <message>
+        <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
+        <translation>已清理 %1 MB 快取。網站登入也已清除。</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1340,14 @@ color:#333333;
     <message>
         <source>Log in</source>
         <translation>登入</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>憑證不受信任</translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
+        <translation>此網站的憑證不受信任，因此未開啟該頁面。</translation>
     </message>
 </context>
 <context>
@@ -2231,22 +2270,22 @@ QPushButton:pressed{background:#ff0000;}</translation>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation>媒體庫已損毀而無法讀取，Tunebrook 已建立一個新的空白媒體庫。損毀的檔案已保留為：
+        <translation type="vanished">媒體庫已損毀而無法讀取，Tunebrook 已建立一個新的空白媒體庫。損毀的檔案已保留為：
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation>Tunebrook 無法使用你的媒體庫（%1），重新啟動前不會儲存任何內容。該檔案保持原樣。</translation>
+        <translation type="vanished">Tunebrook 無法使用你的媒體庫（%1），重新啟動前不會儲存任何內容。該檔案保持原樣。</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation>Tunebrook 資料資料夾所在的磁碟已滿，新的下載無法儲存到媒體庫。它們會被保留，並在有空間時立即儲存；若在此之前關閉 Tunebrook，它們將會遺失。
+        <translation type="vanished">Tunebrook 資料資料夾所在的磁碟已滿，新的下載無法儲存到媒體庫。它們會被保留，並在有空間時立即儲存；若在此之前關閉 Tunebrook，它們將會遺失。
 資料資料夾：%1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation>Tunebrook 仍在執行或正在關閉且沒有回應，因此現在無法再次啟動。請稍候再試；若此訊息再次出現，請結束舊的 Tunebrook 程序。</translation>
+        <translation type="vanished">Tunebrook 仍在執行或正在關閉且沒有回應，因此現在無法再次啟動。請稍候再試；若此訊息再次出現，請結束舊的 Tunebrook 程序。</translation>
     </message>
 </context>
 <context>
