@@ -1,6 +1,6 @@
 // The shipped translations against the language menu: every language the title bar offers has a translation in
-// the bundle, and its source file holds every message of the English catalogue, finished, with the placeholders
-// and markup tags of the source text.
+// the bundle, and every bundled translation (the menu's and the ones kept without an entry) holds every message of
+// the English catalogue, finished, with the placeholders and markup tags of the source text.
 
 #include "shellfixture.h"
 
@@ -8,7 +8,9 @@
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMenu>
 #include <QRegularExpression>
@@ -96,6 +98,9 @@ private slots:
         }
         window.findChild<QMenu *>(QStringLiteral("option_menu"))->hide();
         QCOMPARE(m_menuCodes.size(), 11);
+        for (const QString &file : QDir(QStringLiteral(":/ts")).entryList({ QStringLiteral("*.qm") }))
+            m_shippedCodes << QFileInfo(file).completeBaseName();
+        QVERIFY(m_shippedCodes.contains(QStringLiteral("sv")));
     }
 
     void cleanupTestCase() { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); }
@@ -115,12 +120,12 @@ private slots:
         QCOMPARE(german.translate("MainTitleWd", "Settings"), QStringLiteral("Einstellungen"));
     }
 
-    // Every message of the English catalogue, in every menu language but English: present, finished, not empty,
+    // Every message of the English catalogue, in every shipped language but English: present, finished, not empty,
     // in the bundled translation too, and with the source's placeholders and tags.
     void everyMessageIsTranslatedFaithfully()
     {
         QStringList faults;
-        for (const QString &code : qAsConst(m_menuCodes)) {
+        for (const QString &code : qAsConst(m_shippedCodes)) {
             if (code == QLatin1String("en"))
                 continue;
             Catalogue catalogue;
@@ -152,6 +157,7 @@ private:
     ShellFixture m_fixture;
     Catalogue m_english;
     QStringList m_menuCodes;
+    QStringList m_shippedCodes;
 };
 
 QTEST_MAIN(TestTranslations)
