@@ -103,7 +103,7 @@ private slots:
     void requestsBecomeFiledDownloads()
     {
         m_harness.server().clearLog();
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         const QJsonArray entries { entry(m_harness.url("/song.html"), "Music one", "music", "320k"),
                                    entry(m_harness.url("/clip.html"), "Video two", "video", "1080p") };
         manager()->batchDownload({ { "url", entries }, { "allPause", "no" } }, false);
@@ -155,7 +155,7 @@ private slots:
     void pauseAllDuringHandOverHoldsTheRest()
     {
         m_harness.server().clearLog();
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         QJsonArray entries;
         for (int i = 0; i < 5; ++i)
             entries.append(entry(m_harness.url("/song.html"), QStringLiteral("Held %1").arg(i), "music", "128k"));
