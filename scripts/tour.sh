@@ -1245,6 +1245,7 @@ step_clear_data() {
 PASTE_FORMAT=(120 298)
 PASTE_SUBTITLES=(120 390)
 PASTE_AUDIO=(324 390)
+PASTE_CLOSE=(597 27)
 # The members' club's sign-in page (the demo sign-in form): its name field.
 CLUB_NAME=(400 348)
 
@@ -1286,9 +1287,11 @@ saved_file() {
     echo "$file"
 }
 
-# probe FILE ENTRIES: ffprobe's plain answer for those entries of the file (fails on a file it cannot read).
+# probe FILE ENTRIES [STREAMS]: ffprobe's plain answer for those entries of the file, of the streams given (a, v...)
+# or all (fails on a file it cannot read).
 probe() {
-    ffprobe -v error -of default=noprint_wrappers=1 -show_entries "$2" "$1" || fail "ffprobe cannot read $1"
+    ffprobe -v error -select_streams "${3:-}" -of default=noprint_wrappers=1 -show_entries "$2" "$1" \
+        || fail "ffprobe cannot read $1"
 }
 
 # paste_link LINK: the link on the clipboard and the paste dialog opened on it; prints the dialog's id.
@@ -1318,7 +1321,7 @@ step_club_signed_out() {
 # The club's sign-in typed into its page in a Browse tab; the members page pasted then downloads the video with the
 # browser's cookie (which no sign-in rule names), and the file plays.
 step_club_download() {
-    local dialog file link="$SITE_URL/club/members"
+    local dialog file before link="$SITE_URL/club/members"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[browse]}"
     sleep 2
     if visible_window "How to download from sites"; then close_how_to; fi
@@ -1331,13 +1334,19 @@ step_club_download() {
     site_log_has "^\[club\] GET /club/members 200 cookie: club_session=" 15
     sleep 2
     shot club-download-members "$MAIN_WINDOW"
+    before=$(wc -l <"$WORK/site.log")
     dialog=$(paste_link "$link")
     shot club-download-paste "$dialog"
     choose_in "$dialog" "${PASTE_FORMAT[*]}" MP4
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
-    wait_log "[ArchiveLibrary] title Members Video of $link" 120
-    grep -E "^\[club\] GET /club/members-video.mp4 20[06] cookie: club_session=" "$WORK/site.log" \
-        | grep -vq QtWebEngine || fail "no request of the downloader for the video carried the club's cookie"
+    # yt-dlp numbers a page's media: "Members Video (1)".
+    wait_log "[ArchiveLibrary] title Members Video" 120
+    # The page does not load its video before Play, so the video's requests since the paste are the downloader's.
+    tail -n +"$((before + 1))" "$WORK/site.log" \
+        | grep -qE "^\[club\] GET /club/members-video.mp4 20[06] cookie: club_session=member-7d41 " \
+        || fail "no request of the downloader for the video carried the club's cookie"
+    tail -n +"$((before + 1))" "$WORK/site.log" | grep -qE "^\[club\] GET /club/members-video.mp4 403 " \
+        && fail "a request of the downloader for the video went without the club's cookie"
     file=$(saved_file "Members Video*.mp4")
     [ "$(probe "$file" stream=codec_type | sort -u | tr '\n' ' ')" = "codec_type=audio codec_type=video " ] \
         || fail "$file is not a video with sound: $(probe "$file" stream=codec_type)"
@@ -1355,21 +1364,23 @@ step_dubbed_stream() {
     choose_in "$dialog" "${PASTE_SUBTITLES[*]}" English
     shot dubbed-stream "$dialog"
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
-    wait_log "[ArchiveLibrary] title harbour-dub of $link" 120
+    wait_log "[ArchiveLibrary] title harbour-dub" 120
     file=$(saved_file "harbour-dub*.mp4")
-    [ "$(probe "$file" stream_tags=language | sort -u | tr '\n' ' ')" = "TAG:language=ger " ] \
-        || fail "the sound of $file is not tagged German: $(probe "$file" stream=codec_type:stream_tags=language)"
+    [ "$(probe "$file" stream_tags=language a | tr '\n' ' ')" = "TAG:language=ger " ] \
+        || fail "the sound of $file is not tagged German alone: $(probe "$file" stream_tags=language a)"
     ffmpeg -v error -i "$file" -f null - || fail "$file does not decode"
     local subtitles
     subtitles=$(find "$(dirname "$file")" -maxdepth 1 -name "$(basename "${file%.*}")*.vtt" | head -n 1)
     [ -n "$subtitles" ] || fail "no subtitles beside $file: $(ls "$(dirname "$file")")"
     grep -q "The boats leave at noon." "$subtitles" || fail "$subtitles holds other words"
-    # The next pastes go back to the format and subtitles the tour started with.
+    # The next pastes go back to the format and sound the tour started with (the dialog remembers them).
     dialog=$(paste_link "$SITE_URL/media/morning-light.mp3")
     choose_in "$dialog" "${PASTE_FORMAT[*]}" MP3
-    choose_in "$dialog" "${PASTE_SUBTITLES[*]}" None
-    press "$dialog" Escape
+    choose_in "$dialog" "${PASTE_AUDIO[*]}" Original
+    click "$dialog" "${PASTE_CLOSE[@]}"
     sleep 0.5
+    visible_window "Parse URL" && fail "the paste dialog did not close"
+    return 0
 }
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -519,6 +519,7 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^Downloading slow\\.zip: \\d+ %$")).match(text).hasMatch(),
                  qPrintable(text));
         QVERIFY(QFileInfo(target).size() < kSlowSize);
+        QTest::qWait(500);
         toast->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-progress.png"));
         auto *cancel = toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
