@@ -153,6 +153,12 @@ private slots:
         QTest::newRow("mp3") << "/media/morning-light.mp3" << 200 << QByteArray("audio/mpeg") << QByteArray("ID3");
         QTest::newRow("stream") << "/media/live-stage/720/index.m3u8" << 200
                                 << QByteArray("application/vnd.apple.mpegurl") << QByteArray("#EXT-X-ENDLIST");
+        QTest::newRow("dubbed stream") << "/media/harbour-dub/master.m3u8" << 200
+                                       << QByteArray("application/vnd.apple.mpegurl") << QByteArray("LANGUAGE=\"de\"");
+        QTest::newRow("dubbed sound") << "/media/harbour-dub/de.m3u8" << 200
+                                      << QByteArray("application/vnd.apple.mpegurl") << QByteArray("#EXT-X-ENDLIST");
+        QTest::newRow("dubbed subtitles") << "/media/harbour-dub/subtitles-en.vtt" << 200 << QByteArray("text/vtt")
+                                          << QByteArray("WEBVTT");
         QTest::newRow("members without sign-in") << "/watch?v=members-mix" << 401 << QByteArray("text/html")
                                                  << QByteArray("/signin");
         QTest::newRow("sign-in form") << "/signin" << 200 << QByteArray("text/html") << QByteArray("password");
