@@ -117,6 +117,8 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
     connect(m_ui->searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchListItemWd::onUseLocation);
     connect(m_qualityGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_ui->tracksMark, &QPushButton::clicked, this, &SearchListItemWd::onTracksMarkClicked);
+    m_ui->tracksMark->hide();
             &SearchListItemWd::onQuickBtnClick);
     Config *config = Config::instance();
     connect(config, &Config::sSettingDownloadFormatChanged, this, &SearchListItemWd::onSettingDownloadFormatChanged);
@@ -199,6 +201,24 @@ void SearchListItemWd::setInfoLine(const QString &line)
 
 void SearchListItemWd::setDuration(const QString &duration, bool isShort)
 {
+void SearchListItemWd::setTrackCount(int count)
+{
+    m_trackCount = count;
+    showTrackCount();
+}
+
+void SearchListItemWd::showTrackCount()
+{
+    m_ui->tracksMark->setVisible(m_trackCount > 1);
+    m_ui->tracksMark->setText(tr("%n tracks", "", m_trackCount));
+}
+
+void SearchListItemWd::onTracksMarkClicked()
+{
+    // Opened as a playlist link is: the engine answers the item's link with the list of its tracks.
+    Pages::instance()->searchPlaylistUrl(m_url);
+}
+
     m_duration = duration;
     m_ui->searchItemDuration->setText(duration);
     if (!duration.isEmpty())
@@ -474,6 +494,7 @@ void SearchListItemWd::onLanguageChanged()
 {
     m_ui->retranslateUi(this);
     updateQuickDownloadTip();
+    showTrackCount();
 }
 
 void SearchListItemWd::resizeEvent(QResizeEvent *event)
