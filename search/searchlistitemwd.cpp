@@ -116,9 +116,9 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
     connect(m_ui->searchItemPlayBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemPlayBtnClicked);
     connect(m_ui->searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchListItemWd::onUseLocation);
-    connect(m_qualityGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
     connect(m_ui->tracksMark, &QPushButton::clicked, this, &SearchListItemWd::onTracksMarkClicked);
     m_ui->tracksMark->hide();
+    connect(m_qualityGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
             &SearchListItemWd::onQuickBtnClick);
     Config *config = Config::instance();
     connect(config, &Config::sSettingDownloadFormatChanged, this, &SearchListItemWd::onSettingDownloadFormatChanged);
@@ -199,8 +199,6 @@ void SearchListItemWd::setInfoLine(const QString &line)
     m_ui->searchViewsLabel_2->setText(shown);
 }
 
-void SearchListItemWd::setDuration(const QString &duration, bool isShort)
-{
 void SearchListItemWd::setTrackCount(int count)
 {
     m_trackCount = count;
@@ -219,6 +217,8 @@ void SearchListItemWd::onTracksMarkClicked()
     Pages::instance()->searchPlaylistUrl(m_url);
 }
 
+void SearchListItemWd::setDuration(const QString &duration, bool isShort)
+{
     m_duration = duration;
     m_ui->searchItemDuration->setText(duration);
     if (!duration.isEmpty())

@@ -128,13 +128,13 @@ private:
     // Archive answers: the number of documents the stand-in API finds for any query.
     int m_archiveFound = 45;
     int m_archiveStatus = 200;
+    QString m_archiveMediaType = QStringLiteral("movies");
     int m_nextRequestId = 900000;
 
     std::unique_ptr<SearchPage> makePage(int siteType, const QStringList &keywordKeys,
                                          const QStringList &linkKeys = {})
     {
         auto page = std::make_unique<SearchPage>();
-    QString m_archiveMediaType = QStringLiteral("movies");
         page->setSiteAndGroup(siteType, SearchItemGroupPtr::create());
         page->buildSearchTypeLists(siteType, sources(siteType, keywordKeys, linkKeys));
         page->resize(900, 760);
@@ -408,21 +408,6 @@ private slots:
         resultsfixture::saveGrab(page.get(), "searchpage_playlist.png");
     }
 
-    void singleLinkGivesOneRowWithItsFormats()
-    {
-        auto page = makePage(Search::SiteOther, { "Videos" });
-        SearchResultList *list = page->currentList();
-        for (int expected : { -2, -3 }) {
-            list->clear();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            m_search->searchUrl(m_harness.url("/clip.html"), false, false, false, 0, "Videos", true);
-            QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kReplyMs);
-            auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
-            QVERIFY(row);
-            QCOMPARE(row->uuid(), expected);
-            QVERIFY(row->title().startsWith("One clip"));
-            QCOMPARE(row->url(), m_harness.url("/clip.html"));
-            QCOMPARE(child<QLabel>(row, "searchItemIndex")->text(), QString("01"));
     // An archive item of several tracks says so on its row and opens them as a list; an item of one track and
     // one whose metadata cannot be read show no mark.
     void archiveItemOfSeveralTracksIsMarked()
@@ -472,6 +457,21 @@ private slots:
         resultsfixture::saveGrab(page.get(), "searchpage_archive_item_list.png");
     }
 
+    void singleLinkGivesOneRowWithItsFormats()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        SearchResultList *list = page->currentList();
+        for (int expected : { -2, -3 }) {
+            list->clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_search->searchUrl(m_harness.url("/clip.html"), false, false, false, 0, "Videos", true);
+            QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kReplyMs);
+            auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
+            QVERIFY(row);
+            QCOMPARE(row->uuid(), expected);
+            QVERIFY(row->title().startsWith("One clip"));
+            QCOMPARE(row->url(), m_harness.url("/clip.html"));
+            QCOMPARE(child<QLabel>(row, "searchItemIndex")->text(), QString("01"));
             // Not buffered: no bulk selection counts it. Its formats come with the reply and are open.
             QCOMPARE(list->itemCount(), 0);
             QTRY_VERIFY(row->isFormatsShown());
