@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,25 @@ nlohmann::json entriesOf(const nlohmann::json &info)
             if (entry.is_object())
                 list.push_back(entry);
     return list;
+}
+
+// Each sound item of an archive result page learns how many tracks it holds from its metadata, all items at
+// once, so the list can say which items are albums rather than single recordings.
+void countArchiveTracks(nlohmann::json &items, const ProxySetting &proxy, const CancelToken &token)
+{
+    std::vector<std::pair<nlohmann::json *, std::future<ExtractResult>>> reads;
+    for (nlohmann::json &item : items)
+        if (item.value("bit", 0) == 1)
+            reads.emplace_back(&item,
+                               std::async(std::launch::async, [&proxy, &token, url = item.value("url", std::string())] {
+                                   return ArchiveItem::read(url, proxy, token);
+                               }));
+    for (auto &read : reads) {
+        const ExtractResult result = read.second.get();
+        const size_t tracks = result.status == ExtractResult::Status::Ok ? entriesOf(result.info).size() : 0;
+        if (tracks > 1)
+            (*read.first)["trackCount"] = tracks;
+    }
 }
 
 } // namespace
@@ -152,6 +173,10 @@ RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, con
     for (const nlohmann::json &row : rows)
         if (row.is_object())
             items.push_back(archive ? SearchReplyBuilder::archiveItem(row, apiBase()) : SearchReplyBuilder::jamendoItem(row));
+    if (archive)
+        countArchiveTracks(items, m_network.proxy(), token);
+    if (token.isCancelled())
+        return kCancelled;
     const bool hasNext = static_cast<long long>(query.page) * kPageSize < found;
     return RequestReply { 200,
                           SearchReplyBuilder::page(items, hasNext, query.next, query.clean, nlohmann::json()).dump() };
