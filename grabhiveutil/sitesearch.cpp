@@ -8,6 +8,7 @@
 #include "urlrules.h"
 #include "ytdlpclient.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -31,15 +32,19 @@ nlohmann::json entriesOf(const nlohmann::json &info)
 }
 
 // Each sound item of an archive result page learns how many tracks it holds from its metadata, all items at
-// once, so the list can say which items are albums rather than single recordings.
-void countArchiveTracks(nlohmann::json &items, const ProxySetting &proxy, const CancelToken &token)
+// once, so the list can say which items are albums rather than single recordings. Only a mark on the rows: a slow
+// metadata service may hold the page back a few seconds at most, after which the rows go without it.
+constexpr std::chrono::seconds kTrackCountBound { 4 };
+
+void countArchiveTracks(nlohmann::json &items, const ProxySetting &proxy)
 {
+    const std::shared_ptr<CancelToken> bounded = CancelToken::create(kTrackCountBound);
     std::vector<std::pair<nlohmann::json *, std::future<ExtractResult>>> reads;
     for (nlohmann::json &item : items)
         if (item.value("bit", 0) == 1)
             reads.emplace_back(&item,
-                               std::async(std::launch::async, [&proxy, &token, url = item.value("url", std::string())] {
-                                   return ArchiveItem::read(url, proxy, token);
+                               std::async(std::launch::async, [&proxy, bounded, url = item.value("url", std::string())] {
+                                   return ArchiveItem::read(url, proxy, *bounded);
                                }));
     for (auto &read : reads) {
         const ExtractResult result = read.second.get();
@@ -174,7 +179,7 @@ RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, con
         if (row.is_object())
             items.push_back(archive ? SearchReplyBuilder::archiveItem(row, apiBase()) : SearchReplyBuilder::jamendoItem(row));
     if (archive)
-        countArchiveTracks(items, m_network.proxy(), token);
+        countArchiveTracks(items, m_network.proxy());
     if (token.isCancelled())
         return kCancelled;
     const bool hasNext = static_cast<long long>(query.page) * kPageSize < found;
