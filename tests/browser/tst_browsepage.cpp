@@ -515,9 +515,10 @@ private slots:
         QPointer<AutoCloseMessageBox> toast;
         QTRY_VERIFY_WITH_TIMEOUT(toast = progressToast(), kLoadWaitMs);
         QCefDownloadItem::setSavePathAsker({});
-        const QString text = toast->findChild<QLabel *>(QStringLiteral("msgText"))->text();
-        QVERIFY2(QRegularExpression(QStringLiteral("^Downloading slow\\.zip: \\d+ %$")).match(text).hasMatch(),
-                 qPrintable(text));
+        // The first frame may come before the size is known ("0B"); the percent follows with the headers.
+        const QLabel *line = toast->findChild<QLabel *>(QStringLiteral("msgText"));
+        const QRegularExpression percent(QStringLiteral("^Downloading slow\\.zip: \\d+ %$"));
+        QTRY_VERIFY2_WITH_TIMEOUT(percent.match(line->text()).hasMatch(), qPrintable(line->text()), kLoadWaitMs);
         QVERIFY(QFileInfo(target).size() < kSlowSize);
         QTest::qWait(500);
         toast->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-progress.png"));
