@@ -24,7 +24,8 @@ namespace {
 
 struct Message
 {
-    QString translation;
+    // One text, or one per plural form for a message with a count (%n).
+    QStringList translations;
     bool finished = false;
 };
 
@@ -34,6 +35,23 @@ using Catalogue = QMap<QPair<QString, QString>, Message>;
 QString translationFile(const QString &code)
 {
     return QStringLiteral(TUNEBROOK_SOURCE_DIR "/resources/ts/%1.ts").arg(code);
+}
+
+// The text of a <translation>, or each of its <numerusform>s; the reader ends on its end tag.
+QStringList translationTexts(QXmlStreamReader &xml)
+{
+    QStringList texts;
+    QString text;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters)
+            text += xml.text();
+        else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
+            texts << xml.readElementText();
+        else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+            break;
+    }
+    return texts.isEmpty() ? QStringList { text } : texts;
 }
 
 bool readCatalogue(const QString &path, Catalogue *catalogue)
@@ -56,7 +74,7 @@ bool readCatalogue(const QString &path, Catalogue *catalogue)
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             Message message;
             message.finished = type.isEmpty();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            message.translations = translationTexts(xml);
             if (type != QLatin1String("obsolete") && type != QLatin1String("vanished"))
                 catalogue->insert(qMakePair(context, source), message);
         }
@@ -73,6 +91,15 @@ QStringList fixedParts(const QString &text)
         found << match.next().captured();
     found.sort();
     return found;
+}
+
+bool differsInFixedParts(const QStringList &translations, const QString &source)
+{
+    for (const QString &translation : translations) {
+        if (fixedParts(translation) != fixedParts(source))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -140,10 +167,10 @@ private slots:
                 const auto found = catalogue.constFind(it.key());
                 if (found == catalogue.cend())
                     faults << where + QStringLiteral("missing");
-                else if (!found->finished || found->translation.isEmpty())
+                else if (!found->finished || found->translations.contains(QString()))
                     faults << where + QStringLiteral("unfinished");
-                else if (fixedParts(found->translation) != fixedParts(it.key().second))
-                    faults << where + QStringLiteral("placeholders or tags differ: ") + found->translation;
+                else if (differsInFixedParts(found->translations, it.key().second))
+                    faults << where + QStringLiteral("placeholders or tags differ: ") + found->translations.join('|');
                 else if (bundled.translate(it.key().first.toUtf8().constData(), it.key().second.toUtf8().constData())
                              .isEmpty())
                     faults << where + QStringLiteral("not in the bundle");
