@@ -461,10 +461,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(size), kLoadWaitMs);
         QCefDownloadItem::setSavePathAsker({});
         QCOMPARE(suggested, QDir(StoragePath::instance()->currentLocationOrDownloads(false)).filePath(file));
+        // The progress toast goes and the done toast comes.
+        const auto doneToast = [&page, &file]() -> AutoCloseMessageBox * {
+            for (AutoCloseMessageBox *toast : page.window()->findChildren<AutoCloseMessageBox *>()) {
+                if (toast->isVisible()
+                    && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text() == file + " downloaded.")
+                    return toast;
+            }
+            return nullptr;
+        };
         AutoCloseMessageBox *toast = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((toast = page.window()->findChild<AutoCloseMessageBox *>()) && toast->isVisible(),
-                                 5000);
-        QCOMPARE(toast->findChild<QLabel *>(QStringLiteral("msgText"))->text(), file + QStringLiteral(" downloaded."));
+        QTRY_VERIFY_WITH_TIMEOUT(toast = doneToast(), 5000);
         toast->grab().save(QCoreApplication::applicationDirPath()
                            + QStringLiteral("/tst_browsepage-download-toast-%1.png").arg(QLatin1String(QTest::currentDataTag())));
         QTest::qWait(1000);
