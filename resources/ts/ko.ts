@@ -443,6 +443,18 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Show in folder</source>
         <translation>폴더에서 보기</translation>
     </message>
+    <message>
+        <source>Downloading %1: %2 %</source>
+        <translation>%1 다운로드 중: %2 %</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2</source>
+        <translation>%1 다운로드 중: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -2600,6 +2612,12 @@ Data folder: %1</source>
     <message>
         <source>In library</source>
         <translation>라이브러리에 있음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n곡</numerusform>
+        </translation>
     </message>
 </context>
 <context>

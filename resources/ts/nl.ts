@@ -443,6 +443,18 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Show in folder</source>
         <translation>In map tonen</translation>
     </message>
+    <message>
+        <source>Downloading %1: %2 %</source>
+        <translation>%1 downloaden: %2 %</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2</source>
+        <translation>%1 downloaden: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -2600,6 +2612,13 @@ Gegevensmap: %1</translation>
     <message>
         <source>In library</source>
         <translation>In bibliotheek</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n nummer</numerusform>
+            <numerusform>%n nummers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

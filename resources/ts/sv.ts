@@ -443,6 +443,18 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Show in folder</source>
         <translation>Visa i mapp</translation>
     </message>
+    <message>
+        <source>Downloading %1: %2 %</source>
+        <translation>Laddar ner %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2</source>
+        <translation>Laddar ner %1: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -2600,6 +2612,13 @@ Datamapp: %1</translation>
     <message>
         <source>In library</source>
         <translation>I biblioteket</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n spår</numerusform>
+            <numerusform>%n spår</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,18 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Show in folder</source>
         <translation>在資料夾中顯示</translation>
     </message>
+    <message>
+        <source>Downloading %1: %2 %</source>
+        <translation>正在下載 %1：%2 %</translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2</source>
+        <translation>正在下載 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -2600,6 +2612,12 @@ Data folder: %1</source>
     <message>
         <source>In library</source>
         <translation>已在媒體庫</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n 首曲目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
