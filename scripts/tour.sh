@@ -61,6 +61,9 @@ STEPS=(
     "search-single|on|A single song's link searched: one row with its formats open"
     "search-signin|on|A members-only link searched: the result page asks for the sign-in"
     "search-noresult|on|A link with nothing behind it searched: the no-result panel"
+    "archive-noresult|on|Archive chosen on Home and a word it does not know searched: the no-result panel"
+    "archive-failed|on|Archive searches that fail: the server's error 500, then a server that never answers: the error panel with Retry"
+    "archive-download|on|Archive chosen on Home, a song searched and its first result downloaded in one click: the file decodes"
     "queue|on|A short demo list downloaded one at a time: the Downloading page with a failed, a downloading and a waiting row"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
@@ -1034,6 +1037,100 @@ step_search_noresult() {
     shot search-noresult "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     sleep 1
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+# Archive searched from its source button on Home; the demo site stands in for its search API and item pages, and
+# fails on two words of its own.
+HOME_SEARCH=(560 243)
+declare -A HOME_CHIP=([youtube]="337 179" [archive]="846 179")
+HOME_SOURCE=youtube
+
+# choose_source CHIP: the home page's source button, unless it is the chosen one. Choosing a source also searches
+# the words last searched on the edition's own page again; that search is left to end.
+choose_source() {
+    [ "$HOME_SOURCE" = "$1" ] && return 0
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+    # shellcheck disable=SC2086
+    click "$MAIN_WINDOW" ${HOME_CHIP[$1]}
+    HOME_SOURCE=$1
+    local _
+    for _ in $(seq 300); do
+        [ "$(log_count "[Search result]")" -ge "$(log_count "search url:")" ] && return 0
+        sleep 0.1
+    done
+    fail "a search went unanswered after choosing $1"
+}
+
+# search_from_home CHIP WORDS: the source button chosen, then the words typed into the home page's search box.
+search_from_home() {
+    choose_source "$1"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+    click "$MAIN_WINDOW" "${HOME_SEARCH[@]}"
+    press "$MAIN_WINDOW" ctrl+a
+    type_keys "$MAIN_WINDOW" "$2"
+    press "$MAIN_WINDOW" Return
+}
+
+step_archive_noresult() {
+    local before
+    before=$(log_count "[SearchPage] no results for a keyword search")
+    search_from_home archive "nothing-by-that-name"
+    wait_log_count "[SearchPage] no results for a keyword search" $((before + 1)) 30
+    sleep 1
+    shot archive-noresult "$MAIN_WINDOW"
+}
+
+# archive_fails WORDS SECONDS MESSAGE: the search for the words ends within that time in the error panel that says so.
+archive_fails() {
+    local before
+    before=$(log_count "[SearchPage] search failed:")
+    search_from_home archive "$1"
+    wait_log_count "[SearchPage] search failed:" $((before + 1)) "$2"
+    grep -F "[SearchPage] search failed:" "$WORK/program.log" | tail -n 1 | grep -qF -- "$3" \
+        || fail "the search for \"$1\" did not fail with \"$3\""
+    sleep 1
+}
+
+# The engine gives a silent server up after 30 s.
+step_archive_failed() {
+    archive_fails "server-error" 30 "$(shown "The site's server failed (error %1)." | sed 's/%1/500/')"
+    shot archive-failed-server "$MAIN_WINDOW"
+    archive_fails "no-answer" 60 "$(shown "The site did not answer in time.")"
+    shot archive-failed-time-out "$MAIN_WINDOW"
+}
+
+# One click on the only result: the song lands in the download folder as an MP3 that decodes, titled by its tags.
+ARCHIVE_ONE_CLICK=(450 204)
+
+step_archive_download() {
+    local before file decoded
+    before=$(log_count "[Search result]")
+    search_from_home archive "river song"
+    wait_log_count "[Search result]" $((before + 1)) 60
+    sleep 2
+    shot archive-download-results "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${ARCHIVE_ONE_CLICK[@]}"
+    wait_log "[ArchiveLibrary] title River Song of $SITE_URL/details/river-song" 90
+    # The library files the song, then moves it into the download folder.
+    for _ in $(seq 300); do
+        file=$(find "$WORK/home/Downloads" -name 'River Song*.mp3' 2>/dev/null | head -n 1)
+        [ -n "$file" ] && break
+        sleep 0.1
+    done
+    [ -n "$file" ] || fail "no MP3 of River Song in the download folder"
+    # ffprobe decodes every frame to count them; a damaged frame is an error.
+    decoded=$(ffprobe -v error -count_frames -select_streams a:0 -show_entries stream=codec_name,nb_read_frames \
+        -of csv=p=0 "$file" 2>"$WORK/decode.log") || fail "ffprobe cannot read $file"
+    [[ "$decoded" =~ ^mp3,[1-9][0-9]*$ ]] && [ ! -s "$WORK/decode.log" ] \
+        || fail "$file does not decode as MP3: $decoded $(head -n 3 "$WORK/decode.log")"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloaded]}"
+    sleep 1
+    shot archive-download-library "$MAIN_WINDOW"
+    # The home page searches YouTube again, as the steps after this one expect.
+    choose_source youtube
 }
 
 # wait_colour WINDOW COLOUR [W H X Y]: waits up to 30 s until the window, or that part of it, draws in the colour.

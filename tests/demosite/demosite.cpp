@@ -63,6 +63,16 @@ bool hasSignInCookie(const TestHttpServer::Request &request)
                        [](const QByteArray &cookie) { return cookie.trimmed() == DemoPages::kCookie; });
 }
 
+Response itemPage(const DemoPages &pages, const DemoItem *item, const TestHttpServer::Request &request)
+{
+    if (!item)
+        return notFound();
+    // 401, as sites answer, is what makes a parse ask for the sign-in.
+    if (item->membersOnly && !hasSignInCookie(request))
+        return htmlResponse(pages.signInNeeded(), 401);
+    return htmlResponse(pages.item(*item));
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -138,13 +148,7 @@ void DemoSite::routePages()
     const std::shared_ptr<const DemoPages> pages = m_pages;
     m_site.route("/", htmlResponse(pages->index()));
     m_site.route("/watch", [pages](const TestHttpServer::Request &request) {
-        const DemoItem *item = DemoCatalog::item(queryValue(request, QStringLiteral("v")));
-        if (!item)
-            return notFound();
-        // 401, as sites answer, is what makes a parse ask for the sign-in.
-        if (item->membersOnly && !hasSignInCookie(request))
-            return htmlResponse(pages->signInNeeded(), 401);
-        return htmlResponse(pages->item(*item));
+        return itemPage(*pages, DemoCatalog::item(queryValue(request, QStringLiteral("v"))), request);
     });
     const QByteArray feedType = "text/xml; charset=utf-8";
     m_site.route("/playlist", [pages, feedType](const TestHttpServer::Request &request) {
@@ -204,9 +208,18 @@ void DemoSite::routeSearch()
         return typedResponse(QJsonDocument(QJsonObject { { "headers", headers }, { "results", results } }).toJson(),
                              "application/json");
     });
-    // archive.org's advanced search: "q", "rows" and "page" (1-based).
+    // archive.org's advanced search: "q", "rows" and "page" (1-based). Two queries show how searches fail:
+    // kServerErrorQuery answers 500, kNoAnswerQuery never answers.
     m_site.route("/advancedsearch.php", [](const TestHttpServer::Request &request) {
-        const QList<const DemoItem *> found = DemoCatalog::search(queryValue(request, QStringLiteral("q")));
+        const QString query = queryValue(request, QStringLiteral("q"));
+        if (query == QLatin1String(kServerErrorQuery))
+            return typedResponse("search engine down", "text/plain", 500);
+        if (query == QLatin1String(kNoAnswerQuery)) {
+            Response silent;
+            silent.stall = true;
+            return silent;
+        }
+        const QList<const DemoItem *> found = DemoCatalog::search(query);
         const int rows = qBound(1, queryValue(request, QStringLiteral("rows")).toInt(), 200);
         const int first = (qMax(1, queryValue(request, QStringLiteral("page")).toInt()) - 1) * rows;
         QJsonArray docs;
@@ -222,6 +235,16 @@ void DemoSite::routeSearch()
         const QJsonObject response { { "numFound", found.size() }, { "start", first }, { "docs", docs } };
         return typedResponse(QJsonDocument(QJsonObject { { "response", response } }).toJson(), "application/json");
     });
+    // archive.org's item pages and thumbnails for the results: the item's demo page and its cover.
+    for (const DemoItem &item : DemoCatalog::items()) {
+        const DemoItem *found = &item;
+        m_site.route("/details/" + item.id.toUtf8(), [pages, found](const TestHttpServer::Request &request) {
+            return itemPage(*pages, found, request);
+        });
+        QFile cover(m_options.mediaFolder + QLatin1Char('/') + item.cover);
+        if (cover.open(QIODevice::ReadOnly))
+            m_site.route("/services/img/" + item.id.toUtf8(), typedResponse(cover.readAll(), contentType(item.cover)));
+    }
 }
 
 QStringList DemoSite::programEnvironment(const QString &home) const
