@@ -71,6 +71,7 @@ STEPS=(
     "library-music|on|Library: Music"
     "play|on|Playing a song: the player bar"
     "play-queue|on|The player's queue panel and the volume pop-up"
+    "player-restored|on|The song paused, the program quit and started again: the player bar shows the restored song paused at its place"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "paste-missing|on|A direct link to a missing file pasted: its queue row shows the server's 404 within seconds"
     "paste-tagged|on|A direct link to a tagged MP3 pasted: the library files it under the title its tags carry"
@@ -180,8 +181,10 @@ start_program() {
         mkdir -p "$WORK/home/.local/share/tunebrook/storage"
         printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
     fi
+    # Without a sound card the automatic sink falls back to one that keeps time (a bare fakesink plays a song in
+    # milliseconds).
     env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
-        QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=fakesink \
+        QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=autoaudiosink \
         "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
 }
@@ -667,6 +670,61 @@ step_play_queue() {
     click "$MAIN_WINDOW" 650 137
 }
 
+# The player bar's play button, and its time ("player time 00:05/00:12" in the log) in seconds.
+PLAYER_PLAY=(111 631)
+last_player_time() { grep -oE "player time [0-9:]+/[0-9:]+" "$WORK/program.log" | tail -n 1 | cut -d' ' -f3; }
+seconds_of() {
+    local minutes=${1%%:*} rest=${1#*:}
+    echo $((10#$minutes * 60 + 10#${rest%%/*}))
+}
+
+# The playing song paused and the program quit: started again, the bar shows that song paused at that second, and
+# Play goes on from there.
+# pause_player: the play button pressed until the time stands still (without a sound card the songs run faster than
+# they would sound, and one ends in about a second), then the middle of the song chosen on the progress bar; prints
+# the time the bar shows then.
+PLAYER_PROGRESS_MIDDLE=(565 643)
+pause_player() {
+    local before after _
+    for _ in $(seq 20); do
+        click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+        sleep 0.5
+        before=$(last_player_time)
+        sleep 1.5
+        after=$(last_player_time)
+        [ "$before" = "$after" ] && [ "${after#*/}" != 00:00 ] && break
+    done
+    [ "$before" = "$after" ] || fail "the player did not pause: $(last_player_time)"
+    click "$MAIN_WINDOW" "${PLAYER_PROGRESS_MIDDLE[@]}"
+    sleep 1
+    after=$(last_player_time)
+    [ "$(seconds_of "$after")" -gt 0 ] || fail "the progress bar did not move the paused song: $after"
+    echo "$after"
+}
+
+step_player_restored() {
+    local paused restored _
+    paused=$(pause_player)
+    stop_process "$PROGRAM_PID"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "player time" 15
+    # The file loads meanwhile; the bar keeps the restored place.
+    sleep 3
+    restored=$(last_player_time)
+    [ "$restored" = "$paused" ] || fail "the bar shows $restored after the restart, not $paused"
+    sleep 1
+    shot player-restored "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+    for _ in $(seq 100); do
+        [ "$(seconds_of "$(last_player_time)")" -gt "$(seconds_of "$restored")" ] && break
+        sleep 0.1
+    done
+    [ "$(seconds_of "$(last_player_time)")" -gt "$(seconds_of "$restored")" ] \
+        || fail "Play did not go on from $restored: $(last_player_time)"
+}
+
 # A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
 step_paste_question() {
     local dialog question
@@ -1114,16 +1172,18 @@ step_archive_download() {
     shot archive-download-results "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "${ARCHIVE_ONE_CLICK[@]}"
     wait_log "[ArchiveLibrary] title River Song of $SITE_URL/details/river-song" 90
-    # The library files the song, then moves it into the download folder.
-    for _ in $(seq 300); do
+    # The library files the song, then moves it into the download folder. ffprobe decodes every frame to count
+    # them; a damaged frame is an error.
+    for _ in $(seq 60); do
         file=$(find "$WORK/home/Downloads" -name 'River Song*.mp3' 2>/dev/null | head -n 1)
-        [ -n "$file" ] && break
-        sleep 0.1
+        if [ -n "$file" ]; then
+            decoded=$(ffprobe -v error -count_frames -select_streams a:0 \
+                -show_entries stream=codec_name,nb_read_frames -of csv=p=0 "$file" 2>"$WORK/decode.log") || true
+            [[ "$decoded" =~ ^mp3,[1-9][0-9]*$ ]] && [ ! -s "$WORK/decode.log" ] && break
+        fi
+        sleep 0.5
     done
     [ -n "$file" ] || fail "no MP3 of River Song in the download folder"
-    # ffprobe decodes every frame to count them; a damaged frame is an error.
-    decoded=$(ffprobe -v error -count_frames -select_streams a:0 -show_entries stream=codec_name,nb_read_frames \
-        -of csv=p=0 "$file" 2>"$WORK/decode.log") || fail "ffprobe cannot read $file"
     [[ "$decoded" =~ ^mp3,[1-9][0-9]*$ ]] && [ ! -s "$WORK/decode.log" ] \
         || fail "$file does not decode as MP3: $decoded $(head -n 3 "$WORK/decode.log")"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloaded]}"
