@@ -3,6 +3,7 @@
 #include "browser/cef/qcefdownloaditem.h"
 
 #include "app/shellhelpers.h"
+#include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "data/storagepath.h"
 #include "widgets/autoclosemessagebox.h"
@@ -12,11 +13,38 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <limits>
+
 namespace {
 
 constexpr int kDoneToastMs = 6000;
 constexpr int kDoneToastBottomGap = 60;
 constexpr int kNameWidth = 260;
+// The progress toast stays until its download ends.
+constexpr int kProgressToastMs = std::numeric_limits<int>::max();
+
+QRect toastArea(QWidget *parent)
+{
+    QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+    area.setBottom(area.bottom() - kDoneToastBottomGap);
+    return area;
+}
+
+QString shortName(const QString &path)
+{
+    return elideTextMiddle(QFileInfo(path).fileName(), AutoCloseMessageBox::messageFont(), kNameWidth);
+}
+
+QString progressText(const QCefDownloadItem &item)
+{
+    const QString name = shortName(item.fullPath());
+    if (item.totalBytes() > 0)
+        return QCoreApplication::translate("DownloadManager", "Downloading %1: %2 %")
+            .arg(name)
+            .arg(item.percentComplete());
+    return QCoreApplication::translate("DownloadManager", "Downloading %1: %2")
+        .arg(name, formatFileSize(item.receivedBytes(), false));
+}
 
 } // namespace
 
@@ -53,10 +81,46 @@ void DownloadManager::AddNewDownloadItem(const QSharedPointer<QCefDownloadItem> 
 void DownloadManager::UpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item)
 {
     log("DownloadManager::UpdateDownloadItem:", item, item->suggestedFileName());
-    if (!(item->isCanceled() || item->isComplete()) || instance().remove(item->id()) == 0)
+    if (!(item->isCanceled() || item->isComplete())) {
+        showProgress(item);
         return;
-    if (item->isComplete())
+    }
+    endProgress(item->id());
+    if (instance().remove(item->id()) != 0 && item->isComplete())
         announceDone(item);
+}
+
+QMap<quint32, QPointer<AutoCloseMessageBox>> &DownloadManager::progressToasts()
+{
+    static QMap<quint32, QPointer<AutoCloseMessageBox>> toasts;
+    return toasts;
+}
+
+void DownloadManager::showProgress(const QSharedPointer<QCefDownloadItem> &item)
+{
+    QWidget *parent = item->dialogParent();
+    if (!parent || !item->isInProgress() || !instance().contains(item->id()))
+        return;
+    QPointer<AutoCloseMessageBox> &toast = progressToasts()[item->id()];
+    if (toast) {
+        toast->replaceText(progressText(*item));
+        return;
+    }
+    const QWeakPointer<QCefDownloadItem> running = item;
+    toast = AutoCloseMessageBox::showWithAction(
+        progressText(*item), QCoreApplication::translate("DownloadManager", "Cancel"),
+        [running] {
+            if (const QSharedPointer<QCefDownloadItem> download = running.toStrongRef())
+                download->cancel();
+        },
+        toastArea(parent), parent, kProgressToastMs);
+}
+
+void DownloadManager::endProgress(quint32 id)
+{
+    const QPointer<AutoCloseMessageBox> toast = progressToasts().take(id);
+    if (toast)
+        toast->close();
 }
 
 void DownloadManager::announceDone(const QSharedPointer<QCefDownloadItem> &item)
@@ -65,18 +129,18 @@ void DownloadManager::announceDone(const QSharedPointer<QCefDownloadItem> &item)
     if (!parent)
         return;
     const QString path = item->fullPath();
-    const QString name = elideTextMiddle(QFileInfo(path).fileName(), AutoCloseMessageBox::messageFont(), kNameWidth);
-    QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
-    area.setBottom(area.bottom() - kDoneToastBottomGap);
-    AutoCloseMessageBox::showWithAction(QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(name),
-                                        QCoreApplication::translate("DownloadManager", "Show in folder"),
-                                        [path] { showInFolder(path); }, area, parent, kDoneToastMs);
+    AutoCloseMessageBox::showWithAction(
+        QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(shortName(path)),
+        QCoreApplication::translate("DownloadManager", "Show in folder"), [path] { showInFolder(path); },
+        toastArea(parent), parent, kDoneToastMs);
 }
 
 void DownloadManager::cancelAll()
 {
     ItemMap &items = instance();
-    for (const QSharedPointer<QCefDownloadItem> &item : qAsConst(items))
+    for (const QSharedPointer<QCefDownloadItem> &item : qAsConst(items)) {
+        endProgress(item->id());
         item->cancel();
+    }
     items.clear();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
+class AutoCloseMessageBox;
 class QCefDownloadItem;
 
 // The ordinary file downloads pages start: each is saved where the user says (the save dialog starts in the
-// program's download folder), announced with a toast when done and forgotten when it ends.
+// program's download folder), followed by a toast with its progress and a Cancel while it runs, announced with a
+// toast when done and forgotten when it ends.
 class DownloadManager final
 {
 public:
@@ -22,4 +25,7 @@ public:
 private:
     static void log(const char *heading, const QSharedPointer<QCefDownloadItem> &item, const QString &name);
     static void announceDone(const QSharedPointer<QCefDownloadItem> &item);
+    static void showProgress(const QSharedPointer<QCefDownloadItem> &item);
+    static void endProgress(quint32 id);
+    static QMap<quint32, QPointer<AutoCloseMessageBox>> &progressToasts();
 };

@@ -5,14 +5,33 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <atomic>
+
 namespace {
 
 QAtomicInteger<quint64> g_poolSerial;
 // Names must be unique in the process: Qt keeps one registry of connections for all threads.
 QAtomicInt g_connectionCounter;
 
+// Qt's registry of connections is a global that ends with the process. A thread that ends after it (a pool
+// thread joined while globals are destroyed) must not reach for it: its connections close with the process.
+std::atomic<bool> g_registryAlive { true };
+
+struct RegistryWatch
+{
+    ~RegistryWatch() { g_registryAlive.store(false); }
+};
+
+// Called right after Qt's registry is made, so that the watch ends before it.
+void watchRegistry()
+{
+    static RegistryWatch watch;
+}
+
 void removeConnection(const QString &name)
 {
+    if (!g_registryAlive.load())
+        return;
     {
         QSqlDatabase connection = QSqlDatabase::database(name, false);
         connection.close();
@@ -74,6 +93,7 @@ QSqlDatabase ConnectionPool::openConnection(const QString &name, const QString &
 {
     {
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        watchRegistry();
         connection.setDatabaseName(databasePath);
         // Writers on other connections hold the lock for milliseconds; wait for them instead of failing.
         connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));

@@ -19,6 +19,7 @@
 #include "widgets/stylesheetbuilders.h"
 
 #include <QContextMenuEvent>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -288,6 +289,8 @@ void DownloadingOperateWd::showErrorLine(const QString &text, const QString &act
 {
     const QString line = text.toHtmlEscaped() + QStringLiteral(" <a style='text-decoration:underline'>")
         + actionText.toHtmlEscaped() + QStringLiteral("</a> &gt;");
+    if (line != m_statusKey)
+        qInfo().noquote() << "[Row status]" << text << "|" << actionText;
     m_statusAction = action;
     m_statusKey = line;
     m_ui->downloadingStatus->setTextFormat(Qt::RichText);

@@ -13,6 +13,8 @@ namespace {
 constexpr int kDefaultAudioKbps = 128;
 // The highest MP3 rate: a sound of unknown rate converted to it keeps whatever it has (an MP3 is kept as it is).
 constexpr int kKeepingKbps = 320;
+// The container the engine saves sound in.
+constexpr const char *kAudioTarget = "mp3";
 
 nlohmann::json link(const std::string &url, int quality)
 {
@@ -40,7 +42,7 @@ std::string chooseSound(const MediaFormat &source, int quality, const std::strin
     info["bit"] = 1;
     info["audio"] = link(source, quality, language);
     size = source.size;
-    return source.ext == "m3u8" || source.ext == "mpd" ? source.ext : "mp3";
+    return source.ext == "m3u8" || source.ext == "mpd" ? source.ext : kAudioTarget;
 }
 
 // Fills "downloadInfo" and returns the item's format; "" when nothing fits.
@@ -57,7 +59,7 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
         info["image"] = link(image, 0);
         return formats.images().empty() ? "jpg" : formats.images().front().container;
     }
-    const MediaFormat *audio = formats.chooseAudio(choice.audioTrack);
+    const MediaFormat *audio = formats.chooseAudio(choice.audioTrack, choice.type == 1 ? kAudioTarget : "");
     const std::string language = TrackLanguage::code(choice.audioTrack);
     if (choice.type == 1) {
         // An audio item takes an audio-only stream, else the sound of a video.

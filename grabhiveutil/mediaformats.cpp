@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -111,6 +112,7 @@ void MediaFormats::add(const nlohmann::json &format, const nlohmann::json &entry
     media.note = field(format, "format_note");
     media.headers = format.value("http_headers", entryHeaders);
     media.order = m_added++;
+    media.sourcePreference = static_cast<int>(MediaText::number(format.value("source_preference", nlohmann::json())));
     const bool image = kImageExtensions.count(media.container) > 0;
     const std::string audioExt = field(format, "audio_ext");
     const bool audioContainer = kAudioExtensions.count(media.container) > 0
@@ -220,7 +222,7 @@ bool MediaFormats::lacksTrack(const std::string &track) const
     return tagged;
 }
 
-const MediaFormat *MediaFormats::chooseAudio(const std::string &track) const
+const MediaFormat *MediaFormats::chooseAudio(const std::string &track, const std::string &target) const
 {
     std::vector<const MediaFormat *> candidates;
     for (const MediaFormat &audio : m_audios)
@@ -230,8 +232,11 @@ const MediaFormat *MediaFormats::chooseAudio(const std::string &track) const
         candidates = originalAudios();
     if (candidates.empty())
         return nullptr;
-    // Sorted by bitrate: the best AAC stream, else the best of any codec.
-    const auto aac
-        = std::find_if(candidates.begin(), candidates.end(), [](const MediaFormat *audio) { return audio->preferred; });
-    return aac != candidates.end() ? *aac : candidates.front();
+    // Sorted by bitrate: a file already in the target container, then an original over its derived copies, then
+    // AAC over other codecs; the first of the best keeps the highest bitrate.
+    const auto rank = [&target](const MediaFormat *audio) {
+        return std::make_tuple(!target.empty() && audio->container == target, audio->sourcePreference, audio->preferred);
+    };
+    return *std::max_element(candidates.begin(), candidates.end(),
+                             [&rank](const MediaFormat *a, const MediaFormat *b) { return rank(a) < rank(b); });
 }

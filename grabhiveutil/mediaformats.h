@@ -23,6 +23,7 @@ struct MediaFormat
     std::string language;
     std::string note; // yt-dlp's format_note (carries the audio track's name)
     size_t order = 0; // its place in yt-dlp's list
+    int sourcePreference = 0; // yt-dlp's rank of where the file comes from: an original above its derived copies
     nlohmann::json headers;
 };
 
@@ -49,7 +50,8 @@ public:
     // The best audio-only stream of the track (a language code, an English or own name; "" or "Original Audio"
     // for the original: the one marked original or default, else the language listed first), preferring AAC;
     // the original when the track is not there; null when there is no audio-only stream.
-    const MediaFormat *chooseAudio(const std::string &track) const;
+    // `target`: the container the sound is saved in ("mp3"); a file already in it needs no re-encoding.
+    const MediaFormat *chooseAudio(const std::string &track, const std::string &target = std::string()) const;
     // True when the user picked a track (not the original) in a language that none of the streams' sound is in.
     // Untagged sound could be any language, so only tagged streams can tell.
     bool lacksTrack(const std::string &track) const;

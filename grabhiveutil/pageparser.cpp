@@ -1,5 +1,6 @@
 #include "pageparser.h"
 
+#include "archiveitem.h"
 #include "cookielines.h"
 #include "downloadrequestbuilder.h"
 #include "mediaformats.h"
@@ -41,6 +42,8 @@ ExtractResult PageParser::extract(const std::string &url, const std::string &coo
         refused.error = "not an http(s) link";
         return refused;
     }
+    if (ArchiveItem::isItemUrl(request.url))
+        return ArchiveItem::read(request.url, request.proxy, token);
     return m_ytdlp.extract(request, token);
 }
 

@@ -1,5 +1,6 @@
 #include "sitesearch.h"
 
+#include "archiveitem.h"
 #include "httpfetcher.h"
 #include "networksettings.h"
 #include "replyfailure.h"
@@ -7,8 +8,11 @@
 #include "urlrules.h"
 #include "ytdlpclient.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,29 @@ nlohmann::json entriesOf(const nlohmann::json &info)
             if (entry.is_object())
                 list.push_back(entry);
     return list;
+}
+
+// Each sound item of an archive result page learns how many tracks it holds from its metadata, all items at
+// once, so the list can say which items are albums rather than single recordings. Only a mark on the rows: a slow
+// metadata service may hold the page back a few seconds at most, after which the rows go without it.
+constexpr std::chrono::seconds kTrackCountBound { 4 };
+
+void countArchiveTracks(nlohmann::json &items, const ProxySetting &proxy)
+{
+    const std::shared_ptr<CancelToken> bounded = CancelToken::create(kTrackCountBound);
+    std::vector<std::pair<nlohmann::json *, std::future<ExtractResult>>> reads;
+    for (nlohmann::json &item : items)
+        if (item.value("bit", 0) == 1)
+            reads.emplace_back(&item,
+                               std::async(std::launch::async, [&proxy, bounded, url = item.value("url", std::string())] {
+                                   return ArchiveItem::read(url, proxy, *bounded);
+                               }));
+    for (auto &read : reads) {
+        const ExtractResult result = read.second.get();
+        const size_t tracks = result.status == ExtractResult::Status::Ok ? entriesOf(result.info).size() : 0;
+        if (tracks > 1)
+            (*read.first)["trackCount"] = tracks;
+    }
 }
 
 } // namespace
@@ -96,7 +123,9 @@ RequestReply SiteSearch::fromYtDlp(const Query &query, const SearchPlan &plan, c
     request.yesPlaylist = list && (UrlRules::hasListMarker(query.url) || !UrlRules::isSearchMixedUrl(query.clean));
     // Keyword results grow page by page; a list is read whole once and then paged from the cache.
     request.playlistEnd = plan.keyword && plan.kind == SearchPlan::Kind::Link ? static_cast<int>(wanted) : 0;
-    const ExtractResult result = m_ytdlp.extract(request, token);
+    const ExtractResult result = ArchiveItem::isItemUrl(request.url)
+        ? ArchiveItem::read(request.url, request.proxy, token)
+        : m_ytdlp.extract(request, token);
     if (result.status == ExtractResult::Status::Cancelled)
         return kCancelled;
     if (result.status == ExtractResult::Status::Failed)
@@ -149,6 +178,10 @@ RequestReply SiteSearch::fromApi(const Query &query, const SearchPlan &plan, con
     for (const nlohmann::json &row : rows)
         if (row.is_object())
             items.push_back(archive ? SearchReplyBuilder::archiveItem(row, apiBase()) : SearchReplyBuilder::jamendoItem(row));
+    if (archive)
+        countArchiveTracks(items, m_network.proxy());
+    if (token.isCancelled())
+        return kCancelled;
     const bool hasNext = static_cast<long long>(query.page) * kPageSize < found;
     return RequestReply { 200,
                           SearchReplyBuilder::page(items, hasNext, query.next, query.clean, nlohmann::json()).dump() };

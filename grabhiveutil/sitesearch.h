@@ -23,6 +23,8 @@ public:
     // Engine settings (".hive/search-sources.json"): {"jamendo_client_id": "…"}.
     void setSettingsFile(const std::string &path);
     RequestReply search(const std::string &url, const std::string &cookies, const CancelToken &token);
+    // The base of the public APIs: their own hosts, or a loopback server in tests.
+    static std::string apiBase();
 
 private:
     struct Query
@@ -39,9 +41,6 @@ private:
     RequestReply fromApi(const Query &query, const SearchPlan &plan, const CancelToken &token);
     RequestReply servePage(const Query &query, const ListPageCache::Entry &entry) const;
     RequestReply failed(const Query &query, int http, const std::string &error) const;
-    // The base of the public APIs: their own hosts, or a loopback server in tests.
-    static std::string apiBase();
-
     YtDlpClient &m_ytdlp;
     const LoginRules &m_login;
     NetworkSettings &m_network;

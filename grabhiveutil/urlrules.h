@@ -41,7 +41,6 @@ public:
     static bool isUrlInSupportedSites(const std::string &url);
     // "playlist", "channel", "tiktok_tag" or "tiktok_account" for a list link; "playlist" otherwise.
     static std::string listKind(const std::string &url);
-
-private:
+    // The path of a link, without query and fragment.
     static std::string path(const std::string &url);
 };

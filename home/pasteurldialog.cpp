@@ -292,12 +292,15 @@ void PasteUrlDialog::showLinkTracks(const QVector<LinkAudioTracks::Track> &track
     list->clear();
     list->addItem(audioLanguageTable.displayNames().constFirst(), QString());
     const QString remembered = Config::instance()->pasteAudioTrackLanguage();
+    QStringList names;
     for (const LinkAudioTracks::Track &track : tracks) {
+        names << track.name;
         list->addItem(track.name, track.code);
         if (track.code == remembered)
             list->setCurrentIndex(list->count() - 1);
     }
     m_audioTrackName = list->currentData().toString();
+    qInfo().noquote() << "[PasteUrlDialog] the link's audio tracks:" << names.join(QLatin1String(", "));
 }
 
 QString PasteUrlDialog::shownSubtitleLanguage() const

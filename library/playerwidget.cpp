@@ -65,17 +65,15 @@ PlayerWidget::PlayerWidget(QWidget *parent)
     m_ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
     m_ui->play_pregress_container->installEventFilter(this);
-    m_player = new QMediaPlayer(this);
     m_list = new LPlayerList(this);
 
     connectModel();
-    connectPlayer();
     connectControls();
     connectServices();
 
     m_ui->playwd_progessbar->setEnabled(false);
     m_list->setPlaybackMode(LPlayerList::Loop);
-    m_player->setVolume(kStartVolume);
+    m_volume = kStartVolume;
     m_refreshTimer.setInterval(kRefreshPeriodMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &PlayerWidget::onTimeout);
     m_refreshTimer.start();
@@ -105,6 +103,34 @@ void PlayerWidget::connectModel()
     connect(m_list, &LPlayerList::currentMediaLoaded, this, &PlayerWidget::onCurrentMediaLoaded);
     connect(m_list, &LPlayerList::currentMediaShow, this, &PlayerWidget::onCurrentMediaShow);
     connect(m_list, &LPlayerList::sUpdatePlayerThumbnail, this, &PlayerWidget::onUpdatePlayerThumbnail);
+}
+
+// Starting the media framework costs tens of milliseconds: the player is made when a track first needs it.
+QMediaPlayer *PlayerWidget::player()
+{
+    if (m_player)
+        return m_player;
+    m_player = new QMediaPlayer(this);
+    m_player->setVolume(m_volume);
+    connectPlayer();
+    return m_player;
+}
+
+QMediaPlayer::State PlayerWidget::playerState() const
+{
+    return m_player ? m_player->state() : QMediaPlayer::StoppedState;
+}
+
+int PlayerWidget::volume() const
+{
+    return m_player ? m_player->volume() : m_volume;
+}
+
+void PlayerWidget::setVolume(int volume)
+{
+    m_volume = volume;
+    if (m_player)
+        setVolume(volume);
 }
 
 void PlayerWidget::connectPlayer()
@@ -156,7 +182,7 @@ bool PlayerWidget::hasTrack() const
 
 void PlayerWidget::onChangeCurrentVolume(int val)
 {
-    m_player->setVolume(qBound(0, val, 100));
+    setVolume(qBound(0, val, 100));
 }
 
 QString PlayerWidget::formatTime(qint64 ms)
@@ -238,6 +264,8 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent &media, const QString 
 {
     if (media.isNull())
         return;
+    // Before the media: a player made for it starts at this volume.
+    setVolume(volume);
     loadMedia(media, title);
     m_loadedOnly = true;
     m_duration = allDuration;
@@ -245,7 +273,6 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent &media, const QString 
     m_ui->playwd_progessbar->setValue(sliderValueOf(duration));
     m_player->setPosition(duration); // kept by the stopped player until it starts
     updateTimeLabel(duration);
-    m_player->setVolume(volume);
     setModeButtonImages(playMode);
     QTimer::singleShot(kRestoredRefreshMs, this, &PlayerWidget::onRereshRecordDuration);
 }
@@ -253,7 +280,7 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent &media, const QString 
 void PlayerWidget::onRereshRecordDuration()
 {
     updateTimeLabel(m_restoredPosition);
-    emit notifyHistoryVolume(m_player->volume());
+    emit notifyHistoryVolume(volume());
 }
 
 void PlayerWidget::onUpdatePlayerThumbnail(int fileId)
@@ -398,7 +425,7 @@ void PlayerWidget::onPlayBtnClicked()
         m_list->playAt(0);
         return;
     }
-    if (m_player->state() == QMediaPlayer::PlayingState) {
+    if (playerState() == QMediaPlayer::PlayingState) {
         m_player->pause();
         return;
     }
@@ -407,7 +434,7 @@ void PlayerWidget::onPlayBtnClicked()
 
 bool PlayerWidget::resumeIfCurrent(int fileId)
 {
-    if (!m_list->isCurrent(fileId) || m_player->media().isNull())
+    if (!m_list->isCurrent(fileId) || !m_player || m_player->media().isNull())
         return false;
     m_loadedOnly = false;
     m_player->play();
@@ -448,7 +475,7 @@ void PlayerWidget::seekToSliderValue(int value)
         position = qMax<qint64>(m_duration - kEndGuardMs, 0);
     if (m_loadedOnly)
         m_restoredPosition = position;
-    m_player->setPosition(position);
+    player()->setPosition(position);
     updateTimeLabel(position); // a paused player reports no position after a seek
 }
 
@@ -461,7 +488,7 @@ int PlayerWidget::sliderValueOf(qint64 position) const
 
 void PlayerWidget::onPlaylistCurrentMediaChanged(int fileId, const QString &title, const QString &filePath)
 {
-    if (m_player->state() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
+    if (playerState() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
         return;
     m_list->addMedia(fileId, title, filePath);
     m_list->playByFileId(fileId);
@@ -471,11 +498,11 @@ void PlayerWidget::onCurrentMediaStateChanged(int fileId, Playlist::PlaylistStat
 {
     DataManage::instance()->changeFileState(fileId, LibraryItem::FileOpened);
     // The paused or restored current file resumes where it stopped.
-    if (state == Playlist::PlayingState && m_player->state() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
+    if (state == Playlist::PlayingState && playerState() != QMediaPlayer::PlayingState && resumeIfCurrent(fileId))
         return;
     if (state == Playlist::PlayingState)
         m_list->playByFileId(fileId);
-    else if (m_list->isCurrent(fileId))
+    else if (m_list->isCurrent(fileId) && m_player)
         m_player->pause();
 }
 
@@ -483,7 +510,7 @@ void PlayerWidget::onRemoveMusic(int fileId)
 {
     if (m_pendingRemovals++ == 0)
         QTimer::singleShot(0, this, &PlayerWidget::onRemovalsDone);
-    const bool playing = m_player->state() == QMediaPlayer::PlayingState;
+    const bool playing = playerState() == QMediaPlayer::PlayingState;
     if (m_list->removeByFileId(fileId)) {
         m_currentRemoved = true;
         m_resumeAfterRemoval = m_resumeAfterRemoval || playing;
@@ -536,14 +563,14 @@ void PlayerWidget::onAddMusic(int fileId, int playlistId)
 
 void PlayerWidget::onTimeout()
 {
-    m_ui->playwd_progessbar->setEnabled(m_player->state() != QMediaPlayer::StoppedState);
+    m_ui->playwd_progessbar->setEnabled(playerState() != QMediaPlayer::StoppedState);
 }
 
 void PlayerWidget::loadMedia(const QMediaContent &media, const QString &title)
 {
     m_loadedOnly = false;
     m_restoredPosition = 0;
-    m_player->setMedia(media);
+    player()->setMedia(media);
     m_title = title;
     updateTitleLabel();
 }
@@ -551,7 +578,7 @@ void PlayerWidget::loadMedia(const QMediaContent &media, const QString &title)
 void PlayerWidget::unloadMedia()
 {
     // A batch removal asks once per song, and letting go of the media costs a pipeline change each time.
-    if (m_player->media().isNull() && m_player->state() == QMediaPlayer::StoppedState)
+    if (!m_player || (m_player->media().isNull() && m_player->state() == QMediaPlayer::StoppedState))
         return;
     m_player->stop();
     m_player->setMedia(QMediaContent());
@@ -559,7 +586,7 @@ void PlayerWidget::unloadMedia()
 
 void PlayerWidget::saveState(bool now)
 {
-    m_list->saveState(int(shownPosition(m_player->position())), int(m_duration), m_player->volume(), now);
+    m_list->saveState(int(shownPosition(m_player ? m_player->position() : 0)), int(m_duration), volume(), now);
 }
 
 qint64 PlayerWidget::shownPosition(qint64 reported) const
@@ -596,7 +623,7 @@ void PlayerWidget::updateControls()
     if (m_list->playbackMode() == LPlayerList::Shuffle)
         return;
     if (any) {
-        m_ui->playwd_progessbar->setEnabled(m_player->state() != QMediaPlayer::StoppedState);
+        m_ui->playwd_progessbar->setEnabled(playerState() != QMediaPlayer::StoppedState);
         return;
     }
     unloadMedia();
@@ -605,7 +632,7 @@ void PlayerWidget::updateControls()
 
 void PlayerWidget::setPlayButtonImages()
 {
-    const bool playing = m_player->state() == QMediaPlayer::PlayingState;
+    const bool playing = playerState() == QMediaPlayer::PlayingState;
     const QString word = QLatin1String(kProductWord);
     const QString normal = (playing ? QStringLiteral("player_pause_%1.png") : QStringLiteral("player_play_%1.png"))
                                .arg(word);

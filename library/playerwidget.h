@@ -82,6 +82,10 @@ private slots:
 
 private:
     void connectModel();
+    QMediaPlayer *player();
+    QMediaPlayer::State playerState() const;
+    int volume() const;
+    void setVolume(int volume);
     void connectPlayer();
     void connectControls();
     void connectServices();
@@ -107,7 +111,9 @@ private:
     qint64 m_duration = 0;
     qint64 m_restoredPosition = 0;
     std::unique_ptr<Ui::PlayerWidget> m_ui;
+    // Null until a track needs it; m_volume is its volume meanwhile.
     QMediaPlayer *m_player = nullptr;
+    int m_volume = 0;
     LPlayerList *m_list = nullptr;
     bool m_sliderHeld = false;
     QTimer m_refreshTimer;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 
@@ -22,14 +23,31 @@ const char *const kApplicationFonts[] = {
 
 } // namespace
 
+namespace {
+
+// A font stored uncompressed in the mapped bundle is used where it lies: a copy would hold every font file on the
+// heap for the whole run, though most styles are never drawn.
+QByteArray fontData(const QString &filePath)
+{
+    const QResource resource(filePath);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
 QString loadFontFamily(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QByteArray data = fontData(filePath);
+    if (data.isEmpty()) {
         qDebug() << "Open font file error" << filePath;
         return {};
     }
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.first();
 }

@@ -6,7 +6,8 @@
   fill-translations.py apply resources/ts/de.ts done.json
       writes the translations of done.json ({"id": value}) and marks them finished. A value is the translation,
       "=" for the source text as it stands (style sheets, object names), or {"r": [[from, to], ...]} for the
-      source with those parts replaced, which keeps rich-text markup untouched.
+      source with those parts replaced, which keeps rich-text markup untouched. A message with a count (%n) takes
+      a list: one text per plural form of the language, in the order of the file's numerus forms.
 
 A translation whose placeholders (%1, %L1, %n) or markup tags differ from its source is reported and not written.
 The file is normalised with lconvert afterwards, so that it reads as lupdate writes it."""
@@ -54,12 +55,20 @@ def apply(root, done):
         if str(number) not in done:
             continue
         source = message.findtext('source')
-        text = resolve(done[str(number)], source)
-        if sorted(FIXED.findall(text)) != sorted(FIXED.findall(source)):
-            print(f'{number}: placeholders or tags differ: {text!r}', file=sys.stderr)
+        value = done[str(number)]
+        texts = [resolve(each, source) for each in value] if isinstance(value, list) else [resolve(value, source)]
+        if any(sorted(FIXED.findall(text)) != sorted(FIXED.findall(source)) for text in texts):
+            print(f'{number}: placeholders or tags differ: {texts!r}', file=sys.stderr)
             continue
         translation = message.find('translation')
-        translation.text = text
+        forms = translation.findall('numerusform')
+        if len(forms) != (len(texts) if isinstance(value, list) else 0):
+            print(f'{number}: {len(forms)} plural forms in the file, {len(texts)} given', file=sys.stderr)
+            continue
+        for form, text in zip(forms, texts):
+            form.text = text
+        if not forms:
+            translation.text = texts[0]
         translation.attrib.pop('type', None)
         written += 1
     return written

@@ -43,12 +43,23 @@ else
     flags="-fsanitize=thread -fno-omit-frame-pointer"
     # die_after_fork=0: the engine's child spawner starts yt-dlp and ffmpeg with clone(CLONE_VFORK) and execs at
     # once; TSan would otherwise end the child on its first call after the fork.
-    export TSAN_OPTIONS="die_after_fork=0:halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp"
+    export TSAN_OPTIONS="die_after_fork=0:ignore_noninstrumented_modules=1:halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp"
+fi
+
+link_flags=$flags
+if [ "$MODE" = tsan ]; then
+    # Qt's locks made visible to TSan (see the file); exported so that the engine library's calls reach it too.
+    # Named after its source's hash: the link flags change with it, so the programs are linked again.
+    mkdir -p "$BUILD"
+    sync_object="$BUILD/tsan-qt-sync-$(sha1sum < "$ROOT/scripts/tsan-qt-sync.cpp" | cut -c1-12).o"
+    g++ -std=c++17 -c -fPIC -O1 $flags $(pkg-config --cflags Qt5Core) "$ROOT/scripts/tsan-qt-sync.cpp" \
+        -o "$sync_object"
+    link_flags="$flags $sync_object -rdynamic"
 fi
 
 if [ "$BUILD_FIRST" = 1 ]; then
     cmake -S "$ROOT" -B "$BUILD" "${common[@]}" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-        -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+        -DCMAKE_EXE_LINKER_FLAGS="$link_flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
 fi
 
 if [ "$MODE" = asan ]; then
@@ -66,7 +77,10 @@ for dir in app data engine bridge wrapper manager batch; do
     done < <(grep -o '^add_test([A-Za-z0-9_]* "[^"]*"' "$BUILD/tests/$dir/CTestTestfile.cmake" \
         | grep -v xvfb-run | sed 's/^add_test(\([A-Za-z0-9_]*\) .*/\1/')
 done
-[ "$BUILD_FIRST" = 1 ] && cmake --build "$BUILD" --target grabhiveutil "${tests[@]}" -- -j"$JOBS" -l"$LOAD"
+# The engine's tests look for Deno in the program folder, where the normal build copies it (when it is fetched).
+targets=(grabhiveutil "${tests[@]}")
+ninja -C "$BUILD" -t targets all | grep -q '^deno_runtime:' && targets+=(deno_runtime)
+[ "$BUILD_FIRST" = 1 ] && cmake --build "$BUILD" --target "${targets[@]}" -- -j"$JOBS" -l"$LOAD"
 selected=$(IFS='|'; echo "^(${tests[*]})\$")
 cd "$BUILD"
 exec ctest --output-on-failure -j"$TEST_JOBS" -R "${FILTER:-$selected}"

@@ -95,6 +95,9 @@ STEPS=(
     "offline-home|on|Home page with the services down: network error with Retry"
     "help-offline|on|Help Center with the services down: network error with Retry"
     "restart-midway|on|A slow download ended by kill -9 and the program started again: its row shows its bytes, total and percent, paused"
+    "club-signed-out|on|The members' club's video pasted before signing in: its row says a sign-in is needed"
+    "club-download|on|Signed in on the members' club's page in Browse: its members page pasted downloads the video with the club's cookie"
+    "dubbed-stream|on|A dubbed HLS stream pasted with its German sound and English subtitles: both arrive"
 )
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -1391,6 +1394,150 @@ step_clear_data() {
     press "$window" Escape
     sleep 0.5
     close_settings
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+# Members' club and dubbed stream: a sign-in in Browse that reaches the downloader, and a stream's chosen sound and
+# subtitles. Points of the paste dialog (660 x 596, no shadow margin): the format, subtitle and audio drop-downs.
+PASTE_FORMAT=(120 298)
+PASTE_SUBTITLES=(120 390)
+PASTE_AUDIO=(324 390)
+PASTE_CLOSE=(597 27)
+# The members' club's sign-in page (the demo sign-in form): its name field.
+CLUB_NAME=(400 348)
+
+# choose_in DIALOG "X Y" TEXT: the drop-down at that point opened (its list is a window of its own), and its first
+# entry starting with TEXT chosen.
+choose_in() {
+    local list="" id
+    # shellcheck disable=SC2086
+    click "$1" $2
+    for _ in $(seq 30); do
+        for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
+            [ "$id" = "$MAIN_WINDOW" ] || [ "$id" = "$1" ] || list=$id
+        done
+        [ -n "$list" ] && break
+        sleep 0.1
+    done
+    [ -n "$list" ] || fail "no list opened at $2 of the dialog"
+    xdotool type --delay 60 "$3"
+    xdotool key Return
+    sleep 0.5
+}
+
+# site_log_has PATTERN [seconds]: waits until the demo site's log has a line matching the extended regex.
+site_log_has() {
+    local seconds=${2:-10}
+    for _ in $(seq $((seconds * 10))); do
+        grep -qE -- "$1" "$WORK/site.log" && return 0
+        sleep 0.1
+    done
+    fail "the demo site's log never matched \"$1\""
+}
+
+# saved_file PATTERN: the newest file of the program's home whose name matches (find -name), else fails.
+saved_file() {
+    local file
+    file=$(find "$WORK/home" -type f -name "$1" ! -path '*/.cache/*' -printf '%T@ %p\n' 2>/dev/null | sort -n \
+        | tail -n 1 | cut -d' ' -f2-)
+    [ -n "$file" ] || fail "no file $1 under the program's home"
+    echo "$file"
+}
+
+# probe FILE ENTRIES [STREAMS]: ffprobe's plain answer for those entries of the file, of the streams given (a, v...)
+# or all (fails on a file it cannot read).
+probe() {
+    ffprobe -v error -select_streams "${3:-}" -of default=noprint_wrappers=1 -show_entries "$2" "$1" \
+        || fail "ffprobe cannot read $1"
+}
+
+# paste_link LINK: the link on the clipboard and the paste dialog opened on it; prints the dialog's id.
+paste_link() {
+    # xclip stays behind to serve the clipboard: its output must not hold the caller's $(...) open.
+    to_clipboard "$1" >/dev/null
+    sleep 1
+    open_paste_dialog
+}
+
+# Before any sign-in the club's video refuses the downloader: the row says so and offers the site in Browse.
+step_club_signed_out() {
+    # The steps before may have left the maker's services down; page parses need their configuration.
+    restart_with up
+    local dialog link="$SITE_URL/club/members-video.mp4"
+    dialog=$(paste_link "$link")
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[Download failed] 403 $link" 30
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
+    answer_path_question 20
+    wait_log "[Row status] $(shown "Sign-in needed (%1)" DownloadingOperateWd | sed 's/%1/403/') | $(shown "Open the site in Browse" DownloadingOperateWd)" 15
+    site_log_has "^\[club\] GET /club/members-video.mp4 403 cookie: none" 5
+    sleep 1
+    shot club-signed-out "$MAIN_WINDOW"
+}
+
+# The club's sign-in typed into its page in a Browse tab; the members page pasted then downloads the video with the
+# browser's cookie (which no sign-in rule names), and the file plays.
+step_club_download() {
+    local dialog file before link="$SITE_URL/club/members"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[browse]}"
+    sleep 2
+    if visible_window "How to download from sites"; then close_how_to; fi
+    browse_to "$SITE_URL/club/signin"
+    shot club-download-signin "$MAIN_WINDOW"
+    fill "$MAIN_WINDOW" "${CLUB_NAME[*]}" "member"
+    fill "$MAIN_WINDOW" "${SIGNIN_PASSWORD[*]}" "club-password"
+    press "$MAIN_WINDOW" Return
+    site_log_has "^\[club\] POST /club/signin 302 " 15
+    site_log_has "^\[club\] GET /club/members 200 cookie: club_session=" 15
+    sleep 2
+    shot club-download-members "$MAIN_WINDOW"
+    before=$(wc -l <"$WORK/site.log")
+    dialog=$(paste_link "$link")
+    shot club-download-paste "$dialog"
+    choose_in "$dialog" "${PASTE_FORMAT[*]}" MP4
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    # yt-dlp numbers a page's media: "Members Video (1)".
+    wait_log "[ArchiveLibrary] title Members Video" 120
+    # The page does not load its video before Play, so the video's requests since the paste are the downloader's.
+    tail -n +"$((before + 1))" "$WORK/site.log" \
+        | grep -qE "^\[club\] GET /club/members-video.mp4 20[06] cookie: club_session=member-7d41 " \
+        || fail "no request of the downloader for the video carried the club's cookie"
+    tail -n +"$((before + 1))" "$WORK/site.log" | grep -qE "^\[club\] GET /club/members-video.mp4 403 " \
+        && fail "a request of the downloader for the video went without the club's cookie"
+    file=$(saved_file "Members Video*.mp4")
+    [ "$(probe "$file" stream=codec_type | sort -u | tr '\n' ' ')" = "codec_type=audio codec_type=video " ] \
+        || fail "$file is not a video with sound: $(probe "$file" stream=codec_type)"
+    ffmpeg -v error -i "$file" -f null - || fail "$file does not decode"
+}
+
+# The dubbed stream's own languages fill the audio list once the link is parsed; German (not the default) and the
+# English subtitles chosen, the file's sound is tagged German and the subtitles lie beside it under its name.
+step_dubbed_stream() {
+    local dialog file link="$SITE_URL/media/harbour-dub/master.m3u8"
+    dialog=$(paste_link "$link")
+    choose_in "$dialog" "${PASTE_FORMAT[*]}" MP4
+    wait_log "[PasteUrlDialog] the link's audio tracks: Deutsch, English" 60
+    choose_in "$dialog" "${PASTE_AUDIO[*]}" Deutsch
+    choose_in "$dialog" "${PASTE_SUBTITLES[*]}" English
+    shot dubbed-stream "$dialog"
+    click "$dialog" "${PASTE_DOWNLOAD[@]}"
+    wait_log "[ArchiveLibrary] title harbour-dub" 120
+    file=$(saved_file "harbour-dub*.mp4")
+    [ "$(probe "$file" stream_tags=language a | tr '\n' ' ')" = "TAG:language=ger " ] \
+        || fail "the sound of $file is not tagged German alone: $(probe "$file" stream_tags=language a)"
+    ffmpeg -v error -i "$file" -f null - || fail "$file does not decode"
+    local subtitles
+    subtitles=$(find "$(dirname "$file")" -maxdepth 1 -name "$(basename "${file%.*}")*.vtt" | head -n 1)
+    [ -n "$subtitles" ] || fail "no subtitles beside $file: $(ls "$(dirname "$file")")"
+    grep -q "The boats leave at noon." "$subtitles" || fail "$subtitles holds other words"
+    # The next pastes go back to the format and sound the tour started with (the dialog remembers them).
+    dialog=$(paste_link "$SITE_URL/media/morning-light.mp3")
+    choose_in "$dialog" "${PASTE_FORMAT[*]}" MP3
+    choose_in "$dialog" "${PASTE_AUDIO[*]}" Original
+    click "$dialog" "${PASTE_CLOSE[@]}"
+    sleep 0.5
+    visible_window "Parse URL" && fail "the paste dialog did not close"
+    return 0
 }
 
 # ---------------------------------------------------------------------------------------------------------------

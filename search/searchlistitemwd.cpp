@@ -116,6 +116,8 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem *item, ListItem
     connect(m_ui->searchItemPlayBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemPlayBtnClicked);
     connect(m_ui->searchItemTitle, &StdLabel::sClicked, this, &SearchListItemWd::onSearchItemTitleClicked);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchListItemWd::onUseLocation);
+    connect(m_ui->tracksMark, &QPushButton::clicked, this, &SearchListItemWd::onTracksMarkClicked);
+    m_ui->tracksMark->hide();
     connect(m_qualityGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
             &SearchListItemWd::onQuickBtnClick);
     Config *config = Config::instance();
@@ -195,6 +197,24 @@ void SearchListItemWd::setInfoLine(const QString &line)
         shown.remove(QStringLiteral("views"));
     m_ui->searchViewsLabel->setText(shown);
     m_ui->searchViewsLabel_2->setText(shown);
+}
+
+void SearchListItemWd::setTrackCount(int count)
+{
+    m_trackCount = count;
+    showTrackCount();
+}
+
+void SearchListItemWd::showTrackCount()
+{
+    m_ui->tracksMark->setVisible(m_trackCount > 1);
+    m_ui->tracksMark->setText(tr("%n tracks", "", m_trackCount));
+}
+
+void SearchListItemWd::onTracksMarkClicked()
+{
+    // Opened as a playlist link is: the engine answers the item's link with the list of its tracks.
+    Pages::instance()->searchPlaylistUrl(m_url);
 }
 
 void SearchListItemWd::setDuration(const QString &duration, bool isShort)
@@ -474,6 +494,7 @@ void SearchListItemWd::onLanguageChanged()
 {
     m_ui->retranslateUi(this);
     updateQuickDownloadTip();
+    showTrackCount();
 }
 
 void SearchListItemWd::resizeEvent(QResizeEvent *event)

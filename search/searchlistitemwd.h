@@ -60,6 +60,8 @@ public:
     void setParsed(bool parsed) { m_formatsReady = parsed; }
     void setDownloadFormats(const QJsonArray &formats) { m_downloadFormats = formats; }
     void setRowNumber(int number);
+    // An item of several tracks says how many and opens them as a list; 0 or 1 shows no mark.
+    void setTrackCount(int count);
     void setDownloadedMark(bool on);
     QPoint guideAnchorPos() const;
     // For a result whose format reply is already at hand: the list is built from it and opened.
@@ -81,6 +83,7 @@ public:
     QString duration() const { return m_duration; }
     QString playerUrl() const { return m_player; }
     int kind() const { return m_kind; }
+    int trackCount() const { return m_trackCount; }
     bool isFormatsReady() const { return m_formatsReady; }
     bool isFormatsLoaded() const { return m_formatsLoaded; }
     int parseCallbackId() const { return m_parseCallbackId; }
@@ -125,6 +128,7 @@ public slots:
     void onQuickBtnClick(QAbstractButton *button);
     void onUseLocation(int locationId, QString location);
     void onSearchItemTitleClicked();
+    void onTracksMarkClicked();
     void onSubtitlesLanguageChanced(QString text);
     void onAudioTrackLanguageChanced(QString text);
     void onFollowedDownloadChanged(LibraryItemPtr item);
@@ -144,6 +148,7 @@ private:
     void placeDownloadedBadge(int x);
     void retranslatePanel();
     void showElidedTitle();
+    void showTrackCount();
     bool isDropDownOpen() const;
     SearchDownloadRequest::Result requestResult() const;
     SearchDownloadRequest::Chosen checkedQuality() const;
@@ -173,6 +178,7 @@ private:
     QString m_player;
     QString m_format;
     int m_kind = -1;
+    int m_trackCount = 0;
     QString m_shownFolder;
     QString m_formatNote;
     QString m_fileSize;

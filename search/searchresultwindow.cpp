@@ -115,6 +115,7 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
     row->setFormat(result.value(QStringLiteral("format")).toString());
     row->setKind(result.value(QStringLiteral("bit")).toInt());
     attachRow(row, data);
+    row->setTrackCount(result.value(QStringLiteral("trackCount")).toInt());
     widget->setItemWidget(item, row);
     return item;
 }

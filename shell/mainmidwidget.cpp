@@ -21,7 +21,9 @@
 #include "engine/search.h"
 #include "remote/appurl.h"
 #include "remote/user.h"
+#include "search/searchhome.h"
 #include "settings/settingdialog.h"
+#include "shell/erasewatermarkwd.h"
 #include "shell/remoteserverreplies.h"
 #include "shell/webpagemessages.h"
 #include "ui_mainmidwidget.h"
@@ -92,6 +94,8 @@ MainMidWidget::MainMidWidget(QWidget *parent)
     CefBridge::createInstance();
     CefCookiesManage::instance(this)->visitAllCookies();
     m_ui->setupUi(this);
+    m_ui->mid_search_home->setFactory([](QWidget *parent) { return new SearchHome(parent); });
+    m_ui->mid_erase_watermark_page->setFactory([](QWidget *parent) { return new EraseWatermarkWd(parent); });
     m_webPageMessages = new WebPageMessages(this, m_ui->mid_siteswd);
     m_badge = DownloadingBadge(m_ui->mid_download_number);
     m_ball = new BallWd(this);

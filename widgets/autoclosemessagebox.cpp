@@ -60,6 +60,14 @@ AutoCloseMessageBox *AutoCloseMessageBox::showWithAction(const QString &text, co
     return toast;
 }
 
+void AutoCloseMessageBox::replaceText(const QString &text)
+{
+    const int centre = geometry().center().x();
+    setMessageText(text);
+    adjustSize();
+    move(centre - width() / 2, y());
+}
+
 QFont AutoCloseMessageBox::messageFont()
 {
     static const QFont font = [] {

@@ -35,6 +35,8 @@ public:
     static AutoCloseMessageBox *showWithAction(const QString &text, const QString &actionText,
                                                std::function<void()> action, const QRect &rect, QWidget *parent,
                                                int timeoutMs);
+    // A shown toast's new text, the toast kept centred where it was.
+    void replaceText(const QString &text);
     // The font the toast draws its text in, for callers that shorten texts themselves.
     static QFont messageFont();
 

@@ -103,7 +103,7 @@ private slots:
     void requestsBecomeFiledDownloads()
     {
         m_harness.server().clearLog();
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         const QJsonArray entries { entry(m_harness.url("/song.html"), "Music one", "music", "320k"),
                                    entry(m_harness.url("/clip.html"), "Video two", "video", "1080p") };
         manager()->batchDownload({ { "url", entries }, { "allPause", "no" } }, false);
@@ -152,10 +152,68 @@ private slots:
                  single.constData());
     }
 
+    // The tracks of a five-track archive item, bulk-downloaded from its list: each file is named after its track and
+    // tagged with the track's title, artist, album and number from the item's metadata, not its file id.
+    void archiveItemTracksKeepTheirNamesAndTags()
+    {
+        TestHttpServer &server = m_harness.server();
+        QJsonArray files;
+        QJsonArray entries;
+        for (int n = 1; n <= 5; ++n) {
+            const QString name = QString("brooktape05_t%1.mp3").arg(n, 2, 10, QChar('0'));
+            QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath(name), { "-f", "lavfi", "-i",
+                                                                           QString("sine=f=%1:duration=1").arg(300 + n * 60),
+                                                                           "-c:a", "libmp3lame", "-b:a", "128k" }));
+            TestHttpServer::Response file = TestHttpServer::Response::text(m_harness.mediaBytes(name));
+            file.acceptRanges = true;
+            server.route(("/download/brooktape05/" + name).toUtf8(), file.withHeader("Content-Type", "audio/mpeg"));
+            const QString title = QString("Song %1 of the brook").arg(n);
+            files.append(QJsonObject { { "name", name },
+                                       { "source", "original" },
+                                       { "format", "VBR MP3" },
+                                       { "title", title },
+                                       { "creator", "Brook Band" },
+                                       { "album", "Brook Tape Five" },
+                                       { "track", QString("%1/5").arg(n) },
+                                       { "length", "1.00" } });
+            QJsonObject checked
+                = entry("https://archive.org/details/brooktape05/" + name, name.chopped(4), "music", "128k");
+            checked.insert("checkedExt", "mp3");
+            entries.append(checked);
+        }
+        const QJsonObject metadata { { "metadata", QJsonObject { { "title", "Brook tape five" } } }, { "files", files } };
+        server.route("/metadata/brooktape05", TestHttpServer::Response::json(QJsonDocument(metadata).toJson()));
+        qputenv("GRABHIVE_TEST_API_BASE", server.baseUrl().toUtf8());
+        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload({ { "url", entries }, { "allPause", "no" } }, false);
+        // A row is announced again when it is filed; each track once, in the list's order.
+        QVector<LibraryItemPtr> items;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &arguments : qAsConst(inserted))
+                    if (!items.contains(arguments.first().value<LibraryItemPtr>()))
+                        items << arguments.first().value<LibraryItemPtr>();
+                return items.size() == 5;
+            },
+            30000));
+        for (int n = 1; n <= 5; ++n) {
+            const LibraryItemPtr &item = items[n - 1];
+            QVERIFY(m_harness.waitArchived(item));
+            QCOMPARE(QFileInfo(item->filePath).fileName(), QString("Song %1 of the brook.mp3").arg(n));
+            const QJsonObject tags
+                = ManagerHarness::probe(item->filePath).value("format").toObject().value("tags").toObject();
+            QCOMPARE(tags.value("title").toString(), QString("Song %1 of the brook").arg(n));
+            QCOMPARE(tags.value("artist").toString(), QString("Brook Band"));
+            QCOMPARE(tags.value("album").toString(), QString("Brook Tape Five"));
+            QCOMPARE(tags.value("track").toString(), QString::number(n));
+        }
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+    }
+
     void pauseAllDuringHandOverHoldsTheRest()
     {
         m_harness.server().clearLog();
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         QJsonArray entries;
         for (int i = 0; i < 5; ++i)
             entries.append(entry(m_harness.url("/song.html"), QStringLiteral("Held %1").arg(i), "music", "128k"));

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,6 +85,8 @@ MultiCefBrowser *tabAt(CefBrowserWidget &page, int index)
 const QByteArray kWholePage = " style=\"position:fixed;left:0;top:0;width:100%;height:100%;display:block\"";
 
 // A real click (a user gesture for the page) in the middle of the tab's page.
+constexpr int kSlowSize = 90000;
+
 void clickPage(MultiCefBrowser *tab)
 {
     QWidget *surface = tab->view()->findChild<QWebEngineView *>()->focusProxy();
@@ -126,6 +129,13 @@ private slots:
         m_server.route("/files/song.mp3", TestHttpServer::Response::text(QByteArray(30000, 'm'))
                                               .withHeader("Content-Type", "audio/mpeg")
                                               .withHeader("Content-Disposition", "attachment"));
+        // Three seconds of a file whose size is known.
+        m_server.route("/slow", page("Slow", "<a href=\"/files/slow.zip\"" + kWholePage + ">slow</a>"));
+        TestHttpServer::Response slow = TestHttpServer::Response::text(QByteArray(kSlowSize, 's'))
+                                            .withHeader("Content-Type", "application/zip")
+                                            .withHeader("Content-Disposition", "attachment; filename=\"slow.zip\"");
+        slow.bytesPerSecond = kSlowSize / 3;
+        m_server.route("/files/slow.zip", slow);
         // A hostile page: 200 windows as it loads, five more for one click.
         m_server.route("/popups",
                        page("Popups", "<button" + kWholePage
@@ -470,6 +480,61 @@ private slots:
         QTest::mouseClick(show, Qt::LeftButton);
         QCOMPARE(folders.links, QList<QUrl> { QUrl::fromLocalFile(folder.path()) });
         QTRY_VERIFY(!shown);
+    }
+
+    void aPageDownloadShowsItsProgress_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("finished") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    // While a page download runs, a toast shows its name and percent, with Cancel; it goes when the download ends.
+    void aPageDownloadShowsItsProgress()
+    {
+        QFETCH(bool, cancelled);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("slow.zip"));
+        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/slow"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), QStringLiteral("Slow"), kLoadWaitMs);
+        QTest::qWait(300);
+        clickPage(tab);
+        const auto progressToast = [&page]() -> AutoCloseMessageBox * {
+            for (AutoCloseMessageBox *toast : page.window()->findChildren<AutoCloseMessageBox *>()) {
+                if (toast->isVisible()
+                    && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text().startsWith("Downloading "))
+                    return toast;
+            }
+            return nullptr;
+        };
+        QPointer<AutoCloseMessageBox> toast;
+        QTRY_VERIFY_WITH_TIMEOUT(toast = progressToast(), kLoadWaitMs);
+        QCefDownloadItem::setSavePathAsker({});
+        // The first frame may come before the size is known ("0B"); the percent follows with the headers.
+        const QLabel *line = toast->findChild<QLabel *>(QStringLiteral("msgText"));
+        const QRegularExpression percent(QStringLiteral("^Downloading slow\\.zip: \\d+ %$"));
+        QTRY_VERIFY2_WITH_TIMEOUT(percent.match(line->text()).hasMatch(), qPrintable(line->text()), kLoadWaitMs);
+        QVERIFY(QFileInfo(target).size() < kSlowSize);
+        QTest::qWait(500);
+        toast->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-progress.png"));
+        auto *cancel = toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        if (cancelled)
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast, kLoadWaitMs);
+        if (!cancelled) {
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(kSlowSize), kLoadWaitMs);
+            QTRY_VERIFY(page.window()->findChild<AutoCloseMessageBox *>());
+            return;
+        }
+        QTest::qWait(1000);
+        QVERIFY(QFileInfo(target).size() < kSlowSize);
+        QVERIFY(!page.window()->findChild<AutoCloseMessageBox *>());
     }
 
     // A certificate no one vouches for is named as such, not as a network problem; a later failure shows the

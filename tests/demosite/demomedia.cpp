@@ -1,6 +1,7 @@
 #include "demomedia.h"
 
 #include "democatalog.h"
+#include "demopages.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,10 +78,10 @@ Job track(const QString &output, double tone, const QString &language)
                          + QStringList { "-c:a", "aac", "-b:a", "128k", "-metadata:s:a:0", "language=" + language } };
 }
 
-Job hlsVariant(int height)
+// The job written as an HLS playlist of two-second segments named after it (`stem`NN.ts beside it).
+Job asHls(Job job, const QString &stem)
 {
-    const QString folder = QStringLiteral("live-stage/%1").arg(height);
-    Job job = clip(folder + QStringLiteral("/index.m3u8"), height, 392, true);
+    const QString folder = QFileInfo(job.output).path();
     job.arguments << "-f"
                   << "hls"
                   << "-hls_time"
@@ -89,8 +90,15 @@ Job hlsVariant(int height)
                   << "vod"
                   << "-g"
                   << "50"
-                  << "-hls_segment_filename" << QStringLiteral("{folder}/") + folder + QStringLiteral("/segment%02d.ts");
+                  << "-hls_segment_filename" << QStringLiteral("{folder}/") + folder + QLatin1Char('/') + stem
+                         + QStringLiteral("%02d.ts");
     return job;
+}
+
+Job hlsVariant(int height)
+{
+    return asHls(clip(QStringLiteral("live-stage/%1/index.m3u8").arg(height), height, 392, true),
+                 QStringLiteral("segment"));
 }
 
 QList<Job> jobs()
@@ -112,6 +120,7 @@ QList<Job> jobs()
         picture("mountain-view.jpg", "Mountain View", 1600, 1000, "0x2E7D32", "0x90CAF9"),
         picture("banner.png", "Tunebrook demo", 800, 180, "0x1C8DFC", "0x7ED6FF"),
         clip("city-lights-360.mp4", 360, 330, true),
+        clip(DemoPages::kClubVideo, 360, 440, true),
         clip("city-lights-720.mp4", 720, 330, true),
         clip("harbour-tour-360.mp4", 360, 0, false),
         clip("harbour-tour-720.mp4", 720, 0, false),
@@ -119,6 +128,10 @@ QList<Job> jobs()
         track("harbour-tour-de.m4a", 587.3, "deu"),
         hlsVariant(360),
         hlsVariant(720),
+        // A dubbed stream: the picture alone, and its sound as two renditions told apart by language and tone.
+        asHls(clip("harbour-dub/video.m3u8", 360, 0, false), "video"),
+        asHls(track("harbour-dub/en.m3u8", 523.3, "eng"), "en"),
+        asHls(track("harbour-dub/de.m3u8", 587.3, "ger"), "de"),
     };
 }
 
@@ -157,6 +170,22 @@ const QList<QPair<QString, QByteArray>> &textFiles()
           "<AdaptationSet contentType=\"text\" mimeType=\"text/vtt\" lang=\"en\">"
           "<Representation id=\"subtitles-en\" bandwidth=\"256\"><BaseURL>harbour-tour-en.vtt</BaseURL>"
           "</Representation></AdaptationSet>\n</Period>\n</MPD>\n" },
+        { "harbour-dub/master.m3u8",
+          "#EXTM3U\n#EXT-X-VERSION:3\n"
+          "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,AUTOSELECT=YES,"
+          "URI=\"en.m3u8\"\n"
+          "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,AUTOSELECT=YES,"
+          "URI=\"de.m3u8\"\n"
+          "#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID=\"subs\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=NO,"
+          "AUTOSELECT=YES,URI=\"subtitles-en.m3u8\"\n"
+          "#EXT-X-STREAM-INF:BANDWIDTH=700000,RESOLUTION=640x360,CODECS=\"avc1.64001e,mp4a.40.2\",AUDIO=\"aud\","
+          "SUBTITLES=\"subs\"\nvideo.m3u8\n" },
+        { "harbour-dub/subtitles-en.m3u8",
+          "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXT-X-MEDIA-SEQUENCE:0\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+          "#EXTINF:6.0,\nsubtitles-en.vtt\n#EXT-X-ENDLIST\n" },
+        { "harbour-dub/subtitles-en.vtt",
+          "WEBVTT\n\n00:00.000 --> 00:02.500\nWelcome to the harbour.\n\n"
+          "00:02.500 --> 00:06.000\nThe boats leave at noon.\n" },
         { "live-stage/master.m3u8",
           "#EXTM3U\n#EXT-X-VERSION:3\n"
           "#EXT-X-STREAM-INF:BANDWIDTH=1600000,RESOLUTION=1280x720,CODECS=\"avc1.64001f,mp4a.40.2\"\n720/index.m3u8\n"

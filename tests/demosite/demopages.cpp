@@ -171,15 +171,15 @@ QByteArray DemoPages::feedStyle()
         .toUtf8();
 }
 
-QByteArray DemoPages::signIn(bool failed) const
+QByteArray DemoPages::signIn(bool failed, const QString &action) const
 {
     const QString note = failed ? QStringLiteral("<p class=\"muted\">Name and password are needed.</p>") : QString();
     return html(QStringLiteral("Sign in"), QString(),
-                QStringLiteral("<h1>Sign in to Demo Tunes</h1>%1<form method=\"post\" action=\"/signin\">"
+                QStringLiteral("<h1>Sign in to Demo Tunes</h1>%1<form method=\"post\" action=\"%2\">"
                                "<label>Name<input name=\"name\" value=\"demo\"></label>"
                                "<label>Password<input name=\"password\" type=\"password\"></label>"
                                "<button type=\"submit\">Sign in</button></form>")
-                    .arg(note));
+                    .arg(note, action));
 }
 
 QByteArray DemoPages::signInNeeded()
@@ -187,6 +187,28 @@ QByteArray DemoPages::signInNeeded()
     return html(QStringLiteral("Members only"), QString(),
                 QStringLiteral("<h1>Members only</h1><p>This song is for signed-in members. "
                                "<a href=\"/signin\">Sign in</a> to listen.</p>"));
+}
+
+QByteArray DemoPages::clubMembers() const
+{
+    const QString video = m_base + QLatin1Char('/') + QLatin1String(kClubVideo);
+    const QJsonObject data { { "@context", "https://schema.org" }, { "@type", "VideoObject" },
+                             { "name", "Members Video" },  { "contentUrl", video },
+                             { "encodingFormat", "video/mp4" }, { "uploadDate", "2026-05-01" },
+                             { "duration", "PT6S" } };
+    const QString head = QStringLiteral("<script type=\"application/ld+json\">%1</script>\n")
+                             .arg(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+    return html(QStringLiteral("Members Video"), head,
+                QStringLiteral("<h1>Members Video</h1><p class=\"muted\">For club members only.</p>"
+                               "<video controls preload=\"none\" width=\"480\" src=\"%1\"></video>")
+                    .arg(video));
+}
+
+QByteArray DemoPages::clubRefused()
+{
+    return html(QStringLiteral("Members only"), QString(),
+                QStringLiteral("<h1>Members only</h1><p>This video is for club members. "
+                               "<a href=\"/club/signin\">Sign in</a> to watch.</p>"));
 }
 
 QByteArray DemoPages::simple(const QString &title, const QString &text)

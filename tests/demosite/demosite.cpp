@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -19,6 +20,8 @@ using Response = TestHttpServer::Response;
 
 // What the test kit's homes use for services that are not there.
 const char kClosedOrigin[] = "http://127.0.0.1:1";
+// The members' club's media: served under /club/ with its cookie only, never under /media/.
+const char kClubFolder[] = "club/";
 
 QByteArray contentType(const QString &file)
 {
@@ -56,11 +59,21 @@ Response notFound()
     return htmlResponse(DemoPages::simple(QStringLiteral("Not found"), QStringLiteral("No such demo page.")), 404);
 }
 
-bool hasSignInCookie(const TestHttpServer::Request &request)
+bool hasCookie(const TestHttpServer::Request &request, const char *wanted = DemoPages::kCookie)
 {
     const QList<QByteArray> cookies = request.header("cookie").split(';');
     return std::any_of(cookies.cbegin(), cookies.cend(),
-                       [](const QByteArray &cookie) { return cookie.trimmed() == DemoPages::kCookie; });
+                       [wanted](const QByteArray &cookie) { return cookie.trimmed() == wanted; });
+}
+
+// The club's requests go to the site's log, so a walk can tell whose request carried the club's cookie.
+void logClubRequest(const TestHttpServer::Request &request, int status)
+{
+    std::fprintf(stderr, "[club] %s %s %d cookie: %s agent: %s\n", request.method.constData(),
+                 request.target.constData(), status,
+                 hasCookie(request, DemoPages::kClubCookie) ? DemoPages::kClubCookie : "none",
+                 request.header("user-agent").constData());
+    std::fflush(stderr);
 }
 
 Response itemPage(const DemoPages &pages, const DemoItem *item, const TestHttpServer::Request &request)
@@ -68,7 +81,7 @@ Response itemPage(const DemoPages &pages, const DemoItem *item, const TestHttpSe
     if (!item)
         return notFound();
     // 401, as sites answer, is what makes a parse ask for the sign-in.
-    if (item->membersOnly && !hasSignInCookie(request))
+    if (item->membersOnly && !hasCookie(request))
         return htmlResponse(pages.signInNeeded(), 401);
     return htmlResponse(pages.item(*item));
 }
@@ -105,6 +118,7 @@ bool DemoSite::start(QString *error)
     routePages();
     routeSearch();
     routeSignIn();
+    routeClub();
     if (!m_options.servicesUp)
         return true;
     m_services = std::make_unique<TestHttpServer>();
@@ -127,12 +141,12 @@ void DemoSite::routeMedia()
     QDirIterator files(m_options.mediaFolder, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (files.fileName().startsWith(QLatin1String(".part-")))
+        const QString relative = QDir(m_options.mediaFolder).relativeFilePath(path);
+        if (files.fileName().startsWith(QLatin1String(".part-")) || relative.startsWith(QLatin1String(kClubFolder)))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QString relative = QDir(m_options.mediaFolder).relativeFilePath(path);
         Response media = typedResponse(file.readAll(), contentType(path));
         // Without ranges a download cannot split a slow file over several connections.
         const bool slow = slowFiles.contains(relative);
@@ -177,6 +191,34 @@ void DemoSite::routeSignIn()
         Response signedIn = htmlResponse(QByteArray(), 302);
         signedIn.withHeader("Location", pages->watchUrl(QStringLiteral("members-mix")).toUtf8());
         return signedIn.withHeader("Set-Cookie", QByteArray(DemoPages::kCookie) + "; Path=/; HttpOnly");
+    });
+}
+
+void DemoSite::routeClub()
+{
+    const std::shared_ptr<const DemoPages> pages = m_pages;
+    m_site.route("/club/signin", [pages](const TestHttpServer::Request &request) {
+        const QUrlQuery form(QString::fromUtf8(request.body));
+        if (request.method != "POST" || form.queryItemValue(QStringLiteral("name")).isEmpty()
+            || form.queryItemValue(QStringLiteral("password")).isEmpty())
+            return htmlResponse(pages->signIn(request.method == "POST", QStringLiteral("/club/signin")));
+        logClubRequest(request, 302);
+        Response signedIn = htmlResponse(QByteArray(), 302);
+        signedIn.withHeader("Location", "/club/members");
+        return signedIn.withHeader("Set-Cookie", QByteArray(DemoPages::kClubCookie) + "; Path=/club; HttpOnly");
+    });
+    m_site.route("/club/members", [pages](const TestHttpServer::Request &request) {
+        const bool member = hasCookie(request, DemoPages::kClubCookie);
+        logClubRequest(request, member ? 200 : 403);
+        return member ? htmlResponse(pages->clubMembers()) : htmlResponse(DemoPages::clubRefused(), 403);
+    });
+    QFile file(m_options.mediaFolder + QLatin1Char('/') + QLatin1String(DemoPages::kClubVideo));
+    Response video = typedResponse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "video/mp4");
+    video.acceptRanges = true;
+    m_site.route(QByteArrayLiteral("/") + DemoPages::kClubVideo, [video](const TestHttpServer::Request &request) {
+        const bool member = hasCookie(request, DemoPages::kClubCookie);
+        logClubRequest(request, member ? 200 : 403);
+        return member ? video : htmlResponse(DemoPages::clubRefused(), 403);
     });
 }
 

@@ -11,7 +11,7 @@
 
 // A web site on 127.0.0.1 that behaves like the sites Tunebrook downloads from, and the maker's services next to
 // it: media pages, a playlist, a channel, a page behind a sign-in, the keyword-search answers the engine can be
-// pointed at, and the services up (small valid documents) or down (a closed port).
+// pointed at, a members' club, and the services up (small valid documents) or down (a closed port).
 class DemoSite final
 {
 public:
@@ -56,6 +56,8 @@ private:
     void routePages();
     void routeSearch();
     void routeSignIn();
+    // The members' club: a sign-in of its own, a members page and its video, 403 without the club's cookie.
+    void routeClub();
 
     Options m_options;
     TestHttpServer m_site;

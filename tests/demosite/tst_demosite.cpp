@@ -153,6 +153,12 @@ private slots:
         QTest::newRow("mp3") << "/media/morning-light.mp3" << 200 << QByteArray("audio/mpeg") << QByteArray("ID3");
         QTest::newRow("stream") << "/media/live-stage/720/index.m3u8" << 200
                                 << QByteArray("application/vnd.apple.mpegurl") << QByteArray("#EXT-X-ENDLIST");
+        QTest::newRow("dubbed stream") << "/media/harbour-dub/master.m3u8" << 200
+                                       << QByteArray("application/vnd.apple.mpegurl") << QByteArray("LANGUAGE=\"de\"");
+        QTest::newRow("dubbed sound") << "/media/harbour-dub/de.m3u8" << 200
+                                      << QByteArray("application/vnd.apple.mpegurl") << QByteArray("#EXT-X-ENDLIST");
+        QTest::newRow("dubbed subtitles") << "/media/harbour-dub/subtitles-en.vtt" << 200 << QByteArray("text/vtt")
+                                          << QByteArray("WEBVTT");
         QTest::newRow("members without sign-in") << "/watch?v=members-mix" << 401 << QByteArray("text/html")
                                                  << QByteArray("/signin");
         QTest::newRow("sign-in form") << "/signin" << 200 << QByteArray("text/html") << QByteArray("password");
@@ -170,16 +176,40 @@ private slots:
         QVERIFY(answer.body.contains(content));
     }
 
+    void signInSetsTheCookie_data()
+    {
+        QTest::addColumn<QString>("signIn");
+        QTest::addColumn<QByteArray>("cookie");
+        QTest::addColumn<QByteArray>("attributes");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QByteArray>("content");
+
+        QTest::newRow("demo site") << "/signin" << QByteArray(DemoPages::kCookie) << QByteArray("; Path=/; HttpOnly")
+                                   << QStringList { "/watch?v=members-mix" } << QByteArray("Members Mix");
+        // The club's video as well as its page: 403 without the cookie, the made video with it.
+        QTest::newRow("members' club") << "/club/signin" << QByteArray(DemoPages::kClubCookie)
+                                       << QByteArray("; Path=/club; HttpOnly")
+                                       << QStringList { "/club/members", "/club/members-video.mp4" }
+                                       << QByteArray("ftyp");
+    }
+
     void signInSetsTheCookie()
     {
-        QCOMPARE(fetch(url("/signin"), "name=demo&password=").status, 200);
-        const Answer signedIn = fetch(url("/signin"), "name=demo&password=secret");
+        QFETCH(QString, signIn);
+        QFETCH(QByteArray, cookie);
+        QFETCH(QByteArray, attributes);
+        QFETCH(QStringList, refused);
+        QFETCH(QByteArray, content);
+        QCOMPARE(fetch(url(signIn), "name=demo&password=").status, 200);
+        const Answer signedIn = fetch(url(signIn), "name=demo&password=secret");
         QCOMPARE(signedIn.status, 302);
-        const QByteArray cookie = signedIn.cookie.split(';').value(0);
-        QCOMPARE(cookie, QByteArray(DemoPages::kCookie));
-        const Answer members = fetch(url("/watch?v=members-mix"), QByteArray(), cookie);
-        QCOMPARE(members.status, 200);
-        QVERIFY(members.body.contains("Members Mix"));
+        QCOMPARE(signedIn.cookie, cookie + attributes);
+        for (const QString &path : refused) {
+            QVERIFY2(fetch(url(path)).status >= 401, qPrintable(path));
+            QCOMPARE(fetch(url(path), QByteArray(), cookie).status, 200);
+        }
+        QVERIFY(fetch(url(refused.constLast()), QByteArray(), cookie).body.contains(content));
+        QCOMPARE(fetch(url("/media/" + QString::fromLatin1(DemoPages::kClubVideo))).status, 404);
     }
 
     void engineParsesTheMediaPages_data()

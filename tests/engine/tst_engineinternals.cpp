@@ -480,6 +480,52 @@ private slots:
         QCOMPARE(QString::fromStdString(chosen->language), language);
     }
 
+    // The sound saved as MP3: a file already in MP3 is taken over a re-encoding, then an original over its
+    // derived copies (yt-dlp lists the worst first), then AAC, then the highest bitrate.
+    void chosenAudioFile_data()
+    {
+        QTest::addColumn<QString>("formats"); // ext:kbps:source preference, in yt-dlp's order
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("archive item: derived Ogg, original MP3") << "ogg:0:-1 mp3:0:0"
+                                                                 << "mp3"
+                                                                 << "mp3";
+        QTest::newRow("MP3 copy over a richer original") << "flac:0:0 ogg:0:-1 mp3:0:-1"
+                                                          << "mp3"
+                                                          << "mp3";
+        QTest::newRow("no MP3: the original") << "ogg:160:-1 flac:0:0"
+                                              << "mp3"
+                                              << "flac";
+        QTest::newRow("same source: AAC") << "webm:160:0 m4a:128:0"
+                                          << "mp3"
+                                          << "m4a";
+        QTest::newRow("same kind: highest bitrate") << "webm:64:0 webm:160:0"
+                                                    << ""
+                                                    << "webm:160";
+    }
+
+    void chosenAudioFile()
+    {
+        QFETCH(QString, formats);
+        QFETCH(QString, target);
+        QFETCH(QString, chosen);
+        nlohmann::json list = nlohmann::json::array();
+        for (const QString &each : formats.split(' ')) {
+            const QStringList parts = each.split(':');
+            nlohmann::json format = { { "url", "https://h/" + each.toStdString() },
+                                      { "ext", parts[0].toStdString() },
+                                      { "vcodec", "none" },
+                                      { "source_preference", parts[2].toInt() } };
+            if (parts[1].toInt() > 0)
+                format["abr"] = parts[1].toInt();
+            list.push_back(format);
+        }
+        const MediaFormats sounds(nlohmann::json { { "formats", list } });
+        const MediaFormat *audio = sounds.chooseAudio(std::string(), target.toStdString());
+        QVERIFY(audio);
+        QVERIFY2(QString::fromStdString(audio->url).startsWith("https://h/" + chosen), audio->url.c_str());
+    }
+
     // Only sound tagged with its language can tell that the picked language is not there.
     void missingTrack_data()
     {

@@ -837,6 +837,59 @@ private slots:
         QVERIFY(asked.target.contains("rows=20&page=1"));
     }
 
+    // A five-track archive.org item read from the archive's metadata API: each original is a track with its own
+    // title, artist, album and number, opened as a list; its MP3 original is downloaded over the derived Ogg.
+    void archiveItemOfSeveralTracks()
+    {
+        QJsonArray files { QJsonObject { { "name", "brooktape05_spectrogram.png" }, { "source", "derivative" } } };
+        for (int n = 1; n <= 5; ++n) {
+            const QString name = QString("brooktape05_t%1").arg(n, 2, 10, QChar('0'));
+            // The derived copy is listed first, as the archive lists it by name in some items.
+            files.append(QJsonObject { { "name", name + ".ogg" },
+                                       { "source", "derivative" },
+                                       { "format", "Ogg Vorbis" },
+                                       { "original", name + ".mp3" },
+                                       { "size", "9000" } });
+            files.append(QJsonObject { { "name", name + ".mp3" },
+                                       { "source", "original" },
+                                       { "format", "VBR MP3" },
+                                       { "title", QString("Song %1 of the brook").arg(n) },
+                                       { "creator", "Brook Band" },
+                                       { "album", "Brook Tape Five" },
+                                       { "track", QString("%1/5").arg(n) },
+                                       { "length", "1.00" },
+                                       { "size", "8000" } });
+        }
+        const QJsonObject metadata { { "metadata",
+                                       QJsonObject { { "identifier", "brooktape05" },
+                                                     { "title", "Brook tape five" },
+                                                     { "creator", QJsonArray { "Brook Band", "Friends" } } } },
+                                     { "files", files } };
+        m_server.route("/metadata/brooktape05", TestHttpServer::Response::json(QJsonDocument(metadata).toJson()));
+        qputenv("GRABHIVE_TEST_API_BASE", m_server.baseUrl().toUtf8());
+        const QString item = QStringLiteral("https://archive.org/details/brooktape05");
+        const QJsonObject page = parsePage(item).value("data").toObject();
+        const QJsonObject list = searchPage(item).value("data").toObject();
+        const QJsonObject track = parseDownload(1, item + "/brooktape05_t03.mp3", 320, "", "7");
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+
+        QCOMPARE(page.value("header").toObject().value("videoCount").toString(), QString("5"));
+        QCOMPARE(page.value("header").toObject().value("title").toString(), QString("Brook tape five"));
+        const QJsonArray items = list.value("items").toArray();
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items.at(2).toObject().value("title").toString(), QString("Song 3 of the brook"));
+        QCOMPARE(items.at(2).toObject().value("url").toString(), item + "/brooktape05_t03.mp3");
+        QCOMPARE(track.value("name").toString(), QString("Song 3 of the brook"));
+        const QJsonObject info = track.value("downloadInfo").toObject();
+        QCOMPARE(info.value("meta").toObject(), (QJsonObject { { "title", "Song 3 of the brook" },
+                                                               { "artist", "Brook Band" },
+                                                               { "album", "Brook Tape Five" },
+                                                               { "track", "3" } }));
+        QCOMPARE(info.value("audio").toObject().value("link").toString(),
+                 m_server.baseUrl() + "/download/brooktape05/brooktape05_t03.mp3");
+        QCOMPARE(m_server.requests("/metadata/brooktape05").size(), 3);
+    }
+
     void searchSourcesAndRecordedResults()
     {
         const SearchPlan youtube

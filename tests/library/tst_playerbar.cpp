@@ -144,6 +144,7 @@ private slots:
         QSignalSpy announced(DataManage::instance(), &DataManage::sPlayMusic);
 
         QVERIFY(Playlist::instance()->playAll(1));
+        QVERIFY(recordEnds(bar, &events, clock));
         QTRY_VERIFY_WITH_TIMEOUT(endsOf(events) >= 4, 30000);
 
         const QVector<int> order { 13, 12, 11, 10 };
@@ -450,6 +451,20 @@ private slots:
         QVERIFY(bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"))->pixmap(Qt::ReturnByValue).isNull());
     }
 
+    // The media player is made for the first track, at the volume chosen before it existed.
+    void playerMadeForTheFirstTrack()
+    {
+        addTrack(31, QStringLiteral("tone.wav"), 3);
+        PlayerWidget bar;
+        QVERIFY(!playerOf(bar));
+        bar.onChangeCurrentVolume(70);
+        QVERIFY(Playlist::instance()->playAll(1));
+        QVERIFY(playerOf(bar));
+        QTRY_COMPARE(playerOf(bar)->state(), QMediaPlayer::PlayingState);
+        QCOMPARE(playerOf(bar)->volume(), 70);
+        bar.stop();
+    }
+
     // The bar at the width the main window gives it, playing; its picture goes to tests/grabs.
     void grabs()
     {
@@ -489,17 +504,25 @@ private:
 
     static void recordEvents(PlayerWidget &bar, QVector<PlayEvent> *events, const QElapsedTimer &clock)
     {
-        LPlayerList *list = listOf(bar);
         connect(Playlist::instance(), &Playlist::sMediaStateChanged, &bar,
                 [events, &clock](int fileId, Playlist::PlaylistState state) {
                     if (state == Playlist::PlayingState)
                         events->append({ fileId, true, clock.elapsed() });
                 });
+    }
+
+    // The bar makes its media player for the first track it plays.
+    static bool recordEnds(PlayerWidget &bar, QVector<PlayEvent> *events, const QElapsedTimer &clock)
+    {
+        if (!QTest::qWaitFor([&bar] { return playerOf(bar) != nullptr; }))
+            return false;
+        LPlayerList *list = listOf(bar);
         connect(playerOf(bar), &QMediaPlayer::mediaStatusChanged, &bar,
                 [events, &clock, list](QMediaPlayer::MediaStatus status) {
                     if (status == QMediaPlayer::EndOfMedia)
                         events->append({ list->currentFileId(), false, clock.elapsed() });
                 });
+        return true;
     }
 
     static int endsOf(const QVector<PlayEvent> &events)

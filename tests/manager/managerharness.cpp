@@ -115,12 +115,12 @@ bool ManagerHarness::makeMedia(const QString &path, const QStringList &inputAndC
     return ffmpeg.waitForFinished(kToolTimeoutMs) && ffmpeg.exitCode() == 0;
 }
 
-QVector<LibraryItemPtr> ManagerHarness::announced(QSignalSpy &spy, int count)
+QVector<LibraryItemPtr> ManagerHarness::announced(const QueuedSpy &spy, int count)
 {
     QVector<LibraryItemPtr> items;
     if (!QTest::qWaitFor([&] { return spy.count() >= count; }, 30000))
         return items;
-    for (const QList<QVariant> &arguments : qAsConst(spy))
+    for (const QVariantList &arguments : spy.calls())
         items << arguments.first().value<LibraryItemPtr>();
     return items;
 }

@@ -2,6 +2,7 @@
 
 #include "data/libraryitem.h"
 #include "testhome.h"
+#include "queuedspy.h"
 #include "testhttpserver.h"
 
 #include <QJsonObject>
@@ -52,7 +53,8 @@ public:
     static QJsonObject probe(const QString &path);
     static bool makeMedia(const QString &path, const QStringList &inputAndCodec);
     // The items a spy on sInsertLibraryItem caught, in order, once there are `count` (empty after 30 s without).
-    static QVector<LibraryItemPtr> announced(QSignalSpy &spy, int count);
+    // A queued spy: the bulk worker announces from its own thread.
+    static QVector<LibraryItemPtr> announced(const QueuedSpy &spy, int count);
     // A one-second song made by ffmpeg at "/a.m4a", and "/song.html", a page that offers it.
     bool serveSong();
     // A bulk request of `count` music entries of the page, titled "<titlePrefix> <n>".

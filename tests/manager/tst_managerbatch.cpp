@@ -101,7 +101,7 @@ private slots:
     void requestEndsInFiledDownloads()
     {
         QSignalSpy counts(manager(), &DataManage::sBatchNewItemCount);
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         manager()->batchDownload(request(3, QStringLiteral("Batch")), false);
         QVERIFY(manager()->hasQueuedBatch());
         const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 3);
@@ -121,7 +121,7 @@ private slots:
 
     void pausedRequestStillAsksForItsLinks()
     {
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         manager()->batchDownload(request(2, QStringLiteral("Paused"), true), false);
         const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 2);
         QCOMPARE(items.size(), 2);
@@ -154,7 +154,7 @@ private slots:
     void quitDuringHandOverKeepsTheRows()
     {
         QVERIFY(queueHeldBack(3, QStringLiteral("Kept")));
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         // The main window's quit: the abort first, then the run flag.
         manager()->setBatchAbort(true);
         manager()->setEmptyingAll(false);

@@ -246,7 +246,7 @@ private slots:
         QFETCH(QString, subtitlePath);
         QFETCH(bool, kept);
         const QString title = QStringLiteral("Subtitled ") + QLatin1String(QTest::currentDataTag());
-        QSignalSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         const QJsonObject video { { QStringLiteral("link"), m_harness.url("/clip.mp4") },
                                   { QStringLiteral("quality"), 120 } };
         ParsedDownloader::instance()->downloadParsedItem(

@@ -58,12 +58,12 @@ private:
     }
 
     // The engine's answer to the parse request of that id.
-    QJsonObject waitAnswer(QSignalSpy &answers, int id)
+    QJsonObject waitAnswer(const QueuedSpy &answers, int id)
     {
         QJsonObject answer;
         const bool arrived = QTest::qWaitFor(
             [&] {
-                for (const QList<QVariant> &each : qAsConst(answers)) {
+                for (const QVariantList &each : answers.calls()) {
                     if (each.at(0).toInt() == id)
                         answer = QJsonDocument::fromJson(each.at(2).toString().toUtf8()).object();
                 }
@@ -263,7 +263,7 @@ private slots:
         const LibraryItemPtr batch = m_harness.insertItem(QStringLiteral("Batch"), LibraryItem::KindMusic,
                                                           QStringLiteral("mp3"), QString(), batchText);
         batch->quality = 320;
-        QSignalSpy answers(engine(), &Grabhiveutil::sRequestFromRemoteWwebServer);
+        const QueuedSpy answers(engine(), &Grabhiveutil::sRequestFromRemoteWwebServer);
         manager()->startDownload(batch);
         QCOMPARE(batch->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
         QVERIFY(batch->reparseId() > 0);

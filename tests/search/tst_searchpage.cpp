@@ -15,6 +15,7 @@
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
+#include "data/pages.h"
 #include "dialogs/howtodownloadforsearch.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
@@ -127,6 +128,7 @@ private:
     // Archive answers: the number of documents the stand-in API finds for any query.
     int m_archiveFound = 45;
     int m_archiveStatus = 200;
+    QString m_archiveMediaType = QStringLiteral("movies");
     int m_nextRequestId = 900000;
 
     std::unique_ptr<SearchPage> makePage(int siteType, const QStringList &keywordKeys,
@@ -171,7 +173,7 @@ private slots:
             for (int i = first; i < m_archiveFound && i < first + rows; ++i)
                 docs.append(QJsonObject { { "identifier", QString("%1%2").arg(q).arg(i) },
                                           { "title", QString("Tape %1").arg(i + 1) },
-                                          { "mediatype", "movies" },
+                                          { "mediatype", m_archiveMediaType },
                                           { "creator", "Archivist" },
                                           { "date", "2026-05-01T00:00:00Z" },
                                           { "downloads", 100 + i } });
@@ -404,6 +406,55 @@ private slots:
         QCOMPARE(page->currentList()->itemJson(rowUuids(page->currentList()).first().toInt()).value("playlistTitle"),
                  QJsonValue("Road songs"));
         resultsfixture::saveGrab(page.get(), "searchpage_playlist.png");
+    }
+
+    // An archive item of several tracks says so on its row and opens them as a list; an item of one track and
+    // one whose metadata cannot be read show no mark.
+    void archiveItemOfSeveralTracksIsMarked()
+    {
+        const auto tracks = [](int count) {
+            QJsonArray files;
+            for (int n = 1; n <= count; ++n)
+                files.append(QJsonObject { { "name", QString("t%1.mp3").arg(n) },
+                                           { "source", "original" },
+                                           { "format", "VBR MP3" },
+                                           { "title", QString("Song %1 of the brook").arg(n) },
+                                           { "track", QString::number(n) } });
+            const QJsonObject item { { "metadata", QJsonObject { { "title", "Brook tape" } } }, { "files", files } };
+            return TestHttpServer::Response::json(QJsonDocument(item).toJson());
+        };
+        TestHttpServer &server = m_harness.server();
+        server.route("/metadata/brookitem0", tracks(5));
+        server.route("/metadata/brookitem1", tracks(1));
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 3;
+        m_archiveMediaType = "audio";
+        m_search->searchKeyword("brookitem", kArchive, "Videos");
+        SearchResultList *list = page->currentList();
+        QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 3, kReplyMs);
+        m_archiveFound = 45;
+        m_archiveMediaType = "movies";
+        QList<QPushButton *> marks;
+        for (int i = 0; i < 3; ++i)
+            marks << child<QPushButton>(list->listWidget()->itemWidget(list->listWidget()->item(i)), "tracksMark");
+        QVERIFY(marks.at(0)->isVisible());
+        QCOMPARE(marks.at(0)->text(), QString("5 tracks"));
+        QVERIFY(!marks.at(1)->isVisible());
+        QVERIFY(!marks.at(2)->isVisible());
+        resultsfixture::saveGrab(page.get(), "searchpage_archive_tracks.png");
+
+        QSignalSpy opened(Pages::instance(), &Pages::sSearchPlaylistUrl);
+        QTest::mouseClick(marks.at(0), Qt::LeftButton);
+        QCOMPARE(opened.count(), 1);
+        const QString item = opened.first().first().toString();
+        QCOMPARE(item, QString("https://archive.org/details/brookitem0"));
+        m_search->searchKeyword(item, kArchive, "Videos");
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->listWidget()->count(), 5, kReplyMs);
+        auto *third = qobject_cast<SearchListItemWd *>(
+            page->currentList()->listWidget()->itemWidget(page->currentList()->listWidget()->item(2)));
+        QVERIFY(third);
+        QCOMPARE(third->title(), QString("Song 3 of the brook"));
+        resultsfixture::saveGrab(page.get(), "searchpage_archive_item_list.png");
     }
 
     void singleLinkGivesOneRowWithItsFormats()

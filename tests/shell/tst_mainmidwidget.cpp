@@ -28,6 +28,7 @@
 #include "engine/grabhiveutil.h"
 #include "remote/ad.h"
 #include "remote/user.h"
+#include "search/searchhome.h"
 #include "settings/settingdialog.h"
 #include "shell/erasewatermarkwd.h"
 #include "shell/mainmidwidget.h"
@@ -229,6 +230,31 @@ private slots:
         m_area->onToPage(2);
         QVERIFY(page("mid_search_page")->isVisibleTo(m_area));
         QVERIFY(!page("mid_search_home")->isVisibleTo(m_area));
+    }
+
+    // The search start page is made when first shown, the same as one made with the area; the watermark page is
+    // never shown, so never made.
+    void searchHomeMadeOnFirstShow()
+    {
+        QVERIFY(!m_area->findChild<SearchHome *>());
+        m_area->onSwitchToPage(1, false);
+        QVERIFY(!m_area->findChild<SearchHome *>());
+        m_area->onToPage(2);
+        auto *home = m_area->findChild<SearchHome *>();
+        QVERIFY(home);
+        QCOMPARE(home->parentWidget(), page("mid_search_home"));
+        QVERIFY(home->isVisibleTo(m_area));
+        const SearchHome madeAlone;
+        for (const char *name : { "label_tip1", "label_tip2" }) {
+            const auto *shown = home->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(shown && !shown->text().isEmpty(), name);
+            QCOMPARE(shown->text(), madeAlone.findChild<QLabel *>(QLatin1String(name))->text());
+            QCOMPARE(shown->pos(), madeAlone.findChild<QLabel *>(QLatin1String(name))->pos());
+        }
+        m_area->onSwitchToPage(4096, false);
+        m_area->onToPage(2);
+        QCOMPARE(m_area->findChildren<SearchHome *>().size(), 1);
+        QVERIFY(!m_area->findChild<EraseWatermarkWd *>());
     }
 
     void productsViewMadeOnFirstShow()

@@ -1,6 +1,6 @@
 // The shipped translations against the language menu: every language the title bar offers has a translation in
-// the bundle, and its source file holds every message of the English catalogue, finished, with the placeholders
-// and markup tags of the source text.
+// the bundle, and every bundled translation (the menu's and the ones kept without an entry) holds every message of
+// the English catalogue, finished, with the placeholders and markup tags of the source text.
 
 #include "shellfixture.h"
 
@@ -8,7 +8,9 @@
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMenu>
 #include <QRegularExpression>
@@ -22,7 +24,8 @@ namespace {
 
 struct Message
 {
-    QString translation;
+    // One text, or one per plural form for a message with a count (%n).
+    QStringList translations;
     bool finished = false;
 };
 
@@ -32,6 +35,23 @@ using Catalogue = QMap<QPair<QString, QString>, Message>;
 QString translationFile(const QString &code)
 {
     return QStringLiteral(TUNEBROOK_SOURCE_DIR "/resources/ts/%1.ts").arg(code);
+}
+
+// The text of a <translation>, or each of its <numerusform>s; the reader ends on its end tag.
+QStringList translationTexts(QXmlStreamReader &xml)
+{
+    QStringList texts;
+    QString text;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters)
+            text += xml.text();
+        else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numerusform"))
+            texts << xml.readElementText();
+        else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+            break;
+    }
+    return texts.isEmpty() ? QStringList { text } : texts;
 }
 
 bool readCatalogue(const QString &path, Catalogue *catalogue)
@@ -54,7 +74,7 @@ bool readCatalogue(const QString &path, Catalogue *catalogue)
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             Message message;
             message.finished = type.isEmpty();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            message.translations = translationTexts(xml);
             if (type != QLatin1String("obsolete") && type != QLatin1String("vanished"))
                 catalogue->insert(qMakePair(context, source), message);
         }
@@ -71,6 +91,15 @@ QStringList fixedParts(const QString &text)
         found << match.next().captured();
     found.sort();
     return found;
+}
+
+bool differsInFixedParts(const QStringList &translations, const QString &source)
+{
+    for (const QString &translation : translations) {
+        if (fixedParts(translation) != fixedParts(source))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -96,6 +125,9 @@ private slots:
         }
         window.findChild<QMenu *>(QStringLiteral("option_menu"))->hide();
         QCOMPARE(m_menuCodes.size(), 11);
+        for (const QString &file : QDir(QStringLiteral(":/ts")).entryList({ QStringLiteral("*.qm") }))
+            m_shippedCodes << QFileInfo(file).completeBaseName();
+        QVERIFY(m_shippedCodes.contains(QStringLiteral("sv")));
     }
 
     void cleanupTestCase() { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); }
@@ -115,12 +147,12 @@ private slots:
         QCOMPARE(german.translate("MainTitleWd", "Settings"), QStringLiteral("Einstellungen"));
     }
 
-    // Every message of the English catalogue, in every menu language but English: present, finished, not empty,
+    // Every message of the English catalogue, in every shipped language but English: present, finished, not empty,
     // in the bundled translation too, and with the source's placeholders and tags.
     void everyMessageIsTranslatedFaithfully()
     {
         QStringList faults;
-        for (const QString &code : qAsConst(m_menuCodes)) {
+        for (const QString &code : qAsConst(m_shippedCodes)) {
             if (code == QLatin1String("en"))
                 continue;
             Catalogue catalogue;
@@ -135,10 +167,10 @@ private slots:
                 const auto found = catalogue.constFind(it.key());
                 if (found == catalogue.cend())
                     faults << where + QStringLiteral("missing");
-                else if (!found->finished || found->translation.isEmpty())
+                else if (!found->finished || found->translations.contains(QString()))
                     faults << where + QStringLiteral("unfinished");
-                else if (fixedParts(found->translation) != fixedParts(it.key().second))
-                    faults << where + QStringLiteral("placeholders or tags differ: ") + found->translation;
+                else if (differsInFixedParts(found->translations, it.key().second))
+                    faults << where + QStringLiteral("placeholders or tags differ: ") + found->translations.join('|');
                 else if (bundled.translate(it.key().first.toUtf8().constData(), it.key().second.toUtf8().constData())
                              .isEmpty())
                     faults << where + QStringLiteral("not in the bundle");
@@ -152,6 +184,7 @@ private:
     ShellFixture m_fixture;
     Catalogue m_english;
     QStringList m_menuCodes;
+    QStringList m_shippedCodes;
 };
 
 QTEST_MAIN(TestTranslations)

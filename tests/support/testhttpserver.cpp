@@ -303,7 +303,7 @@ QUrl TestHttpServer::url(const QString &pathAndQuery) const
 
 QString TestHttpServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port.load());
 }
 
 void TestHttpServer::route(const QByteArray &path, const Response &response)

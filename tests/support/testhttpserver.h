@@ -86,5 +86,6 @@ private:
     QObject *m_context = nullptr; // lives on m_thread
     QTcpServer *m_server = nullptr;
     Shared *m_shared;
-    quint16 m_port = 0;
+    // Set on the server's thread, read on the test's.
+    std::atomic<quint16> m_port { 0 };
 };
