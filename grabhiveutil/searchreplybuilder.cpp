@@ -114,15 +114,14 @@ nlohmann::json SearchReplyBuilder::item(const nlohmann::json &entry, int bit, bo
     return result;
 }
 
-nlohmann::json SearchReplyBuilder::archiveItem(const nlohmann::json &doc, const std::string &siteBase)
+nlohmann::json SearchReplyBuilder::archiveItem(const nlohmann::json &doc, const std::string &pictureBase)
 {
     const std::string id = field(doc, "identifier");
     const std::string type = field(doc, "mediatype");
     const int bit = type == "audio" || type == "etree" ? 1 : type == "image" ? 4 : 2;
-    const std::string site = siteBase.empty() ? "https://archive.org" : siteBase;
-    nlohmann::json result = baseItem(id, site + "/details/" + id, field(doc, "title"), bit);
+    nlohmann::json result = baseItem(id, "https://archive.org/details/" + id, field(doc, "title"), bit);
     std::string date = field(doc, "date");
-    result.update({ { "thumbnail", site + "/services/img/" + id },
+    result.update({ { "thumbnail", (pictureBase.empty() ? "https://archive.org" : pictureBase) + "/services/img/" + id },
                     { "publishedAt", date.substr(0, 10) },
                     { "viewCount", field(doc, "downloads") },
                     { "creator",

@@ -13,9 +13,9 @@ public:
     // One result from a yt-dlp entry (flat or complete). `parsed`: with "download_info" from its streams.
     // `pageUrl` is the searched page: entries that only live inside it are linked by their media.
     static nlohmann::json item(const nlohmann::json &entry, int bit, bool parsed, const std::string &pageUrl);
-    // One result of archive.org's advanced search or of Jamendo's track search. `siteBase` serves the archive's
-    // item pages and thumbnails; empty for archive.org itself.
-    static nlohmann::json archiveItem(const nlohmann::json &doc, const std::string &siteBase = std::string());
+    // One result of archive.org's advanced search or of Jamendo's track search. `pictureBase` serves the
+    // archive's thumbnails; empty for archive.org itself.
+    static nlohmann::json archiveItem(const nlohmann::json &doc, const std::string &pictureBase = std::string());
     static nlohmann::json jamendoItem(const nlohmann::json &track);
 
     // `list` null for keyword results, else {"type", "header"}.

@@ -1101,8 +1101,8 @@ step_search_noresult() {
 }
 
 # ---------------------------------------------------------------------------------------------------------------
-# Archive searched from its source button on Home; the demo site stands in for its search API and item pages, and
-# fails on two words of its own.
+# Archive searched from its source button on Home; the demo site stands in for its search and metadata services,
+# its files and thumbnails, and fails on two words of its own.
 HOME_SEARCH=(560 243)
 declare -A HOME_CHIP=([youtube]="337 179" [archive]="846 179")
 HOME_SOURCE=youtube
@@ -1174,7 +1174,7 @@ step_archive_download() {
     sleep 2
     shot archive-download-results "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "${ARCHIVE_ONE_CLICK[@]}"
-    wait_log "[ArchiveLibrary] title River Song of $SITE_URL/details/river-song" 90
+    wait_log "[ArchiveLibrary] title River Song of https://archive.org/details/river-song" 90
     # The library files the song, then moves it into the download folder. ffprobe decodes every frame to count
     # them; a damaged frame is an error.
     for _ in $(seq 60); do

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,16 +75,6 @@ void logClubRequest(const TestHttpServer::Request &request, int status)
                  hasCookie(request, DemoPages::kClubCookie) ? DemoPages::kClubCookie : "none",
                  request.header("user-agent").constData());
     std::fflush(stderr);
-}
-
-Response itemPage(const DemoPages &pages, const DemoItem *item, const TestHttpServer::Request &request)
-{
-    if (!item)
-        return notFound();
-    // 401, as sites answer, is what makes a parse ask for the sign-in.
-    if (item->membersOnly && !hasCookie(request))
-        return htmlResponse(pages.signInNeeded(), 401);
-    return htmlResponse(pages.item(*item));
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -162,7 +153,13 @@ void DemoSite::routePages()
     const std::shared_ptr<const DemoPages> pages = m_pages;
     m_site.route("/", htmlResponse(pages->index()));
     m_site.route("/watch", [pages](const TestHttpServer::Request &request) {
-        return itemPage(*pages, DemoCatalog::item(queryValue(request, QStringLiteral("v"))), request);
+        const DemoItem *item = DemoCatalog::item(queryValue(request, QStringLiteral("v")));
+        if (!item)
+            return notFound();
+        // 401, as sites answer, is what makes a parse ask for the sign-in.
+        if (item->membersOnly && !hasCookie(request))
+            return htmlResponse(pages->signInNeeded(), 401);
+        return htmlResponse(pages->item(*item));
     });
     const QByteArray feedType = "text/xml; charset=utf-8";
     m_site.route("/playlist", [pages, feedType](const TestHttpServer::Request &request) {
@@ -277,15 +274,25 @@ void DemoSite::routeSearch()
         const QJsonObject response { { "numFound", found.size() }, { "start", first }, { "docs", docs } };
         return typedResponse(QJsonDocument(QJsonObject { { "response", response } }).toJson(), "application/json");
     });
-    // archive.org's item pages and thumbnails for the results: the item's demo page and its cover.
+    // archive.org's item metadata, files and thumbnails for the results: each song one original file.
     for (const DemoItem &item : DemoCatalog::items()) {
-        const DemoItem *found = &item;
-        m_site.route("/details/" + item.id.toUtf8(), [pages, found](const TestHttpServer::Request &request) {
-            return itemPage(*pages, found, request);
-        });
+        const QByteArray id = item.id.toUtf8();
+        const QString file = QFileInfo(item.media).fileName();
+        const QJsonObject original { { "name", file },           { "source", "original" }, { "title", item.title },
+                                     { "creator", item.artist }, { "album", item.album },  { "track", "1" },
+                                     { "length", QString::number(item.seconds) } };
+        const QJsonObject metadata { { "metadata", QJsonObject { { "title", item.title } } },
+                                     { "files", QJsonArray { original } } };
+        m_site.route("/metadata/" + id, typedResponse(QJsonDocument(metadata).toJson(), "application/json"));
+        QFile media(m_options.mediaFolder + QLatin1Char('/') + item.media);
+        if (media.open(QIODevice::ReadOnly)) {
+            Response bytes = typedResponse(media.readAll(), contentType(item.media));
+            bytes.acceptRanges = true;
+            m_site.route("/download/" + id + '/' + file.toUtf8(), bytes);
+        }
         QFile cover(m_options.mediaFolder + QLatin1Char('/') + item.cover);
         if (cover.open(QIODevice::ReadOnly))
-            m_site.route("/services/img/" + item.id.toUtf8(), typedResponse(cover.readAll(), contentType(item.cover)));
+            m_site.route("/services/img/" + id, typedResponse(cover.readAll(), contentType(item.cover)));
     }
 }
 

@@ -824,8 +824,7 @@ private slots:
         const QJsonObject data = reply.value("data").toObject();
         QCOMPARE(data.value("items").toArray().size(), 20);
         const QJsonObject first = data.value("items").toArray().at(0).toObject();
-        // The stand-in serves the items' pages as it serves the search.
-        QCOMPARE(first.value("url").toString(), m_server.baseUrl() + "/details/tape0");
+        QCOMPARE(first.value("url").toString(), QString("https://archive.org/details/tape0"));
         QCOMPARE(first.value("bit").toInt(), 1);
         QCOMPARE(first.value("publishedAt").toString(), QString("1971-05-01"));
         QVERIFY(data.value("is_next_page").toBool());
