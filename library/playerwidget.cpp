@@ -321,11 +321,13 @@ void PlayerWidget::setThumbnail(const QPixmap &picture)
 void PlayerWidget::onDurationChanged(qint64 duration)
 {
     m_duration = duration;
-    updateTimeLabel(0);
+    updateTimeLabel(shownPosition(0));
 }
 
-void PlayerWidget::onPositionChanged(qint64 position)
+void PlayerWidget::onPositionChanged(qint64 reported)
 {
+    // Loading a file that has not started reports 0; the bar keeps the restored place.
+    const qint64 position = shownPosition(reported);
     if (!m_sliderHeld) {
         m_ui->playwd_progessbar->setValue(sliderValueOf(position));
         saveState(false);
@@ -471,6 +473,8 @@ void PlayerWidget::seekToSliderValue(int value)
     qint64 position = qint64(double(qBound(0, value, kSliderSteps)) / kSliderSteps * double(m_duration));
     if (position >= m_duration)
         position = qMax<qint64>(m_duration - kEndGuardMs, 0);
+    if (m_loadedOnly)
+        m_restoredPosition = position;
     player()->setPosition(position);
     updateTimeLabel(position); // a paused player reports no position after a seek
 }
@@ -565,6 +569,7 @@ void PlayerWidget::onTimeout()
 void PlayerWidget::loadMedia(const QMediaContent &media, const QString &title)
 {
     m_loadedOnly = false;
+    m_restoredPosition = 0;
     player()->setMedia(media);
     m_title = title;
     updateTitleLabel();
@@ -581,7 +586,12 @@ void PlayerWidget::unloadMedia()
 
 void PlayerWidget::saveState(bool now)
 {
-    m_list->saveState(m_player ? int(m_player->position()) : 0, int(m_duration), volume(), now);
+    m_list->saveState(int(shownPosition(m_player ? m_player->position() : 0)), int(m_duration), volume(), now);
+}
+
+qint64 PlayerWidget::shownPosition(qint64 reported) const
+{
+    return m_loadedOnly ? m_restoredPosition : reported;
 }
 
 void PlayerWidget::updateTimeLabel(qint64 position)

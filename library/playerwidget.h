@@ -97,6 +97,8 @@ private:
     void seekToSliderValue(int value);
     int sliderValueOf(qint64 position) const;
     void saveState(bool now);
+    // The place the bar shows: the restored one while a restored file waits for Play.
+    qint64 shownPosition(qint64 reported) const;
     void updateTimeLabel(qint64 position);
     void updateTitleLabel();
     void updateControls();

@@ -61,6 +61,9 @@ STEPS=(
     "search-single|on|A single song's link searched: one row with its formats open"
     "search-signin|on|A members-only link searched: the result page asks for the sign-in"
     "search-noresult|on|A link with nothing behind it searched: the no-result panel"
+    "archive-noresult|on|Archive chosen on Home and a word it does not know searched: the no-result panel"
+    "archive-failed|on|Archive searches that fail: the server's error 500, then a server that never answers: the error panel with Retry"
+    "archive-download|on|Archive chosen on Home, a song searched and its first result downloaded in one click: the file decodes"
     "queue|on|A short demo list downloaded one at a time: the Downloading page with a failed, a downloading and a waiting row"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
     "paste-dialog|on|The paste dialog for the demo playlist"
@@ -68,6 +71,7 @@ STEPS=(
     "library-music|on|Library: Music"
     "play|on|Playing a song: the player bar"
     "play-queue|on|The player's queue panel and the volume pop-up"
+    "player-restored|on|The song paused, the program quit and started again: the player bar shows the restored song paused at its place"
     "paste-question|on|A clip inside the demo playlist pasted: the playlist question"
     "paste-missing|on|A direct link to a missing file pasted: its queue row shows the server's 404 within seconds"
     "paste-tagged|on|A direct link to a tagged MP3 pasted: the library files it under the title its tags carry"
@@ -180,8 +184,10 @@ start_program() {
         mkdir -p "$WORK/home/.local/share/tunebrook/storage"
         printf '%s' "$LANGUAGE" >"$WORK/home/.local/share/tunebrook/storage/.lan"
     fi
+    # Without a sound card the automatic sink falls back to one that keeps time (a bare fakesink plays a song in
+    # milliseconds).
     env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
-        QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=fakesink \
+        QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=autoaudiosink \
         "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
 }
@@ -667,6 +673,61 @@ step_play_queue() {
     click "$MAIN_WINDOW" 650 137
 }
 
+# The player bar's play button, and its time ("player time 00:05/00:12" in the log) in seconds.
+PLAYER_PLAY=(111 631)
+last_player_time() { grep -oE "player time [0-9:]+/[0-9:]+" "$WORK/program.log" | tail -n 1 | cut -d' ' -f3; }
+seconds_of() {
+    local minutes=${1%%:*} rest=${1#*:}
+    echo $((10#$minutes * 60 + 10#${rest%%/*}))
+}
+
+# The playing song paused and the program quit: started again, the bar shows that song paused at that second, and
+# Play goes on from there.
+# pause_player: the play button pressed until the time stands still (without a sound card the songs run faster than
+# they would sound, and one ends in about a second), then the middle of the song chosen on the progress bar; prints
+# the time the bar shows then.
+PLAYER_PROGRESS_MIDDLE=(565 643)
+pause_player() {
+    local before after _
+    for _ in $(seq 20); do
+        click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+        sleep 0.5
+        before=$(last_player_time)
+        sleep 1.5
+        after=$(last_player_time)
+        [ "$before" = "$after" ] && [ "${after#*/}" != 00:00 ] && break
+    done
+    [ "$before" = "$after" ] || fail "the player did not pause: $(last_player_time)"
+    click "$MAIN_WINDOW" "${PLAYER_PROGRESS_MIDDLE[@]}"
+    sleep 1
+    after=$(last_player_time)
+    [ "$(seconds_of "$after")" -gt 0 ] || fail "the progress bar did not move the paused song: $after"
+    echo "$after"
+}
+
+step_player_restored() {
+    local paused restored _
+    paused=$(pause_player)
+    stop_process "$PROGRAM_PID"
+    start_program
+    MAIN_WINDOW=$(wait_window Tunebrook 30)
+    place_window "$MAIN_WINDOW"
+    wait_log "player time" 15
+    # The file loads meanwhile; the bar keeps the restored place.
+    sleep 3
+    restored=$(last_player_time)
+    [ "$restored" = "$paused" ] || fail "the bar shows $restored after the restart, not $paused"
+    sleep 1
+    shot player-restored "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+    for _ in $(seq 100); do
+        [ "$(seconds_of "$(last_player_time)")" -gt "$(seconds_of "$restored")" ] && break
+        sleep 0.1
+    done
+    [ "$(seconds_of "$(last_player_time)")" -gt "$(seconds_of "$restored")" ] \
+        || fail "Play did not go on from $restored: $(last_player_time)"
+}
+
 # A clip inside the playlist: the dialog closes and asks whether the whole list is meant; the clip alone is.
 step_paste_question() {
     local dialog question
@@ -1037,6 +1098,102 @@ step_search_noresult() {
     shot search-noresult "$MAIN_WINDOW"
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     sleep 1
+}
+
+# ---------------------------------------------------------------------------------------------------------------
+# Archive searched from its source button on Home; the demo site stands in for its search and metadata services,
+# its files and thumbnails, and fails on two words of its own.
+HOME_SEARCH=(560 243)
+declare -A HOME_CHIP=([youtube]="337 179" [archive]="846 179")
+HOME_SOURCE=youtube
+
+# choose_source CHIP: the home page's source button, unless it is the chosen one. Choosing a source also searches
+# the words last searched on the edition's own page again; that search is left to end.
+choose_source() {
+    [ "$HOME_SOURCE" = "$1" ] && return 0
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+    # shellcheck disable=SC2086
+    click "$MAIN_WINDOW" ${HOME_CHIP[$1]}
+    HOME_SOURCE=$1
+    local _
+    for _ in $(seq 300); do
+        [ "$(log_count "[Search result]")" -ge "$(log_count "search url:")" ] && return 0
+        sleep 0.1
+    done
+    fail "a search went unanswered after choosing $1"
+}
+
+# search_from_home CHIP WORDS: the source button chosen, then the words typed into the home page's search box.
+search_from_home() {
+    choose_source "$1"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    sleep 1
+    click "$MAIN_WINDOW" "${HOME_SEARCH[@]}"
+    press "$MAIN_WINDOW" ctrl+a
+    type_keys "$MAIN_WINDOW" "$2"
+    press "$MAIN_WINDOW" Return
+}
+
+step_archive_noresult() {
+    local before
+    before=$(log_count "[SearchPage] no results for a keyword search")
+    search_from_home archive "nothing-by-that-name"
+    wait_log_count "[SearchPage] no results for a keyword search" $((before + 1)) 30
+    sleep 1
+    shot archive-noresult "$MAIN_WINDOW"
+}
+
+# archive_fails WORDS SECONDS MESSAGE: the search for the words ends within that time in the error panel that says so.
+archive_fails() {
+    local before
+    before=$(log_count "[SearchPage] search failed:")
+    search_from_home archive "$1"
+    wait_log_count "[SearchPage] search failed:" $((before + 1)) "$2"
+    grep -F "[SearchPage] search failed:" "$WORK/program.log" | tail -n 1 | grep -qF -- "$3" \
+        || fail "the search for \"$1\" did not fail with \"$3\""
+    sleep 1
+}
+
+# The engine gives a silent server up after 30 s.
+step_archive_failed() {
+    archive_fails "server-error" 30 "$(shown "The site's server failed (error %1)." | sed 's/%1/500/')"
+    shot archive-failed-server "$MAIN_WINDOW"
+    archive_fails "no-answer" 60 "$(shown "The site did not answer in time.")"
+    shot archive-failed-time-out "$MAIN_WINDOW"
+}
+
+# One click on the only result: the song lands in the download folder as an MP3 that decodes, titled by its tags.
+ARCHIVE_ONE_CLICK=(450 204)
+
+step_archive_download() {
+    local before file decoded
+    before=$(log_count "[Search result]")
+    search_from_home archive "river song"
+    wait_log_count "[Search result]" $((before + 1)) 60
+    sleep 2
+    shot archive-download-results "$MAIN_WINDOW"
+    click "$MAIN_WINDOW" "${ARCHIVE_ONE_CLICK[@]}"
+    wait_log "[ArchiveLibrary] title River Song of https://archive.org/details/river-song" 90
+    # The library files the song, then moves it into the download folder. ffprobe decodes every frame to count
+    # them; a damaged frame is an error.
+    for _ in $(seq 60); do
+        file=$(find "$WORK/home/Downloads" -name 'River Song*.mp3' 2>/dev/null | head -n 1)
+        if [ -n "$file" ]; then
+            decoded=$(ffprobe -v error -count_frames -select_streams a:0 \
+                -show_entries stream=codec_name,nb_read_frames -of csv=p=0 "$file" 2>"$WORK/decode.log") || true
+            [[ "$decoded" =~ ^mp3,[1-9][0-9]*$ ]] && [ ! -s "$WORK/decode.log" ] && break
+        fi
+        sleep 0.5
+    done
+    [ -n "$file" ] || fail "no MP3 of River Song in the download folder"
+    [[ "$decoded" =~ ^mp3,[1-9][0-9]*$ ]] && [ ! -s "$WORK/decode.log" ] \
+        || fail "$file does not decode as MP3: $decoded $(head -n 3 "$WORK/decode.log")"
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloaded]}"
+    sleep 1
+    shot archive-download-library "$MAIN_WINDOW"
+    # The home page searches YouTube again, as the steps after this one expect.
+    choose_source youtube
 }
 
 # wait_colour WINDOW COLOUR [W H X Y]: waits up to 30 s until the window, or that part of it, draws in the colour.

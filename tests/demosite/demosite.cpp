@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -246,9 +247,18 @@ void DemoSite::routeSearch()
         return typedResponse(QJsonDocument(QJsonObject { { "headers", headers }, { "results", results } }).toJson(),
                              "application/json");
     });
-    // archive.org's advanced search: "q", "rows" and "page" (1-based).
+    // archive.org's advanced search: "q", "rows" and "page" (1-based). Two queries show how searches fail:
+    // kServerErrorQuery answers 500, kNoAnswerQuery never answers.
     m_site.route("/advancedsearch.php", [](const TestHttpServer::Request &request) {
-        const QList<const DemoItem *> found = DemoCatalog::search(queryValue(request, QStringLiteral("q")));
+        const QString query = queryValue(request, QStringLiteral("q"));
+        if (query == QLatin1String(kServerErrorQuery))
+            return typedResponse("search engine down", "text/plain", 500);
+        if (query == QLatin1String(kNoAnswerQuery)) {
+            Response silent;
+            silent.stall = true;
+            return silent;
+        }
+        const QList<const DemoItem *> found = DemoCatalog::search(query);
         const int rows = qBound(1, queryValue(request, QStringLiteral("rows")).toInt(), 200);
         const int first = (qMax(1, queryValue(request, QStringLiteral("page")).toInt()) - 1) * rows;
         QJsonArray docs;
@@ -264,6 +274,26 @@ void DemoSite::routeSearch()
         const QJsonObject response { { "numFound", found.size() }, { "start", first }, { "docs", docs } };
         return typedResponse(QJsonDocument(QJsonObject { { "response", response } }).toJson(), "application/json");
     });
+    // archive.org's item metadata, files and thumbnails for the results: each song one original file.
+    for (const DemoItem &item : DemoCatalog::items()) {
+        const QByteArray id = item.id.toUtf8();
+        const QString file = QFileInfo(item.media).fileName();
+        const QJsonObject original { { "name", file },           { "source", "original" }, { "title", item.title },
+                                     { "creator", item.artist }, { "album", item.album },  { "track", "1" },
+                                     { "length", QString::number(item.seconds) } };
+        const QJsonObject metadata { { "metadata", QJsonObject { { "title", item.title } } },
+                                     { "files", QJsonArray { original } } };
+        m_site.route("/metadata/" + id, typedResponse(QJsonDocument(metadata).toJson(), "application/json"));
+        QFile media(m_options.mediaFolder + QLatin1Char('/') + item.media);
+        if (media.open(QIODevice::ReadOnly)) {
+            Response bytes = typedResponse(media.readAll(), contentType(item.media));
+            bytes.acceptRanges = true;
+            m_site.route("/download/" + id + '/' + file.toUtf8(), bytes);
+        }
+        QFile cover(m_options.mediaFolder + QLatin1Char('/') + item.cover);
+        if (cover.open(QIODevice::ReadOnly))
+            m_site.route("/services/img/" + id, typedResponse(cover.readAll(), contentType(item.cover)));
+    }
 }
 
 QStringList DemoSite::programEnvironment(const QString &home) const

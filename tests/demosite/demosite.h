@@ -45,6 +45,9 @@ public:
     bool prepareHome(const QString &home, QString *error) const;
 
     static constexpr const char *kJamendoClientId = "demo-client";
+    // Archive searches for these words fail: the server answers 500, or never answers.
+    static constexpr const char *kServerErrorQuery = "server-error";
+    static constexpr const char *kNoAnswerQuery = "no-answer";
     // The pace of a slow song's file: a 12 s song takes over a minute.
     static constexpr qint64 kSlowBytesPerSecond = 4096;
 

@@ -366,21 +366,39 @@ private slots:
     void keywordSearchListsDemoResults_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::addColumn<bool>("demoPages"); // archive.org results link to archive.org's own pages
-        QTest::newRow("Jamendo") << "https://www.jamendo.com/search/tracks?q=demo" << true;
-        QTest::newRow("archive.org") << "https://archive.org/search.php?query=demo" << false;
+        QTest::addColumn<QString>("answers"); // where the first result's page is read
+        QTest::newRow("Jamendo") << "https://www.jamendo.com/search/tracks?q=demo" << "/watch?v=morning-light";
+        // archive.org results keep archive.org's links; the site answers its metadata service.
+        QTest::newRow("archive.org") << "https://archive.org/search.php?query=demo" << "/metadata/morning-light";
     }
 
     void keywordSearchListsDemoResults()
     {
         QFETCH(QString, link);
-        QFETCH(bool, demoPages);
+        QFETCH(QString, answers);
         const QJsonObject data = search(link).value("data").toObject();
         const QJsonArray items = data.value("items").toArray();
         QCOMPARE(items.size(), 20);
         QVERIFY(data.value("is_next_page").toBool());
         QCOMPARE(items.at(0).toObject().value("title").toString(), QString("Morning Light"));
-        QCOMPARE(items.at(0).toObject().value("url").toString().startsWith(m_site->baseUrl()), demoPages);
+        QCOMPARE(fetch(m_site->baseUrl() + answers).status, 200);
+        const Answer picture = fetch(items.at(0).toObject().value("thumbnail").toString());
+        QCOMPARE(picture.status, 200);
+        QVERIFY2(picture.type.startsWith("image/") && picture.body.size() > 100, picture.type.constData());
+    }
+
+    // The words that make the archive's search fail, for the pages that show it.
+    void archiveSearchFailsOnItsWords()
+    {
+        const QString api = m_site->baseUrl() + "/advancedsearch.php?rows=20&page=1&q=";
+        QCOMPARE(fetch(api + DemoSite::kServerErrorQuery).status, 500);
+        QNetworkAccessManager manager;
+        std::unique_ptr<QNetworkReply> silent(manager.get(QNetworkRequest(QUrl(api + DemoSite::kNoAnswerQuery))));
+        QSignalSpy finished(silent.get(), &QNetworkReply::finished);
+        QVERIFY(!finished.wait(1500));
+        silent->abort();
+        const QJsonObject none = objectOf(fetch(api + "nothing-by-that-name").body).value("response").toObject();
+        QCOMPARE(none.value("numFound"), QJsonValue(0));
     }
 
     void servicesAnswerWhenUp()

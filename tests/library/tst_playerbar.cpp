@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QtTest>
 
 #include <memory>
@@ -309,6 +310,35 @@ private slots:
         QVERIFY2(std::none_of(positions.cbegin(), positions.cend(), [](qint64 at) { return at < 9000; }),
                  qPrintable(QStringLiteral("started at %1, first %2").arg(startedAt).arg(positions.value(0, -1))));
         bar.stop();
+    }
+
+    // Once the restored file has loaded, the bar still shows the saved place, and a quit saves that place again.
+    void restoredPlaceOutlastsTheLoading()
+    {
+        addTrack(35, QStringLiteral("loaded.mp3"), 20);
+        QVERIFY(Playlist::instance()->addFile(35, 1));
+        writeState({ 35, 10000, 20000, 1, 50 });
+
+        {
+            PlayerWidget bar;
+            QTRY_VERIFY_WITH_TIMEOUT(playerOf(bar)->duration() > 0, 5000);
+            QTest::qWait(500);
+            QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(),
+                     QStringLiteral("00:10/00:20 "));
+            auto *progress = bar.findChild<QSlider *>(QStringLiteral("playwd_progessbar"));
+            // Half way, give or take the encoder's padding of the file.
+            QVERIFY2(qAbs(progress->value() - progress->maximum() / 2) <= progress->maximum() / 100,
+                     qPrintable(QString::number(progress->value())));
+            bar.stop();
+        } // its state is written when it goes
+        QFile file(StoragePath::currentMusicFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDataStream stream(&file);
+        qint32 fileId = 0;
+        qint32 position = 0;
+        stream >> fileId >> position;
+        QCOMPARE(fileId, 35);
+        QCOMPARE(position, 10000);
     }
 
     void restoredFileThatIsGonePlaysNothing()
