@@ -496,6 +496,10 @@ void SearchPage::switchSearchType(int siteType, const QString &searchType)
     if (search->isAnnouncing() || search->currentKeyword().isEmpty())
         return;
     search->setSearchType(searchType);
+    // A source chosen while the results are not in view (Home's source buttons) is for the next search the user
+    // types, not a new search of the last words.
+    if (!isVisible())
+        return;
     m_ui->nextSearchWd->showRetry();
     m_ui->nextSearchWd->hide();
     m_ui->searchNoFound->hide();

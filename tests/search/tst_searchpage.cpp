@@ -356,6 +356,23 @@ private slots:
         QCOMPARE(videos->itemCount(), 0);
     }
 
+    // A source picked while the results are out of view (Home's source buttons) searches nothing: the last words
+    // are not sent to the newly picked source behind the user's back.
+    void switchOutOfViewSearchesNothing()
+    {
+        auto page = makePage(kArchive, { "Videos", "Music" });
+        m_search->searchKeyword("server-error", kArchive, "Videos");
+        const int asked = page->requestId();
+        page->hide();
+        page->switchSearchType(kArchive, "Music");
+        QCOMPARE(page->requestId(), asked);
+        QCOMPARE(m_search->currentSearchType(), QString("Music"));
+        page->show();
+        page->switchSearchType(kArchive, "Videos");
+        page->switchSearchType(kArchive, "Music");
+        QVERIFY(page->requestId() != asked);
+    }
+
     // A list's header counts its entries by kind.
     void listHeaderCountsByKind_data()
     {
