@@ -1107,8 +1107,8 @@ HOME_SEARCH=(560 243)
 declare -A HOME_CHIP=([youtube]="337 179" [archive]="846 179")
 HOME_SOURCE=youtube
 
-# choose_source CHIP: the home page's source button, unless it is the chosen one. Choosing a source also searches
-# the words last searched on the edition's own page again; that search is left to end.
+# choose_source CHIP: the home page's source button, unless it is the chosen one; a search still on its way from
+# the step before is left to end first.
 choose_source() {
     [ "$HOME_SOURCE" = "$1" ] && return 0
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
