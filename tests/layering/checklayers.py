@@ -60,8 +60,10 @@ def main():
     if len(sys.argv) > 3 and readme_table(sys.argv[3]) != allowed:
         print(f'the layer table of {sys.argv[3]} differs from {table_path}')
         return 1
+    # Build trees inside the checkout (build/, the sanitizers' build-asan/ …) hold generated code, not ours.
     folders = {entry for entry in os.listdir(root)
-               if os.path.isdir(os.path.join(root, entry)) and not entry.startswith('.') and entry != 'build'}
+               if os.path.isdir(os.path.join(root, entry)) and not entry.startswith('.')
+               and not os.path.exists(os.path.join(root, entry, 'CMakeCache.txt'))}
     faults = []
     for top in sorted(folders):
         for folder, subfolders, files in os.walk(os.path.join(root, top)):
