@@ -134,41 +134,21 @@ void _ZN10QSemaphore7releaseEi(void *self, int n)
     fn(self, n);
 }
 
-// QWaitCondition::wait gives the lock up and takes it again inside Qt.
-bool _ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer(void *self, void *mutex, QDeadlineTimer deadline)
-{
-    static const auto fn = real<bool (*)(void *, void *, QDeadlineTimer)>(
-        "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
-    releasing(mutex);
-    const bool woken = fn(self, mutex, deadline);
-    acquired(mutex);
-    return woken;
-}
-bool _ZN14QWaitCondition4waitEP6QMutexm(void *self, void *mutex, unsigned long time)
-{
-    static const auto fn = real<bool (*)(void *, void *, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
-    releasing(mutex);
-    const bool woken = fn(self, mutex, time);
-    acquired(mutex);
-    return woken;
-}
-bool _ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer(void *self, void *lock, QDeadlineTimer deadline)
-{
-    static const auto fn = real<bool (*)(void *, void *, QDeadlineTimer)>(
-        "_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer");
-    releasing(lock);
-    const bool woken = fn(self, lock, deadline);
-    acquired(lock);
-    return woken;
-}
-bool _ZN14QWaitCondition4waitEP14QReadWriteLockm(void *self, void *lock, unsigned long time)
-{
-    static const auto fn = real<bool (*)(void *, void *, unsigned long)>("_ZN14QWaitCondition4waitEP14QReadWriteLockm");
-    releasing(lock);
-    const bool woken = fn(self, lock, time);
-    acquired(lock);
-    return woken;
-}
+// QWaitCondition::wait gives the lock up and takes it again inside Qt; the limit is a deadline or milliseconds.
+#define TB_WAIT(symbol, Limit)                                                                                         \
+    bool symbol(void *self, void *lock, Limit limit)                                                                   \
+    {                                                                                                                  \
+        static const auto fn = real<bool (*)(void *, void *, Limit)>(#symbol);                                         \
+        releasing(lock);                                                                                               \
+        const bool woken = fn(self, lock, limit);                                                                      \
+        acquired(lock);                                                                                                \
+        return woken;                                                                                                  \
+    }
+
+TB_WAIT(_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer, QDeadlineTimer)
+TB_WAIT(_ZN14QWaitCondition4waitEP6QMutexm, unsigned long)
+TB_WAIT(_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer, QDeadlineTimer)
+TB_WAIT(_ZN14QWaitCondition4waitEP14QReadWriteLockm, unsigned long)
 
 // Posts, queued invokes and signal emissions (a queued connection posts inside Qt).
 void _ZN16QCoreApplication9postEventEP7QObjectP6QEventi(void *receiver, void *event, int priority)

@@ -104,6 +104,16 @@ void closeTab(CefBrowserWidget &page, int index)
     QTest::mouseClick(button->findChild<QPushButton *>(QStringLiteral("tabCloseBtn")), Qt::LeftButton);
 }
 
+// The shown toast of the page's window whose text starts with `start`, or null.
+AutoCloseMessageBox *shownToast(CefBrowserWidget &page, const QString &start)
+{
+    for (AutoCloseMessageBox *toast : page.window()->findChildren<AutoCloseMessageBox *>()) {
+        if (toast->isVisible() && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text().startsWith(start))
+            return toast;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestBrowsePage : public QObject
@@ -462,16 +472,9 @@ private slots:
         QCefDownloadItem::setSavePathAsker({});
         QCOMPARE(suggested, QDir(StoragePath::instance()->currentLocationOrDownloads(false)).filePath(file));
         // The progress toast goes and the done toast comes.
-        const auto doneToast = [&page, &file]() -> AutoCloseMessageBox * {
-            for (AutoCloseMessageBox *toast : page.window()->findChildren<AutoCloseMessageBox *>()) {
-                if (toast->isVisible()
-                    && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text() == file + " downloaded.")
-                    return toast;
-            }
-            return nullptr;
-        };
         AutoCloseMessageBox *toast = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(toast = doneToast(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(toast = shownToast(page, file + QStringLiteral(" downloaded.")), 5000);
+        QCOMPARE(toast->findChild<QLabel *>(QStringLiteral("msgText"))->text(), file + QStringLiteral(" downloaded."));
         toast->grab().save(QCoreApplication::applicationDirPath()
                            + QStringLiteral("/tst_browsepage-download-toast-%1.png").arg(QLatin1String(QTest::currentDataTag())));
         QTest::qWait(1000);
@@ -511,16 +514,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), QStringLiteral("Slow"), kLoadWaitMs);
         QTest::qWait(300);
         clickPage(tab);
-        const auto progressToast = [&page]() -> AutoCloseMessageBox * {
-            for (AutoCloseMessageBox *toast : page.window()->findChildren<AutoCloseMessageBox *>()) {
-                if (toast->isVisible()
-                    && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text().startsWith("Downloading "))
-                    return toast;
-            }
-            return nullptr;
-        };
         QPointer<AutoCloseMessageBox> toast;
-        QTRY_VERIFY_WITH_TIMEOUT(toast = progressToast(), kLoadWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(toast = shownToast(page, QStringLiteral("Downloading ")), kLoadWaitMs);
         QCefDownloadItem::setSavePathAsker({});
         // The first frame may come before the size is known ("0B"); the percent follows with the headers.
         const QLabel *line = toast->findChild<QLabel *>(QStringLiteral("msgText"));

@@ -102,14 +102,7 @@ private slots:
         }
 
         DataManage *manager = DataManage::instance();
-        QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
-        manager->requestAllLibrary();
-        QVERIFY(loaded.wait(30000));
-        LibraryItemPtr item;
-        for (const LibraryItemPtr &each : loaded.first().first().value<QVector<LibraryItemPtr>>()) {
-            if (each->fileId == fileId)
-                item = each;
-        }
+        const LibraryItemPtr item = readBack(fileId);
         QVERIFY(item);
         QVERIFY(item->isDownloading());
         // Before any start its row can show how far it got: bytes on disk, total, percent, paused.
@@ -167,14 +160,7 @@ private slots:
         QCOMPARE(failedWith, 404);
 
         DataManage *manager = DataManage::instance();
-        QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
-        manager->requestAllLibrary();
-        QVERIFY(loaded.wait(30000));
-        LibraryItemPtr item;
-        for (const LibraryItemPtr &each : loaded.first().first().value<QVector<LibraryItemPtr>>()) {
-            if (each->fileId == fileId)
-                item = each;
-        }
+        const LibraryItemPtr item = readBack(fileId);
         QVERIFY(item);
         QCOMPARE(item->httpCode(), 404);
         QCOMPARE(item->resultText(), QStringLiteral("Error Code(404): HTTP FILE NOT FOUND"));
@@ -193,6 +179,21 @@ private slots:
     }
 
 private:
+    // The row as the next start reads it (the manager's start-up read of the library), or null.
+    static LibraryItemPtr readBack(int fileId)
+    {
+        DataManage *manager = DataManage::instance();
+        QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
+        manager->requestAllLibrary();
+        if (!loaded.wait(30000))
+            return {};
+        for (const LibraryItemPtr &each : loaded.first().first().value<QVector<LibraryItemPtr>>()) {
+            if (each->fileId == fileId)
+                return each;
+        }
+        return {};
+    }
+
     ManagerHarness m_harness;
 };
 
