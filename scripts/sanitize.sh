@@ -57,9 +57,15 @@ if [ "$MODE" = tsan ]; then
     link_flags="$flags $sync_object -rdynamic"
 fi
 
-if [ "$BUILD_FIRST" = 1 ]; then
+configure() {
     cmake -S "$ROOT" -B "$BUILD" "${common[@]}" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-        -DCMAKE_EXE_LINKER_FLAGS="$link_flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+        -DCMAKE_EXE_LINKER_FLAGS="$1" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+}
+
+if [ "$BUILD_FIRST" = 1 ]; then
+    # The compiler checks link plain C programs, which the Qt shim cannot join: they run once without it.
+    [ -f "$BUILD/CMakeCache.txt" ] || configure "$flags"
+    configure "$link_flags"
 fi
 
 if [ "$MODE" = asan ]; then
