@@ -85,7 +85,8 @@ for dir in app data engine bridge wrapper manager batch; do
 done
 # The engine's tests look for Deno in the program folder, where the normal build copies it (when it is fetched).
 targets=(grabhiveutil "${tests[@]}")
-ninja -C "$BUILD" -t targets all | grep -q '^deno_runtime:' && targets+=(deno_runtime)
+# (grep reads the whole list: a grep -q that stops early would fail the pipe under pipefail)
+ninja -C "$BUILD" -t targets all | grep '^deno_runtime:' > /dev/null && targets+=(deno_runtime)
 [ "$BUILD_FIRST" = 1 ] && cmake --build "$BUILD" --target "${targets[@]}" -- -j"$JOBS" -l"$LOAD"
 selected=$(IFS='|'; echo "^(${tests[*]})\$")
 cd "$BUILD"
