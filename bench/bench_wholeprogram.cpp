@@ -9,7 +9,7 @@
 // Usage: bench_wholeprogram [items, default 10000] [idle seconds, default 20]; TUNEBROOK_BENCH_PROGRAM names another
 // build of the program in the same folder (an older one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts
 // it (a profiler; the memory figures are then the wrapper's); TUNEBROOK_PROBE_PICTURES a folder for a picture of the
-// window at the end of each step.
+// window at the end of each step; TUNEBROOK_BENCH_SMAPS a file to receive the program's /proc smaps at the idle point.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -131,6 +131,14 @@ QString commandName(qint64 pid)
 
 void reportMemory(qint64 pid)
 {
+    const QString smapsCopy = qEnvironmentVariable("TUNEBROOK_BENCH_SMAPS");
+    if (!smapsCopy.isEmpty()) {
+        // /proc files report size 0, so QFile::copy would copy nothing.
+        QFile source(QStringLiteral("/proc/%1/smaps").arg(pid));
+        QFile target(smapsCopy);
+        if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly))
+            target.write(source.readAll());
+    }
     out() << "main process: resident " << rollupKb(pid, "Rss") / 1024 << " MB, Pss " << rollupKb(pid, "Pss") / 1024
           << " MB, anonymous " << rollupKb(pid, "Anonymous") / 1024 << " MB\n";
     for (const qint64 helper : descendants(pid)) {
