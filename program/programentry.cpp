@@ -17,6 +17,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/programquit.h"
 #include "platform/crashhandler.h"
+#include "platform/systeminfo.h"
 #include "program/fontloader.h"
 #include "program/globalapplication.h"
 #include "remote/ad.h"
@@ -122,6 +123,17 @@ bool openGlWorks()
     surface.create();
     QOpenGLContext context;
     return surface.isValid() && context.create() && context.makeCurrent(&surface);
+}
+
+// A display without direct rendering (a virtual or remote X server) offers OpenGL only as Mesa's software
+// rasteriser: some 50 MB and a slower start than the software drawing below, so Qt is kept from OpenGL there.
+// Runs before the application object, which makes the shared context.
+void leaveOutSoftwareOpenGl()
+{
+    if (qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") || displayRendersDirectly())
+        return;
+    qInfo() << "[rendering] the display has no direct rendering: OpenGL left out";
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 // Without OpenGL (no GLX, the offscreen platform) Qt Quick and the browser's compositor abort the program; both
@@ -280,6 +292,7 @@ void configureHighDpiScaling()
 int runProgram(int argc, char **argv)
 {
     configureHighDpiScaling();
+    leaveOutSoftwareOpenGl();
     QCefContext::prepareApplication();
 
     installCrashHandler(true);

@@ -15,7 +15,7 @@ packages=(
     ffmpeg yt-dlp gpgv gnupg
     xdg-utils # the desktop opener that plays videos and opens folders
     fonts-open-sans fonts-ipafont-gothic fonts-noto-cjk
-    libqt5x11extras5-dev
+    libqt5x11extras5-dev libxcb1-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
     aria2 # the download benchmark's comparison
     dpkg-dev desktop-file-utils appstream # the Debian package and its test

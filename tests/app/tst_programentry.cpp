@@ -378,17 +378,29 @@ private slots:
                                            : QStringLiteral("runs without a window"))));
     }
 
-    // Without OpenGL the program draws in software, says so, and keeps running.
+    void startsWithoutOpenGl_data()
+    {
+        QTest::addColumn<bool>("offscreen");
+        // Without a display the offscreen platform has no GLX to offer.
+        QTest::newRow("offscreen platform") << true;
+        // The test's X server has GLX but no direct rendering: its OpenGL is a software rasteriser.
+        QTest::newRow("display without direct rendering") << false;
+    }
+
+    // Without OpenGL, or with only a software one, the program draws in software, says so, and keeps running.
     void startsWithoutOpenGl()
     {
-        // Without a display the offscreen platform has no GLX to offer.
-        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_environment.remove(QStringLiteral("DISPLAY"));
+        QFETCH(bool, offscreen);
+        if (offscreen) {
+            m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            m_environment.remove(QStringLiteral("DISPLAY"));
+        }
         QProcess *program = start({});
         QByteArray log;
         QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
                                  kStartTimeoutMs);
-        QVERIFY(log.contains("[rendering] software"));
+        QVERIFY2(log.contains("[rendering] software"), log.constData());
+        QCOMPARE(log.contains("no direct rendering"), !offscreen);
         QTest::qWait(5000);
         QCOMPARE(program->state(), QProcess::Running);
     }
