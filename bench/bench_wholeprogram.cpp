@@ -268,7 +268,9 @@ int main(int argc, char **argv)
     QFile(goFile).open(QIODevice::WriteOnly);
     const bool done = waitForKey(report, QStringLiteral("done"), program, 90);
     values = readReport(report);
-    out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB\n";
+    // Free space inside the heap stays resident wherever live blocks surround it.
+    out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB, free inside it "
+          << values.value(QStringLiteral("heap_free_kb")).toLong() / 1024 << " MB\n";
     for (const char *phase : { "arrival", "switch", "filter", "remove", "paste" }) {
         const QString name = QString::fromLatin1(phase);
         out() << "longest GUI pause, " << name << ": " << values.value(name + QStringLiteral("_longest")) << "; "

@@ -23,25 +23,48 @@ bool isLink(const QString &text)
     return text.startsWith(QLatin1String("http"));
 }
 
-void decryptLinks(const QVector<LibraryItemPtr> &items, int begin, int end, const QString &keyText)
+// The stored links of a load, end to end in one block and out of the items until decrypted. Kept in the items, each
+// would be freed after decryption and leave a gap beside every item the load keeps: 40 MB at 100 000 items.
+struct StoredLinks
+{
+    QByteArray text;
+    QVector<int> ends;
+
+    void take(QString &link)
+    {
+        text += link.toUtf8();
+        ends << text.size();
+        link.clear();
+    }
+
+    QString at(int index) const
+    {
+        const int begin = index == 0 ? 0 : ends.at(index - 1);
+        return QString::fromUtf8(text.constData() + begin, ends.at(index) - begin);
+    }
+};
+
+void decryptLinks(const QVector<LibraryItemPtr> &items, const StoredLinks &links, int begin, int end,
+                  const QString &keyText)
 {
     for (int i = begin; i < end; ++i)
-        items.at(i)->downloadUrl = LibraryData::decryptedLink(items.at(i)->downloadUrl, keyText);
+        items.at(i)->downloadUrl = LibraryData::decryptedLink(links.at(i), keyText);
 }
 
 // Decryption is the largest part of a big load and needs no connection, so it runs on all cores. The items
 // are still private to this load: no other thread sees them before the pool is done.
-void decryptAllLinks(const QVector<LibraryItemPtr> &items, const QString &keyText)
+void decryptAllLinks(const QVector<LibraryItemPtr> &items, const StoredLinks &links, const QString &keyText)
 {
     if (items.size() <= kLinksPerTask) {
-        decryptLinks(items, 0, items.size(), keyText);
+        decryptLinks(items, links, 0, items.size(), keyText);
         return;
     }
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
     for (int begin = 0; begin < items.size(); begin += kLinksPerTask) {
         const int end = qMin(begin + kLinksPerTask, items.size());
-        pool.start(QRunnable::create([&items, &keyText, begin, end] { decryptLinks(items, begin, end, keyText); }));
+        pool.start(QRunnable::create(
+            [&items, &links, &keyText, begin, end] { decryptLinks(items, links, begin, end, keyText); }));
     }
     pool.waitForDone();
 }
@@ -92,15 +115,17 @@ QVector<LibraryItemPtr> LibraryData::queryItems(const QString &sql)
     const QSqlRecord record = query.record();
     LibraryRowReader reader(record);
     const int playlistHeadColumn = record.indexOf(QStringLiteral("playlist_head"));
+    StoredLinks links;
     while (query.next()) {
         LibraryItemPtr item = LibraryItemPtr::create();
         itemFromQuery(query, reader, playlistHeadColumn, *item);
+        links.take(item->downloadUrl);
         // An unfinished row shows from the start how far it got, which only its partial files tell.
         if (item->isDownloading())
             item->setDownloadedSize(item->partialBytes());
         items << item;
     }
-    decryptAllLinks(items, linkKeyText());
+    decryptAllLinks(items, links, linkKeyText());
     return items;
 }
 

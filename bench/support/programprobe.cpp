@@ -139,6 +139,7 @@ void ProgramProbe::onPoll()
     m_poll.stop();
     const struct mallinfo2 heap = mallinfo2();
     report(QStringLiteral("heap_in_use_kb"), QString::number(heap.uordblks / 1024));
+    report(QStringLiteral("heap_free_kb"), QString::number(heap.fordblks / 1024));
     endPhase();
     runSteps();
 }

@@ -121,6 +121,8 @@ private slots:
         const QString olderLink = QStringLiteral("https://older.example/c.m4a");
         QTest::newRow("plain link") << QStringLiteral("http://plain.example/a.mp3")
                                     << QStringLiteral("http://plain.example/a.mp3");
+        QTest::newRow("plain link beyond Latin-1") << QStringLiteral("http://plain.example/\u6B4C \u00E9.mp3")
+                                                   << QStringLiteral("http://plain.example/\u6B4C \u00E9.mp3");
         QTest::newRow("library writer") << aesEncryptToBase64(writerLink, linkKeyText()) << writerLink;
         QTest::newRow("unhashed key") << storedWithUnhashedKey(olderLink) << olderLink;
         QTest::newRow("decrypts to no link")
