@@ -2,7 +2,15 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QOpenGLContext>
 #include <QPainter>
+
+void CloseCrossOverlay::addTo(QAbstractButton *button, const QString &image, const QColor &hover)
+{
+    const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+    if (shared && shared->isValid())
+        new CloseCrossOverlay(button, image, hover);
+}
 
 CloseCrossOverlay::CloseCrossOverlay(QAbstractButton *button, const QString &image, const QColor &hover)
     : QOpenGLWidget(button)

@@ -12,6 +12,11 @@ class CloseCrossOverlay : public QOpenGLWidget
     Q_OBJECT
 
 public:
+    // Only pages drawn through OpenGL lie above the plain widgets; drawn in software they keep their place, and an
+    // OpenGL widget without OpenGL would stop the whole window from updating. So the face is added only with it.
+    static void addTo(QAbstractButton *button, const QString &image, const QColor &hover);
+
+private:
     CloseCrossOverlay(QAbstractButton *button, const QString &image, const QColor &hover);
 
 protected:

@@ -30,8 +30,8 @@ FullFrameWebview::FullFrameWebview(QWidget *parent)
         setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     m_ui->webView->setStyleSheet(QStringLiteral("background: transparent;"));
     // The page's background is see-through, so the browser draws it above every plain widget of the window.
-    new CloseCrossOverlay(m_ui->closeBtn, QStringLiteral(":/image/full_frame_webview_close_black.png"),
-                          QColor(0xff, 0, 0));
+    CloseCrossOverlay::addTo(m_ui->closeBtn, QStringLiteral(":/image/full_frame_webview_close_black.png"),
+                             QColor(0xff, 0, 0));
     auto *layout = new QVBoxLayout(m_ui->webView);
     layout->setContentsMargins(0, 0, 0, 0);
     m_errorPage = new NetworkError(m_ui->webView);
