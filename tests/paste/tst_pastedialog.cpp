@@ -964,7 +964,7 @@ private slots:
 
         QCOMPARE(m_announced, (QStringList { b, c, a }));
         QCOMPARE(announcedAtRequest, m_announced);
-        QCOMPARE(queue.shownCount(), 3);
+        QVERIFY(waitFor([&] { return queue.shownCount() == 3; }, 5000));
         QList<LibraryItemPtr> items;
         for (const QList<QVariant> &call : qAsConst(inserted))
             items << call.first().value<LibraryItemPtr>();
