@@ -42,7 +42,7 @@ constexpr int kRefreshIntervalMs = 250; // at most four refreshes of a row per s
 constexpr int kClearDelayMs = 200;
 constexpr int kMaxTasks = 6;
 constexpr int kLargeQueue = 300;
-// A row takes milliseconds to build: the start-up window is built a slice per event-loop turn.
+// A row takes milliseconds to build: the window is built a slice per event-loop turn.
 constexpr qint64 kFillSliceMs = 12;
 const char kAdKey[] = "Downloading";
 constexpr int kAdStripMinHeight = 20;
@@ -392,8 +392,10 @@ void DownloadingWd::onInsertLibraryItem(LibraryItemPtr item)
     m_rows.insert(item->fileId, DownloadingRow { nullptr, nullptr, item });
     if (item->countOnInsert())
         updateDownloadingCount(1);
-    if (shownCount() < kWindowSize)
-        refill();
+    // Rows come from the sliced filler: a paste of many links arrives in one turn, and building the window's rows
+    // there would freeze the window for as long.
+    if (shownCount() < kWindowSize && !m_fillTimer.isActive())
+        m_fillTimer.start();
 }
 
 void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)

@@ -61,11 +61,16 @@ void DropdownBase::setArrowPixmap(const QPixmap &pixmap)
     m_arrowLabel->setPixmap(pixmap);
 }
 
-void DropdownBase::setStyleSheet(const QString &styleSheet)
+QString DropdownBase::withDefaultBlock(const QString &styleSheet) const
 {
     const QString templ = defaultStyleBlock();
     const QString block = templ.isEmpty() ? templ : templ.arg(m_heightUnit / 5);
-    QComboBox::setStyleSheet(styleSheet.contains(block) ? styleSheet : block + styleSheet);
+    return styleSheet.contains(block) ? styleSheet : block + styleSheet;
+}
+
+void DropdownBase::setStyleSheet(const QString &styleSheet)
+{
+    QComboBox::setStyleSheet(withDefaultBlock(styleSheet));
 }
 
 void DropdownBase::onToggled(bool)
@@ -104,7 +109,10 @@ void DropdownBase::resizeEvent(QResizeEvent *event)
     QComboBox::resizeEvent(event);
     m_heightUnit = height();
     placeParts(true);
-    setStyleSheet(styleSheet());
+    // Applying a sheet restyles the whole list, item by item: only a height that changes the block is worth it.
+    const QString sheet = withDefaultBlock(styleSheet());
+    if (sheet != styleSheet())
+        QComboBox::setStyleSheet(sheet);
 }
 
 void DropdownBase::paintEvent(QPaintEvent *)

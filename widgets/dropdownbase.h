@@ -48,6 +48,9 @@ protected:
     QPixmap m_openArrow;
 
 private:
+    // The sheet with the class's default block for the current height in front, unless it holds it already.
+    QString withDefaultBlock(const QString &styleSheet) const;
+
     int m_heightUnit = 30;
     QHBoxLayout *m_layout;
     QLabel *m_iconLabel;

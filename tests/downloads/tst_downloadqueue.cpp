@@ -107,6 +107,7 @@ private slots:
     void partlyDownloadedRowShowsItsBytes();
     void windowOfTwenty();
     void arrivalsAndLeavers();
+    void manyArrivalsInOneTurn();
     void startedBeforeTheStartUpLoadKeepsItsItem();
     void threeDownloadsToTheEnd();
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
@@ -297,6 +298,27 @@ void TestDownloadQueue::arrivalsAndLeavers()
     QCOMPARE(stackPage(m_page.get()), 0);
 }
 
+// Two hundred downloads arriving in one turn, as a paste brings them: all are counted at once, a repeat adds
+// nothing, and the window's rows follow over later turns, the first twenty in order and numbered.
+void TestDownloadQueue::manyArrivalsInOneTurn()
+{
+    const QVector<LibraryItemPtr> items = newItems(200);
+    DataManage *manager = DataManage::instance();
+    for (const LibraryItemPtr &item : items)
+        emit manager->sInsertLibraryItem(item);
+    emit manager->sInsertLibraryItem(items.at(7));
+    QCOMPARE(countText(m_page.get()), QStringLiteral("200"));
+    QCOMPARE(m_page->entryCount(), 200);
+    QVERIFY(m_page->shownCount() < DownloadingWd::kWindowSize);
+    QTRY_COMPARE(m_page->shownCount(), int(DownloadingWd::kWindowSize));
+    for (int i = 0; i < DownloadingWd::kWindowSize; ++i) {
+        QCOMPARE(rowAt(m_page.get(), i)->fileId(), items.at(i)->fileId);
+        QCOMPARE(rowAt(m_page.get(), i)->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+                 QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(stackPage(m_page.get()), 1);
+}
+
 void TestDownloadQueue::threeDownloadsToTheEnd()
 {
     DataManage *manager = DataManage::instance();
@@ -308,7 +330,7 @@ void TestDownloadQueue::threeDownloadsToTheEnd()
         emit manager->sInsertLibraryItem(item);
         items << item;
     }
-    QCOMPARE(m_page->shownCount(), 3);
+    QTRY_COMPARE(m_page->shownCount(), 3);
     QCOMPARE(countText(m_page.get()), QStringLiteral("3"));
     for (const LibraryItemPtr &item : items)
         manager->startDownload(item);
@@ -329,6 +351,7 @@ void TestDownloadQueue::fullDiskIsToldAndRetriedOnceThereIsRoom()
     const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Long tone"), LibraryItem::KindMusic,
                                                      QStringLiteral("mp3"), m_harness.url("/long.mp3"));
     emit manager->sInsertLibraryItem(item);
+    QTRY_COMPARE(m_page->shownCount(), 1);
     QLabel *status = rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
     {
         FileSizeLimit limit(1024 * 1024);

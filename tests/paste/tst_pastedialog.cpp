@@ -515,6 +515,32 @@ private slots:
         forgetItems(items);
     }
 
+    // Two hundred links pasted out of order with a repeat: each is asked for once, in sorted order, and all of them
+    // wait in the queue, whose window shows the first twenty.
+    void manyLinksAreQueuedInOrder()
+    {
+        QStringList links;
+        for (int i = 0; i < 200; ++i)
+            links << QStringLiteral("http://127.0.0.1:1/clip%1").arg(i, 3, 10, QLatin1Char('0'));
+        QStringList pasted(links.crbegin(), links.crend());
+        pasted << links.at(5);
+        DownloadingWd queue;
+        openReady();
+        pasteAndRecord(pasted.join(QLatin1Char('\n')));
+        QVERIFY(waitFor([&] { return m_requests.size() == links.size(); }, 5000));
+        QStringList requested;
+        QList<LibraryItemPtr> items;
+        for (const Request &request : qAsConst(m_requests)) {
+            requested << request.link;
+            items << DataManage::instance()->getItem(request.idText.toInt(), true);
+        }
+        QCOMPARE(requested, links);
+        QCOMPARE(m_announced, links);
+        QCOMPARE(queue.entryCount(), links.size());
+        QVERIFY(waitFor([&] { return queue.shownCount() == DownloadingWd::kWindowSize; }, 5000));
+        forgetItems(items);
+    }
+
     // A link inside a playlist: the dialog closes, one question is asked, and the answer decides.
     void mixedLinksAreAskedAbout_data()
     {
@@ -964,7 +990,7 @@ private slots:
 
         QCOMPARE(m_announced, (QStringList { b, c, a }));
         QCOMPARE(announcedAtRequest, m_announced);
-        QCOMPARE(queue.shownCount(), 3);
+        QVERIFY(waitFor([&] { return queue.shownCount() == 3; }, 5000));
         QList<LibraryItemPtr> items;
         for (const QList<QVariant> &call : qAsConst(inserted))
             items << call.first().value<LibraryItemPtr>();

@@ -41,6 +41,19 @@ QPixmap filled(const QColor &color)
     return pixmap;
 }
 
+class StyleChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::StyleChange ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestDropdowns : public QObject
@@ -88,6 +101,24 @@ private slots:
         dropdown->show();
         QVERIFY(dropdown->styleSheet().startsWith(kind + QStringLiteral(" {")));
         QVERIFY(dropdown->styleSheet().contains(QStringLiteral("margin: 8px 0 0 0;")));
+    }
+
+    // Each sheet applied restyles the whole list, item by item: a resize that keeps the height applies none.
+    void widthAloneAppliesNoSheet_data() { addKinds(); }
+    void widthAloneAppliesNoSheet()
+    {
+        QFETCH(QString, kind);
+        auto dropdown = makeDropdown(kind);
+        dropdown->setStyleSheet(QStringLiteral("QComboBox { margin: 1px; }"));
+        dropdown->resize(120, 40);
+        dropdown->show();
+        const QString sheet = dropdown->styleSheet();
+        StyleChanges changes;
+        dropdown->installEventFilter(&changes);
+        for (int width : { 160, 90, 200 })
+            dropdown->resize(width, 40);
+        QCOMPARE(changes.count, 0);
+        QCOMPARE(dropdown->styleSheet(), sheet);
     }
 
     void listHeightFollowsItemCount_data()
