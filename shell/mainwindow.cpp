@@ -130,6 +130,7 @@ MainWindow::MainWindow(QWidget *parent)
     Config::instance()->setConfigKeyValue(QLatin1String(kCacheFlagKey), QStringLiteral("1"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     m_ui->setupUi(contentFrame());
+    m_ui->stackedWidget->adoptChildPages();
     contentFrame()->setMouseTracking(true);
     setResizable(true);
     setCaptionVisible(false);

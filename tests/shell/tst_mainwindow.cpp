@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -61,6 +62,23 @@ QWidget *maskLayer(MainWindow *window)
 {
     return window->findChild<QWidget *>(QStringLiteral("baseMaskLayer"));
 }
+
+// Counts the moves of the main window's stacked pages to a new parent.
+class PageMoves : public QObject
+{
+public:
+    int count = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QString name = watched->objectName();
+        if (event->type() == QEvent::ParentChange
+            && (name == QLatin1String("downloader_page") || name == QLatin1String("id3_page")
+                || name == QLatin1String("lrc_page")))
+            ++count;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -112,6 +130,26 @@ private slots:
         QVERIFY(!QApplication::quitOnLastWindowClosed());
         m_window.reset();
         QCOMPARE(Config::instance()->getConfigValue(QLatin1String(kCacheFlagKey)), QStringLiteral("0"));
+    }
+
+    // The pages are built inside their stack: moved in once built, the main area's whole subtree would be restyled.
+    void pagesAreBuiltInTheirStack()
+    {
+        PageMoves moves;
+        qApp->installEventFilter(&moves);
+        makeWindow();
+        qApp->removeEventFilter(&moves);
+        QCOMPARE(moves.count, 0);
+        auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(stack);
+        QCOMPARE(stack->count(), 3);
+        const QStringList order { QStringLiteral("downloader_page"), QStringLiteral("id3_page"),
+                                  QStringLiteral("lrc_page") };
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(stack->widget(i)->objectName(), order.at(i));
+        QCOMPARE(stack->currentIndex(), 0);
+        QVERIFY(m_window->findChild<MainMidWidget *>()->isVisible());
+        QVERIFY(!stack->widget(1)->isVisible());
     }
 
     void secondStartBringsTheWindowForward()
