@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(rowsTitled(QStringLiteral("Bulk ")).size() - bulkBefore.size(), 3);
 
         const int fileId = run.value("file").toInt();
-        const LibraryItemPtr item = libraryItem(fileId);
+        const LibraryItemPtr item = ManagerHarness::startUpRow(fileId);
         QVERIFY(item);
         QVERIFY(item->isDownloading());
         const QFileInfoList partials
@@ -302,21 +302,6 @@ private:
         run.quitMs = sinceQuit.isValid() ? sinceQuit.elapsed() : -1;
         qInfo() << "the quit took" << run.quitMs << "ms";
         return run;
-    }
-
-    // The item as the download list gets it at start-up.
-    static LibraryItemPtr libraryItem(int fileId)
-    {
-        DataManage *manager = DataManage::instance();
-        QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
-        manager->requestAllLibrary();
-        if (!loaded.wait(30000))
-            return {};
-        for (const LibraryItemPtr &each : loaded.first().first().value<QVector<LibraryItemPtr>>()) {
-            if (each->fileId == fileId)
-                return each;
-        }
-        return {};
     }
 
     static QVector<int> rowsTitled(const QString &prefix)

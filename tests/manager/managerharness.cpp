@@ -92,6 +92,20 @@ LibraryItemPtr ManagerHarness::row(int fileId)
     return Database::instance()->libraryItemById(fileId);
 }
 
+LibraryItemPtr ManagerHarness::startUpRow(int fileId)
+{
+    DataManage *manager = DataManage::instance();
+    QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
+    manager->requestAllLibrary();
+    if (!loaded.wait(30000))
+        return {};
+    for (const LibraryItemPtr &each : loaded.first().first().value<QVector<LibraryItemPtr>>()) {
+        if (each->fileId == fileId)
+            return each;
+    }
+    return {};
+}
+
 QByteArray ManagerHarness::fileBytes(const QString &path)
 {
     QFile file(path);

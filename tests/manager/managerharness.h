@@ -48,6 +48,8 @@ public:
 
     // The present library row of the file id, or null.
     static LibraryItemPtr row(int fileId);
+    // The row as the next start reads it (the manager's start-up read of the library), or null.
+    static LibraryItemPtr startUpRow(int fileId);
     static QByteArray fileBytes(const QString &path);
     // ffprobe's JSON of a file ("format" and "streams").
     static QJsonObject probe(const QString &path);

@@ -102,7 +102,7 @@ private slots:
         }
 
         DataManage *manager = DataManage::instance();
-        const LibraryItemPtr item = readBack(fileId);
+        const LibraryItemPtr item = ManagerHarness::startUpRow(fileId);
         QVERIFY(item);
         QVERIFY(item->isDownloading());
         // Before any start its row can show how far it got: bytes on disk, total, percent, paused.
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(failedWith, 404);
 
         DataManage *manager = DataManage::instance();
-        const LibraryItemPtr item = readBack(fileId);
+        const LibraryItemPtr item = ManagerHarness::startUpRow(fileId);
         QVERIFY(item);
         QCOMPARE(item->httpCode(), 404);
         QCOMPARE(item->resultText(), QStringLiteral("Error Code(404): HTTP FILE NOT FOUND"));
@@ -179,21 +179,6 @@ private slots:
     }
 
 private:
-    // The row as the next start reads it (the manager's start-up read of the library), or null.
-    static LibraryItemPtr readBack(int fileId)
-    {
-        DataManage *manager = DataManage::instance();
-        QSignalSpy loaded(manager, &DataManage::sAllLibraryData);
-        manager->requestAllLibrary();
-        if (!loaded.wait(30000))
-            return {};
-        for (const LibraryItemPtr &each : loaded.first().first().value<QVector<LibraryItemPtr>>()) {
-            if (each->fileId == fileId)
-                return each;
-        }
-        return {};
-    }
-
     ManagerHarness m_harness;
 };
 
