@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <csignal>
