@@ -37,8 +37,9 @@ private:
     bool m_translatorInstalled = false;
     QVector<LanguageNotify *> m_observers;
     QString m_language;
-    const QStringList m_languages { QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"),
-                                    QStringLiteral("fr"), QStringLiteral("pt"), QStringLiteral("pl"),
-                                    QStringLiteral("sv"), QStringLiteral("es"), QStringLiteral("nl"),
-                                    QStringLiteral("ja") };
+    const QStringList m_languages { QStringLiteral("en"),   QStringLiteral("it"), QStringLiteral("de"),
+                                    QStringLiteral("fr"),   QStringLiteral("pt"), QStringLiteral("pl"),
+                                    QStringLiteral("sv"),   QStringLiteral("es"), QStringLiteral("nl"),
+                                    QStringLiteral("ja"),   QStringLiteral("ko"), QStringLiteral("zh-cn"),
+                                    QStringLiteral("zh-tw") };
 };

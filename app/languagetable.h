@@ -27,12 +27,13 @@ public:
     {
     }
 
+    // The names in the interface language, for the lists the user picks from.
     QStringList displayNames() const;
     // Empty outside 0 to 184.
     QString codeOfRow(int row) const;
     // The first row with exactly this code, or -1.
     int rowOfCode(const QString &code) const;
-    // The display name of the first row with exactly this code, or an empty text.
+    // The English display name of the first row with exactly this code, or an empty text.
     QString displayNameOfCode(const QString &code) const;
     // The code of the first numbered row of the locale's language, or "en".
     QString codeForLocale(const QLocale &locale) const;

@@ -85,7 +85,7 @@ QString LibraryItem::resultText() const
 {
     if (isSuccess())
         return QStringLiteral("success");
-    return QStringLiteral("Error Code(%1): %2")
+    return tr("Error Code(%1): %2")
         .arg(m_httpCode)
         .arg(NetworkErrorCode::instance()->errorText(m_httpCode));
 }

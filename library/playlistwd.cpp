@@ -72,7 +72,7 @@ void PlaylistWd::loadCategory(int categoryId)
 void PlaylistWd::updateSongCount()
 {
     const int count = m_model->rowCount();
-    m_ui->playlist_musiclabel->setText(tr("%1 songs in the playlist").arg(count));
+    m_ui->playlist_musiclabel->setText(tr("%n songs in the playlist", nullptr, count));
     m_ui->playlist_clearButton->setEnabled(count > 0);
 }
 

@@ -12,6 +12,7 @@
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stylesheetbuilders.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,8 +24,9 @@ QString infoLine(const QJsonObject &result)
     const QString views = result.value(QStringLiteral("viewCount")).toString();
     QStringList parts;
     for (const QString &part : { result.value(QStringLiteral("creator")).toString(),
-                                 views.isEmpty() || views.contains(QLatin1String("plays")) ? views
-                                                                                           : views + QStringLiteral(" views"),
+                                 views.isEmpty() || views.contains(QLatin1String("plays"))
+                                     ? views
+                                     : views + QCoreApplication::translate("SearchPage", " views"),
                                  result.value(QStringLiteral("publishedAt")).toString() }) {
         if (!part.isEmpty())
             parts << part;
@@ -99,7 +101,8 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
         const int bit = result.value(QStringLiteral("bit")).toInt();
         const QJsonObject info = result.value(QStringLiteral("download_info")).toObject();
         if (bit == 4 || bit == 2)
-            row->setDownloadFormats(info.value(bit == 4 ? QStringLiteral("images") : QStringLiteral("videos")).toArray());
+            row->setDownloadFormats(
+                info.value(bit == 4 ? QStringLiteral("images") : QStringLiteral("videos")).toArray());
     }
     const QString format = m_markFormat ? m_markFormat() : Config::instance()->downloadFormat();
     if (DataManage::instance()->isDownloaded(url, format))

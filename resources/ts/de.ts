@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>Abchasisch</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>Afar</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>Akan</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Albanisch</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>Amharisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>Aragonesisch</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armenisch</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>Assamesisch</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>Awarisch</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>Avestisch</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>Aymara</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Aserbaidschanisch</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>Bambara</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>Baschkirisch</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Baskisch</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>Belarussisch</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalisch</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>Bihari-Sprachen</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>Bislama</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Bosnisch</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretonisch</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgarisch</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Birmanisch</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>Katalanisch</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>Chamorro</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>Tschetschenisch</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>Nyanja</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>Tschuwaschisch</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Kornisch</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Korsisch</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>Cree</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>Dhivehi</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>Dzongkha</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Esperanto</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estnisch</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>Ewe</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>Färöisch</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>Fidschi</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>Westfriesisch</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>Ful</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>Gälisch (Schottland)</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Galicisch</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>Guaraní</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>Haiti-Kreolisch</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>Haussa</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>Herero</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>Hiri-Motu</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>Interlingua</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>Interlingue</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irisch</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>Igbo</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>Inupiak</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>Ido</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Isländisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>Inuktitut</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanisch</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>Grönländisch</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>Kanuri</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>Kaschmiri</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>Kasachisch</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>Kikuyu</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>Kinyarwanda</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>Kirgisisch</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>Komi</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>Kongolesisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Kurdisch</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>Kwanyama</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latein</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>Luxemburgisch</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>Ganda</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>Limburgisch</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>Lingala</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laotisch</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Litauisch</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>Luba-Katanga</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Lettisch</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Manx</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Mazedonisch</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>Malagasy</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Malaiisch</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>Maltesisch</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>Māori</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>Marathi</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>Marschallesisch</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongolisch</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>Nauruisch</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>Navajo</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>Nord-Ndebele</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>Nepalesisch</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>Ndonga</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>Norwegisch (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>Norwegisch (Nynorsk)</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>Yi</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>Süd-Ndebele</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>Okzitanisch</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>Ojibwa</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>Kirchenslawisch</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>Oromo</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>Ossetisch</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>Punjabi</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>Pali</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>Paschtu</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>Quechua</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Rätoromanisch</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>Rundi</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>Sanskrit</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>Sardisch</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Sindhi</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>Nordsamisch</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>Samoanisch</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>Sango</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Serbisch</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>Shona</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>Singhalesisch</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Somali</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>Süd-Sotho</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>Sundanesisch</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Suaheli</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>Swazi</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>Tadschikisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>Tigrinya</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetisch</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>Turkmenisch</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalog</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>Tswana</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>Tongaisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>Tsonga</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>Tatarisch</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>Twi</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>Tahitisch</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>Uigurisch</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>Usbekisch</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venda</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>Volapük</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>Wallonisch</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Walisisch</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>Wolof</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>Xhosa</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>Jiddisch</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Yoruba</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>Zhuang</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>Zulu</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalton</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Fehlercode (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>%1 Songs in der Playlist</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -2276,28 +3027,35 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>%n Song in der Playlist</numerusform>
+            <numerusform>%n Songs in der Playlist</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">Ihre Mediathek war beschädigt und nicht lesbar, daher hat Tunebrook eine neue, leere angelegt. Die beschädigte Datei wurde aufbewahrt als:
+        <translation>Ihre Mediathek war beschädigt und nicht lesbar, daher hat Tunebrook eine neue, leere angelegt. Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook kann Ihre Mediathek nicht verwenden (%1), daher wird bis zum Neustart nichts gespeichert. Die Datei bleibt unverändert.</translation>
+        <translation>Tunebrook kann Ihre Mediathek nicht verwenden (%1), daher wird bis zum Neustart nichts gespeichert. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">Der Datenträger mit dem Datenordner von Tunebrook ist voll, daher können neue Downloads nicht in Ihrer Mediathek gespeichert werden. Sie werden aufbewahrt und gespeichert, sobald wieder Platz frei ist; wird Tunebrook vorher geschlossen, gehen sie verloren.
+        <translation>Der Datenträger mit dem Datenordner von Tunebrook ist voll, daher können neue Downloads nicht in Ihrer Mediathek gespeichert werden. Sie werden aufbewahrt und gespeichert, sobald wieder Platz frei ist; wird Tunebrook vorher geschlossen, gehen sie verloren.
 Datenordner: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook läuft noch oder wird gerade beendet und reagiert nicht, daher kann es jetzt nicht erneut gestartet werden. Warten Sie einen Moment und versuchen Sie es erneut; erscheint diese Meldung wieder, beenden Sie den alten Tunebrook-Prozess.</translation>
+        <translation>Tunebrook läuft noch oder wird gerade beendet und reagiert nicht, daher kann es jetzt nicht erneut gestartet werden. Warten Sie einen Moment und versuchen Sie es erneut; erscheint diese Meldung wieder, beenden Sie den alten Tunebrook-Prozess.</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +3273,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Download</translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Failed to add.</source>
@@ -2870,10 +3628,6 @@ Datenordner: %1</translation>
         <source>Download Account</source>
         <translation>Konto herunterladen</translation>
     </message>
-    <message>
-        <source>  videos</source>
-        <translation type="vanished">  Videos</translation>
-    </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
@@ -3082,7 +3836,7 @@ QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     <name>TranslateHelpDialog</name>
     <message>
         <source>Can you help us translate %1?</source>
-        <translation>Helfen Sie uns, %1 zu übersetzen?</translation>
+        <translation>Möchten Sie uns helfen, %1 zu übersetzen?</translation>
     </message>
     <message>
         <source>Send Email</source>

@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>アブハズ語</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>アファル語</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>アフリカーンス語</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>アカン語</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>アルバニア語</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>アムハラ語</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>アラビア語</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>アラゴン語</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>アルメニア語</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>アッサム語</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>アヴァル語</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>アヴェスタ語</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>アイマラ語</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>アゼルバイジャン語</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>バンバラ語</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>バシキール語</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>バスク語</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>ベラルーシ語</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>ベンガル語</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>ビハール語</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>ビスラマ語</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>ボスニア語</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>ブルトン語</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>ブルガリア語</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>ミャンマー語</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>カタロニア語</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>チャモロ語</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>チェチェン語</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>ニャンジャ語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>チュヴァシ語</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>コーンウォール語</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>コルシカ語</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>クリー語</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>クロアチア語</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>チェコ語</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>デンマーク語</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>ディベヒ語</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>オランダ語</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>ゾンカ語</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>エスペラント語</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>エストニア語</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>エウェ語</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>フェロー語</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>フィジー語</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>フィンランド語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>西フリジア語</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>フラ語</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>スコットランド・ゲール語</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>ガリシア語</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>ジョージア語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>ギリシャ語</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>グアラニー語</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>グジャラート語</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>ハイチ・クレオール語</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>ハウサ語</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>ヘブライ語</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>ヘレロ語</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>ヒンディー語</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>ヒリモツ語</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>ハンガリー語</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>インドネシア語</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>インターリングア</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>インターリング</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>アイルランド語</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>イボ語</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>イヌピアック語</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>イド語</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>アイスランド語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>イヌクティトット語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>ジャワ語</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>グリーンランド語</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>カンナダ語</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>カヌリ語</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>カシミール語</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>カザフ語</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>クメール語</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>キクユ語</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>キニアルワンダ語</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>キルギス語</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>コミ語</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>コンゴ語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>クルド語</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>クワニャマ語</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>ラテン語</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>ルクセンブルク語</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>ガンダ語</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>リンブルフ語</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>リンガラ語</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>ラオ語</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>リトアニア語</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>ルバ・カタンガ語</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>ラトビア語</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>マン島語</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>マケドニア語</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>マダガスカル語</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>マレー語</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>マラヤーラム語</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>マルタ語</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>マオリ語</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>マラーティー語</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>マーシャル語</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>モンゴル語</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>ナウル語</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>ナバホ語</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>北ンデベレ語</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>ネパール語</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>ンドンガ語</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>ノルウェー語(ブークモール)</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>ノルウェー語(ニーノシュク)</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>ノルウェー語</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>四川イ語</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>南ンデベレ語</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>オック語</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>オジブウェー語</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>教会スラブ語</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>オロモ語</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>オディア語</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>オセット語</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>パンジャブ語</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>パーリ語</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>ペルシア語</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>パシュトゥー語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>ケチュア語</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>ロマンシュ語</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>ルンディ語</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>ルーマニア語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>サンスクリット語</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>サルデーニャ語</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>シンド語</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>北サーミ語</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>サモア語</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>サンゴ語</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>セルビア語</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>ショナ語</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>シンハラ語</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>スロバキア語</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>スロベニア語</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>ソマリ語</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>南部ソト語</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>スンダ語</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>スワヒリ語</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>スワジ語</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>スウェーデン語</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>タミル語</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>テルグ語</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>タジク語</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>タイ語</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>ティグリニア語</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>チベット語</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>トルクメン語</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>タガログ語</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>ツワナ語</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>トンガ語</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>トルコ語</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>ツォンガ語</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>タタール語</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>トウィ語</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>タヒチ語</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>ウイグル語</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ウクライナ語</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>ウルドゥー語</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>ウズベク語</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>ベンダ語</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>ベトナム語</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>ヴォラピュク語</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>ワロン語</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>ウェールズ語</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>ウォロフ語</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>コサ語</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>イディッシュ語</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>ヨルバ語</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>チワン語</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>ズールー語</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>オリジナル音声</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>エラーコード (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2239,7 +2994,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation>すべてダウンロード</translation>
+        <translation>プレイリストをダウンロード</translation>
     </message>
     <message>
         <source>Download Clip</source>
@@ -2252,10 +3007,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 </context>
 <context>
     <name>PlaylistWd</name>
-    <message>
-        <source>%1 songs in the playlist</source>
-        <translation>プレイリストの曲: %1</translation>
-    </message>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
@@ -2276,28 +3027,34 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>プレイリストの曲: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">ライブラリが破損していて読み込めなかったため、Tunebrook は新しい空のライブラリを作成しました。破損したファイルは次の名前で残してあります:
+        <translation>ライブラリが破損していて読み込めなかったため、Tunebrook は新しい空のライブラリを作成しました。破損したファイルは次の名前で残してあります:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook はライブラリを使用できません（%1）。再起動するまで何も保存されません。ファイルはそのまま残してあります。</translation>
+        <translation>Tunebrook はライブラリを使用できません（%1）。再起動するまで何も保存されません。ファイルはそのまま残してあります。</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">Tunebrook のデータフォルダーがあるディスクがいっぱいのため、新しいダウンロードをライブラリに保存できません。空き容量ができ次第保存されますが、それまでに Tunebrook を閉じると失われます。
+        <translation>Tunebrook のデータフォルダーがあるディスクがいっぱいのため、新しいダウンロードをライブラリに保存できません。空き容量ができ次第保存されますが、それまでに Tunebrook を閉じると失われます。
 データフォルダー: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook がまだ実行中か終了処理中で応答しないため、今は再起動できません。しばらく待ってからもう一度お試しください。このメッセージが再び表示される場合は、古い Tunebrook のプロセスを終了してください。</translation>
+        <translation>Tunebrook がまだ実行中か終了処理中で応答しないため、今は再起動できません。しばらく待ってからもう一度お試しください。このメッセージが再び表示される場合は、古い Tunebrook のプロセスを終了してください。</translation>
     </message>
 </context>
 <context>
@@ -2742,7 +3499,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation>すべてダウンロード</translation>
+        <translation>プレイリストをダウンロード</translation>
     </message>
     <message>
         <source>Authorize TikTok to enable in-app search and unlock</source>
@@ -2859,7 +3616,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Download Playlist</source>
-        <translation>すべてダウンロード</translation>
+        <translation>プレイリストをダウンロード</translation>
     </message>
     <message>
         <source>Download Channel</source>
@@ -2868,10 +3625,6 @@ Data folder: %1</source>
     <message>
         <source>Download Account</source>
         <translation>すべてダウンロード</translation>
-    </message>
-    <message>
-        <source>  videos</source>
-        <translation type="vanished"> 本の動画</translation>
     </message>
 </context>
 <context>

@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>압카즈어</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>아파르어</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>아프리칸스어</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>아칸어</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>알바니아어</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>암하라어</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>아랍어</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>아라곤어</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>아르메니아어</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>아삼어</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>아바릭어</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>아베스타어</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>아이마라어</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>아제르바이잔어</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>밤바라어</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>바슈키르어</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>바스크어</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>벨라루스어</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>벵골어</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>비하르어</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>비슬라마어</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>보스니아어</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>브르타뉴어</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>불가리아어</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>버마어</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>카탈로니아어</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>차모로어</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>체첸어</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>냔자어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>추바시어</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>콘월어</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>코르시카어</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>크리어</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>크로아티아어</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>체코어</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>덴마크어</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>디베히어</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>네덜란드어</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>종카어</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>에스페란토어</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>에스토니아어</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>에웨어</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>페로어</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>피지어</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>핀란드어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>서부 프리지아어</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>풀라어</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>스코틀랜드 게일어</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>갈리시아어</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>조지아어</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>그리스어</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>과라니어</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>구자라트어</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>아이티어</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>하우사어</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>히브리어</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>헤레로어</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>힌디어</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>히리 모투어</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>헝가리어</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>인도네시아어</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>인터링구아</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>인테르링구에</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>아일랜드어</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>이그보어</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>이누피아크어</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>이도어</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>아이슬란드어</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>이눅티투트어</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>자바어</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>그린란드어</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>칸나다어</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>칸누리어</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>카슈미르어</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>카자흐어</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>크메르어</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>키쿠유어</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>르완다어</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>키르기스어</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>코미어</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>콩고어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>쿠르드어</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>쿠안야마어</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>라틴어</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>룩셈부르크어</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>간다어</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>림버거어</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>링갈라어</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>라오어</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>리투아니아어</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>루바-카탄가어</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>라트비아어</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>맹크스어</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>마케도니아어</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>말라가시어</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>말레이어</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>말라얄람어</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>몰타어</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>마오리어</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>마라티어</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>마셜어</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>몽골어</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>나우루어</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>나바호어</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>북부 은데벨레어</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>네팔어</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>느동가어</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>노르웨이어(보크말)</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>노르웨이어(니노르스크)</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>노르웨이어</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>쓰촨 이어</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>남부 은데벨레어</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>오크어</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>오지브와어</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>교회 슬라브어</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>오로모어</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>오리야어</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>오세트어</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>펀잡어</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>팔리어</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>페르시아어</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>폴란드어</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>파슈토어</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>케추아어</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>로만시어</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>룬디어</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>루마니아어</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>러시아어</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>산스크리트어</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>사르디니아어</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>신디어</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>북부 사미어</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>사모아어</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>산고어</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>세르비아어</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>쇼나어</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>싱할라어</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>슬로바키아어</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>슬로베니아어</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>소말리아어</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>남부 소토어</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>스페인어</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>순다어</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>스와힐리어</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>시스와티어</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>스웨덴어</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>타밀어</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>텔루구어</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>타지크어</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>태국어</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>티그리냐어</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>티베트어</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>투르크멘어</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>타갈로그어</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>츠와나어</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>통가어</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>터키어</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>총가어</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>타타르어</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>트위어</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>타히티어</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>위구르어</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>우크라이나어</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>우르두어</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>우즈베크어</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>벤다어</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>베트남어</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>볼라퓌크어</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>왈론어</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>웨일스어</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>월로프어</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>코사어</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>이디시어</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>요루바어</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>주앙어</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>줄루어</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>원본 오디오</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>오류</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>오류 코드 (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>재생목록에 %1곡</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -2276,28 +3027,34 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>재생목록에 %n곡</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">라이브러리가 손상되어 읽을 수 없어서 Tunebrook이 비어 있는 새 라이브러리를 만들었습니다. 손상된 파일은 다음 이름으로 보관했습니다:
+        <translation>라이브러리가 손상되어 읽을 수 없어서 Tunebrook이 비어 있는 새 라이브러리를 만들었습니다. 손상된 파일은 다음 이름으로 보관했습니다:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook에서 라이브러리를 사용할 수 없으므로(%1) 다시 시작할 때까지 아무것도 저장되지 않습니다. 파일은 그대로 두었습니다.</translation>
+        <translation>Tunebrook에서 라이브러리를 사용할 수 없으므로(%1) 다시 시작할 때까지 아무것도 저장되지 않습니다. 파일은 그대로 두었습니다.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">Tunebrook 데이터 폴더가 있는 디스크가 가득 차서 새 다운로드를 라이브러리에 저장할 수 없습니다. 공간이 생기면 바로 저장되지만, 그 전에 Tunebrook을 닫으면 사라집니다.
+        <translation>Tunebrook 데이터 폴더가 있는 디스크가 가득 차서 새 다운로드를 라이브러리에 저장할 수 없습니다. 공간이 생기면 바로 저장되지만, 그 전에 Tunebrook을 닫으면 사라집니다.
 데이터 폴더: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook이 아직 실행 중이거나 종료 중이며 응답하지 않아 지금은 다시 시작할 수 없습니다. 잠시 후 다시 시도하세요. 이 메시지가 다시 나타나면 이전 Tunebrook 프로세스를 종료하세요.</translation>
+        <translation>Tunebrook이 아직 실행 중이거나 종료 중이며 응답하지 않아 지금은 다시 시작할 수 없습니다. 잠시 후 다시 시도하세요. 이 메시지가 다시 나타나면 이전 Tunebrook 프로세스를 종료하세요.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +3625,6 @@ Data folder: %1</source>
     <message>
         <source>Download Account</source>
         <translation>계정 다운로드</translation>
-    </message>
-    <message>
-        <source>  videos</source>
-        <translation type="vanished">개 동영상</translation>
     </message>
 </context>
 <context>

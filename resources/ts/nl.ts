@@ -701,7 +701,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Sign-in needed (%1)</source>
-        <translation>Aanmelden vereist (%1)</translation>
+        <translation>Inloggen vereist (%1)</translation>
     </message>
     <message>
         <source>Open the site in Browse</source>
@@ -946,7 +946,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
-        <translation>%1 MB cache gewist. Aanmeldingen op sites zijn ook gewist.</translation>
+        <translation>%1 MB cache gewist. Inloggegevens van sites zijn ook gewist.</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>Abchazisch</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>Afar</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>Akan</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Albanees</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>Amhaars</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>Aragonees</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armeens</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>Assamees</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>Avarisch</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>Avestisch</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>Aymara</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Azerbeidzjaans</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>Bambara</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>Basjkiers</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Baskisch</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>Belarussisch</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengaals</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>Bihaarse talen</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>Bislama</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Bosnisch</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretons</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgaars</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Birmaans</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>Catalaans</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>Chamorro</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>Tsjetsjeens</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>Nyanja</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinees</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>Tsjoevasjisch</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Cornish</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Corsicaans</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>Cree</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tsjechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Deens</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>Divehi</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>Dzongkha</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Esperanto</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estisch</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>Ewe</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>Faeröers</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>Fijisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fins</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>Fries</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>Fulah</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>Schots-Gaelisch</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Galicisch</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>Grieks</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>Guaraní</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>Haïtiaans Creools</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>Hausa</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreeuws</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>Herero</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>Hiri Motu</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongaars</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>Interlingua</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>Interlingue</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Iers</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>Igbo</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>Inupiaq</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>Ido</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>IJslands</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>Inuktitut</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japans</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javaans</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>Groenlands</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>Kanuri</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>Kasjmiri</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>Kazachs</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>Gikuyu</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>Kinyarwanda</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>Kirgizisch</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>Komi</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>Kongo</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreaans</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Koerdisch</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>Kuanyama</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latijn</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>Luxemburgs</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>Luganda</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>Limburgs</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>Lingala</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laotiaans</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Litouws</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>Luba-Katanga</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Lets</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Manx</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Macedonisch</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>Malagassisch</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Maleis</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>Maltees</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>Maori</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>Marathi</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>Marshallees</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongools</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>Nauruaans</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>Navajo</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>Noord-Ndebele</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>Nepalees</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>Ndonga</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>Noors - Bokmål</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>Noors - Nynorsk</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Noors</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>Yi</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>Zuid-Ndbele</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>Occitaans</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>Ojibwa</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>Kerkslavisch</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>Afaan Oromo</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Odia</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>Ossetisch</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>Punjabi</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>Pali</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Perzisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>Pasjtoe</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugees</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>Quechua</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Reto-Romaans</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>Kirundi</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>Roemeens</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>Sanskriet</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>Sardijns</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Sindhi</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>Noord-Samisch</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>Samoaans</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>Sango</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Servisch</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>Shona</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>Singalees</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowaaks</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Sloveens</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Somalisch</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>Zuid-Sotho</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>Spaans</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>Soendanees</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Swahili</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>Swazi</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Zweeds</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>Tadzjieks</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>Tigrinya</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetaans</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>Turkmeens</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalog</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>Tswana</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>Tongaans</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turks</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>Tsonga</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>Tataars</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>Twi</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>Tahitiaans</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>Oeigoers</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Oekraïens</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>Oezbeeks</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venda</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamees</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>Volapük</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>Waals</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Welsh</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>Wolof</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>Xhosa</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>Jiddisch</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Yoruba</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>Zhuang</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>Zoeloe</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originele audio</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spaans</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Foutcode (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -1750,7 +2505,7 @@ netwerkverbinding.</translation>
     </message>
     <message>
         <source>LOGIN DENIED</source>
-        <translation>AANMELDING GEWEIGERD</translation>
+        <translation>INLOGGEN GEWEIGERD</translation>
     </message>
     <message>
         <source>TFTP NOTFOUND</source>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>%1 nummers in de afspeellijst</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -2276,28 +3027,35 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>%n nummer in de afspeellijst</numerusform>
+            <numerusform>%n nummers in de afspeellijst</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">Uw bibliotheek was beschadigd en kon niet worden gelezen. Daarom heeft Tunebrook een nieuwe, lege bibliotheek gemaakt. Het beschadigde bestand is bewaard als:
+        <translation>Uw bibliotheek was beschadigd en kon niet worden gelezen. Daarom heeft Tunebrook een nieuwe, lege bibliotheek gemaakt. Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook kan uw bibliotheek niet gebruiken (%1). Daarom wordt er niets opgeslagen totdat Tunebrook opnieuw is gestart. Het bestand is ongewijzigd gelaten.</translation>
+        <translation>Tunebrook kan uw bibliotheek niet gebruiken (%1). Daarom wordt er niets opgeslagen totdat Tunebrook opnieuw is gestart. Het bestand is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">De schijf met de gegevensmap van Tunebrook is vol, dus nieuwe downloads kunnen niet in uw bibliotheek worden opgeslagen. Ze worden bewaard en opgeslagen zodra er ruimte vrijkomt; als Tunebrook eerder wordt gesloten, gaan ze verloren.
+        <translation>De schijf met de gegevensmap van Tunebrook is vol, dus nieuwe downloads kunnen niet in uw bibliotheek worden opgeslagen. Ze worden bewaard en opgeslagen zodra er ruimte vrijkomt; als Tunebrook eerder wordt gesloten, gaan ze verloren.
 Gegevensmap: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook is nog actief of wordt afgesloten en reageert niet, dus het kan nu niet opnieuw worden gestart. Wacht even en probeer het opnieuw. Als deze melding terugkomt, beëindigt u het oude Tunebrook-proces.</translation>
+        <translation>Tunebrook is nog actief of wordt afgesloten en reageert niet, dus het kan nu niet opnieuw worden gestart. Wacht even en probeer het opnieuw. Als deze melding terugkomt, beëindigt u het oude Tunebrook-proces.</translation>
     </message>
 </context>
 <context>
@@ -2799,7 +3557,7 @@ Gegevensmap: %1</translation>
     </message>
     <message>
         <source>%1 photos</source>
-        <translation>%1 afbeeldingen</translation>
+        <translation>%1 foto&apos;s</translation>
     </message>
     <message>
         <source>%1 clips</source>
@@ -3525,11 +4283,11 @@ Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
         <source>Sign-in needed</source>
-        <translation>Aanmelden vereist</translation>
+        <translation>Inloggen vereist</translation>
     </message>
     <message>
         <source>This page is for signed-in members: sign in to the site, then retry.</source>
-        <translation>Deze pagina is alleen voor aangemelde leden: meld u aan bij de website en probeer het opnieuw.</translation>
+        <translation>Deze pagina is alleen voor ingelogde leden: log in op de website en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

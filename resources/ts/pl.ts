@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>Abchaski</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>Afar</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>Akan</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Albański</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>Amharski</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabski</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>Aragoński</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Ormiański</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>Asamski</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>Awarski</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>Awestyjski</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>Ajmara</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Azerbejdżański</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>Bambara</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>Baszkirski</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Baskijski</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>Białoruski</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalski</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>Języki biharskie</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>Bislama</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Bośniacki</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretoński</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bułgarski</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Birmański</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>Kataloński</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>Czamorro</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>Czeczeński</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>Njandża</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chiński</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>Czuwaski</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Kornijski</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Korsykański</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>Kri</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Chorwacki</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Czeski</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Duński</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>Malediwski</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>Niderlandzki</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>Dzongkha</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Esperanto</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estoński</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>Ewe</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>Farerski</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>Fidżijski</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fiński</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>Zachodniofryzyjski</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>Fulani</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>Szkocki gaelicki</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Galicyjski</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Gruziński</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>Grecki</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>Guarani</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gudżarati</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>Kreolski haitański</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>Hausa</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrajski</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>Herero</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>Hiri motu</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Węgierski</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonezyjski</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>Interlingua</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>Interlingue</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irlandzki</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>Igbo</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>Inupiak</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>Ido</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Islandzki</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>Inuktitut</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Jawajski</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>Grenlandzki</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>Kanuri</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>Kaszmirski</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>Kazachski</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>Khmerski</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>Kikuju</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>Kinya-ruanda</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>Kirgiski</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>Komi</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>Kongo</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreański</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Kurdyjski</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>Kwanyama</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Łaciński</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>Luksemburski</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>Ganda</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>Limburski</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>Lingala</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laotański</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Litewski</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>Luba-katanga</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Łotewski</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Manx</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Macedoński</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>Malgaski</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Malajski</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malajalam</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>Maltański</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>Maoryjski</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>Marathi</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>Marszalski</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongolski</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>Nauruański</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>Nawaho</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>Ndebele północny</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>Nepalski</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>Ndonga</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>Norweski (bokmål)</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>Norweski (nynorsk)</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norweski</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>Syczuański</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>Ndebele południowy</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>Oksytański</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>Odżibwa</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>Cerkiewnosłowiański</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>Oromo</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Orija</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>Osetyjski</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>Pendżabski</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>Palijski</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Perski</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>Paszto</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>Keczua</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Retoromański</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>Rundi</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>Rumuński</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>Sanskryt</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>Sardyński</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Sindhi</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>Północnolapoński</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>Samoański</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>Sango</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Serbski</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>Shona</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>Syngaleski</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Słowacki</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Słoweński</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Somalijski</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>Sotho południowy</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>Sundajski</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Suahili</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>Suazi</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Szwedzki</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamilski</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>Tadżycki</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>Tigrinia</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tybetański</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>Turkmeński</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalski</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>Setswana</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>Tonga</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecki</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>Tsonga</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>Tatarski</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>Twi</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>Tahitański</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>Ujgurski</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukraiński</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>Uzbecki</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venda</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Wietnamski</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>Wolapik</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>Waloński</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Walijski</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>Wolof</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>Khosa</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>Jidysz</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Joruba</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>Czuang</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>Zulu</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Kod błędu (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>Utwory na playliście: %1</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -2276,28 +3027,36 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>%n utwór na playliście</numerusform>
+            <numerusform>%n utwory na playliście</numerusform>
+            <numerusform>%n utworów na playliście</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">Biblioteka była uszkodzona i nie dała się odczytać, więc Tunebrook utworzył nową, pustą. Uszkodzony plik zachowano jako:
+        <translation>Biblioteka była uszkodzona i nie dała się odczytać, więc Tunebrook utworzył nową, pustą. Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook nie może użyć biblioteki (%1), więc do ponownego uruchomienia nic nie zostanie zapisane. Plik pozostawiono bez zmian.</translation>
+        <translation>Tunebrook nie może użyć biblioteki (%1), więc do ponownego uruchomienia nic nie zostanie zapisane. Plik pozostawiono bez zmian.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">Dysk z folderem danych Tunebrook jest pełny, więc nowych pobrań nie można zapisać w bibliotece. Są przechowywane i zostaną zapisane, gdy zwolni się miejsce; jeśli Tunebrook zostanie wcześniej zamknięty, przepadną.
+        <translation>Dysk z folderem danych Tunebrook jest pełny, więc nowych pobrań nie można zapisać w bibliotece. Są przechowywane i zostaną zapisane, gdy zwolni się miejsce; jeśli Tunebrook zostanie wcześniej zamknięty, przepadną.
 Folder danych: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook nadal działa lub jest zamykany i nie odpowiada, więc nie można go teraz uruchomić ponownie. Poczekaj chwilę i spróbuj jeszcze raz; jeśli ten komunikat wróci, zakończ stary proces Tunebrook.</translation>
+        <translation>Tunebrook nadal działa lub jest zamykany i nie odpowiada, więc nie można go teraz uruchomić ponownie. Poczekaj chwilę i spróbuj jeszcze raz; jeśli ten komunikat wróci, zakończ stary proces Tunebrook.</translation>
     </message>
 </context>
 <context>
@@ -2871,10 +3630,6 @@ Folder danych: %1</translation>
         <source>Download Account</source>
         <translation>Pobierz konto</translation>
     </message>
-    <message>
-        <source>  videos</source>
-        <translation type="vanished"> wideo</translation>
-    </message>
 </context>
 <context>
     <name>SettingAccountPage</name>
@@ -3091,7 +3846,7 @@ QLabel#tabtitleLab { color: #4f4f4f; font-size: 12px; }</translation>
     </message>
     <message>
         <source>Thank you for your interest in %1. It has been our goal to make our software as accessible as possible so that people who don&apos;t speak English can use it.</source>
-        <translation>Dziękujemy za zainteresowanie %1. Chcemy, aby nasz program był jak najbardziej dostępny, także dla osób, które nie mówią po angielsku.</translation>
+        <translation>Dziękujemy za zainteresowanie programem %1. Chcemy, aby nasz program był jak najbardziej dostępny, także dla osób, które nie mówią po angielsku.</translation>
     </message>
     <message>
         <source>It&apos;s an honor to have a community of translators that enjoy helping others to understand it. We would be happy to see %1 in your language.</source>
@@ -3482,7 +4237,7 @@ Czy na pewno zakończyć?</translation>
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation>Analiza nieudana</translation>
+        <translation>Analiza nie powiodła się</translation>
     </message>
     <message>
         <source>Please try again later.</source>
@@ -3851,7 +4606,7 @@ Pilnie aktualizujemy system, aby jak najszybciej przywrócić tę funkcję. Dzi�
     </message>
     <message>
         <source>Parsing failed</source>
-        <translation>Analiza nieudana</translation>
+        <translation>Analiza nie powiodła się</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>

@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>Abcázio</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>Afar</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Africâner</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>Akan</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Albanês</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>Amárico</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>Aragonês</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armênio</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>Assamês</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>Avárico</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>Avéstico</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>Aimará</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Azerbaijano</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>Bambara</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>Bashkir</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Basco</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>Bielorrusso</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengali</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>Línguas biaris</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>Bislamá</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Bósnio</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretão</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Búlgaro</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Birmanês</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>Catalão</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>Chamorro</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>Checheno</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>Nianja</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>Tchuvache</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Córnico</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Corso</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>Cree</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Croata</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tcheco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dinamarquês</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>Divehi</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>Holandês</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>Dzonga</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Esperanto</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estoniano</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>Ewe</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>Feroês</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>Fijiano</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandês</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>Frísio ocidental</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>Fula</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>Gaélico escocês</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Galego</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgiano</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>Grego</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>Guarani</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Guzerate</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>Haitiano</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>Hauçá</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraico</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>Herero</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Híndi</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>Hiri motu</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Húngaro</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonésio</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>Interlíngua</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>Interlingue</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irlandês</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>Igbo</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>Inupiaque</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>Ido</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Islandês</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>Inuktitut</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanês</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>Groenlandês</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Canarim</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>Canúri</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>Caxemira</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>Cazaque</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>Quicuio</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>Quiniaruanda</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>Quirguiz</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>Komi</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>Congolês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Curdo</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>Cuanhama</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latim</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>Luxemburguês</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>Luganda</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>Limburguês</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>Lingala</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laosiano</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lituano</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>Luba-catanga</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Letão</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Manx</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Macedônio</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>Malgaxe</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Malaio</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malaiala</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>Maltês</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>Maori</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>Marati</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>Marshalês</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongol</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>Nauruano</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>Navajo</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>Ndebele do norte</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>Nepalês</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>Dongo</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>Bokmål norueguês</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>Nynorsk norueguês</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norueguês</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>Sichuan yi</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>Ndebele do sul</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>Occitânico</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>Ojibwa</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>Eslavo eclesiástico</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>Oromo</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriá</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>Osseto</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>Panjabi</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>Páli</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persa</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonês</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>Pashto</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>Quíchua</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Romanche</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>Rundi</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>Romeno</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>Sânscrito</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>Sardo</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Sindi</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>Sami setentrional</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>Samoano</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>Sango</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Sérvio</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>Xona</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>Cingalês</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Eslovaco</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Esloveno</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Somali</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>Soto do sul</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>Sundanês</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Suaíli</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>Suázi</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tâmil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Télugo</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>Tadjique</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandês</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>Tigrínia</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetano</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>Turcomeno</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalo</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>Tswana</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>Tonganês</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>Tsonga</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>Tártaro</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>Twi</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>Taitiano</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>Uigur</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ucraniano</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>Uzbeque</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venda</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>Volapuque</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>Valão</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Galês</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>Uolofe</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>Xhosa</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>Iídiche</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Iorubá</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>Zhuang</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>Zulu</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Áudio original</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Código de erro (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2181,7 +2936,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation>Loop</translation>
+        <translation>Repetir tudo</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>%1 músicas na playlist</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -2276,28 +3027,35 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>%n música na playlist</numerusform>
+            <numerusform>%n músicas na playlist</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">Sua biblioteca estava danificada e não pôde ser lida, então o Tunebrook criou uma nova, vazia. O arquivo danificado foi mantido como:
+        <translation>Sua biblioteca estava danificada e não pôde ser lida, então o Tunebrook criou uma nova, vazia. O arquivo danificado foi mantido como:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">O Tunebrook não pode usar sua biblioteca (%1), então nada será salvo até reiniciá-lo. O arquivo foi mantido como está.</translation>
+        <translation>O Tunebrook não pode usar sua biblioteca (%1), então nada será salvo até reiniciá-lo. O arquivo foi mantido como está.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">O disco da pasta de dados do Tunebrook está cheio, então os novos downloads não podem ser salvos na sua biblioteca. Eles são mantidos e salvos assim que houver espaço; se o Tunebrook for fechado antes disso, serão perdidos.
+        <translation>O disco da pasta de dados do Tunebrook está cheio, então os novos downloads não podem ser salvos na sua biblioteca. Eles são mantidos e salvos assim que houver espaço; se o Tunebrook for fechado antes disso, serão perdidos.
 Pasta de dados: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">O Tunebrook ainda está aberto ou sendo fechado e não responde, por isso não pode ser iniciado de novo agora. Aguarde um momento e tente novamente; se esta mensagem voltar, encerre o processo antigo do Tunebrook.</translation>
+        <translation>O Tunebrook ainda está aberto ou sendo fechado e não responde, por isso não pode ser iniciado de novo agora. Aguarde um momento e tente novamente; se esta mensagem voltar, encerre o processo antigo do Tunebrook.</translation>
     </message>
 </context>
 <context>
@@ -2869,10 +3627,6 @@ Pasta de dados: %1</translation>
     <message>
         <source>Download Account</source>
         <translation>Baixar conta</translation>
-    </message>
-    <message>
-        <source>  videos</source>
-        <translation type="vanished">  vídeos</translation>
     </message>
 </context>
 <context>

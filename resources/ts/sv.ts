@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>Abchaziska</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>Afar</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>Akan</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Albanska</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>Amhariska</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabiska</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>Aragonesiska</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armeniska</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>Assamesiska</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>Avariska</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>Avestiska</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>Aymara</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Azerbajdzjanska</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>Bambara</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>Basjkiriska</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Baskiska</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>Vitryska</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengali</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>Bihariska språk</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>Bislama</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Bosniska</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretonska</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgariska</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Burmesiska</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>Katalanska</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>Chamorro</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>Tjetjenska</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>Nyanja</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Kinesiska</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>Tjuvasjiska</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Korniska</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Korsikanska</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>Cree</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatiska</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tjeckiska</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danska</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>Divehi</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>Nederländska</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>Dzongkha</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Esperanto</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estniska</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>Ewe</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>Färöiska</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>Fijianska</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finska</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Franska</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>Västfrisiska</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>Fulani</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>Skotsk gäliska</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Galiciska</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgiska</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tyska</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>Grekiska</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>Guaraní</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>Haitiska</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>Hausa</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreiska</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>Herero</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>Hirimotu</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungerska</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesiska</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>Interlingua</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>Interlingue</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Iriska</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>Igbo</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>Inupiak</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>Ido</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Isländska</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienska</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>Inuktitut</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanska</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanesiska</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>Grönländska</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>Kanuri</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>Kashmiriska</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>Kazakiska</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>Kambodjanska</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>Kikuyu</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>Kinjarwanda</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>Kirgiziska</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>Kome</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>Kikongo</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanska</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Kurdiska</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>Kuanyama</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>Luxemburgiska</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>Luganda</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>Limburgiska</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>Lingala</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laotiska</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Litauiska</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>Luba-katanga</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Lettiska</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Manx</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Makedonska</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>Malagassiska</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Malajiska</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>Maltesiska</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>Maori</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>Marathi</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>Marshalliska</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongoliska</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>Nauruanska</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>Navaho</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>Nordndebele</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>Nepalesiska</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>Ndonga</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>Norskt bokmål</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>Nynorska</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norska</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>Szezuan i</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>Sydndebele</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>Occitanska</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>Odjibwa</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>Kyrkslaviska</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>Oromo</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>Ossetiska</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>Punjabi</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>Pali</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persiska</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polska</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>Afghanska</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugisiska</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>Quechua</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Rätoromanska</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>Rundi</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>Rumänska</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ryska</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>Sanskrit</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>Sardinska</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Sindhi</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>Nordsamiska</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>Samoanska</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>Sango</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Serbiska</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>Shona</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>Singalesiska</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovakiska</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovenska</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Somaliska</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>Sydsotho</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>Spanska</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>Sundanesiska</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Swahili</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>Swati</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>Tadzjikiska</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändska</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>Tigrinja</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetanska</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>Turkmeniska</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalog</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>Tswana</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>Tonganska</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turkiska</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>Tsonga</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>Tatariska</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>Twi</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>Tahitiska</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>Uiguriska</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainska</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>Uzbekiska</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venda</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesiska</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>Volapük</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>Vallonska</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Walesiska</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>Wolof</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>Xhosa</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>Jiddisch</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Yoruba</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>Zhuang</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>Zulu</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalljud</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanska</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Felkod (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>%1 låtar i spellistan</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
@@ -2276,28 +3027,35 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>%n låt i spellistan</numerusform>
+            <numerusform>%n låtar i spellistan</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">Biblioteket var skadat och kunde inte läsas, så Tunebrook skapade ett nytt, tomt bibliotek. Den skadade filen sparades som:
+        <translation>Biblioteket var skadat och kunde inte läsas, så Tunebrook skapade ett nytt, tomt bibliotek. Den skadade filen sparades som:
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook kan inte använda biblioteket (%1), så inget sparas förrän programmet har startats om. Filen lämnades oförändrad.</translation>
+        <translation>Tunebrook kan inte använda biblioteket (%1), så inget sparas förrän programmet har startats om. Filen lämnades oförändrad.</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">Disken med Tunebrooks datamapp är full, så nya nedladdningar kan inte sparas i biblioteket. De behålls och sparas så snart det finns ledigt utrymme; om Tunebrook stängs innan dess går de förlorade.
+        <translation>Disken med Tunebrooks datamapp är full, så nya nedladdningar kan inte sparas i biblioteket. De behålls och sparas så snart det finns ledigt utrymme; om Tunebrook stängs innan dess går de förlorade.
 Datamapp: %1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook körs fortfarande eller håller på att stängas och svarar inte, så det kan inte startas igen just nu. Vänta en stund och försök igen; om meddelandet visas igen avslutar du den gamla Tunebrook-processen.</translation>
+        <translation>Tunebrook körs fortfarande eller håller på att stängas och svarar inte, så det kan inte startas igen just nu. Vänta en stund och försök igen; om meddelandet visas igen avslutar du den gamla Tunebrook-processen.</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     <name>AccountDialog</name>
     <message>
         <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
-        <translation>服务器没有响应，但更改可能已经生效。请先检查您的账户，再重试。</translation>
+        <translation>服务器没有响应，但更改可能已经生效。请先检查你的账户，再重试。</translation>
     </message>
 </context>
 <context>
@@ -946,7 +946,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>%1 MB of cache cleaned. Site sign-ins were cleared too.</source>
-        <translation>已清理 %1 MB 缓存。网站登录也已清除。</translation>
+        <translation>已清除 %1 MB 缓存。网站登录也已清除。</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>阿布哈西亚语</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>阿法尔语</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>南非荷兰语</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>阿肯语</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>阿尔巴尼亚语</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>阿姆哈拉语</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>阿拉伯语</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>阿拉贡语</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>亚美尼亚语</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>阿萨姆语</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>阿瓦尔语</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>阿维斯塔语</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>艾马拉语</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>阿塞拜疆语</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>班巴拉语</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>巴什基尔语</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>巴斯克语</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>白俄罗斯语</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>孟加拉语</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>比哈尔语</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>比斯拉马语</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>波斯尼亚语</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>布列塔尼语</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>保加利亚语</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>缅甸语</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>加泰罗尼亚语</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>查莫罗语</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>车臣语</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>齐切瓦语</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>楚瓦什语</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>康沃尔语</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>科西嘉语</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>克里族语</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>克罗地亚语</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麦语</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>迪维希语</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>宗卡语</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>世界语</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>爱沙尼亚语</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>埃维语</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>法罗语</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>斐济语</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>芬兰语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>西弗里西亚语</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>富拉语</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>苏格兰盖尔语</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>加利西亚语</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>格鲁吉亚语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>希腊语</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>瓜拉尼语</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>古吉拉特语</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>海地克里奥尔语</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>豪萨语</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>希伯来语</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>赫雷罗语</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>印地语</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>希里莫图语</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>匈牙利语</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>印度尼西亚语</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>国际语</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>国际文字（E）</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>爱尔兰语</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>伊博语</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>伊努皮克语</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>伊多语</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>冰岛语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>因纽特语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>爪哇语</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>格陵兰语</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>卡纳达语</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>卡努里语</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>克什米尔语</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>哈萨克语</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>高棉语</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>吉库尤语</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>卢旺达语</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>柯尔克孜语</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>科米语</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>刚果语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>库尔德语</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>宽亚玛语</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>拉丁语</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>卢森堡语</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>卢干达语</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>林堡语</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>林加拉语</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>老挝语</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>立陶宛语</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>鲁巴加丹加语</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>拉脱维亚语</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>马恩语</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>马其顿语</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>马拉加斯语</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>马来语</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>马拉雅拉姆语</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>马耳他语</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>毛利语</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>马拉地语</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>马绍尔语</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>蒙古语</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>瑙鲁语</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>纳瓦霍语</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>北恩德贝勒语</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>尼泊尔语</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>恩东加语</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>书面挪威语</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>挪威尼诺斯克语</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>挪威语</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>四川彝语</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>南恩德贝勒语</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>奥克语</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>奥吉布瓦语</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>教会斯拉夫语</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>奥罗莫语</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>奥里亚语</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>奥塞梯语</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>旁遮普语</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>巴利语</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>波斯语</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>普什图语</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>克丘亚语</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>罗曼什语</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>隆迪语</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>罗马尼亚语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>梵语</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>萨丁语</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>信德语</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>北方萨米语</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>萨摩亚语</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>桑戈语</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>塞尔维亚语</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>绍纳语</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>僧伽罗语</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>斯洛伐克语</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>斯洛文尼亚语</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>索马里语</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>南索托语</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>巽他语</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>斯瓦希里语</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>斯瓦蒂语</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>瑞典语</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>泰米尔语</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>泰卢固语</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>塔吉克语</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰语</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>提格利尼亚语</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>藏语</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>土库曼语</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>他加禄语</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>茨瓦纳语</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>汤加语</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>聪加语</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>鞑靼语</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>契维语</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>塔希提语</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>维吾尔语</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>乌克兰语</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>乌尔都语</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>乌兹别克语</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>文达语</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>越南语</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>沃拉普克语</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>瓦隆语</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>威尔士语</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>沃洛夫语</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>科萨语</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>意第绪语</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>约鲁巴语</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>壮语</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>祖鲁语</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音频</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>错误代码 (%1)：%2</translation>
     </message>
 </context>
 <context>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>播放列表中有 %1 首歌曲</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -2276,28 +3027,34 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>播放列表中有 %n 首歌曲</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">媒体库已损坏，无法读取，Tunebrook 已新建一个空的媒体库。损坏的文件已保留为：
+        <translation>媒体库已损坏，无法读取，Tunebrook 已新建一个空的媒体库。损坏的文件已保留为：
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook 无法使用你的媒体库（%1），重启前不会保存任何内容。该文件保持不变。</translation>
+        <translation>Tunebrook 无法使用你的媒体库（%1），重启前不会保存任何内容。该文件保持不变。</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">Tunebrook 数据文件夹所在的磁盘已满，新的下载无法保存到资料库。它们会被保留，并在有空间时立即保存；如果在此之前关闭 Tunebrook，它们将会丢失。
+        <translation>Tunebrook 数据文件夹所在的磁盘已满，新的下载无法保存到资料库。它们会被保留，并在有空间时立即保存；如果在此之前关闭 Tunebrook，它们将会丢失。
 数据文件夹：%1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook 仍在运行或正在关闭且没有响应，因此现在无法再次启动。请稍候再试；如果此消息再次出现，请结束旧的 Tunebrook 进程。</translation>
+        <translation>Tunebrook 仍在运行或正在关闭且没有响应，因此现在无法再次启动。请稍候再试；如果此消息再次出现，请结束旧的 Tunebrook 进程。</translation>
     </message>
 </context>
 <context>
@@ -2616,7 +3373,7 @@ Data folder: %1</source>
     <message numerus="yes">
         <source>%n tracks</source>
         <translation>
-            <numerusform>%n 首曲目</numerusform>
+            <numerusform>%n 首歌曲</numerusform>
         </translation>
     </message>
 </context>
@@ -2770,7 +3527,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>It needs a Jamendo client id of your own: see the README.</source>
-        <translation>需要您自己的 Jamendo 客户端 ID：请参阅 README。</translation>
+        <translation>需要你自己的 Jamendo 客户端 ID：请参阅 README。</translation>
     </message>
     <message>
         <source>Search failed</source>
@@ -2868,10 +3625,6 @@ Data folder: %1</source>
     <message>
         <source>Download Account</source>
         <translation>下载账户</translation>
-    </message>
-    <message>
-        <source>  videos</source>
-        <translation type="vanished"> 个视频</translation>
     </message>
 </context>
 <context>

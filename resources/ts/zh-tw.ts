@@ -28,7 +28,7 @@
     <name>AccountDialog</name>
     <message>
         <source>No answer came from the server, but the change may have been made. Please check your account before trying again.</source>
-        <translation>伺服器沒有回應，但變更可能已經生效。請先檢查您的帳戶，再重試。</translation>
+        <translation>伺服器沒有回應，但變更可能已經生效。請先檢查你的帳戶，再重試。</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1046,765 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>LanguageTable</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Abkhazian</source>
+        <translation>阿布哈茲文</translation>
+    </message>
+    <message>
+        <source>Afar</source>
+        <translation>阿法文</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>南非荷蘭文</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>阿坎文</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>阿爾巴尼亞文</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>阿姆哈拉文</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>阿拉伯文</translation>
+    </message>
+    <message>
+        <source>Aragonese</source>
+        <translation>阿拉貢文</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>亞美尼亞文</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>阿薩姆文</translation>
+    </message>
+    <message>
+        <source>Avaric</source>
+        <translation>阿瓦爾文</translation>
+    </message>
+    <message>
+        <source>Avestan</source>
+        <translation>阿維斯塔文</translation>
+    </message>
+    <message>
+        <source>Aymara</source>
+        <translation>艾馬拉文</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>亞塞拜然文</translation>
+    </message>
+    <message>
+        <source>Bambara</source>
+        <translation>班巴拉文</translation>
+    </message>
+    <message>
+        <source>Bashkir</source>
+        <translation>巴什喀爾文</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>巴斯克文</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>白俄羅斯文</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>孟加拉文</translation>
+    </message>
+    <message>
+        <source>Bihari languages</source>
+        <translation>比哈爾語</translation>
+    </message>
+    <message>
+        <source>Bislama</source>
+        <translation>比斯拉馬文</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>波士尼亞文</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>布列塔尼文</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>保加利亞文</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>緬甸文</translation>
+    </message>
+    <message>
+        <source>Catalan, Valencian</source>
+        <translation>加泰蘭文</translation>
+    </message>
+    <message>
+        <source>Chamorro</source>
+        <translation>查莫洛文</translation>
+    </message>
+    <message>
+        <source>Chechen</source>
+        <translation>車臣文</translation>
+    </message>
+    <message>
+        <source>Chichewa, Chewa, Nyanja</source>
+        <translation>尼揚賈文</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Chuvash</source>
+        <translation>楚瓦什文</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>康瓦耳文</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>科西嘉文</translation>
+    </message>
+    <message>
+        <source>Cree</source>
+        <translation>克里文</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>克羅埃西亞文</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>捷克文</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麥文</translation>
+    </message>
+    <message>
+        <source>Divehi, Dhivehi, Maldivian</source>
+        <translation>迪維西文</translation>
+    </message>
+    <message>
+        <source>Dutch, Flemish</source>
+        <translation>荷蘭文</translation>
+    </message>
+    <message>
+        <source>Dzongkha</source>
+        <translation>宗卡文</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>世界文</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>愛沙尼亞文</translation>
+    </message>
+    <message>
+        <source>Ewe</source>
+        <translation>埃維文</translation>
+    </message>
+    <message>
+        <source>Faroese</source>
+        <translation>法羅文</translation>
+    </message>
+    <message>
+        <source>Fijian</source>
+        <translation>斐濟文</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>芬蘭文</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法文</translation>
+    </message>
+    <message>
+        <source>Western Frisian</source>
+        <translation>西弗里西亞文</translation>
+    </message>
+    <message>
+        <source>Fulah</source>
+        <translation>富拉文</translation>
+    </message>
+    <message>
+        <source>Gaelic, Scottish Gaelic</source>
+        <translation>蘇格蘭蓋爾文</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>加利西亞文</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>喬治亞文</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德文</translation>
+    </message>
+    <message>
+        <source>Greek, Modern</source>
+        <translation>希臘文</translation>
+    </message>
+    <message>
+        <source>Guarani</source>
+        <translation>瓜拉尼文</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>古吉拉特文</translation>
+    </message>
+    <message>
+        <source>Haitian, Haitian Creole</source>
+        <translation>海地文</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>豪撒文</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>希伯來文</translation>
+    </message>
+    <message>
+        <source>Herero</source>
+        <translation>赫雷羅文</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>印地文</translation>
+    </message>
+    <message>
+        <source>Hiri Motu</source>
+        <translation>西里莫圖土文</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>匈牙利文</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>印尼文</translation>
+    </message>
+    <message>
+        <source>Interlingua</source>
+        <translation>國際文</translation>
+    </message>
+    <message>
+        <source>Interlingue, Occidental</source>
+        <translation>國際文（E）</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>愛爾蘭文</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>伊布文</translation>
+    </message>
+    <message>
+        <source>Inupiaq</source>
+        <translation>依奴皮維克文</translation>
+    </message>
+    <message>
+        <source>Ido</source>
+        <translation>伊多文</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>冰島文</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>義大利文</translation>
+    </message>
+    <message>
+        <source>Inuktitut</source>
+        <translation>因紐特文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日文</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>爪哇文</translation>
+    </message>
+    <message>
+        <source>Kalaallisut, Greenlandic</source>
+        <translation>格陵蘭文</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>坎那達文</translation>
+    </message>
+    <message>
+        <source>Kanuri</source>
+        <translation>卡努里文</translation>
+    </message>
+    <message>
+        <source>Kashmiri</source>
+        <translation>喀什米爾文</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>哈薩克文</translation>
+    </message>
+    <message>
+        <source>Central Khmer</source>
+        <translation>高棉文</translation>
+    </message>
+    <message>
+        <source>Kikuyu, Gikuyu</source>
+        <translation>吉庫尤文</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>盧安達文</translation>
+    </message>
+    <message>
+        <source>Kirghiz, Kyrgyz</source>
+        <translation>吉爾吉斯文</translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation>科米文</translation>
+    </message>
+    <message>
+        <source>Kongo</source>
+        <translation>剛果文</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓文</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>庫德文</translation>
+    </message>
+    <message>
+        <source>Kuanyama, Kwanyama</source>
+        <translation>廣亞馬文</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>拉丁文</translation>
+    </message>
+    <message>
+        <source>Luxembourgish, Letzeburgesch</source>
+        <translation>盧森堡文</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>干達文</translation>
+    </message>
+    <message>
+        <source>Limburgan, Limburger, Limburgish</source>
+        <translation>林堡文</translation>
+    </message>
+    <message>
+        <source>Lingala</source>
+        <translation>林加拉文</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>寮文</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>立陶宛文</translation>
+    </message>
+    <message>
+        <source>Luba-Katanga</source>
+        <translation>魯巴加丹加文</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>拉脫維亞文</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>曼島文</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>馬其頓文</translation>
+    </message>
+    <message>
+        <source>Malagasy</source>
+        <translation>馬達加斯加文</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>馬來文</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>馬來亞拉姆文</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>馬爾他文</translation>
+    </message>
+    <message>
+        <source>Maori</source>
+        <translation>毛利文</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>馬拉地文</translation>
+    </message>
+    <message>
+        <source>Marshallese</source>
+        <translation>馬紹爾文</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>蒙古文</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>諾魯文</translation>
+    </message>
+    <message>
+        <source>Navajo, Navaho</source>
+        <translation>納瓦霍文</translation>
+    </message>
+    <message>
+        <source>North Ndebele</source>
+        <translation>北地畢列文</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>尼泊爾文</translation>
+    </message>
+    <message>
+        <source>Ndonga</source>
+        <translation>恩東加文</translation>
+    </message>
+    <message>
+        <source>Norwegian Bokmal</source>
+        <translation>巴克摩挪威文</translation>
+    </message>
+    <message>
+        <source>Norwegian Nynorsk</source>
+        <translation>耐諾斯克挪威文</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>挪威文</translation>
+    </message>
+    <message>
+        <source>Sichuan Yi, Nuosu</source>
+        <translation>四川彝文</translation>
+    </message>
+    <message>
+        <source>South Ndebele</source>
+        <translation>南地畢列文</translation>
+    </message>
+    <message>
+        <source>Occitan</source>
+        <translation>奧克西坦文</translation>
+    </message>
+    <message>
+        <source>Ojibwa</source>
+        <translation>奧杰布瓦文</translation>
+    </message>
+    <message>
+        <source>Old Church Slavonic</source>
+        <translation>宗教斯拉夫文</translation>
+    </message>
+    <message>
+        <source>Oromo</source>
+        <translation>奧羅莫文</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>歐迪亞文</translation>
+    </message>
+    <message>
+        <source>Ossetian, Ossetic</source>
+        <translation>奧塞提文</translation>
+    </message>
+    <message>
+        <source>Punjabi, Panjabi</source>
+        <translation>旁遮普文</translation>
+    </message>
+    <message>
+        <source>Pali</source>
+        <translation>巴利文</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>波斯文</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波蘭文</translation>
+    </message>
+    <message>
+        <source>Pashto, Pushto</source>
+        <translation>普什圖文</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙文</translation>
+    </message>
+    <message>
+        <source>Quechua</source>
+        <translation>蓋楚瓦文</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>羅曼斯文</translation>
+    </message>
+    <message>
+        <source>Rundi</source>
+        <translation>隆迪文</translation>
+    </message>
+    <message>
+        <source>Romanian, Moldavian, Moldovan</source>
+        <translation>羅馬尼亞文</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄文</translation>
+    </message>
+    <message>
+        <source>Sanskrit</source>
+        <translation>梵文</translation>
+    </message>
+    <message>
+        <source>Sardinian</source>
+        <translation>撒丁文</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>信德文</translation>
+    </message>
+    <message>
+        <source>Northern Sami</source>
+        <translation>北薩米文</translation>
+    </message>
+    <message>
+        <source>Samoan</source>
+        <translation>薩摩亞文</translation>
+    </message>
+    <message>
+        <source>Sango</source>
+        <translation>桑戈文</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>塞爾維亞文</translation>
+    </message>
+    <message>
+        <source>Shona</source>
+        <translation>紹納文</translation>
+    </message>
+    <message>
+        <source>Sinhala, Sinhalese</source>
+        <translation>僧伽羅文</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>斯洛伐克文</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>斯洛維尼亞文</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>索馬利文</translation>
+    </message>
+    <message>
+        <source>Southern Sotho</source>
+        <translation>塞索托文</translation>
+    </message>
+    <message>
+        <source>Spanish, Castilian</source>
+        <translation>西班牙文</translation>
+    </message>
+    <message>
+        <source>Sundanese</source>
+        <translation>巽他文</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>史瓦希里文</translation>
+    </message>
+    <message>
+        <source>Swati</source>
+        <translation>斯瓦特文</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>瑞典文</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>坦米爾文</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>泰盧固文</translation>
+    </message>
+    <message>
+        <source>Tajik</source>
+        <translation>塔吉克文</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰文</translation>
+    </message>
+    <message>
+        <source>Tigrinya</source>
+        <translation>提格利尼亞文</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>藏文</translation>
+    </message>
+    <message>
+        <source>Turkmen</source>
+        <translation>土庫曼文</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>塔加路族文</translation>
+    </message>
+    <message>
+        <source>Tswana</source>
+        <translation>塞茲瓦納文</translation>
+    </message>
+    <message>
+        <source>Tonga (Tonga Islands)</source>
+        <translation>東加文</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>土耳其文</translation>
+    </message>
+    <message>
+        <source>Tsonga</source>
+        <translation>特松加文</translation>
+    </message>
+    <message>
+        <source>Tatar</source>
+        <translation>韃靼文</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>特威文</translation>
+    </message>
+    <message>
+        <source>Tahitian</source>
+        <translation>大溪地文</translation>
+    </message>
+    <message>
+        <source>Uighur, Uyghur</source>
+        <translation>維吾爾文</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>烏克蘭文</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>烏都文</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>烏茲別克文</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>溫達文</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>越南文</translation>
+    </message>
+    <message>
+        <source>Volapuk</source>
+        <translation>沃拉普克文</translation>
+    </message>
+    <message>
+        <source>Walloon</source>
+        <translation>瓦隆文</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>威爾斯文</translation>
+    </message>
+    <message>
+        <source>Wolof</source>
+        <translation>沃洛夫文</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>科薩文</translation>
+    </message>
+    <message>
+        <source>Yiddish</source>
+        <translation>意第緒文</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>約魯巴文</translation>
+    </message>
+    <message>
+        <source>Zhuang, Chuang</source>
+        <translation>壯文</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>祖魯文</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音訊</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙文</translation>
+    </message>
+</context>
+<context>
     <name>LibraryItem</name>
     <message>
         <source>Error</source>
         <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>錯誤代碼 (%1)：%2</translation>
     </message>
 </context>
 <context>
@@ -2253,10 +3008,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
 <context>
     <name>PlaylistWd</name>
     <message>
-        <source>%1 songs in the playlist</source>
-        <translation>播放清單中有 %1 首歌曲</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -2276,28 +3027,34 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message numerus="yes">
+        <source>%n songs in the playlist</source>
+        <translation>
+            <numerusform>播放清單中有 %n 首歌曲</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>
     <message>
         <source>Your library was damaged and could not be read, so Tunebrook started a new, empty one. The damaged file was kept as:
 %1</source>
-        <translation type="vanished">媒體庫已損毀而無法讀取，Tunebrook 已建立一個新的空白媒體庫。損毀的檔案已保留為：
+        <translation>媒體庫已損毀而無法讀取，Tunebrook 已建立一個新的空白媒體庫。損毀的檔案已保留為：
 %1</translation>
     </message>
     <message>
         <source>Tunebrook cannot use your library (%1), so nothing will be saved until it is restarted. The file was left as it is.</source>
-        <translation type="vanished">Tunebrook 無法使用你的媒體庫（%1），重新啟動前不會儲存任何內容。該檔案保持原樣。</translation>
+        <translation>Tunebrook 無法使用你的媒體庫（%1），重新啟動前不會儲存任何內容。該檔案保持原樣。</translation>
     </message>
     <message>
         <source>The disk of Tunebrook&apos;s data folder is full, so new downloads cannot be saved to your library. They are kept and saved as soon as space is freed; if Tunebrook is closed before that, they are lost.
 Data folder: %1</source>
-        <translation type="vanished">Tunebrook 資料資料夾所在的磁碟已滿，新的下載無法儲存到媒體庫。它們會被保留，並在有空間時立即儲存；若在此之前關閉 Tunebrook，它們將會遺失。
+        <translation>Tunebrook 資料資料夾所在的磁碟已滿，新的下載無法儲存到媒體庫。它們會被保留，並在有空間時立即儲存；若在此之前關閉 Tunebrook，它們將會遺失。
 資料資料夾：%1</translation>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
-        <translation type="vanished">Tunebrook 仍在執行或正在關閉且沒有回應，因此現在無法再次啟動。請稍候再試；若此訊息再次出現，請結束舊的 Tunebrook 程序。</translation>
+        <translation>Tunebrook 仍在執行或正在關閉且沒有回應，因此現在無法再次啟動。請稍候再試；若此訊息再次出現，請結束舊的 Tunebrook 程序。</translation>
     </message>
 </context>
 <context>
@@ -2616,7 +3373,7 @@ Data folder: %1</source>
     <message numerus="yes">
         <source>%n tracks</source>
         <translation>
-            <numerusform>%n 首曲目</numerusform>
+            <numerusform>%n 首歌曲</numerusform>
         </translation>
     </message>
 </context>
@@ -2770,7 +3527,7 @@ Data folder: %1</source>
     </message>
     <message>
         <source>It needs a Jamendo client id of your own: see the README.</source>
-        <translation>需要您自己的 Jamendo 用戶端 ID：請參閱 README。</translation>
+        <translation>需要你自己的 Jamendo 用戶端 ID：請參閱 README。</translation>
     </message>
     <message>
         <source>Search failed</source>
@@ -2868,10 +3625,6 @@ Data folder: %1</source>
     <message>
         <source>Download Account</source>
         <translation>下載帳戶</translation>
-    </message>
-    <message>
-        <source>  videos</source>
-        <translation type="vanished"> 部影片</translation>
     </message>
 </context>
 <context>
@@ -3338,7 +4091,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>The update package is in the folder that has just opened. Install it with your package manager.</source>
-        <translation>更新套件位於剛開啟的資料夾中，請用套件管理員安裝。</translation>
+        <translation>更新套件位於剛開啟的資料夾中，請用套件管理程式安裝。</translation>
     </message>
     <message>
         <source>Install Failed</source>
@@ -3346,7 +4099,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>The package manager could not be started.</source>
-        <translation>無法啟動套件管理員。</translation>
+        <translation>無法啟動套件管理程式。</translation>
     </message>
     <message>
         <source>Install Cancelled</source>
@@ -3358,7 +4111,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>The package manager stopped with error %1.</source>
-        <translation>套件管理員因錯誤 %1 而停止。</translation>
+        <translation>套件管理程式因錯誤 %1 而停止。</translation>
     </message>
     <message>
         <source>Downloading Updates</source>

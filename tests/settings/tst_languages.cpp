@@ -17,9 +17,9 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRawFont>
 #include <QTextLayout>
-#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -86,7 +86,7 @@ private slots:
         CefBridge::createInstance();
         QCOMPARE(HiveTranslatorManage::instance()->language(), QString());
         QCOMPARE(HiveTranslatorManage::instance()->languages(),
-                 (QStringList { "en", "it", "de", "fr", "pt", "pl", "sv", "es", "nl", "ja" }));
+                 (QStringList { "en", "it", "de", "fr", "pt", "pl", "sv", "es", "nl", "ja", "ko", "zh-cn", "zh-tw" }));
     }
 
     void init() { m_log.clear(); }
@@ -171,18 +171,18 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("previous");
-        QTest::newRow("last") << "ja"
+        QTest::newRow("last") << "zh-tw"
                               << "en"
-                              << "nl";
+                              << "zh-cn";
         QTest::newRow("first") << "en"
                                << "it"
-                               << "ja";
+                               << "zh-tw";
         QTest::newRow("middle") << "pt"
                                 << "pl"
                                 << "fr";
         QTest::newRow("empty code") << ""
                                     << "en"
-                                    << "ja";
+                                    << "zh-tw";
     }
     void neighboursWrapAround()
     {

@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -27,9 +29,10 @@ struct Message
     // One text, or one per plural form for a message with a count (%n).
     QStringList translations;
     bool finished = false;
+    bool numerus = false;
 };
 
-// (context, source) to the message, as the .ts file holds it; obsolete and vanished messages left out.
+// (context, source) to the message, as the .ts file holds it.
 using Catalogue = QMap<QPair<QString, QString>, Message>;
 
 QString translationFile(const QString &code)
@@ -54,7 +57,8 @@ QStringList translationTexts(QXmlStreamReader &xml)
     return texts.isEmpty() ? QStringList { text } : texts;
 }
 
-bool readCatalogue(const QString &path, Catalogue *catalogue)
+// The live messages into the catalogue; the obsolete and vanished ones into retired, when given.
+bool readCatalogue(const QString &path, Catalogue *catalogue, Catalogue *retired = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -62,21 +66,27 @@ bool readCatalogue(const QString &path, Catalogue *catalogue)
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QStringRef name = xml.name();
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             Message message;
             message.finished = type.isEmpty();
+            message.numerus = numerus;
             message.translations = translationTexts(xml);
             if (type != QLatin1String("obsolete") && type != QLatin1String("vanished"))
                 catalogue->insert(qMakePair(context, source), message);
+            else if (retired)
+                retired->insert(qMakePair(context, source), message);
         }
     }
     return !xml.hasError();
@@ -132,6 +142,53 @@ private slots:
 
     void cleanupTestCase() { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); }
 
+    // The texts of the code as the translation script finds them today: each is in the English catalogue, and no
+    // shipped file keeps one of them retired (a folder the script skipped leaves its texts untranslated).
+    void everyTextOfTheCodeIsCatalogued()
+    {
+        QTemporaryDir folder;
+        const QString fresh = folder.filePath(QStringLiteral("fresh.ts"));
+        QProcess script;
+        script.start(QStringLiteral("bash"),
+                     { QStringLiteral(TUNEBROOK_SOURCE_DIR "/scripts/update-translations.sh"), fresh });
+        QVERIFY(script.waitForFinished(120000));
+        QCOMPARE(script.exitCode(), 0);
+        Catalogue inCode;
+        QVERIFY(readCatalogue(fresh, &inCode));
+        QVERIFY(inCode.size() > 500);
+        QStringList faults;
+        for (auto it = inCode.cbegin(); it != inCode.cend(); ++it) {
+            if (!m_english.contains(it.key()))
+                faults << QStringLiteral("en %1 \"%2\": not in the catalogue").arg(it.key().first, it.key().second);
+        }
+        for (const QString &language : qAsConst(m_shippedCodes)) {
+            Catalogue live;
+            Catalogue retired;
+            QVERIFY(readCatalogue(translationFile(language), &live, &retired));
+            for (auto it = retired.cbegin(); it != retired.cend(); ++it) {
+                if (inCode.contains(it.key()))
+                    faults << QStringLiteral("%1 %2 \"%3\": retired").arg(language, it.key().first, it.key().second);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(QLatin1Char('\n'))));
+    }
+
+    // English chooses its plural too: "1 track", not "1 tracks".
+    void englishHasItsPluralForms()
+    {
+        QStringList faults;
+        for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
+            if (it->numerus && (!it->finished || it->translations.size() != 2 || it->translations.contains(QString())))
+                faults << it.key().first + QLatin1Char(' ') + it.key().second;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("PlaylistWd", "%n songs in the playlist", nullptr, 1),
+                 QStringLiteral("1 song in the playlist"));
+        QCOMPARE(QCoreApplication::translate("PlaylistWd", "%n songs in the playlist", nullptr, 3),
+                 QStringLiteral("3 songs in the playlist"));
+    }
+
     // Each menu language switches the interface: its translation is in the bundle and translates.
     void everyMenuLanguageLoads()
     {
@@ -176,8 +233,9 @@ private slots:
                     faults << where + QStringLiteral("not in the bundle");
             }
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, first ones:\n").arg(faults.size())
-                                              + faults.mid(0, 40).join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faults, first ones:\n").arg(faults.size())
+                            + faults.mid(0, 40).join(QLatin1Char('\n'))));
     }
 
 private:

@@ -6,7 +6,6 @@
 #include "shellfixture.h"
 
 #include "app/hivetranslatormanage.h"
-#include "update/upgrade.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
@@ -15,6 +14,7 @@
 #include "data/storagepath.h"
 #include "shell/mainmidwidget.h"
 #include "shell/webpagemessages.h"
+#include "update/upgrade.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -189,6 +189,12 @@ private slots:
                                           << "en";
         QTest::newRow("shipped") << "de"
                                  << "de";
+        QTest::newRow("korean") << "ko"
+                                << "ko";
+        QTest::newRow("simplified chinese") << "zh-cn"
+                                            << "zh-cn";
+        QTest::newRow("traditional chinese") << "zh-tw"
+                                             << "zh-tw";
         QTest::newRow("unknown ignored") << "xx"
                                          << "it";
         QTest::newRow("path ignored") << "../../x"
