@@ -35,6 +35,7 @@ constexpr int kMusicFolder = 1;
 constexpr int kVideoFolder = 2;
 constexpr int kPlayClickArea = 11;
 constexpr int kDefaultPlaylist = 1;
+constexpr int kPlayAllMinimumWidth = 96;
 // A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick.
 constexpr int kBuildSliceMs = 16;
 // Each dropped row widget is deleted on the next tick: a few dozen per tick keep that tick short.
@@ -110,6 +111,7 @@ LibraryListPage::LibraryListPage(const Kind &kind, QWidget *parent)
                        "QPushButton:disabled {background:%3;}")
             .arg(QLatin1String(kAccentColor), QStringLiteral("rgba(28, 141, 252, 0.7)"),
                  QStringLiteral("rgba(28, 141, 252, 0.3)")));
+    fitPlayAllButton();
     // Set once: a rule appended per menu opening would grow the sheet and re-polish the page every time.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("LibraryListPage{background:white;} QListWidget{border:0;background:white;}"
@@ -850,13 +852,23 @@ void LibraryListPage::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         setTooltips();
         updateDownloadedCount();
+        fitPlayAllButton();
     }
     QWidget::changeEvent(event);
+}
+
+void LibraryListPage::fitPlayAllButton()
+{
+    // The style sheet's padding hides the text's width from the size hint: longer languages were cut.
+    QPushButton *button = m_ui->playallBtn;
+    const int content = button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() + 24;
+    button->setMinimumWidth(qMax(kPlayAllMinimumWidth, content));
 }
 
 void LibraryListPage::onLanguageChanged()
 {
     m_ui->retranslateUi(this);
+    fitPlayAllButton();
     if (hasSubFolder())
         onUseLocation(-1, QString());
 }

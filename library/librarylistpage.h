@@ -130,6 +130,7 @@ private:
     void setSearchButtons(bool searching);
     void placeOverlays();
     void setTooltips();
+    void fitPlayAllButton();
     void markEntriesSeen(int fileId);
     LibraryItemPtr lookUp(int fileId);
     bool accepts(const LibraryItem &item) const;

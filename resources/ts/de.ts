@@ -4357,7 +4357,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Geladene Dateien bei Mehrfach-Download überspringen</translation>
+        <translation>Bei Mehrfach-Download Geladenes überspringen</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>

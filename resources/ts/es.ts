@@ -4357,7 +4357,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Omitir archivos ya descargados en la descarga múltiple</translation>
+        <translation>Omitir lo ya descargado en descargas múltiples</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>

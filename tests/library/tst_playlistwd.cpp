@@ -6,6 +6,7 @@
 #include "library/playlistwd.h"
 #include "widgets/stdmessagebox.h"
 
+#include "app/hivetranslatormanage.h"
 #include "data/database.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
@@ -43,6 +44,8 @@ private slots:
         m_home = std::make_unique<TestHome>();
         QVERIFY(m_home->isValid());
         QVERIFY(preparePlayerHome(kLocationId, m_home->path()));
+        // The program's own English catalogue, which picks "song" or "songs".
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         QVector<LibraryFixtureRow> rows;
         for (int fileId = 1; fileId <= 4; ++fileId) {
             LibraryFixtureRow row;
@@ -64,7 +67,7 @@ private slots:
         QVERIFY(!clearButton(panel)->isEnabled());
 
         QVERIFY(Playlist::instance()->addFile(2, 1));
-        QCOMPARE(countText(panel), QStringLiteral("1 songs in the playlist"));
+        QCOMPARE(countText(panel), QStringLiteral("1 song in the playlist"));
         QVERIFY(clearButton(panel)->isEnabled());
         QVERIFY(Playlist::instance()->addFile(3, 1));
         QCOMPARE(fileIds(panel), QVector<int>({ 2, 3 }));

@@ -1,0 +1,231 @@
+// Every label and button text whole in the languages that need the most room: the main pages, each page of
+// their stacks, and the dialogs, drawn in German and Japanese at the size the pages are drawn for. A text whose
+// widget is narrower or lower than the text needs is cut on screen.
+
+#include "shellfixture.h"
+
+#include "account/loginwindow.h"
+#include "account/signupwindow.h"
+#include "app/hivetranslatormanage.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/diskfulldialog.h"
+#include "dialogs/reportanissue.h"
+#include "home/pasteurldialog.h"
+#include "settings/settingdialog.h"
+#include "shell/mainmidwidget.h"
+#include "shell/mainwindow.h"
+#include "update/checkupdatedlg.h"
+#include "update/upgrade10dlg.h"
+#include "update/upgradechecking.h"
+#include "update/upgradeforce10dlg.h"
+#include "widgets/stdmessagebox.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString where(const QWidget *widget)
+{
+    QStringList path;
+    for (const QWidget *at = widget; at && !at->isWindow(); at = at->parentWidget()) {
+        if (!at->objectName().isEmpty())
+            path.prepend(at->objectName());
+    }
+    return QStringLiteral("%1 (%2)").arg(path.join(QLatin1Char('/')),
+                                         QString::fromLatin1(widget->window()->metaObject()->className()));
+}
+
+QString shownText(const QWidget *widget)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text().isEmpty() ? edit->placeholderText() : QString();
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        const bool picture = !label->pixmap(Qt::ReturnByValue).isNull() || label->movie();
+        return label->wordWrap() || picture ? QString() : label->text();
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
+// How the text is cut, or an empty text where it fits: narrower than the text with its margins and padding, or
+// lower than its glyphs (line spacing above and below the ink may be given up).
+QString cutOf(const QWidget *widget)
+{
+    const QString text = shownText(widget);
+    if (text.isEmpty())
+        return {};
+    int needWidth = qobject_cast<const QLineEdit *>(widget) ? 0 : widget->sizeHint().width();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+        const QMargins margins = edit->textMargins() + edit->contentsMargins();
+        needWidth = edit->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4;
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        // A style sheet's fixed width is the button's size hint too: the text and icon alone must fit inside.
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+        needWidth = qMax(needWidth, button->fontMetrics().horizontalAdvance(text) + icon);
+    }
+    const bool rich = Qt::mightBeRichText(text);
+    const int needHeight = rich ? 0 : widget->fontMetrics().tightBoundingRect(text).height();
+    // A pixel of rounding either way is not a cut glyph.
+    if (needWidth <= widget->width() + 1 && needHeight <= widget->height() + 1)
+        return {};
+    return QStringLiteral("\"%1\": %2×%3 for %4×%5")
+        .arg(text.left(60))
+        .arg(widget->width())
+        .arg(widget->height())
+        .arg(needWidth)
+        .arg(needHeight);
+}
+
+// The visible texts of the window that do not fit their widgets, one line each.
+QStringList cutTexts(const QWidget *window)
+{
+    QStringList cut;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->size().isEmpty())
+            continue;
+        const QString how = cutOf(widget);
+        if (!how.isEmpty())
+            cut << where(widget) + QLatin1Char(' ') + how;
+        // A page that scrolls sideways has something wider than its window.
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
+        if (area && area->horizontalScrollBar()->isVisible())
+            cut << where(widget) + QStringLiteral(" scrolls sideways");
+    }
+    return cut;
+}
+
+// Shows each page of every stack in the window in turn and collects what is cut.
+QStringList cutTextsOnEveryPage(QWidget *window)
+{
+    QStringList cut = cutTexts(window);
+    for (QStackedWidget *stack : window->findChildren<QStackedWidget *>()) {
+        if (!stack->isVisibleTo(window))
+            continue;
+        const int shown = stack->currentIndex();
+        for (int index = 0; index < stack->count(); ++index) {
+            stack->setCurrentIndex(index);
+            QCoreApplication::processEvents();
+            cut << cutTexts(window);
+        }
+        stack->setCurrentIndex(shown);
+    }
+    cut.removeDuplicates();
+    return cut;
+}
+
+} // namespace
+
+class TestLabelFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_fixture.start()); }
+    void cleanupTestCase() { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); }
+
+    void mainPages_data() { languages(); }
+    void mainPages()
+    {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        std::unique_ptr<MainWindow> window = ShellFixture::shownMainWindow();
+        QVERIFY(window);
+        auto *area = window->findChild<MainMidWidget *>();
+        QVERIFY(area);
+        QStringList cut;
+        for (int page : { MainMidWidget::HomePage, MainMidWidget::DownloadingPage, MainMidWidget::DownloadedPage }) {
+            area->onSwitchToPage(page);
+            QCoreApplication::processEvents();
+            cut << cutTextsOnEveryPage(window.get());
+        }
+        cut.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(language + QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+    }
+
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        const QStringList names { "paste",        "settings",      "log-in",       "sign-up",
+                                  "update offer", "forced update", "update check", "check window",
+                                  "about",        "disk full",     "report",       "message box" };
+        for (const char *language : { "de", "ja", "nl", "es" }) {
+            for (int kind = 0; kind < names.size(); ++kind)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), names.at(kind))))
+                    << QString::fromLatin1(language) << kind;
+        }
+    }
+    void dialogs()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        std::unique_ptr<MainWindow> window = ShellFixture::shownMainWindow();
+        QVERIFY(window);
+        std::unique_ptr<QWidget> dialog = makeDialog(kind, window.get());
+        dialog->show();
+        QCoreApplication::processEvents();
+        const QStringList cut = cutTextsOnEveryPage(dialog.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+private:
+    static void languages()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("ja") << "ja";
+        QTest::newRow("nl") << "nl";
+        QTest::newRow("es") << "es";
+    }
+
+    static std::unique_ptr<QWidget> makeDialog(int kind, QWidget *parent)
+    {
+        switch (kind) {
+        case 0:
+            return std::make_unique<PasteUrlDialog>(parent);
+        case 1:
+            return std::make_unique<SettingDialog>(parent);
+        case 2:
+            return std::make_unique<LoginWindow>(parent);
+        case 3:
+            return std::make_unique<SignupWindow>(parent);
+        case 4:
+            return std::make_unique<Upgrade10Dlg>(parent);
+        case 5:
+            return std::make_unique<UpgradeForce10Dlg>(parent);
+        case 6:
+            // Closes itself a moment after it shows instead of asking the update service.
+            return std::make_unique<UpgradeChecking>(true, parent);
+        case 7:
+            return std::make_unique<CheckUpdateDlg>(parent);
+        case 8:
+            return std::make_unique<AboutDialog>(parent);
+        case 9:
+            return std::make_unique<DiskFullDialog>(parent);
+        case 10:
+            return std::make_unique<ReportAnIssue>(parent);
+        default: {
+            auto box = std::make_unique<StdMessageBox>(parent);
+            box->setText(QCoreApplication::translate("LibraryListPage", "Cancel"));
+            return box;
+        }
+        }
+    }
+
+    ShellFixture m_fixture;
+};
+
+QTEST_MAIN(TestLabelFit)
+#include "tst_labelfit.moc"
