@@ -57,11 +57,11 @@ QString AboutDialog::learnMoreText() const
 {
     const QString appName = AppInfo::instance()->appName();
     if (AppInfo::instance()->hideUser())
-        return tr("<html><head/><body><p><span style=\"font-size:11pt;\">%1 is available on Windows, macOS. "
-                  "</span><span style=\"font-size:11pt; color: %2; \">Learn More &gt;</span></p></body></html>")
+        return tr("<html><head/><body><p><span style=\"font-size:14px;\">%1 is available on Windows, macOS. "
+                  "</span><span style=\"font-size:14px; color: %2; \">Learn More &gt;</span></p></body></html>")
             .arg(appName, AppColor::instance()->appButton());
-    return tr("<html><head/><body><p><span style=\"font-size:11pt;font-family: 'Poppins', 'Microsoft YaHei';\">%2 is "
-              "available on Windows, macOS and Android. </span><span style=\"font-size:11pt;                         "
+    return tr("<html><head/><body><p><span style=\"font-size:14px;font-family: 'Poppins', 'Microsoft YaHei';\">%2 is "
+              "available on Windows, macOS and Android. </span><span style=\"font-size:14px;                         "
               "        color:%1;font-family: 'Poppins', 'Microsoft YaHei';\">Learn More &gt;</span></p></body></html>")
         .arg(QLatin1String(kAccent), appName);
 }

@@ -1,6 +1,7 @@
 // Every label and button text whole in the languages that need the most room: the main pages, each page of
-// their stacks, and the dialogs, drawn in German and Japanese at the size the pages are drawn for. A text whose
-// widget is narrower or lower than the text needs is cut on screen.
+// their stacks, and the dialogs, drawn in German, Japanese, Dutch and Spanish at the size the pages are drawn for,
+// as the program scales them (CTest runs it offscreen and on a laptop screen at 125 %). A text whose widget is
+// narrower or lower than the text needs is cut on screen.
 
 #include "shellfixture.h"
 
@@ -11,6 +12,7 @@
 #include "dialogs/diskfulldialog.h"
 #include "dialogs/reportanissue.h"
 #include "home/pasteurldialog.h"
+#include "program/programentry.h"
 #include "settings/settingdialog.h"
 #include "shell/mainmidwidget.h"
 #include "shell/mainwindow.h"
@@ -18,6 +20,7 @@
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
 #include "update/upgradeforce10dlg.h"
+#include "update/upgradeprogress10dlg.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QAbstractButton>
@@ -51,7 +54,7 @@ QString shownText(const QWidget *widget)
         return edit->text().isEmpty() ? edit->placeholderText() : QString();
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         const bool picture = !label->pixmap(Qt::ReturnByValue).isNull() || label->movie();
-        return label->wordWrap() || picture ? QString() : label->text();
+        return picture ? QString() : label->text();
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text();
@@ -59,12 +62,24 @@ QString shownText(const QWidget *widget)
 }
 
 // How the text is cut, or an empty text where it fits: narrower than the text with its margins and padding, or
-// lower than its glyphs (line spacing above and below the ink may be given up).
+// lower than its glyphs (line spacing above and below the ink may be given up); a wrapped text lower than its
+// lines (half a line of leeway: the last line's spacing).
 QString cutOf(const QWidget *widget)
 {
     const QString text = shownText(widget);
     if (text.isEmpty())
         return {};
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    if (label && label->wordWrap()) {
+        const int needHeight = label->heightForWidth(label->width());
+        if (needHeight <= label->height() + label->fontMetrics().lineSpacing() / 2)
+            return {};
+        return QStringLiteral("\"%1\": %2×%3 for %4 high")
+            .arg(text.left(60))
+            .arg(label->width())
+            .arg(label->height())
+            .arg(needHeight);
+    }
     int needWidth = qobject_cast<const QLineEdit *>(widget) ? 0 : widget->sizeHint().width();
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
         const QMargins margins = edit->textMargins() + edit->contentsMargins();
@@ -157,9 +172,9 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("kind");
-        const QStringList names { "paste",        "settings",      "log-in",       "sign-up",
-                                  "update offer", "forced update", "update check", "check window",
-                                  "about",        "disk full",     "report",       "message box" };
+        const QStringList names { "paste",         "settings",     "log-in",       "sign-up",         "update offer",
+                                  "forced update", "update check", "check window", "update progress", "about",
+                                  "disk full",     "report",       "message box" };
         for (const char *language : { "de", "ja", "nl", "es" }) {
             for (int kind = 0; kind < names.size(); ++kind)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), names.at(kind))))
@@ -211,10 +226,12 @@ private:
         case 7:
             return std::make_unique<CheckUpdateDlg>(parent);
         case 8:
-            return std::make_unique<AboutDialog>(parent);
+            return std::make_unique<UpgradeProgress10Dlg>(parent);
         case 9:
-            return std::make_unique<DiskFullDialog>(parent);
+            return std::make_unique<AboutDialog>(parent);
         case 10:
+            return std::make_unique<DiskFullDialog>(parent);
+        case 11:
             return std::make_unique<ReportAnIssue>(parent);
         default: {
             auto box = std::make_unique<StdMessageBox>(parent);
@@ -227,5 +244,11 @@ private:
     ShellFixture m_fixture;
 };
 
-QTEST_MAIN(TestLabelFit)
+int main(int argc, char **argv)
+{
+    configureHighDpiScaling();
+    QApplication app(argc, argv);
+    TestLabelFit test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_labelfit.moc"
