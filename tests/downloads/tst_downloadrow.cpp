@@ -220,10 +220,14 @@ void TestDownloadRow::errorLines_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("opensReport");
     QTest::addColumn<bool>("retries");
-    QTest::newRow("404 reports") << 404 << "Report" << true << false;
-    QTest::newRow("302 opens nothing") << 302 << "Report" << false << false;
-    QTest::newRow("23 retries") << 23 << "Retry" << false << true;
-    QTest::newRow("35 retries") << 35 << "Retry" << false << true;
+    QTest::addColumn<QString>("told"); // empty: the item's result text
+    QTest::newRow("404 reports") << 404 << "Report" << true << false << QString();
+    QTest::newRow("302 opens nothing") << 302 << "Report" << false << false << QString();
+    QTest::newRow("23 retries") << 23 << "Retry" << false << true << "Error: 23";
+    QTest::newRow("35 retries") << 35 << "Retry" << false << true << "Error: 35";
+    // As the search page and Browse tell the same failures.
+    QTest::newRow("time-out retries") << 28 << "Retry" << false << true << "The site did not answer in time.";
+    QTest::newRow("untrusted certificate") << 60 << "Report" << true << false << "Certificate Not Trusted";
 }
 
 void TestDownloadRow::errorLines()
@@ -239,10 +243,8 @@ void TestDownloadRow::errorLines()
     row->setStatus(item->resultText(), true);
     const QString line = statusText(row);
     QVERIFY2(line.contains(action), qPrintable(line));
-    if (!retries)
-        QVERIFY2(line.contains(item->resultText().toHtmlEscaped()), qPrintable(line));
-    else
-        QVERIFY2(line.contains(QStringLiteral("Error: %1").arg(code)), qPrintable(line));
+    QFETCH(QString, told);
+    QVERIFY2(line.startsWith((told.isEmpty() ? item->resultText() : told).toHtmlEscaped()), qPrintable(line));
 
     QSignalSpy operate(row, &DownloadingOperateWd::oprateBtnClicked);
     bool reportShown = false;
