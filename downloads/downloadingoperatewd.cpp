@@ -607,6 +607,8 @@ void DownloadingOperateWd::fitLoginButton()
 {
     QPushButton *login = m_ui->downloading_login_btn;
     login->setText(tr("Login"));
+    // The font of its style sheet, not the inherited one, measures the label.
+    login->ensurePolished();
     login->setFixedWidth(qMax(56, textWidth(login->text(), login->font()) + 2 * 6));
 }
 

@@ -637,7 +637,7 @@ void TestDownloadRow::grabStates()
     // Drawn with the edition's style sheet, as the program draws it.
     QVERIFY(ProgramStyle::apply());
     QListWidget list;
-    list.resize(1000, 6 * 100 + 4);
+    list.resize(1000, 8 * 100 + 4);
     const auto add = [&](const QString &title, const QString &format, int state, int number) {
         const LibraryItemPtr item = newItem(title, format);
         auto *entry = new QListWidgetItem(&list);
@@ -679,12 +679,27 @@ void TestDownloadRow::grabStates()
     auto refused = add(QStringLiteral("Members Only Clip"), "mp4", 0x40, 6);
     refused.first->setErrorCode(403);
     refused.first->setStatus(QString(), true);
+    auto signIn = add(QStringLiteral("Private Rehearsal"), "mp4", 0x40, 7);
+    signIn.first->setErrorCode(10003);
+    signIn.first->setStatus(QString(), true);
+    auto untrusted = add(QStringLiteral("Self-Signed Server Clip"), "mp4", 0x40, 8);
+    untrusted.first->setErrorCode(60);
+    untrusted.first->setStatus(QString(), true);
     list.show();
     QTRY_VERIFY_WITH_TIMEOUT(!paused.first->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"))
                                   ->pixmap(Qt::ReturnByValue)
                                   .isNull(),
                              20000);
     QTest::qWait(200);
+    // The sign-in button holds its whole label under the program's style sheet.
+    const auto *login = signIn.first->findChild<QPushButton *>(QStringLiteral("downloading_login_btn"));
+    QVERIFY(login->isVisible());
+    QVERIFY2(login->sizeHint().height() <= login->height() && login->sizeHint().width() <= login->width(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(login->sizeHint().width())
+                            .arg(login->sizeHint().height())
+                            .arg(login->width())
+                            .arg(login->height())));
     const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
     QDir().mkpath(folder);
     QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states.png")));
