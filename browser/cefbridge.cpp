@@ -684,7 +684,6 @@ bool CefBridge::isTrustedPage(int viewId, const QUrl &url) const
     return makersOrigins().contains(originOf(url));
 }
 
-
 bool CefBridge::isTrustedSender(BridgeView *view) const
 {
     return view && isTrustedPage(view->viewId(), view->mainFrameUrl());
