@@ -56,6 +56,20 @@ QString originOf(const QUrl &url)
     return url.scheme() + QStringLiteral("://") + url.host() + QLatin1Char(':') + QString::number(url.port(defaultPort));
 }
 
+// The maker's origins that the configuration names: its web pages, its products page and its help centre.
+QStringList makersOrigins()
+{
+    AppUrl *urls = AppUrl::instance();
+    QStringList origins;
+    for (const QString &address : { urls->jsServerBase(), urls->productTabUrl(), urls->oemHelpCenterPage() }) {
+        const QUrl maker(address);
+        const bool web = maker.scheme() == QLatin1String("https") || maker.scheme() == QLatin1String("http");
+        if (web && !maker.host().isEmpty())
+            origins.append(originOf(maker));
+    }
+    return origins;
+}
+
 QString playerFolderPath()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/player")) + QLatin1Char('/');
@@ -667,8 +681,7 @@ bool CefBridge::isTrustedPage(int viewId, const QUrl &url) const
 {
     if (viewId == playerView)
         return url.isLocalFile() && QDir::cleanPath(url.toLocalFile()).startsWith(playerFolderPath());
-    const QUrl maker(AppUrl::instance()->jsServerBase());
-    return !maker.host().isEmpty() && originOf(url) == originOf(maker);
+    return makersOrigins().contains(originOf(url));
 }
 
 bool CefBridge::isTrustedSender(BridgeView *view) const

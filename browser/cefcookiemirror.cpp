@@ -128,13 +128,10 @@ QString CefCookieMirror::cookiesForHost(const QString &host) const
     return joined([&target](const QNetworkCookie &cookie) { return isSentTo(cookie, target); });
 }
 
-QString CefCookieMirror::cookieLinesForHost(const QString &host) const
+QString CefCookieMirror::cookieLines() const
 {
-    const QString target = host.trimmed();
-    if (target.isEmpty())
-        return {};
     QString lines;
-    for (const Entry &entry : picked([&target](const QNetworkCookie &cookie) { return isSentTo(cookie, target); })) {
+    for (const Entry &entry : picked([](const QNetworkCookie &) { return true; })) {
         const QString line = lineOf(entry.cookie);
         if (!line.isEmpty())
             lines += line + QLatin1Char('\n');

@@ -24,9 +24,9 @@ public:
     // What a browser sends to `host`: host-only cookies of that very host and domain cookies of it or a parent
     // domain, longest path first, then oldest first.
     QString cookiesForHost(const QString &host) const;
-    // The same cookies as Netscape cookie-file lines, each keeping its own domain, path and secure flag, so that
+    // Every cookie as a Netscape cookie-file line, each keeping its own domain, path and secure flag, so that
     // whoever sends them can scope every request and redirect; empty when none.
-    QString cookieLinesForHost(const QString &host) const;
+    QString cookieLines() const;
     QList<QNetworkCookie> cookiesWithin(const QString &domain) const;
     bool contains(const QNetworkCookie &cookie) const;
     // Cookie domain-matching: whether a browser sends the cookie to the host.

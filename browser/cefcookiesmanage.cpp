@@ -131,9 +131,9 @@ bool CefCookiesManage::cookiesForUrl(const QString &url, QString &cookies)
     return false;
 }
 
-QString CefCookiesManage::pageCookies(const QString &url) const
+QString CefCookiesManage::pageCookies() const
 {
-    return CefCookieMirror::instance()->cookieLinesForHost(requestHost(url));
+    return CefCookieMirror::instance()->cookieLines();
 }
 
 void CefCookiesManage::requestSiteLogin(const QString &loginUrl, const QString &webUrl, const QString &param,

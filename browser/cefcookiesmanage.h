@@ -35,8 +35,7 @@ public:
     void visitAllCookies();
     void setAllCookiesVisitor(std::function<void()> visitor);
     bool cookiesForUrl(const QString &url, QString &cookies) override;
-    // What a parse of the page and its downloads carry.
-    QString pageCookies(const QString &url) const override;
+    QString pageCookies() const override;
     // Records the operation that waits for a sign-in, for the sites of both URLs, and asks for the sign-in page.
     void requestSiteLogin(const QString &loginUrl, const QString &webUrl, const QString &param, GrabhiveOperate op,
                           int oldCallbackId);

@@ -32,6 +32,9 @@ constexpr int kTileWidth = 124;
 constexpr int kTileHeight = 70;
 constexpr int kSignInCode = 10003;
 constexpr int kPrivateVideoCode = 100032;
+// The transfer library's codes for a site that did not answer in time and for a certificate nothing vouches for.
+constexpr int kTimedOutCode = 28;
+constexpr int kUntrustedCertificateCode = 60;
 
 void setStyleIfChanged(QWidget *widget, const QString &sheet)
 {
@@ -276,6 +279,13 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     case 35:
         showErrorLine(tr("Error: %1").arg(m_resultCode), tr("Retry"), StatusAction::Retry);
         break;
+    // The words the search page and Browse use for the same failures.
+    case kTimedOutCode:
+        showErrorLine(tr("The site did not answer in time."), tr("Retry"), StatusAction::Retry);
+        break;
+    case kUntrustedCertificateCode:
+        showErrorLine(tr("Certificate Not Trusted"), tr("Report"), StatusAction::Report);
+        break;
     case LibraryItem::kDiskFullCode:
         showErrorLine(tr("Not enough disk space"), tr("Retry"), StatusAction::Retry);
         break;
@@ -511,7 +521,8 @@ void DownloadingOperateWd::onPrivateVideoLoginClicked()
         openSiteInBrowse();
 }
 
-// The site's sign-in page when the engine knows it, else the site's front page, where the user finds its sign-in.
+// The sign-in page the request met, or the front page of the site that refused it, as the engine named them; else
+// the front page of the link's site, where the user finds its sign-in.
 void DownloadingOperateWd::openSiteInBrowse()
 {
     const LibraryItemPtr item = DataManage::instance()->getItem(m_fileId, true);
@@ -596,6 +607,8 @@ void DownloadingOperateWd::fitLoginButton()
 {
     QPushButton *login = m_ui->downloading_login_btn;
     login->setText(tr("Login"));
+    // The font of its style sheet, not the inherited one, measures the label.
+    login->ensurePolished();
     login->setFixedWidth(qMax(56, textWidth(login->text(), login->font()) + 2 * 6));
 }
 

@@ -30,10 +30,10 @@ public:
         return source && source->cookiesForUrl(url, cookies);
     }
 
-    QString pageCookies(const QString &url) const override
+    QString pageCookies() const override
     {
         CookieSource *source = m_target.load();
-        return source ? source->pageCookies(url) : QString();
+        return source ? source->pageCookies() : QString();
     }
 
     void onSitesLoginUrlInfo(QString json) override

@@ -29,9 +29,10 @@ public:
     // The cookie text the browser would send to the URL's host when one of those cookies is a sign-in cookie to
     // the engine; otherwise false and `cookies` stays as it was. Safe on any thread.
     virtual bool cookiesForUrl(const QString &url, QString &cookies) = 0;
-    // The cookies a browser sends to the URL's host, as Netscape cookie-file lines with their own scope, whatever
-    // the site. Safe on any thread.
-    virtual QString pageCookies(const QString &url) const = 0;
+    // What a page parse and its downloads carry: every browser cookie as a Netscape cookie-file line with its own
+    // scope, as the request may be sent on to any site; the engine sends each only where a browser would. Safe on
+    // any thread.
+    virtual QString pageCookies() const = 0;
 
 signals:
     void toGrabHiveOpearate(QString webUrl, QString cookies, CookieSource::GrabhiveOperate op, QString param,

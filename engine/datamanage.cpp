@@ -765,9 +765,18 @@ void DataManage::failItem(int fileId, int code)
     fail(getItem(fileId, false), code);
 }
 
+void DataManage::failItemByTaskIdWithMessage(int callbackId, int code, const QString &text)
+{
+    failWithMessage(findByEngineId(callbackId), code, text);
+}
+
 void DataManage::failItemWithMessage(int fileId, int code, const QString &text)
 {
-    const LibraryItemPtr item = getItem(fileId, false);
+    failWithMessage(getItem(fileId, false), code, text);
+}
+
+void DataManage::failWithMessage(const LibraryItemPtr &item, int code, const QString &text)
+{
     if (item)
         item->signInUrl = text;
     fail(item, code);

@@ -118,6 +118,8 @@ public:
     void reparseItem(const LibraryItemPtr &item);
     void stopTask(const LibraryItemPtr &item);
     void failItemByTaskId(int callbackId, int unused, int code);
+    // The text is the sign-in page the row offers.
+    void failItemByTaskIdWithMessage(int callbackId, int code, const QString &text);
     void failItem(int fileId, int code);
     void failItemWithMessage(int fileId, int code, const QString &text);
     // Keeps a failed item's result code and detail in its row for the next start; code 0 forgets them.
@@ -229,6 +231,7 @@ private:
     void forgetEngineIds(const LibraryItem &item);
     void forgetItem(const LibraryItem &item);
     void fail(const LibraryItemPtr &item, int code);
+    void failWithMessage(const LibraryItemPtr &item, int code, const QString &text);
     // Deletes the item's files and side files, without touching its library row.
     void deleteItemFiles(const LibraryItem &item);
     void removeItemAndFiles(const LibraryItemPtr &item);

@@ -266,7 +266,7 @@ int Grabhiveutil::parseUtubedlUrl(const QString &url, int page, int downloadIdx)
     if (!isLoaded())
         return -1;
     const QString target = rewriteShortHost(url);
-    return parseWithCookies(target, CookieSource::instance()->pageCookies(target), page, downloadIdx);
+    return parseWithCookies(target, CookieSource::instance()->pageCookies(), page, downloadIdx);
 }
 
 int Grabhiveutil::parseWithCookies(const QString &url, const QString &cookies, int page, int downloadIdx)
@@ -292,7 +292,7 @@ int Grabhiveutil::parseUrl(int type, const QString &url, int quality, const QStr
     if (!isLoaded())
         return -1;
     const QString target = rewriteShortHost(url);
-    const QString cookies = CookieSource::instance()->pageCookies(target);
+    const QString cookies = CookieSource::instance()->pageCookies();
     return m_engine.exports().parseUrl(type, target.toUtf8().constData(), quality, subtitleFormat.toUtf8().constData(),
                                        subtitleLanguage.toUtf8().constData(), folder.toUtf8().constData(),
                                        cookies.toUtf8().constData(), flag, fileIdText.toUtf8().constData());

@@ -156,6 +156,7 @@ ExtractResult ArchiveItem::read(const std::string &url, const ProxySetting &prox
         return result;
     }
     result.http = fetched.curlCode == 0 && fetched.status != 200 ? fetched.status : 0;
+    result.transport = fetched.curlCode;
     const nlohmann::json metadata = nlohmann::json::parse(fetched.body, nullptr, false);
     result.info = fetched.status == 200 && metadata.is_object() ? info(metadata, url, base) : nlohmann::json();
     if (result.info.is_null()) {

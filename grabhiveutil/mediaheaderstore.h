@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -27,9 +28,19 @@ public:
     MediaRequestHeaders lookup(const std::string &url) const;
 
 private:
-    MediaRequestHeaders &entry(const std::string &url); // under m_mutex
+    // A parse hands the browser's whole cookie jar to each of its formats: the formats share one copy.
+    struct Kept
+    {
+        std::vector<std::string> headers;
+        std::shared_ptr<const std::string> cookies;
+        bool httpsRedirectsOnly = false;
+    };
+
+    Kept &entry(const std::string &url); // under m_mutex
+    std::shared_ptr<const std::string> shared(std::string cookies); // under m_mutex
 
     mutable std::mutex m_mutex;
-    std::unordered_map<std::string, MediaRequestHeaders> m_byUrl;
+    std::unordered_map<std::string, Kept> m_byUrl;
     std::deque<std::string> m_order; // oldest first, to keep the store bounded
+    std::shared_ptr<const std::string> m_lastCookies;
 };

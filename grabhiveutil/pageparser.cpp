@@ -84,8 +84,9 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
         failure = ReplyFailure::of(result, m_login, source);
         if (failure.http == 429)
             return RequestReply { 429, source };
+        // A refused download names who refused it, redirects followed: there the user signs in.
         if (!failure.hasJson())
-            return RequestReply { failure.http, std::string() };
+            return RequestReply { failure.http, failure.redirect };
     } else {
         MediaFormats formats(result.info);
         remember(formats, CookieLines::scoped(cookies, source));

@@ -27,7 +27,8 @@ constexpr TransportSign kTransportSigns[] = { { "name or service not known", 6 }
                                               { "no address associated with hostname", 6 },
                                               { "failed to resolve", 6 },
                                               { "connection refused", 7 },
-                                              { "timed out", 28 } };
+                                              { "timed out", 28 },
+                                              { "certificate verify failed", 60 } };
 
 // Path words of sign-in pages, for a page that sent its reader on to one.
 constexpr const char *kSignInPathSigns[]
@@ -40,21 +41,21 @@ template<size_t N> bool containsAny(const std::string &text, const char *const (
                        [&text](const char *sign) { return text.find(sign) != std::string::npos; });
 }
 
-// Whether the page sent its reader on to a sign-in page: yt-dlp names the page it ended on when it found no media
-// there. The reply names the sign-in page of the rules only, so that the program waits for a sign-in only where
-// it knows the site's sign-in cookies.
-bool landsOnSignInPage(const std::string &error, const std::string &url)
+// The sign-in page the page sent its reader on to, "" when none: yt-dlp names the page it ended on when it found
+// no media there.
+std::string signInPageLanded(const std::string &error, const std::string &url)
 {
     size_t start = error.find(kUnsupported);
     if (start == std::string::npos)
-        return false;
+        return std::string();
     start += sizeof kUnsupported - 1;
     const size_t end = error.find_first_of(" \r\n", start);
     const std::string landed = error.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const size_t host = landed.find("://");
     const size_t path = host == std::string::npos ? std::string::npos : landed.find('/', host + 3);
-    return landed != url && UrlRules::isHttpUrl(landed) && path != std::string::npos
+    const bool signIn = landed != url && UrlRules::isHttpUrl(landed) && path != std::string::npos
         && containsAny(asciiLower(landed.substr(path)), kSignInPathSigns);
+    return signIn ? landed : std::string();
 }
 
 } // namespace
@@ -62,13 +63,16 @@ bool landsOnSignInPage(const std::string &error, const std::string &url)
 ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &login, const std::string &url)
 {
     const std::string error = asciiLower(result.error);
+    const std::string landed = signInPageLanded(result.error, url);
     if (result.http == 401 || containsAny(error, kPrivateSigns) || containsAny(error, kSignInSigns)
-        || landsOnSignInPage(result.error, url)) {
+        || !landed.empty()) {
         const std::string code = containsAny(error, kPrivateSigns) ? "100032" : "10003";
-        return ReplyFailure { 200, code, login.signInUrl(url) };
+        return ReplyFailure { 200, code, landed.empty() ? login.signInUrl(url) : landed };
     }
     if (result.http >= 400)
-        return ReplyFailure { result.http, std::string(), std::string() };
+        return ReplyFailure { result.http, std::string(), result.answeredBy };
+    if (result.transport != 0)
+        return ReplyFailure { result.transport, std::string(), std::string() };
     for (const TransportSign &transport : kTransportSigns) {
         if (error.find(transport.sign) != std::string::npos)
             return ReplyFailure { transport.code, std::string(), std::string() };

@@ -334,7 +334,9 @@ ExtractResult YtDlpClient::viaDriver(const ExtractRequest &request, const std::s
     if (!reply.value("ok", false)) {
         const std::string error = reply.value("error", std::string());
         const int http = reply.value("http", 0);
-        return failure(http ? http : httpStatusOf(error), error);
+        ExtractResult failed = failure(http ? http : httpStatusOf(error), error);
+        failed.answeredBy = reply.value("url", std::string());
+        return failed;
     }
     ExtractResult result;
     result.status = ExtractResult::Status::Ok;

@@ -26,6 +26,12 @@ class Quiet:
     warning = info = error = debug
 
 
+def answered_by(e):
+    # The address that gave the status, redirects followed.
+    url = getattr(e, 'filename', None) or getattr(getattr(e, 'response', None), 'url', None)
+    return url if isinstance(url, str) else ''
+
+
 def status_of(exc):
     seen = set()
     stack = [exc]
@@ -37,12 +43,12 @@ def status_of(exc):
         for attr in ('code', 'status'):
             value = getattr(e, attr, None)
             if isinstance(value, int) and 100 <= value < 600:
-                return value
+                return value, answered_by(e)
         exc_info = getattr(e, 'exc_info', None)
         if exc_info:
             stack.append(exc_info[1])
         stack += [getattr(e, 'cause', None), e.__cause__, e.__context__]
-    return 0
+    return 0, ''
 
 
 def handle(yt_dlp, request):
@@ -56,7 +62,8 @@ def handle(yt_dlp, request):
         # Past the bound this process runs under: answer, then end, so a fresh worker takes the next page.
         return {'id': request.get('id'), 'ok': False, 'http': 0, 'error': 'the page is too large', 'spent': True}
     except Exception as exc:
-        return {'id': request.get('id'), 'ok': False, 'http': status_of(exc), 'error': str(exc)}
+        status, url = status_of(exc)
+        return {'id': request.get('id'), 'ok': False, 'http': status, 'url': url, 'error': str(exc)}
 
 
 def main():

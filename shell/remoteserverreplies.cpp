@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 namespace {
 
@@ -16,6 +17,17 @@ constexpr int kHttpOk = 200;
 bool isSignInError(const QString &error)
 {
     return error == QLatin1String("10003") || error == QLatin1String("100032");
+}
+
+// A refusal names the address that refused, redirects followed: the front page of that site is where the user
+// signs in, not the site of the link that led there. "" when the reply names none.
+QString refusingSite(int httperror, const QString &response)
+{
+    const QUrl refused(response);
+    const bool web = refused.scheme() == QLatin1String("https") || refused.scheme() == QLatin1String("http");
+    if ((httperror != 401 && httperror != 403) || !web || refused.host().isEmpty())
+        return QString();
+    return CefCookiesManage::frontPage(response);
 }
 
 } // namespace
@@ -31,7 +43,11 @@ void RemoteServerReplies::onRequestFromRemoteWwebServer(int callbackId, int http
 {
     DataManage *manager = DataManage::instance();
     if (httperror != kHttpOk) {
-        manager->failItemByTaskId(callbackId, 0, httperror);
+        const QString site = refusingSite(httperror, response);
+        if (site.isEmpty())
+            manager->failItemByTaskId(callbackId, 0, httperror);
+        else
+            manager->failItemByTaskIdWithMessage(callbackId, httperror, site);
         manager->dropParseRequest(callbackId);
         return;
     }

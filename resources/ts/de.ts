@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Der Stream hat keinen Ton in der gewählten Sprache, daher wird der Originalton heruntergeladen.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Zertifikat nicht vertrauenswürdig</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

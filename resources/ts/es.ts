@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>La transmisión no tiene audio en el idioma elegido, así que se descarga su audio original.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>El sitio no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificado no fiable</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

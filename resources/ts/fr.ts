@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Le flux n&apos;a pas d&apos;audio dans la langue choisie ; son audio d&apos;origine est donc téléchargé.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Le site n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificat non approuvé</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

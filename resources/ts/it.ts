@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Lo stream non ha audio nella lingua scelta, quindi viene scaricato l&apos;audio originale.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Il sito non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificato non attendibile</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>このストリームには選択した言語の音声がないため、元の音声をダウンロードします。</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>サイトが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>証明書が信頼されていません</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

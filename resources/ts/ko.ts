@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>스트림에 선택한 언어의 오디오가 없어 원본 오디오를 다운로드합니다.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>사이트가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>신뢰할 수 없는 인증서</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>De stream heeft geen audio in de gekozen taal, dus wordt de originele audio gedownload.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>De website heeft niet op tijd gereageerd.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificaat niet vertrouwd</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

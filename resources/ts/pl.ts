@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Strumień nie ma dźwięku w wybranym języku, więc pobierany jest oryginalny dźwięk.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Witryna nie odpowiedziała na czas.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Niezaufany certyfikat</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

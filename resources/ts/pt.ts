@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>A transmissão não tem áudio no idioma escolhido, então o áudio original é baixado.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>O site não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certificado não confiável</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Strömmen har inget ljud på det valda språket, så originalljudet laddas ner.</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Webbplatsen svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>Certifikatet är inte betrott</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>该流没有所选语言的音频，因此下载其原始音频。</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>网站未及时响应。</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>证书不受信任</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

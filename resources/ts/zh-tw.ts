@@ -715,6 +715,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>此串流沒有所選語言的音訊，因此下載其原始音訊。</translation>
     </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>網站未及時回應。</translation>
+    </message>
+    <message>
+        <source>Certificate Not Trusted</source>
+        <translation>憑證不受信任</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

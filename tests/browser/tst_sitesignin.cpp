@@ -282,10 +282,10 @@ private slots:
         view->resize(640, 400);
         view->show();
         QVERIFY(loaded.wait(kReplyMs));
-        QTRY_VERIFY_WITH_TIMEOUT(!CefCookiesManage::instance()->pageCookies(club).isEmpty(), 10000);
-        // The cookie of this host only, and no sign-in to the engine's rules for it.
-        QCOMPARE(CefCookiesManage::instance()->pageCookies(QStringLiteral("http://localhost:%1/club").arg(m_server.port())),
-                 QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!CefCookiesManage::instance()->pageCookies().isEmpty(), 10000);
+        // The cookie keeps its scope, host and path, and is no sign-in to the engine's rules.
+        QVERIFY(CefCookiesManage::instance()->pageCookies().contains(
+            QStringLiteral("#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret")));
         QString ruleCookies;
         QVERIFY(!CefCookiesManage::instance()->cookiesForUrl(club, ruleCookies));
         m_server.clearLog();
@@ -329,6 +329,50 @@ private slots:
         QCOMPARE(refused.begin, 403);
         QVERIFY(!refused.done);
         QVERIFY(clock.elapsed() < 20000);
+    }
+
+    // A pasted link of a partner site that sends its reader on to the signed-in site: the sign-in follows the
+    // redirect to the site it belongs to and never goes to the partner.
+    void aSignInFollowsARedirectToItsSiteOnly()
+    {
+        auto view = std::make_unique<CefViewWidget>(clubUrl("/signin"), nullptr, 0x8000);
+        QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
+        view->resize(640, 400);
+        view->show();
+        QVERIFY(loaded.wait(kReplyMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!CefCookieMirror::instance()->cookiesText(QStringLiteral("127.0.0.1")).isEmpty(),
+                                 10000);
+        TestHttpServer partner;
+        partner.route("/go", TestHttpServer::Response::text(QByteArray(), 302)
+                                 .withHeader("Location", clubUrl("/v.mp4").toUtf8()));
+        const QString pasted = QStringLiteral("http://localhost:%1/go").arg(partner.port());
+        m_server.clearLog();
+
+        Grabhiveutil *engine = Grabhiveutil::instance();
+        QSignalSpy answers(engine, &Grabhiveutil::sRequestFromRemoteWwebServer);
+        const int id = engine->parseUrl(2, pasted, 360, QString(), QString(), m_files.path(), false,
+                                        QStringLiteral("7"));
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kReplyMs);
+        QCOMPARE(answers.first().at(0).toInt(), id);
+        QCOMPARE(answers.first().at(1).toInt(), 200);
+        const QJsonObject reply = QJsonDocument::fromJson(answers.first().at(2).toString().toUtf8()).object();
+        const QString video
+            = reply.value("downloadInfo").toObject().value("video").toObject().value("link").toString();
+        QVERIFY2(!video.isEmpty(), qPrintable(answers.first().at(2).toString()));
+        const QString saved = m_files.filePath(QStringLiteral("partner.mp4"));
+        const Download download = downloadOf(video, saved);
+        QCOMPARE(download.begin, 200);
+        QVERIFY(download.done);
+        QCOMPARE(QFileInfo(saved).size(), m_clip.size());
+
+        const QList<TestHttpServer::Request> reached = m_server.requests("/club/v.mp4");
+        QVERIFY(!reached.isEmpty());
+        for (const TestHttpServer::Request &request : reached)
+            QVERIFY2(request.header("cookie").contains("session=s3cret"), request.header("cookie").constData());
+        const QList<TestHttpServer::Request> atPartner = partner.requests("/go");
+        QVERIFY(!atPartner.isEmpty());
+        for (const TestHttpServer::Request &request : atPartner)
+            QVERIFY2(!request.header("cookie").contains("s3cret"), request.header("cookie").constData());
     }
 
     void theHandOverLeadsBackToThePageThatAsked_data()

@@ -220,10 +220,14 @@ void TestDownloadRow::errorLines_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("opensReport");
     QTest::addColumn<bool>("retries");
-    QTest::newRow("404 reports") << 404 << "Report" << true << false;
-    QTest::newRow("302 opens nothing") << 302 << "Report" << false << false;
-    QTest::newRow("23 retries") << 23 << "Retry" << false << true;
-    QTest::newRow("35 retries") << 35 << "Retry" << false << true;
+    QTest::addColumn<QString>("told"); // empty: the item's result text
+    QTest::newRow("404 reports") << 404 << "Report" << true << false << QString();
+    QTest::newRow("302 opens nothing") << 302 << "Report" << false << false << QString();
+    QTest::newRow("23 retries") << 23 << "Retry" << false << true << "Error: 23";
+    QTest::newRow("35 retries") << 35 << "Retry" << false << true << "Error: 35";
+    // As the search page and Browse tell the same failures.
+    QTest::newRow("time-out retries") << 28 << "Retry" << false << true << "The site did not answer in time.";
+    QTest::newRow("untrusted certificate") << 60 << "Report" << true << false << "Certificate Not Trusted";
 }
 
 void TestDownloadRow::errorLines()
@@ -239,10 +243,8 @@ void TestDownloadRow::errorLines()
     row->setStatus(item->resultText(), true);
     const QString line = statusText(row);
     QVERIFY2(line.contains(action), qPrintable(line));
-    if (!retries)
-        QVERIFY2(line.contains(item->resultText().toHtmlEscaped()), qPrintable(line));
-    else
-        QVERIFY2(line.contains(QStringLiteral("Error: %1").arg(code)), qPrintable(line));
+    QFETCH(QString, told);
+    QVERIFY2(line.startsWith((told.isEmpty() ? item->resultText() : told).toHtmlEscaped()), qPrintable(line));
 
     QSignalSpy operate(row, &DownloadingOperateWd::oprateBtnClicked);
     bool reportShown = false;
@@ -635,7 +637,7 @@ void TestDownloadRow::grabStates()
     // Drawn with the edition's style sheet, as the program draws it.
     QVERIFY(ProgramStyle::apply());
     QListWidget list;
-    list.resize(1000, 6 * 100 + 4);
+    list.resize(1000, 8 * 100 + 4);
     const auto add = [&](const QString &title, const QString &format, int state, int number) {
         const LibraryItemPtr item = newItem(title, format);
         auto *entry = new QListWidgetItem(&list);
@@ -677,12 +679,27 @@ void TestDownloadRow::grabStates()
     auto refused = add(QStringLiteral("Members Only Clip"), "mp4", 0x40, 6);
     refused.first->setErrorCode(403);
     refused.first->setStatus(QString(), true);
+    auto signIn = add(QStringLiteral("Private Rehearsal"), "mp4", 0x40, 7);
+    signIn.first->setErrorCode(10003);
+    signIn.first->setStatus(QString(), true);
+    auto untrusted = add(QStringLiteral("Self-Signed Server Clip"), "mp4", 0x40, 8);
+    untrusted.first->setErrorCode(60);
+    untrusted.first->setStatus(QString(), true);
     list.show();
     QTRY_VERIFY_WITH_TIMEOUT(!paused.first->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"))
                                   ->pixmap(Qt::ReturnByValue)
                                   .isNull(),
                              20000);
     QTest::qWait(200);
+    // The sign-in button holds its whole label under the program's style sheet.
+    const auto *login = signIn.first->findChild<QPushButton *>(QStringLiteral("downloading_login_btn"));
+    QVERIFY(login->isVisible());
+    QVERIFY2(login->sizeHint().height() <= login->height() && login->sizeHint().width() <= login->width(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(login->sizeHint().width())
+                            .arg(login->sizeHint().height())
+                            .arg(login->width())
+                            .arg(login->height())));
     const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
     QDir().mkpath(folder);
     QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states.png")));

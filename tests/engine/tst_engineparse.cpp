@@ -9,12 +9,14 @@
 #include "searchsources.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testtlsserver.h"
 #include "ytdlpclient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -379,18 +381,21 @@ private slots:
         QTest::addColumn<int>("http");
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("linkAsText");
+        QTest::addColumn<QString>("signIn"); // the sign-in page a sign-in reply offers
 
-        QTest::newRow("missing page") << url("/gone.html") << 404 << QString() << false;
-        QTest::newRow("no media") << url("/text.html") << 200 << "3008" << false;
-        QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
-        QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false;
-        QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
-        QTest::newRow("sent to sign in") << url("/locked.html") << 200 << "10003" << false;
-        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3008" << false;
-        QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false;
-        QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
-        QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
-        QTest::newRow("file scheme") << "file:///etc/passwd" << 200 << "3008" << false;
+        QTest::newRow("missing page") << url("/gone.html") << 404 << QString() << false << QString();
+        QTest::newRow("no media") << url("/text.html") << 200 << "3008" << false << QString();
+        QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true << QString();
+        QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false << "http://127.0.0.1/login";
+        QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false << QString();
+        // The page the request met, over the one the rules know.
+        QTest::newRow("sent to sign in") << url("/locked.html") << 200 << "10003" << false
+                                         << url("/account/login?next=/locked.html");
+        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3008" << false << QString();
+        QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false << QString();
+        QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false << QString();
+        QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false << QString();
+        QTest::newRow("file scheme") << "file:///etc/passwd" << 200 << "3008" << false << QString();
     }
 
     void pageFailures()
@@ -399,6 +404,7 @@ private slots:
         QFETCH(int, http);
         QFETCH(QString, error);
         QFETCH(bool, linkAsText);
+        QFETCH(QString, signIn);
         const int id = m_engine->parseUtubedlUrl(link.toUtf8().constData(), "");
         const EngineEvent reply = waitReply(id, EngineEvent::ParseReply);
         QCOMPARE(reply.code, http);
@@ -406,10 +412,58 @@ private slots:
         if (http == 200)
             QCOMPARE(code.value("error").toString(), error);
         if (error == "10003")
-            QCOMPARE(code.value("redirect_url").toString(), QString("http://127.0.0.1/login"));
+            QCOMPARE(code.value("redirect_url").toString(), signIn);
         if (linkAsText)
             QCOMPARE(QString::fromUtf8(reply.text), link);
         QVERIFY(!QFileInfo::exists(m_media.filePath("ran")));
+    }
+
+    // A page whose certificate nothing vouches for is told as that, not as a page without media.
+    void anUntrustedCertificateIsNamed()
+    {
+        TestTlsServer::Certificates certificates;
+        QVERIFY(TestTlsServer::makeCertificates(QStringLiteral("Tunebrook Test Root"), &certificates));
+        // The server answers on a thread of its own: the test waits for the engine without an event loop.
+        QThread thread;
+        auto *server = new TestTlsServer(certificates);
+        server->moveToThread(&thread);
+        connect(&thread, &QThread::finished, server, &QObject::deleteLater);
+        thread.start();
+        quint16 port = 0;
+        QMetaObject::invokeMethod(
+            server, [&] { port = server->listen(QHostAddress::LocalHost) ? server->serverPort() : 0; },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(port != 0);
+        const int id = m_engine->parseUtubedlUrl(QString("https://127.0.0.1:%1/v.mp4").arg(port).toUtf8().constData(), "");
+        const EngineEvent reply = waitReply(id, EngineEvent::ParseReply);
+        thread.quit();
+        thread.wait();
+        QCOMPARE(reply.code, 60);
+    }
+
+    // A download parse that a site refused after a partner's redirect names the address that refused it: there the
+    // user signs in.
+    void aRefusalNamesWhoRefused()
+    {
+        m_server.route("/refused/v.mp4", TestHttpServer::Response::text("members only", 403));
+        TestHttpServer partner;
+        partner.route("/go", TestHttpServer::Response::text(QByteArray(), 302)
+                                 .withHeader("Location", url("/refused/v.mp4").toUtf8()));
+        const QByteArray link = QStringLiteral("http://localhost:%1/go").arg(partner.port()).toUtf8();
+        const int id = m_engine->parseUrl(2, link.constData(), 360, "", "", "/m/", "", false, "9");
+        const EngineEvent reply = waitReply(id, EngineEvent::RequestReply);
+        QCOMPARE(reply.code, 403);
+        QCOMPARE(QString::fromUtf8(reply.text), url("/refused/v.mp4"));
+    }
+
+    // The engine's own read of an archive item that fails on the way keeps the transfer's cause.
+    void anArchiveItemThatCannotBeReadKeepsTheCause()
+    {
+        qputenv("GRABHIVE_TEST_API_BASE", QUrl(refusedLink()).adjusted(QUrl::RemovePath).toString().toUtf8());
+        const int id = m_engine->parseUtubedlUrl("https://archive.org/details/brooktape05", "");
+        const EngineEvent reply = waitReply(id, EngineEvent::ParseReply);
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+        QCOMPARE(reply.code, 7);
     }
 
     // A transport failure yt-dlp only names in its text keeps its cause, without JSON, as a site status does.
@@ -419,25 +473,30 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("replyHttp");
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("redirect");
 
-        QTest::newRow("site status") << 410 << "HTTP Error 410: Gone" << 410 << QString();
+        QTest::newRow("site status") << 410 << "HTTP Error 410: Gone" << 410 << QString() << QString();
         QTest::newRow("unknown host") << 0
                                       << "Unable to download webpage: <urlopen error [Errno -2] Name or service not "
                                          "known>"
-                                      << 6 << QString();
-        QTest::newRow("no resolver") << 0 << "[Errno -3] Temporary failure in name resolution" << 6 << QString();
-        QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString();
-        QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString();
-        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008";
+                                      << 6 << QString() << QString();
+        QTest::newRow("no resolver") << 0 << "[Errno -3] Temporary failure in name resolution" << 6 << QString()
+                                     << QString();
+        QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString()
+                                 << QString();
+        QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString() << QString();
+        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008" << QString();
+        // The sign-in page the request met is the one to offer, though the rules know nothing of the site.
         QTest::newRow("sent to sign in") << 0 << "Unsupported URL: http://a.test/users/sign_in?next=%2F" << 200
-                                         << "10003";
-        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3008";
-        QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://a.test/auth/start" << 200
-                                                  << "10003";
+                                         << "10003" << "http://a.test/users/sign_in?next=%2F";
+        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3008"
+                                              << QString();
+        QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://b.test/auth/start" << 200
+                                                  << "10003" << "http://b.test/auth/start";
         QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200
-                                                  << "3008";
+                                                  << "3008" << QString();
         QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
-                                                       << "3008";
+                                                       << "3008" << QString();
     }
 
     void transportFailuresKeepTheirCause()
@@ -446,14 +505,14 @@ private slots:
         QFETCH(QString, error);
         QFETCH(int, replyHttp);
         QFETCH(QString, code);
+        QFETCH(QString, redirect);
         ExtractResult result;
         result.http = http;
         result.error = error.toStdString();
         const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/");
         QCOMPARE(failure.http, replyHttp);
         QCOMPARE(QString::fromStdString(failure.code), code);
-        // A site the rules do not know has no sign-in page in the reply: the program then offers its front page.
-        QCOMPARE(failure.redirect, std::string());
+        QCOMPARE(QString::fromStdString(failure.redirect), redirect);
     }
 
     void cookiesReachTheSiteAndLeaveNoFile()

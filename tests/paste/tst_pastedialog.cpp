@@ -5,8 +5,10 @@
 #include "linkcatcher.h"
 #include "pasteharness.h"
 #include "programstyle.h"
+#include "testtlsserver.h"
 
 #include "app/ganalytics.h"
+#include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/storagepath.h"
@@ -19,6 +21,7 @@
 #include "home/playlistbox.h"
 #include "platform/systeminfo.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QAbstractItemView>
@@ -750,28 +753,41 @@ private slots:
     // within seconds of the answer, without a restart.
     void turnedDownLinkShowsItsError_data()
     {
-        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("status"); // 0: nothing listens; -1: a certificate nothing vouches for
         QTest::addColumn<int>("code");
-        QTest::newRow("404") << 404 << 404;
-        QTest::newRow("403") << 403 << 403;
-        QTest::newRow("410") << 410 << 410;
-        QTest::newRow("503") << 503 << 503;
-        QTest::newRow("refused connection") << 0 << 7;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("404") << 404 << 404 << "(404)";
+        // A refusal is told as a sign-in the site wants.
+        QTest::newRow("403") << 403 << 403 << "Sign-in needed (403)";
+        QTest::newRow("410") << 410 << 410 << "(410)";
+        QTest::newRow("503") << 503 << 503 << "(503)";
+        QTest::newRow("refused connection") << 0 << 7 << "(7)";
+        // In Browse's words.
+        QTest::newRow("untrusted certificate") << -1 << 60 << "Certificate Not Trusted";
     }
 
     void turnedDownLinkShowsItsError()
     {
         QFETCH(int, status);
         QFETCH(int, code);
+        QFETCH(QString, told);
         QString link;
+        QTcpServer closed;
+        TestTlsServer::Certificates certificates;
+        QVERIFY(status >= 0 || TestTlsServer::makeCertificates(QStringLiteral("Tunebrook Test Root"), &certificates));
+        TestTlsServer untrusted(certificates);
         if (status > 0) {
             const QByteArray path = "/missing-" + QByteArray::number(status) + ".mp3";
             m_plainServer.route(path, TestHttpServer::Response::text("gone", status));
             link = m_plainServer.baseUrl() + QString::fromLatin1(path);
         } else {
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost));
-            link = QStringLiteral("http://127.0.0.1:%1/song.mp3").arg(closed.serverPort());
+            QTcpServer &server = status == 0 ? closed : untrusted;
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            link = QStringLiteral("%1://127.0.0.1:%2/song.mp3")
+                       .arg(status == 0 ? QStringLiteral("http") : QStringLiteral("https"))
+                       .arg(server.serverPort());
+            if (status == 0)
+                closed.close();
         }
         DownloadingWd queue;
         openReady();
@@ -780,11 +796,9 @@ private slots:
         clickDownload(m_dialog.get());
         QCOMPARE(inserted.count(), 1);
         const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
-        // A refusal is told as a sign-in the site wants.
-        const QString told = code == 403 ? QStringLiteral("Sign-in needed (%1)") : QStringLiteral("(%1)");
         const auto rowShowsTheError = [&] {
             const QList<QLabel *> lines = queue.findChildren<QLabel *>(QStringLiteral("downloadingStatus"));
-            return lines.size() == 1 && lines.first()->text().contains(told.arg(code));
+            return lines.size() == 1 && lines.first()->text().contains(told);
         };
         // A refusal (403) is first tried again from the page link a few times, each a new item.
         QVERIFY2(waitFor(rowShowsTheError, status == 403 ? 60000 : 20000),
@@ -795,6 +809,37 @@ private slots:
         QCOMPARE(made.last()->progressState(), int(DataManage::ProgressFailed));
         QCOMPARE(made.last()->httpCode(), code);
         QVERIFY(!made.last()->isReparsing());
+        forgetItems(made);
+    }
+
+    // A partner's link that sends its reader on to a members' file of another site: the row offers the site that
+    // refused it, not the partner's.
+    void aRefusalAfterARedirectOffersTheSiteThatRefused()
+    {
+        m_plainServer.route("/members/v.mp4", TestHttpServer::Response::text("members only", 403));
+        TestHttpServer partner;
+        partner.route("/go", TestHttpServer::Response::text(QByteArray(), 302)
+                                 .withHeader("Location", (m_plainServer.baseUrl() + "/members/v.mp4").toUtf8()));
+        DownloadingWd queue;
+        openReady();
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        m_dialog->setUrlText(QStringLiteral("http://localhost:%1/go").arg(partner.port()));
+        clickDownload(m_dialog.get());
+        QCOMPARE(inserted.count(), 1);
+        StdLabel *line = nullptr;
+        const auto rowShowsTheRefusal = [&] {
+            const QList<StdLabel *> lines = queue.findChildren<StdLabel *>(QStringLiteral("downloadingStatus"));
+            line = lines.size() == 1 ? lines.first() : nullptr;
+            return line && line->text().contains(QStringLiteral("Sign-in needed (403)"));
+        };
+        QVERIFY(waitFor(rowShowsTheRefusal, 60000));
+        QSignalSpy signIn(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
+        emit line->sClicked();
+        QCOMPARE(signIn.count(), 1);
+        QCOMPARE(signIn.first().first().toString(), m_plainServer.baseUrl() + QStringLiteral("/"));
+        QList<LibraryItemPtr> made;
+        for (const QList<QVariant> &call : qAsConst(inserted))
+            made << call.first().value<LibraryItemPtr>();
         forgetItems(made);
     }
 

@@ -4,6 +4,7 @@
 
 #include "shellfixture.h"
 
+#include "app/productconfig.h"
 #include "browser/cef/qcefconfig.h"
 #include "browser/cef/qcefcontext.h"
 #include "browser/cefbridge.h"
@@ -81,11 +82,18 @@ private slots:
         silent.stall = true;
         server.route("/silent", silent);
         MainWindow::setQuitRoutine([] { ++g_quits; });
+        m_bundledUrls = urlConfig();
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        replaceUrlConfig(m_bundledUrls);
+        CefBridge::instance()->clearPageUrl(MainMidWidget::ProductsPage);
+    }
 
-    // Before this work the two views were registered with the bridge but their messages went nowhere.
+    // The products page lies at an origin of its own (the bundled configuration puts it on the maker's main site);
+    // each page the configuration names is one of the program's own.
     void helpAndProductsPagesReachTheProgram_data()
     {
         QTest::addColumn<int>("pageType");
@@ -96,7 +104,15 @@ private slots:
     void helpAndProductsPagesReachTheProgram()
     {
         QFETCH(int, pageType);
-        CefBridge::instance()->setPageUrl(pageType, m_fixture.harness().url("/to-sites"));
+        TestHttpServer productsSite;
+        productsSite.route("/products", page(send("to-sites")));
+        if (pageType == MainMidWidget::ProductsPage) {
+            QJsonObject configured = m_bundledUrls;
+            configured.insert(QStringLiteral("productTabUrl"), productsSite.baseUrl() + QStringLiteral("/products"));
+            replaceUrlConfig(configured);
+        } else {
+            CefBridge::instance()->setPageUrl(pageType, m_fixture.harness().url("/to-sites"));
+        }
         makeWindow();
         auto *area = m_window->findChild<MainMidWidget *>();
         QSignalSpy messages(CefBridge::instance(), &CefBridge::webJsNotify);
@@ -108,6 +124,8 @@ private slots:
         QCOMPARE(messages.first().first().toString(), QStringLiteral("to-sites"));
         // The main area acted on it: the browse page is up.
         QTRY_VERIFY(area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"))->isVisible());
+        if (pageType == MainMidWidget::ProductsPage)
+            QCOMPARE(productsSite.hitCount("/products"), 1);
     }
 
     // The advertisement page closes itself, cannot be reached, or never answers: the quit waits only for the first.
@@ -168,6 +186,7 @@ private:
 
     ShellFixture m_fixture;
     std::unique_ptr<MainWindow> m_window;
+    QJsonObject m_bundledUrls;
 };
 
 int main(int argc, char **argv)

@@ -250,7 +250,8 @@ private slots:
         setBrowserCookies(QStringLiteral(".youtube.com"), cookies);
         FakeEngine::setLoginCookie("youtube.com", "SID");
 
-        // Parses carry whatever the browser sends to the page's host, as lines that keep each cookie's scope.
+        // Parses carry the browser's cookies as lines that keep each cookie's scope: the engine sends each only where
+        // its domain allows, wherever redirects lead.
         const QByteArray lines = QStringLiteral(".youtube.com\tTRUE\t/\tFALSE\t0\tPREF\t1\n"
                                                 ".youtube.com\tTRUE\t/\tFALSE\t0\tSID\ts\u00e9cret\n")
                                      .toUtf8();
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(lastCall("requestFromRemoteWwebServer").args.at(1).toByteArray(), cookies.toUtf8());
 
         engine()->parseUtubedlUrl(QStringLiteral("https://a.example/v"), 0, 0);
-        QCOMPARE(lastCall("parseUtubedlUrl").args.at(1).toByteArray(), QByteArray());
+        QCOMPARE(lastCall("parseUtubedlUrl").args.at(1).toByteArray(), lines);
         setBrowserCookies(QStringLiteral(".youtube.com"), QString());
     }
 
