@@ -14,6 +14,7 @@
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/hightspeedmanage.h"
 #include "engine/playlistloadmananger.h"
 #include "home/pasteurldialog.h"
 #include "home/playlistbox.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -906,6 +908,14 @@ private slots:
         served.withHeader("Content-Type", type);
         const QByteArray path = "/once/" + file.toUtf8();
         m_plainServer.route(path, served);
+        // Several connections, as for a signed-in user: the ranges they split must not overlap on the wire.
+        HightSpeedManage *speed = HightSpeedManage::instance();
+        const bool wasOn = speed->isOn();
+        speed->onUserInfoUpdate(0);
+        const auto restore = qScopeGuard([speed, wasOn] {
+            if (!wasOn)
+                speed->toggle();
+        });
         openReady();
         choose(m_dialog.get(), "parseFormatCombo", format);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
