@@ -63,10 +63,19 @@ QString withoutLoneSurrogates(QString text)
     return text;
 }
 
+// Marks that only shape an emoji: they stay behind invisibly when the emoji goes.
+bool isEmojiMark(uint codePoint)
+{
+    return (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0x20E3
+        || (codePoint >= 0xE0100 && codePoint <= 0xE01EF);
+}
+
 bool isKeptInName(uint codePoint)
 {
     if (codePoint == '_' || codePoint == ':' || QChar::isSpace(codePoint))
         return true;
+    if (isEmojiMark(codePoint))
+        return false;
     switch (QChar::category(codePoint)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
@@ -90,9 +99,17 @@ bool isKeptInName(uint codePoint)
 QString keptCharacters(const QString &piece)
 {
     QString kept;
+    bool dropped = false;
     for (const uint codePoint : piece.toUcs4()) {
-        if (isKeptInName(codePoint))
-            kept += QString::fromUcs4(&codePoint, 1);
+        if (!isKeptInName(codePoint)) {
+            dropped = true;
+            continue;
+        }
+        // The blanks on both sides of a dropped symbol give one ("Heart ❤️ Beat" is "Heart Beat").
+        if (codePoint == ' ' && dropped && kept.endsWith(QLatin1Char(' ')))
+            continue;
+        dropped = false;
+        kept += QString::fromUcs4(&codePoint, 1);
     }
     return kept;
 }

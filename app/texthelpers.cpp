@@ -1,6 +1,16 @@
 #include "texthelpers.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
+
+QString cleanTitle(const QString &title)
+{
+    // Letters, numbers, combining marks, "_", white space and punctuation stay.
+    thread_local const QRegularExpression dropped(
+        QStringLiteral("[^\\p{L}\\p{N}\\p{M}_\\s\\p{P}]|[\\x{FE00}-\\x{FE0F}\\x{20E3}\\x{E0100}-\\x{E01EF}]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return QString(title).remove(dropped).simplified();
+}
 
 QString escapeSqlQuotes(const QString &text)
 {

@@ -4,6 +4,9 @@
 
 // Small text conversions shared by the services and the pages.
 
+// The title as the library stores and shows it: emoji and other symbols dropped together with the invisible marks
+// that only shaped them (variation selectors, the keycap), white space run together into single blanks.
+QString cleanTitle(const QString &title);
 // Every "'" doubled, for a text placed between single quotes in SQL.
 QString escapeSqlQuotes(const QString &text);
 // MD5 of the UTF-8 bytes as 32 lower-case hexadecimal digits.

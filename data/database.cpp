@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/filenames.h"
 #include "app/linkcrypto.h"
+#include "app/texthelpers.h"
 #include "data/databaseschema.h"
 #include "data/libraryrowreader.h"
 #include "data/pooledconnection.h"
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -124,14 +124,6 @@ QString idArray(const QVector<int> &ids)
     for (int id : ids)
         texts << QString::number(id);
     return QLatin1Char('[') + texts.join(QLatin1Char(',')) + QLatin1Char(']');
-}
-
-// Letters, numbers, combining marks, "_", white space and punctuation stay; emoji and other symbols go.
-QString withoutSymbols(const QString &title)
-{
-    thread_local const QRegularExpression symbols(QStringLiteral("[^\\p{L}\\p{N}\\p{M}_\\s\\p{P}]"),
-                                                  QRegularExpression::UseUnicodePropertiesOption);
-    return QString(title).remove(symbols);
 }
 
 // The keyword as a LIKE pattern of "contains", its own "%", "_" and "\" matched literally (ESCAPE '\').
@@ -638,7 +630,7 @@ void Database::libraryUpdate(int fileId, const QString &duration, const QString 
                              int has_cc, int show_snapshot, int medialocation, const QString &meta)
 {
     QString sql = QStringLiteral("UPDATE library SET duration=?, downloadUrl=?, title=?, filesize=?");
-    QVariantList values { duration, encryptedLink(downloadUrl), withoutSymbols(title), filesize };
+    QVariantList values { duration, encryptedLink(downloadUrl), cleanTitle(title), filesize };
     if (AppInfo::instance()->appName() != QLatin1String("Ospreyal")) {
         sql += QStringLiteral(", snapshot=?");
         values << snapshot;
@@ -680,7 +672,7 @@ void Database::updateLibraryTitleAndQuality(int fileId, const QString &title, in
     flushPendingInserts();
     exec(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
                         "WHERE insert_time=?"),
-         { withoutSymbols(title), quality, quality, fileId });
+         { cleanTitle(title), quality, quality, fileId });
 }
 
 void Database::updateLibraryFormat(int fileId, const QString &format, int medialocation, const QString &relativepath)

@@ -128,13 +128,16 @@ QString LibraryArchiver::relativePathOf(int baseKind, const QString &format, con
 LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
 {
     Job measured = job;
-    qInfo() << "archivesLibrary" << relativePathOf(job.kind, job.format, job.title, job.playlistHead);
+    // The title the row shows from now on, and the file's name.
+    measured.title = cleanTitle(job.title);
+    qInfo() << "archivesLibrary" << relativePathOf(job.kind, job.format, measured.title, job.playlistHead);
     const int seconds = Grabhiveutil::instance()->getMediaDuration(job.filePath);
     if (seconds > 0)
         measured.duration = formatDuration(seconds);
     const SavedMediaFacts facts = SavedMediaFacts::read(job.filePath);
-    if (!facts.title.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
-        measured.title = facts.title;
+    const QString tagged = cleanTitle(facts.title);
+    if (!tagged.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
+        measured.title = tagged;
     qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 

@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/fileutils.h"
 #include "app/ganalytics.h"
+#include "app/texthelpers.h"
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
@@ -75,7 +76,7 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     if (!item)
         return item;
     takeParsedKind(*item, parsed);
-    item->title = parsed.title();
+    item->title = cleanTitle(parsed.title());
     item->setFileSize(parsed.totalSize());
     item->setDuration(parsed.duration());
     item->downloadUrl = parsed.mediaLink();

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "textutil.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
@@ -292,6 +293,12 @@ void LoopbackRelay::relay(int client, const std::string &target, const std::stri
     request.extra = m_extra;
     request.proxy = m_proxy;
     applyRange(rangeHeader, &request);
+    if (m_pieceBytes > 0) {
+        request.rangeFrom = std::max<int64_t>(request.rangeFrom, 0);
+        const int64_t last = request.rangeFrom + m_pieceBytes - 1;
+        if (request.rangeTo < 0 || request.rangeTo > last)
+            request.rangeTo = last;
+    }
     RelayedTransfer transfer(client);
     Connection connection(transfer, request);
     curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);

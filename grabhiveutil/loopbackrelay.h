@@ -25,6 +25,10 @@ public:
     LoopbackRelay(const LoopbackRelay &) = delete;
     LoopbackRelay &operator=(const LoopbackRelay &) = delete;
 
+    // Each request is then asked of the origin for at most this many bytes from where it starts (the answer tells
+    // the whole size, so a reader that reconnects reads on): a reader that looks at a few parts of a file and closes
+    // early leaves no more than a piece in the buffers on the way. Before start().
+    void askInPieces(int64_t bytes) { m_pieceBytes = bytes; }
     // Listens on 127.0.0.1; false for an address that is not http(s) or when no socket could be opened.
     bool start();
     // What ffmpeg reads in place of the stream's address; empty until started.
@@ -43,6 +47,7 @@ private:
     std::string m_token;
     MediaRequestHeaders m_extra;
     ProxySetting m_proxy;
+    int64_t m_pieceBytes = 0; // 0: requests go on as asked
     int m_listener = -1;
     int m_wake[2] = { -1, -1 };
     uint16_t m_port = 0;

@@ -2,6 +2,7 @@
 
 #include "archiveitem.h"
 #include "cookielines.h"
+#include "directfile.h"
 #include "downloadrequestbuilder.h"
 #include "mediaformats.h"
 #include "mediaheaderstore.h"
@@ -44,6 +45,9 @@ ExtractResult PageParser::extract(const std::string &url, const std::string &coo
     }
     if (ArchiveItem::isItemUrl(request.url))
         return ArchiveItem::read(request.url, request.proxy, token);
+    ExtractResult direct = DirectFile::read(request, token);
+    if (direct.status != ExtractResult::Status::Failed)
+        return direct;
     return m_ytdlp.extract(request, token);
 }
 

@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kMaxConnections = 8; // the program's thread bits hold eight connections
 constexpr int64_t kMinSplit = 256 * 1024;
+// A request asks for at most this much while its range may still be split (and on a file's first request, before
+// its size is known): a split cuts a running request short, and whatever the server had sent past the cut was
+// fetched for nothing.
+constexpr int64_t kPiece = 1024 * 1024;
 constexpr int kMaxResets = 3;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr std::chrono::seconds kSaveInterval(2);
@@ -408,10 +412,16 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
 {
     ConnectionRequest request;
     request.url = part.plan.url;
-    const bool bounded = segment.end >= 0 && (part.total < 0 || segment.end < part.total);
+    const bool firstRequest = !part.headersSeen && segment.pos == 0 && segment.end < 0;
+    const bool splittable = m_highSpeed && !m_splitBlocked && part.rangesOk;
+    segment.requestEnd = -1;
+    if (firstRequest || splittable)
+        segment.requestEnd = segment.end >= 0 ? std::min(segment.pos + kPiece, segment.end) : segment.pos + kPiece;
+    const int64_t end = segment.requestEnd >= 0 ? segment.requestEnd : segment.end;
+    const bool bounded = end >= 0 && (part.total < 0 || end < part.total);
     if (segment.pos > 0 || bounded) {
         request.rangeFrom = segment.pos;
-        request.rangeTo = segment.end >= 0 ? segment.end - 1 : -1;
+        request.rangeTo = end >= 0 ? end - 1 : -1;
     }
     if (segment.pos > 0)
         request.ifRange = ifRangeValidator(part.etag, part.lastModified);
@@ -431,12 +441,14 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
         enterMultiMode();
 }
 
-// Halves the range with the most left to fetch and gives the upper half a connection of its own.
+// Halves the range with the most left to fetch and gives the upper half a connection of its own. The cut comes
+// no earlier than where the running request ends, so no byte already on its way is fetched twice.
 bool TransferTask::splitLargest(Clock::time_point now)
 {
     Part *bestPart = nullptr;
     size_t bestIndex = 0;
-    int64_t bestRemaining = 2 * kMinSplit - 1;
+    int64_t bestCut = 0;
+    int64_t bestUpper = kMinSplit - 1;
     for (Part &part : m_parts) {
         if (!part.rangesOk || part.total < 0 || !part.headersSeen)
             continue;
@@ -445,8 +457,10 @@ bool TransferTask::splitLargest(Clock::time_point now)
             if (!segment.connection || segment.end < 0)
                 continue;
             const int64_t remaining = segment.end - segment.pos;
-            if (remaining > bestRemaining) {
-                bestRemaining = remaining;
+            const int64_t cut = std::max(segment.pos + remaining / 2, segment.requestEnd);
+            if (remaining >= 2 * kMinSplit && segment.end - cut > bestUpper) {
+                bestUpper = segment.end - cut;
+                bestCut = cut;
                 bestPart = &part;
                 bestIndex = i;
             }
@@ -456,7 +470,7 @@ bool TransferTask::splitLargest(Clock::time_point now)
         return false;
     Segment &source = *bestPart->segments[bestIndex];
     auto upper = std::make_unique<Segment>();
-    upper->start = source.pos + bestRemaining / 2;
+    upper->start = bestCut;
     upper->pos = upper->start;
     upper->end = source.end;
     source.end = upper->start;
@@ -533,6 +547,11 @@ bool TransferTask::onHeaders(Connection &connection)
         return acceptFullBody(*part, *segment, connection);
     if (response.status == 206)
         return acceptRange(*part, *segment, response);
+    // An empty file refuses the first request's range.
+    if (response.status == 416 && part->total < 0 && segment->pos == 0 && response.rangeTotal == 0) {
+        part->total = 0;
+        markHeadersSeen(*part);
+    }
     if (response.status == 416 && part->total >= 0 && segment->pos >= part->total) {
         segment->end = segment->pos; // everything was there already
         return false;
@@ -555,6 +574,7 @@ bool TransferTask::acceptFullBody(Part &part, Segment &segment, Connection &conn
         }
         current = &adoptAsWholeFile(part, segment);
     }
+    current->requestEnd = -1; // the server sends all of it, whatever was asked
     if (part.segments.size() == 1) {
         part.total = response.contentLength;
         part.rangesOk = response.acceptRanges;
@@ -672,6 +692,9 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
         return fail(DiskFull::writeFailureCode(segment->writeError));
     if (segment->pos > segment->posAtConnect)
         segment->retries = 0;
+    // A piece fetched: the range goes on with its next request.
+    if (code == CURLE_OK && segment->requestEnd >= 0 && segment->pos >= segment->requestEnd && !segment->isComplete())
+        return;
     if (segment->isComplete() || segment->reachedEnd || (code == CURLE_OK && segment->end < 0)) {
         if (segment->end < 0) {
             segment->end = segment->pos;

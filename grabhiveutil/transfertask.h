@@ -39,6 +39,7 @@ private:
         int retries = 0;
         Clock::time_point retryAt {};
         int64_t posAtConnect = 0;
+        int64_t requestEnd = -1; // exclusive end the current request asked for; -1: the segment's end
         int64_t recordedPos = -1; // written() in the last saved record; -1 before the first one with this segment
         std::vector<char> pending; // received, not yet written: the bytes just below pos
         SpeedMeter speed;

@@ -21,7 +21,8 @@ constexpr const char *kSupportedDomains[] = {
     "vimeo.com",    "dailymotion.com", "facebook.com", "twitter.com",  "x.com",          "twitch.tv",   "bilibili.com",
     "bandcamp.com", "mixcloud.com",    "reddit.com",   "vk.com",
 };
-constexpr const char *kMediaExtensions[] = { ".mp4", ".m4a", ".mp3", ".webm", ".m3u8", ".mpd" };
+constexpr const char *kFileExtensions[] = { ".mp4", ".m4a", ".mp3", ".webm" };
+constexpr const char *kManifestExtensions[] = { ".m3u8", ".mpd" };
 
 bool startsWith(const std::string &text, const char *prefix)
 {
@@ -69,6 +70,12 @@ bool isYouTube(const std::string &host)
 bool hasYouTubeLists(const std::string &host)
 {
     return isYouTube(host) || (UrlRules::isLoopbackHost(host) && UrlRules::loopbackAdmitted());
+}
+
+bool isSupportedDomain(const std::string &host)
+{
+    return std::any_of(std::begin(kSupportedDomains), std::end(kSupportedDomains),
+                       [&host](const char *domain) { return UrlRules::hostMatches(host, domain); });
 }
 
 } // namespace
@@ -285,11 +292,20 @@ bool UrlRules::isUrlInSupportedSites(const std::string &url)
     const std::string h = host(url);
     if (isLoopbackHost(h))
         return loopbackAdmitted();
-    if (std::any_of(std::begin(kSupportedDomains), std::end(kSupportedDomains),
-                    [&h](const char *domain) { return hostMatches(h, domain); }))
+    if (isSupportedDomain(h))
         return true;
     const std::string p = asciiLower(path(url));
-    return std::any_of(std::begin(kMediaExtensions), std::end(kMediaExtensions),
+    return isMediaFileUrl(url)
+        || std::any_of(std::begin(kManifestExtensions), std::end(kManifestExtensions),
+                       [&p](const char *extension) { return endsWith(p, extension); });
+}
+
+bool UrlRules::isMediaFileUrl(const std::string &url)
+{
+    if (!isHttpUrl(url) || isSupportedDomain(host(url)))
+        return false;
+    const std::string p = asciiLower(path(url));
+    return std::any_of(std::begin(kFileExtensions), std::end(kFileExtensions),
                        [&p](const char *extension) { return endsWith(p, extension); });
 }
 

@@ -36,6 +36,7 @@ constexpr int kVideoFolder = 2;
 constexpr int kPlayClickArea = 11;
 constexpr int kDefaultPlaylist = 1;
 constexpr int kPlayAllMinimumWidth = 96;
+constexpr int kSearchButtonRoom = 24;
 // A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick.
 constexpr int kBuildSliceMs = 16;
 // Each dropped row widget is deleted on the next tick: a few dozen per tick keep that tick short.
@@ -115,10 +116,13 @@ LibraryListPage::LibraryListPage(const Kind &kind, QWidget *parent)
     // Set once: a rule appended per menu opening would grow the sheet and re-polish the page every time.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("LibraryListPage{background:white;} QListWidget{border:0;background:white;}"
-                                 "QLineEdit{border:1px solid #EAEFF3;border-radius:4px;padding:0 24px 0 8px;"
+                                 "QLineEdit{border:1px solid #EAEFF3;border-radius:4px;padding:0 0 0 8px;"
                                  "font-size:13px;}QLineEdit:focus{border-color:rgba(28, 141, 252, 1);}"
                                  "QListWidget::item:selected{background:#f7f7f7;}"
                                  "QListWidget::item:hover{background:#fafafa;}"));
+    // The room for the search and clear buttons on the right: a margin of the field's own, which stays on the
+    // right whichever way the typed text runs (a style sheet's padding does not for right-to-left text).
+    m_ui->searchEdit->setTextMargins(0, 0, kSearchButtonRoom, 0);
     m_ui->mainList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_ui->mainList->verticalScrollBar()->setSingleStep(12);
     m_ui->mainList->setStyleSheet(m_ui->mainList->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));

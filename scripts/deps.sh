@@ -14,7 +14,7 @@ packages=(
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev libpsl-dev
     ffmpeg yt-dlp gpgv gnupg
     xdg-utils # the desktop opener that plays videos and opens folders
-    fonts-open-sans fonts-ipafont-gothic fonts-noto-cjk
+    fonts-open-sans fonts-ipafont-gothic fonts-noto-cjk fonts-noto-color-emoji
     libqt5x11extras5-dev libxcb1-dev
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
     aria2 # the download benchmark's comparison

@@ -153,6 +153,14 @@ private slots:
         QTest::newRow("emoji last") << QStringList() << "Song 🎵" << ".mp3" << "Song.mp3";
         QTest::newRow("emoji first under music") << QStringList() << "music/🎵 Song" << ".m4a" << "music/Song.m4a";
         QTest::newRow("emoji-led folder") << QStringList() << "🎵 album/😀 song" << ".mp3" << "album/song.mp3";
+        // The variation selector and keycap that drew an emoji go with it, and its blanks become one.
+        QTest::newRow("emoji between words") << QStringList() << QStringLiteral("Heart \u2764\uFE0F Beat") << ".mp3"
+                                             << "Heart Beat.mp3";
+        QTest::newRow("emoji in a folder")
+            << QStringList()
+            << QStringLiteral("music/Best \U0001F30A\U0001F3C4\u200D\u2642\uFE0F Of/Wave \u20E3 1\uFE0F\u20E3")
+            << ".mp3"
+            << "music/Best Of/Wave 1.mp3";
         QTest::newRow("punctuation kept") << QStringList() << "a-b (c) [d]: «e»!" << ".mp3"
                                           << "a-b (c) [d]: «e»!.mp3";
         QTest::newRow("dot pieces dropped") << QStringList() << "a/./b/../c" << ".mp3" << "a/b/c.mp3";

@@ -81,6 +81,30 @@ private slots:
         QCOMPARE(viewsAndDate(views, QStringLiteral(" views"), date), line);
     }
 
+    // The one title a song has in its row, the player, the queue and the database.
+    void cleanedTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("emoji between words") << QStringLiteral("Ocean \U0001F30A Wave") << "Ocean Wave";
+        QTest::newRow("emoji with its selector")
+            << QStringLiteral("Heart \u2764\uFE0F Beat \U0001F44D\U0001F3FD") << "Heart Beat";
+        QTest::newRow("joined emoji and keycap")
+            << QStringLiteral("\U0001F3C4\u200D\u2640\uFE0F Surf 1\uFE0F\u20E3") << "Surf 1";
+        QTest::newRow("scripts and punctuation kept")
+            << QStringLiteral("caf\u00e9 \u0645\u0648\u062c\u0629 \u6ce2\u306e\u6b4c (live) \u00abx\u00bb!")
+            << QStringLiteral("caf\u00e9 \u0645\u0648\u062c\u0629 \u6ce2\u306e\u6b4c (live) \u00abx\u00bb!");
+        QTest::newRow("symbols and white space") << QStringLiteral(" a\t$b  +c\n=d\u00a9 ") << "a b c d";
+        QTest::newRow("only emoji") << QStringLiteral("\U0001F3B5\U0001F600") << "";
+    }
+    void cleanedTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, cleaned);
+        QCOMPARE(cleanTitle(title), cleaned);
+        QCOMPARE(cleanTitle(cleaned), cleaned);
+    }
+
     void sqlQuotesAndDigest()
     {
         QCOMPARE(escapeSqlQuotes(QStringLiteral("it's ''x'")), QStringLiteral("it''s ''''x''"));

@@ -240,7 +240,8 @@ private slots:
                                   QStringLiteral("snap"), QString(), 128, 0, 0, 18, QStringLiteral("m'eta"));
         const LibraryItemPtr item = m_database->libraryItemById(id);
         QVERIFY(item);
-        QCOMPARE(item->title, QStringLiteral("It's  %1 \u00e9\u0301 _done!"));
+        // The symbols go without leaving a double blank.
+        QCOMPARE(item->title, QStringLiteral("It's %1 \u00e9\u0301 _done!"));
         QCOMPARE(item->duration(), QStringLiteral("04:00"));
         QCOMPARE(item->downloadUrl, aesEncryptToBase64(QStringLiteral("https://new.example/b"), linkKeyText()));
         QCOMPARE(item->fileSize(), 77);

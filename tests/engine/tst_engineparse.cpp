@@ -744,6 +744,48 @@ private slots:
         QVERIFY(!m_server.requests(path.toUtf8()).isEmpty());
     }
 
+    // A link named like a media file is first asked for its head only: a file is offered without a byte of it
+    // fetched; a server that refuses HEAD, or a page behind the name, is read as before.
+    void fileLinkIsLookedAtByItsHead_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("refusesHead");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArrayList>("methods");
+        QTest::newRow("song") << QByteArray("/head/Song%20One.m4a") << false << QByteArray("audio/mp4") << "Song One"
+                              << QByteArrayList { "HEAD" };
+        QTest::newRow("HEAD refused") << QByteArray("/head/refused.m4a") << true << QByteArray("audio/mp4") << "refused"
+                                      << QByteArrayList { "HEAD", "GET" };
+        QTest::newRow("page behind the name") << QByteArray("/head/page.mp4") << false << QByteArray("text/html")
+                                              << "One clip" << QByteArrayList { "HEAD", "GET" };
+    }
+
+    void fileLinkIsLookedAtByItsHead()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, refusesHead);
+        QFETCH(QByteArray, type);
+        QFETCH(QString, title);
+        QFETCH(QByteArrayList, methods);
+        const QByteArray body = type == "text/html" ? page("One clip", "<video src=\"/v.mp4\"></video>")
+                                                    : readAll(m_media.filePath("a.m4a"));
+        m_server.route(path, [=](const TestHttpServer::Request &request) {
+            if (refusesHead && request.method == "HEAD")
+                return TestHttpServer::Response::text("no", 405);
+            return TestHttpServer::Response::text(body).withHeader("Content-Type", type);
+        });
+        m_server.clearLog();
+        const QJsonObject reply = parsePage(url(QString::fromLatin1(path)));
+        QCOMPARE(reply.value("code").toObject().value("error").toString(), QString("0000"));
+        const QString found = reply.value("data").toObject().value("info").toObject().value("title").toString();
+        QVERIFY2(found.startsWith(title), qPrintable(found));
+        QByteArrayList asked;
+        for (const TestHttpServer::Request &request : m_server.requests(path))
+            asked << request.method;
+        QCOMPARE(asked, methods);
+    }
+
     // A direct file's title is only its name, which must not become its tag; a page's title is a real one.
     void onlyAPageTitleBecomesTheTag()
     {

@@ -55,6 +55,12 @@ QByteArray rangeStartOf(const TestHttpServer::Request &request)
     return range.startsWith("bytes=") ? range.mid(6, range.indexOf('-') - 6) : QByteArray();
 }
 
+// A request for the file from its first byte (a fresh start asks for its first piece).
+bool fromTheStart(const TestHttpServer::Request &request)
+{
+    return request.header("range").isEmpty() || rangeStartOf(request) == "0";
+}
+
 } // namespace
 
 class TestEngineTransfers : public QObject
@@ -258,7 +264,7 @@ private slots:
         verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
         const QList<TestHttpServer::Request> requests = m_server->requests("/file");
         QCOMPARE(requests.size(), 3);
-        QVERIFY(requests.at(0).header("range").isEmpty());
+        QVERIFY(fromTheStart(requests.at(0)));
         QCOMPARE(rangeStartOf(requests.at(1)), QByteArray("200000"));
         QCOMPARE(rangeStartOf(requests.at(2)), QByteArray("400000"));
         QCOMPARE(countOf(EngineEvents::instance().of(id), EngineEvent::Begin), 1);
@@ -364,11 +370,13 @@ private slots:
         m_engine = std::make_unique<EngineLibrary>();
         QVERIFY(m_engine->isLoaded());
         EngineEvents::instance().clear();
+        const int asked = m_server->hitCount("/file");
         const int next = m_engine->download(url, path);
         EngineEvents::instance().watchTarget(next, path);
         QVERIFY(EngineEvents::instance().waitForEnd(next, kEnd));
         verifyCleanRun(next, size, TestHttpServer::patternBytes(0, size), path);
-        QVERIFY(m_server->requests("/file").last().header("range").isEmpty());
+        const QList<TestHttpServer::Request> again = m_server->requests("/file").mid(asked);
+        QVERIFY(!again.isEmpty() && fromTheStart(again.first()));
     }
 
     // A partial download left by an earlier version, its record in the plain line format, resumes where it was.
@@ -469,7 +477,7 @@ private slots:
         m_engine->goonDownload(id);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         verifyCleanRun(id, size, after, path);
-        QVERIFY(m_server->requests("/file").last().header("range").isEmpty());
+        QVERIFY(fromTheStart(m_server->requests("/file").last()));
     }
 
     void pausedTaskSurvivesTerminationAndANewEngineResumes()

@@ -279,6 +279,45 @@ private slots:
         QVERIFY(tab("videoBtn").startsWith("Video (2)"));
     }
 
+    // Right-to-left text is drawn from the field's right side: it ends before the clear button, as left-to-right
+    // text does.
+    void typedTextKeepsClearOfTheClearButton_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Arabic") << QStringLiteral("\u0645\u0648\u062c\u0629 \u0627\u0644\u0628\u062d\u0631");
+        QTest::newRow("Latin") << QStringLiteral("Ocean wave of the long summer");
+    }
+
+    void typedTextKeepsClearOfTheClearButton()
+    {
+        QFETCH(QString, typed);
+        load({ fileOf(1, typed) });
+        settle(0);
+        auto *edit = page(0)->findChild<QLineEdit *>("searchEdit");
+        QWidget *clear = page(0)->findChild<QWidget *>("clearSearchBtn");
+        edit->setFocus();
+        for (const QChar c : typed) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &key);
+        }
+        QTRY_VERIFY(clear->isVisible());
+        QCOMPARE(clear->parentWidget(), edit->parentWidget());
+        const QRect button = clear->geometry().translated(-edit->pos());
+        // Each end of the text: where the cursor stands before its first and after its last character.
+        for (const int position : { 0, int(typed.size()) }) {
+            edit->setCursorPosition(position);
+            edit->grab(); // the field scrolls its text as it paints
+            const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(cursor.right() < button.left(),
+                     qPrintable(QStringLiteral("cursor at %1 ends at %2, the button starts at %3")
+                                    .arg(position)
+                                    .arg(cursor.right())
+                                    .arg(button.left())));
+        }
+        QVERIFY(edit->grab().save(QCoreApplication::applicationDirPath()
+                                  + QStringLiteral("/grabs/library_search_%1.png").arg(QTest::currentDataTag())));
+    }
+
     // The filter's scan runs on a pool thread: an item that leaves while it runs is not among its results, and
     // the results are the items a scan of the list at that moment finds.
     void titleFilterWhileItemsLeave()

@@ -191,6 +191,44 @@ private slots:
         QVERIFY(!manager()->getItem(first->fileId, true)); // no longer a download
     }
 
+    // A title with emoji, from the page or from the file's own tag: the item (its row, the player and the queue),
+    // the stored row, the row of the next start and the file's name all carry the one cleaned title.
+    void emojiTitleIsCleanedOnce_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("page title") << QStringLiteral("Heart \u2764\uFE0F Beat \U0001F3B5") << QString()
+                                    << "Heart Beat";
+        QTest::newRow("tag of a direct file")
+            << QString() << QStringLiteral("Ocean \U0001F30A Wave \u0645\u0648\u062c\u0629")
+            << QStringLiteral("Ocean Wave \u0645\u0648\u062c\u0629");
+    }
+
+    void emojiTitleIsCleanedOnce()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, tag);
+        QFETCH(QString, cleaned);
+        const QByteArray name = QByteArray(QTest::currentDataTag()).replace(' ', '-') + ".mp3";
+        const QByteArray path = "/emoji/" + name;
+        const QString made = m_harness.mediaPath(QString::fromLatin1(name));
+        QVERIFY(ManagerHarness::makeMedia(made,
+                                          { "-f", "lavfi", "-i", "sine=f=440:duration=1", "-c:a", "libmp3lame",
+                                            "-metadata", QStringLiteral("title=") + tag }));
+        TestHttpServer::Response served = TestHttpServer::Response::text(ManagerHarness::fileBytes(made));
+        m_harness.server().route(path, served.withHeader("Content-Type", "audio/mpeg"));
+        const QString link = m_harness.url(QString::fromLatin1(path));
+        const LibraryItemPtr item = m_harness.insertItem(title.isEmpty() ? link : title, LibraryItem::KindMusic,
+                                                         QStringLiteral("mp3"), link, link);
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(item->title, cleaned);
+        QCOMPARE(ManagerHarness::row(item->fileId)->title, cleaned);
+        QCOMPARE(ManagerHarness::startUpRow(item->fileId)->title, cleaned);
+        QCOMPARE(QFileInfo(item->filePath).fileName(), cleaned + QStringLiteral(".mp3"));
+    }
+
     void listItemsGoToTheirFolders_data()
     {
         QTest::addColumn<QString>("searchType");

@@ -64,7 +64,7 @@ private slots:
                                  << QStringList { "libqt5webenginewidgets5", "libqt5multimedia5 ", "libcurl4",
                                                   "libqt5sql5-sqlite", "libqt5multimedia5-plugins",
                                                   "gstreamer1.0-plugins-good", "gstreamer1.0-libav", "ffmpeg",
-                                                  "yt-dlp", "gpgv", "xdg-utils" };
+                                                  "yt-dlp", "gpgv", "xdg-utils", "fonts-noto-color-emoji" };
     }
 
     void controlFields()

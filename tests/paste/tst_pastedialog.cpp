@@ -16,6 +16,7 @@
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/hightspeedmanage.h"
 #include "engine/playlistloadmananger.h"
 #include "home/pasteurldialog.h"
 #include "home/playlistbox.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -907,6 +909,75 @@ private slots:
         QCOMPARE(row->title, title);
         QCOMPARE(row->quality, kbps);
         QCOMPARE(row->format, QStringLiteral("mp3"));
+    }
+
+    // A direct file costs its own size once: the parse only looks (an MP4 with its index at the end may be read at
+    // both ends, never in full), the download fetches it.
+    void directFileIsFetchedOnce_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QStringList>("making");
+        QTest::newRow("MP3") << "MP3"
+                             << "long.mp3" << QByteArray("audio/mpeg")
+                             << QStringList { "-f",        "lavfi",          "-i",   "sine=f=440:duration=150",
+                                              "-c:a",      "libmp3lame",     "-b:a", "192k",
+                                              "-metadata", "title=Long Song" };
+        QTest::newRow("MP4, index at the end")
+            << "MP4"
+            << "long.mp4" << QByteArray("video/mp4")
+            << QStringList { "-f",   "lavfi",   "-i",       "testsrc2=size=640x480:rate=25:duration=30",
+                             "-f",   "lavfi",   "-i",       "sine=f=330:duration=30",
+                             "-c:v", "libx264", "-preset",  "ultrafast",
+                             "-b:v", "2M",      "-pix_fmt", "yuv420p",
+                             "-c:a", "aac",     "-shortest" };
+    }
+
+    void directFileIsFetchedOnce()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, type);
+        QFETCH(QStringList, making);
+        QTemporaryDir media;
+        const QString source = media.filePath(file);
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), QStringList { "-v", "error", "-y" } + making << source),
+                 0);
+        QFile made(source);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QByteArray bytes = made.readAll();
+        TestHttpServer::Response served;
+        served.body = bytes;
+        served.acceptRanges = true;
+        served.withHeader("Content-Type", type);
+        const QByteArray path = "/once/" + file.toUtf8();
+        m_plainServer.route(path, served);
+        // Several connections, as for a signed-in user: the ranges they split must not overlap on the wire.
+        HightSpeedManage *speed = HightSpeedManage::instance();
+        const bool wasOn = speed->isOn();
+        speed->onUserInfoUpdate(0);
+        const auto restore = qScopeGuard([speed, wasOn] {
+            if (!wasOn)
+                speed->toggle();
+        });
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        m_dialog->setUrlText(m_plainServer.baseUrl() + QString::fromUtf8(path));
+        clickDownload(m_dialog.get());
+        QVERIFY(waitFor([&] { return archived.count() == 1; }));
+        const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+        QVERIFY2(QFileInfo(item->filePath).size() > bytes.size() / 2, qPrintable(item->filePath));
+        const qint64 sent = m_plainServer.bytesSent(path);
+        QStringList asked;
+        for (const TestHttpServer::Request &request : m_plainServer.requests(path))
+            asked << QString::fromLatin1(request.method + ' ' + request.header("range"));
+        QVERIFY2(sent <= bytes.size() * 11 / 10,
+                 qPrintable(QStringLiteral("%1 bytes served for a file of %2: %3")
+                                .arg(sent)
+                                .arg(bytes.size())
+                                .arg(asked.join(QStringLiteral(", ")))));
     }
 
     // Once a lone pasted link is parsed, the audio list offers the stream's own languages (the remembered one chosen)

@@ -19,6 +19,7 @@ struct TestHttpServer::Shared
     QHash<QByteArray, QList<Request>> log;
     QHash<QByteArray, int> active;
     QHash<QByteArray, int> maxActive;
+    QHash<QByteArray, qint64> sent;
 };
 
 namespace {
@@ -78,7 +79,10 @@ public:
         , m_shared(shared)
     {
         connect(socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
-        connect(socket, &QTcpSocket::bytesWritten, this, [this] { pump(); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 written) {
+            countSent(written);
+            pump();
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
             finishBody();
             m_socket->deleteLater();
@@ -211,6 +215,12 @@ private:
         }
     }
 
+    void countSent(qint64 written)
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        m_shared->sent[m_request.path] += written;
+    }
+
     void finishBody()
     {
         if (!m_streaming)
@@ -334,11 +344,18 @@ int TestHttpServer::maxConcurrent(const QByteArray &path) const
     return m_shared->maxActive.value(path);
 }
 
+qint64 TestHttpServer::bytesSent(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->sent.value(path);
+}
+
 void TestHttpServer::clearLog()
 {
     QMutexLocker lock(&m_shared->mutex);
     m_shared->log.clear();
     m_shared->maxActive.clear();
+    m_shared->sent.clear();
 }
 
 TestHttpServer::Handler TestHttpServer::livePlaylist(int segments)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ytdlpclient.h"
+
+// A link straight to a sound or video file. yt-dlp's generic reading asks for the whole file and looks only at its
+// answer's head, which costs the file once more on the wire; a HEAD request tells as much without a body.
+class DirectFile final
+{
+public:
+    // Ok with the info yt-dlp would give (the file as the one format of an item named after it) when the link's
+    // path names a media file and a HEAD request answers with such a file; Failed when it does not (yt-dlp reads
+    // the link then), Cancelled when the token ended it.
+    static ExtractResult read(const ExtractRequest &request, const CancelToken &token);
+    // The info of a file answered at `finalUrl` with this content type; null when the type is a page's or a
+    // manifest's.
+    static nlohmann::json info(const std::string &finalUrl, const std::string &contentType,
+                               const std::string &lastModified);
+};
