@@ -109,7 +109,9 @@ bool TransferTask::prepareParts()
     m_parts.resize(m_plan.parts.size());
     for (size_t i = 0; i < m_parts.size(); ++i) {
         m_parts[i].plan = m_plan.parts[i];
-        loadPart(m_parts[i], usable ? &saved[i] : nullptr);
+        // Bytes of another link are not this file's, whatever the server says of its size.
+        const bool sameLink = usable && (saved[i].url.empty() || saved[i].url == m_parts[i].plan.url);
+        loadPart(m_parts[i], sameLink ? &saved[i] : nullptr);
     }
     return true;
 }
