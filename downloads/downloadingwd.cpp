@@ -470,6 +470,7 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
 void DownloadingWd::showStatus(DownloadingOperateWd *row, const LibraryItemPtr &item)
 {
     static const QList<QPair<int, const char *>> plainTexts {
+        { DataManage::ProgressWaitingNetwork, QT_TR_NOOP("Waiting for the network") },
         { DataManage::ProgressQueued, QT_TR_NOOP("Waiting in queue") },
         { DataManage::ProgressConverting, QT_TR_NOOP("Converting music ...") },
         { DataManage::ProgressMerging, QT_TR_NOOP("Merging video ...") },

@@ -49,7 +49,9 @@ public:
         ProgressWaitingConversion = 0x400,
         ProgressWaitingMerge = 0x800,
         ProgressParsing = 0x1000,
-        ProgressStopped = 0x2000
+        ProgressStopped = 0x2000,
+        // With 1: the engine cannot reach the host and tries again; its next progress report clears it.
+        ProgressWaitingNetwork = 0x4000
     };
     // The code of a finished download that could not be filed (the engine's "OPEN FILE ERROR").
     static constexpr int kArchiveErrorCode = 98;

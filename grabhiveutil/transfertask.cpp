@@ -89,6 +89,7 @@ void TransferTask::start()
             segment->retries = 0;
     }
     m_resets = 0;
+    m_networkWait.end();
     m_splitBlocked = false;
     m_fileError = false;
     m_speed.reset(downloaded(), now);
@@ -530,6 +531,7 @@ bool TransferTask::onHeaders(Connection &connection)
     Segment *segment = nullptr;
     if (!locate(connection, &part, &segment) || part->needsReset)
         return false;
+    m_networkWait.end(); // the host answers: progress is told again
     const ResponseInfo &response = connection.response();
     if (response.status == 200)
         return acceptFullBody(*part, *segment, connection);
@@ -707,10 +709,23 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
     }
     const bool transient
         = status ? RetryPolicy::isTransientStatus(segment.httpStatus) : RetryPolicy::isTransientCurlError(code);
-    if (!transient || segment.retries >= RetryPolicy::kMaxRetries)
+    if (!transient)
         return fail(code);
     ++segment.retries;
-    segment.retryAt = now + RetryPolicy::backoff(segment.retries);
+    if (segment.retries <= RetryPolicy::kMaxRetries)
+        segment.retryAt = now + RetryPolicy::backoff(segment.retries);
+    else if (status || !waitForNetwork(segment, code, now))
+        fail(code);
+}
+
+bool TransferTask::waitForNetwork(Segment &segment, int code, Clock::time_point now)
+{
+    // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
+    if (!isMedia() || !NetworkWait::isTransportError(code))
+        return false;
+    if (m_networkWait.begin(now))
+        m_events.waitingForNetwork();
+    return m_networkWait.nextTry(now, segment.retries - RetryPolicy::kMaxRetries, &segment.retryAt);
 }
 
 bool TransferTask::allComplete() const
@@ -797,7 +812,8 @@ void TransferTask::reapGraveyard()
 
 void TransferTask::report(Clock::time_point now)
 {
-    if (!m_beginSent)
+    // A progress report would tell the program the transfer is running again.
+    if (!m_beginSent || m_networkWait.isWaiting())
         return;
     const int64_t whole = total();
     if (m_multi) {

@@ -424,6 +424,44 @@ private slots:
         QVERIFY2(qAbs(seconds - 40) < 1, qPrintable(QString::number(seconds)));
     }
 
+    // Five queued, one at a time; the server stops while the first is under way. The running row waits for the
+    // network, the queue holds the others, and all five are filed once the server is back, with no click.
+    void shortOutageEndsWithEveryFileAndNoClick()
+    {
+        TestHttpServer &server = m_harness.server();
+        QVERIFY(ManagerHarness::makeMedia(
+            m_harness.mediaPath("piece.m4a"),
+            { "-f", "lavfi", "-i", "sine=f=392:duration=16", "-c:a", "aac", "-b:a", "128k" }));
+        TestHttpServer::Response piece = TestHttpServer::Response::text(m_harness.mediaBytes("piece.m4a"));
+        piece.acceptRanges = true;
+        piece.bytesPerSecond = 200 * 1024;
+        server.route("/piece.m4a", piece.withHeader("Content-Type", "audio/mp4"));
+        Grabhiveutil::instance()->setDownloadTask(1);
+        const auto defaultTasks = qScopeGuard([] { Grabhiveutil::instance()->setDownloadTask(3); });
+        QVector<LibraryItemPtr> items;
+        for (int i = 0; i < 5; ++i) {
+            items << m_harness.insertItem(QStringLiteral("Piece %1").arg(i), LibraryItem::KindMusic,
+                                          QStringLiteral("m4a"), m_harness.url("/piece.m4a?n=%1").arg(i));
+            manager()->startDownload(items.last());
+        }
+        const LibraryItemPtr first = items.first();
+        QVERIFY(QTest::qWaitFor([&] { return first->downloadedSize() > 60 * 1024; }, 20000));
+        server.setDown(true);
+        const auto upAgain = qScopeGuard([&server] { server.setDown(false); });
+        const int waiting = DataManage::ProgressDownloading | DataManage::ProgressWaitingNetwork;
+        QVERIFY(m_harness.waitState(first, waiting, 20000));
+        QTest::qWait(1500);
+        QCOMPARE(first->progressState(), waiting);
+        for (const LibraryItemPtr &item : items.mid(1))
+            QCOMPARE(item->progressState(), int(DataManage::ProgressQueued));
+        server.setDown(false);
+        for (const LibraryItemPtr &item : items) {
+            QVERIFY(m_harness.waitArchived(item));
+            const double seconds = durationOf(item->filePath);
+            QVERIFY2(qAbs(seconds - 16) < 1, qPrintable(QString::number(seconds)));
+        }
+    }
+
     void failedItemStartedAgainDownloadsAgain()
     {
         const QByteArray body = kFlakyBody;
