@@ -199,6 +199,9 @@ void DownloadingOperateWd::setButtonTooltips()
     case DataManage::ProgressMerging:
         tip = tr("Mergeing video");
         break;
+    case DataManage::ProgressFailed:
+        tip = tr("Retry");
+        break;
     default:
         tip = tr("Download");
     }

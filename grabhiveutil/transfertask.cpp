@@ -647,6 +647,9 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
         take = std::max<int64_t>(0, std::min(take, segment->end - segment->pos));
     if (!store(*part, *segment, data, take))
         return 0;
+    const auto now = Clock::now();
+    m_speed.arrived(downloaded(), now);
+    segment->speed.arrived(segment->pos, now);
     m_recordDirty = true;
     if (take < static_cast<int64_t>(size)) {
         segment->reachedEnd = true; // its range got shorter by a split; the rest belongs to another connection

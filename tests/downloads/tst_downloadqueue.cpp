@@ -107,6 +107,7 @@ private slots:
     void init();
     void cleanup();
     void partlyDownloadedRowShowsItsBytes();
+    void waitingForTheNetworkAndFailedBeforeItsParse();
     void windowOfTwenty();
     void arrivalsAndLeavers();
     void manyArrivalsInOneTurn();
@@ -218,6 +219,36 @@ void TestDownloadQueue::partlyDownloadedRowShowsItsBytes()
     QCOMPARE(rowAt(m_page.get(), 0)->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"))->value(), 25);
     QCOMPARE(rowAt(m_page.get(), 1)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
              QStringLiteral("Stop"));
+}
+
+// A transfer waiting for the network says so and pauses on a click; a row that failed before its parse shows a
+// name made from its link and offers to try again.
+void TestDownloadQueue::waitingForTheNetworkAndFailedBeforeItsParse()
+{
+    const LibraryItemPtr waiting = newItem(QStringLiteral("waiting"));
+    const QString link = QStringLiteral("http://[::1]:8080/music/My%20Song.mp3");
+    const LibraryItemPtr unparsed = newItem(link);
+    loadQueue({ waiting, unparsed });
+    waiting->setProgressState(DataManage::ProgressDownloading | DataManage::ProgressWaitingNetwork);
+    unparsed->setHttpCode(7);
+    unparsed->setProgressState(DataManage::ProgressFailed);
+    emit DataManage::instance()->sUpdateLibraryItem(waiting);
+    emit DataManage::instance()->sUpdateLibraryItem(unparsed);
+    DownloadingOperateWd *first = rowAt(m_page.get(), 0);
+    DownloadingOperateWd *second = rowAt(m_page.get(), 1);
+    QTRY_COMPARE(first->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
+                 QStringLiteral("Waiting for the network"));
+    const auto operate
+        = [](DownloadingOperateWd *row) { return row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn")); };
+    QVERIFY(operate(first)->isEnabled());
+    QVERIFY(operate(first)->toolTip().contains(QStringLiteral("Pause")));
+    QTRY_COMPARE(second->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(),
+                 QStringLiteral("My Song.mp3"));
+    QVERIFY(operate(second)->toolTip().contains(QStringLiteral("Retry")));
+    QVERIFY(
+        m_page->grab().save(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_network_wait.png")));
+    operate(first)->click();
+    QVERIFY(waiting->isPaused());
 }
 
 void TestDownloadQueue::windowOfTwenty()
