@@ -12,7 +12,7 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kWindow = std::chrono::minutes(10);
 constexpr milliseconds kFirstInterval = std::chrono::seconds(1);
-constexpr milliseconds kLongestInterval = std::chrono::seconds(30);
+constexpr milliseconds kLongestInterval = std::chrono::seconds(15);
 
 struct Times
 {
