@@ -80,6 +80,11 @@ int GAnalytics::sendInterval() const
     return m_worker->sendInterval();
 }
 
+void GAnalytics::setLongestRetryPause(int milliseconds)
+{
+    m_worker->setLongestRetryPause(milliseconds);
+}
+
 void GAnalytics::setLogLevel(LogLevel level)
 {
     m_worker->setLogLevel(level);

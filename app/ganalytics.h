@@ -32,6 +32,8 @@ public:
     bool isEnabled() const;
     void setSendInterval(int milliseconds);
     int sendInterval() const;
+    // A post that keeps failing is tried again after the interval, then after ever longer pauses up to this.
+    void setLongestRetryPause(int milliseconds);
     void setLogLevel(LogLevel level);
     LogLevel logLevel() const;
 

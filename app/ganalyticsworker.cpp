@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QMetaEnum>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,10 +24,11 @@ QUrl defaultEndpoint()
 GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
     : QObject(parent)
     , m_timer(this)
+    , m_backoff(defaultSendIntervalMs, defaultLongestRetryPauseMs)
     , m_endpoint(defaultEndpoint())
     , m_clock(&QDateTime::currentDateTime)
 {
-    m_timer.setInterval(30000);
+    m_timer.setInterval(defaultSendIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
     m_request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
     m_request.setHeader(
@@ -107,7 +109,14 @@ void GAnalyticsWorker::setEnabled(bool enabled)
 
 void GAnalyticsWorker::setSendInterval(int milliseconds)
 {
-    m_timer.setInterval(milliseconds);
+    m_backoff.setFirst(milliseconds);
+    if (!m_backoff.isFailing())
+        m_timer.setInterval(milliseconds);
+}
+
+void GAnalyticsWorker::setLongestRetryPause(int milliseconds)
+{
+    m_backoff.setPauses(m_backoff.first(), milliseconds);
 }
 
 bool GAnalyticsWorker::takeSendableHead(QJsonObject *body, int *queued)
@@ -173,9 +182,18 @@ void GAnalyticsWorker::postMessageFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
     if (status < 200 || status > 299) {
-        m_timer.start();
+        // Not the error text: it may carry the address, and with it the secret.
+        const QString reason = status != 0
+            ? QStringLiteral("HTTP %1").arg(status)
+            : QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
+        if (m_backoff.isNews(reason))
+            qInfo().noquote() << "[analytics] post failed:" << reason << "- trying again, less often while it lasts";
+        // The first try again comes after the usual interval, the later ones after ever longer pauses.
+        m_timer.start(m_backoff.failed());
         return;
     }
+    m_backoff.succeeded();
+    m_timer.setInterval(m_backoff.first());
     {
         QMutexLocker locker(&m_mutex);
         if (!m_queue.isEmpty())

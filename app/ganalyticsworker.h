@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ganalytics.h"
+#include "retrybackoff.h"
 
 #include <QJsonObject>
 #include <QMutex>
@@ -22,6 +23,8 @@ class GAnalyticsWorker final : public QObject
 public:
     static constexpr qint64 maxMessageAgeMs = 14400000;
     static constexpr int defaultPostTimeoutMs = 15000;
+    static constexpr int defaultSendIntervalMs = 30000;
+    static constexpr int defaultLongestRetryPauseMs = 300000;
 
     explicit GAnalyticsWorker(GAnalytics *parent);
 
@@ -40,7 +43,9 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
     void setSendInterval(int milliseconds);
-    int sendInterval() const { return m_timer.interval(); }
+    int sendInterval() const { return m_backoff.first(); }
+    // A post that keeps failing is tried again ever more rarely, at least this often.
+    void setLongestRetryPause(int milliseconds);
     void setLogLevel(GAnalytics::LogLevel level) { m_logLevel = level; }
     GAnalytics::LogLevel logLevel() const { return m_logLevel; }
 
@@ -63,6 +68,7 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply; // the post in flight
     QTimer m_timer;
+    RetryBackoff m_backoff;
     QNetworkRequest m_request;
     GAnalytics::LogLevel m_logLevel = GAnalytics::Error;
     bool m_enabled = false;

@@ -2,17 +2,20 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace {
 
-// A scheme or "www.", then a word character (letter, number, mark or "_"); the rest of a link is not checked.
+// A scheme or "www.", then a word character (letter, number, mark or "_") or, after a scheme, a bracketed IPv6
+// address; the rest of a link is not checked.
 bool startsLikeLink(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^((http|https|ftp)://|www\\.)[\\p{L}\\p{N}\\p{M}_]"),
-                                            QRegularExpression::CaseInsensitiveOption
-                                                | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            "^(((http|https|ftp)://|www\\.)[\\p{L}\\p{N}\\p{M}_]|(http|https|ftp)://\\[[0-9a-f:.]*:[0-9a-f:.]*\\])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return pattern.match(text).hasMatch();
 }
 
@@ -74,4 +77,22 @@ QString stripDownloadParams(const QString &text)
 {
     const int marker = text.indexOf(kQualityMarker);
     return marker < 0 ? text : text.left(marker);
+}
+
+QString titleOfLink(const QString &link)
+{
+    const QString page = stripDownloadParams(link);
+    const QUrl url(page);
+    if (!url.isValid() || url.host().isEmpty())
+        return link;
+    const QString file = url.fileName(QUrl::FullyDecoded);
+    if (file.contains(QLatin1Char('.')))
+        return file;
+    QString host = url.host(QUrl::FullyDecoded);
+    if (host.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        host.remove(0, 4);
+    QString rest = url.path(QUrl::FullyDecoded);
+    if (url.hasQuery())
+        rest += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+    return rest == QLatin1String("/") ? host : host + rest;
 }

@@ -23,3 +23,6 @@ QString encodeDownloadParams(const QString &pageUrl, const QString &quality, con
                              const QString &subtitleCode);
 // The page URL of such a text; any other text unchanged.
 QString stripDownloadParams(const QString &text);
+// A name for an item known only by its link: the file name of a file link, else the host ("www." dropped) with
+// path and query, decoded; the link itself when it is no link.
+QString titleOfLink(const QString &link);

@@ -188,7 +188,8 @@ void DownloadingOperateWd::setOperateImages(const QString &normal, const QString
 void DownloadingOperateWd::setButtonTooltips()
 {
     QString tip;
-    switch (m_progressState) {
+    // A transfer waiting for the network is still running: its button pauses it.
+    switch (m_progressState & ~DataManage::ProgressWaitingNetwork) {
     case DataManage::ProgressQueued:
         tip = tr("Waiting in queue");
         break;
@@ -200,6 +201,9 @@ void DownloadingOperateWd::setButtonTooltips()
         break;
     case DataManage::ProgressMerging:
         tip = tr("Mergeing video");
+        break;
+    case DataManage::ProgressFailed:
+        tip = tr("Retry");
         break;
     default:
         tip = tr("Download");
@@ -612,12 +616,19 @@ void DownloadingOperateWd::fitLoginButton()
     login->setFixedWidth(qMax(56, textWidth(login->text(), login->font()) + 2 * 6));
 }
 
+// The queue page sets keys of its own context too.
+QString DownloadingOperateWd::translatedStatusKey(const QString &key)
+{
+    const QByteArray text = key.toUtf8();
+    const QString own = QCoreApplication::translate("DownloadingOperateWd", text.constData());
+    return own != key ? own : QCoreApplication::translate("DownloadingWd", text.constData());
+}
+
 void DownloadingOperateWd::onLanguageChanged()
 {
     fitLoginButton();
     if (m_statusAction == StatusAction::None)
-        m_ui->downloadingStatus->setText(
-            QCoreApplication::translate("DownloadingOperateWd", m_statusKey.toUtf8().constData()));
+        m_ui->downloadingStatus->setText(translatedStatusKey(m_statusKey));
     setButtonTooltips();
     translateAudioNote();
 }

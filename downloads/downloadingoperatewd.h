@@ -90,6 +90,7 @@ private:
     // What a click on the status line does.
     enum class StatusAction { None, Retry, Report, SignIn };
 
+    static QString translatedStatusKey(const QString &key);
     void refreshOperateButton();
     void setOperateImages(const QString &normal, const QString &hover);
     void setButtonTooltips();

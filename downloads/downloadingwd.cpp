@@ -5,8 +5,9 @@
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
-#include "app/textmetrics.h"
+#include "app/linkextraction.h"
 #include "app/texthelpers.h"
+#include "app/textmetrics.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/storagepath.h"
@@ -441,7 +442,9 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
 {
     row->setLive(item->isHttpLive());
     row->setDuration(item->duration());
-    row->setTitle(item->title);
+    // A row that failed before its parse knows only its link.
+    const bool unparsed = (item->progressState() & DataManage::ProgressFailed) && isValidUrl(item->title);
+    row->setTitle(unparsed ? titleOfLink(item->title) : item->title);
     row->setQualityVisible(item->quality >= 1);
     if (item->isVideo())
         row->setQualityText(QString::number(item->quality) + QLatin1Char('P'));
@@ -470,6 +473,7 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
 void DownloadingWd::showStatus(DownloadingOperateWd *row, const LibraryItemPtr &item)
 {
     static const QList<QPair<int, const char *>> plainTexts {
+        { DataManage::ProgressWaitingNetwork, QT_TR_NOOP("Waiting for the network") },
         { DataManage::ProgressQueued, QT_TR_NOOP("Waiting in queue") },
         { DataManage::ProgressConverting, QT_TR_NOOP("Converting music ...") },
         { DataManage::ProgressMerging, QT_TR_NOOP("Merging video ...") },

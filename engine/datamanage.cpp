@@ -615,6 +615,7 @@ void DataManage::startDownload(const LibraryItemPtr &item)
         emit sUpdateLibraryItem(item);
         return;
     }
+    settleParkedTask(*item);
     const int taskId = startEngineDownload(*item);
     item->setCallbackId(taskId);
     {
@@ -625,12 +626,17 @@ void DataManage::startDownload(const LibraryItemPtr &item)
     emit sInsertLibraryItem(item);
 }
 
-int DataManage::startEngineDownload(const LibraryItem &item)
+QString DataManage::savePathOf(const LibraryItem &item)
 {
     // A video link and an audio link ("V;A") are saved as the video path and the same path with ".mp3".
-    const QString savePath = item.downloadUrl.contains(QLatin1Char(';'))
+    return item.downloadUrl.contains(QLatin1Char(';'))
         ? item.filePath + QLatin1Char(';') + item.filePath + QStringLiteral(".mp3")
         : item.filePath;
+}
+
+int DataManage::startEngineDownload(const LibraryItem &item)
+{
+    const QString savePath = savePathOf(item);
     Grabhiveutil *engine = Grabhiveutil::instance();
     if (item.hasCc > 1)
         return engine->downloadFile(item.downloadUrl, savePath, item.engineExtra, false, 0, 0);
@@ -688,8 +694,10 @@ void DataManage::reparseItem(const LibraryItemPtr &item)
 {
     if (!item)
         return;
-    // The old task must not go on writing the path the new one will write.
-    cancelEngineWork(*item);
+    // The old task must not go on writing the path the new one will write; its bytes stay for the new one.
+    parkEngineTask(*item);
+    if (item->reparseId() >= 0)
+        Grabhiveutil::instance()->cancelDownload(item->reparseId());
     forgetEngineIds(*item);
     QString folder = StoragePath::instance()->locationPathOfId(item->locationId);
     if (folder.isEmpty())
@@ -731,9 +739,36 @@ void DataManage::stopTask(const LibraryItemPtr &item)
     forgetItem(*item);
 }
 
+void DataManage::parkEngineTask(const LibraryItem &item)
+{
+    if (item.callbackId() < 0)
+        return;
+    Grabhiveutil::instance()->pauseDownload(item.callbackId());
+    QMutexLocker locker(&m_mapMutex);
+    m_parkedTasks.insert(item.fileId, { item.callbackId(), savePathOf(item) });
+}
+
+DataManage::ParkedTask DataManage::takeParkedTask(int fileId)
+{
+    QMutexLocker locker(&m_mapMutex);
+    return m_parkedTasks.take(fileId);
+}
+
+// A new task on the parked task's path takes its partial file over (the engine resumes it when the link and the
+// server's validators still match, else starts over); on another path the partial file would be left behind.
+void DataManage::settleParkedTask(const LibraryItem &item)
+{
+    const ParkedTask parked = takeParkedTask(item.fileId);
+    if (parked.taskId >= 0 && parked.savePath != savePathOf(item))
+        Grabhiveutil::instance()->cancelDownload(parked.taskId);
+}
+
 void DataManage::cancelEngineWork(const LibraryItem &item)
 {
     Grabhiveutil *engine = Grabhiveutil::instance();
+    const int parked = takeParkedTask(item.fileId).taskId;
+    if (parked >= 0)
+        engine->cancelDownload(parked);
     if (item.callbackId() >= 0)
         engine->cancelDownload(item.callbackId());
     if (item.reparseId() >= 0)

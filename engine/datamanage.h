@@ -49,7 +49,9 @@ public:
         ProgressWaitingConversion = 0x400,
         ProgressWaitingMerge = 0x800,
         ProgressParsing = 0x1000,
-        ProgressStopped = 0x2000
+        ProgressStopped = 0x2000,
+        // With 1: the engine cannot reach the host and tries again; its next progress report clears it.
+        ProgressWaitingNetwork = 0x4000
     };
     // The code of a finished download that could not be filed (the engine's "OPEN FILE ERROR").
     static constexpr int kArchiveErrorCode = 98;
@@ -227,6 +229,17 @@ private:
     void stopWorker();
     void sendParseRequest(const LibraryItemPtr &item, const QString &folder);
     int startEngineDownload(const LibraryItem &item);
+    static QString savePathOf(const LibraryItem &item);
+    // A re-parse stops the item's task but keeps its partial file, which the next task on the same path resumes.
+    void parkEngineTask(const LibraryItem &item);
+    // The parked task of the item, no longer parked; its task id is -1 when there is none.
+    struct ParkedTask
+    {
+        int taskId = -1;
+        QString savePath;
+    };
+    ParkedTask takeParkedTask(int fileId);
+    void settleParkedTask(const LibraryItem &item);
     void cancelEngineWork(const LibraryItem &item);
     void forgetEngineIds(const LibraryItem &item);
     void forgetItem(const LibraryItem &item);
@@ -277,6 +290,7 @@ private:
     QMap<int, LibraryItemPtr> m_itemsByTaskId;
     QMap<int, LibraryItemPtr> m_itemsByParseId;
     QMap<int, LibraryItemPtr> m_itemsByFileId;
+    QHash<int, ParkedTask> m_parkedTasks; // by file id, under the map lock as well
     QMutex m_companionMutex;
     QMap<int, int> m_companionTaskIds;
     QMutex m_finishedMutex;

@@ -8,6 +8,7 @@ namespace {
 constexpr int kBeginOk = 200;
 constexpr int kBeginLive = 10000 + kBeginOk;
 constexpr int kOperateFailed = 64;
+constexpr int kOperateWaitingForNetwork = 0x4001;
 
 } // namespace
 
@@ -81,5 +82,14 @@ void TaskEvents::failed(int code) const
     m_reporter->postFinal(m_id, m_generation, [id = m_id, code](const Callbacks &callbacks) {
         callbacks.downloadBegin(id, code, 0);
         callbacks.operateState(id, kOperateFailed);
+    });
+}
+
+void TaskEvents::waitingForNetwork() const
+{
+    if (!m_reporter)
+        return;
+    m_reporter->post(m_id, m_generation, [id = m_id](const Callbacks &callbacks) {
+        callbacks.operateState(id, kOperateWaitingForNetwork);
     });
 }

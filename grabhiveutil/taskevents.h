@@ -29,6 +29,8 @@ public:
     void finished() const;
     // begin(code, 0) and operate state 64; the task stays resumable.
     void failed(int code) const;
+    // Operate state 0x4001: still running, but the host cannot be reached; the next progress report ends it.
+    void waitingForNetwork() const;
 
 private:
     Reporter *m_reporter = nullptr;

@@ -93,6 +93,7 @@ void TransferTask::start()
             segment->retries = 0;
     }
     m_resets = 0;
+    m_networkWait.end();
     m_splitBlocked = false;
     m_fileError = false;
     m_speed.reset(downloaded(), now);
@@ -113,7 +114,9 @@ bool TransferTask::prepareParts()
     m_parts.resize(m_plan.parts.size());
     for (size_t i = 0; i < m_parts.size(); ++i) {
         m_parts[i].plan = m_plan.parts[i];
-        loadPart(m_parts[i], usable ? &saved[i] : nullptr);
+        // Bytes of another link are not this file's, whatever the server says of its size.
+        const bool sameLink = usable && (saved[i].url.empty() || saved[i].url == m_parts[i].plan.url);
+        loadPart(m_parts[i], sameLink ? &saved[i] : nullptr);
     }
     return true;
 }
@@ -542,6 +545,7 @@ bool TransferTask::onHeaders(Connection &connection)
     Segment *segment = nullptr;
     if (!locate(connection, &part, &segment) || part->needsReset)
         return false;
+    m_networkWait.end(); // the host answers: progress is told again
     const ResponseInfo &response = connection.response();
     if (response.status == 200)
         return acceptFullBody(*part, *segment, connection);
@@ -663,6 +667,9 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
         take = std::max<int64_t>(0, std::min(take, segment->end - segment->pos));
     if (!store(*part, *segment, data, take))
         return 0;
+    const auto now = Clock::now();
+    m_speed.arrived(downloaded(), now);
+    segment->speed.arrived(segment->pos, now);
     m_recordDirty = true;
     if (take < static_cast<int64_t>(size)) {
         segment->reachedEnd = true; // its range got shorter by a split; the rest belongs to another connection
@@ -728,10 +735,23 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
     }
     const bool transient
         = status ? RetryPolicy::isTransientStatus(segment.httpStatus) : RetryPolicy::isTransientCurlError(code);
-    if (!transient || segment.retries >= RetryPolicy::kMaxRetries)
+    if (!transient)
         return fail(code);
     ++segment.retries;
-    segment.retryAt = now + RetryPolicy::backoff(segment.retries);
+    if (segment.retries <= RetryPolicy::kMaxRetries)
+        segment.retryAt = now + RetryPolicy::backoff(segment.retries);
+    else if (status || !waitForNetwork(segment, code, now))
+        fail(code);
+}
+
+bool TransferTask::waitForNetwork(Segment &segment, int code, Clock::time_point now)
+{
+    // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
+    if (!isMedia() || !NetworkWait::isTransportError(code))
+        return false;
+    if (m_networkWait.begin(now))
+        m_events.waitingForNetwork();
+    return m_networkWait.nextTry(now, segment.retries - RetryPolicy::kMaxRetries, &segment.retryAt);
 }
 
 bool TransferTask::allComplete() const
@@ -818,7 +838,8 @@ void TransferTask::reapGraveyard()
 
 void TransferTask::report(Clock::time_point now)
 {
-    if (!m_beginSent)
+    // A progress report would tell the program the transfer is running again.
+    if (!m_beginSent || m_networkWait.isWaiting())
         return;
     const int64_t whole = total();
     if (m_multi) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection.h"
+#include "networkwait.h"
 #include "resumerecord.h"
 #include "speedmeter.h"
 #include "task.h"
@@ -109,6 +110,8 @@ private:
     void sendBeginWhenReady();
     void segmentCompleted(Segment &segment);
     void handleFailure(Part &part, Segment &segment, int code, Clock::time_point now);
+    // False when the failure is not the network's or the wait for it is over.
+    bool waitForNetwork(Segment &segment, int code, Clock::time_point now);
 
     void finishTransfers(Clock::time_point now);
     void checkConversion();
@@ -137,6 +140,7 @@ private:
     int m_resets = 0;
     unsigned m_slotsUsed = 0;
     SpeedMeter m_speed;
+    NetworkWait m_networkWait;
     Clock::time_point m_nextReport {};
     Clock::time_point m_nextSave {};
 };

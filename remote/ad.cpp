@@ -171,7 +171,9 @@ QString Ad::advertisementQuery() const
 void Ad::requestAds()
 {
     const QString url = advertisementUrl() + QLatin1Char('?') + advertisementQuery();
-    qDebug() << "adUrl = " << url;
+    // Tries again after a failure are told by the failure's own line.
+    if (!m_backoff.isFailing())
+        qDebug() << "adUrl = " << url;
     const QUrl address(url);
     if (!address.isValid() || !isValidUrl(url))
         return;
@@ -180,21 +182,23 @@ void Ad::requestAds()
     new ServiceReplyGuard(m_network->get(QNetworkRequest(address)), kRequestDeadlineMs);
 }
 
-void Ad::retryLater()
+void Ad::retryLater(const QString &reason)
 {
-    QTimer::singleShot(kRetryMs, this, &Ad::requestAds);
+    if (m_backoff.isNews(reason))
+        qInfo().noquote() << "[ads] no advertisements:" << reason << "- trying again, less often while it lasts";
+    QTimer::singleShot(m_backoff.failed(), this, &Ad::requestAds);
 }
 
 void Ad::onNetworkAdFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        retryLater();
+        retryLater(reply->errorString());
         return;
     }
     const QByteArray body = reply->readAll().trimmed();
     if (body.isEmpty()) {
-        retryLater();
+        retryLater(QStringLiteral("empty answer"));
         return;
     }
     QJsonParseError error;
@@ -202,15 +206,16 @@ void Ad::onNetworkAdFinished(QNetworkReply *reply)
     if (error.error != QJsonParseError::NoError)
         return;
     if (!document.isObject()) {
-        retryLater();
+        retryLater(QStringLiteral("answer is no object"));
         return;
     }
     const QJsonObject root = document.object();
     if (objectOf(root, "code").value(QLatin1String("error")).toString() != QLatin1String(kSuccess))
         return;
     m_hasServerReply = true;
+    m_backoff.succeeded();
     if (!root.value(QLatin1String("data")).isArray()) {
-        retryLater();
+        retryLater(QStringLiteral("answer without data"));
         return;
     }
     m_adsArray = root.value(QLatin1String("data")).toArray();
@@ -219,7 +224,7 @@ void Ad::onNetworkAdFinished(QNetworkReply *reply)
     if (text != config->adData())
         config->setAdData(text);
     if (!parseAds(m_adsArray))
-        retryLater();
+        retryLater(QStringLiteral("unreadable advertisement"));
 }
 
 bool Ad::adsJson()

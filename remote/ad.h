@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/retrybackoff.h"
+
 #include <QJsonArray>
 #include <QMap>
 #include <QObject>
@@ -47,6 +49,8 @@ public:
     // Downloads of one picture before it is given up for this run.
     static constexpr int kMaxPictureAttempts = 3;
     static constexpr int kRetryMs = 3000;
+    // A request that keeps failing (offline) is tried again ever more rarely, at least this often.
+    static constexpr int kLongestRetryMs = 300000;
 
     static Ad *instance();
     static void release();
@@ -57,6 +61,7 @@ public:
     static void openItem(const AdItem &item);
 
     void requestAds();
+    void setRetryPauses(int firstMs, int longestMs) { m_backoff.setPauses(firstMs, longestMs); }
     AdItemPtr adItem(const QString &key) const { return m_readyItems.value(key); }
     bool hasAdData() const { return m_hasServerReply; }
     // Parses the kept advertisements again, so the banner texts follow the interface language.
@@ -81,7 +86,7 @@ private:
     void fetchPicture(const AdItemPtr &item);
     void pictureFailed(int callbackId);
     void setReady(const AdItemPtr &item);
-    void retryLater();
+    void retryLater(const QString &reason);
 
     QNetworkAccessManager *m_network;
     QJsonArray m_adsArray;
@@ -89,4 +94,5 @@ private:
     QMap<int, AdItemPtr> m_pendingPictures;
     QMap<QString, AdItemPtr> m_readyItems;
     bool m_hasServerReply = false;
+    RetryBackoff m_backoff { kRetryMs, kLongestRetryMs };
 };

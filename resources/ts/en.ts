@@ -823,6 +823,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

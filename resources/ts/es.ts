@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>¿Seguro que quieres eliminar esta grabación?</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>Esperando la red</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>Voulez-vous vraiment supprimer cet enregistrement ?</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>En attente du réseau</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

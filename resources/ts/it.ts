@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>Vuoi davvero eliminare questa registrazione?</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>In attesa della rete</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>이 녹화를 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>네트워크 대기 중</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>Czy na pewno usunąć to nagranie?</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>Oczekiwanie na sieć</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

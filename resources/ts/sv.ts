@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>Vill du verkligen ta bort den här inspelningen?</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>Väntar på nätverket</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>确定要删除此录制吗？</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>等待网络</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -830,6 +830,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>Do you really want to delete this recording?</source>
         <translation>確定要刪除此錄製嗎？</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>等待網路</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

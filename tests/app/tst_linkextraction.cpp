@@ -21,6 +21,10 @@ private slots:
         QTest::newRow("ftp") << QStringLiteral("ftp://files.example/x") << true << true;
         QTest::newRow("blanks around") << QStringLiteral("  https://a.example/x \n") << true << false;
         QTest::newRow("non-latin host") << QStringLiteral("https://例え.jp/") << true << true;
+        QTest::newRow("IPv6 literal") << QStringLiteral("http://[::1]:8080/song.mp3") << true << true;
+        QTest::newRow("full IPv6 literal") << QStringLiteral("https://[2001:DB8::a:1]/v") << true << true;
+        QTest::newRow("empty brackets") << QStringLiteral("http://[]/x") << false << false;
+        QTest::newRow("bracket not an address") << QStringLiteral("http://[song]/x") << false << false;
         QTest::newRow("blank inside") << QStringLiteral("https://a.example/x and more") << false << true;
         QTest::newRow("line feed inside") << QStringLiteral("https://a.example\nhttps://b.example") << false << true;
         QTest::newRow("www without the dot") << QStringLiteral("wwwexample.com") << false << false;
@@ -110,6 +114,28 @@ private slots:
                  QStringLiteral("https://a.example/\"x"));
         QCOMPARE(stripDownloadParams(QStringLiteral("https://a.example/\"Quality*1")),
                  QStringLiteral("https://a.example/\"Quality*1"));
+    }
+
+    void titleOfLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("file link") << QStringLiteral("http://[::1]:8080/music/My%20Song.mp3?x=1")
+                                   << QStringLiteral("My Song.mp3");
+        QTest::newRow("page link") << QStringLiteral("https://www.example.com/watch?v=a%20b")
+                                   << QStringLiteral("example.com/watch?v=a b");
+        QTest::newRow("site home") << QStringLiteral("https://example.com/") << QStringLiteral("example.com");
+        QTest::newRow("batch item") << encodeDownloadParams(
+            QStringLiteral("https://a.example/v/1.mp4"), QStringLiteral("720"), QStringLiteral("video"),
+            QStringLiteral("none")) << QStringLiteral("1.mp4");
+        QTest::newRow("no link") << QStringLiteral("some words") << QStringLiteral("some words");
+    }
+
+    void titleOfLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, title);
+        QCOMPARE(::titleOfLink(link), title);
     }
 
     void siteKinds_data()

@@ -24,6 +24,7 @@
 #include "widgets/stdlabel.h"
 
 #include <QApplication>
+#include <QAtomicInt>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -105,6 +107,7 @@ private slots:
     void init();
     void cleanup();
     void partlyDownloadedRowShowsItsBytes();
+    void waitingForTheNetworkAndFailedBeforeItsParse();
     void windowOfTwenty();
     void arrivalsAndLeavers();
     void manyArrivalsInOneTurn();
@@ -125,6 +128,7 @@ private slots:
     void grabPage();
     void boostSwitchFollowsTheAccount();
     void advertisementStrip();
+    void advertisementRequestsRestOffline();
 
 private:
     LibraryItemPtr newItem(const QString &title, int kind = LibraryItem::KindMusic, const QString &format = "mp3");
@@ -215,6 +219,36 @@ void TestDownloadQueue::partlyDownloadedRowShowsItsBytes()
     QCOMPARE(rowAt(m_page.get(), 0)->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"))->value(), 25);
     QCOMPARE(rowAt(m_page.get(), 1)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
              QStringLiteral("Stop"));
+}
+
+// A transfer waiting for the network says so and pauses on a click; a row that failed before its parse shows a
+// name made from its link and offers to try again.
+void TestDownloadQueue::waitingForTheNetworkAndFailedBeforeItsParse()
+{
+    const LibraryItemPtr waiting = newItem(QStringLiteral("waiting"));
+    const QString link = QStringLiteral("http://[::1]:8080/music/My%20Song.mp3");
+    const LibraryItemPtr unparsed = newItem(link);
+    loadQueue({ waiting, unparsed });
+    waiting->setProgressState(DataManage::ProgressDownloading | DataManage::ProgressWaitingNetwork);
+    unparsed->setHttpCode(7);
+    unparsed->setProgressState(DataManage::ProgressFailed);
+    emit DataManage::instance()->sUpdateLibraryItem(waiting);
+    emit DataManage::instance()->sUpdateLibraryItem(unparsed);
+    DownloadingOperateWd *first = rowAt(m_page.get(), 0);
+    DownloadingOperateWd *second = rowAt(m_page.get(), 1);
+    QTRY_COMPARE(first->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
+                 QStringLiteral("Waiting for the network"));
+    const auto operate
+        = [](DownloadingOperateWd *row) { return row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn")); };
+    QVERIFY(operate(first)->isEnabled());
+    QVERIFY(operate(first)->toolTip().contains(QStringLiteral("Pause")));
+    QTRY_COMPARE(second->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(),
+                 QStringLiteral("My Song.mp3"));
+    QVERIFY(operate(second)->toolTip().contains(QStringLiteral("Retry")));
+    QVERIFY(
+        m_page->grab().save(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_network_wait.png")));
+    operate(first)->click();
+    QVERIFY(waiting->isPaused());
 }
 
 void TestDownloadQueue::windowOfTwenty()
@@ -716,6 +750,50 @@ void TestDownloadQueue::advertisementStrip()
     emit picture->sClicked();
     QCOMPARE(links.links, QList<QUrl> { QUrl(m_harness.url("/offer")) });
     qputenv("TUNEBROOK_BACKEND_ORIGIN", backend);
+}
+
+namespace {
+
+QAtomicInt g_adFailureLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countAdFailures(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("[ads] no advertisements")))
+        g_adFailureLines.fetchAndAddOrdered(1);
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+// With the backend away, the advertisement request goes again after the first pause, then after pauses doubling up
+// to the longest, and the failure is logged once; once the backend answers, the requests end.
+void TestDownloadQueue::advertisementRequestsRestOffline()
+{
+    const QByteArray backend = qgetenv("TUNEBROOK_BACKEND_ORIGIN");
+    qputenv("TUNEBROOK_BACKEND_ORIGIN", m_harness.server().baseUrl().toUtf8());
+    const auto restore = qScopeGuard([backend] { qputenv("TUNEBROOK_BACKEND_ORIGIN", backend); });
+    Ad *ads = Ad::instance();
+    ads->setRetryPauses(40, 320);
+    const auto pauses = qScopeGuard([ads] { ads->setRetryPauses(Ad::kRetryMs, Ad::kLongestRetryMs); });
+    const QByteArray path = QUrl(ads->advertisementUrl()).path().toUtf8();
+    m_harness.server().route(path, TestHttpServer::Response::text("down", 503));
+    m_harness.server().clearLog();
+    g_adFailureLines = 0;
+    g_previousHandler = qInstallMessageHandler(countAdFailures);
+    ads->requestAds();
+    QTest::qWait(1600);
+    qInstallMessageHandler(g_previousHandler);
+    // Pauses of 40, 80, 160, 320, 320, 320 ms: seven requests in 1.6 s, where a fixed 40 ms would make about 40.
+    const int requests = m_harness.server().hitCount(path);
+    QVERIFY2(requests >= 5 && requests <= 8, qPrintable(QString::number(requests)));
+    QCOMPARE(int(g_adFailureLines), 1);
+
+    m_harness.server().route(
+        path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"), m_harness.url("/offer"))));
+    QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(path), requests + 1, 2000);
+    QTest::qWait(800);
+    QCOMPARE(m_harness.server().hitCount(path), requests + 1);
 }
 
 QTEST_MAIN(TestDownloadQueue)

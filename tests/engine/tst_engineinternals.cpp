@@ -5,6 +5,7 @@
 #include "loopbackrelay.h"
 #include "mediaformats.h"
 #include "resumerecord.h"
+#include "speedmeter.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
 #include "uriform.h"
@@ -252,6 +253,45 @@ private slots:
         QCOMPARE(parts.at(0).total, int64_t(1000000));
         QCOMPARE(parts.at(0).etag, std::string("\"v1\""));
         QCOMPARE(parts.at(0).segments.at(0).pos, int64_t(7000));
+    }
+
+    // A slow server that sends a second's worth at once, a steady stream, and a stall: the speed read is the rate
+    // that arrives (a half-second average would swing between two thirds above and a third below it).
+    void speedReadsWhatArrives_data()
+    {
+        QTest::addColumn<int>("everyMs");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("8 KiB bursts each second") << 1000 << 8192;
+        QTest::newRow("steady 8 KiB/s") << 10 << 82;
+        QTest::newRow("fast stream") << 2 << 16384;
+    }
+
+    void speedReadsWhatArrives()
+    {
+        QFETCH(int, everyMs);
+        QFETCH(int, bytes);
+        using Clock = SpeedMeter::Clock;
+        const Clock::time_point start {};
+        const double rate = bytes * 1000.0 / everyMs;
+        SpeedMeter meter;
+        meter.reset(0, start);
+        int64_t position = 0;
+        int nextArrival = 0;
+        // Reports every 550 ms, as the transfer's beat gives them; arrivals in between.
+        for (int report = 550; report <= 12000; report += 550) {
+            for (; nextArrival <= report; nextArrival += everyMs) {
+                position += bytes;
+                meter.arrived(position, start + std::chrono::milliseconds(nextArrival));
+            }
+            const int64_t speed = meter.sample(position, start + std::chrono::milliseconds(report));
+            if (report >= 4000)
+                QVERIFY2(qAbs(speed - rate) <= rate * 0.06,
+                         qPrintable(QStringLiteral("%1 at %2").arg(speed).arg(report)));
+        }
+        int64_t stalled = 0;
+        for (int report = 12550; report <= 17000; report += 550)
+            stalled = meter.sample(position, start + std::chrono::milliseconds(report));
+        QCOMPARE(stalled, int64_t(0));
     }
 
     void plans_data()

@@ -49,6 +49,15 @@ int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
                                           [kind](const EngineEvent &each) { return each.kind == kind; }));
 }
 
+constexpr int kWaitingForNetwork = 0x4001;
+
+bool hasOperateState(const QList<EngineEvent> &events, int id, int code)
+{
+    return std::any_of(events.cbegin(), events.cend(), [id, code](const EngineEvent &each) {
+        return each.id == id && each.kind == EngineEvent::OperateState && each.code == code;
+    });
+}
+
 QByteArray rangeStartOf(const TestHttpServer::Request &request)
 {
     const QByteArray range = request.header("range");
@@ -116,6 +125,21 @@ private:
         QCOMPARE(EngineEvents::instance().of(id).size(), before);
     }
 
+    // A fresh engine that waits for the network `windowMs` long, trying again at least every `longestMs`.
+    void restartWithNetworkWait(int windowMs, int longestMs)
+    {
+        m_engine.reset();
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", QByteArray::number(windowMs) + ',' + QByteArray::number(longestMs));
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY(m_engine->isLoaded());
+    }
+
+    bool waitForOperateState(int id, int code, int timeoutMs)
+    {
+        return EngineEvents::instance().waitFor(
+            [id, code](const QList<EngineEvent> &events) { return hasOperateState(events, id, code); }, timeoutMs);
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<EngineLibrary> m_engine;
@@ -136,6 +160,7 @@ private slots:
     void cleanup()
     {
         m_engine.reset(); // terminationAll
+        qunsetenv("GRABHIVE_TEST_NETWORK_WAIT");
         for (const EngineEvent &each : EngineEvents::instance().all())
             QVERIFY2(each.thread != m_testThread, "a callback ran on the thread that called the export");
         m_server.reset();
@@ -288,6 +313,98 @@ private slots:
         m_engine->goonDownload(id);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+    }
+
+    // The server stops partway for longer than the quick retries: the task tells it waits for the network, keeps
+    // its place, and once the server is back goes on from the bytes it holds, with no click.
+    void outageIsWaitedOutFromTheBytesHeld()
+    {
+        restartWithNetworkWait(30000, 300);
+        const qint64 size = 900000;
+        m_server->route("/file", patternFile(size, true, 300000).withHeader("ETag", "\"v1\""));
+        const QString path = target("outage.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path, false, 1);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 200000, kEnd));
+        m_server->setDown(true);
+        QVERIFY(waitForOperateState(id, kWaitingForNetwork, kEnd));
+        const int reportsWhenWaiting = EngineEvents::instance().of(id).size();
+        QTest::qWait(1500);
+        QCOMPARE(EngineEvents::instance().of(id).size(), reportsWhenWaiting); // no progress told while waiting
+        const qint64 held = EngineEvents::instance().of(id, EngineEvent::Progress).last().downloaded;
+        m_server->clearLog();
+        m_server->setDown(false);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(!hasOperateState(events, id, 64));
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QCOMPARE(events.last().targetSize, size);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+        QVERIFY(rangeStartOf(m_server->requests("/file").first()).toLongLong() >= held);
+    }
+
+    // A wait that outlasts its window fails as before and stays resumable; plain files never wait.
+    void outageLongerThanTheWaitFails_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("media") << 1 << true;
+        QTest::newRow("plain file") << 0 << false;
+    }
+
+    void outageLongerThanTheWaitFails()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, waits);
+        restartWithNetworkWait(1500, 300);
+        const qint64 size = 300000;
+        m_server->route("/file", patternFile(size, true));
+        m_server->setDown(true);
+        const QString path = target("never.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path, false, flags);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(hasOperateState(events, id, kWaitingForNetwork), waits);
+        QCOMPARE(events.size(), waits ? 3 : 2);
+        QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+        QCOMPARE(events.at(events.size() - 2).code, 7);
+        QCOMPARE(events.last().kind, EngineEvent::OperateState);
+        QCOMPARE(events.last().code, 64);
+
+        m_server->setDown(false);
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
+    // While the running task waits for the network, the tasks queued behind it keep their places.
+    void queueHoldsWhileATaskWaitsForTheNetwork()
+    {
+        restartWithNetworkWait(30000, 300);
+        const qint64 size = 200000;
+        m_server->route("/media", patternFile(size, true));
+        m_server->setDown(true);
+        m_engine->setDownloadTask(1);
+        QList<int> ids;
+        for (int i = 0; i < 3; ++i) {
+            const QString path = target(QStringLiteral("held%1.jpg").arg(i));
+            ids << m_engine->download(m_server->baseUrl() + "/media?n=" + QString::number(i), path, false, 1);
+            EngineEvents::instance().watchTarget(ids.last(), path);
+        }
+        QVERIFY(waitForOperateState(ids.first(), kWaitingForNetwork, kEnd));
+        QTest::qWait(1000);
+        QVERIFY2(EngineEvents::instance().of(ids.at(1)).isEmpty(), "a queued task waits its turn");
+        QVERIFY(EngineEvents::instance().of(ids.at(2)).isEmpty());
+        m_server->setDown(false);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(EngineEvents::instance().waitForEnd(ids.at(i), kEnd));
+            QCOMPARE(EngineEvents::instance().of(ids.at(i)).last().code, -1);
+            QVERIFY(fileBytes(target(QStringLiteral("held%1.jpg").arg(i))) == TestHttpServer::patternBytes(0, size));
+        }
     }
 
     void pauseIsSilentAndResumeUsesRange()

@@ -34,6 +34,8 @@ ManagerHarness::~ManagerHarness()
 bool ManagerHarness::start(bool parseStandIn)
 {
     qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+    // An outage of a few seconds is waited out; a longer one fails the download.
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "4000,300");
     m_home = std::make_unique<TestHome>();
     if (!m_home->isValid() || !m_server.isListening() || !m_media.isValid())
         return false;

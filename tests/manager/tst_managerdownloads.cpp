@@ -53,6 +53,16 @@ int streamCount(const QJsonObject &probe, const QString &type)
     return count;
 }
 
+double durationOf(const QString &path)
+{
+    return ManagerHarness::probe(path)
+        .value(QStringLiteral("format"))
+        .toObject()
+        .value(QStringLiteral("duration"))
+        .toString()
+        .toDouble();
+}
+
 bool sameDevice(const QString &a, const QString &b)
 {
     struct stat first
@@ -390,7 +400,7 @@ private slots:
         QVERIFY(range.mid(6).split('-').first().toLongLong() >= kept / 2);
     }
 
-    void reparseEndsTheRunningTask()
+    void reparseStopsTheRunningTaskAndKeepsItsBytes()
     {
         const LibraryItemPtr item
             = m_harness.insertItem(QStringLiteral("Again"), LibraryItem::KindSubtitle, QStringLiteral("vtt"),
@@ -403,11 +413,91 @@ private slots:
         manager()->reparseItem(item);
         QCOMPARE(item->callbackId(), -1);
         QVERIFY(!manager()->findByEngineId(oldTask));
-        // The old task is ended, with its partial file, before a new one may write the same path: it never
-        // finishes the file (it would within four seconds).
-        QTRY_VERIFY(!QFile::exists(partial));
+        // The old task stops before a new one may write the same path: it never finishes the file (it would
+        // within four seconds), and its bytes stay for the next task on the path.
         QTest::qWait(4000);
         QVERIFY(!QFile::exists(item->filePath));
+        QVERIFY(QFileInfo(partial).size() >= 256 * 1024);
+        manager()->removeItem(item);
+        QTRY_VERIFY(!QFile::exists(partial));
+    }
+
+    // The server goes away partway; the row fails and its start (a re-parse of the page) fetches only the rest.
+    void failedRowResumesFromTheBytesItHolds()
+    {
+        TestHttpServer &server = m_harness.server();
+        QVERIFY(ManagerHarness::makeMedia(
+            m_harness.mediaPath("long.m4a"),
+            { "-f", "lavfi", "-i", "sine=f=523:duration=40", "-c:a", "aac", "-b:a", "128k" }));
+        const QByteArray bytes = m_harness.mediaBytes("long.m4a");
+        TestHttpServer::Response slow = TestHttpServer::Response::text(bytes).withHeader("ETag", "\"long-1\"");
+        slow.acceptRanges = true;
+        slow.bytesPerSecond = 100 * 1024;
+        server.route("/long.m4a", slow.withHeader("Content-Type", "audio/mp4"));
+        server.route("/long.html",
+                     TestHttpServer::Response::text(htmlPage("/long.m4a")).withHeader("Content-Type", "text/html"));
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Cut"), LibraryItem::KindMusic, QStringLiteral("m4a"),
+                                   m_harness.url("/long.m4a"), m_harness.url("/long.html"));
+        manager()->startDownload(item);
+        QVERIFY(QTest::qWaitFor([&] { return item->downloadedSize() > 150 * 1024; }, 20000));
+        server.setDown(true);
+        const auto upAgain = qScopeGuard([&server] { server.setDown(false); });
+        QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+        QVERIFY(item->httpCode() < 200);
+        const QString partial = item->filePath + QStringLiteral(".part");
+        const qint64 held = QFileInfo(partial).size();
+        QVERIFY2(held > 150 * 1024 && held < bytes.size(), qPrintable(QString::number(held)));
+
+        server.setDown(false);
+        server.clearLog();
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        const QList<TestHttpServer::Request> requests = server.requests("/long.m4a");
+        QCOMPARE(requests.size(), 1);
+        const QByteArray range = requests.first().header("range");
+        QVERIFY2(range.startsWith("bytes="), range.constData());
+        QVERIFY2(range.mid(6).split('-').first().toLongLong() >= held - 64 * 1024, range.constData());
+        const double seconds = durationOf(item->filePath);
+        QVERIFY2(qAbs(seconds - 40) < 1, qPrintable(QString::number(seconds)));
+    }
+
+    // Five queued, one at a time; the server stops while the first is under way. The running row waits for the
+    // network, the queue holds the others, and all five are filed once the server is back, with no click.
+    void shortOutageEndsWithEveryFileAndNoClick()
+    {
+        TestHttpServer &server = m_harness.server();
+        QVERIFY(ManagerHarness::makeMedia(
+            m_harness.mediaPath("piece.m4a"),
+            { "-f", "lavfi", "-i", "sine=f=392:duration=16", "-c:a", "aac", "-b:a", "128k" }));
+        TestHttpServer::Response piece = TestHttpServer::Response::text(m_harness.mediaBytes("piece.m4a"));
+        piece.acceptRanges = true;
+        piece.bytesPerSecond = 200 * 1024;
+        server.route("/piece.m4a", piece.withHeader("Content-Type", "audio/mp4"));
+        Grabhiveutil::instance()->setDownloadTask(1);
+        const auto defaultTasks = qScopeGuard([] { Grabhiveutil::instance()->setDownloadTask(3); });
+        QVector<LibraryItemPtr> items;
+        for (int i = 0; i < 5; ++i) {
+            items << m_harness.insertItem(QStringLiteral("Piece %1").arg(i), LibraryItem::KindMusic,
+                                          QStringLiteral("m4a"), m_harness.url("/piece.m4a?n=%1").arg(i));
+            manager()->startDownload(items.last());
+        }
+        const LibraryItemPtr first = items.first();
+        QVERIFY(QTest::qWaitFor([&] { return first->downloadedSize() > 60 * 1024; }, 20000));
+        server.setDown(true);
+        const auto upAgain = qScopeGuard([&server] { server.setDown(false); });
+        const int waiting = DataManage::ProgressDownloading | DataManage::ProgressWaitingNetwork;
+        QVERIFY(m_harness.waitState(first, waiting, 20000));
+        QTest::qWait(1500);
+        QCOMPARE(first->progressState(), waiting);
+        for (const LibraryItemPtr &item : items.mid(1))
+            QCOMPARE(item->progressState(), int(DataManage::ProgressQueued));
+        server.setDown(false);
+        for (const LibraryItemPtr &item : items) {
+            QVERIFY(m_harness.waitArchived(item));
+            const double seconds = durationOf(item->filePath);
+            QVERIFY2(qAbs(seconds - 16) < 1, qPrintable(QString::number(seconds)));
+        }
     }
 
     void failedItemStartedAgainDownloadsAgain()

@@ -2,14 +2,17 @@
 // retries, the age limit, a bounded post, events from worker threads, and no secret in the debug output.
 
 #include "app/ganalytics.h"
+#include "app/ganalyticsworker.h"
 
 #include "messagecapture.h"
 #include "testhttpserver.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUrlQuery>
 #include <QtTest>
@@ -56,8 +59,10 @@ private slots:
         QCOMPARE(fromWorker->thread(), QCoreApplication::instance()->thread());
 
         QVERIFY(m_server.isListening());
+        m_clock.start();
         m_server.route(kPath, [this](const TestHttpServer::Request &) {
             QMutexLocker locker(&m_planMutex);
+            m_times << m_clock.elapsed();
             const int status = m_plan.isEmpty() ? 204 : m_plan.takeFirst();
             TestHttpServer::Response response = TestHttpServer::Response::text({}, status < 0 ? 200 : status);
             response.stall = status < 0;
@@ -212,6 +217,33 @@ private slots:
         QCOMPARE(names, expected);
     }
 
+    // Offline, a failing post goes again after the interval, then after pauses doubling up to the longest; the
+    // failure is logged once, and a success brings the interval back.
+    void failuresBackOffAndAreLoggedOnce()
+    {
+        setPlan({ 503, 503, 503, 503, 503, 503 });
+        const int before = failureLines();
+        GAnalytics *analytics = GAnalytics::instance();
+        analytics->setLongestRetryPause(240);
+        const auto restore = qScopeGuard(
+            [analytics] { analytics->setLongestRetryPause(GAnalyticsWorker::defaultLongestRetryPauseMs); });
+        analytics->sendEvent(QStringLiteral("offline"));
+        analytics->setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(analytics->pendingCount(), 0, 10000);
+        QList<qint64> times;
+        {
+            QMutexLocker locker(&m_planMutex);
+            times = m_times.mid(m_times.size() - 7);
+        }
+        const QList<int> pauses { 30, 60, 120, 240, 240, 240 };
+        for (int i = 0; i < pauses.size(); ++i) {
+            const qint64 gap = times.at(i + 1) - times.at(i);
+            QVERIFY2(gap >= pauses.at(i) * 9 / 10 && gap < pauses.at(i) + 400, qPrintable(QString::number(gap)));
+        }
+        QCOMPARE(failureLines() - before, 1);
+        QCOMPARE(analytics->sendInterval(), 30);
+    }
+
     void eventsOlderThanFourHoursAreDropped()
     {
         std::atomic<qint64> offset { 0 };
@@ -269,6 +301,8 @@ private slots:
     }
 
 private:
+    int failureLines() const { return m_capture->messages().filter(QStringLiteral("[analytics] post failed")).size(); }
+
     void setPlan(const QList<int> &plan)
     {
         QMutexLocker locker(&m_planMutex);
@@ -279,6 +313,8 @@ private:
     TestHttpServer m_server;
     QMutex m_planMutex;
     QList<int> m_plan; // statuses of the next answers; -1: no answer at all
+    QElapsedTimer m_clock;
+    QList<qint64> m_times; // when each post came, under the plan's lock
 };
 
 QTEST_GUILESS_MAIN(TestAnalytics)

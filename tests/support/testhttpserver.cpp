@@ -358,6 +358,22 @@ void TestHttpServer::clearLog()
     m_shared->sent.clear();
 }
 
+void TestHttpServer::setDown(bool down)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, down] {
+            if (!down) {
+                m_server->listen(QHostAddress::LocalHost, m_port);
+                return;
+            }
+            m_server->close();
+            for (QTcpSocket *socket : m_server->findChildren<QTcpSocket *>())
+                socket->abort();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
 TestHttpServer::Handler TestHttpServer::livePlaylist(int segments)
 {
     auto clock = std::make_shared<QElapsedTimer>();

@@ -73,6 +73,9 @@ public:
     // still count, as on a real link.
     qint64 bytesSent(const QByteArray &path) const;
     void clearLog();
+    // Down: the port refuses connections and open ones are cut, as a stopped server does; up: it listens on the
+    // same port again.
+    void setDown(bool down);
 
     // The generated body: byte i is patternByte(i).
     static char patternByte(qint64 index) { return static_cast<char>((index * 131 + (index >> 12)) & 0xff); }

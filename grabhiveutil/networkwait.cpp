@@ -1,0 +1,80 @@
+#include "networkwait.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kWindow = std::chrono::minutes(10);
+constexpr milliseconds kFirstInterval = std::chrono::seconds(1);
+constexpr milliseconds kLongestInterval = std::chrono::seconds(15);
+
+struct Times
+{
+    milliseconds window;
+    milliseconds longest;
+};
+
+const Times &times()
+{
+    static const Times read = [] {
+        Times chosen { kWindow, kLongestInterval };
+        long long window = 0;
+        long long longest = 0;
+        const char *value = std::getenv("GRABHIVE_TEST_NETWORK_WAIT");
+        if (value && std::sscanf(value, "%lld,%lld", &window, &longest) == 2 && window > 0 && longest > 0)
+            chosen = { milliseconds(window), milliseconds(longest) };
+        return chosen;
+    }();
+    return read;
+}
+
+} // namespace
+
+NetworkWait::NetworkWait()
+    : m_window(times().window)
+    , m_longest(times().longest)
+{
+}
+
+bool NetworkWait::isTransportError(int curlCode)
+{
+    switch (curlCode) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NetworkWait::begin(Clock::time_point now)
+{
+    if (m_waiting)
+        return false;
+    m_waiting = true;
+    m_since = now;
+    return true;
+}
+
+bool NetworkWait::nextTry(Clock::time_point now, int round, Clock::time_point *at) const
+{
+    const Clock::time_point deadline = m_since + m_window;
+    if (now >= deadline)
+        return false;
+    const milliseconds growing(kFirstInterval.count() << std::min(std::max(round, 1) - 1, 10));
+    const milliseconds interval = std::min(m_longest, growing);
+    // The last try goes out when the window closes, so a wait ends with a fresh answer either way.
+    *at = std::min(now + interval, deadline);
+    return true;
+}
