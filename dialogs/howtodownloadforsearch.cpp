@@ -102,8 +102,8 @@ void HowToDownloadForSearch::updateTipText()
     Config *config = Config::instance();
     const QString format = config->downloadFormat().toUpper();
     const QString quality = qualityText(format, config->downloadQuality());
-    m_tipLabel->setText(tr("<html><head/><body><p><span style=\"font-size:12pt;\">Click \"%3<span "
-                           "style=\"font-size:12pt;\">\" to download with just one-click. Your current format and "
+    m_tipLabel->setText(tr("<html><head/><body><p><span style=\"font-size:16px;\">Click \"%3<span "
+                           "style=\"font-size:16px;\">\" to download with just one-click. Your current format and "
                            "quality are %1 and %2.</span></p></body></html>")
                             .arg(format, quality, format));
 }

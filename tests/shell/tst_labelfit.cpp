@@ -8,11 +8,14 @@
 #include "account/loginwindow.h"
 #include "account/signupwindow.h"
 #include "app/hivetranslatormanage.h"
+#include "data/libraryitem.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/diskfulldialog.h"
 #include "dialogs/reportanissue.h"
+#include "downloads/downloadingoperatewd.h"
 #include "home/pasteurldialog.h"
 #include "program/programentry.h"
+#include "search/searchtitleswd.h"
 #include "settings/settingdialog.h"
 #include "shell/mainmidwidget.h"
 #include "shell/mainwindow.h"
@@ -32,7 +35,6 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -166,6 +168,47 @@ private slots:
         }
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(language + QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+    }
+
+    // A live recording's row with its badges: the live mark, the quality and the subtitle mark.
+    void queueRowBadges_data() { languages(); }
+    void queueRowBadges()
+    {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        QWidget page;
+        const LibraryItemPtr item(new LibraryItem);
+        item->title = QStringLiteral("A live stream");
+        auto *row = new DownloadingOperateWd(1, 0, nullptr, item, &page, &page);
+        row->setLive(true);
+        row->setQualityVisible(true);
+        row->setQualityText(QStringLiteral("1080P"));
+        row->setSubtitleVisible(true);
+        row->setTitle(item->title);
+        page.resize(978, 96);
+        row->resize(page.size());
+        page.show();
+        QCoreApplication::processEvents();
+        const QStringList cut = cutTexts(&page);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // A photo feed's header counts its photos and clips.
+    void feedHeader_data() { languages(); }
+    void feedHeader()
+    {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        SearchTitlesWd header;
+        header.resize(1000, 140);
+        const QString count = QCoreApplication::translate("SearchPage", "%1 photos").arg(12) + QStringLiteral(", ")
+            + QCoreApplication::translate("SearchPage", "%1 clips").arg(8);
+        header.setAccountInfo(QStringLiteral("someone"), QString(), count);
+        header.setHeaderPage(SearchTitlesWd::AccountPage);
+        header.show();
+        QCoreApplication::processEvents();
+        const QStringList cut = cutTexts(&header);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void dialogs_data()
