@@ -7,8 +7,8 @@
 #include "app/ganalytics.h"
 #include "app/productconfig.h"
 #include "app/searchsources.h"
-#include "app/texthelpers.h"
 #include "app/textmetrics.h"
+#include "app/texthelpers.h"
 #include "engine/search.h"
 
 #include <QButtonGroup>
@@ -86,25 +86,24 @@ SearchTitlesWd::~SearchTitlesWd() = default;
 void SearchTitlesWd::initUi()
 {
     setWindowFlag(Qt::FramelessWindowHint);
-    const QString batchStyle
-        = QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:#fff;background:%1;"
-                         "border-radius:6px;}QPushButton:hover{background:%2;}"
-                         "QPushButton:disabled{background:%3;}")
-              .arg(kAccent, QStringLiteral("rgba(28, 141, 252, 0.7)"), QStringLiteral("rgba(28, 141, 252, 0.3)"));
-    for (QPushButton *button :
-         { m_ui->normal_batch_down, m_ui->playlist_batch_down, m_ui->channel_batch_down, m_ui->account_batch_down })
+    const QString batchStyle = QStringLiteral("QPushButton{font-size: 14px;font-weight: 460;color:#fff;background:%1;"
+                                              "border-radius:6px;}QPushButton:hover{background:%2;}"
+                                              "QPushButton:disabled{background:%3;}")
+                                   .arg(kAccent, QStringLiteral("rgba(28, 141, 252, 0.7)"),
+                                        QStringLiteral("rgba(28, 141, 252, 0.3)"));
+    for (QPushButton *button : { m_ui->normal_batch_down, m_ui->playlist_batch_down, m_ui->channel_batch_down,
+                                 m_ui->account_batch_down })
         button->setStyleSheet(batchStyle);
     // The tabs' looks, selected by their "key" property.
-    setStyleSheet(
-        QStringLiteral("QPushButton[key=\"tabs\"], QPushButton[key^=\"yt_channel\"], "
-                       "QPushButton[key^=\"tiktok_account\"] { border: 0; border-radius: 6px; "
-                       "padding: 0 8px; font-size: 14px; color: #5C5C5C; background: transparent; }"
-                       "QPushButton[key=\"tabs\"]:hover, QPushButton[key^=\"yt_channel\"]:hover, "
-                       "QPushButton[key^=\"tiktok_account\"]:hover { color: %1; }"
-                       "QPushButton[key=\"tabs\"]:checked { background: #FFFFFF; color: %1; }"
-                       "QPushButton[key^=\"yt_channel\"]:checked, QPushButton[key^=\"tiktok_account\"]:checked"
-                       " { background: rgba(28, 141, 252, 0.1); color: %1; }")
-            .arg(kAccent));
+    setStyleSheet(QStringLiteral("QPushButton[key=\"tabs\"], QPushButton[key^=\"yt_channel\"], "
+                                 "QPushButton[key^=\"tiktok_account\"] { border: 0; border-radius: 6px; "
+                                 "padding: 0 8px; font-size: 14px; color: #5C5C5C; background: transparent; }"
+                                 "QPushButton[key=\"tabs\"]:hover, QPushButton[key^=\"yt_channel\"]:hover, "
+                                 "QPushButton[key^=\"tiktok_account\"]:hover { color: %1; }"
+                                 "QPushButton[key=\"tabs\"]:checked { background: #FFFFFF; color: %1; }"
+                                 "QPushButton[key^=\"yt_channel\"]:checked, QPushButton[key^=\"tiktok_account\"]:checked"
+                                 " { background: rgba(28, 141, 252, 0.1); color: %1; }")
+                      .arg(kAccent));
     m_ui->filter_btn->setStyleSheet(QStringLiteral("#filter_btn { background:%1;border-radius:15px; }")
                                         .arg(QStringLiteral("rgba(241, 244, 248, 1)")));
     m_ui->filter_btn->setAttribute(Qt::WA_StyledBackground);
@@ -322,7 +321,8 @@ QImage SearchTitlesWd::coverCanvas(const QImage &cover)
         return canvas;
     const int width = cover.width() * 100 / cover.height();
     QPainter painter(&canvas);
-    painter.drawImage((180 - width) / 2, 0, cover.scaled(width, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage((180 - width) / 2, 0,
+                      cover.scaled(width, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return canvas;
 }
 
@@ -364,9 +364,9 @@ void SearchTitlesWd::onUpdateImage(int callbackId, QImage img)
         m_ui->playlist_avatar->setPixmap(QPixmap::fromImage(coverCanvas(img)));
         return;
     }
-    QLabel *avatar = callbackId == m_channelAvatarRequest ? m_ui->channel_avatar
-        : callbackId == m_accountAvatarRequest            ? m_ui->account_avatar
-                                                          : nullptr;
+    QLabel *avatar = callbackId == m_channelAvatarRequest   ? m_ui->channel_avatar
+                     : callbackId == m_accountAvatarRequest ? m_ui->account_avatar
+                                                            : nullptr;
     const QPixmap round = avatar ? roundPicture(QPixmap::fromImage(img)) : QPixmap();
     if (!round.isNull())
         avatar->setPixmap(round);
@@ -379,8 +379,7 @@ bool SearchTitlesWd::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Enter:
             m_ui->normal_filter_text->setStyleSheet(
                 QStringLiteral("font-size: 14px;font-weight: 400;color: %1;").arg(kAccent));
-            m_ui->filterIcon->setPixmap(
-                QPixmap(QStringLiteral(":/image/filter_h_%1.png").arg(QStringLiteral("tunebrook"))));
+            m_ui->filterIcon->setPixmap(QPixmap(QStringLiteral(":/image/filter_h_%1.png").arg(QStringLiteral("tunebrook"))));
             emit sShowFilterWd();
             break;
         case QEvent::Leave:
