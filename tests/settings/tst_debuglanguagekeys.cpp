@@ -50,9 +50,9 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("F9 from the first") << "en" << int(Qt::Key_F9) << int(Qt::NoModifier) << "ja";
+        QTest::newRow("F9 from the first") << "en" << int(Qt::Key_F9) << int(Qt::NoModifier) << "zh-tw";
         QTest::newRow("F9 with a modifier") << "de" << int(Qt::Key_F9) << int(Qt::ShiftModifier) << "it";
-        QTest::newRow("F10 from the last") << "ja" << int(Qt::Key_F10) << int(Qt::NoModifier) << "en";
+        QTest::newRow("F10 from the last") << "zh-tw" << int(Qt::Key_F10) << int(Qt::NoModifier) << "en";
         QTest::newRow("F10") << "en" << int(Qt::Key_F10) << int(Qt::AltModifier) << "it";
         QTest::newRow("Ctrl+1") << "de" << int(Qt::Key_1) << int(Qt::ControlModifier) << "en";
         QTest::newRow("Ctrl+Alt+1") << "ja" << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::AltModifier) << "en";

@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(storedLanguage(), QStringLiteral("sv"));
         QCOMPARE(HiveTranslatorManage::instance()->language(), QStringLiteral("sv"));
         // Only the shipped languages: a code is part of a file name.
-        for (const char *code : { "../../etc/x", "ko", "SV" }) {
+        for (const char *code : { "../../etc/x", "xx", "SV" }) {
             m_window->onDataReceived(QStringLiteral("{\"type\": \"lan\", \"value\": \"%1\"}").arg(QLatin1String(code)));
             QCOMPARE(storedLanguage(), QStringLiteral("sv"));
         }
