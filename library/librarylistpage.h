@@ -16,6 +16,7 @@ class DownloadBaseListWidget;
 class DownloadedOperateWd;
 class NoFilesYet;
 class QLabel;
+class QListWidgetItem;
 
 namespace Ui {
 class LibraryListPage;
@@ -130,6 +131,10 @@ private:
     void setSearchButtons(bool searching);
     void placeOverlays();
     void setTooltips();
+    QListWidgetItem *rowOfFile(const DownloadBaseListWidget *view, int fileId) const;
+    bool isInView(QListWidgetItem *row) const;
+    bool windowAtTop() const;
+    void highlight(QListWidgetItem *row);
     void markEntriesSeen(int fileId);
     LibraryItemPtr lookUp(int fileId);
     bool accepts(const LibraryItem &item) const;
@@ -153,4 +158,9 @@ private:
     // The list the running filter pass scans, and that pass's number: an older pass's answer is dropped.
     QVector<LibraryItemPtr> m_filteredItems;
     int m_filterPass = 0;
+    // The file the player has current; its row, once built, is the highlighted one.
+    int m_playingFileId = -1;
+    // Play All shows the song it starts, also when its row is still to be built.
+    bool m_showNextPlaying = false;
+    bool m_showPlayingWhenBuilt = false;
 };

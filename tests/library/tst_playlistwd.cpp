@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -133,6 +134,58 @@ private slots:
         QTest::mouseClick(clearButton(&panel), Qt::LeftButton);
         QVERIFY(Playlist::instance()->categoryItems(1).isEmpty());
         QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
+    }
+
+    // The question stays inside the window although the panel sits at the window's right edge.
+    void emptyQuestionInsideTheWindow()
+    {
+        QVERIFY(Playlist::instance()->addFile(1, 1));
+        QWidget window;
+        window.setGeometry(100, 100, 900, 640);
+        auto *panel = new PlaylistWd(&window);
+        panel->move(window.width() - panel->width() - 20, window.height() - panel->height() - 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect asked;
+        QTimer::singleShot(0, [&asked] {
+            auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->geometry();
+            box->reject();
+        });
+        QTest::mouseClick(clearButton(panel), Qt::LeftButton);
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(window.geometry().contains(asked),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(asked.x()).arg(asked.y()).arg(asked.width()).arg(asked.height())));
+    }
+
+    // The panel opens where the playing song is, however far down the queue it lies.
+    void opensAtThePlayingSong()
+    {
+        QVector<LibraryFixtureRow> rows;
+        for (int fileId = 101; fileId <= 160; ++fileId) {
+            LibraryFixtureRow row;
+            row.fileId = fileId;
+            row.title = QStringLiteral("Queued %1").arg(fileId);
+            row.locationId = kLocationId;
+            row.relativepath = QStringLiteral("q%1.mp3").arg(fileId);
+            rows << row;
+        }
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
+        for (const LibraryFixtureRow &row : rows)
+            QVERIFY(Playlist::instance()->addFile(row.fileId, 1));
+        PlaylistWd panel;
+        for (const int playing : { 150, 104, 131 }) {
+            Playlist::instance()->changeMediaState(playing, Playlist::PlayingState);
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            QListView *view = list(panel);
+            const QRect shown = view->visualRect(view->model()->index(playing - 101, 0));
+            QVERIFY2(view->viewport()->rect().contains(shown), qPrintable(QString::number(playing)));
+            panel.hide();
+            view->scrollToTop();
+        }
     }
 
 private:
