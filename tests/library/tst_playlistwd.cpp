@@ -141,7 +141,7 @@ private slots:
     {
         QVERIFY(Playlist::instance()->addFile(1, 1));
         QWidget window;
-        window.setGeometry(100, 100, 900, 640);
+        window.setGeometry(20, 20, 760, 560); // inside the offscreen screen of 800 x 600
         auto *panel = new PlaylistWd(&window);
         panel->move(window.width() - panel->width() - 20, window.height() - panel->height() - 80);
         window.show();
