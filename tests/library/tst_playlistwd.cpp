@@ -12,12 +12,14 @@
 
 #include "libraryfixture.h"
 #include "playertestkit.h"
+#include "programstyle.h"
 #include "testhome.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -136,9 +138,12 @@ private slots:
         QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
     }
 
-    // The question stays inside the window although the panel sits at the window's right edge.
+    // The question stays inside the window although the panel sits at the window's right edge, and under the
+    // program's style its Cancel is white, not the filled-button blue.
     void emptyQuestionInsideTheWindow()
     {
+        QVERIFY(ProgramStyle::apply());
+        const auto plain = qScopeGuard([] { ProgramStyle::clear(); });
         QVERIFY(Playlist::instance()->addFile(1, 1));
         QWidget window;
         window.setGeometry(20, 20, 760, 560); // inside the offscreen screen of 800 x 600
@@ -147,17 +152,20 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QRect asked;
-        QTimer::singleShot(0, [&asked] {
+        double cancelBlue = 1.0;
+        QTimer::singleShot(0, [&asked, &cancelBlue] {
             auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             asked = box->geometry();
+            cancelBlue = ProgramStyle::accentShare(box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->grab().toImage());
             box->reject();
         });
         QTest::mouseClick(clearButton(panel), Qt::LeftButton);
         QVERIFY(!asked.isEmpty());
         QVERIFY2(window.geometry().contains(asked),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(asked.x()).arg(asked.y()).arg(asked.width()).arg(asked.height())));
+        QVERIFY2(cancelBlue < 0.1, qPrintable(QString::number(cancelBlue)));
     }
 
     // The panel opens where the playing song is, however far down the queue it lies.
