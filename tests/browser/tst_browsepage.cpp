@@ -526,7 +526,11 @@ private slots:
         // Inside the program's window, where the done toast shows too, also after its text changed.
         const QRect window = page.window()->frameGeometry();
         QVERIFY2(window.contains(toast->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(toast->x()).arg(toast->y()).arg(toast->width()).arg(toast->height())));
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(toast->x())
+                                .arg(toast->y())
+                                .arg(toast->width())
+                                .arg(toast->height())));
         toast->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-progress.png"));
         auto *cancel = toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));

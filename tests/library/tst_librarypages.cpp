@@ -148,10 +148,7 @@ private:
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
-    void playing(int position)
-    {
-        emit DataManage::instance()->sPlayMusic(m_items.at(position)->fileId);
-    }
+    void playing(int position) { emit DataManage::instance()->sPlayMusic(m_items.at(position)->fileId); }
     void loadSongs(int count)
     {
         QList<LibraryFile> files;

@@ -412,7 +412,8 @@ private slots:
         const QRect window = made.page->geometry();
         made.row->onMenu(QPoint(window.right() - 20, window.top() + 40));
         DownloadedMenu *menu = made.row->findChild<DownloadedMenu *>();
-        QVERIFY2(window.contains(menu->geometry()), qPrintable(QStringLiteral("%1 %2").arg(menu->x()).arg(menu->width())));
+        QVERIFY2(window.contains(menu->geometry()),
+                 qPrintable(QStringLiteral("%1 %2").arg(menu->x()).arg(menu->width())));
         menu->close();
     }
 

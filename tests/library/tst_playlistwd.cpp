@@ -158,13 +158,16 @@ private slots:
             if (!box)
                 return;
             asked = box->geometry();
-            cancelBlue = ProgramStyle::accentShare(box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->grab().toImage());
+            cancelBlue = ProgramStyle::accentShare(
+                box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->grab().toImage());
             box->reject();
         });
         QTest::mouseClick(clearButton(panel), Qt::LeftButton);
         QVERIFY(!asked.isEmpty());
-        QVERIFY2(window.geometry().contains(asked),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(asked.x()).arg(asked.y()).arg(asked.width()).arg(asked.height())));
+        QVERIFY2(
+            window.geometry().contains(asked),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(asked.x()).arg(asked.y()).arg(asked.width()).arg(asked.height())));
         QVERIFY2(cancelBlue < 0.1, qPrintable(QString::number(cancelBlue)));
     }
 

@@ -75,8 +75,10 @@ void checkQuestions(bool composing)
     QVERIFY(folder.mkpath(QStringLiteral(".")));
     for (const QString &language : { QStringLiteral("en"), QStringLiteral("de") }) {
         HiveTranslatorManage::instance()->setLanguage(language);
-        const QList<QDialog *> questions { new DeleteMessageBox(DownloadingWd::tr("Do you really want to delete this recording?"), &main),
-                                           new StopDownloadMessageBox(&main) };
+        const QList<QDialog *> questions {
+            new DeleteMessageBox(DownloadingWd::tr("Do you really want to delete this recording?"), &main),
+            new StopDownloadMessageBox(&main)
+        };
         for (QDialog *question : questions) {
             QCOMPARE(question->testAttribute(Qt::WA_TranslucentBackground), composing);
             question->show();
