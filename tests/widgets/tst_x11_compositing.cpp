@@ -132,8 +132,10 @@ private slots:
         AutoCloseMessageBox toast(nullptr, 400);
         QVERIFY(!toast.testAttribute(Qt::WA_TranslucentBackground));
         checkFloatingWindows(false);
-        checkQuestions(false);
     }
+
+    // Its own slot: the self-closing toasts above live on the stack and must be gone before events run.
+    void questionsWithoutCompositor() { checkQuestions(false); }
 
     void shadowOnceACompositorRuns()
     {
@@ -146,6 +148,11 @@ private slots:
         AutoCloseMessageBox toast(nullptr, 400);
         QVERIFY(toast.testAttribute(Qt::WA_TranslucentBackground));
         checkFloatingWindows(true);
+    }
+
+    void questionsOnceACompositorRuns()
+    {
+        QVERIFY(compositingAvailable());
         checkQuestions(true);
     }
 
