@@ -1,9 +1,8 @@
 #include "deletemessagebox.h"
 
 #include "ui_deletemessagebox.h"
-#include "widgets/basedialog.h"
 #include "widgets/customshadoweffect.h"
-#include "widgets/mainwindowhook.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QPointer>
 
@@ -17,12 +16,7 @@ DeleteMessageBox::DeleteMessageBox(const QString &text, QWidget *parent)
     connect(m_ui->deleteMsgBox_deleteBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     setModal(true);
-    if (g_mainWindow) {
-        move(g_mainWindow->pos());
-        setFixedSize(g_mainWindow->size());
-    }
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    coverMainWindow(this);
     // Every ending answers, so an opener waiting for sClicked is never left waiting.
     connect(this, &QDialog::finished, this, [this](int result) {
         emit sClicked(result == QDialog::Accepted);
@@ -38,9 +32,6 @@ DeleteMessageBox::~DeleteMessageBox()
 bool DeleteMessageBox::ask(const QString &text, QWidget *parent)
 {
     QPointer<DeleteMessageBox> box = new DeleteMessageBox(text, parent);
-    if (g_mainWindow) {
-        const QRect main = g_mainWindow->geometry();
-        box->move(main.left() + (main.width() - box->width()) / 2, main.top() + (main.height() - box->height()) / 2);
-    }
+    centreOnMainWindow(box);
     return box->exec() == QDialog::Accepted;
 }

@@ -3,10 +3,8 @@
 #include "ui_stopdownloadmessagebox.h"
 
 #include "data/config.h"
-#include "widgets/basedialog.h"
-#include "widgets/compositing.h"
 #include "widgets/customshadoweffect.h"
-#include "widgets/mainwindowhook.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QPointer>
 
@@ -17,14 +15,7 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget *parent)
     m_ui->setupUi(this);
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     setModal(true);
-    // The transparent box covers the main window, so the card sits in its middle.
-    if (g_mainWindow) {
-        move(g_mainWindow->pos());
-        setFixedSize(g_mainWindow->size());
-    }
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    // Without a compositor transparent pixels show black over the whole main window.
-    setAttribute(Qt::WA_TranslucentBackground, compositingAvailable());
+    coverMainWindow(this);
     m_dontRemind = Config::instance()->stopDownloadM3u8DontRemindMeAgain() == 1;
     showTick();
     m_ui->frame->setStyleSheet(
@@ -44,10 +35,7 @@ bool StopDownloadMessageBox::ask(QWidget *parent)
 {
     // The parent row may go while the box runs; it then takes the box with it.
     QPointer<StopDownloadMessageBox> box = new StopDownloadMessageBox(parent);
-    if (g_mainWindow) {
-        const QRect main = g_mainWindow->geometry();
-        box->move(main.left() + (main.width() - box->width()) / 2, main.top() + (main.height() - box->height()) / 2);
-    }
+    centreOnMainWindow(box);
     const bool confirmed = box->exec() == QDialog::Accepted;
     if (box)
         box->deleteLater();

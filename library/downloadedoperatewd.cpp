@@ -48,15 +48,17 @@ bool mainWindowMaximised()
     return g_mainWindow && g_mainWindow->isMaximized();
 }
 
-// Keeps a window of the given size inside the available area of the screen under the point.
-QPoint insideScreen(QPoint point, const QSize &size)
+// Keeps a menu of the given size inside the row's window, and inside the available area of the screen under the
+// point: a menu that runs past the window's edge looks like a window of its own.
+QPoint insideWindow(QPoint point, const QSize &size, const QWidget *row)
 {
     QScreen *screen = QGuiApplication::screenAt(point);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return point;
-    const QRect area = screen->availableGeometry();
+    QRect area = screen ? screen->availableGeometry() : QRect(point, size);
+    const QRect window = area.intersected(row->window()->geometry());
+    if (window.width() >= size.width() && window.height() >= size.height())
+        area = window;
     point.setX(qMax(area.left(), qMin(point.x(), area.right() + 1 - size.width())));
     point.setY(qMax(area.top(), qMin(point.y(), area.bottom() + 1 - size.height())));
     return point;
@@ -348,7 +350,6 @@ void DownloadedOperateWd::onMoreBtnClicked()
 void DownloadedOperateWd::onMenu(QPoint pt)
 {
     auto *menu = new DownloadedMenu(this);
-    pt = insideScreen(pt - QPoint(kMenuOffset, kMenuOffset), menu->size());
     if (m_kind != LibraryItem::KindMusic)
         menu->setAddPlaylistVisible(false);
     if (m_kind == LibraryItem::KindImage)
@@ -356,7 +357,7 @@ void DownloadedOperateWd::onMenu(QPoint pt)
     // The tag fixer and the lyrics finder only make sense for a song.
     if (m_kind != LibraryItem::KindMusic || !MakerLinks::hasLinks(AppInfo::instance()->appName()))
         menu->setID3LrcVisible(false);
-    menu->move(pt);
+    menu->move(insideWindow(pt - QPoint(kMenuOffset, kMenuOffset), menu->size(), this));
     menu->show();
     menu->activateWindow();
     menu->setFocus();
@@ -382,10 +383,9 @@ void DownloadedOperateWd::onMutaformMenu(QPoint pt)
 {
     auto *menu = new MutaformMenu(this);
     connect(menu, &MutaformMenu::sAddConverter, this, &DownloadedOperateWd::onMutaFormMenu);
-    pt = insideScreen(pt - QPoint(kConverterMenuOffset, kMenuOffset), menu->size());
     if (m_kind == LibraryItem::KindMusic)
         menu->setMergerVisible(false);
-    menu->move(pt);
+    menu->move(insideWindow(pt - QPoint(kConverterMenuOffset, kMenuOffset), menu->size(), this));
     menu->show();
     menu->activateWindow();
     menu->setFocus();

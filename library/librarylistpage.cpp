@@ -243,6 +243,10 @@ void LibraryListPage::insertRow(DownloadBaseListWidget *view, const LibraryItemP
     view->setItemWidget(listItem, row);
     connectRow(row);
     m_noMatchLabel->hide();
+    if (view == m_ui->mainList && item->fileId == m_playingFileId) {
+        highlight(listItem);
+        scroll = scroll || std::exchange(m_showPlayingWhenBuilt, false);
+    }
     if (scroll)
         view->scrollToItem(listItem, QAbstractItemView::EnsureVisible);
 }
@@ -513,15 +517,54 @@ void LibraryListPage::onChangeFileState(int fileId, LibraryItem::FileState fileS
     }
 }
 
+// The list follows the playing row only while the user watches it (the row that played before is in view), or
+// when Play All asked to be shown its song; a user who scrolled elsewhere keeps that place.
 void LibraryListPage::onPlayMusic(int fileId)
 {
-    for (int row = m_ui->mainList->count() - 1; row >= 0; --row) {
-        const DownloadedOperateWd *widget = rowAt(m_ui->mainList, row);
-        if (widget && widget->fileId() == fileId) {
-            m_ui->mainList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-            return;
-        }
+    const bool show = std::exchange(m_showNextPlaying, false);
+    const bool follow = show || isInView(rowOfFile(m_ui->mainList, m_playingFileId));
+    m_playingFileId = fileId;
+    QListWidgetItem *row = rowOfFile(m_ui->mainList, fileId);
+    if (row) {
+        highlight(row);
+        if (follow)
+            m_ui->mainList->scrollToItem(row, QAbstractItemView::EnsureVisible);
+        return;
     }
+    // Only the playing song is highlighted, also when its row is not built (yet).
+    m_ui->mainList->clearSelection();
+    m_showPlayingWhenBuilt = show;
+    // Play All starts at the top of the list: a window slid further down starts there again.
+    if (show && !windowAtTop())
+        dropAllRows(m_ui->mainList);
+}
+
+QListWidgetItem *LibraryListPage::rowOfFile(const DownloadBaseListWidget *view, int fileId) const
+{
+    for (int row = view->count() - 1; row >= 0; --row) {
+        const DownloadedOperateWd *widget = rowAt(view, row);
+        if (widget && widget->fileId() == fileId)
+            return view->item(row);
+    }
+    return nullptr;
+}
+
+bool LibraryListPage::windowAtTop() const
+{
+    const DownloadBaseListWidget *view = m_ui->mainList;
+    return view->count() == 0 || m_items.isEmpty() || rowAt(view, 0)->fileId() == m_items.first()->fileId;
+}
+
+bool LibraryListPage::isInView(QListWidgetItem *row) const
+{
+    return row && m_ui->mainList->visualItemRect(row).intersects(m_ui->mainList->viewport()->rect());
+}
+
+// Selected without becoming the current item: a new current item scrolls the view to itself.
+void LibraryListPage::highlight(QListWidgetItem *row)
+{
+    m_ui->mainList->clearSelection();
+    row->setSelected(true);
 }
 
 void LibraryListPage::onAlreadyInPlaylist(int fileId)
@@ -680,6 +723,7 @@ void LibraryListPage::onUseLocation(int, const QString &)
 
 void LibraryListPage::onPlayallClicked()
 {
+    m_showNextPlaying = true;
     Playlist::instance()->playAllInBackground(kDefaultPlaylist);
 }
 

@@ -16,6 +16,7 @@ class DownloadBaseListWidget;
 class DownloadedOperateWd;
 class NoFilesYet;
 class QLabel;
+class QListWidgetItem;
 
 namespace Ui {
 class LibraryListPage;
@@ -131,6 +132,10 @@ private:
     void placeOverlays();
     void setTooltips();
     void fitPlayAllButton();
+    QListWidgetItem *rowOfFile(const DownloadBaseListWidget *view, int fileId) const;
+    bool isInView(QListWidgetItem *row) const;
+    bool windowAtTop() const;
+    void highlight(QListWidgetItem *row);
     void markEntriesSeen(int fileId);
     LibraryItemPtr lookUp(int fileId);
     bool accepts(const LibraryItem &item) const;
@@ -154,4 +159,9 @@ private:
     // The list the running filter pass scans, and that pass's number: an older pass's answer is dropped.
     QVector<LibraryItemPtr> m_filteredItems;
     int m_filterPass = 0;
+    // The file the player has current; its row, once built, is the highlighted one.
+    int m_playingFileId = -1;
+    // Play All shows the song it starts, also when its row is still to be built.
+    bool m_showNextPlaying = false;
+    bool m_showPlayingWhenBuilt = false;
 };

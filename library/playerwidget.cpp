@@ -130,7 +130,7 @@ void PlayerWidget::setVolume(int volume)
 {
     m_volume = volume;
     if (m_player)
-        setVolume(volume);
+        m_player->setVolume(volume);
 }
 
 void PlayerWidget::connectPlayer()

@@ -77,6 +77,12 @@ void PlaylistModel::setCurrent(int fileId, bool playing)
     emitRowChanged(rowOf(fileId));
 }
 
+QModelIndex PlaylistModel::currentIndex() const
+{
+    const int row = rowOf(m_currentFileId);
+    return row >= 0 ? index(row, 0) : QModelIndex();
+}
+
 void PlaylistModel::setUnplayable(int fileId, const QString &reason)
 {
     m_unplayable.insert(fileId, reason);

@@ -26,6 +26,8 @@ public:
     void clear();
     // fileId -1 (or any unknown id) leaves every row idle.
     void setCurrent(int fileId, bool playing);
+    // The current file's row; invalid while no row is current.
+    QModelIndex currentIndex() const;
     // Marks the file's row as one that failed to play; its tool tip gives the reason.
     void setUnplayable(int fileId, const QString &reason);
 

@@ -90,6 +90,15 @@ void PlaylistWd::onHide()
     hide();
 }
 
+// The panel opens at the playing song, not at the top of a long queue.
+void PlaylistWd::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    const QModelIndex current = m_model->currentIndex();
+    if (current.isValid())
+        m_ui->playlist_listwd->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
 void PlaylistWd::onMediaStateChanged(int fileId, Playlist::PlaylistState state)
 {
     m_model->setCurrent(fileId, state == Playlist::PlayingState);
@@ -128,7 +137,8 @@ void PlaylistWd::onClearMusics(int categoryId)
 void PlaylistWd::onClearBtnClicked()
 {
     QPointer<PlaylistWd> self(this);
-    if (!StdMessageBox::ask(tr("Do you really want to empty the play queue?"), tr("Empty"), tr("Cancel"), this)
+    // Centred on the main window: centred on this panel at the window's edge, it would run past that edge.
+    if (!StdMessageBox::ask(tr("Do you really want to empty the play queue?"), tr("Empty"), tr("Cancel"), window())
         || !self)
         return;
     m_model->clear();

@@ -35,6 +35,9 @@ public slots:
     void onClearMusics(int categoryId);
     void onClearBtnClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void setToolTips();
     void fitClearButton();

@@ -3,6 +3,27 @@
 #include "widgets/basedialog.h"
 
 #include <QFrame>
+#include <QKeyEvent>
+
+namespace {
+
+// Closes the watched menu on Escape; its entries take no focus, so the menu gets the keys.
+class EscapeCloses final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        static_cast<QWidget *>(watched)->close();
+        return true;
+    }
+};
+
+} // namespace
 
 namespace RowMenu {
 
@@ -26,6 +47,8 @@ void finish(BaseDialog *menu, bool rules, int fontWeight)
     menu->contentFrame()->setStyleSheet(styleSheet(rules, fontWeight));
     menu->adjustToContent();
     menu->setBorderRadius(6);
+    // The dialog base ignores Escape (its windows close through their buttons); a menu closes on it.
+    menu->installEventFilter(new EscapeCloses(menu));
     menu->setFocus();
 }
 

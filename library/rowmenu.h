@@ -11,7 +11,7 @@ namespace RowMenu {
 // Borderless entries on white with a pale hover; `rules` draws a line under every entry but the last.
 QString styleSheet(bool rules, int fontWeight);
 // After the form is laid on the content frame: no caption, the window fitted round it, rounded, focused,
-// and freed once closed.
+// closed by Escape, and freed once closed.
 void finish(BaseDialog *menu, bool rules, int fontWeight);
 
 // A click on the entry emits the menu's signal, then closes the menu.

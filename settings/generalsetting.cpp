@@ -26,7 +26,6 @@ constexpr int kLocationBoxPadding = 20; // border, left padding and a margin on 
 constexpr int kRepaintDelayMs = 300;
 constexpr int kSettlePollMs = 250;
 constexpr int kSettleLimitMs = 2000;
-constexpr int kToastMs = 400;
 const QString kAccent = QStringLiteral("rgba(28, 141, 252, 1)");
 
 bool offersAdultSwitch()
@@ -197,7 +196,7 @@ void GeneralSetting::showCleanedToast()
     const QString removed = megabytes(m_bytesBeforeClearing - m_cacheBytes);
     const QString text = m_signInsCleared ? tr("%1 MB of cache cleaned. Site sign-ins were cleared too.").arg(removed)
                                           : tr("%1 MB of cache cleaned.").arg(removed);
-    AutoCloseMessageBox::showMessage(text, area, tip, 0, kToastMs, true, false);
+    AutoCloseMessageBox::showMessage(text, area, tip, 0, 0, true, false); // the usual time
 }
 
 void GeneralSetting::showFailure(const QString &text)

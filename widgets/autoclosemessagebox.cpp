@@ -57,15 +57,17 @@ AutoCloseMessageBox *AutoCloseMessageBox::showWithAction(const QString &text, co
     const int width = toast->setMessageText(text) + spacing + button->sizeHint().width();
     const int x = rect.left() + (rect.width() - width) / 2;
     presentToast(toast, QRect(x, rect.bottom() - toast->height(), width, toast->height()), false);
+    toast->m_anchor = QPoint(toast->x() + toast->width() / 2, toast->y());
     return toast;
 }
 
+// Placed by where it was put, not by the place the window system reported last: under a window manager that
+// report can lag behind the first placement, and the toast walked off to the screen's corner.
 void AutoCloseMessageBox::replaceText(const QString &text)
 {
-    const int centre = geometry().center().x();
     setMessageText(text);
     adjustSize();
-    move(centre - width() / 2, y());
+    move(m_anchor.x() - width() / 2, m_anchor.y());
 }
 
 QFont AutoCloseMessageBox::messageFont()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
@@ -35,11 +36,13 @@ public:
     static AutoCloseMessageBox *showWithAction(const QString &text, const QString &actionText,
                                                std::function<void()> action, const QRect &rect, QWidget *parent,
                                                int timeoutMs);
-    // A shown toast's new text, the toast kept centred where it was.
+    // A new text for a toast of showWithAction, the toast kept centred where it was put.
     void replaceText(const QString &text);
     // The font the toast draws its text in, for callers that shorten texts themselves.
     static QFont messageFont();
 
 private:
     std::unique_ptr<Ui::AutoCloseMessageBox> m_ui;
+    // The middle of its top edge as showWithAction put it.
+    QPoint m_anchor;
 };

@@ -28,5 +28,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void reportNotchesPastTheEnd(int delta, int before, bool reported);
+
     CustomScrollBar *m_scrollBar;
 };

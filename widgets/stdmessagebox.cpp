@@ -25,9 +25,10 @@ StdMessageBox::StdMessageBox(QWidget *parent)
                        "color: %3; padding: 0 16px; }QPushButton:hover { background: %2; }")
             .arg(QStringLiteral("rgba(28, 141, 252, 1)"), QStringLiteral("rgba(28, 141, 252, 0.7)"),
                  AppColor::instance()->appButtonText()));
+    // Its own white: the program's rule for buttons fills them blue, under this pale text.
     m_ui->cancelBtn->setStyleSheet(
         QStringLiteral("QPushButton { border: 1px solid rgba(239, 239, 239, 1); border-radius: 4px; font-size: 16px;"
-                       "font-weight: 460; color: rgba(156, 156, 156, 1); padding: 0 16px; }"
+                       "font-weight: 460; color: rgba(156, 156, 156, 1); padding: 0 16px; background: #FFFFFF; }"
                        "QPushButton:hover { color: rgba(156, 156, 156, 0.7); }"));
     connect(m_ui->deleteMsgBox_deleteBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -507,7 +507,7 @@ private slots:
         const QString target = folder.filePath(QStringLiteral("slow.zip"));
         QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
         CefBrowserWidget page;
-        page.resize(854, 613);
+        page.setGeometry(200, 150, 854, 613); // away from the screen's corner
         page.show();
         page.openUrl(siteUrl("/slow"), true);
         MultiCefBrowser *tab = page.currentBrowser();
@@ -523,6 +523,14 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(percent.match(line->text()).hasMatch(), qPrintable(line->text()), kLoadWaitMs);
         QVERIFY(QFileInfo(target).size() < kSlowSize);
         QTest::qWait(500);
+        // Inside the program's window, where the done toast shows too, also after its text changed.
+        const QRect window = page.window()->frameGeometry();
+        QVERIFY2(window.contains(toast->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(toast->x())
+                                .arg(toast->y())
+                                .arg(toast->width())
+                                .arg(toast->height())));
         toast->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-progress.png"));
         auto *cancel = toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));

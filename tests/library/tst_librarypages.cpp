@@ -16,13 +16,15 @@
 #include "widgets/imagebutton.h"
 
 #include "librarytestenv.h"
-#include "linkcatcher.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -121,6 +123,39 @@ private:
     void wheelAtEnd(int fileType, const char *signal)
     {
         QVERIFY(QMetaObject::invokeMethod(view(fileType), signal));
+    }
+    QList<int> highlightedFileIds(int fileType)
+    {
+        QList<int> ids;
+        for (QListWidgetItem *row : view(fileType)->selectedItems())
+            ids << static_cast<DownloadedOperateWd *>(view(fileType)->itemWidget(row))->fileId();
+        return ids;
+    }
+    // Whether the file's row lies in the visible part of the list.
+    bool inView(int fileType, int fileId)
+    {
+        DownloadBaseListWidget *list = view(fileType);
+        for (int row = 0; row < list->count(); ++row) {
+            if (static_cast<DownloadedOperateWd *>(list->itemWidget(list->item(row)))->fileId() == fileId)
+                return list->visualItemRect(list->item(row)).intersects(list->viewport()->rect());
+        }
+        return false;
+    }
+    static QStringList readLines(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void playing(int position) { emit DataManage::instance()->sPlayMusic(m_items.at(position)->fileId); }
+    void loadSongs(int count)
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < count; ++i)
+            files << fileOf(1, QStringLiteral("song %1").arg(i));
+        load(files);
+        settle(1);
     }
 
 private slots:
@@ -261,6 +296,62 @@ private slots:
         QCOMPARE(view(1)->count(), 15);
     }
 
+    // While the user watches the playing row the list follows it from song to song; scrolled elsewhere, the list
+    // stays where the user put it, and only the highlight moves.
+    void listFollowsThePlayingRowUntilScrolledAway()
+    {
+        loadSongs(40);
+        QScrollBar *bar = view(1)->verticalScrollBar();
+        for (int position = 0; position < 10; ++position) {
+            playing(position);
+            QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(position)->fileId });
+            QVERIFY2(inView(1, m_items.at(position)->fileId), qPrintable(QString::number(position)));
+        }
+        QVERIFY(bar->value() > 0);
+        bar->setValue(0);
+        QVERIFY(!inView(1, m_items.at(9)->fileId));
+        playing(10);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(10)->fileId });
+        // Scrolled to rows 4-8 while row 1 plays to its end.
+        playing(0);
+        bar->setValue(3 * 100);
+        playing(1);
+        QCOMPARE(bar->value(), 300);
+        QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(1)->fileId });
+    }
+
+    // The highlight is the playing song's alone: none while its row lies beyond those built, its own once the
+    // user pages down to it.
+    void highlightIsThePlayingSongBeyondTheBuiltRows()
+    {
+        loadSongs(40);
+        playing(0);
+        QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(0)->fileId });
+        playing(19);
+        QCOMPARE(view(1)->count(), 15);
+        QVERIFY(highlightedFileIds(1).isEmpty());
+        for (int step = 0; step < 6; ++step)
+            wheelAtEnd(1, "sScrollBarMax");
+        QCOMPARE(numbers(1), expected(7, 21));
+        QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(19)->fileId });
+    }
+
+    // Play All shows the song it starts, also after the user paged far down the list.
+    void playAllShowsItsSong()
+    {
+        loadSongs(40);
+        for (int step = 0; step < 10; ++step)
+            wheelAtEnd(1, "sScrollBarMax");
+        view(1)->scrollToBottom();
+        QCOMPARE(numbers(1), expected(11, 25));
+        QTest::mouseClick(page(1)->findChild<QPushButton *>(QStringLiteral("playallBtn")), Qt::LeftButton);
+        playing(0); // the player's answer to Play All: the newest song
+        QTRY_COMPARE(numbers(1), expected(1, 15));
+        QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(0)->fileId });
+        QVERIFY(inView(1, m_items.at(0)->fileId));
+    }
+
     void titleFilter()
     {
         load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz"), fileOf(2, "abc clip"), fileOf(2, "v") });
@@ -392,21 +483,13 @@ private slots:
 
     void playAndOpen()
     {
-        LibraryFile video = fileOf(2, "Song #1 100%");
-        video.name = QStringLiteral("Song #1 100%.mp4");
-        load({ fileOf(1, "a song"), video });
+        load({ fileOf(1, "a song"), fileOf(2, "a video") });
         QSignalSpy current(Playlist::instance(), &Playlist::sCurrentMediaChanged);
         page(1)->onPlayItem(m_items.at(1)->fileId);
         QCOMPARE(current.count(), 1);
         QCOMPARE(current.at(0).at(0).toInt(), m_items.at(1)->fileId);
 
-        LinkCatcher files({ QStringLiteral("file") });
-        const LibraryItemPtr clip = m_items.at(0);
-        QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().contains("28, 141"));
-        page(2)->onPlayItem(clip->fileId);
-        QCOMPARE(files.links, QList<QUrl>({ QUrl::fromLocalFile(clip->filePath) }));
-        QVERIFY(files.links.first().toLocalFile().endsWith(QStringLiteral("Song #1 100%.mp4")));
-        QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().isEmpty());
+        // A video goes to the desktop's opener: launcherAnswerIsHeard.
     }
 
     // The music and video sub-folders of the download location come back when the location is announced again
@@ -436,25 +519,63 @@ private slots:
         QTRY_VERIFY(QFileInfo(location + QStringLiteral("video")).isDir());
     }
 
-    // With no program to take it (the offscreen desktop has none), playing a video and opening a file's location
-    // each say so once, naming the path.
-    void launcherFailureIsTold()
+    // The desktop's opener is asked and its answer heard: a failure (xdg-open without a program for the file) or
+    // no opener at all gives one notice per request, naming the path; an opener that took the path gives none.
+    void launcherAnswerIsHeard_data()
     {
-        load({ fileOf(2, "clip") });
+        QTest::addColumn<QString>("answer"); // the opener's last line; empty: no opener on PATH
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no method available") << "echo 'xdg-open: no method available' >&2; exit 3" << true;
+        QTest::newRow("opened") << "exit 0" << false;
+        QTest::newRow("no opener") << QString() << true;
+    }
+
+    void launcherAnswerIsHeard()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        const QString asked = bin.filePath(QStringLiteral("asked.txt"));
+        if (!answer.isEmpty()) {
+            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(opener.open(QIODevice::WriteOnly));
+            opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n%2\n").arg(asked, answer).toUtf8());
+            opener.close();
+            QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+        }
+        const auto restorePath = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        LibraryFile video = fileOf(2, "Song #1 100%");
+        video.name = QStringLiteral("Song #1 100%.mp4");
+        load({ video });
         const LibraryItemPtr clip = m_items.at(0);
+        const QString folder = QFileInfo(clip->filePath).absolutePath();
+        QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().contains("28, 141"));
         page(2)->onPlayItem(clip->fileId);
+        QVERIFY(rowOf(0, clip->fileId)->findChild<QLabel *>("downloadedIndex")->styleSheet().isEmpty());
         page(2)->onOpenFileLocation(clip->fileId);
+        // Both requests run at once: their order is free.
+        if (!answer.isEmpty()) {
+            QTRY_COMPARE(readLines(asked).size(), 2);
+            QVERIFY(readLines(asked).contains(clip->filePath) && readLines(asked).contains(folder));
+            QVERIFY(clip->filePath.endsWith(QStringLiteral("/Song #1 100%.mp4")));
+        }
+        if (told)
+            QTRY_COMPARE(m_library->findChildren<AutoCloseFailedBox *>().size(), 2);
+        QTest::qWait(300); // and no more come
         const QList<AutoCloseFailedBox *> notices = m_library->findChildren<AutoCloseFailedBox *>();
-        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices.size(), told ? 2 : 0);
         QStringList texts;
         for (AutoCloseFailedBox *notice : notices) {
             for (const QLabel *label : notice->findChildren<QLabel *>())
                 texts << label->text();
         }
+        qDeleteAll(notices);
+        if (!told)
+            return;
         const QString all = texts.join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(clip->filePath)), qPrintable(all));
-        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(QFileInfo(clip->filePath).absolutePath())), qPrintable(all));
-        qDeleteAll(notices);
+        QVERIFY2(all.contains(QStringLiteral("\"%1\"").arg(folder)), qPrintable(all));
     }
 
     void grabs()

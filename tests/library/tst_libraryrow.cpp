@@ -400,6 +400,23 @@ private slots:
         menu->close();
     }
 
+    // Asked for at the window's right edge (a video row's more button), the menu stays inside the window.
+    void menuStaysInsideTheWindow()
+    {
+        LibraryFile clip;
+        clip.kind = LibraryItem::KindVideo;
+        clip.format = QStringLiteral("mp4");
+        const Row made = makeRow(m_env.add(clip));
+        made.page->setGeometry(50, 50, 500, 300); // inside the offscreen screen of 800 x 600
+        QVERIFY(QTest::qWaitForWindowExposed(made.page.get()));
+        const QRect window = made.page->geometry();
+        made.row->onMenu(QPoint(window.right() - 20, window.top() + 40));
+        DownloadedMenu *menu = made.row->findChild<DownloadedMenu *>();
+        QVERIFY2(window.contains(menu->geometry()),
+                 qPrintable(QStringLiteral("%1 %2").arg(menu->x()).arg(menu->width())));
+        menu->close();
+    }
+
     void menuClosing()
     {
         const Row made = makeRow(m_env.add({}));
@@ -407,12 +424,19 @@ private slots:
         QPointer<DownloadedMenu> menu = made.row->findChild<DownloadedMenu *>();
         QSignalSpy removed(made.row, &DownloadedOperateWd::sRemoveItem);
         QSignalSpy closed(menu.data(), &DownloadedMenu::sClose);
-        for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter })
             QTest::keyClick(menu.data(), key);
         QVERIFY(menu->isVisible());
         QTest::mouseClick(menu->findChild<QPushButton *>("downloadedMenuDeleteBtn"), Qt::LeftButton);
         QCOMPARE(removed.count(), 1);
         QTRY_VERIFY(menu.isNull());
+
+        // Escape closes it, choosing nothing.
+        made.row->onMenu(QPoint(200, 200));
+        menu = made.row->findChild<DownloadedMenu *>();
+        QTest::keyClick(menu.data(), Qt::Key_Escape);
+        QTRY_VERIFY(menu.isNull());
+        QCOMPARE(removed.count(), 1);
 
         made.row->onMenu(QPoint(200, 200));
         menu = made.row->findChild<DownloadedMenu *>();

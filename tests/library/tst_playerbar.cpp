@@ -2,9 +2,11 @@
 // Multimedia's GStreamer service (into a fake sink): queue order, failures, restore, seeking, removals.
 
 #include "library/lplayerlist.h"
+#include "library/playerstate.h"
 #include "library/playerwidget.h"
 #include "library/playlistmodel.h"
 #include "library/playlistwd.h"
+#include "library/volumewd.h"
 
 #include "data/database.h"
 #include "data/playlist.h"
@@ -69,6 +71,13 @@ void writeState(const QVector<qint32> &fields)
     QDataStream stream(&file);
     for (qint32 field : fields)
         stream << field;
+}
+
+// The volume in the state file; -1 while there is none.
+int savedVolume()
+{
+    const std::optional<PlayerState> saved = PlayerState::read(StoragePath::currentMusicFile());
+    return saved ? saved->volume : -1;
 }
 
 QMediaPlayer *playerOf(PlayerWidget &bar)
@@ -451,18 +460,49 @@ private slots:
         QVERIFY(bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"))->pixmap(Qt::ReturnByValue).isNull());
     }
 
-    // The media player is made for the first track, at the volume chosen before it existed.
-    void playerMadeForTheFirstTrack()
+    // The volume chosen in the pop-up reaches the media player and the saved state, whether the player was made
+    // before the choice (a track has played) or after it (made for the first track): a click low in the groove,
+    // or the speaker's mute.
+    void popupVolumeReachesThePlayer_data()
     {
+        QTest::addColumn<bool>("playedFirst");
+        QTest::addColumn<bool>("mute");
+        QTest::newRow("groove after a track played") << true << false;
+        QTest::newRow("mute after a track played") << true << true;
+        QTest::newRow("groove before the first track") << false << false;
+        QTest::newRow("mute before the first track") << false << true;
+    }
+
+    void popupVolumeReachesThePlayer()
+    {
+        QFETCH(bool, playedFirst);
+        QFETCH(bool, mute);
         addTrack(31, QStringLiteral("tone.wav"), 3);
         PlayerWidget bar;
-        QVERIFY(!playerOf(bar));
-        bar.onChangeCurrentVolume(70);
-        QVERIFY(Playlist::instance()->playAll(1));
-        QVERIFY(playerOf(bar));
-        QTRY_COMPARE(playerOf(bar)->state(), QMediaPlayer::PlayingState);
-        QCOMPARE(playerOf(bar)->volume(), 70);
+        VolumeWd popup;
+        connect(&popup, &VolumeWd::changeCurrentVolume, &bar, &PlayerWidget::onChangeCurrentVolume);
+        if (playedFirst) {
+            QVERIFY(Playlist::instance()->playAll(1));
+            QTRY_COMPARE(playerOf(bar)->state(), QMediaPlayer::PlayingState);
+        } else {
+            QVERIFY(!playerOf(bar));
+        }
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        auto *slider = popup.findChild<QSlider *>();
+        if (mute)
+            QTest::mouseClick(popup.findChild<QPushButton *>(QStringLiteral("volumeSpeakerBtn")), Qt::LeftButton);
+        else
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() * 3 / 4));
+        const int chosen = slider->value();
+        QVERIFY(mute ? chosen == 0 : chosen > 0 && chosen < 50);
+        if (!playedFirst) {
+            QVERIFY(Playlist::instance()->playAll(1));
+            QTRY_COMPARE(playerOf(bar)->state(), QMediaPlayer::PlayingState);
+        }
+        QCOMPARE(playerOf(bar)->volume(), chosen);
         bar.stop();
+        QTRY_COMPARE(savedVolume(), chosen); // written off the GUI thread
     }
 
     // The bar at the width the main window gives it, playing; its picture goes to tests/grabs.

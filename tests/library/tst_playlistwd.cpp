@@ -13,12 +13,15 @@
 
 #include "libraryfixture.h"
 #include "playertestkit.h"
+#include "programstyle.h"
 #include "testhome.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -136,6 +139,67 @@ private slots:
         QTest::mouseClick(clearButton(&panel), Qt::LeftButton);
         QVERIFY(Playlist::instance()->categoryItems(1).isEmpty());
         QCOMPARE(countText(panel), QStringLiteral("0 songs in the playlist"));
+    }
+
+    // The question stays inside the window although the panel sits at the window's right edge, and under the
+    // program's style its Cancel is white, not the filled-button blue.
+    void emptyQuestionInsideTheWindow()
+    {
+        QVERIFY(ProgramStyle::apply());
+        const auto plain = qScopeGuard([] { ProgramStyle::clear(); });
+        QVERIFY(Playlist::instance()->addFile(1, 1));
+        QWidget window;
+        window.setGeometry(20, 20, 760, 560); // inside the offscreen screen of 800 x 600
+        auto *panel = new PlaylistWd(&window);
+        panel->move(window.width() - panel->width() - 20, window.height() - panel->height() - 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect asked;
+        double cancelBlue = 1.0;
+        QTimer::singleShot(0, [&asked, &cancelBlue] {
+            auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->geometry();
+            cancelBlue = ProgramStyle::accentShare(
+                box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->grab().toImage());
+            box->reject();
+        });
+        QTest::mouseClick(clearButton(panel), Qt::LeftButton);
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(
+            window.geometry().contains(asked),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(asked.x()).arg(asked.y()).arg(asked.width()).arg(asked.height())));
+        QVERIFY2(cancelBlue < 0.1, qPrintable(QString::number(cancelBlue)));
+    }
+
+    // The panel opens where the playing song is, however far down the queue it lies.
+    void opensAtThePlayingSong()
+    {
+        QVector<LibraryFixtureRow> rows;
+        for (int fileId = 101; fileId <= 160; ++fileId) {
+            LibraryFixtureRow row;
+            row.fileId = fileId;
+            row.title = QStringLiteral("Queued %1").arg(fileId);
+            row.locationId = kLocationId;
+            row.relativepath = QStringLiteral("q%1.mp3").arg(fileId);
+            rows << row;
+        }
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
+        for (const LibraryFixtureRow &row : rows)
+            QVERIFY(Playlist::instance()->addFile(row.fileId, 1));
+        PlaylistWd panel;
+        for (const int playing : { 150, 104, 131 }) {
+            Playlist::instance()->changeMediaState(playing, Playlist::PlayingState);
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            QListView *view = list(panel);
+            const QRect shown = view->visualRect(view->model()->index(playing - 101, 0));
+            QVERIFY2(view->viewport()->rect().contains(shown), qPrintable(QString::number(playing)));
+            panel.hide();
+            view->scrollToTop();
+        }
     }
 
 private:

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -371,6 +372,11 @@ private slots:
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first()->findChild<QLabel *>(QStringLiteral("msgText"))->text(), toast);
         SettingsFixture::savePicture(toasts.first(), QStringLiteral("cleared-toast-%1").arg(QTest::currentDataTag()));
+        // As long as the program's other toasts (2500 ms): long enough to read.
+        const QPointer<AutoCloseMessageBox> shown = toasts.first();
+        QTest::qWait(1500);
+        QVERIFY(shown && shown->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown, 2500);
         page->show();
         SettingsFixture::savePicture(page.get(), QStringLiteral("general-page"));
     }

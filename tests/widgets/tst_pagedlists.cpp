@@ -3,6 +3,7 @@
 #include "widgets/customscrollbar.h"
 #include "widgets/downloadbaselistwidget.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QtTest>
 
@@ -75,6 +76,11 @@ private slots:
         QTest::newRow("bottom, up") << 200 << "bottom" << 120 << 1 << 0;
         QTest::newRow("top, up") << 200 << "top" << 120 << 0 << 1;
         QTest::newRow("middle") << 200 << "middle" << -120 << 0 << 0;
+        // A fast turn comes as one event of several notches: each notch left over at the end reports it.
+        QTest::newRow("top, up five notches at once") << 200 << "top" << 5 * 120 << 0 << 5;
+        QTest::newRow("a notch below the top, up five at once") << 200 << "a notch below the top" << 5 * 120 << 0 << 4;
+        QTest::newRow("bottom, down three at once") << 200 << "bottom" << -3 * 120 << 3 << 0;
+        QTest::newRow("middle, up five at once") << 200 << "middle" << 5 * 120 << 0 << 0;
     }
     void wheelReportsTheEndBeforeScrolling()
     {
@@ -89,6 +95,8 @@ private slots:
             bar->setValue(bar->maximum());
         else if (place == QLatin1String("middle"))
             bar->setValue(bar->maximum() / 2);
+        else if (place == QLatin1String("a notch below the top"))
+            bar->setValue(QApplication::wheelScrollLines() * bar->singleStep());
         QSignalSpy atMax(&fixture.list, &DownloadBaseListWidget::sScrollBarMax);
         QSignalSpy atMin(&fixture.list, &DownloadBaseListWidget::sScrollBarMin);
         QSignalSpy values(&fixture.list, &DownloadBaseListWidget::sValueChanged);

@@ -178,6 +178,22 @@ private slots:
         QTRY_VERIFY(toast.isNull()); // closed and deleted
     }
 
+    // A progress toast whose text changes stays where it was put, centred on the bottom of its rectangle, even
+    // when the window system reported it elsewhere meanwhile (a window manager's late first report).
+    void progressToastKeepsItsPlace()
+    {
+        const QRect area(100, 100, 600, 400);
+        AutoCloseMessageBox *toast = AutoCloseMessageBox::showWithAction(
+            QStringLiteral("Downloading slow.zip: 0 B"), QStringLiteral("Cancel"), [] {}, area, nullptr, 5000);
+        const QRect put = toast->geometry();
+        QVERIFY(area.contains(put));
+        toast->move(0, 0); // the stale report
+        toast->replaceText(QStringLiteral("Downloading slow.zip: 27 %"));
+        QCOMPARE(toast->y(), put.y());
+        QVERIFY(qAbs(toast->geometry().center().x() - put.center().x()) <= 1);
+        toast->close();
+    }
+
     void elidedToastText()
     {
         const QFont font = AutoCloseMessageBox::messageFont();

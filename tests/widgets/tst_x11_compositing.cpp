@@ -1,17 +1,25 @@
 // Frameless windows on an X server: without a compositing manager they are opaque, with no shadow margin and no
-// shadow image, so their corners never turn black; once something owns _NET_WM_CM_S<n>, new windows get the shadow.
+// shadow image, so their corners never turn black, and the questions over the main window are plain centred boxes;
+// once something owns _NET_WM_CM_S<n>, new windows get the shadow and the questions cover the main window.
 
+#include "app/hivetranslatormanage.h"
+#include "dialogs/deletemessagebox.h"
+#include "downloads/downloadingwd.h"
+#include "downloads/stopdownloadmessagebox.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/ballwd.h"
 #include "widgets/basedialog.h"
 #include "widgets/bubbletipswidget.h"
 #include "widgets/compositing.h"
 #include "widgets/loadingwd.h"
+#include "widgets/mainwindowhook.h"
 
 #include "app/productconfig.h"
 #include "testhome.h"
 
+#include <QDir>
 #include <QFrame>
+#include <QScreen>
 #include <QX11Info>
 #include <QtTest>
 
@@ -54,6 +62,45 @@ void checkFloatingWindows(bool translucent)
     QVERIFY(child.testAttribute(Qt::WA_TranslucentBackground));
 }
 
+// The questions over the main window: the card alone, centred, where nothing composes; a see-through window the
+// main window's size otherwise. Pictures go to tests/grabs.
+void checkQuestions(bool composing)
+{
+    BaseDialog main(nullptr, true);
+    main.setGeometry(120, 80, 900, 640);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    g_mainWindow = &main;
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("de") }) {
+        HiveTranslatorManage::instance()->setLanguage(language);
+        const QList<QDialog *> questions {
+            new DeleteMessageBox(DownloadingWd::tr("Do you really want to delete this recording?"), &main),
+            new StopDownloadMessageBox(&main)
+        };
+        for (QDialog *question : questions) {
+            QCOMPARE(question->testAttribute(Qt::WA_TranslucentBackground), composing);
+            question->show();
+            QVERIFY(QTest::qWaitForWindowExposed(question));
+            const QRect shown = question->geometry();
+            if (composing) {
+                QCOMPARE(shown, main.geometry());
+            } else {
+                QCOMPARE(shown.size(), question->findChild<QFrame *>(QStringLiteral("frame"))->size());
+                QCOMPARE(shown.center(), main.geometry().center());
+            }
+            const QString name = QStringLiteral("%1_%2_%3.png")
+                                     .arg(QString::fromLatin1(question->metaObject()->className()).toLower(),
+                                          composing ? QStringLiteral("composed") : QStringLiteral("plain"), language);
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).copy(main.geometry()).save(folder.filePath(name)));
+            delete question;
+        }
+    }
+    HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+    g_mainWindow = nullptr;
+}
+
 } // namespace
 
 class TestX11Compositing : public QObject
@@ -87,6 +134,9 @@ private slots:
         checkFloatingWindows(false);
     }
 
+    // Its own slot: the self-closing toasts above live on the stack and must be gone before events run.
+    void questionsWithoutCompositor() { checkQuestions(false); }
+
     void shadowOnceACompositorRuns()
     {
         QVERIFY(claimCompositorSelection());
@@ -98,6 +148,12 @@ private slots:
         AutoCloseMessageBox toast(nullptr, 400);
         QVERIFY(toast.testAttribute(Qt::WA_TranslucentBackground));
         checkFloatingWindows(true);
+    }
+
+    void questionsOnceACompositorRuns()
+    {
+        QVERIFY(compositingAvailable());
+        checkQuestions(true);
     }
 
 private:
