@@ -5,6 +5,7 @@
 #include "app/appinfo.h"
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
+#include "app/mediakinds.h"
 #include "app/textmetrics.h"
 #include "app/texthelpers.h"
 #include "browser/cefcookiesmanage.h"
@@ -442,7 +443,9 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
     row->setLive(item->isHttpLive());
     row->setDuration(item->duration());
     row->setTitle(item->title);
-    row->setQualityVisible(item->quality >= 1);
+    // A video's quality is a height once its parse chose a stream; until then it is only what was asked for.
+    const bool parsed = !item->downloadUrl.isEmpty();
+    row->setQualityVisible(item->isVideo() ? parsed && isRealVideoHeight(item->quality) : item->quality >= 1);
     if (item->isVideo())
         row->setQualityText(QString::number(item->quality) + QLatin1Char('P'));
     else if (item->isMusic())

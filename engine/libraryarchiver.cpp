@@ -133,7 +133,9 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
     if (seconds > 0)
         measured.duration = formatDuration(seconds);
     const SavedMediaFacts facts = SavedMediaFacts::read(job.filePath);
-    if (!facts.title.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
+    // The file's own title wins over a name its source did not give it (its link's name, a list's title).
+    const bool sourceTitled = !jsonObjectFromString(job.meta).value(QLatin1String("title")).toString().isEmpty();
+    if (!facts.title.isEmpty() && (!sourceTitled || isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl)))
         measured.title = facts.title;
     qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;

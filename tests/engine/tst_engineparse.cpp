@@ -789,10 +789,43 @@ private slots:
         QCOMPARE(data.value("type").toString(), QString("playlist"));
         QCOMPARE(data.value("header").toObject().value("videoCount").toString(), QString("2"));
         QCOMPARE(data.value("items").toArray().size(), 2);
+        // yt-dlp's numbers on the page's media ("Two clips (1)") are no part of their names.
+        for (const QJsonValue &item : data.value("items").toArray())
+            QCOMPARE(item.toObject().value("title").toString(), QString("Two clips"));
         QCOMPARE(data.value("is_next_page").toBool(), false);
         const QJsonObject parsed = parsePage(url("/two.html")).value("data").toObject();
         QCOMPARE(parsed.value("header").toObject().value("videoCount").toString(), QString("2"));
         QCOMPARE(parsed.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QString("360p"));
+    }
+
+    // A link of several entries answers a download parse as a list for the program to load, read flat (no entry
+    // is fetched for it). A playlist file of media files is a list of them, each named by its line or its file; a
+    // stream's playlist stays one stream.
+    void linkOfSeveralEntriesIsAList()
+    {
+        m_server.route("/songs/list.m3u", TestHttpServer::Response::text("#EXTM3U\n#EXTINF:1,First one\nm1.mp3\n\n"
+                                                                         + url("/songs/m2.mp3").toUtf8() + "\n"));
+        m_server.clearLog();
+        const QJsonObject page = parseDownload(2, url("/two.html"), 720, "", "51");
+        QCOMPARE(page.value("param").toString(), QString("51"));
+        QCOMPARE(page.value("list").toObject().value("count").toInt(), 2);
+        QCOMPARE(page.value("list").toObject().value("url").toString(), url("/two.html"));
+        const QJsonObject plain = parseDownload(1, url("/songs/list.m3u"), 128, "", "52");
+        QCOMPARE(plain.value("list").toObject().value("count").toInt(), 2);
+        QCOMPARE(m_server.hitCount("/songs/m1.mp3") + m_server.hitCount("/songs/m2.mp3"), 0);
+        const QJsonArray items = searchPage(url("/songs/list.m3u") + "&PellmarkList=1")
+                                     .value("data")
+                                     .toObject()
+                                     .value("items")
+                                     .toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject().value("url").toString(), url("/songs/m1.mp3"));
+        QCOMPARE(items.at(0).toObject().value("title").toString(), QString("First one"));
+        QCOMPARE(items.at(1).toObject().value("url").toString(), url("/songs/m2.mp3"));
+        QCOMPARE(items.at(1).toObject().value("title").toString(), QString("m2"));
+        const QJsonObject stream = parseDownload(2, url("/news/dubbed/master.m3u8"), 720, "", "53");
+        QVERIFY(!stream.contains("list"));
+        QCOMPARE(stream.value("ext").toString(), QString("m3u8"));
     }
 
     void singleLinkSearch()
