@@ -1934,6 +1934,10 @@ connection.</source>
         <source>DISK FULL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -1948,6 +1948,10 @@ connection.</source>
         <source>DISK FULL</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>解析できるものがありません</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -236,6 +236,9 @@ private slots:
         m_server.route("/text.html",
                        TestHttpServer::Response::text(page("Words", "<p>no media here</p>"))
                            .withHeader("Content-Type", "text/html"));
+        m_server.route("/links.html",
+                       TestHttpServer::Response::text(page("Songs", "<a href=\"/s1.mp3\">one</a> <a href=\"/s2.mp3\">two</a>"))
+                           .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
         m_server.route("/signin.html", TestHttpServer::Response::text("who are you", 401));
         // Members pages that send a stranger on: to the site's sign-in form, or just to another page.
@@ -381,12 +384,13 @@ private slots:
         QTest::addColumn<bool>("linkAsText");
 
         QTest::newRow("missing page") << url("/gone.html") << 404 << QString() << false;
-        QTest::newRow("no media") << url("/text.html") << 200 << "3008" << false;
+        QTest::newRow("no media") << url("/text.html") << 200 << "3010" << false;
+        QTest::newRow("only links to songs") << url("/links.html") << 200 << "3010" << false;
         QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true;
         QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false;
         QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false;
         QTest::newRow("sent to sign in") << url("/locked.html") << 200 << "10003" << false;
-        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3008" << false;
+        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3010" << false;
         QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false;
         QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false;
         QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false;
@@ -428,16 +432,16 @@ private slots:
         QTest::newRow("no resolver") << 0 << "[Errno -3] Temporary failure in name resolution" << 6 << QString();
         QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString();
         QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString();
-        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008";
+        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3010";
         QTest::newRow("sent to sign in") << 0 << "Unsupported URL: http://a.test/users/sign_in?next=%2F" << 200
                                          << "10003";
-        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3008";
+        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3010";
         QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://a.test/auth/start" << 200
                                                   << "10003";
         QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200
-                                                  << "3008";
+                                                  << "3010";
         QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
-                                                       << "3008";
+                                                       << "3010";
     }
 
     void transportFailuresKeepTheirCause()
@@ -724,8 +728,8 @@ private slots:
                                        << "21" << 1 << 320 << QString();
         QTest::newRow("video by height") << one + "\"quality*720p\"type*video\"subtitleLan*none\"param*22"
                                          << "22" << 2 << 720 << QString();
-        QTest::newRow("missing page") << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23"
-                                      << "23" << 0 << 0 << "3008";
+        QTest::newRow("page without media")
+            << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23" << "23" << 0 << 0 << "3010";
     }
 
     void batchParse()

@@ -456,6 +456,8 @@ private slots:
         QStringList names;
         for (const QList<QVariant> &call : qAsConst(archived)) {
             const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
+            // As the library page files it.
+            DataManage::instance()->addDownloadedItem(item);
             const int n = tracks.indexOf(stripDownloadParams(item->sourceUrl)) + 1;
             QVERIFY2(n > 0, qPrintable(item->sourceUrl));
             names << QFileInfo(item->filePath).fileName();
