@@ -13,20 +13,11 @@ constexpr std::chrono::seconds kFetchBound(30);
 // A list file is text of a few kilobytes; anything far larger is a stream or a media file.
 constexpr size_t kLargestList = 4 << 20;
 
-std::string trimmed(const std::string &line)
-{
-    const size_t start = line.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    if (start == std::string::npos)
-        return std::string();
-    const size_t end = line.find_last_not_of(" \t\r\n");
-    return line.substr(start, end - start + 1);
-}
-
 // "#EXTINF:123,Artist - Title" → "Artist - Title".
 std::string extinfTitle(const std::string &line)
 {
     const size_t comma = line.find(',');
-    return comma == std::string::npos ? std::string() : trimmed(line.substr(comma + 1));
+    return comma == std::string::npos ? std::string() : trimmedLine(line.substr(comma + 1));
 }
 
 // The file name without its extension: what a list without titles calls its entry.
@@ -54,11 +45,13 @@ bool PlainPlaylist::isCandidate(const std::string &url)
 nlohmann::json PlainPlaylist::info(const std::string &text, const std::string &url)
 {
     nlohmann::json entries = nlohmann::json::array();
-    std::istringstream lines(text);
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? text.substr(byteOrderMark.size())
+                                                                                       : text);
     std::string line;
     std::string title;
     while (std::getline(lines, line)) {
-        line = trimmed(line);
+        line = trimmedLine(line);
         if (line.empty())
             continue;
         if (line.rfind("#EXT-X-", 0) == 0)
