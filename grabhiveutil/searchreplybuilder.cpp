@@ -5,6 +5,8 @@
 #include "mediatext.h"
 #include "parsereplybuilder.h"
 
+#include <regex>
+
 namespace {
 
 std::string field(const nlohmann::json &object, const char *key)
@@ -51,17 +53,12 @@ std::string entryUrl(const nlohmann::json &entry, const MediaFormats &formats, c
 // name, so such an entry keeps the page's title, and a file of the same name is told apart when it is saved.
 std::string entryTitle(const nlohmann::json &entry, const std::string &pageUrl)
 {
-    std::string title = MediaDetails::title(entry);
+    static const std::regex number(" \\([0-9]+\\)$");
+    const std::string title = MediaDetails::title(entry);
     std::string own = field(entry, "webpage_url");
     if (own.empty())
         own = field(entry, "url");
-    if (!isInsidePage(own, pageUrl) || title.size() < 4 || title.back() != ')')
-        return title;
-    const size_t open = title.rfind(" (");
-    if (open == std::string::npos || open + 3 > title.size() - 1)
-        return title;
-    const std::string number = title.substr(open + 2, title.size() - open - 3);
-    return number.find_first_not_of("0123456789") == std::string::npos ? title.substr(0, open) : title;
+    return isInsidePage(own, pageUrl) ? std::regex_replace(title, number, "") : title;
 }
 
 std::string player(const nlohmann::json &entry, const std::string &url)
