@@ -48,8 +48,7 @@ ExtractResult PageParser::extract(const std::string &url, const std::string &coo
     return LinkReader::read(m_ytdlp, request, token);
 }
 
-ExtractResult PageParser::extractDownload(const std::string &url, const std::string &cookies,
-                                          const CancelToken &token)
+ExtractResult PageParser::extractDownload(const std::string &url, const std::string &cookies, const CancelToken &token)
 {
     ExtractResult result = extract(url, cookies, token, true);
     if (result.status != ExtractResult::Status::Ok || MediaFormats::entryCount(result.info) != 1)

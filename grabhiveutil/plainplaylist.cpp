@@ -46,8 +46,8 @@ nlohmann::json PlainPlaylist::info(const std::string &text, const std::string &u
 {
     nlohmann::json entries = nlohmann::json::array();
     const std::string byteOrderMark = "\xEF\xBB\xBF";
-    std::istringstream lines(text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? text.substr(byteOrderMark.size())
-                                                                                       : text);
+    std::istringstream lines(
+        text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? text.substr(byteOrderMark.size()) : text);
     std::string line;
     std::string title;
     while (std::getline(lines, line)) {
