@@ -20,7 +20,6 @@ constexpr long kMaxRedirects = 10;
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
                           "Chrome/120.0 Safari/537.36";
 
-
 bool startsWithIgnoringCase(const std::string &text, const char *prefix)
 {
     return asciiLower(text.substr(0, std::strlen(prefix))) == prefix;

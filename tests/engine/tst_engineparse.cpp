@@ -236,9 +236,10 @@ private slots:
         m_server.route("/text.html",
                        TestHttpServer::Response::text(page("Words", "<p>no media here</p>"))
                            .withHeader("Content-Type", "text/html"));
-        m_server.route("/links.html",
-                       TestHttpServer::Response::text(page("Songs", "<a href=\"/s1.mp3\">one</a> <a href=\"/s2.mp3\">two</a>"))
-                           .withHeader("Content-Type", "text/html"));
+        m_server.route(
+            "/links.html",
+            TestHttpServer::Response::text(page("Songs", "<a href=\"/s1.mp3\">one</a> <a href=\"/s2.mp3\">two</a>"))
+                .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
         m_server.route("/signin.html", TestHttpServer::Response::text("who are you", 401));
         // Members pages that send a stranger on: to the site's sign-in form, or just to another page.
@@ -438,10 +439,8 @@ private slots:
         QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3010";
         QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://a.test/auth/start" << 200
                                                   << "10003";
-        QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200
-                                                  << "3010";
-        QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
-                                                       << "3010";
+        QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200 << "3010";
+        QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200 << "3010";
     }
 
     void transportFailuresKeepTheirCause()
@@ -728,8 +727,8 @@ private slots:
                                        << "21" << 1 << 320 << QString();
         QTest::newRow("video by height") << one + "\"quality*720p\"type*video\"subtitleLan*none\"param*22"
                                          << "22" << 2 << 720 << QString();
-        QTest::newRow("page without media")
-            << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23" << "23" << 0 << 0 << "3010";
+        QTest::newRow("page without media") << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23"
+                                            << "23" << 0 << 0 << "3010";
     }
 
     void batchParse()
@@ -807,8 +806,9 @@ private slots:
     // stream's playlist stays one stream.
     void linkOfSeveralEntriesIsAList()
     {
-        m_server.route("/songs/list.m3u", TestHttpServer::Response::text("#EXTM3U\n#EXTINF:1,First one\nm1.mp3\n\n"
-                                                                         + url("/songs/m2.mp3").toUtf8() + "\n"));
+        m_server.route("/songs/list.m3u",
+                       TestHttpServer::Response::text("#EXTM3U\n#EXTINF:1,First one\nm1.mp3\n\n"
+                                                      + url("/songs/m2.mp3").toUtf8() + "\n"));
         m_server.clearLog();
         const QJsonObject page = parseDownload(2, url("/two.html"), 720, "", "51");
         QCOMPARE(page.value("param").toString(), QString("51"));
@@ -817,11 +817,8 @@ private slots:
         const QJsonObject plain = parseDownload(1, url("/songs/list.m3u"), 128, "", "52");
         QCOMPARE(plain.value("list").toObject().value("count").toInt(), 2);
         QCOMPARE(m_server.hitCount("/songs/m1.mp3") + m_server.hitCount("/songs/m2.mp3"), 0);
-        const QJsonArray items = searchPage(url("/songs/list.m3u") + "&PellmarkList=1")
-                                     .value("data")
-                                     .toObject()
-                                     .value("items")
-                                     .toArray();
+        const QJsonArray items
+            = searchPage(url("/songs/list.m3u") + "&PellmarkList=1").value("data").toObject().value("items").toArray();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(0).toObject().value("url").toString(), url("/songs/m1.mp3"));
         QCOMPARE(items.at(0).toObject().value("title").toString(), QString("First one"));

@@ -104,8 +104,12 @@ QStringList tagsOf(const QString &path)
                 { "-v", "error", "-print_format", "json", "-show_entries", "format_tags=title,artist,track", path });
     if (!probe.waitForFinished(30000))
         return {};
-    const QJsonObject tags
-        = QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value("format").toObject().value("tags").toObject();
+    const QJsonObject tags = QJsonDocument::fromJson(probe.readAllStandardOutput())
+                                 .object()
+                                 .value("format")
+                                 .toObject()
+                                 .value("tags")
+                                 .toObject();
     return { tags.value("title").toString(), tags.value("artist").toString(), tags.value("track").toString() };
 }
 
@@ -114,8 +118,14 @@ QByteArray madeMedia(const QString &path, bool video, const QStringList &tags)
 {
     QStringList arguments { "-v", "error", "-y" };
     if (video)
-        arguments << "-f" << "lavfi" << "-i" << "testsrc=size=160x120:rate=25:duration=2";
-    arguments << "-f" << "lavfi" << "-i" << "sine=f=440:duration=2";
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i"
+                  << "testsrc=size=160x120:rate=25:duration=2";
+    arguments << "-f"
+              << "lavfi"
+              << "-i"
+              << "sine=f=440:duration=2";
     arguments << (video ? QStringList { "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" }
                         : QStringList { "-c:a", "libmp3lame", "-b:a", "128k" });
     for (const QString &tag : tags)
@@ -1015,15 +1025,13 @@ private slots:
         }
         QTest::newRow("feed of five episodes")
             << "MP3"
-            << "/feed.xml"
-            << QByteArray("application/rss+xml")
+            << "/feed.xml" << QByteArray("application/rss+xml")
             << "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Brook Cast</title>" + items
                 + "</channel></rss>"
             << episodes << episodesFiled;
         QTest::newRow("page with a song and a clip")
             << "MP4"
-            << "/lounge.html"
-            << QByteArray("text/html")
+            << "/lounge.html" << QByteArray("text/html")
             << "<html><head><title>Members Lounge</title></head><body><audio src=\"song.mp3\"></audio>"
                "<video src=\"clip.mp4\"></video></body></html>"
             << QStringList { "song.mp3|Held Out Song|Lounge Trio|3", "clip.mp4|Held Out Clip|Lounge Trio|4" }
@@ -1036,9 +1044,9 @@ private slots:
             lines += QString("#EXTINF:2,List Band - Number %1\nm%1.mp3\n").arg(n);
             songsFiled << QString("List Song %1|List Song %1.mp3").arg(n);
         }
-        QTest::newRow("M3U of five files") << "MP3"
-                                           << "/list.m3u" << QByteArray("audio/x-mpegurl") << lines << songs
-                                           << songsFiled;
+        QTest::newRow("M3U of five files")
+            << "MP3"
+            << "/list.m3u" << QByteArray("audio/x-mpegurl") << lines << songs << songsFiled;
     }
 
     void linkOfSeveralEntriesGivesEachEntry()
@@ -1074,7 +1082,8 @@ private slots:
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         m_dialog->setUrlText(base + listPath);
         clickDownload(m_dialog.get());
-        QVERIFY2(waitFor([&] { return archived.count() >= filed.size(); }, 180000), qPrintable(QString::number(archived.count())));
+        QVERIFY2(waitFor([&] { return archived.count() >= filed.size(); }, 180000),
+                 qPrintable(QString::number(archived.count())));
         QTest::qWait(500);
         QCOMPARE(archived.count(), filed.size());
         QStringList seen;

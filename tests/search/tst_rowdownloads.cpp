@@ -32,9 +32,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -414,9 +414,10 @@ private slots:
         for (int n = 1; n <= 5; ++n) {
             const QString name = QString("five_t%1.mp3").arg(n);
             const QString path = m_media.filePath(name);
-            QCOMPARE(QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i",
-                                                   QString("sine=f=%1:duration=1").arg(300 + 50 * n), "-c:a",
-                                                   "libmp3lame", "-b:a", "128k", path }),
+            QCOMPARE(QProcess::execute("ffmpeg",
+                                       { "-v", "error", "-y", "-f", "lavfi", "-i",
+                                         QString("sine=f=%1:duration=1").arg(300 + 50 * n), "-c:a", "libmp3lame",
+                                         "-b:a", "128k", path }),
                      0);
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -462,8 +463,9 @@ private slots:
             QVERIFY2(n > 0, qPrintable(item->sourceUrl));
             names << QFileInfo(item->filePath).fileName();
             QProcess probe;
-            probe.start("ffprobe", { "-v", "error", "-print_format", "json", "-show_entries",
-                                     "format_tags=title,artist,track", item->filePath });
+            probe.start("ffprobe",
+                        { "-v", "error", "-print_format", "json", "-show_entries", "format_tags=title,artist,track",
+                          item->filePath });
             QVERIFY(probe.waitForFinished(30000));
             const QJsonObject tags = QJsonDocument::fromJson(probe.readAllStandardOutput())
                                          .object()
@@ -476,8 +478,9 @@ private slots:
             QCOMPARE(tags.value("track").toString(), QString::number(n));
         }
         names.sort();
-        QCOMPARE(names, (QStringList { "Song 1 of five.mp3", "Song 2 of five.mp3", "Song 3 of five.mp3",
-                                      "Song 4 of five.mp3", "Song 5 of five.mp3" }));
+        QCOMPARE(names,
+                 (QStringList { "Song 1 of five.mp3", "Song 2 of five.mp3", "Song 3 of five.mp3", "Song 4 of five.mp3",
+                                "Song 5 of five.mp3" }));
         for (const QString &track : qAsConst(tracks))
             QVERIFY2(DataManage::instance()->isDownloaded(track, "mp3"), qPrintable(track));
 
