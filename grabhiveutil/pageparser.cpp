@@ -60,18 +60,23 @@ ExtractResult PageParser::extractDownload(const std::string &url, const std::str
 RequestReply PageParser::parsePage(const std::string &url, const std::string &cookies, const CancelToken &token)
 {
     const std::string source = UrlRules::stripMarkers(url);
-    const ExtractResult result = extract(url, cookies, token);
-    if (result.status == ExtractResult::Status::Cancelled)
+    // A list is read flat, so that only the entry whose streams are shown is fetched, not every entry.
+    const ExtractResult result = extract(url, cookies, token, true);
+    const std::string reference = result.status == ExtractResult::Status::Ok
+        ? MediaFormats::referenceOf(MediaFormats::firstMedia(result.info))
+        : std::string();
+    const ExtractResult first = reference.empty() ? result : extract(reference, cookies, token);
+    if (first.status == ExtractResult::Status::Cancelled)
         return kCancelled;
-    if (result.status == ExtractResult::Status::Failed) {
-        const ReplyFailure failure = ReplyFailure::of(result, m_login, source);
+    if (first.status == ExtractResult::Status::Failed) {
+        const ReplyFailure failure = ReplyFailure::of(first, m_login, source);
         if (failure.http == 429)
             return RequestReply { 429, source };
         if (!failure.hasJson())
             return RequestReply { failure.http, std::string() };
         return RequestReply { 200, ParseReplyBuilder::failure(failure.code, source, failure.redirect).dump() };
     }
-    MediaFormats formats(result.info);
+    MediaFormats formats(first.info);
     // Remembered first: the height probes fetch the streams as their downloads will.
     remember(formats, CookieLines::scoped(cookies, source));
     completeHeights(formats, token);

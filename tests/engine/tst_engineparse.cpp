@@ -807,7 +807,7 @@ private slots:
     void linkOfSeveralEntriesIsAList()
     {
         m_server.route("/songs/list.m3u",
-                       TestHttpServer::Response::text("#EXTM3U\n#EXTINF:1,First one\nm1.mp3\n\n"
+                       TestHttpServer::Response::text("#EXTM3U\n#EXTINF:1,First one\n../a.m4a\n\n"
                                                       + url("/songs/m2.mp3").toUtf8() + "\n"));
         m_server.clearLog();
         const QJsonObject page = parseDownload(2, url("/two.html"), 720, "", "51");
@@ -816,14 +816,19 @@ private slots:
         QCOMPARE(page.value("list").toObject().value("url").toString(), url("/two.html"));
         const QJsonObject plain = parseDownload(1, url("/songs/list.m3u"), 128, "", "52");
         QCOMPARE(plain.value("list").toObject().value("count").toInt(), 2);
-        QCOMPARE(m_server.hitCount("/songs/m1.mp3") + m_server.hitCount("/songs/m2.mp3"), 0);
+        QCOMPARE(m_server.hitCount("/a.m4a") + m_server.hitCount("/songs/m2.mp3"), 0);
         const QJsonArray items
             = searchPage(url("/songs/list.m3u") + "&PellmarkList=1").value("data").toObject().value("items").toArray();
         QCOMPARE(items.size(), 2);
-        QCOMPARE(items.at(0).toObject().value("url").toString(), url("/songs/m1.mp3"));
+        QCOMPARE(items.at(0).toObject().value("url").toString(), url("/a.m4a"));
         QCOMPARE(items.at(0).toObject().value("title").toString(), QString("First one"));
         QCOMPARE(items.at(1).toObject().value("url").toString(), url("/songs/m2.mp3"));
         QCOMPARE(items.at(1).toObject().value("title").toString(), QString("m2"));
+        // The format reply of a list shows its first entry's streams; the other entries are not fetched for it.
+        const QJsonObject formats = parsePage(url("/songs/list.m3u")).value("data").toObject();
+        QCOMPARE(formats.value("header").toObject().value("videoCount").toString(), QString("2"));
+        QVERIFY(!formats.value("audios").toArray().isEmpty());
+        QCOMPARE(m_server.hitCount("/songs/m2.mp3"), 0);
         const QJsonObject stream = parseDownload(2, url("/news/dubbed/master.m3u8"), 720, "", "53");
         QVERIFY(!stream.contains("list"));
         QCOMPARE(stream.value("ext").toString(), QString("m3u8"));
