@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
@@ -169,11 +170,30 @@ QString withoutBlanksBeforeSlash(const QString &name)
     return result + QString(blanks, QLatin1Char(' '));
 }
 
-// base + counter + suffix with the last path piece cut so that the file name fits in 255 bytes.
+// A name that ends in a small number in brackets ("song (1)", "song(2)"): where that number starts, -1 for none.
+// Four digits are left alone: "(1999)" is a year.
+int trailingNumberStart(const QString &name, int *number)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\((\\d{1,3})\\)$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch() || name.lastIndexOf(QLatin1Char('/')) > match.capturedStart())
+        return -1;
+    *number = match.captured(1).toInt();
+    return match.capturedStart();
+}
+
+// base + counter + suffix with the last path piece cut so that the file name fits in 255 bytes. A base numbered
+// already counts on from its number rather than taking a second one.
 QString candidateName(QString base, int counter, const QString &suffix)
 {
     if (counter == 0)
         base = withoutBlanksBeforeSlash(base);
+    int number = 0;
+    const int numberStart = counter > 0 ? trailingNumberStart(base, &number) : -1;
+    if (numberStart >= 0) {
+        base.truncate(numberStart);
+        counter += number;
+    }
     const QString tail = (counter > 0 ? QStringLiteral("(%1)").arg(counter) : QString()) + suffix;
     const int pieceStart = base.lastIndexOf(QLatin1Char('/')) + 1;
     const int budget = qMax(0, kNameMaxBytes - utf8Size(tail));

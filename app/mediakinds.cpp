@@ -37,3 +37,9 @@ bool isStandardQuality(int kindBits, int value)
         return isOneOf(value, { 320, 196, 128, 192 });
     return false;
 }
+
+bool isRealVideoHeight(int quality)
+{
+    constexpr int kBestRequest = 8640;
+    return quality >= 1 && quality < kBestRequest;
+}

@@ -6,6 +6,7 @@
 #include "app/ganalytics.h"
 #include "app/hivetranslatormanage.h"
 #include "app/linkextraction.h"
+#include "app/mediakinds.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefcookiesmanage.h"
@@ -445,7 +446,9 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
     // A row that failed before its parse knows only its link.
     const bool unparsed = (item->progressState() & DataManage::ProgressFailed) && isValidUrl(item->title);
     row->setTitle(unparsed ? titleOfLink(item->title) : item->title);
-    row->setQualityVisible(item->quality >= 1);
+    // A video's quality is a height once its parse chose a stream; until then it is only what was asked for.
+    const bool parsed = !item->downloadUrl.isEmpty();
+    row->setQualityVisible(item->isVideo() ? parsed && isRealVideoHeight(item->quality) : item->quality >= 1);
     if (item->isVideo())
         row->setQualityText(QString::number(item->quality) + QLatin1Char('P'));
     else if (item->isMusic())

@@ -135,8 +135,10 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
     if (seconds > 0)
         measured.duration = formatDuration(seconds);
     const SavedMediaFacts facts = SavedMediaFacts::read(job.filePath);
+    // The file's own title wins over a name its source did not give it (its link's name, a list's title).
     const QString tagged = cleanTitle(facts.title);
-    if (!tagged.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
+    const bool sourceTitled = !jsonObjectFromString(job.meta).value(QLatin1String("title")).toString().isEmpty();
+    if (!tagged.isEmpty() && (!sourceTitled || isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl)))
         measured.title = tagged;
     qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;

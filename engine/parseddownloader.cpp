@@ -9,6 +9,7 @@
 #include "engine/datamanage.h"
 #include "engine/downloadrecords.h"
 #include "engine/grabhiveutil.h"
+#include "engine/libraryarchiver.h"
 #include "engine/parseddownloadrequest.h"
 #include "engine/subtitledownloader.h"
 
@@ -76,7 +77,10 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     if (!item)
         return item;
     takeParsedKind(*item, parsed);
-    item->title = cleanTitle(parsed.title());
+    // A list names its entries (a feed its episodes); a media link's own name says less.
+    if (LibraryArchiver::isNameOnlyTitle(item->title, item->downloadUrl, item->sourceUrl)
+        || !LibraryArchiver::isNameOnlyTitle(parsed.title(), parsed.mediaLink(), parsed.sourceUrl()))
+        item->title = cleanTitle(parsed.title());
     item->setFileSize(parsed.totalSize());
     item->setDuration(parsed.duration());
     item->downloadUrl = parsed.mediaLink();

@@ -170,7 +170,10 @@ void PlaylistAutoLoad::buildBatchRequest(const QJsonArray &items, const QString 
 {
     Config *config = Config::instance();
     const int defaultKind = m_format.toLower() == QLatin1String("mp4") ? 3 : 1;
-    const QString quality = qualityText(config->pasteUrlFormat(), config->pasteUrlQuality());
+    // A list found behind a download's link keeps that download's format and quality.
+    const bool ownChoice = m_item && m_item->quality > 0 && !m_format.isEmpty();
+    const QString quality = ownChoice ? qualityText(m_format, QString::number(m_item->quality))
+                                      : qualityText(config->pasteUrlFormat(), config->pasteUrlQuality());
     const QString subtitleLanguage = config->pasteUrlLang();
     const bool skipDownloaded = config->skipDownloadedNew();
     QJsonArray entries;

@@ -20,15 +20,6 @@ constexpr long kMaxRedirects = 10;
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
                           "Chrome/120.0 Safari/537.36";
 
-std::string trimmed(const std::string &text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 bool startsWithIgnoringCase(const std::string &text, const char *prefix)
 {
     return asciiLower(text.substr(0, std::strlen(prefix))) == prefix;
@@ -146,7 +137,7 @@ size_t Connection::onHeaderLine(char *data, size_t size, size_t count, void *sel
         connection->m_response = ResponseInfo();
         return length;
     }
-    if (trimmed(line).empty())
+    if (trimmedLine(line).empty())
         return connection->deliverHeaders() ? length : 0;
     connection->parseHeaderLine(line);
     return length;
@@ -181,8 +172,8 @@ void Connection::parseHeaderLine(const std::string &line)
     const size_t colon = line.find(':');
     if (colon == std::string::npos)
         return;
-    const std::string name = asciiLower(trimmed(line.substr(0, colon)));
-    const std::string value = trimmed(line.substr(colon + 1));
+    const std::string name = asciiLower(trimmedLine(line.substr(0, colon)));
+    const std::string value = trimmedLine(line.substr(colon + 1));
     if (name == "content-length")
         m_response.contentLength = std::strtoll(value.c_str(), nullptr, 10);
     else if (name == "content-range")

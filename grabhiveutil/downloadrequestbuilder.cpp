@@ -124,3 +124,11 @@ nlohmann::json DownloadRequestBuilder::failure(const std::string &fileId, const 
              { "downloadInfo",
                { { "code", { { "error", code }, { "redirect_url", redirectUrl }, { "source_url", sourceUrl } } } } } };
 }
+
+nlohmann::json DownloadRequestBuilder::list(const std::string &fileId, const std::string &sourceUrl,
+                                            const std::string &title, size_t count)
+{
+    nlohmann::json reply = failure(fileId, "0000", std::string(), sourceUrl);
+    reply["list"] = { { "url", sourceUrl }, { "title", title }, { "count", count } };
+    return reply;
+}

@@ -18,4 +18,8 @@ public:
                                   const std::string &pageUrl);
     static nlohmann::json failure(const std::string &fileId, const std::string &code, const std::string &redirectUrl,
                                   const std::string &sourceUrl);
+    // A link of several entries (a feed, a page with several media, a playlist): not one download but a list,
+    // which the program loads as it loads a playlist link. "list" carries its link, title and size.
+    static nlohmann::json list(const std::string &fileId, const std::string &sourceUrl, const std::string &title,
+                               size_t count);
 };

@@ -77,6 +77,22 @@ const nlohmann::json &MediaFormats::firstMedia(const nlohmann::json &info)
     return info;
 }
 
+size_t MediaFormats::entryCount(const nlohmann::json &info)
+{
+    const auto entries = info.find("entries");
+    if (entries == info.end() || !entries->is_array())
+        return 0;
+    return static_cast<size_t>(std::count_if(entries->begin(), entries->end(), [](const nlohmann::json &entry) {
+        return entry.is_object() && (entry.contains("formats") || entry.contains("url"));
+    }));
+}
+
+std::string MediaFormats::referenceOf(const nlohmann::json &entry)
+{
+    const std::string type = field(entry, "_type");
+    return type == "url" || type == "url_transparent" ? field(entry, "url") : std::string();
+}
+
 void MediaFormats::add(const nlohmann::json &format, const nlohmann::json &entryHeaders)
 {
     MediaFormat media;

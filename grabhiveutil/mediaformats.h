@@ -60,6 +60,10 @@ public:
 
     // The first entry with streams of an info dict (the dict itself for a single media).
     static const nlohmann::json &firstMedia(const nlohmann::json &info);
+    // How many entries with streams or a link of their own a list holds; 0 for a single media.
+    static size_t entryCount(const nlohmann::json &info);
+    // An entry that only points at its media (a flat list's entry): its link; "" for an entry read whole.
+    static std::string referenceOf(const nlohmann::json &entry);
 
 private:
     void add(const nlohmann::json &format, const nlohmann::json &entryHeaders);

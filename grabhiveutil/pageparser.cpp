@@ -1,9 +1,9 @@
 #include "pageparser.h"
 
-#include "archiveitem.h"
 #include "cookielines.h"
-#include "directfile.h"
 #include "downloadrequestbuilder.h"
+#include "linkreader.h"
+#include "mediadetails.h"
 #include "mediaformats.h"
 #include "mediaheaderstore.h"
 #include "networksettings.h"
@@ -31,41 +31,52 @@ PageParser::PageParser(YtDlpClient &ytdlp, const LoginRules &login, NetworkSetti
 {
 }
 
-ExtractResult PageParser::extract(const std::string &url, const std::string &cookies, const CancelToken &token)
+ExtractResult PageParser::extract(const std::string &url, const std::string &cookies, const CancelToken &token,
+                                  bool flat)
 {
     ExtractRequest request;
     request.url = UrlRules::encodeBlanks(UrlRules::stripMarkers(url));
     request.cookies = cookies;
     request.proxy = m_network.proxy();
     request.yesPlaylist = UrlRules::hasListMarker(url);
+    request.flat = flat;
     if (!UrlRules::isHttpUrl(request.url)) {
         ExtractResult refused;
         refused.error = "not an http(s) link";
         return refused;
     }
-    if (ArchiveItem::isItemUrl(request.url))
-        return ArchiveItem::read(request.url, request.proxy, token);
-    ExtractResult direct = DirectFile::read(request, token);
-    if (direct.status != ExtractResult::Status::Failed)
-        return direct;
-    return m_ytdlp.extract(request, token);
+    return LinkReader::read(m_ytdlp, request, token);
+}
+
+ExtractResult PageParser::extractDownload(const std::string &url, const std::string &cookies, const CancelToken &token)
+{
+    ExtractResult result = extract(url, cookies, token, true);
+    if (result.status != ExtractResult::Status::Ok || MediaFormats::entryCount(result.info) != 1)
+        return result;
+    const std::string reference = MediaFormats::referenceOf(MediaFormats::firstMedia(result.info));
+    return reference.empty() ? result : extract(reference, cookies, token);
 }
 
 RequestReply PageParser::parsePage(const std::string &url, const std::string &cookies, const CancelToken &token)
 {
     const std::string source = UrlRules::stripMarkers(url);
-    const ExtractResult result = extract(url, cookies, token);
-    if (result.status == ExtractResult::Status::Cancelled)
+    // A list is read flat, so that only the entry whose streams are shown is fetched, not every entry.
+    const ExtractResult result = extract(url, cookies, token, true);
+    const std::string reference = result.status == ExtractResult::Status::Ok
+        ? MediaFormats::referenceOf(MediaFormats::firstMedia(result.info))
+        : std::string();
+    const ExtractResult first = reference.empty() ? result : extract(reference, cookies, token);
+    if (first.status == ExtractResult::Status::Cancelled)
         return kCancelled;
-    if (result.status == ExtractResult::Status::Failed) {
-        const ReplyFailure failure = ReplyFailure::of(result, m_login, source);
+    if (first.status == ExtractResult::Status::Failed) {
+        const ReplyFailure failure = ReplyFailure::of(first, m_login, source);
         if (failure.http == 429)
             return RequestReply { 429, source };
         if (!failure.hasJson())
             return RequestReply { failure.http, std::string() };
         return RequestReply { 200, ParseReplyBuilder::failure(failure.code, source, failure.redirect).dump() };
     }
-    MediaFormats formats(result.info);
+    MediaFormats formats(first.info);
     // Remembered first: the height probes fetch the streams as their downloads will.
     remember(formats, CookieLines::scoped(cookies, source));
     completeHeights(formats, token);
@@ -80,9 +91,14 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
                                        const CancelToken &token)
 {
     const std::string source = UrlRules::stripMarkers(choice.url);
-    const ExtractResult result = extract(choice.url, cookies, token);
+    const ExtractResult result = extractDownload(choice.url, cookies, token);
     if (result.status == ExtractResult::Status::Cancelled)
         return kCancelled;
+    const size_t entries = MediaFormats::entryCount(result.info);
+    if (result.status == ExtractResult::Status::Ok && entries > 1)
+        return RequestReply {
+            200, DownloadRequestBuilder::list(choice.fileId, source, MediaDetails::title(result.info), entries).dump()
+        };
     ReplyFailure failure = ReplyFailure::parseError();
     if (result.status == ExtractResult::Status::Failed) {
         failure = ReplyFailure::of(result, m_login, source);

@@ -24,8 +24,12 @@ public:
     RequestReply parseDownload(const DownloadChoice &choice, const std::string &cookies, const CancelToken &token);
 
 private:
-    // False with `failure` set when the page gave nothing to work with.
-    ExtractResult extract(const std::string &url, const std::string &cookies, const CancelToken &token);
+    // flat: a list's entries as links only, not each read whole.
+    ExtractResult extract(const std::string &url, const std::string &cookies, const CancelToken &token,
+                          bool flat = false);
+    // The link read for one download: a list of several entries stays a list (read flat, which is quick); the
+    // only entry of a list is read whole.
+    ExtractResult extractDownload(const std::string &url, const std::string &cookies, const CancelToken &token);
     void completeHeights(MediaFormats &formats, const CancelToken &token);
     void remember(const MediaFormats &formats, const std::string &scopedCookies);
 

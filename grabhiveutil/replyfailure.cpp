@@ -77,5 +77,8 @@ ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &log
         if (error.find(transport.sign) != std::string::npos)
             return ReplyFailure { transport.code, std::string(), std::string() };
     }
+    // yt-dlp read the page and found nothing it can download there.
+    if (error.find(asciiLower(kUnsupported)) != std::string::npos)
+        return ReplyFailure { 200, kNoMediaCode, std::string() };
     return parseError();
 }

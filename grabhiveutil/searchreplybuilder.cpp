@@ -5,6 +5,8 @@
 #include "mediatext.h"
 #include "parsereplybuilder.h"
 
+#include <regex>
+
 namespace {
 
 std::string field(const nlohmann::json &object, const char *key)
@@ -21,18 +23,42 @@ nlohmann::json fileRow(const MediaFormat &format, const std::string &note)
              { "url", format.url } };
 }
 
+// yt-dlp's private note on a link it hands on ("#__youtubedl_smuggle=…"), which is no part of the address.
+std::string withoutSmuggledData(const std::string &url)
+{
+    const size_t mark = url.find("#__youtubedl_smuggle=");
+    return mark == std::string::npos ? url : url.substr(0, mark);
+}
+
+bool isInsidePage(const std::string &url, const std::string &pageUrl)
+{
+    return url.empty() || url == pageUrl;
+}
+
 std::string entryUrl(const nlohmann::json &entry, const MediaFormats &formats, const std::string &pageUrl)
 {
     std::string url = field(entry, "webpage_url");
     if (url.empty())
-        url = field(entry, "url");
-    if ((url.empty() || url == pageUrl) && !formats.isEmpty()) {
+        url = withoutSmuggledData(field(entry, "url"));
+    if (isInsidePage(url, pageUrl) && !formats.isEmpty()) {
         // An entry that exists only inside the page (a <video> of it): its own media link names it.
         const MediaFormat *video = formats.chooseVideo(8640);
         const MediaFormat *audio = formats.chooseAudio(std::string());
         url = video ? video->url : audio ? audio->url : formats.images().front().url;
     }
     return url;
+}
+
+// yt-dlp titles the media inside a page "<page title> (n)"; the number says nothing and would stay in the file's
+// name, so such an entry keeps the page's title, and a file of the same name is told apart when it is saved.
+std::string entryTitle(const nlohmann::json &entry, const std::string &pageUrl)
+{
+    static const std::regex number(" \\([0-9]+\\)$");
+    const std::string title = MediaDetails::title(entry);
+    std::string own = field(entry, "webpage_url");
+    if (own.empty())
+        own = field(entry, "url");
+    return isInsidePage(own, pageUrl) ? std::regex_replace(title, number, "") : title;
 }
 
 std::string player(const nlohmann::json &entry, const std::string &url)
@@ -82,7 +108,7 @@ nlohmann::json SearchReplyBuilder::item(const nlohmann::json &entry, int bit, bo
         bit = 4;
     else if (!formats.audios().empty() && formats.videos().empty())
         bit = 1;
-    nlohmann::json result = baseItem(field(entry, "id"), url, MediaDetails::title(entry), bit);
+    nlohmann::json result = baseItem(field(entry, "id"), url, entryTitle(entry, pageUrl), bit);
     const bool isShort = url.find("/shorts/") != std::string::npos;
     std::string creator = field(entry, "uploader");
     if (creator.empty())

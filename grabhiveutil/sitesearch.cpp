@@ -2,6 +2,7 @@
 
 #include "archiveitem.h"
 #include "httpfetcher.h"
+#include "linkreader.h"
 #include "networksettings.h"
 #include "replyfailure.h"
 #include "searchreplybuilder.h"
@@ -123,9 +124,7 @@ RequestReply SiteSearch::fromYtDlp(const Query &query, const SearchPlan &plan, c
     request.yesPlaylist = list && (UrlRules::hasListMarker(query.url) || !UrlRules::isSearchMixedUrl(query.clean));
     // Keyword results grow page by page; a list is read whole once and then paged from the cache.
     request.playlistEnd = plan.keyword && plan.kind == SearchPlan::Kind::Link ? static_cast<int>(wanted) : 0;
-    const ExtractResult result = ArchiveItem::isItemUrl(request.url)
-        ? ArchiveItem::read(request.url, request.proxy, token)
-        : m_ytdlp.extract(request, token);
+    const ExtractResult result = LinkReader::read(m_ytdlp, request, token);
     if (result.status == ExtractResult::Status::Cancelled)
         return kCancelled;
     if (result.status == ExtractResult::Status::Failed)

@@ -11,6 +11,15 @@ std::string asciiLower(std::string text)
     return text;
 }
 
+std::string trimmedLine(const std::string &text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
 std::string urlHost(const std::string &url)
 {
     std::string host;

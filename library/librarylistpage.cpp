@@ -2,6 +2,7 @@
 
 #include "ui_librarylistpage.h"
 
+#include "app/mediakinds.h"
 #include "app/texthelpers.h"
 #include "browser/cefbridge.h"
 #include "data/playlist.h"
@@ -260,8 +261,8 @@ void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item,
     row->setKind(m_kind.rowKind >= 0 ? m_kind.rowKind : item.medialocation);
     row->setIndex(searchView ? item.searchRowNumber[m_kind.slot] : item.rowNumber[m_kind.slot]);
     const bool picture = m_kind.fileType == LibraryItem::KindImage || (!item.isVideo() && !item.isMusic());
-    row->setQualityVisible(item.quality >= 1 && !picture);
     const bool kbits = m_kind.fileType == LibraryItem::KindMusic || (m_kind.fileType == 0 && item.isMusic());
+    row->setQualityVisible(!picture && (kbits ? item.quality >= 1 : isRealVideoHeight(item.quality)));
     row->setQualityText(QString::number(item.quality) + (kbits ? QLatin1Char('K') : QLatin1Char('P')));
     row->setSubtitleVisible(item.hasCc == 1);
     row->setDuration(item.duration());

@@ -636,6 +636,7 @@ void SearchListItemWd::queueQuickDownload(int kind, int quality)
 void SearchListItemWd::followDownload()
 {
     stopFollowingDownload();
+    m_filedTracks.clear();
     DataManage *manager = DataManage::instance();
     m_followedChange = connect(manager, &DataManage::sUpdateLibraryItem, this,
                                &SearchListItemWd::onFollowedDownloadChanged);
@@ -650,9 +651,15 @@ void SearchListItemWd::stopFollowingDownload()
     disconnect(m_followedFiling);
 }
 
+bool SearchListItemWd::isFollowed(const LibraryItem &item) const
+{
+    const QString source = stripDownloadParams(item.sourceUrl);
+    return source == m_url || (m_trackCount > 1 && source.startsWith(m_url + QLatin1Char('/')));
+}
+
 void SearchListItemWd::onFollowedDownloadChanged(LibraryItemPtr item)
 {
-    if (!item || stripDownloadParams(item->sourceUrl) != m_url || !item->isDownloading())
+    if (!item || !isFollowed(*item) || !item->isDownloading())
         return;
     if (item->progressState() & DataManage::ProgressFailed) {
         stopFollowingDownload();
@@ -664,7 +671,10 @@ void SearchListItemWd::onFollowedDownloadChanged(LibraryItemPtr item)
 
 void SearchListItemWd::onFollowedDownloadFiled(LibraryItemPtr item)
 {
-    if (!item || stripDownloadParams(item->sourceUrl) != m_url)
+    if (!item || !isFollowed(*item))
+        return;
+    m_filedTracks.insert(item->fileId);
+    if (m_trackCount > 1 && m_filedTracks.size() < m_trackCount)
         return;
     stopFollowingDownload();
     showQuickState(tr("In library"));
@@ -691,6 +701,11 @@ void SearchListItemWd::onSearchItemDownloadBtnClicked()
     if (!m_moreFormatsEventSent) {
         GAnalytics::instance()->sendEvent(QStringLiteral("dl_more_format"));
         m_moreFormatsEventSent = true;
+    }
+    // The formats of an item of several tracks are those of its first track: its list offers them all.
+    if (m_trackCount > 1) {
+        onTracksMarkClicked();
+        return;
     }
     ensureDetailPanel();
     if (isLoadingShown()) {

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -142,6 +143,9 @@ private:
     // After a one-click download the row follows it: its one-click button shows the progress, then "In library".
     void followDownload();
     void stopFollowingDownload();
+    // The item one-click started: the row's own link, or, for an item of several tracks loaded as its list, a
+    // track under it.
+    bool isFollowed(const LibraryItem &item) const;
     void showQuickState(const QString &text);
     void styleButtons();
     void applyMoreFormatsWidth(bool atConstruction);
@@ -199,6 +203,8 @@ private:
     QElapsedTimer m_lastQuickPress;
     QMetaObject::Connection m_followedChange;
     QMetaObject::Connection m_followedFiling;
+    // The tracks filed since one-click, for an item of several.
+    QSet<int> m_filedTracks;
     QElapsedTimer m_lastQualityPress;
     // A child of the list, not of the row: it goes with the row by hand.
     QPointer<BubbleTipsWidget> m_audioTrackTip;

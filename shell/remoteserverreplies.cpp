@@ -1,9 +1,11 @@
 #include "shell/remoteserverreplies.h"
 
 #include "browser/cefcookiesmanage.h"
+#include "data/database.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
+#include "engine/playlistloadmananger.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr int kHttpOk = 200;
+const char kPlaylistMarker[] = "&PellmarkList=1";
 
 bool isSignInError(const QString &error)
 {
@@ -59,6 +62,11 @@ void RemoteServerReplies::onRequestFromRemoteWwebServer(int callbackId, int http
         return;
     qDebug() << "[Json]: " << response;
     const QJsonObject reply = document.object();
+    const QString listLink = reply.value(QLatin1String("list")).toObject().value(QLatin1String("url")).toString();
+    if (!listLink.isEmpty()) {
+        openAsPlaylist(reply.value(QLatin1String("param")).toString().toInt(), listLink);
+        return;
+    }
     const QString sourceUrl = reply.value(QLatin1String("ext")).toString().isEmpty() ? failParse(reply) : QString();
     ParsedDownloader::instance()->downloadParsedItem(reply, true);
     QString cookies;
@@ -79,4 +87,19 @@ QString RemoteServerReplies::failParse(const QJsonObject &reply)
     }
     manager->failItem(fileId, error.toInt());
     return QString();
+}
+
+void RemoteServerReplies::openAsPlaylist(int fileId, const QString &listLink)
+{
+    const LibraryItemPtr item = DataManage::instance()->getItem(fileId, true);
+    if (!item)
+        return;
+    qInfo().noquote() << "[RemoteServerReplies] a list behind item" << fileId << listLink;
+    // A list row keeps its link as its title, which is what its loader pages through.
+    item->title = listLink + QLatin1String(kPlaylistMarker);
+    item->medialocation = LibraryItem::KindPlaylistEntry;
+    Database *database = Database::instance();
+    database->updateLibraryFormat(fileId, item->format, item->medialocation, item->relativepath);
+    database->updateLibraryTitleAndQuality(fileId, item->title, item->quality);
+    PlaylistLoadMananger::instance()->addPlaylist(item->title, false, QPoint(0, 0), item, item->format.toUpper());
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The engine's answers to the parse requests of download items, handed back to the download manager: an HTTP
-// error or a failed parse fails the item, every usable answer fills it in and starts it. The main area owns one
+// error or a failed parse fails the item, a list answer loads the list, every usable answer fills it in and
+// starts it. The main area owns one
 // and forwards sStartPendingTasks to the download queue page. GUI thread.
 class RemoteServerReplies final : public QObject
 {
@@ -24,4 +25,7 @@ public slots:
 private:
     // The page that needs a sign-in, when the answer is a sign-in failure; the item is failed either way.
     static QString failParse(const QJsonObject &reply);
+    // The engine found several entries behind the item's link (a feed, a page with several media, a playlist):
+    // the item becomes the list's row and is loaded as a pasted playlist is, each entry a download of its own.
+    static void openAsPlaylist(int fileId, const QString &listLink);
 };

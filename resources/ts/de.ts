@@ -2715,6 +2715,10 @@ Netzwerkverbindung.</translation>
         <source>DISK FULL</source>
         <translation>DATENTRÄGER VOLL</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>NICHTS ZU ANALYSIEREN</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2701,6 +2701,10 @@ connection.</source>
         <source>DISK FULL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2715,6 +2715,10 @@ de red.</translation>
         <source>DISK FULL</source>
         <translation>DISCO LLENO</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>NADA QUE ANALIZAR</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

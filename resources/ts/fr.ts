@@ -2715,6 +2715,10 @@ réseau.</translation>
         <source>DISK FULL</source>
         <translation>DISQUE PLEIN</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>RIEN À ANALYSER</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

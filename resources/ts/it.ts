@@ -2715,6 +2715,10 @@ di rete.</translation>
         <source>DISK FULL</source>
         <translation>DISCO PIENO</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>NIENTE DA ANALIZZARE</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2715,6 +2715,10 @@ connection.</source>
         <source>DISK FULL</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>解析できるものがありません</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2715,6 +2715,10 @@ connection.</source>
         <source>DISK FULL</source>
         <translation>디스크 가득 참</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>분석할 항목이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

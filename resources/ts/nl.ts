@@ -2715,6 +2715,10 @@ netwerkverbinding.</translation>
         <source>DISK FULL</source>
         <translation>SCHIJF VOL</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>NIETS OM TE ANALYSEREN</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2715,6 +2715,10 @@ z siecią.</translation>
         <source>DISK FULL</source>
         <translation>DYSK PEŁNY</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>NIE MA CZEGO ANALIZOWAĆ</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2715,6 +2715,10 @@ de rede.</translation>
         <source>DISK FULL</source>
         <translation>DISCO CHEIO</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>NADA PARA ANALISAR</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2715,6 +2715,10 @@ nätverksanslutning.</translation>
         <source>DISK FULL</source>
         <translation>DISKEN ÄR FULL</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>INGET ATT ANALYSERA</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

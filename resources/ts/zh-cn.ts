@@ -2715,6 +2715,10 @@ connection.</source>
         <source>DISK FULL</source>
         <translation>磁盘已满</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>没有可解析的内容</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2715,6 +2715,10 @@ connection.</source>
         <source>DISK FULL</source>
         <translation>磁碟已滿</translation>
     </message>
+    <message>
+        <source>NOTHING TO PARSE</source>
+        <translation>沒有可解析的內容</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -144,6 +144,16 @@ private slots:
         QTest::newRow("only emoji") << QStringList() << "🎵😀💿" << ".mp3" << "file.mp3";
         QTest::newRow("only emoji under music") << QStringList() << "music/🎵😀" << ".m4a" << "music/file.m4a";
         QTest::newRow("counter") << QStringList{ "song.mp3", "song(1).mp3" } << "song" << ".mp3" << "song(2).mp3";
+        QTest::newRow("numbered name, free") << QStringList() << "Members Lounge (1)"
+                                             << ".mp4"
+                                             << "Members Lounge (1).mp4";
+        QTest::newRow("numbered name taken counts on")
+            << QStringList { "Members Lounge (1).mp4", "Members Lounge (2).mp4" } << "Members Lounge (1)"
+            << ".mp4"
+            << "Members Lounge (3).mp4";
+        QTest::newRow("year is no number") << QStringList { "Live (1999).mp3" } << "Live (1999)"
+                                           << ".mp3"
+                                           << "Live (1999)(1).mp3";
         QTest::newRow("folder of that name") << QStringList{ "clip.mp4/" } << "clip" << ".mp4" << "clip(1).mp4";
         QTest::newRow("blank before slash, first") << QStringList() << "album /song" << ".mp3" << "album/song.mp3";
         QTest::newRow("blank before slash, numbered") << QStringList{ "album/song.mp3" } << "album /song" << ".mp3"

@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("3007") << 3007 << "DOWNLOAD ERROR";
         QTest::newRow("3008") << 3008 << "PARSE URL ERROR";
         QTest::newRow("3009") << 3009 << "DISK FULL";
+        QTest::newRow("3010") << 3010 << "NOTHING TO PARSE";
         QTest::newRow("400") << 400 << "HTTP INVALID REQUEST";
         QTest::newRow("401") << 401 << "HTTP UNAUTHORIZED";
         QTest::newRow("403") << 403 << "HTTP ACCESS FORBIDDEN";
@@ -78,7 +79,7 @@ private slots:
             if (NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"))
                 ++named;
         }
-        QCOMPARE(named, 115);
+        QCOMPARE(named, 116);
         for (int code = 1; code <= 96; ++code)
             QVERIFY(NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"));
     }

@@ -122,6 +122,8 @@ private slots:
     void deletingARecordingAsksFirst();
     void missingAudioLanguageIsNoted_data();
     void missingAudioLanguageIsNoted();
+    void qualityBadgeShowsARealQuality_data();
+    void qualityBadgeShowsARealQuality();
     void noCleanUpWhileWorkIsQueued();
     void taskCount();
     void pathQuestionOnce();
@@ -556,6 +558,42 @@ void TestDownloadQueue::missingAudioLanguageIsNoted()
     QTRY_VERIFY(item->progressState() & DataManage::ProgressFailed);
     QTRY_COMPARE(note->isVisibleTo(row), missing);
     QCOMPARE(note->text(), QStringLiteral("Chosen audio language not offered: original audio"));
+}
+
+void TestDownloadQueue::qualityBadgeShowsARealQuality_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("video, Best asked, not parsed") << int(LibraryItem::KindVideo) << 8640 << false << QString();
+    QTest::newRow("video, Best asked, parse failed") << int(LibraryItem::KindVideo) << 8640 << true << QString();
+    QTest::newRow("video, 720 asked, not parsed") << int(LibraryItem::KindVideo) << 720 << false << QString();
+    QTest::newRow("video, 720 chosen") << int(LibraryItem::KindVideo) << 720 << true << QString("720P");
+    QTest::newRow("sound, 320") << int(LibraryItem::KindMusic) << 320 << false << QString("320K");
+}
+
+// A row's badge shows the height a parse chose or the sound's rate; the "Best" request and a height only asked
+// for show none.
+void TestDownloadQueue::qualityBadgeShowsARealQuality()
+{
+    QFETCH(int, kind);
+    QFETCH(int, quality);
+    QFETCH(bool, parsed);
+    QFETCH(QString, badge);
+    const LibraryItemPtr item
+        = newItem(QStringLiteral("Badge"), kind, kind == LibraryItem::KindVideo ? QStringLiteral("mp4") : "mp3");
+    item->quality = quality;
+    if (!parsed)
+        item->downloadUrl.clear();
+    item->setHttpCode(3008);
+    item->setProgressState(DataManage::ProgressFailed);
+    loadQueue({ item });
+    auto *label = rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingQuality"));
+    QVERIFY(label);
+    QCOMPARE(label->isVisibleTo(rowAt(m_page.get(), 0)), !badge.isEmpty());
+    if (!badge.isEmpty())
+        QCOMPARE(label->text(), badge);
 }
 
 void TestDownloadQueue::deletingARecordingAsksFirst()

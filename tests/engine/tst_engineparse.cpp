@@ -238,6 +238,10 @@ private slots:
         m_server.route("/text.html",
                        TestHttpServer::Response::text(page("Words", "<p>no media here</p>"))
                            .withHeader("Content-Type", "text/html"));
+        m_server.route(
+            "/links.html",
+            TestHttpServer::Response::text(page("Songs", "<a href=\"/s1.mp3\">one</a> <a href=\"/s2.mp3\">two</a>"))
+                .withHeader("Content-Type", "text/html"));
         m_server.route("/busy.html", TestHttpServer::Response::text("slow down", 429));
         m_server.route("/signin.html", TestHttpServer::Response::text("who are you", 401));
         // Members pages that send a stranger on: to the site's sign-in form, or just to another page.
@@ -384,14 +388,15 @@ private slots:
         QTest::addColumn<QString>("signIn"); // the sign-in page a sign-in reply offers
 
         QTest::newRow("missing page") << url("/gone.html") << 404 << QString() << false << QString();
-        QTest::newRow("no media") << url("/text.html") << 200 << "3008" << false << QString();
+        QTest::newRow("no media") << url("/text.html") << 200 << "3010" << false << QString();
+        QTest::newRow("only links to songs") << url("/links.html") << 200 << "3010" << false << QString();
         QTest::newRow("rate limited") << url("/busy.html") << 429 << QString() << true << QString();
         QTest::newRow("sign-in page") << url("/signin.html") << 200 << "10003" << false << "http://127.0.0.1/login";
         QTest::newRow("wants its cookie") << url("/members.html") << 403 << QString() << false << QString();
         // The page the request met, over the one the rules know.
         QTest::newRow("sent to sign in") << url("/locked.html") << 200 << "10003" << false
                                          << url("/account/login?next=/locked.html");
-        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3008" << false << QString();
+        QTest::newRow("sent elsewhere") << url("/moved.html") << 200 << "3010" << false << QString();
         QTest::newRow("refused connection") << refusedLink() << 7 << QString() << false << QString();
         QTest::newRow("option as link") << "--exec=touch " + m_media.filePath("ran") << 200 << "3008" << false << QString();
         QTest::newRow("short option") << "-o" + m_media.filePath("ran") << 200 << "3008" << false << QString();
@@ -485,18 +490,18 @@ private slots:
         QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString()
                                  << QString();
         QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString() << QString();
-        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3008" << QString();
+        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3010" << QString();
         // The sign-in page the request met is the one to offer, though the rules know nothing of the site.
         QTest::newRow("sent to sign in") << 0 << "Unsupported URL: http://a.test/users/sign_in?next=%2F" << 200
                                          << "10003" << "http://a.test/users/sign_in?next=%2F";
-        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3008"
+        QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3010"
                                               << QString();
         QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://b.test/auth/start" << 200
                                                   << "10003" << "http://b.test/auth/start";
         QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200
-                                                  << "3008" << QString();
+                                                  << "3010" << QString();
         QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
-                                                       << "3008" << QString();
+                                                       << "3010" << QString();
     }
 
     void transportFailuresKeepTheirCause()
@@ -825,8 +830,8 @@ private slots:
                                        << "21" << 1 << 320 << QString();
         QTest::newRow("video by height") << one + "\"quality*720p\"type*video\"subtitleLan*none\"param*22"
                                          << "22" << 2 << 720 << QString();
-        QTest::newRow("missing page") << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23"
-                                      << "23" << 0 << 0 << "3008";
+        QTest::newRow("page without media") << url("/text.html") + "\"quality*\"type*video\"subtitleLan*none\"param*23"
+                                            << "23" << 0 << 0 << "3010";
     }
 
     void batchParse()
@@ -890,10 +895,46 @@ private slots:
         QCOMPARE(data.value("type").toString(), QString("playlist"));
         QCOMPARE(data.value("header").toObject().value("videoCount").toString(), QString("2"));
         QCOMPARE(data.value("items").toArray().size(), 2);
+        // yt-dlp's numbers on the page's media ("Two clips (1)") are no part of their names.
+        for (const QJsonValue &item : data.value("items").toArray())
+            QCOMPARE(item.toObject().value("title").toString(), QString("Two clips"));
         QCOMPARE(data.value("is_next_page").toBool(), false);
         const QJsonObject parsed = parsePage(url("/two.html")).value("data").toObject();
         QCOMPARE(parsed.value("header").toObject().value("videoCount").toString(), QString("2"));
         QCOMPARE(parsed.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QString("360p"));
+    }
+
+    // A link of several entries answers a download parse as a list for the program to load, read flat (no entry
+    // is fetched for it). A playlist file of media files is a list of them, each named by its line or its file; a
+    // stream's playlist stays one stream.
+    void linkOfSeveralEntriesIsAList()
+    {
+        m_server.route("/songs/list.m3u",
+                       TestHttpServer::Response::text("#EXTM3U\n#EXTINF:1,First one\n../a.m4a\n\n"
+                                                      + url("/songs/m2.mp3").toUtf8() + "\n"));
+        m_server.clearLog();
+        const QJsonObject page = parseDownload(2, url("/two.html"), 720, "", "51");
+        QCOMPARE(page.value("param").toString(), QString("51"));
+        QCOMPARE(page.value("list").toObject().value("count").toInt(), 2);
+        QCOMPARE(page.value("list").toObject().value("url").toString(), url("/two.html"));
+        const QJsonObject plain = parseDownload(1, url("/songs/list.m3u"), 128, "", "52");
+        QCOMPARE(plain.value("list").toObject().value("count").toInt(), 2);
+        QCOMPARE(m_server.hitCount("/a.m4a") + m_server.hitCount("/songs/m2.mp3"), 0);
+        const QJsonArray items
+            = searchPage(url("/songs/list.m3u") + "&PellmarkList=1").value("data").toObject().value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject().value("url").toString(), url("/a.m4a"));
+        QCOMPARE(items.at(0).toObject().value("title").toString(), QString("First one"));
+        QCOMPARE(items.at(1).toObject().value("url").toString(), url("/songs/m2.mp3"));
+        QCOMPARE(items.at(1).toObject().value("title").toString(), QString("m2"));
+        // The format reply of a list shows its first entry's streams; the other entries are not fetched for it.
+        const QJsonObject formats = parsePage(url("/songs/list.m3u")).value("data").toObject();
+        QCOMPARE(formats.value("header").toObject().value("videoCount").toString(), QString("2"));
+        QVERIFY(!formats.value("audios").toArray().isEmpty());
+        QCOMPARE(m_server.hitCount("/songs/m2.mp3"), 0);
+        const QJsonObject stream = parseDownload(2, url("/news/dubbed/master.m3u8"), 720, "", "53");
+        QVERIFY(!stream.contains("list"));
+        QCOMPARE(stream.value("ext").toString(), QString("m3u8"));
     }
 
     void singleLinkSearch()

@@ -101,6 +101,46 @@ QPair<QString, int> titleAndKbps(const QString &path)
     return { root.value("format").toObject().value("tags").toObject().value("title").toString(), kbps };
 }
 
+// ffprobe's view of a file's tags: title, artist and track.
+QStringList tagsOf(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                { "-v", "error", "-print_format", "json", "-show_entries", "format_tags=title,artist,track", path });
+    if (!probe.waitForFinished(30000))
+        return {};
+    const QJsonObject tags = QJsonDocument::fromJson(probe.readAllStandardOutput())
+                                 .object()
+                                 .value("format")
+                                 .toObject()
+                                 .value("tags")
+                                 .toObject();
+    return { tags.value("title").toString(), tags.value("artist").toString(), tags.value("track").toString() };
+}
+
+// A two-second file made by ffmpeg with the tags given ("title=…"); its bytes.
+QByteArray madeMedia(const QString &path, bool video, const QStringList &tags)
+{
+    QStringList arguments { "-v", "error", "-y" };
+    if (video)
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i"
+                  << "testsrc=size=160x120:rate=25:duration=2";
+    arguments << "-f"
+              << "lavfi"
+              << "-i"
+              << "sine=f=440:duration=2";
+    arguments << (video ? QStringList { "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" }
+                        : QStringList { "-c:a", "libmp3lame", "-b:a", "128k" });
+    for (const QString &tag : tags)
+        arguments << "-metadata" << tag;
+    QFile file(path);
+    if (QProcess::execute(QStringLiteral("ffmpeg"), arguments << path) != 0 || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 90000)
 {
     QElapsedTimer clock;
@@ -1071,6 +1111,109 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->medialocation, int(LibraryItem::KindImage));
         QCOMPARE(row->format, QStringLiteral("jpg"));
+    }
+
+    // A link that holds several media (a feed, a page with an <audio> and a <video>, an M3U list of files) is a
+    // list: every entry is downloaded as a file of its own, with its own tags; its title comes from its own title
+    // tag, else from the list's name for it. The number yt-dlp gives the media of a page is no part of a name.
+    void linkOfSeveralEntriesGivesEachEntry_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("listPath");
+        QTest::addColumn<QByteArray>("listType");
+        QTest::addColumn<QString>("listText");
+        // Per entry: "file|title tag|artist|track", an empty title tag for a file without one.
+        QTest::addColumn<QStringList>("entries");
+        // Per entry, as filed: "title|file name".
+        QTest::addColumn<QStringList>("filed");
+        QStringList episodes;
+        QString items;
+        QStringList episodesFiled;
+        for (int n = 1; n <= 5; ++n) {
+            const QString title = n < 5 ? QString("Brook Song %1").arg(n) : QString();
+            episodes << QString("ep%1.mp3|%2|Brook Band|%1").arg(n).arg(title);
+            items += QString("<item><title>Episode %1 of five</title><guid>brook-ep-%1</guid>"
+                             "<enclosure url=\"%2/ep%1.mp3\" type=\"audio/mpeg\" length=\"1\"/></item>")
+                         .arg(n)
+                         .arg("%BASE%");
+            episodesFiled << (n < 5 ? QString("Brook Song %1|Brook Song %1.mp3").arg(n)
+                                    : QString("Episode 5 of five|Episode 5 of five.mp3"));
+        }
+        QTest::newRow("feed of five episodes")
+            << "MP3"
+            << "/feed.xml" << QByteArray("application/rss+xml")
+            << "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Brook Cast</title>" + items
+                + "</channel></rss>"
+            << episodes << episodesFiled;
+        QTest::newRow("page with a song and a clip")
+            << "MP4"
+            << "/lounge.html" << QByteArray("text/html")
+            << "<html><head><title>Members Lounge</title></head><body><audio src=\"song.mp3\"></audio>"
+               "<video src=\"clip.mp4\"></video></body></html>"
+            << QStringList { "song.mp3|Held Out Song|Lounge Trio|3", "clip.mp4|Held Out Clip|Lounge Trio|4" }
+            << QStringList { "Held Out Song|Held Out Song.mp3", "Held Out Clip|Held Out Clip.mp4" };
+        QStringList songs;
+        QStringList songsFiled;
+        QString lines = "#EXTM3U\n";
+        for (int n = 1; n <= 5; ++n) {
+            songs << QString("m%1.mp3|List Song %1|List Band|%1").arg(n);
+            lines += QString("#EXTINF:2,List Band - Number %1\nm%1.mp3\n").arg(n);
+            songsFiled << QString("List Song %1|List Song %1.mp3").arg(n);
+        }
+        QTest::newRow("M3U of five files")
+            << "MP3"
+            << "/list.m3u" << QByteArray("audio/x-mpegurl") << lines << songs << songsFiled;
+    }
+
+    void linkOfSeveralEntriesGivesEachEntry()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, listPath);
+        QFETCH(QByteArray, listType);
+        QFETCH(QString, listText);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, filed);
+        const QByteArray folder = "/several/" + QByteArray(QTest::currentDataTag()).replace(' ', '-');
+        const QString base = m_plainServer.baseUrl() + QString::fromLatin1(folder);
+        QTemporaryDir media;
+        QHash<QString, QStringList> tagsOfTitle;
+        for (const QString &entry : qAsConst(entries)) {
+            const QStringList parts = entry.split(QLatin1Char('|'));
+            QStringList tags { "artist=" + parts.at(2), "track=" + parts.at(3) };
+            if (!parts.at(1).isEmpty())
+                tags << "title=" + parts.at(1);
+            const QByteArray bytes = madeMedia(media.filePath(parts.at(0)), parts.at(0).endsWith(".mp4"), tags);
+            QVERIFY(!bytes.isEmpty());
+            TestHttpServer::Response served = TestHttpServer::Response::text(bytes).withHeader(
+                "Content-Type", parts.at(0).endsWith(".mp4") ? "video/mp4" : "audio/mpeg");
+            served.acceptRanges = true;
+            m_plainServer.route(folder + "/" + parts.at(0).toUtf8(), served);
+            tagsOfTitle.insert(parts.at(1), { parts.at(1), parts.at(2), parts.at(3) });
+        }
+        m_plainServer.route(folder + listPath.toUtf8(),
+                            TestHttpServer::Response::text(QString(listText).replace("%BASE%", base).toUtf8())
+                                .withHeader("Content-Type", listType));
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        m_dialog->setUrlText(base + listPath);
+        clickDownload(m_dialog.get());
+        QVERIFY2(waitFor([&] { return archived.count() >= filed.size(); }, 180000),
+                 qPrintable(QString::number(archived.count())));
+        QTest::qWait(500);
+        QCOMPARE(archived.count(), filed.size());
+        QStringList seen;
+        for (const QList<QVariant> &call : qAsConst(archived)) {
+            const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
+            seen << item->title + QLatin1Char('|') + QFileInfo(item->filePath).fileName();
+            const QStringList saved = tagsOf(item->filePath);
+            const QStringList made = tagsOfTitle.value(saved.value(0));
+            QVERIFY2(!made.isEmpty(), qPrintable(item->filePath + ": " + saved.join(',')));
+            QCOMPARE(saved, made);
+        }
+        seen.sort();
+        filed.sort();
+        QCOMPARE(seen, filed);
     }
 
     // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,

@@ -219,7 +219,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("signIn");
         QTest::newRow("one clip, no list items") << "/one.html" << int(PlaylistAutoLoad::kEmptyListCode) << false;
-        QTest::newRow("no media") << "/text.html" << 3008 << false;
+        QTest::newRow("no media") << "/text.html" << 3010 << false;
         QTest::newRow("sign-in") << "/signin.html" << 10003 << true;
         QTest::newRow("missing page, no code") << "/gone.html" << 0 << false;
     }

@@ -10,6 +10,7 @@
 #include "search/searchlistitemwd.h"
 #include "search/searchpages.h"
 
+#include "app/linkextraction.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
@@ -32,6 +33,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -398,6 +401,94 @@ private slots:
         QVERIFY(QFileInfo(item->filePath).size() > 0);
         QTest::qWait(300);
         QCOMPARE(archived.count(), 1);
+    }
+
+    // One click on an archive item of several tracks downloads every track, each filed under its own title with the
+    // tags of the item's metadata; the row says "In library" only once all of them are; its more-formats button
+    // opens the list, as its mark does, and the list's bulk download then skips every track the library holds.
+    void oneClickOnAnItemOfSeveralTracks()
+    {
+        TestHttpServer &server = m_harness.server();
+        QJsonArray files;
+        QStringList tracks;
+        for (int n = 1; n <= 5; ++n) {
+            const QString name = QString("five_t%1.mp3").arg(n);
+            const QString path = m_media.filePath(name);
+            QCOMPARE(QProcess::execute("ffmpeg",
+                                       { "-v", "error", "-y", "-f", "lavfi", "-i",
+                                         QString("sine=f=%1:duration=1").arg(300 + 50 * n), "-c:a", "libmp3lame",
+                                         "-b:a", "128k", path }),
+                     0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            TestHttpServer::Response served = TestHttpServer::Response::text(file.readAll());
+            served.acceptRanges = true;
+            server.route(("/download/brookfive/" + name).toUtf8(), served.withHeader("Content-Type", "audio/mpeg"));
+            files.append(QJsonObject { { "name", name },
+                                       { "source", "original" },
+                                       { "format", "VBR MP3" },
+                                       { "title", QString("Song %1 of five").arg(n) },
+                                       { "creator", "Brook Five" },
+                                       { "track", QString("%1/5").arg(n) },
+                                       { "length", "1.00" } });
+            tracks << "https://archive.org/details/brookfive/" + name;
+        }
+        const QJsonObject metadata { { "metadata", QJsonObject { { "title", "Brook five" } } }, { "files", files } };
+        server.route("/metadata/brookfive", TestHttpServer::Response::json(QJsonDocument(metadata).toJson()));
+        qputenv("GRABHIVE_TEST_API_BASE", server.baseUrl().toUtf8());
+        Config::instance()->setDownloadFormat("mp3");
+        Config::instance()->setDownloadQuality(128);
+        Rows made;
+        SearchListItemWd *row = addRow(made, "https://archive.org/details/brookfive", 1, 3);
+        row->setTrackCount(5);
+        auto *label = child<QLabel>(row, "mp3BtnText");
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        child<QPushButton>(row, "searchItemQuickDownloadBtn")->click();
+        QStringList shownWhenFiled;
+        connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, row,
+                [&shownWhenFiled, label] { shownWhenFiled << label->text(); });
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, 3 * kParseMs));
+        QTest::qWait(300);
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+        QCOMPARE(archived.count(), 5);
+        QCOMPARE(shownWhenFiled.size(), 5);
+        QVERIFY2(!shownWhenFiled.mid(0, 4).contains("In library"), qPrintable(shownWhenFiled.join(',')));
+        QCOMPARE(shownWhenFiled.last(), QString("In library"));
+        QStringList names;
+        for (const QList<QVariant> &call : qAsConst(archived)) {
+            const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
+            // As the library page files it.
+            DataManage::instance()->addDownloadedItem(item);
+            const int n = tracks.indexOf(stripDownloadParams(item->sourceUrl)) + 1;
+            QVERIFY2(n > 0, qPrintable(item->sourceUrl));
+            names << QFileInfo(item->filePath).fileName();
+            QProcess probe;
+            probe.start("ffprobe",
+                        { "-v", "error", "-print_format", "json", "-show_entries", "format_tags=title,artist,track",
+                          item->filePath });
+            QVERIFY(probe.waitForFinished(30000));
+            const QJsonObject tags = QJsonDocument::fromJson(probe.readAllStandardOutput())
+                                         .object()
+                                         .value("format")
+                                         .toObject()
+                                         .value("tags")
+                                         .toObject();
+            QCOMPARE(tags.value("title").toString(), QString("Song %1 of five").arg(n));
+            QCOMPARE(tags.value("artist").toString(), QString("Brook Five"));
+            QCOMPARE(tags.value("track").toString(), QString::number(n));
+        }
+        names.sort();
+        QCOMPARE(names,
+                 (QStringList { "Song 1 of five.mp3", "Song 2 of five.mp3", "Song 3 of five.mp3", "Song 4 of five.mp3",
+                                "Song 5 of five.mp3" }));
+        for (const QString &track : qAsConst(tracks))
+            QVERIFY2(DataManage::instance()->isDownloaded(track, "mp3"), qPrintable(track));
+
+        QSignalSpy opened(Pages::instance(), &Pages::sSearchPlaylistUrl);
+        child<QPushButton>(row, "searchItemDownloadBtn")->click();
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toString(), QString("https://archive.org/details/brookfive"));
+        QVERIFY(!row->isLoadingShown());
     }
 
     // One-click downloads of a page that never answers: each is listed while its page is still silent, parsing,
