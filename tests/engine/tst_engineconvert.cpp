@@ -334,6 +334,14 @@ private slots:
                               + QStringList { "-f", "dash", "-seg_duration", "1", "-adaptation_sets",
                                               "id=0,streams=v id=1,streams=1 id=2,streams=2",
                                               "tracks/manifest.mpd" }));
+        // The same tracks as a manifest that names them by two-letter codes.
+        const QStringList twoLetters = QStringList(twoTracks).replaceInStrings("=eng", "=en").replaceInStrings("=ger", "=de");
+        QVERIFY(makeMedia(folder,
+                          video + english + german + h264 + twoLetters
+                              + QStringList { "-f", "dash", "-seg_duration", "1", "-adaptation_sets",
+                                              "id=0,streams=v id=1,streams=1 id=2,streams=2", "-init_seg_name",
+                                              "short-init-$RepresentationID$.m4s", "-media_seg_name",
+                                              "short-$RepresentationID$-$Number%05d$.m4s", "tracks/short.mpd" }));
         QVERIFY(writeFile(media("words.srt"), "1\n00:00:00,000 --> 00:00:01,500\nHello\n"));
         QVERIFY(makeMedia(folder,
                           video + english + german + QStringList { "-i", media("words.srt") } + h264 + twoTracks
@@ -704,6 +712,7 @@ private slots:
         QTest::addColumn<int>("sampleRate");
         for (const auto &[name, source, flags] : { std::tuple("HLS", "/tracks/master.m3u8", 6),
                                                    std::tuple("DASH", "/tracks/manifest.mpd", 10),
+                                                   std::tuple("DASH by two-letter codes", "/tracks/short.mpd", 10),
                                                    std::tuple("MP4", "/tracks.mp4", 2) }) {
             QTest::addRow("%s original", name) << source << flags << "" << "eng" << 44100;
             QTest::addRow("%s German", name) << source << flags << "de" << "ger" << 22050;
