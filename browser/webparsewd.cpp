@@ -657,8 +657,8 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
     // The track chosen in the list; with the source's own left there, a row of one track downloads that track.
     IconDropdown *tracks = m_ui->audioTrackCom;
     const bool original = tracks->currentData(kAudioTrackLinkRole).isNull();
-    const int track = original && row && !row->trackName().isEmpty() ? tracks->findData(row->trackName())
-                                                                        : tracks->currentIndex();
+    const int track
+        = original && row && !row->trackName().isEmpty() ? tracks->findData(row->trackName()) : tracks->currentIndex();
     const QString trackCode = tracks->itemData(track).toString();
     GAnalytics::instance()->sendEvent(tracks->itemData(track, kAudioTrackLinkRole).toString().isEmpty()
                                           ? QStringLiteral("dl_original_audio")

@@ -69,11 +69,13 @@ void appendCover(std::vector<std::string> &out, int input, const MediaInfo &sour
     if (!cover || (extension != "mp3" && extension != "m4a"))
         return;
     const bool fits = cover->codec == "mjpeg" || cover->codec == "png";
-    out.insert(out.end(), { "-map", std::to_string(input) + ":" + std::to_string(cover->index), "-c:v",
-                            fits ? "copy" : "mjpeg", "-disposition:v", "attached_pic" });
+    out.insert(out.end(),
+               { "-map", std::to_string(input) + ":" + std::to_string(cover->index), "-c:v", fits ? "copy" : "mjpeg",
+                 "-disposition:v", "attached_pic" });
     if (extension == "mp3")
-        out.insert(out.end(), { "-id3v2_version", "3", "-metadata:s:v", "title=Album cover", "-metadata:s:v",
-                                "comment=Cover (front)" });
+        out.insert(
+            out.end(),
+            { "-id3v2_version", "3", "-metadata:s:v", "title=Album cover", "-metadata:s:v", "comment=Cover (front)" });
 }
 
 } // namespace

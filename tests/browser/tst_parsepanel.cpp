@@ -41,8 +41,8 @@ const QString kYoutube = QStringLiteral("https://www.youtube.com/watch?v=abc");
 QJsonObject audio(const QString &ext, const QString &size, const QString &quality, const QString &url,
                   const QString &track = QString(), const QString &language = QString())
 {
-    return { { "ext", ext }, { "fileSize", size }, { "formatNote", quality }, { "url", url }, { "hd", false },
-             { "format_note", track }, { "language", language } };
+    return { { "ext", ext },  { "fileSize", size },     { "formatNote", quality }, { "url", url },
+             { "hd", false }, { "format_note", track }, { "language", language } };
 }
 
 QJsonObject video(const QString &quality, const QString &url, const QString &separateAudio)
@@ -616,9 +616,12 @@ private slots:
         QTest::addColumn<int>("rowIndex"); // -1: the track is chosen in the list
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("videoMarker"); // the list's track, left at the source's own by a row
-        QTest::newRow("German in the list") << -1 << "&PellmarkAudio=de" << "&PellmarkAudio=de";
-        QTest::newRow("German row") << 1 << "&PellmarkAudio=de" << "&PellmarkAudio=de";
-        QTest::newRow("English row") << 0 << "&PellmarkAudio=en" << "";
+        QTest::newRow("German in the list") << -1 << "&PellmarkAudio=de"
+                                            << "&PellmarkAudio=de";
+        QTest::newRow("German row") << 1 << "&PellmarkAudio=de"
+                                    << "&PellmarkAudio=de";
+        QTest::newRow("English row") << 0 << "&PellmarkAudio=en"
+                                     << "";
     }
 
     void streamTrackChoiceArrives()
@@ -627,11 +630,12 @@ private slots:
         QFETCH(QString, marker);
         QFETCH(QString, videoMarker);
         const QString master = QStringLiteral("https://cdn.example/master.m3u8");
-        auto panel = filledPanel(data({ audio("m3u8", "", "128k", master, "English", "en"),
-                                        audio("m3u8", "", "128k", master, "Deutsch", "de") },
-                                      { video("320p", master, master) }));
-        QCOMPARE(rowTexts(*panel).mid(0, 2), (QStringList { QString::fromUtf8("*MP3 \u00b7 English 128k "),
-                                                             QString::fromUtf8("MP3 \u00b7 Deutsch 128k ") }));
+        auto panel = filledPanel(data(
+            { audio("m3u8", "", "128k", master, "English", "en"), audio("m3u8", "", "128k", master, "Deutsch", "de") },
+            { video("320p", master, master) }));
+        QCOMPARE(rowTexts(*panel).mid(0, 2),
+                 (QStringList { QString::fromUtf8("*MP3 \u00b7 English 128k "),
+                                QString::fromUtf8("MP3 \u00b7 Deutsch 128k ") }));
         IconDropdown *tracks = choice(*panel, "audioTrackCom");
         if (rowIndex < 0) {
             tracks->setCurrentIndex(tracks->findText("Deutsch"));

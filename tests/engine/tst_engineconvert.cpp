@@ -243,16 +243,15 @@ private slots:
         // Songs with tags and a 500 x 500 cover, each kept where its container keeps them.
         QVERIFY(makeMedia(folder, { "-f", "lavfi", "-i", "testsrc=size=500x500", "-frames:v", "1", "cover.jpg" }));
         const QStringList tags = { "-metadata", "title=Tagged Song", "-metadata", "artist=Some Artist",
-                                   "-metadata",  "album=An Album",   "-metadata", "track=4" };
-        const QStringList cover = { "-i", "cover.jpg", "-map", "0", "-map", "1", "-c:v", "copy", "-disposition:v",
-                                    "attached_pic" };
-        const QString oggCover
-            = "METADATA_BLOCK_PICTURE=" + QString::fromLatin1(flacPictureBlock(fileBytes(media("cover.jpg")), 500).toBase64());
+                                   "-metadata", "album=An Album",    "-metadata", "track=4" };
+        const QStringList cover
+            = { "-i", "cover.jpg", "-map", "0", "-map", "1", "-c:v", "copy", "-disposition:v", "attached_pic" };
+        const QString oggCover = "METADATA_BLOCK_PICTURE="
+            + QString::fromLatin1(flacPictureBlock(fileBytes(media("cover.jpg")), 500).toBase64());
         QVERIFY(makeMedia(folder, tone + cover + tags + QStringList { "-c:a", "flac", "tagged.flac" }));
         QVERIFY(makeMedia(folder, tone + cover + tags + QStringList { "-c:a", "aac", "tagged.m4a" }));
         for (const auto &[codec, name] : { std::pair("libvorbis", "tagged.ogg"), std::pair("libopus", "tagged.opus") })
-            QVERIFY(makeMedia(folder,
-                              tone + tags + QStringList { "-c:a", codec, "-metadata:s:a:0", oggCover, name }));
+            QVERIFY(makeMedia(folder, tone + tags + QStringList { "-c:a", codec, "-metadata:s:a:0", oggCover, name }));
 
         // HLS: two variants, the larger one encrypted.
         QVERIFY(QDir(folder).mkpath("hls"));
@@ -335,7 +334,8 @@ private slots:
                                               "id=0,streams=v id=1,streams=1 id=2,streams=2",
                                               "tracks/manifest.mpd" }));
         // The same tracks as a manifest that names them by two-letter codes.
-        const QStringList twoLetters = QStringList(twoTracks).replaceInStrings("=eng", "=en").replaceInStrings("=ger", "=de");
+        const QStringList twoLetters
+            = QStringList(twoTracks).replaceInStrings("=eng", "=en").replaceInStrings("=ger", "=de");
         QVERIFY(makeMedia(folder,
                           video + english + german + h264 + twoLetters
                               + QStringList { "-f", "dash", "-seg_duration", "1", "-adaptation_sets",
@@ -371,9 +371,8 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_server = std::make_unique<TestHttpServer>();
         QVERIFY(m_server->isListening());
-        for (const char *name :
-             { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv", "words.vtt", "tracks.mp4", "tagged.flac",
-               "tagged.m4a", "tagged.ogg", "tagged.opus" })
+        for (const char *name : { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv",
+                                  "words.vtt", "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg", "tagged.opus" })
             m_server->route(QByteArray("/") + name,
                             TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
         m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
@@ -456,7 +455,13 @@ private slots:
         if (extension == "mp4") {
             QCOMPARE(streamsOf(info, "video").size(), 1);
             QCOMPARE(streamsOf(info, "video").first().value("codec_name").toString(), QStringLiteral("h264"));
-            QVERIFY(!info.value("format").toObject().value("tags").toObject().value("major_brand").toString().startsWith("qt"));
+            QVERIFY(!info.value("format")
+                         .toObject()
+                         .value("tags")
+                         .toObject()
+                         .value("major_brand")
+                         .toString()
+                         .startsWith("qt"));
         }
         if (QByteArray(QTest::currentDataTag()).contains("as it is"))
             QVERIFY(fileBytes(path) == fileBytes(media(source.mid(1))));
@@ -710,10 +715,9 @@ private slots:
         QTest::addColumn<QString>("language"); // rides on the link as the parse answer puts it
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("sampleRate");
-        for (const auto &[name, source, flags] : { std::tuple("HLS", "/tracks/master.m3u8", 6),
-                                                   std::tuple("DASH", "/tracks/manifest.mpd", 10),
-                                                   std::tuple("DASH by two-letter codes", "/tracks/short.mpd", 10),
-                                                   std::tuple("MP4", "/tracks.mp4", 2) }) {
+        for (const auto &[name, source, flags] :
+             { std::tuple("HLS", "/tracks/master.m3u8", 6), std::tuple("DASH", "/tracks/manifest.mpd", 10),
+               std::tuple("DASH by two-letter codes", "/tracks/short.mpd", 10), std::tuple("MP4", "/tracks.mp4", 2) }) {
             QTest::addRow("%s original", name) << source << flags << "" << "eng" << 44100;
             QTest::addRow("%s German", name) << source << flags << "de" << "ger" << 22050;
             QTest::addRow("%s English", name) << source << flags << "en" << "eng" << 44100;

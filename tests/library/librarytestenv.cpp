@@ -56,9 +56,9 @@ LibraryItemPtr LibraryTestEnv::add(const LibraryFile &file)
                        "medialocation, state, locationId, relativepath, snapshot, favicon, quality, has_cc, "
                        "show_snapshot, meta, createtm) VALUES (?, ?, 4096, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "'2026-03-04 05:06:07')"),
-        { fileId, file.title, QStringLiteral("https://page.example/watch?v=%1").arg(fileId), file.format,
-          file.duration, file.kind, file.state, m_locationId, relative, file.snapshot, file.favicon, file.quality,
-          file.hasCc, file.showSnapshot, file.meta });
+        { fileId, file.title, QStringLiteral("https://page.example/watch?v=%1").arg(fileId), file.format, file.duration,
+          file.kind, file.state, m_locationId, relative, file.snapshot, file.favicon, file.quality, file.hasCc,
+          file.showSnapshot, file.meta });
     return stored ? Database::instance()->libraryItemById(fileId) : LibraryItemPtr();
 }
 

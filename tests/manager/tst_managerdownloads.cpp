@@ -104,8 +104,8 @@ private slots:
         QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("covered.mp3"),
                                           { "-f", "lavfi", "-i", "sine=f=550:duration=2", "-i",
                                             m_harness.mediaPath("square.png"), "-map", "0", "-map", "1", "-c:a",
-                                            "libmp3lame", "-c:v", "copy", "-disposition:v", "attached_pic",
-                                            "-metadata", "artist=Cover Artist" }));
+                                            "libmp3lame", "-c:v", "copy", "-disposition:v", "attached_pic", "-metadata",
+                                            "artist=Cover Artist" }));
 
         TestHttpServer &server = m_harness.server();
         const auto media = [this](const QString &name, const QByteArray &type) {
@@ -210,10 +210,10 @@ private slots:
         QTest::addColumn<QString>("artist");
         QTest::newRow("cover of an mp3") << "/covered.mp3" << int(LibraryItem::KindMusic) << QString()
                                          << QSize(360, 360) << "Cover Artist";
-        QTest::newRow("frame of a video") << "/clip.mp4" << int(LibraryItem::KindVideo) << QString() << QSize(160, 120)
-                                          << QString();
-        QTest::newRow("sound without cover") << "/sound.m4a" << int(LibraryItem::KindMusic) << "/cover.png" << QSize()
-                                             << QString();
+        QTest::newRow("frame of a video")
+            << "/clip.mp4" << int(LibraryItem::KindVideo) << QString() << QSize(160, 120) << QString();
+        QTest::newRow("sound without cover")
+            << "/sound.m4a" << int(LibraryItem::KindMusic) << "/cover.png" << QSize() << QString();
     }
 
     void filedRowTakesThePictureAndArtistOfTheFile()
@@ -223,8 +223,8 @@ private slots:
         QFETCH(QString, thumbnail);
         QFETCH(QSize, picture);
         QFETCH(QString, artist);
-        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Pictured"), kind,
-                                                         QFileInfo(link).suffix(), m_harness.url(link));
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Pictured"), kind, QFileInfo(link).suffix(), m_harness.url(link));
         item->snapshot = thumbnail.isEmpty() ? QString() : m_harness.url(thumbnail);
         manager()->startDownload(item);
         QVERIFY(m_harness.waitArchived(item));
