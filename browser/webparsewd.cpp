@@ -40,6 +40,9 @@ const char kNone[] = "None";
 const char kOriginalAudio[] = "Original Audio";
 constexpr int kSubtitleUrlRole = 1234;
 constexpr int kAudioTrackLinkRole = 1235;
+constexpr int kAudioTrackLanguageRole = 1236;
+// How a link tells the engine which audio track of a manifest (or of a file with several) to take.
+const char kAudioTrackMarker[] = "&PellmarkAudio=";
 constexpr int kPathWidth = 356;
 constexpr int kTitleWidth = 480;
 constexpr int kCanvasWidth = 160;
@@ -131,6 +134,8 @@ WebParseWd::WebParseWd(QWidget *parent)
     connect(Grabhiveutil::instance(), &Grabhiveutil::sResetParseCallbackIdChange, this,
             &WebParseWd::onResetParseCallbackIdChange);
     connect(Search::instance(), &Search::sUpdateImage, this, &WebParseWd::onUpdateImage);
+    connect(m_ui->audioTrackCom, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &WebParseWd::followTrackChoice);
 
     showFolder(StoragePath::instance()->currentLocation(false));
 }
@@ -517,7 +522,7 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
             m4a = M4a::First;
         const QString note = entry.value(QStringLiteral("format_note")).toString();
         if (!note.isEmpty())
-            fillAudioTrack(note, url, next, matched, marked, markedSeen);
+            fillAudioTrack(note, entry, next, matched, marked, markedSeen);
         if (m4a != M4a::First && isM4a(ext))
             continue;
         if (m4a == M4a::First)
@@ -528,22 +533,35 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
         row->setQuality(SearchListItemQualityWd::Audio, entry.value(QStringLiteral("hd")).toBool(),
                         entry.value(QStringLiteral("formatNote")).toString());
         row->setLink(url);
+        row->setTrackName(note);
+        // A row of one track picks that track.
+        if (!note.isEmpty())
+            connect(row->button(), &QAbstractButton::toggled, this, [this, note](bool checked) {
+                const int track = m_ui->audioTrackCom->findData(note);
+                if (checked && track >= 0)
+                    m_ui->audioTrackCom->setCurrentIndex(track);
+            });
         if (!first.set)
             first = FirstAudio { true, size, url, ext };
     }
     if (m_lossless)
         addLosslessRow(column, list, first);
     chooseAudioTrack(matched, marked, markedSeen);
+    followTrackChoice();
     column->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
 }
 
-void WebParseWd::fillAudioTrack(const QString &note, const QString &url, int &next, int &matched, int &marked,
+void WebParseWd::fillAudioTrack(const QString &note, const QJsonObject &entry, int &next, int &matched, int &marked,
                                 bool &markedSeen)
 {
     const QString saved = Config::instance()->searchAudioTrackLanguage();
+    // Several qualities of one track: the track is offered once.
+    if (m_audioTrackNotes.contains(note))
+        return;
     m_audioTrackNotes.append(note);
     m_ui->audioTrackCom->addIconItem(note, note);
-    m_ui->audioTrackCom->setItemData(next, url, kAudioTrackLinkRole);
+    m_ui->audioTrackCom->setItemData(next, entry.value(QStringLiteral("url")).toString(), kAudioTrackLinkRole);
+    m_ui->audioTrackCom->setItemData(next, entry.value(QStringLiteral("language")).toString(), kAudioTrackLanguageRole);
     if (!saved.isEmpty() && note.contains(saved, Qt::CaseInsensitive))
         matched = next;
     if (note.contains(QLatin1String("original"), Qt::CaseInsensitive)) {
@@ -603,6 +621,21 @@ void WebParseWd::buildVideoColumn(const QJsonArray &videos)
     column->addStretch();
 }
 
+// A track chosen in the list moves the choice off an audio row of another track, to the first row of its own.
+void WebParseWd::followTrackChoice()
+{
+    const SearchListItemQualityWd *chosen = selectedRow();
+    const QString track = m_ui->audioTrackCom->currentData().toString();
+    if (!chosen || chosen->trackName().isEmpty() || chosen->trackName() == track)
+        return;
+    for (SearchListItemQualityWd *row : findChildren<SearchListItemQualityWd *>()) {
+        if (row->trackName() == track) {
+            row->button()->setChecked(true);
+            return;
+        }
+    }
+}
+
 SearchListItemQualityWd *WebParseWd::selectedRow() const
 {
     QAbstractButton *checked = m_qualityGroup->checkedButton();
@@ -620,18 +653,23 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
         return;
     const QString subtitleUrl = m_ui->subtitlesCombo->currentData(kSubtitleUrlRole).toString();
     const QString subtitleCode = m_ui->subtitlesCombo->currentData().toString();
-    const QString trackLink = m_ui->audioTrackCom->currentData(kAudioTrackLinkRole).toString();
-    const QString trackCode = m_ui->audioTrackCom->currentData().toString();
-    GAnalytics::instance()->sendEvent(trackLink.isEmpty() ? QStringLiteral("dl_original_audio")
-                                                          : QStringLiteral("dl_other_audio"));
     const SearchListItemQualityWd *row = selectedRow();
+    // The track chosen in the list; with the source's own left there, a row of one track downloads that track.
+    IconDropdown *tracks = m_ui->audioTrackCom;
+    const bool original = tracks->currentData(kAudioTrackLinkRole).isNull();
+    const int track
+        = original && row && !row->trackName().isEmpty() ? tracks->findData(row->trackName()) : tracks->currentIndex();
+    const QString trackCode = tracks->itemData(track).toString();
+    GAnalytics::instance()->sendEvent(tracks->itemData(track, kAudioTrackLinkRole).toString().isEmpty()
+                                          ? QStringLiteral("dl_original_audio")
+                                          : QStringLiteral("dl_other_audio"));
     if (!row)
         return;
     if (row->link().isEmpty() && row->downloadExt() == QLatin1String("mp3")) {
         addBatchDownload(qualityNumber(row->qualityText()));
         return;
     }
-    const QJsonObject request = downloadRequest(row, saveFolder, subtitleUrl, trackLink);
+    const QJsonObject request = downloadRequest(row, saveFolder, subtitleUrl, track);
     qDebug().noquote() << "[downloadInfo]" << QJsonDocument(request).toJson(QJsonDocument::Compact);
     Config::instance()->setSearchAudioTrackLanguage(trackCode);
     Config::instance()->setSearchSubtitleLanguage(subtitleCode);
@@ -639,8 +677,10 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
 }
 
 QJsonObject WebParseWd::downloadRequest(const SearchListItemQualityWd *row, const QString &saveFolder,
-                                        const QString &subtitleUrl, const QString &trackLink) const
+                                        const QString &subtitleUrl, int track) const
 {
+    const QString trackLink
+        = withTrackLanguage(m_ui->audioTrackCom->itemData(track, kAudioTrackLinkRole).toString(), track);
     QJsonObject request { { QStringLiteral("name"), m_title },
                           { QStringLiteral("duration"), m_duration },
                           { QStringLiteral("saveLocation"), saveFolder },
@@ -653,7 +693,7 @@ QJsonObject WebParseWd::downloadRequest(const SearchListItemQualityWd *row, cons
     if (row->kind() == SearchListItemQualityWd::Audio) {
         info.insert(QStringLiteral("audio"), mediaLink(trackLink.isEmpty() ? row->link() : trackLink, quality));
     } else if (row->kind() == SearchListItemQualityWd::Video) {
-        info.insert(QStringLiteral("video"), mediaLink(row->link(), quality));
+        info.insert(QStringLiteral("video"), mediaLink(withTrackLanguage(row->link(), track), quality));
         if (!row->audioLink().isEmpty())
             info.insert(QStringLiteral("audio"), mediaLink(trackLink.isEmpty() ? row->audioLink() : trackLink, 0));
     }
@@ -663,6 +703,15 @@ QJsonObject WebParseWd::downloadRequest(const SearchListItemQualityWd *row, cons
     info.insert(QStringLiteral("meta"), jsonObjectFromString(m_meta));
     request.insert(QStringLiteral("downloadInfo"), info);
     return request;
+}
+
+// Links to a manifest share one address for every track: the chosen track's language rides along.
+QString WebParseWd::withTrackLanguage(const QString &link, int track) const
+{
+    const QString language = m_ui->audioTrackCom->itemData(track, kAudioTrackLanguageRole).toString();
+    if (link.isEmpty() || language.isEmpty() || m_ui->audioTrackCom->itemData(track, kAudioTrackLinkRole).isNull())
+        return link;
+    return link + QLatin1String(kAudioTrackMarker) + language;
 }
 
 void WebParseWd::addBatchDownload(int quality)

@@ -107,12 +107,14 @@ private:
     void buildAudioColumn(const QJsonArray &audios);
     void buildVideoColumn(const QJsonArray &videos);
     void addLosslessRow(QVBoxLayout *column, QWidget *parent, const FirstAudio &first);
-    void fillAudioTrack(const QString &note, const QString &url, int &next, int &matched, int &marked,
+    void fillAudioTrack(const QString &note, const QJsonObject &entry, int &next, int &matched, int &marked,
                         bool &markedSeen);
+    QString withTrackLanguage(const QString &link, int track) const;
+    void followTrackChoice();
     void chooseAudioTrack(int matched, int marked, bool markedSeen);
     SearchListItemQualityWd *selectedRow() const;
     QJsonObject downloadRequest(const SearchListItemQualityWd *row, const QString &saveFolder,
-                                const QString &subtitleUrl, const QString &trackLink) const;
+                                const QString &subtitleUrl, int track) const;
     void sendDownload(const QJsonObject &request, bool batch);
     bool sameReplyStillFresh() const;
 

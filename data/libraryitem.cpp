@@ -1,6 +1,7 @@
 #include "libraryitem.h"
 
 #include "app/fileutils.h"
+#include "app/jsontext.h"
 #include "app/texthelpers.h"
 #include "data/database.h"
 #include "data/networkerrorcode.h"
@@ -152,6 +153,11 @@ int LibraryItem::threadProgress(int index) const
 bool LibraryItem::fileExists() const
 {
     return ::fileExists(filePath);
+}
+
+QString LibraryItem::artist() const
+{
+    return jsonObjectFromString(meta).value(QStringLiteral("artist")).toString().trimmed();
 }
 
 qint64 LibraryItem::partialBytes() const

@@ -107,6 +107,8 @@ public:
     int restartMarker() const { return m_restartMarker; }
 
     bool fileExists() const;
+    // The artist tag of its meta; "" without one.
+    QString artist() const;
     // What an unfinished transfer left on disk: the engine's partial files of the item and of its separate audio.
     // Reads the disk.
     qint64 partialBytes() const;

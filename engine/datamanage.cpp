@@ -1044,6 +1044,8 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
     item->setDuration(result.duration);
     item->setFileSize(result.fileSize);
     item->title = result.title;
+    item->snapshot = result.snapshot;
+    item->meta = result.meta;
     if (job.wantsSubtitles && !result.subtitlesFiled)
         item->hasCc = 0;
     if (result.quality > 0)

@@ -12,12 +12,14 @@
 #include "engine/grabhiveutil.h"
 #include "engine/mediatagwriter.h"
 #include "engine/savedmediafacts.h"
+#include "engine/savedmediapicture.h"
 #include "engine/subtitledownloader.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -145,11 +147,30 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
 
     Result result = moveAndTag(measured);
     result.title = measured.title;
+    describe(job, seconds, &result);
     if (job.kind == LibraryItem::KindVideo)
         result.quality = facts.videoHeight;
     else if (job.kind == LibraryItem::KindMusic)
         result.quality = facts.audioKbps;
     return result;
+}
+
+void LibraryArchiver::describe(const Job &job, int seconds, Result *result)
+{
+    result->snapshot = job.snapshot;
+    result->meta = job.meta;
+    if (!result->ok || job.kind == LibraryItem::KindImage || job.kind == LibraryItem::KindSubtitle)
+        return;
+    // Read again where it landed: tagging may have given it a cover.
+    const SavedMediaFacts facts = SavedMediaFacts::read(result->filePath);
+    const QString picture = SavedMediaPicture::write(result->filePath, facts, seconds);
+    if (!picture.isEmpty())
+        result->snapshot = picture;
+    QJsonObject meta = jsonObjectFromString(job.meta);
+    if (!facts.artist.isEmpty() && meta.value(QStringLiteral("artist")).toString().isEmpty()) {
+        meta.insert(QStringLiteral("artist"), facts.artist);
+        result->meta = QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact));
+    }
 }
 
 bool LibraryArchiver::isNameOnlyTitle(const QString &title, const QString &downloadUrl, const QString &sourceUrl)
@@ -170,6 +191,8 @@ void LibraryArchiver::writeRow(const Job &job, const Result &result)
     Database *database = Database::instance();
     database->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath, result.duration);
     database->updateLibraryTitleAndQuality(job.fileId, result.title, result.quality);
+    database->exec(QStringLiteral("UPDATE library SET snapshot = ?, meta = ? WHERE insert_time = ?"),
+                   { result.snapshot, result.meta, job.fileId });
     if (job.wantsSubtitles && !result.subtitlesFiled)
         database->exec(QStringLiteral("UPDATE library SET has_cc = 0 WHERE insert_time = ?"), { job.fileId });
 }

@@ -40,6 +40,8 @@ public:
         qint64 fileSize = 0;
         int locationId = 0;
         bool subtitlesFiled = false; // a subtitle file lies beside the media file
+        QString snapshot; // the row's picture: the file's cover or a frame of it, else the job's thumbnail
+        QString meta; // the job's, with the file's own artist where the job named none
     };
 
     // The path below the location without suffix: "music/<title>", "playlist/<list>/<title>" and so on.
@@ -62,5 +64,7 @@ public:
 
 private:
     static QString locationFolder(const Job &job, int *locationId);
+    // The row's picture and artist, from the filed file itself.
+    static void describe(const Job &job, int seconds, Result *result);
     static void writeTags(const Job &job, const QString &path);
 };

@@ -36,7 +36,7 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
         toolProgram(QStringLiteral("ffprobe")),
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
           QStringLiteral("-show_entries"),
-          QStringLiteral("format=bit_rate:format_tags=title:stream=codec_type,height,bit_rate:"
+          QStringLiteral("format=bit_rate:format_tags=title,artist:stream=index,codec_type,height,bit_rate:"
                          "stream_disposition=attached_pic"),
           QStringLiteral("-o"), output, QStringLiteral("file:") + path },
         kProbeTimeoutMs);
@@ -45,13 +45,17 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
         return facts;
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     const QJsonObject format = root.value(QStringLiteral("format")).toObject();
-    facts.title = format.value(QStringLiteral("tags")).toObject().value(QStringLiteral("title")).toString().trimmed();
+    const QJsonObject tags = format.value(QStringLiteral("tags")).toObject();
+    facts.title = tags.value(QStringLiteral("title")).toString().trimmed();
+    facts.artist = tags.value(QStringLiteral("artist")).toString().trimmed();
     for (const QJsonValue &value : root.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject stream = value.toObject();
         const QString type = stream.value(QStringLiteral("codec_type")).toString();
         const bool cover
             = stream.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("attached_pic")).toInt() != 0;
-        if (type == QLatin1String("video") && !cover)
+        if (type == QLatin1String("video") && cover && facts.coverStream < 0)
+            facts.coverStream = stream.value(QStringLiteral("index")).toInt();
+        else if (type == QLatin1String("video") && !cover)
             facts.videoHeight = qMax(facts.videoHeight, stream.value(QStringLiteral("height")).toInt());
         else if (type == QLatin1String("audio") && facts.audioKbps == 0)
             facts.audioKbps = kbpsOf(stream);

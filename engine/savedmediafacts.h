@@ -2,13 +2,15 @@
 
 #include <QString>
 
-// What a saved media file says of itself, read with ffprobe: its title tag, its audio bit rate and its picture
-// height. Blocks on a child process; for threads that may wait.
+// What a saved media file says of itself, read with ffprobe: its title and artist tags, its audio bit rate, its
+// picture height and its cover. Blocks on a child process; for threads that may wait.
 struct SavedMediaFacts
 {
     QString title;
+    QString artist;
     int audioKbps = 0;
     int videoHeight = 0; // 0 for sound only; a cover picture is no video
+    int coverStream = -1; // the stream index of its attached picture; -1 without one
 
     static SavedMediaFacts read(const QString &path);
     // The tool beside the program, else the one on the path.

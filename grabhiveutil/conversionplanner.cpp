@@ -37,6 +37,47 @@ bool mp3Fits(const MediaStream &audio, int kbps)
     return audio.codec == "mp3" && (audio.bitRate <= 0 || audio.bitRate <= kbps * 1050LL);
 }
 
+// Ogg keeps its comments on the audio stream, other containers at the top: both are mapped, the top first so
+// that its tags win where both have one.
+void appendTags(std::vector<std::string> &out, int input, const MediaInfo &source, const MediaStream &audio)
+{
+    out.insert(out.end(), { "-map_metadata", std::to_string(input) });
+    if (source.formatName == "ogg")
+        out.insert(out.end(), { "-map_metadata", std::to_string(input) + ":s:" + std::to_string(audio.index) });
+}
+
+// A manifest may name a track "en" or "de"; MP4 only stores three-letter codes and drops such a tag.
+void appendLanguage(std::vector<std::string> &out, const MediaStream &audio)
+{
+    const std::string tag = TrackLanguage::tag(audio.language);
+    if (!tag.empty() && tag != audio.language)
+        out.insert(out.end(), { "-metadata:s:a:0", "language=" + tag });
+}
+
+const MediaStream *coverOf(const MediaInfo &source)
+{
+    const auto cover = std::find_if(source.streams.begin(), source.streams.end(),
+                                    [](const MediaStream &each) { return each.isPicture; });
+    return cover == source.streams.end() ? nullptr : &*cover;
+}
+
+// The source's cover as the output's attached picture: an MP3's APIC frame, an M4A's covr atom. JPEG and PNG
+// go in as they are; any other picture is made a JPEG.
+void appendCover(std::vector<std::string> &out, int input, const MediaInfo &source, const std::string &extension)
+{
+    const MediaStream *cover = coverOf(source);
+    if (!cover || (extension != "mp3" && extension != "m4a"))
+        return;
+    const bool fits = cover->codec == "mjpeg" || cover->codec == "png";
+    out.insert(out.end(),
+               { "-map", std::to_string(input) + ":" + std::to_string(cover->index), "-c:v", fits ? "copy" : "mjpeg",
+                 "-disposition:v", "attached_pic" });
+    if (extension == "mp3")
+        out.insert(
+            out.end(),
+            { "-id3v2_version", "3", "-metadata:s:v", "title=Album cover", "-metadata:s:v", "comment=Cover (front)" });
+}
+
 } // namespace
 
 std::string ConversionPlanner::Pick::map() const
@@ -135,7 +176,10 @@ ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs
     const MediaInfo &source = inputs[static_cast<size_t>(audio.input)];
     const bool single = inputs.size() == 1;
     std::vector<std::string> &out = plan.outputArguments;
-    out = { "-map", audio.map(), "-map_metadata", std::to_string(audio.input) };
+    out = { "-map", audio.map() };
+    appendLanguage(out, *audio.stream);
+    appendTags(out, audio.input, source, *audio.stream);
+    appendCover(out, audio.input, source, extension);
     if (extension == "mp3") {
         const int kbps = audioKbps(quality, kMp3MaxKbps);
         plan.asIs = single && source.formatName == "mp3" && mp3Fits(*audio.stream, kbps);
@@ -188,12 +232,16 @@ ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs
     }
     if (audio.stream) {
         out.insert(out.end(), { "-map", audio.map() });
+        appendLanguage(out, *audio.stream);
         if (audioFits)
             out.insert(out.end(), { "-c:a", "copy" });
         else
             out.insert(out.end(), { "-c:a", "aac", "-b:a", std::to_string(kVideoAudioKbps) + "k" });
     }
-    out.insert(out.end(), { "-map_metadata", std::to_string(video.stream ? video.input : audio.input) });
+    if (audio.stream && !video.stream)
+        appendTags(out, audio.input, inputs[static_cast<size_t>(audio.input)], *audio.stream);
+    else
+        out.insert(out.end(), { "-map_metadata", std::to_string(video.input) });
     if (mp4) {
         out.insert(out.end(), { "-f", "mp4" });
         plan.asIs = inputs.size() == 1 && keepsAsIs(inputs.front(), audio.stream, language);

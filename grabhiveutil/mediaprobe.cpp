@@ -42,8 +42,9 @@ MediaInfo MediaProbe::probe(const MediaSource &source, const CancelToken &token,
     argv.insert(argv.end(), input.begin(), input.end());
     argv.insert(argv.end(),
                 { "-show_entries",
-                  "format=format_name,duration:stream=index,codec_type,codec_name,height,bit_rate,sample_rate,"
-                  "channels,sample_fmt:stream_disposition=attached_pic,default:stream_tags=variant_bitrate,language",
+                  "format=format_name,duration:format_tags=major_brand:"
+                  "stream=index,codec_type,codec_name,height,bit_rate,sample_rate,channels,sample_fmt:"
+                  "stream_disposition=attached_pic,default:stream_tags=variant_bitrate,language",
                   "-of", "flat" });
     const MediaProcess::Result result
         = MediaProcess::run(argv, token, { bound }, [&info](const std::string &line) { take(line, info); });
@@ -67,6 +68,10 @@ void MediaProbe::take(const std::string &line, MediaInfo &info)
     const std::string value = unquoted(line.substr(equals + 1));
     if (key == "format.format_name") {
         info.formatName = value;
+        return;
+    }
+    if (key == "format.tags.major_brand") {
+        info.brand = value;
         return;
     }
     if (key == "format.duration") {

@@ -30,11 +30,13 @@ struct MediaInfo
 {
     bool ok = false;
     std::string formatName; // ffmpeg's demuxer names, "mov,mp4,m4a,3gp,3g2,mj2" for the mp4 family
+    std::string brand; // the major brand of that family: "isom", "M4A ", "qt  " for QuickTime
     double duration = -1; // seconds; -1 when unknown
     std::vector<MediaStream> streams;
     int failureCode = 0; // when not ok: an HTTP status or a result code
 
-    bool isMp4Family() const { return formatName.find("mp4") != std::string::npos; }
+    // QuickTime shares the demuxer but is no MP4: players that take MP4 may refuse it.
+    bool isMp4Family() const { return formatName.find("mp4") != std::string::npos && brand.rfind("qt", 0) != 0; }
 };
 
 // What ffprobe finds in an input: its container, duration and streams.

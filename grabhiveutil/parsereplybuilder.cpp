@@ -18,6 +18,13 @@ double kbpsOf(const MediaFormat &audio)
     return audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
 }
 
+// An HLS rendition has a name of its own; a DASH track only yt-dlp's "DASH audio", so it goes by its language.
+std::string trackName(const MediaFormat &audio)
+{
+    const bool named = !audio.note.empty() && audio.note.rfind("DASH", 0) != 0;
+    return named ? audio.note : TrackLanguage::name(audio.language);
+}
+
 nlohmann::json audioRow(const MediaFormat &audio, bool tracks)
 {
     return { { "ext", audio.ext },
@@ -25,7 +32,7 @@ nlohmann::json audioRow(const MediaFormat &audio, bool tracks)
              { "formatNote", ParseReplyBuilder::audioNote(kbpsOf(audio)) },
              { "url", audio.url },
              { "hd", kbpsOf(audio) >= kHdAudioKbps },
-             { "format_note", tracks ? (audio.note.empty() ? audio.language : audio.note) : std::string() },
+             { "format_note", tracks ? trackName(audio) : std::string() },
              { "language", tracks ? TrackLanguage::code(audio.language) : std::string() } };
 }
 

@@ -114,6 +114,21 @@ std::string TrackLanguage::tag(const std::string &text)
     return threeLetters && known != kUndetermined ? known : std::string();
 }
 
+std::string TrackLanguage::name(const std::string &text)
+{
+    const std::string known = code(text);
+    for (const Language &language : kLanguages) {
+        if (known != language.code)
+            continue;
+        std::string own = language.own;
+        // Only a first ASCII letter is raised: the table lowers nothing else.
+        if (!own.empty() && own[0] >= 'a' && own[0] <= 'z')
+            own[0] = static_cast<char>(own[0] - 'a' + 'A');
+        return own;
+    }
+    return trimmed(text);
+}
+
 bool TrackLanguage::isOriginal(const std::string &picked)
 {
     return code(picked).empty();

@@ -14,6 +14,9 @@ public:
     // The three-letter code ffmpeg writes as a stream's language tag (ISO 639-2/B: "ger"); "" when the text
     // names no language or an undetermined one.
     static std::string tag(const std::string &text);
+    // The name a track of that language goes by, in the language itself ("Deutsch" for "ger"); the text itself
+    // when it names no known language.
+    static std::string name(const std::string &text);
     // True for "" and "Original Audio": the user asked for the source's own track.
     static bool isOriginal(const std::string &picked);
     // True when a stream of `language` (a code) or `name` (its shown name) is the track the user picked.

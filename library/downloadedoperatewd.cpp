@@ -37,6 +37,7 @@ constexpr int kMaximisedShift = 186;
 constexpr int kMenuOffset = 9;
 constexpr int kConverterMenuOffset = 85;
 constexpr int kDefaultPlaylist = 1;
+constexpr int kArtistWidth = 220;
 
 void sendEvent(const char *name)
 {
@@ -75,6 +76,7 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWid
 {
     m_ui->setupUi(this);
     m_ui->downloadedStatus->hide();
+    m_ui->downloadedArtistLabel->hide();
     setHoverButtonsVisible(false);
     m_ui->downloadedDuration->stackUnder(m_ui->downloadedPlayBtn);
     m_ui->downloadedSnapshot->setFixedSize(kThumbnailWidth, kThumbnailHeight);
@@ -239,6 +241,14 @@ void DownloadedOperateWd::setTitle(const QString &title)
         room -= m_ui->downloadedSubtitle->width() + kBadgeGap;
     label->setText(room < titleWidth ? elideTextRight(title, label->font(), room - kElideMargin) : title);
     label->setToolTip(makeRichLabelText(title.toHtmlEscaped()));
+}
+
+void DownloadedOperateWd::setArtist(const QString &artist)
+{
+    QLabel *label = m_ui->downloadedArtistLabel;
+    label->setVisible(!artist.isEmpty());
+    label->setText(elideTextRight(artist, label->font(), kArtistWidth));
+    label->setToolTip(artist.isEmpty() ? QString() : makeRichLabelText(artist.toHtmlEscaped()));
 }
 
 void DownloadedOperateWd::onStateChange(int fileId)

@@ -45,6 +45,8 @@ public:
     void setThumbnail(const QString &text);
     void setFavicon(const QString &url);
     void setTitle(const QString &title);
+    // Shown before the size; hidden when empty.
+    void setArtist(const QString &artist);
     int fileId() const { return m_fileId; }
 
     // The 124 x 70 tile of a picture: scaled to 70 px high, centred on light grey.

@@ -272,6 +272,7 @@ void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item,
     if (item.isMusic())
         row->setLyricsBadge();
     row->setTitle(item.title);
+    row->setArtist(item.artist());
 }
 
 void LibraryListPage::connectRow(DownloadedOperateWd *row)

@@ -286,8 +286,14 @@ void PlayerWidget::onRereshRecordDuration()
 void PlayerWidget::onUpdatePlayerThumbnail(int fileId)
 {
     const LibraryItemPtr item = DataManage::instance()->getItem(fileId, false);
-    if (!item || !isValidUrl(item->snapshot))
+    if (!item)
         return;
+    // A filed file's own cover or frame lies on disk already.
+    if (!isValidUrl(item->snapshot)) {
+        if (isValidImageFile(item->snapshot))
+            setThumbnail(QPixmap(item->snapshot));
+        return;
+    }
     const QString cached = StoragePath::snapshotPath(item->snapshot);
     if (isValidImageFile(cached)) {
         setThumbnail(QPixmap(cached));

@@ -63,6 +63,14 @@ void SearchListItemQualityWd::setQuality(int kind, bool high, const QString &qua
     m_ui->qualityLabel->setText(q);
 }
 
+void SearchListItemQualityWd::setTrackName(const QString &name)
+{
+    m_trackName = name;
+    if (name.isEmpty())
+        return;
+    m_ui->formatLabel->setText(m_ui->formatLabel->text() + QStringLiteral(" \u00b7 ") + name);
+}
+
 void SearchListItemQualityWd::setSizeText(const QString &text)
 {
     m_ui->sizeLabel->setText(text.toUpper());

@@ -28,6 +28,8 @@ public:
     void setExt(const QString &ext) { m_ext = ext; }
     void setQuality(int kind, bool high, const QString &quality);
     void setSizeText(const QString &text);
+    // The audio track the row downloads, shown after the format; "" for a source of one track.
+    void setTrackName(const QString &name);
     void setLink(const QString &link) { m_link = link; }
     void setAudioLink(const QString &link) { m_audioLink = link; }
     void setStandbyUrls(const QString &urls) { m_standbyUrls = urls; }
@@ -38,6 +40,7 @@ public:
     QString audioLink() const { return m_audioLink; }
     QString standbyUrls() const { return m_standbyUrls; }
     QString ext() const { return m_ext; }
+    QString trackName() const { return m_trackName; }
     // An audio quality in a container other than these few is downloaded as MP3.
     QString downloadExt() const;
     QPushButton *button() const;
@@ -55,4 +58,5 @@ private:
     QString m_standbyUrls;
     QString m_quality;
     QString m_ext;
+    QString m_trackName;
 };

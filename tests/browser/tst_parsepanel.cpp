@@ -39,10 +39,10 @@ const QString kPage = QStringLiteral("https://media.example/watch?v=1");
 const QString kYoutube = QStringLiteral("https://www.youtube.com/watch?v=abc");
 
 QJsonObject audio(const QString &ext, const QString &size, const QString &quality, const QString &url,
-                  const QString &track = QString())
+                  const QString &track = QString(), const QString &language = QString())
 {
-    return { { "ext", ext }, { "fileSize", size }, { "formatNote", quality }, { "url", url }, { "hd", false },
-             { "format_note", track } };
+    return { { "ext", ext },  { "fileSize", size },     { "formatNote", quality }, { "url", url },
+             { "hd", false }, { "format_note", track }, { "language", language } };
 }
 
 QJsonObject video(const QString &quality, const QString &url, const QString &separateAudio)
@@ -338,11 +338,20 @@ private slots:
         QVERIFY2(share > 0 && share < 0.5, qPrintable(QString::number(share)));
     }
 
-    // Under the program's style sheet the audio rows show their check mark and words, not solid blue bars.
+    // Under the program's style sheet the audio rows show their check mark and words, not solid blue bars: also the
+    // MP3 rows a page with only a video gets.
+    void audioRowsAreDrawnUnderTheProgramStyle_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::newRow("audio") << data({ audio("m4a", "3.20 MB", "128k", "https://cdn.example/a1") });
+        QTest::newRow("one video") << data({}, { video("360p", "https://cdn.example/v1", "") });
+    }
+
     void audioRowsAreDrawnUnderTheProgramStyle()
     {
+        QFETCH(QJsonObject, reply);
         QVERIFY(ProgramStyle::apply());
-        auto panel = filledPanel(data({ audio("m4a", "3.20 MB", "128k", "https://cdn.example/a1") }));
+        auto panel = filledPanel(reply);
         panel->show();
         QApplication::processEvents();
         const QList<SearchListItemQualityWd *> rows = panel->findChildren<SearchListItemQualityWd *>();
@@ -598,6 +607,55 @@ private slots:
         QCOMPARE(Config::instance()->searchAudioTrackLanguage(), track);
         QCOMPARE(Config::instance()->searchSubtitleLanguage(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_harness.analyticsHits(event.toUtf8()), before + 1, 5000);
+    }
+
+    // A stream's tracks share the manifest's address: the chosen one (by its row or by the list) rides on the links
+    // by its language, and each row says which track it is.
+    void streamTrackChoiceArrives_data()
+    {
+        QTest::addColumn<int>("rowIndex"); // -1: the track is chosen in the list
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("videoMarker"); // the list's track, left at the source's own by a row
+        QTest::newRow("German in the list") << -1 << "&PellmarkAudio=de"
+                                            << "&PellmarkAudio=de";
+        QTest::newRow("German row") << 1 << "&PellmarkAudio=de"
+                                    << "&PellmarkAudio=de";
+        QTest::newRow("English row") << 0 << "&PellmarkAudio=en"
+                                     << "";
+    }
+
+    void streamTrackChoiceArrives()
+    {
+        QFETCH(int, rowIndex);
+        QFETCH(QString, marker);
+        QFETCH(QString, videoMarker);
+        const QString master = QStringLiteral("https://cdn.example/master.m3u8");
+        auto panel = filledPanel(data(
+            { audio("m3u8", "", "128k", master, "English", "en"), audio("m3u8", "", "128k", master, "Deutsch", "de") },
+            { video("320p", master, master) }));
+        QCOMPARE(rowTexts(*panel).mid(0, 2),
+                 (QStringList { QString::fromUtf8("*MP3 \u00b7 English 128k "),
+                                QString::fromUtf8("MP3 \u00b7 Deutsch 128k ") }));
+        IconDropdown *tracks = choice(*panel, "audioTrackCom");
+        if (rowIndex < 0) {
+            tracks->setCurrentIndex(tracks->findText("Deutsch"));
+            QVERIFY(row(*panel, 1)->button()->isChecked());
+        } else {
+            row(*panel, rowIndex)->button()->setChecked(true);
+        }
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QCOMPARE(m_sent.size(), 1);
+        const QJsonObject info = m_sent.first().first.value("downloadInfo").toObject();
+        QCOMPARE(info.value("audio").toObject().value("link").toString(), master + marker);
+
+        // The video row takes the list's track along.
+        m_sent.clear();
+        row(*panel, 2)->button()->setChecked(true);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QCOMPARE(m_sent.size(), 1);
+        const QJsonObject withVideo = m_sent.first().first.value("downloadInfo").toObject();
+        QCOMPARE(withVideo.value("video").toObject().value("link").toString(), master + videoMarker);
+        QCOMPARE(withVideo.value("audio").toObject().value("link").toString(), master + videoMarker);
     }
 
     void aPageWithoutAudioDownloadsAsMp3_data()

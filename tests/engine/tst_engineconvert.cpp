@@ -113,6 +113,19 @@ int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
         std::count_if(events.cbegin(), events.cend(), [kind](const EngineEvent &each) { return each.kind == kind; }));
 }
 
+// A FLAC picture block, the form Ogg comments carry a cover in (METADATA_BLOCK_PICTURE, base64).
+QByteArray flacPictureBlock(const QByteArray &jpeg, int side)
+{
+    QByteArray block;
+    QDataStream out(&block, QIODevice::WriteOnly);
+    const QByteArray mime = "image/jpeg";
+    out << quint32(3) << quint32(mime.size());
+    out.writeRawData(mime.constData(), mime.size());
+    out << quint32(0) << quint32(side) << quint32(side) << quint32(24) << quint32(0) << quint32(jpeg.size());
+    out.writeRawData(jpeg.constData(), jpeg.size());
+    return block;
+}
+
 const QByteArray kVttHeader = "WEBVTT\nX-TIMESTAMP-MAP=MPEGTS:900000,LOCAL:00:00:00.000\n\n";
 const QByteArray kExpectedLyrics = "[00:01.00]First line\n[00:09.00]Across the boundary\n[00:12.00]Second & more\n"
                                    "[00:25.00]Third line\n";
@@ -222,9 +235,23 @@ private slots:
                             "aac", "-b:a", "128k", "tone.m4a" }));
         QVERIFY(makeMedia(folder, video + tone + h264 + QStringList { "-c:a", "aac", "-shortest", "clip.mp4" }));
         QVERIFY(makeMedia(folder, video + h264 + QStringList { "-an", "video.mp4" }));
+        QVERIFY(makeMedia(folder, video + tone + h264 + QStringList { "-c:a", "aac", "-shortest", "clip.mov" }));
         QVERIFY(makeMedia(folder, tone + QStringList { "-c:a", "libopus", "audio.webm" }));
         QVERIFY(makeMedia(folder, video + tone + h264 + QStringList { "-c:a", "libopus", "-shortest", "mixed.mkv" }));
         QVERIFY(makeMedia(folder, tone + QStringList { "-c:a", "libmp3lame", "-b:a", "128k", "song.mp3" }));
+
+        // Songs with tags and a 500 x 500 cover, each kept where its container keeps them.
+        QVERIFY(makeMedia(folder, { "-f", "lavfi", "-i", "testsrc=size=500x500", "-frames:v", "1", "cover.jpg" }));
+        const QStringList tags = { "-metadata", "title=Tagged Song", "-metadata", "artist=Some Artist",
+                                   "-metadata", "album=An Album",    "-metadata", "track=4" };
+        const QStringList cover
+            = { "-i", "cover.jpg", "-map", "0", "-map", "1", "-c:v", "copy", "-disposition:v", "attached_pic" };
+        const QString oggCover = "METADATA_BLOCK_PICTURE="
+            + QString::fromLatin1(flacPictureBlock(fileBytes(media("cover.jpg")), 500).toBase64());
+        QVERIFY(makeMedia(folder, tone + cover + tags + QStringList { "-c:a", "flac", "tagged.flac" }));
+        QVERIFY(makeMedia(folder, tone + cover + tags + QStringList { "-c:a", "aac", "tagged.m4a" }));
+        for (const auto &[codec, name] : { std::pair("libvorbis", "tagged.ogg"), std::pair("libopus", "tagged.opus") })
+            QVERIFY(makeMedia(folder, tone + tags + QStringList { "-c:a", codec, "-metadata:s:a:0", oggCover, name }));
 
         // HLS: two variants, the larger one encrypted.
         QVERIFY(QDir(folder).mkpath("hls"));
@@ -306,6 +333,15 @@ private slots:
                               + QStringList { "-f", "dash", "-seg_duration", "1", "-adaptation_sets",
                                               "id=0,streams=v id=1,streams=1 id=2,streams=2",
                                               "tracks/manifest.mpd" }));
+        // The same tracks as a manifest that names them by two-letter codes.
+        const QStringList twoLetters
+            = QStringList(twoTracks).replaceInStrings("=eng", "=en").replaceInStrings("=ger", "=de");
+        QVERIFY(makeMedia(folder,
+                          video + english + german + h264 + twoLetters
+                              + QStringList { "-f", "dash", "-seg_duration", "1", "-adaptation_sets",
+                                              "id=0,streams=v id=1,streams=1 id=2,streams=2", "-init_seg_name",
+                                              "short-init-$RepresentationID$.m4s", "-media_seg_name",
+                                              "short-$RepresentationID$-$Number%05d$.m4s", "tracks/short.mpd" }));
         QVERIFY(writeFile(media("words.srt"), "1\n00:00:00,000 --> 00:00:01,500\nHello\n"));
         QVERIFY(makeMedia(folder,
                           video + english + german + QStringList { "-i", media("words.srt") } + h264 + twoTracks
@@ -335,8 +371,8 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_server = std::make_unique<TestHttpServer>();
         QVERIFY(m_server->isListening());
-        for (const char *name :
-             { "tone.m4a", "clip.mp4", "video.mp4", "audio.webm", "mixed.mkv", "words.vtt", "tracks.mp4" })
+        for (const char *name : { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv",
+                                  "words.vtt", "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg", "tagged.opus" })
             m_server->route(QByteArray("/") + name,
                             TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
         m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
@@ -382,6 +418,8 @@ private slots:
                                                    << "same.mp4" << 2 << 1080 << 2;
         QTest::newRow("h264 and opus into mp4") << "/mixed.mkv"
                                                 << "mixed.mp4" << 2 << 1080 << 2;
+        QTest::newRow("quicktime remuxed to mp4") << "/clip.mov"
+                                                  << "clip.mp4" << 2 << 1080 << 2;
     }
 
     void convertsByExtension()
@@ -417,9 +455,53 @@ private slots:
         if (extension == "mp4") {
             QCOMPARE(streamsOf(info, "video").size(), 1);
             QCOMPARE(streamsOf(info, "video").first().value("codec_name").toString(), QStringLiteral("h264"));
+            QVERIFY(!info.value("format")
+                         .toObject()
+                         .value("tags")
+                         .toObject()
+                         .value("major_brand")
+                         .toString()
+                         .startsWith("qt"));
         }
         if (QByteArray(QTest::currentDataTag()).contains("as it is"))
             QVERIFY(fileBytes(path) == fileBytes(media(source.mid(1))));
+    }
+
+    // Tags come from wherever the source keeps them (Ogg on its audio stream) and the cover becomes the output's
+    // attached picture.
+    void tagsAndCoverSurvive_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("name");
+        for (const char *source : { "tagged.ogg", "tagged.opus", "tagged.flac", "tagged.m4a" }) {
+            QTest::addRow("%s to mp3", source) << source << "song.mp3";
+            QTest::addRow("%s to m4a", source) << source << "song.m4a";
+        }
+    }
+
+    void tagsAndCoverSurvive()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        const QString path = target(name);
+        const int id = download(url("/" + source), path, 1, 320);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyConverted(id, 1);
+        QVERIFY(playsThrough(path));
+        const QJsonObject info = probe(path);
+        const QJsonObject tags = info.value("format").toObject().value("tags").toObject();
+        QCOMPARE(tags.value("title").toString(), QStringLiteral("Tagged Song"));
+        QCOMPARE(tags.value("artist").toString(), QStringLiteral("Some Artist"));
+        QCOMPARE(tags.value("album").toString(), QStringLiteral("An Album"));
+        QCOMPARE(tags.value("track").toString(), QStringLiteral("4"));
+        const QList<QJsonObject> pictures = streamsOf(info, "video");
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().value("codec_name").toString(), QStringLiteral("mjpeg"));
+        QCOMPARE(pictures.first().value("width").toInt(), 500);
+        QCOMPARE(pictures.first().value("disposition").toObject().value("attached_pic").toInt(), 1);
+        if (name.endsWith(".mp3"))
+            QCOMPARE(pictures.first().value("tags").toObject().value("comment").toString(),
+                     QStringLiteral("Cover (front)"));
     }
 
     void mergesVideoAndAudio()
@@ -633,9 +715,9 @@ private slots:
         QTest::addColumn<QString>("language"); // rides on the link as the parse answer puts it
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("sampleRate");
-        for (const auto &[name, source, flags] : { std::tuple("HLS", "/tracks/master.m3u8", 6),
-                                                   std::tuple("DASH", "/tracks/manifest.mpd", 10),
-                                                   std::tuple("MP4", "/tracks.mp4", 2) }) {
+        for (const auto &[name, source, flags] :
+             { std::tuple("HLS", "/tracks/master.m3u8", 6), std::tuple("DASH", "/tracks/manifest.mpd", 10),
+               std::tuple("DASH by two-letter codes", "/tracks/short.mpd", 10), std::tuple("MP4", "/tracks.mp4", 2) }) {
             QTest::addRow("%s original", name) << source << flags << "" << "eng" << 44100;
             QTest::addRow("%s German", name) << source << flags << "de" << "ger" << 22050;
             QTest::addRow("%s English", name) << source << flags << "en" << "eng" << 44100;

@@ -268,6 +268,21 @@ private slots:
                            "URI=\"../evening/v.m3u8\"\n"
                            "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,AUDIO=\"aud\"\n"
                            "../evening/v.m3u8\n"));
+        // The same as a DASH manifest, its tracks told apart only by their language.
+        m_server.route("/news/dubbed/manifest.mpd",
+                       TestHttpServer::Response::text(
+                           "<?xml version=\"1.0\"?>\n<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+                           "mediaPresentationDuration=\"PT1S\" minBufferTime=\"PT1S\" "
+                           "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\"><Period>"
+                           "<AdaptationSet contentType=\"video\" mimeType=\"video/mp4\"><Representation id=\"v\" "
+                           "codecs=\"avc1.42c00d\" bandwidth=\"300000\" width=\"320\" height=\"240\">"
+                           "<BaseURL>v.mp4</BaseURL></Representation></AdaptationSet>"
+                           "<AdaptationSet contentType=\"audio\" mimeType=\"audio/mp4\" lang=\"en\"><Representation "
+                           "id=\"a-en\" codecs=\"mp4a.40.2\" bandwidth=\"64000\"><BaseURL>en.m4a</BaseURL>"
+                           "</Representation></AdaptationSet>"
+                           "<AdaptationSet contentType=\"audio\" mimeType=\"audio/mp4\" lang=\"de\"><Representation "
+                           "id=\"a-de\" codecs=\"mp4a.40.2\" bandwidth=\"96000\"><BaseURL>de.m4a</BaseURL>"
+                           "</Representation></AdaptationSet></Period></MPD>\n"));
         m_server.route("/stream.html",
                        TestHttpServer::Response::text(
                            page("Evening bulletin", "<video src=\"/news/evening/master.m3u8\"></video>"))
@@ -686,10 +701,17 @@ private slots:
     }
 
     // A page parse names each audio language of the stream, with its code, for the download dialogs' track lists.
+    void audioTracksAreNamed_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("HLS renditions by their names") << "/news/dubbed/master.m3u8";
+        QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd";
+    }
+
     void audioTracksAreNamed()
     {
-        const QJsonArray audios
-            = parsePage(url("/news/dubbed/master.m3u8")).value("data").toObject().value("audios").toArray();
+        QFETCH(QString, link);
+        const QJsonArray audios = parsePage(url(link)).value("data").toObject().value("audios").toArray();
         QStringList tracks;
         for (const QJsonValue &audio : audios)
             tracks << audio.toObject().value("language").toString() + "="

@@ -54,11 +54,11 @@ LibraryItemPtr LibraryTestEnv::add(const LibraryFile &file)
     const bool stored = Database::instance()->exec(
         QStringLiteral("INSERT INTO library(insert_time, title, filesize, downloadUrl, sourceUrl, format, duration, "
                        "medialocation, state, locationId, relativepath, snapshot, favicon, quality, has_cc, "
-                       "show_snapshot, createtm) VALUES (?, ?, 4096, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "show_snapshot, meta, createtm) VALUES (?, ?, 4096, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "'2026-03-04 05:06:07')"),
-        { fileId, file.title, QStringLiteral("https://page.example/watch?v=%1").arg(fileId), file.format,
-          file.duration, file.kind, file.state, m_locationId, relative, file.snapshot, file.favicon, file.quality,
-          file.hasCc, file.showSnapshot });
+        { fileId, file.title, QStringLiteral("https://page.example/watch?v=%1").arg(fileId), file.format, file.duration,
+          file.kind, file.state, m_locationId, relative, file.snapshot, file.favicon, file.quality, file.hasCc,
+          file.showSnapshot, file.meta });
     return stored ? Database::instance()->libraryItemById(fileId) : LibraryItemPtr();
 }
 

@@ -17,6 +17,7 @@ struct LibraryFile
     int showSnapshot = 1;
     QString snapshot;
     QString favicon;
+    QString meta; // the tags' JSON text
     int state = LibraryItem::FileNew;
     bool missing = false;
     QString name; // file name; made from the file id when empty

@@ -227,6 +227,30 @@ private slots:
         QCOMPARE(view(1)->count(), 15);
     }
 
+    // A filed song's row shows the picture taken from its file and its artist; a row without one shows none.
+    void rowShowsTheFilesPictureAndArtist()
+    {
+        QImage cover(500, 500, QImage::Format_RGB32);
+        cover.fill(Qt::blue);
+        const QString picture = m_env.folder() + QStringLiteral("cover.png");
+        QVERIFY(cover.save(picture));
+        LibraryFile song;
+        song.snapshot = picture;
+        song.meta = QStringLiteral(R"({"title":"Song","artist":"Some Artist"})");
+        LibraryFile other;
+        load({ song, other });
+        DownloadedOperateWd *row = rowOf(1, m_items.at(1)->fileId);
+        QVERIFY(row);
+        auto *artist = row->findChild<QLabel *>("downloadedArtistLabel");
+        QVERIFY(artist->isVisibleTo(row));
+        QCOMPARE(artist->text(), QStringLiteral("Some Artist"));
+        const QImage shown = row->findChild<QLabel *>("downloadedSnapshot")->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(124, 70));
+        QCOMPARE(shown.pixelColor(62, 35), QColor(Qt::blue));
+        DownloadedOperateWd *plain = rowOf(1, m_items.at(0)->fileId);
+        QVERIFY(!plain->findChild<QLabel *>("downloadedArtistLabel")->isVisibleTo(plain));
+    }
+
     void archivedSongGoesFirst()
     {
         load({ fileOf(1, "old song"), fileOf(2, "a video") });

@@ -108,6 +108,14 @@ private slots:
         QImage cover(64, 32, QImage::Format_RGB32);
         cover.fill(Qt::red);
         QVERIFY(cover.save(m_harness.mediaPath("cover.png")));
+        QImage square(500, 500, QImage::Format_RGB32);
+        square.fill(Qt::blue);
+        QVERIFY(square.save(m_harness.mediaPath("square.png")));
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("covered.mp3"),
+                                          { "-f", "lavfi", "-i", "sine=f=550:duration=2", "-i",
+                                            m_harness.mediaPath("square.png"), "-map", "0", "-map", "1", "-c:a",
+                                            "libmp3lame", "-c:v", "copy", "-disposition:v", "attached_pic", "-metadata",
+                                            "artist=Cover Artist" }));
 
         TestHttpServer &server = m_harness.server();
         const auto media = [this](const QString &name, const QByteArray &type) {
@@ -118,6 +126,7 @@ private slots:
         server.route("/tone.mp3", media("tone.mp3", "audio/mpeg"));
         server.route("/clip.mp4", media("clip.mp4", "video/mp4"));
         server.route("/sound.m4a", media("sound.m4a", "audio/mp4"));
+        server.route("/covered.mp3", media("covered.mp3", "audio/mpeg"));
         server.route("/cover.png", media("cover.png", "image/png"));
         server.route("/gone.m4a", TestHttpServer::Response::text("no", 403));
         server.route("/song.html",
@@ -237,6 +246,46 @@ private slots:
         QCOMPARE(ManagerHarness::row(item->fileId)->title, cleaned);
         QCOMPARE(ManagerHarness::startUpRow(item->fileId)->title, cleaned);
         QCOMPARE(QFileInfo(item->filePath).fileName(), cleaned + QStringLiteral(".mp3"));
+    }
+
+    // The row shows the file's own cover, else a frame of its video, else the site's thumbnail, and its artist.
+    void filedRowTakesThePictureAndArtistOfTheFile_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("thumbnail");
+        QTest::addColumn<QSize>("picture"); // of the row's picture file; invalid: the thumbnail stays
+        QTest::addColumn<QString>("artist");
+        QTest::newRow("cover of an mp3") << "/covered.mp3" << int(LibraryItem::KindMusic) << QString()
+                                         << QSize(360, 360) << "Cover Artist";
+        QTest::newRow("frame of a video")
+            << "/clip.mp4" << int(LibraryItem::KindVideo) << QString() << QSize(160, 120) << QString();
+        QTest::newRow("sound without cover")
+            << "/sound.m4a" << int(LibraryItem::KindMusic) << "/cover.png" << QSize() << QString();
+    }
+
+    void filedRowTakesThePictureAndArtistOfTheFile()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, kind);
+        QFETCH(QString, thumbnail);
+        QFETCH(QSize, picture);
+        QFETCH(QString, artist);
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Pictured"), kind, QFileInfo(link).suffix(), m_harness.url(link));
+        item->snapshot = thumbnail.isEmpty() ? QString() : m_harness.url(thumbnail);
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        for (const LibraryItemPtr &each : { item, ManagerHarness::row(item->fileId) }) {
+            QVERIFY(each);
+            QCOMPARE(each->artist(), artist);
+            if (!picture.isValid()) {
+                QCOMPARE(each->snapshot, m_harness.url(thumbnail));
+                continue;
+            }
+            QVERIFY2(QFileInfo(each->snapshot).isAbsolute(), qPrintable(each->snapshot));
+            QCOMPARE(QImage(each->snapshot).size(), picture);
+        }
     }
 
     void listItemsGoToTheirFolders_data()
