@@ -125,13 +125,15 @@ QString startSongServer(QProcess &server, const QString &folder)
     for (int i = 1; i < kPastedLinks; ++i)
         QFile::link(song, folder + QStringLiteral("/clip%1.mp3").arg(i));
     server.setProcessChannelMode(QProcess::MergedChannels);
-    server.start(QStringLiteral("python3"), { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
+    server.start(QStringLiteral("python3"),
+                 { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
     QElapsedTimer waited;
     waited.start();
     while (server.waitForReadyRead(5000) || waited.elapsed() < 5000) {
         const QString line = QString::fromUtf8(server.readLine());
         if (line.contains(QLatin1String(" port ")))
-            return QStringLiteral("http://127.0.0.1:%1/").arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0));
+            return QStringLiteral("http://127.0.0.1:%1/")
+                .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0));
         if (server.state() == QProcess::NotRunning)
             break;
     }
@@ -275,7 +277,6 @@ void stopProgram(QProcess &program)
         ::kill(static_cast<pid_t>(helper), SIGKILL);
 }
 
-
 // One round: a new home, a start, the idle wait and the user's steps.
 int runRound(const TestHome &home, int count, int idleSeconds)
 {
@@ -286,7 +287,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     const QString folder = home.path() + QStringLiteral("/Downloads/Tunebrook/");
     const int locationId = StoragePath::instance()->setGlobalLocation(folder);
     const QStringList thumbnails = makeThumbnails(home.path() + QStringLiteral("/thumbnails"));
-    if (thumbnails.isEmpty() || !insertLibraryRows(StoragePath::databaseFile(), libraryRows(count, folder, locationId, thumbnails)))
+    if (thumbnails.isEmpty()
+        || !insertLibraryRows(StoragePath::databaseFile(), libraryRows(count, folder, locationId, thumbnails)))
         return 1;
     // A nearly full disk on the machine that measures would bring a question that is not what is measured.
     if (!storeSetting(QStringLiteral("disk_full_nevershow"), QStringLiteral("yes")))
@@ -340,7 +342,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         QFile output(home.path() + QStringLiteral("/program.out"));
         output.open(QIODevice::ReadOnly);
         out() << "the steps did not finish" << (program.state() == QProcess::NotRunning ? " (the program ended)" : "")
-              << "; the program's last output:\n" << output.readAll().right(3000) << "\n";
+              << "; the program's last output:\n"
+              << output.readAll().right(3000) << "\n";
     }
     values = readReport(report);
     // Free space inside the heap stays resident wherever live blocks surround it.
@@ -350,8 +353,9 @@ int runRound(const TestHome &home, int count, int idleSeconds)
                                "browse", "back", "pasteopen", "download" }) {
         const QString name = QString::fromLatin1(phase);
         out() << name << ": longest GUI pause " << values.value(name + QStringLiteral("_longest")) << "; most own CPU "
-              << values.value(name + QStringLiteral("_mostcpu")) << "; " << values.value(name + QStringLiteral("_over50"))
-              << " pauses over 50 ms, " << values.value(name + QStringLiteral("_cpuover50"))
+              << values.value(name + QStringLiteral("_mostcpu")) << "; "
+              << values.value(name + QStringLiteral("_over50")) << " pauses over 50 ms, "
+              << values.value(name + QStringLiteral("_cpuover50"))
               << " with over 50 ms own CPU; after it the tab reads \"" << values.value(name + QStringLiteral("_tab"))
               << "\"\n";
         const QString gaps = values.value(name + QStringLiteral("_gaps"));

@@ -379,7 +379,8 @@ bool LibraryListPage::addRowAbove()
 {
     DownloadBaseListWidget *view = m_ui->mainList;
     // The user scrolled down meanwhile: the rows under the pointer stay; the new ones come by scrolling up.
-    const LibraryItemPtr previous = view->verticalScrollBar()->value() == 0 ? neighbour(view, Before) : LibraryItemPtr();
+    const LibraryItemPtr previous
+        = view->verticalScrollBar()->value() == 0 ? neighbour(view, Before) : LibraryItemPtr();
     if (!previous || m_rowsAbove <= 0) {
         m_rowsAbove = 0;
         return false;

@@ -15,8 +15,8 @@
 #include <QTextStream>
 #include <QWidget>
 
-#include <malloc.h>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -192,46 +192,54 @@ void ProgramProbe::runSteps()
     };
     const QVector<Step> steps = {
         { 0, [this] { beginPhase(QStringLiteral("switch")), press(QStringLiteral("mid_downloadedbtn")); } },
-        { 3000, [this] {
+        { 3000,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("filter"));
               if (QLineEdit *edit = visibleChild<QLineEdit>(QStringLiteral("searchEdit")))
                   typeText(edit, m_filterText, 250);
           } },
-        { 250 * m_filterText.size() + 1500, [this] {
+        { 250 * m_filterText.size() + 1500,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("unfilter"));
               press(QStringLiteral("clearSearchBtn"));
           } },
-        { 1500, [this] {
+        { 1500,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("picturetab"));
               press(QStringLiteral("imageBtn"));
           } },
         // A user's Delete All: the tab's button, then "Delete" in the question it asks.
-        { 2000, [this] {
+        { 2000,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("deleteask"));
               press(QStringLiteral("emptyallBtn"));
           } },
-        { 1000, [this] {
+        { 1000,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("deleteall"));
               press(QStringLiteral("deleteMsgBox_deleteBtn"));
           } },
-        { 4000, [this] {
+        { 4000,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("browse"));
               press(QStringLiteral("mid_sitesbtn"));
           } },
-        { 4000, [this] {
+        { 4000,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("back"));
               press(QStringLiteral("mid_downloadedbtn"));
               press(QStringLiteral("allButton"));
           } },
         { 2000, [this] { endPhase(), pasteLinks(); } },
-        { 1500, [this] {
+        { 1500,
+          [this] {
               endPhase();
               // The dialog takes the clipboard on its own; a paste key is the user's way when it did not.
               auto *edit = visibleChild<QTextEdit>(QStringLiteral("parseUrlTextEdit"));
@@ -240,7 +248,8 @@ void ProgramProbe::runSteps()
                   sendKey(edit, Qt::Key_V, Qt::ControlModifier, QString());
               }
           } },
-        { 1000, [this] {
+        { 1000,
+          [this] {
               m_countBefore = libraryCount();
               m_downloadClock.start();
               beginPhase(QStringLiteral("download"));

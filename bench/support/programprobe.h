@@ -11,8 +11,8 @@
 // Loaded into the real program (LD_PRELOAD) by the whole-program benchmark: notes when the main window is first
 // painted and the GUI thread's CPU time until then, then measures the GUI thread's pauses while the library arrives,
 // and, once the benchmark says go, while it walks the steps a user takes: the library, a filter, Delete All of the
-// picture tab, Browse, Paste URL and downloads that finish while the library is shown. Reports lines "key value" into the file
-// TUNEBROOK_PROBE_REPORT names; the benchmark reads them.
+// picture tab, Browse, Paste URL and downloads that finish while the library is shown. Reports lines "key value" into
+// the file TUNEBROOK_PROBE_REPORT names; the benchmark reads them.
 class ProgramProbe final : public QObject
 {
 public:
