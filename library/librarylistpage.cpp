@@ -483,6 +483,13 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
             topUp(view, qMax(wantedRows(view), shown + 1));
         return;
     }
+    // A tab nobody looks at drops the rows from there on and builds them again once shown.
+    if (!isVisible()) {
+        for (int last = shown - 1; last >= row; --last)
+            removeRowAt(view, last);
+        topUp(view, qMax(wantedRows(view), shown));
+        return;
+    }
     if (m_kind.slides && shown >= m_kind.pageSize)
         removeRowAt(view, shown - 1);
     keepRowsInPlace(view, [this, view, &item, row] { insertRow(view, item, row, false); });

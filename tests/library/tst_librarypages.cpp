@@ -319,13 +319,15 @@ private slots:
     }
 
     // Downloads that finish together (in any order) cost their turn no rows: the rows come in the build slices,
-    // and then every tab shows the newest first, numbered from one, with every count and count signal given.
+    // and then every tab shows the newest first, numbered from one, with every count and count signal given. The
+    // later ones of a second burst fall between the rows of the first, on a shown tab and on a hidden one.
     void burstOfFinishedDownloads()
     {
         QList<LibraryFile> files;
         for (int i = 0; i < 30; ++i)
             files << fileOf(i % 3 ? 1 : 2, QStringLiteral("old %1").arg(i));
         load(files);
+        settle(1);
         settle(0);
         const int rowsBefore = view(0)->count();
         QSignalSpy allCounts(page(0), &LibraryListPage::sUpdateTableWidgetCount);
@@ -333,9 +335,17 @@ private slots:
         QList<int> kinds;
         for (int i = 0; i < 40; ++i)
             kinds << (i % 4 ? 1 : 2);
-        const QList<LibraryItemPtr> added = finishInOneTurn(kinds, shuffledOrder(40));
+        QList<int> firstBurst;
+        QList<int> secondBurst;
+        for (int i : shuffledOrder(40))
+            (i % 2 ? secondBurst : firstBurst) << i;
+        const QList<LibraryItemPtr> added = finishInOneTurn(kinds, firstBurst);
         QCOMPARE(view(0)->count(), rowsBefore);
         QVERIFY(page(0)->rowsPending());
+        settle(1);
+        settle(0);
+        for (int i : secondBurst)
+            emit DataManage::instance()->sArchivesLibraryItem(added.at(i));
         QCOMPARE(allCounts.count(), 40);
         QCOMPARE(allCounts.last(), (QVariantList { 0, 70 }));
         QCOMPARE(musicCounts.count(), 30);
