@@ -83,6 +83,31 @@ int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
     return at < list.size() && list.at(at)->fileId == fileId ? at : -1;
 }
 
+// Takes the items of those file ids out of a list kept newest first: each found by halving, the rest moved up once,
+// so a large list is not walked item by item.
+void eraseFileIds(QVector<LibraryItemPtr> &list, const QVector<int> &fileIds)
+{
+    QVector<int> positions;
+    for (const int fileId : fileIds) {
+        const int position = indexOfFileId(list, fileId);
+        if (position >= 0)
+            positions.append(position);
+    }
+    if (positions.isEmpty())
+        return;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    int write = positions.first();
+    int next = 0;
+    for (int read = write; read < list.size(); ++read) {
+        if (next < positions.size() && positions.at(next) == read)
+            ++next;
+        else
+            list[write++] = std::move(list[read]);
+    }
+    list.resize(write);
+}
+
 // The positions of the titles holding the text, in order.
 QVector<int> matchingTitles(const QVector<QString> &titles, const QString &text)
 {
@@ -533,9 +558,8 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
 {
     const QSet<int> gone(fileIds.cbegin(), fileIds.cend());
-    const auto isGone = [&gone](const LibraryItemPtr &item) { return gone.contains(item->fileId); };
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), isGone), m_items.end());
-    m_results.erase(std::remove_if(m_results.begin(), m_results.end(), isGone), m_results.end());
+    eraseFileIds(m_items, fileIds);
+    eraseFileIds(m_results, fileIds);
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         if (listOf(view).isEmpty()) {
             dropAllRows(view);
