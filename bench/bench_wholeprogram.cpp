@@ -277,6 +277,14 @@ void stopProgram(QProcess &program)
         ::kill(static_cast<pid_t>(helper), SIGKILL);
 }
 
+// The end of what the program wrote, for a round that went wrong.
+QByteArray programOutputTail(const TestHome &home)
+{
+    QFile output(home.path() + QStringLiteral("/program.out"));
+    output.open(QIODevice::ReadOnly);
+    return output.readAll().right(3000);
+}
+
 // One round: a new home, a start, the idle wait and the user's steps.
 int runRound(const TestHome &home, int count, int idleSeconds)
 {
@@ -324,8 +332,10 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     else
         program.start(wrapper.takeFirst(), wrapper << programPath);
     if (!program.waitForStarted() || !waitForKey(report, QStringLiteral("painted_ms"), program, 60)) {
-        out() << "the program showed no painted window\n";
+        out() << "the program showed no painted window; its last output:\n" << programOutputTail(home) << "\n";
         stopProgram(program);
+        server.kill();
+        server.waitForFinished();
         return 2;
     }
     QHash<QString, QString> values = readReport(report);
@@ -339,11 +349,9 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     QFile(goFile).open(QIODevice::WriteOnly);
     const bool done = waitForKey(report, QStringLiteral("done"), program, 150);
     if (!done) {
-        QFile output(home.path() + QStringLiteral("/program.out"));
-        output.open(QIODevice::ReadOnly);
         out() << "the steps did not finish" << (program.state() == QProcess::NotRunning ? " (the program ended)" : "")
               << "; the program's last output:\n"
-              << output.readAll().right(3000) << "\n";
+              << programOutputTail(home) << "\n";
     }
     values = readReport(report);
     // Free space inside the heap stays resident wherever live blocks surround it.
