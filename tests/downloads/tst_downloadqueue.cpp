@@ -575,6 +575,7 @@ void TestDownloadQueue::deletingARecordingAsksFirst()
     box = m_page->findChild<DeleteMessageBox *>();
     QVERIFY(box);
     const QString grabs = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
+    QVERIFY(QDir().mkpath(grabs));
     QVERIFY(box->grab().save(grabs + QStringLiteral("/downloadqueue_deleterecording.png")));
     box->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
     QTRY_COMPARE(m_page->entryCount(), 1);
