@@ -1,15 +1,19 @@
 // The whole program: the real tunebrook started under the X server (run under xvfb-run -a) on a throw-away home
-// whose library holds N items written through the program's own schema, every file on disk. Reports the time from
-// start to the main window's first paint and the GUI thread's CPU time until then, the resident memory and Pss of
-// the program and, apart, of its helper processes after an idle wait, the heap in use then, and the GUI thread's
-// longest pause while the library arrives, on switching to the Downloaded page, while a title filter is typed,
-// while 1 000 items whose files went away are removed, and while 200 pasted links are taken. A probe library
-// loaded into the program (LD_PRELOAD) measures the pauses and walks the steps. The load average is printed too:
-// figures from a loaded machine are the machine's as much as the program's.
-// Usage: bench_wholeprogram [items, default 10000] [idle seconds, default 20]; TUNEBROOK_BENCH_PROGRAM names another
-// build of the program in the same folder (an older one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts
-// it (a profiler; the memory figures are then the wrapper's); TUNEBROOK_PROBE_PICTURES a folder for a picture of the
-// window at the end of each step; TUNEBROOK_BENCH_SMAPS a file to receive the program's /proc smaps at the idle point.
+// whose library holds N items written through the program's own schema, every file on disk, every row with a real
+// thumbnail, 1 000 of them pictures. Reports the time from start to the main window's first paint and the GUI
+// thread's CPU time until then, the resident memory and Pss of the program and, apart, of its helper processes
+// after an idle wait, the heap in use then, and the GUI thread's longest pause while the library arrives, on
+// switching to the Downloaded page, while a title filter is typed, on a user's Delete All of the 1 000 pictures, on
+// opening Browse the first time and Paste URL, and while 100 of 200 pasted links to a loopback server of short songs
+// finish downloading with the library shown. Each pause carries the GUI thread's own CPU time in it and its wait for
+// a CPU: a long pause with little of either is the machine's. A probe library loaded into the program (LD_PRELOAD)
+// measures the pauses and walks the steps with mouse and key events; pictures are taken between steps. The load
+// average is printed too: figures from a loaded machine are the machine's as much as the program's.
+// Usage: bench_wholeprogram [items, default 10000] [idle seconds, default 20] [rounds, default 3] (each round a new
+// home and a new start); TUNEBROOK_BENCH_PROGRAM names another build of the program in the same folder (an older
+// one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts it (a profiler; the memory figures are then the
+// wrapper's); TUNEBROOK_PROBE_PICTURES a folder for a picture of the window at the end of each step;
+// TUNEBROOK_BENCH_SMAPS a file to receive the program's /proc smaps at the idle point.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -33,8 +37,10 @@
 
 namespace {
 
-constexpr int kRemovedItems = 1000;
+constexpr int kPictures = 1000;
+constexpr int kThumbnails = 500;
 constexpr int kPastedLinks = 200;
+constexpr int kFinishedDownloads = 100;
 const char kFilterText[] = "number 4321";
 
 QTextStream &out()
@@ -57,27 +63,81 @@ QString loadAverage()
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
-// Every item finished with its file present; a quarter are local files with no link, the rest have a page link.
-QVector<LibraryFixtureRow> libraryRows(int count, const QString &folder, int locationId)
+bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList { "-v", "error", "-y" } + arguments);
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+// Small pictures, each one different, as the program keeps a download's thumbnail.
+QStringList makeThumbnails(const QString &folder)
+{
+    QDir().mkpath(folder);
+    if (!runFfmpeg({ "-f", "lavfi", "-i", "testsrc=size=320x180:rate=25", "-frames:v", QString::number(kThumbnails),
+                     folder + QStringLiteral("/thumb%03d.jpg") }))
+        return {};
+    QStringList paths;
+    for (int i = 1; i <= kThumbnails; ++i)
+        paths << folder + QStringLiteral("/thumb%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+    return paths;
+}
+
+// Every item finished with its file present and a thumbnail; a quarter are local files with no link, the rest have
+// a page link; kPictures of them, spread through the library, are pictures (their own file is their thumbnail).
+QVector<LibraryFixtureRow> libraryRows(int count, const QString &folder, int locationId, const QStringList &thumbnails)
 {
     QDir().mkpath(folder + QStringLiteral("music"));
+    QDir().mkpath(folder + QStringLiteral("pictures"));
     const QString key = linkKeyText();
+    const int pictureStep = qMax(1, count / kPictures);
     QVector<LibraryFixtureRow> rows(count);
     for (int i = 0; i < count; ++i) {
         LibraryFixtureRow &row = rows[i];
         row.fileId = i + 1;
         row.title = QStringLiteral("Artist %1 - Song title number %2").arg(i % 97).arg(i);
         row.kind = i % 3 == 0 ? 2 : 1;
-        row.locationId = locationId;
+        row.snapshot = thumbnails.at(i % thumbnails.size());
         row.relativepath = QStringLiteral("music/song %1.%2").arg(i).arg(row.kind == 2 ? "mp4" : "mp3");
+        if (i % pictureStep == pictureStep / 2 && i / pictureStep < kPictures) {
+            row.kind = 8;
+            row.relativepath = QStringLiteral("pictures/picture %1.jpg").arg(i);
+            QFile::copy(row.snapshot, folder + row.relativepath);
+        }
+        row.locationId = locationId;
         row.downloadUrl = aesEncryptToBase64(
             QStringLiteral("https://media.example/videoplayback?id=%1&itag=140&sig=0123456789abcdef").arg(i), key);
         row.sourceUrl = i % 4 == 0 ? QString()
                                    : QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i, 11, 10, QLatin1Char('x'));
         row.filesize = 3000000 + i;
-        QFile(folder + row.relativepath).open(QIODevice::WriteOnly);
+        QFile(folder + row.relativepath).open(QIODevice::WriteOnly | QIODevice::Append);
     }
     return rows;
+}
+
+// A loopback web server of short songs clip0.mp3 ... for the pasted links; its address, empty when it did not start.
+QString startSongServer(QProcess &server, const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QString song = folder + QStringLiteral("/clip0.mp3");
+    if (!runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-b:a", "64k", song }))
+        return {};
+    for (int i = 1; i < kPastedLinks; ++i)
+        QFile::link(song, folder + QStringLiteral("/clip%1.mp3").arg(i));
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start(QStringLiteral("python3"),
+                 { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
+    QElapsedTimer waited;
+    waited.start();
+    while (server.waitForReadyRead(5000) || waited.elapsed() < 5000) {
+        const QString line = QString::fromUtf8(server.readLine());
+        if (line.contains(QLatin1String(" port ")))
+            return QStringLiteral("http://127.0.0.1:%1/")
+                .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0));
+        if (server.state() == QProcess::NotRunning)
+            break;
+    }
+    return {};
 }
 
 // A field of /proc/PID/smaps_rollup in KiB.
@@ -171,6 +231,23 @@ bool waitForKey(const QString &report, const QString &key, const QProcess &progr
     return true;
 }
 
+// A setting of the program's, written before it starts.
+bool storeSetting(const QString &param, const QString &value)
+{
+    bool stored = false;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setting"));
+        connection.setDatabaseName(StoragePath::databaseFile());
+        QSqlQuery query(connection);
+        stored = connection.open() && query.prepare(QStringLiteral("INSERT INTO config(param, value) VALUES (?, ?)"));
+        query.addBindValue(param);
+        query.addBindValue(value);
+        stored = stored && query.exec();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setting"));
+    return stored;
+}
+
 int libraryRowsLeft()
 {
     int left = -1;
@@ -200,45 +277,47 @@ void stopProgram(QProcess &program)
         ::kill(static_cast<pid_t>(helper), SIGKILL);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The end of what the program wrote, for a round that went wrong.
+QByteArray programOutputTail(const TestHome &home)
 {
-    TestHome home;
-    QCoreApplication app(argc, argv);
+    QFile output(home.path() + QStringLiteral("/program.out"));
+    output.open(QIODevice::ReadOnly);
+    return output.readAll().right(3000);
+}
+
+// One round: a new home, a start, the idle wait and the user's steps.
+int runRound(const TestHome &home, int count, int idleSeconds)
+{
     // The program's own folders under the home.
     QCoreApplication::setApplicationName(QStringLiteral("tunebrook"));
-    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
-    const int idleSeconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 20;
     if (!loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)))
         return 1;
     const QString folder = home.path() + QStringLiteral("/Downloads/Tunebrook/");
     const int locationId = StoragePath::instance()->setGlobalLocation(folder);
-    const QVector<LibraryFixtureRow> rows = libraryRows(count, folder, locationId);
-    if (!insertLibraryRows(StoragePath::databaseFile(), rows))
+    const QStringList thumbnails = makeThumbnails(home.path() + QStringLiteral("/thumbnails"));
+    if (thumbnails.isEmpty()
+        || !insertLibraryRows(StoragePath::databaseFile(), libraryRows(count, folder, locationId, thumbnails)))
         return 1;
-    QStringList removed;
-    for (int i = 0; i < qMin(kRemovedItems, count); ++i)
-        removed << folder + rows.at(i * count / qMin(kRemovedItems, count)).relativepath;
+    // A nearly full disk on the machine that measures would bring a question that is not what is measured.
+    if (!storeSetting(QStringLiteral("disk_full_nevershow"), QStringLiteral("yes")))
+        return 1;
+    QProcess server;
+    const QString address = startSongServer(server, home.path() + QStringLiteral("/served"));
+    if (address.isEmpty())
+        return 1;
     QStringList links;
     for (int i = 0; i < kPastedLinks; ++i)
-        links << QStringLiteral("http://127.0.0.1:9/watch?v=clip%1").arg(i);
+        links << address + QStringLiteral("clip%1.mp3").arg(i);
 
     const QString report = home.path() + QStringLiteral("/probe.txt");
     const QString goFile = home.path() + QStringLiteral("/probe.go");
-    const QString removalList = home.path() + QStringLiteral("/removed.txt");
-    QFile list(removalList);
-    if (!list.open(QIODevice::WriteOnly) || list.write(removed.join(QLatin1Char('\n')).toUtf8()) < 0)
-        return 1;
-    list.close();
-
     QProcessEnvironment environment = home.environment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PROBE_LIBRARY));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_REPORT"), report);
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_GO"), goFile);
-    environment.insert(QStringLiteral("TUNEBROOK_PROBE_REMOVE"), removalList);
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_FILTER"), QString::fromLatin1(kFilterText));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"), QString::number(kFinishedDownloads));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_T0"), QString::number(monotonicNs()));
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -253,8 +332,10 @@ int main(int argc, char **argv)
     else
         program.start(wrapper.takeFirst(), wrapper << programPath);
     if (!program.waitForStarted() || !waitForKey(report, QStringLiteral("painted_ms"), program, 60)) {
-        out() << "the program showed no painted window\n";
+        out() << "the program showed no painted window; its last output:\n" << programOutputTail(home) << "\n";
         stopProgram(program);
+        server.kill();
+        server.waitForFinished();
         return 2;
     }
     QHash<QString, QString> values = readReport(report);
@@ -266,24 +347,71 @@ int main(int argc, char **argv)
     out() << "after " << idleSeconds << " s idle (load average " << loadAverage() << "):\n";
     reportMemory(program.processId());
     QFile(goFile).open(QIODevice::WriteOnly);
-    const bool done = waitForKey(report, QStringLiteral("done"), program, 90);
+    const bool done = waitForKey(report, QStringLiteral("done"), program, 150);
+    if (!done) {
+        out() << "the steps did not finish" << (program.state() == QProcess::NotRunning ? " (the program ended)" : "")
+              << "; the program's last output:\n"
+              << programOutputTail(home) << "\n";
+    }
     values = readReport(report);
     // Free space inside the heap stays resident wherever live blocks surround it.
     out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB, free inside it "
           << values.value(QStringLiteral("heap_free_kb")).toLong() / 1024 << " MB\n";
-    for (const char *phase : { "arrival", "switch", "filter", "remove", "paste" }) {
+    for (const char *phase : { "arrival", "switch", "filter", "unfilter", "picturetab", "deleteask", "deleteall",
+                               "browse", "back", "pasteopen", "download" }) {
         const QString name = QString::fromLatin1(phase);
-        out() << "longest GUI pause, " << name << ": " << values.value(name + QStringLiteral("_longest")) << "; "
-              << values.value(name + QStringLiteral("_over50")) << " over 50 ms; after it the tab reads \""
-              << values.value(name + QStringLiteral("_tab")) << "\"\n";
+        out() << name << ": longest GUI pause " << values.value(name + QStringLiteral("_longest")) << "; most own CPU "
+              << values.value(name + QStringLiteral("_mostcpu")) << "; "
+              << values.value(name + QStringLiteral("_over50")) << " pauses over 50 ms, "
+              << values.value(name + QStringLiteral("_cpuover50"))
+              << " with over 50 ms own CPU; after it the tab reads \"" << values.value(name + QStringLiteral("_tab"))
+              << "\"\n";
         const QString gaps = values.value(name + QStringLiteral("_gaps"));
         if (!gaps.isEmpty())
             out() << "    pauses over 30 ms: " << gaps << "\n";
     }
+    out() << "downloads finished in the download step " << values.value(QStringLiteral("download_finished")) << " in "
+          << values.value(QStringLiteral("download_seconds")) << " s\n";
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("missing_")))
+            out() << "the probe found no " << it.key().mid(8) << "\n";
+    }
     out() << "load average at end " << loadAverage() << "\n";
     out().flush();
     stopProgram(program);
+    server.kill();
+    server.waitForFinished();
     // Counted once the program has ended and its writes are in.
-    out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - removed.size() << ")\n";
+    out() << "finished library rows left " << libraryRowsLeft() << " (expected "
+          << count - kPictures + values.value(QStringLiteral("download_finished")).toInt() << " or a few more)\n";
     return done ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 10000;
+    const int idleSeconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 20;
+    const int rounds = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 3;
+    if (rounds <= 1) {
+        // The home first: the application reads its folders from it.
+        TestHome home;
+        QCoreApplication app(argc, argv);
+        return runRound(home, count, idleSeconds);
+    }
+    QCoreApplication app(argc, argv);
+    // Each round in a process of its own: a new home, nothing kept from the round before.
+    int failed = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        out() << "---- round " << round << " of " << rounds << "\n";
+        out().flush();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QString::number(count), QString::number(idleSeconds), QStringLiteral("1") });
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            ++failed;
+    }
+    return failed;
 }

@@ -52,9 +52,11 @@ const char kCreateConfigKeyIndex[] = "CREATE UNIQUE INDEX config_param_key ON co
 const char kRemoveDuplicateConfigRows[]
     = "DELETE FROM config WHERE id NOT IN (SELECT MIN(id) FROM config GROUP BY param)";
 
-// Updates by file id, the location lookup by folder and the per-file lookups of the player and subtitle tables.
+// Updates by file id, the location lookup by folder and the per-file lookups of the player and subtitle tables;
+// the rows without a location, mended at every start, found without a walk of the whole library.
 const char *const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS library_insert_time ON library(insert_time)",
+    "CREATE INDEX IF NOT EXISTS library_unplaced ON library(locationId) WHERE locationId = -1",
     "CREATE INDEX IF NOT EXISTS location_path ON location(path)",
     "CREATE INDEX IF NOT EXISTS playlist_file_id ON playlist(fileId)",
     "CREATE INDEX IF NOT EXISTS downloaded_subtitles_file_id ON downloaded_subtitles(fileId)",

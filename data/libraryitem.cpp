@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <array>
+
 namespace {
 
 constexpr int kProgressPaused = 0x2;

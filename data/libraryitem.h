@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVector>
 
-#include <array>
 #include <memory>
 
 // One download or library entry: a row of table "library" plus the run-time state of its transfer.
@@ -124,8 +123,6 @@ public:
     QString engineExtra;
     QString meta;
     int fileId = -1;
-    std::array<int, 4> rowNumber {};
-    std::array<int, 4> searchRowNumber {};
     int medialocation = 0;
     int state = FileNew;
     int locationId = 0;

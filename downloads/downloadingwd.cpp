@@ -515,11 +515,13 @@ void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
     if (!item || !m_rows.contains(item->fileId))
         return;
     dropEntry(item->fileId);
-    refill();
+    // The next entry's row comes in a fill slice: downloads that finish together cost one slice, not a row each.
+    if (!m_fillTimer.isActive())
+        m_fillTimer.start();
     deleteDownloadingDirIfNoItem();
     updateDownloadingCount(-1);
     renumberRows();
-    if (shownCount() == 0)
+    if (m_rows.isEmpty())
         emit DataManage::instance()->sAllTaskComplete();
 }
 

@@ -29,6 +29,8 @@ DownloadedMainWd::DownloadedMainWd(QWidget *parent)
     , m_ui(std::make_unique<Ui::downloaded_main_wd>())
 {
     m_ui->setupUi(this);
+    // Made inside their stack: moved in once built, each tab would be restyled whole at start.
+    m_ui->stack_widget->adoptChildPages();
     setupTabs();
     for (LibraryListPage *kindPage : { static_cast<LibraryListPage *>(m_ui->musicPage),
                                        static_cast<LibraryListPage *>(m_ui->videoPage),

@@ -67,13 +67,48 @@ bool isSweptKind(int medialocation)
         || medialocation == LibraryItem::KindSubtitle || medialocation == LibraryItem::KindImage;
 }
 
+bool newerFirst(const LibraryItemPtr &left, const LibraryItemPtr &right)
+{
+    return left->fileId > right->fileId;
+}
+
+// Where an item of that file id stands or would stand in a list kept newest first.
+int placeOf(const QVector<LibraryItemPtr> &list, int fileId)
+{
+    const auto at = std::partition_point(list.cbegin(), list.cend(),
+                                         [fileId](const LibraryItemPtr &item) { return item->fileId > fileId; });
+    return int(at - list.cbegin());
+}
+
 int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i)->fileId == fileId)
-            return i;
+    const int at = placeOf(list, fileId);
+    return at < list.size() && list.at(at)->fileId == fileId ? at : -1;
+}
+
+// Takes the items of those file ids out of a list kept newest first: each found by halving, the rest moved up once,
+// so a large list is not walked item by item.
+void eraseFileIds(QVector<LibraryItemPtr> &list, const QVector<int> &fileIds)
+{
+    QVector<int> positions;
+    for (const int fileId : fileIds) {
+        const int position = indexOfFileId(list, fileId);
+        if (position >= 0)
+            positions.append(position);
     }
-    return -1;
+    if (positions.isEmpty())
+        return;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    int write = positions.first();
+    int next = 0;
+    for (int read = write; read < list.size(); ++read) {
+        if (next < positions.size() && positions.at(next) == read)
+            ++next;
+        else
+            list[write++] = std::move(list[read]);
+    }
+    list.resize(write);
 }
 
 // The positions of the titles holding the text, in order.
@@ -171,7 +206,9 @@ void LibraryListPage::connectServices()
 void LibraryListPage::setLibraryItems(QVector<LibraryItemPtr> items)
 {
     m_items = std::move(items);
-    renumber();
+    // Kept newest first (the order of file ids, as the start reads them): an item is found by halving the list.
+    if (!std::is_sorted(m_items.cbegin(), m_items.cend(), newerFirst))
+        std::stable_sort(m_items.begin(), m_items.end(), newerFirst);
     topUp(m_ui->mainList, m_kind.pageSize);
     updateDownloadedCount();
 }
@@ -196,14 +233,9 @@ QVector<LibraryItemPtr> &LibraryListPage::listOf(const DownloadBaseListWidget *v
     return isSearchView(view) ? m_results : m_items;
 }
 
-int LibraryListPage::positionOf(const LibraryItem &item, const DownloadBaseListWidget *view) const
+int LibraryListPage::positionOf(int fileId, const DownloadBaseListWidget *view) const
 {
-    // The kept position is checked, so an item moved by another page's numbering is still found.
-    const QVector<LibraryItemPtr> &list = isSearchView(view) ? m_results : m_items;
-    const int kept = isSearchView(view) ? item.searchRowNumber[m_kind.slot] : item.rowNumber[m_kind.slot];
-    if (kept >= 0 && kept < list.size() && list.at(kept)->fileId == item.fileId)
-        return kept;
-    return indexOfFileId(list, item.fileId);
+    return indexOfFileId(isSearchView(view) ? m_results : m_items, fileId);
 }
 
 DownloadedOperateWd *LibraryListPage::rowAt(const DownloadBaseListWidget *view, int row) const
@@ -239,7 +271,7 @@ void LibraryListPage::insertRow(DownloadBaseListWidget *view, const LibraryItemP
     listItem->setSizeHint(QSize(0, 100));
     view->insertItem(at, listItem);
     auto *row = new DownloadedOperateWd(item->fileId, listItem, this);
-    fillRow(row, *item, isSearchView(view));
+    fillRow(row, *item, positionOf(item->fileId, view));
     row->setLibraryItem(item);
     view->setItemWidget(listItem, row);
     connectRow(row);
@@ -252,14 +284,14 @@ void LibraryListPage::insertRow(DownloadBaseListWidget *view, const LibraryItemP
         view->scrollToItem(listItem, QAbstractItemView::EnsureVisible);
 }
 
-void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item, bool searchView) const
+void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item, int position) const
 {
     row->setNew(item.isNew());
     row->setDateText(item.createtm);
     row->setSizeText(item.sizeText());
     row->setFormat(item.format);
     row->setKind(m_kind.rowKind >= 0 ? m_kind.rowKind : item.medialocation);
-    row->setIndex(searchView ? item.searchRowNumber[m_kind.slot] : item.rowNumber[m_kind.slot]);
+    row->setIndex(position);
     const bool picture = m_kind.fileType == LibraryItem::KindImage || (!item.isVideo() && !item.isMusic());
     const bool kbits = m_kind.fileType == LibraryItem::KindMusic || (m_kind.fileType == 0 && item.isMusic());
     row->setQualityVisible(!picture && (kbits ? item.quality >= 1 : isRealVideoHeight(item.quality)));
@@ -376,7 +408,31 @@ bool LibraryListPage::addNextRow(DownloadBaseListWidget *view)
 
 bool LibraryListPage::rowsPending() const
 {
-    return m_ui->mainList->count() < m_wantedMainRows || m_ui->searchList->count() < m_wantedSearchRows;
+    return m_rowsAbove > 0 || m_ui->mainList->count() < m_wantedMainRows
+        || m_ui->searchList->count() < m_wantedSearchRows;
+}
+
+bool LibraryListPage::addRowAbove()
+{
+    DownloadBaseListWidget *view = m_ui->mainList;
+    // The user scrolled down meanwhile: the rows under the pointer stay; the new ones come by scrolling up.
+    const LibraryItemPtr previous
+        = view->verticalScrollBar()->value() == 0 ? neighbour(view, Before) : LibraryItemPtr();
+    if (!previous || m_rowsAbove <= 0) {
+        m_rowsAbove = 0;
+        return false;
+    }
+    // More new items than rows: every row would be replaced, so the window starts anew at the top.
+    if (m_rowsAbove >= qMax(view->count(), m_kind.pageSize)) {
+        m_rowsAbove = 0;
+        dropAllRows(view);
+        return false;
+    }
+    --m_rowsAbove;
+    if (view->count() >= m_kind.pageSize)
+        removeRowAt(view, view->count() - 1);
+    insertRow(view, previous, 0, false);
+    return true;
 }
 
 void LibraryListPage::buildSomeRows()
@@ -386,7 +442,8 @@ void LibraryListPage::buildSomeRows()
         return;
     QElapsedTimer slice;
     slice.start();
-    bool more = false;
+    while (slice.elapsed() < kBuildSliceMs && addRowAbove()) { }
+    bool more = m_rowsAbove > 0;
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         int &wanted = wantedRows(view);
         while (view->count() < wanted && slice.elapsed() < kBuildSliceMs) {
@@ -401,16 +458,15 @@ void LibraryListPage::buildSomeRows()
 
 void LibraryListPage::renumber()
 {
-    for (int i = 0; i < m_items.size(); ++i)
-        m_items.at(i)->rowNumber[m_kind.slot] = i;
-    // The view shows a run of consecutive entries: its rows follow the first one's position.
-    const DownloadedOperateWd *top = m_ui->mainList->count() ? rowAt(m_ui->mainList, 0) : nullptr;
-    const int first = top ? indexOfFileId(m_items, top->fileId()) : -1;
-    if (first < 0)
-        return;
-    for (int row = 0; row < m_ui->mainList->count(); ++row) {
-        if (DownloadedOperateWd *widget = rowAt(m_ui->mainList, row))
-            widget->setIndex(first + row);
+    // A view shows a run of consecutive entries: its rows follow the first one's position, the rest of the list
+    // carries no number.
+    for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
+        const DownloadedOperateWd *top = view->count() ? rowAt(view, 0) : nullptr;
+        const int first = top ? positionOf(top->fileId(), view) : -1;
+        for (int row = 0; first >= 0 && row < view->count(); ++row) {
+            if (DownloadedOperateWd *widget = rowAt(view, row))
+                widget->setIndex(first + row);
+        }
     }
 }
 
@@ -438,21 +494,54 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
 {
     // Newest download first, as the start lists them and Play All plays them: downloads started together finish
     // in any order, and the list must not reorder itself at the next start.
-    const auto later = std::find_if(m_items.cbegin(), m_items.cend(),
-                                    [&item](const LibraryItemPtr &listed) { return listed->fileId < item->fileId; });
-    const int position = int(later - m_items.cbegin());
+    const int position = placeOf(m_items, item->fileId);
     DownloadBaseListWidget *view = m_ui->mainList;
     const int shown = view->count();
     const DownloadedOperateWd *top = shown ? rowAt(view, 0) : nullptr;
     const int first = top ? indexOfFileId(m_items, top->fileId()) : (shown ? -1 : 0);
     m_items.insert(position, item);
+    if (first < 0)
+        return;
+    // Above the window: no row now. A window at the top of the list (all above it still to come) gets it in the
+    // next build slices, so a burst of downloads costs a slice, not a row each; a user scrolled down keeps the
+    // rows under the pointer.
+    if (position <= first) {
+        if (first == m_rowsAbove && view->verticalScrollBar()->value() == 0) {
+            ++m_rowsAbove;
+            if (!m_buildTimer.isActive())
+                m_buildTimer.start();
+        }
+        return;
+    }
     // The window shows consecutive entries: a row is made only where it keeps them so.
     const int row = position - first;
-    if (first < 0 || row < 0 || row > shown || (row == shown && shown >= m_kind.pageSize))
+    if (row >= shown) {
+        if (shown < m_kind.pageSize)
+            topUp(view, qMax(wantedRows(view), shown + 1));
         return;
+    }
+    // A tab nobody looks at drops the rows from there on and builds them again once shown.
+    if (!isVisible()) {
+        for (int last = shown - 1; last >= row; --last)
+            removeRowAt(view, last);
+        topUp(view, qMax(wantedRows(view), shown));
+        return;
+    }
     if (m_kind.slides && shown >= m_kind.pageSize)
         removeRowAt(view, shown - 1);
-    insertRow(view, item, row, false);
+    keepRowsInPlace(view, [this, view, &item, row] { insertRow(view, item, row, false); });
+}
+
+void LibraryListPage::keepRowsInPlace(DownloadBaseListWidget *view, const std::function<void()> &change)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    QListWidgetItem *anchor = bar->value() > 0 ? view->itemAt(0, 0) : nullptr;
+    const int anchorTop = anchor ? view->visualItemRect(anchor).top() : 0;
+    change();
+    if (!anchor)
+        return;
+    view->doItemsLayout();
+    bar->setValue(bar->value() + view->visualItemRect(anchor).top() - anchorTop);
 }
 
 void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
@@ -463,7 +552,7 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
         DataManage::instance()->removeDownloadedItem(item);
         emit DataManage::instance()->sUpdateRepeatDownState();
     }
-    const int position = positionOf(*item, m_ui->mainList);
+    const int position = positionOf(item->fileId, m_ui->mainList);
     if (position >= 0)
         m_items.removeAt(position);
     const int result = indexOfFileId(m_results, item->fileId);
@@ -481,9 +570,8 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
 {
     const QSet<int> gone(fileIds.cbegin(), fileIds.cend());
-    const auto isGone = [&gone](const LibraryItemPtr &item) { return gone.contains(item->fileId); };
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), isGone), m_items.end());
-    m_results.erase(std::remove_if(m_results.begin(), m_results.end(), isGone), m_results.end());
+    eraseFileIds(m_items, fileIds);
+    eraseFileIds(m_results, fileIds);
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         if (listOf(view).isEmpty()) {
             dropAllRows(view);
@@ -645,9 +733,7 @@ void LibraryListPage::takeFilterResults(const QVector<int> &matches)
     m_results.clear();
     m_results.reserve(matches.size());
     for (const int position : matches) {
-        const LibraryItemPtr &item = m_items.at(position);
-        item->searchRowNumber[m_kind.slot] = m_results.size();
-        m_results.append(item);
+        m_results.append(m_items.at(position));
     }
     topUp(m_ui->searchList, m_kind.pageSize);
     m_ui->searchList->setUpdatesEnabled(true);

@@ -33,7 +33,6 @@ public:
     struct Kind
     {
         int fileType;      // 0 all, 1 music, 2 video, 8 pictures: the count signal's first argument
-        int slot;          // element of LibraryItem::rowNumber and searchRowNumber
         int pageSize;      // rows built at once; the most a sliding page holds
         bool slides;       // a full view drops a row at its other end for each new one
         int acceptedKinds; // kind bits of the items the page takes
@@ -54,7 +53,8 @@ public:
     int count() const { return m_count; }
     int rowCount() const;
     int searchRowCount() const;
-    // Rows still to be built for the shown window (they come a few per tick, and only while the page is shown).
+    // Rows still to be built for the shown window (they come a few per tick, and only while the page is shown),
+    // newer items above a window that follows the top of the list included.
     bool rowsPending() const;
     QString searchText() const { return m_searchText; }
     // Takes the items whose file is gone out of the library, with the stat calls off the GUI thread.
@@ -107,14 +107,18 @@ private:
 
     bool isSearchView(const DownloadBaseListWidget *view) const;
     QVector<LibraryItemPtr> &listOf(const DownloadBaseListWidget *view);
-    int positionOf(const LibraryItem &item, const DownloadBaseListWidget *view) const;
+    int positionOf(int fileId, const DownloadBaseListWidget *view) const;
     DownloadedOperateWd *rowAt(const DownloadBaseListWidget *view, int row) const;
     LibraryItemPtr neighbour(DownloadBaseListWidget *view, Side side);
     void addRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, Side side, bool scroll);
     void insertRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, int at, bool scroll);
-    // Files a finished item where the start would list it, and gives it a row when that falls in the window.
+    // Files a finished item where the start would list it, and gives it a row when that falls inside the window.
     void placeArchived(const LibraryItemPtr &item);
-    void fillRow(DownloadedOperateWd *row, const LibraryItem &item, bool searchView) const;
+    // Builds the rows of items filed above a window at the top of the list, or starts the window anew at the top.
+    bool addRowAbove();
+    // Runs the change with the row at the top of a scrolled view kept at its place on screen.
+    void keepRowsInPlace(DownloadBaseListWidget *view, const std::function<void()> &change);
+    void fillRow(DownloadedOperateWd *row, const LibraryItem &item, int position) const;
     void connectRow(DownloadedOperateWd *row);
     void removeRowAt(DownloadBaseListWidget *view, int row);
     bool removeRowOf(DownloadBaseListWidget *view, int fileId);
@@ -155,6 +159,8 @@ private:
     QTimer m_buildTimer;
     int m_wantedMainRows = 0;
     int m_wantedSearchRows = 0;
+    // Items filed above the main window while it shows the top of the list: their rows come in the build slices.
+    int m_rowsAbove = 0;
     bool m_sweeping = false;
     // The list the running filter pass scans, and that pass's number: an older pass's answer is dropped.
     QVector<LibraryItemPtr> m_filteredItems;

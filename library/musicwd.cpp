@@ -1,7 +1,7 @@
 #include "musicwd.h"
 
 MusicWd::MusicWd(QWidget *parent)
-    : LibraryListPage({ LibraryItem::KindMusic, 1, 15, true, LibraryItem::KindMusic, 1, -1, true }, parent)
+    : LibraryListPage({ LibraryItem::KindMusic, 15, true, LibraryItem::KindMusic, 1, -1, true }, parent)
 {
     setObjectName(QStringLiteral("MusicWd"));
 }

@@ -2,7 +2,6 @@
 
 #include "processusage.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -10,14 +9,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QWidget>
 
-#include <malloc.h>
 #include <functional>
-#include <thread>
+#include <malloc.h>
 
 namespace {
 
@@ -93,7 +92,7 @@ ProgramProbe::ProgramProbe()
     : QObject(QCoreApplication::instance())
     , m_report(qEnvironmentVariable("TUNEBROOK_PROBE_REPORT"))
     , m_goFile(qEnvironmentVariable("TUNEBROOK_PROBE_GO"))
-    , m_removalList(qEnvironmentVariable("TUNEBROOK_PROBE_REMOVE"))
+    , m_wantedDownloads(qEnvironmentVariableIntValue("TUNEBROOK_PROBE_DOWNLOADS"))
     , m_filterText(qEnvironmentVariable("TUNEBROOK_PROBE_FILTER"))
     , m_links(qEnvironmentVariable("TUNEBROOK_PROBE_LINKS"))
     , m_startNs(qEnvironmentVariable("TUNEBROOK_PROBE_T0").toLongLong())
@@ -153,14 +152,26 @@ void ProgramProbe::beginPhase(const QString &name)
 void ProgramProbe::endPhase()
 {
     report(m_phase + QStringLiteral("_longest"), m_meter->longestText());
+    report(m_phase + QStringLiteral("_mostcpu"), m_meter->mostCpuText());
     report(m_phase + QStringLiteral("_over50"), QString::number(m_meter->countOver(50)));
+    report(m_phase + QStringLiteral("_cpuover50"), QString::number(m_meter->countCpuOver(50)));
     report(m_phase + QStringLiteral("_gaps"), m_meter->notedGaps().join(QStringLiteral("; ")));
+    report(m_phase + QStringLiteral("_tab"), allTabText());
+    // What the window shows at the end of each step, when asked for; taken after the step's measure ends.
+    savePicture(m_phase);
+}
+
+QString ProgramProbe::allTabText()
+{
     const QObject *allTab = anyChildOfClass("DownloadedMainWd");
     allTab = allTab ? allTab->findChild<QWidget *>(QStringLiteral("allButton")) : nullptr;
     const QLabel *label = allTab ? allTab->findChild<QLabel *>(QStringLiteral("text")) : nullptr;
-    report(m_phase + QStringLiteral("_tab"), label ? label->text().simplified() : QString());
-    // What the window shows at the end of each step, when asked for; taken outside the measured steps.
-    savePicture(m_phase);
+    return label ? label->text().simplified() : QString();
+}
+
+int ProgramProbe::libraryCount()
+{
+    return allTabText().section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).toInt();
 }
 
 void ProgramProbe::savePicture(const QString &name)
@@ -174,31 +185,62 @@ void ProgramProbe::savePicture(const QString &name)
 
 void ProgramProbe::runSteps()
 {
-    const auto click = [](const QString &name) {
-        if (QAbstractButton *button = visibleChild<QAbstractButton>(name))
-            button->click();
-    };
     struct Step
     {
         int delayMs;
         std::function<void()> action;
     };
     const QVector<Step> steps = {
-        { 0, [this, click] { beginPhase(QStringLiteral("switch")), click(QStringLiteral("mid_downloadedbtn")); } },
-        { 3000, [this] {
+        { 0, [this] { beginPhase(QStringLiteral("switch")), press(QStringLiteral("mid_downloadedbtn")); } },
+        { 3000,
+          [this] {
               endPhase();
               beginPhase(QStringLiteral("filter"));
               if (QLineEdit *edit = visibleChild<QLineEdit>(QStringLiteral("searchEdit")))
                   typeText(edit, m_filterText, 250);
           } },
-        { 250 * m_filterText.size() + 1500, [this, click] {
-              // The filtered list's picture falls inside the measured step: pictures are for looking, not timing.
-              savePicture(QStringLiteral("filtered"));
-              click(QStringLiteral("clearSearchBtn"));
+        { 250 * m_filterText.size() + 1500,
+          [this] {
+              endPhase();
+              beginPhase(QStringLiteral("unfilter"));
+              press(QStringLiteral("clearSearchBtn"));
           } },
-        { 1500, [this] { endPhase(), removeListedFiles(); } },
-        { 5000, [this] { endPhase(), pasteLinks(); } },
-        { 1500, [this] {
+        { 1500,
+          [this] {
+              endPhase();
+              beginPhase(QStringLiteral("picturetab"));
+              press(QStringLiteral("imageBtn"));
+          } },
+        // A user's Delete All: the tab's button, then "Delete" in the question it asks.
+        { 2000,
+          [this] {
+              endPhase();
+              beginPhase(QStringLiteral("deleteask"));
+              press(QStringLiteral("emptyallBtn"));
+          } },
+        { 1000,
+          [this] {
+              endPhase();
+              beginPhase(QStringLiteral("deleteall"));
+              press(QStringLiteral("deleteMsgBox_deleteBtn"));
+          } },
+        { 4000,
+          [this] {
+              endPhase();
+              beginPhase(QStringLiteral("browse"));
+              press(QStringLiteral("mid_sitesbtn"));
+          } },
+        { 4000,
+          [this] {
+              endPhase();
+              beginPhase(QStringLiteral("back"));
+              press(QStringLiteral("mid_downloadedbtn"));
+              press(QStringLiteral("allButton"));
+          } },
+        { 2000, [this] { endPhase(), pasteLinks(); } },
+        { 1500,
+          [this] {
+              endPhase();
               // The dialog takes the clipboard on its own; a paste key is the user's way when it did not.
               auto *edit = visibleChild<QTextEdit>(QStringLiteral("parseUrlTextEdit"));
               if (edit && edit->toPlainText().isEmpty()) {
@@ -206,10 +248,15 @@ void ProgramProbe::runSteps()
                   sendKey(edit, Qt::Key_V, Qt::ControlModifier, QString());
               }
           } },
-        { 700, [click] { click(QStringLiteral("parseDownloadBtn")); } },
-        { 5000, [this] {
-              endPhase();
-              report(QStringLiteral("done"), QStringLiteral("1"));
+        { 1000,
+          [this] {
+              m_countBefore = libraryCount();
+              m_downloadClock.start();
+              beginPhase(QStringLiteral("download"));
+              press(QStringLiteral("parseDownloadBtn"));
+              m_poll.disconnect();
+              connect(&m_poll, &QTimer::timeout, this, &ProgramProbe::onDownloadPoll);
+              m_poll.start();
           } },
     };
     // Every step is timed from the start: a modal dialog opened by one step runs its own loop until it closes.
@@ -218,6 +265,38 @@ void ProgramProbe::runSteps()
         at += step.delayMs;
         QTimer::singleShot(at, this, step.action);
     }
+}
+
+// The download phase lasts until the wanted number of downloads finished, or a minute.
+void ProgramProbe::onDownloadPoll()
+{
+    const int finished = libraryCount() - m_countBefore;
+    if (finished < m_wantedDownloads && m_downloadClock.elapsed() < 60000)
+        return;
+    m_poll.stop();
+    endPhase();
+    report(QStringLiteral("download_finished"), QString::number(finished));
+    report(QStringLiteral("download_seconds"), QString::number(m_downloadClock.elapsed() / 1000.0, 'f', 1));
+    report(QStringLiteral("done"), QStringLiteral("1"));
+}
+
+// A press and a release of the left button amid the visible widget of that name, as a user's click arrives.
+void ProgramProbe::press(const QString &name)
+{
+    QWidget *target = visibleChild<QWidget>(name);
+    if (!target) {
+        report(QStringLiteral("missing_") + name, QStringLiteral("1"));
+        return;
+    }
+    const QPoint middle = target->rect().center();
+    QMouseEvent down(QEvent::MouseButtonPress, middle, target->mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, middle, target->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QPointer<QWidget> guard(target);
+    QCoreApplication::sendEvent(target, &down);
+    if (guard)
+        QCoreApplication::sendEvent(target, &up);
 }
 
 void ProgramProbe::typeText(QWidget *target, const QString &text, int perKeyMs)
@@ -233,28 +312,9 @@ void ProgramProbe::typeText(QWidget *target, const QString &text, int perKeyMs)
     }
 }
 
-void ProgramProbe::removeListedFiles()
-{
-    beginPhase(QStringLiteral("remove"));
-    QFile list(m_removalList);
-    if (!list.open(QIODevice::ReadOnly))
-        return;
-    const QStringList paths = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // The files leave off the GUI thread, as another program would remove them; then the program's own check.
-    std::thread([this, paths] {
-        for (const QString &path : paths)
-            QFile::remove(path);
-        QMetaObject::invokeMethod(this, [] {
-            if (QObject *area = anyChildOfClass("MainMidWidget"))
-                QMetaObject::invokeMethod(area, "onCheckInvalidFiles");
-        });
-    }).detach();
-}
-
 void ProgramProbe::pasteLinks()
 {
-    beginPhase(QStringLiteral("paste"));
+    beginPhase(QStringLiteral("pasteopen"));
     QGuiApplication::clipboard()->setText(m_links);
-    if (QAbstractButton *button = visibleChild<QAbstractButton>(QStringLiteral("title_pasteBtn")))
-        button->click();
+    press(QStringLiteral("title_pasteBtn"));
 }

@@ -20,12 +20,12 @@ bool fill(QSqlDatabase &connection, const QVector<LibraryFixtureRow> &rows)
     insert.prepare(QStringLiteral(
         "INSERT INTO library(insert_time, title, filesize, downloadUrl, sourceUrl, format, duration, meta, "
         "medialocation, state, locationId, relativepath, snapshot, favicon, quality, spec_quality, has_cc, "
-        "show_snapshot, is_batch, playlist_head) VALUES (?, ?, ?, ?, ?, 'mp3', ?, ?, ?, ?, ?, ?, 'snap.png', "
-        "'fav.ico', 320, 320, 0, 1, 0, ?)"));
+        "show_snapshot, is_batch, playlist_head) VALUES (?, ?, ?, ?, ?, 'mp3', ?, ?, ?, ?, ?, ?, ?, 'fav.ico', 320, "
+        "320, 0, 1, 0, ?)"));
     for (const LibraryFixtureRow &row : rows) {
         const QVariantList values
-            = { row.fileId, row.title, row.filesize, row.downloadUrl, row.sourceUrl,    row.duration,
-                row.meta,   row.kind,  row.state,    row.locationId,  row.relativepath, row.playlistHead };
+            = { row.fileId, row.title, row.filesize,   row.downloadUrl,  row.sourceUrl, row.duration,    row.meta,
+                row.kind,   row.state, row.locationId, row.relativepath, row.snapshot,  row.playlistHead };
         for (int i = 0; i < values.size(); ++i)
             insert.bindValue(i, sqlValue(values.at(i)));
         if (!insert.exec()) {

@@ -18,6 +18,7 @@ struct LibraryFixtureRow
     QString playlistHead;
     QString duration = QStringLiteral("03:25");
     qint64 filesize = 1000;
+    QString snapshot = QStringLiteral("snap.png");
 };
 
 // Writes the rows in one transaction on a connection of its own; false when any of them failed.

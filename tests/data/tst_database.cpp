@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
@@ -47,6 +48,24 @@ int runCreateLoop(const QString &folder)
 class TestDatabase : public QObject
 {
     Q_OBJECT
+
+private:
+    // The steps SQLite would take for the statement, joined by "; ".
+    static QString queryPlan(const QString &path, const QString &sql)
+    {
+        QStringList steps;
+        {
+            QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plan"));
+            connection.setDatabaseName(path);
+            QSqlQuery explain(connection);
+            if (connection.open() && explain.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
+                while (explain.next())
+                    steps << explain.value(3).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("plan"));
+        return steps.join(QStringLiteral("; "));
+    }
 
 private slots:
     void initTestCase() { QVERIFY(m_folders.start()); }
@@ -94,6 +113,24 @@ private slots:
                          .isValid(),
                      index);
         QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));
+    }
+
+    // Rows stored without a location get location 1 at the next start, found through an index of their own: the
+    // start reads nothing that grows with the library.
+    void unplacedRowsAreMendedWithoutAWalk()
+    {
+        const QString path = dbPath();
+        Database(path).queueLibraryInsert({}, {}, 0, 0, 0, QStringLiteral("t"), 0, {}, {}, 1, 1, {}, {}, {},
+                                          QStringLiteral("s"), 0, 3, {});
+        {
+            ProbeConnection probe(path);
+            QVERIFY(probe.exec(QStringLiteral("UPDATE library SET locationId = -1")));
+        }
+        { Database reopened(path); }
+        ProbeConnection probe(path);
+        QCOMPARE(probe.column(QStringLiteral("SELECT locationId FROM library")), QVariantList({ 1 }));
+        QCOMPARE(queryPlan(path, QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1")),
+                 QStringLiteral("SEARCH library USING INDEX library_unplaced (locationId=?)"));
     }
 
     // A killed creation leaves a file without tables; it must be created again, not taken as an old file.

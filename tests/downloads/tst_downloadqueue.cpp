@@ -111,6 +111,7 @@ private slots:
     void windowOfTwenty();
     void arrivalsAndLeavers();
     void manyArrivalsInOneTurn();
+    void burstOfFinishedDownloads();
     void startedBeforeTheStartUpLoadKeepsItsItem();
     void threeDownloadsToTheEnd();
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
@@ -320,7 +321,7 @@ void TestDownloadQueue::arrivalsAndLeavers()
     // A finished entry of the window makes room for the next one.
     emit manager->sArchivesLibraryItem(items.first());
     QCOMPARE(countText(m_page.get()), QStringLiteral("21"));
-    QCOMPARE(m_page->shownCount(), 20);
+    QTRY_COMPARE(m_page->shownCount(), 20);
     QCOMPARE(rowAt(m_page.get(), 19)->fileId(), items.at(20)->fileId);
 
     // Placeholder removals from the end never leave the list empty while entries remain.
@@ -353,6 +354,34 @@ void TestDownloadQueue::manyArrivalsInOneTurn()
                  QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
     QCOMPARE(stackPage(m_page.get()), 1);
+}
+
+// Downloads that finish together leave in one turn without a row built for each: the count follows at once, the
+// window refills over later turns in order and numbered, and the last one to finish tells that all are complete.
+void TestDownloadQueue::burstOfFinishedDownloads()
+{
+    const QVector<LibraryItemPtr> items = newItems(40);
+    loadQueue(items);
+    QTRY_COMPARE(m_page->shownCount(), int(DownloadingWd::kWindowSize));
+    DataManage *manager = DataManage::instance();
+    QSignalSpy complete(manager, &DataManage::sAllTaskComplete);
+    for (int i = 0; i < 25; ++i)
+        emit manager->sArchivesLibraryItem(items.at((i * 7) % 25));
+    QCOMPARE(countText(m_page.get()), QStringLiteral("15"));
+    QCOMPARE(m_page->entryCount(), 15);
+    QVERIFY(m_page->shownCount() < 15);
+    QTRY_COMPARE(m_page->shownCount(), 15);
+    for (int i = 0; i < 15; ++i) {
+        QCOMPARE(rowAt(m_page.get(), i)->fileId(), items.at(25 + i)->fileId);
+        QCOMPARE(rowAt(m_page.get(), i)->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+                 QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(complete.count(), 0);
+    for (int i = 25; i < 40; ++i)
+        emit manager->sArchivesLibraryItem(items.at(i));
+    QCOMPARE(complete.count(), 1);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("0"));
+    QTRY_COMPARE(stackPage(m_page.get()), 0);
 }
 
 void TestDownloadQueue::threeDownloadsToTheEnd()
@@ -618,6 +647,7 @@ void TestDownloadQueue::deletingARecordingAsksFirst()
     box = m_page->findChild<DeleteMessageBox *>();
     QVERIFY(box);
     const QString grabs = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
+    QVERIFY(QDir().mkpath(grabs));
     QVERIFY(box->grab().save(grabs + QStringLiteral("/downloadqueue_deleterecording.png")));
     box->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
     QTRY_COMPARE(m_page->entryCount(), 1);

@@ -23,11 +23,14 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSemaphore>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -158,6 +161,39 @@ private:
         settle(1);
     }
 
+    // The song of the row at that height of the view's viewport, or -1.
+    int fileIdAt(int fileType, int y)
+    {
+        QListWidgetItem *item = view(fileType)->itemAt(40, y);
+        const auto *row = item ? static_cast<DownloadedOperateWd *>(view(fileType)->itemWidget(item)) : nullptr;
+        return row ? row->fileId() : -1;
+    }
+    // Written to the database in order (file ids grow), handed to the pages in the order given, all in one turn.
+    QList<LibraryItemPtr> finishInOneTurn(const QList<int> &kinds, const QList<int> &order)
+    {
+        QList<LibraryItemPtr> added;
+        for (int i = 0; i < kinds.size(); ++i)
+            added << m_env.add(fileOf(kinds.at(i), QStringLiteral("finished %1").arg(i)));
+        for (int i : order)
+            emit DataManage::instance()->sArchivesLibraryItem(added.at(i));
+        return added;
+    }
+    static QList<int> shuffledOrder(int count)
+    {
+        QList<int> order;
+        for (int i = 0; i < count; ++i)
+            order << (i * 7) % count;
+        return order;
+    }
+    static QList<int> newestIds(QList<LibraryItemPtr> items, int count)
+    {
+        QList<int> ids;
+        for (const LibraryItemPtr &item : items)
+            ids << item->fileId;
+        std::sort(ids.begin(), ids.end(), std::greater<int>());
+        return ids.mid(0, count);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -170,6 +206,28 @@ private slots:
     {
         m_library.reset();
         m_env.clear();
+    }
+
+    // The tabs are made inside their stack: moved in once built, each would be restyled whole at start.
+    void tabsAreBuiltInTheirStack()
+    {
+        struct ParentMoves : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                count += event->type() == QEvent::ParentChange && qobject_cast<LibraryListPage *>(watched) ? 1 : 0;
+                return false;
+            }
+        } moves;
+        qApp->installEventFilter(&moves);
+        load({ fileOf(1, "s1") });
+        qApp->removeEventFilter(&moves);
+        QCOMPARE(moves.count, 0);
+        auto *stack = page(0)->parentWidget();
+        QCOMPARE(stack->findChildren<LibraryListPage *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
+        QCOMPARE(m_library->findChild<QStackedWidget *>("stack_widget")->count(), 4);
+        QCOMPARE(m_library->findChild<QStackedWidget *>("stack_widget")->currentWidget(), page(0));
     }
 
     void countsPerTab()
@@ -374,6 +432,92 @@ private slots:
         QTRY_COMPARE(numbers(1), expected(1, 15));
         QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(0)->fileId });
         QVERIFY(inView(1, m_items.at(0)->fileId));
+    }
+
+    // Downloads that finish together (in any order) cost their turn no rows: the rows come in the build slices,
+    // and then every tab shows the newest first, numbered from one, with every count and count signal given. The
+    // later ones of a second burst fall between the rows of the first, on a shown tab and on a hidden one.
+    void burstOfFinishedDownloads()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 30; ++i)
+            files << fileOf(i % 3 ? 1 : 2, QStringLiteral("old %1").arg(i));
+        load(files);
+        settle(1);
+        settle(0);
+        const int rowsBefore = view(0)->count();
+        QSignalSpy allCounts(page(0), &LibraryListPage::sUpdateTableWidgetCount);
+        QSignalSpy musicCounts(page(1), &LibraryListPage::sDownloadedCountChange);
+        QList<int> kinds;
+        for (int i = 0; i < 40; ++i)
+            kinds << (i % 4 ? 1 : 2);
+        QList<int> firstBurst;
+        QList<int> secondBurst;
+        for (int i : shuffledOrder(40))
+            (i % 2 ? secondBurst : firstBurst) << i;
+        const QList<LibraryItemPtr> added = finishInOneTurn(kinds, firstBurst);
+        QCOMPARE(view(0)->count(), rowsBefore);
+        QVERIFY(page(0)->rowsPending());
+        settle(1);
+        settle(0);
+        for (int i : secondBurst)
+            emit DataManage::instance()->sArchivesLibraryItem(added.at(i));
+        QCOMPARE(allCounts.count(), 40);
+        QCOMPARE(allCounts.last(), (QVariantList { 0, 70 }));
+        QCOMPARE(musicCounts.count(), 30);
+        QCOMPARE(musicCounts.last().first().toInt(), 50);
+        QVERIFY(tab("allButton").startsWith("All (70)"));
+        QVERIFY(tab("musicBtn").startsWith("Music (50)"));
+        QVERIFY(tab("videoBtn").startsWith("Video (20)"));
+
+        QList<LibraryItemPtr> everything = m_items.toList();
+        everything << added;
+        QCOMPARE(shownFileIds(0).mid(0, 20), newestIds(everything, 20));
+        QCOMPARE(numbers(0).mid(0, 20), expected(1, 20));
+        QList<LibraryItemPtr> songs;
+        for (const LibraryItemPtr &item : qAsConst(everything)) {
+            if (item->isMusic())
+                songs << item;
+        }
+        QCOMPARE(shownFileIds(1), newestIds(songs, 15));
+        QCOMPARE(numbers(1), expected(1, 15));
+        QCOMPARE(view(1)->verticalScrollBar()->value(), 0);
+    }
+
+    // Scrolled down the Music tab, the rows under the pointer stay while songs finish; the new ones are above,
+    // reached by scrolling up.
+    void rowsStayUnderThePointer()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 40; ++i)
+            files << fileOf(1, QStringLiteral("song %1").arg(i));
+        load(files);
+        settle(1);
+        QScrollBar *bar = view(1)->verticalScrollBar();
+        bar->setValue(350);
+        QCOMPARE(bar->value(), 350);
+        QList<int> before;
+        for (int y : { 5, 120, 250, 380 })
+            before << fileIdAt(1, y);
+        QVERIFY(!before.contains(-1));
+        QList<int> kinds;
+        for (int i = 0; i < 50; ++i)
+            kinds << 1;
+        const QList<LibraryItemPtr> added = finishInOneTurn(kinds, shuffledOrder(50));
+        settle(1);
+        QTest::qWait(50);
+        QList<int> after;
+        for (int y : { 5, 120, 250, 380 })
+            after << fileIdAt(1, y);
+        QCOMPARE(after, before);
+        QCOMPARE(bar->value(), 350);
+        QVERIFY(tab("musicBtn").startsWith("Music (90)"));
+
+        bar->setValue(0);
+        for (int i = 0; i < 50; ++i)
+            wheelAtEnd(1, "sScrollBarMin");
+        QCOMPARE(shownFileIds(1).first(), added.last()->fileId);
+        QCOMPARE(numbers(1).first(), QStringLiteral("01"));
     }
 
     void titleFilter()
