@@ -113,6 +113,7 @@ constexpr ErrorName kErrorNames[] = {
     { 3007, QT_TRANSLATE_NOOP("NetworkErrorCode", "DOWNLOAD ERROR") },
     { 3008, QT_TRANSLATE_NOOP("NetworkErrorCode", "PARSE URL ERROR") },
     { 3009, QT_TRANSLATE_NOOP("NetworkErrorCode", "DISK FULL") },
+    { 3010, QT_TRANSLATE_NOOP("NetworkErrorCode", "NOT MEDIA") },
     { 400, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP INVALID REQUEST") },
     { 401, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP UNAUTHORIZED") },
     { 403, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP ACCESS FORBIDDEN") },
