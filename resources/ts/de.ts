@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Der Stream hat keinen Ton in der gewählten Sprache, daher wird der Originalton heruntergeladen.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Der Server hat etwas gesendet, das nicht diese Mediendatei ist</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ Netzwerkverbindung.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>DATENTRÄGER VOLL</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>KEINE MEDIENDATEI</translation>
     </message>
 </context>
 <context>

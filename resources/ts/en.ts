@@ -708,6 +708,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1932,6 +1936,10 @@ connection.</source>
     </message>
     <message>
         <source>DISK FULL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

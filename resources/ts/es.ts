@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>La transmisión no tiene audio en el idioma elegido, así que se descarga su audio original.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>El servidor envió algo que no es este contenido multimedia</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ de red.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>DISCO LLENO</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>NO ES MULTIMEDIA</translation>
     </message>
 </context>
 <context>

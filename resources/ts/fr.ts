@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Le flux n&apos;a pas d&apos;audio dans la langue choisie ; son audio d&apos;origine est donc téléchargé.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Le serveur a envoyé autre chose que ce média</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ réseau.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>DISQUE PLEIN</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>PAS UN MÉDIA</translation>
     </message>
 </context>
 <context>

@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Lo stream non ha audio nella lingua scelta, quindi viene scaricato l&apos;audio originale.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Il server ha inviato qualcosa che non è questo contenuto multimediale</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ di rete.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>DISCO PIENO</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>NON È UN FILE MULTIMEDIALE</translation>
     </message>
 </context>
 <context>

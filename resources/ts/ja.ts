@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>このストリームには選択した言語の音声がないため、元の音声をダウンロードします。</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>サーバーから送られてきたのはこのメディアではありません</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ connection.</source>
     <message>
         <source>DISK FULL</source>
         <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>メディアではありません</translation>
     </message>
 </context>
 <context>

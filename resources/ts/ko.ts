@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>스트림에 선택한 언어의 오디오가 없어 원본 오디오를 다운로드합니다.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>서버가 이 미디어가 아닌 다른 것을 보냈습니다</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ connection.</source>
     <message>
         <source>DISK FULL</source>
         <translation>디스크 가득 참</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>미디어가 아님</translation>
     </message>
 </context>
 <context>

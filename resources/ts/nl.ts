@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>De stream heeft geen audio in de gekozen taal, dus wordt de originele audio gedownload.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>De server stuurde iets dat niet dit mediabestand is</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ netwerkverbinding.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>SCHIJF VOL</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>GEEN MEDIA</translation>
     </message>
 </context>
 <context>

@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Strumień nie ma dźwięku w wybranym języku, więc pobierany jest oryginalny dźwięk.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Serwer wysłał coś, co nie jest tym plikiem multimedialnym</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ z siecią.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>DYSK PEŁNY</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>TO NIE MULTIMEDIA</translation>
     </message>
 </context>
 <context>

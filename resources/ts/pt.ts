@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>A transmissão não tem áudio no idioma escolhido, então o áudio original é baixado.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>O servidor enviou algo que não é esta mídia</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ de rede.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>DISCO CHEIO</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>NÃO É MÍDIA</translation>
     </message>
 </context>
 <context>

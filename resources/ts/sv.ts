@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>Strömmen har inget ljud på det valda språket, så originalljudet laddas ner.</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Servern skickade något som inte är den här mediefilen</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ nätverksanslutning.</translation>
     <message>
         <source>DISK FULL</source>
         <translation>DISKEN ÄR FULL</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>INTE MEDIA</translation>
     </message>
 </context>
 <context>

@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>该流没有所选语言的音频，因此下载其原始音频。</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>服务器发送的内容不是此媒体</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ connection.</source>
     <message>
         <source>DISK FULL</source>
         <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>不是媒体文件</translation>
     </message>
 </context>
 <context>

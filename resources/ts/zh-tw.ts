@@ -715,6 +715,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>The stream has no audio in the language you chose, so its original audio is downloaded.</source>
         <translation>此串流沒有所選語言的音訊，因此下載其原始音訊。</translation>
     </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>伺服器傳送的內容不是此媒體</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>
@@ -1947,6 +1951,10 @@ connection.</source>
     <message>
         <source>DISK FULL</source>
         <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>不是媒體檔案</translation>
     </message>
 </context>
 <context>
