@@ -133,10 +133,8 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
     if (seconds > 0)
         measured.duration = formatDuration(seconds);
     const SavedMediaFacts facts = SavedMediaFacts::read(job.filePath);
-    // A tag is the file maker's text: cleaned as a page's title is, and when nothing is left the link's name stays.
-    const QString tagTitle = cleanFileName(facts.title).trimmed();
-    if (!tagTitle.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
-        measured.title = tagTitle;
+    if (!facts.title.isEmpty() && isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl))
+        measured.title = facts.title;
     qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 

@@ -823,19 +823,6 @@ private slots:
                              "-c:a",    "aac",      "-shortest", "-metadata",
                              "title=Held Out Clip" }
             << "Held Out Clip" << 320;
-        // A tag of control characters only shows as boxes: the link's name stays.
-        QTest::newRow("tag of control characters")
-            << "MP3"
-            << "boxes.mp3"
-            << QStringList { "-f", "lavfi", "-i", "sine=f=440:duration=2", "-c:a", "libmp3lame", "-b:a", "192k",
-                             "-metadata", "title=\x01\x02\x03\x04\x05" }
-            << "boxes" << 192;
-        QTest::newRow("control characters in a tag")
-            << "MP3"
-            << "mixed.mp3"
-            << QStringList { "-f", "lavfi", "-i", "sine=f=440:duration=2", "-c:a", "libmp3lame", "-b:a", "192k",
-                             "-metadata", "title=Held\x07Out\x1b" }
-            << "Held Out" << 192;
     }
 
     void fileTitleOutlivesTheLinkName()
@@ -865,9 +852,7 @@ private slots:
         QVERIFY2(item->filePath.contains(QStringLiteral("/music/") + title) && item->filePath.endsWith(".mp3"),
                  qPrintable(item->filePath));
         const QPair<QString, int> saved = titleAndKbps(item->filePath);
-        const QString tagged = making.last().section(QLatin1Char('='), 1);
-        // The file keeps its own tag; only what is shown is cleaned.
-        QCOMPARE(saved.first, tagged);
+        QCOMPARE(saved.first, title);
         QCOMPARE(item->title, title);
         // An MP3 that needs no conversion is kept as it is.
         QCOMPARE(saved.second, kbps);
