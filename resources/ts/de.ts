@@ -717,7 +717,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation>Der Server hat etwas gesendet, das nicht diese Mediendatei ist</translation>
+        <translation>Vom Server kam nicht diese Mediendatei</translation>
     </message>
 </context>
 <context>

@@ -717,7 +717,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation>El servidor envió algo que no es este contenido multimedia</translation>
+        <translation>El servidor no envió este archivo multimedia</translation>
     </message>
 </context>
 <context>

@@ -717,7 +717,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation>Il server ha inviato qualcosa che non è questo contenuto multimediale</translation>
+        <translation>Il server non ha inviato questo file multimediale</translation>
     </message>
 </context>
 <context>

@@ -717,7 +717,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation>サーバーから送られてきたのはこのメディアではありません</translation>
+        <translation>サーバーの応答はこのメディアではありません</translation>
     </message>
 </context>
 <context>

@@ -717,7 +717,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation>De server stuurde iets dat niet dit mediabestand is</translation>
+        <translation>De server stuurde niet dit mediabestand</translation>
     </message>
 </context>
 <context>

@@ -717,7 +717,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation>Serwer wysłał coś, co nie jest tym plikiem multimedialnym</translation>
+        <translation>Serwer nie wysłał tego pliku multimedialnego</translation>
     </message>
 </context>
 <context>

@@ -717,7 +717,7 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation>Servern skickade något som inte är den här mediefilen</translation>
+        <translation>Servern skickade inte den här mediefilen</translation>
     </message>
 </context>
 <context>
