@@ -172,8 +172,10 @@ public:
     void afterThreadHook() override;
 
 private:
-    void open();
+    void open(const QString &path);
     void restoreCurrentLocation(const QSqlDatabase &connection);
+    bool useStoredLocation(const QSqlDatabase &connection);
+    void restoreLocationReadOnly(const QString &path);
     void initIndexFromQueue(int lastInsertTime);
     // False when the rows went back to the queue.
     bool writePendingRows(const QSqlDatabase &connection);
