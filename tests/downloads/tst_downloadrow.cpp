@@ -582,18 +582,21 @@ void TestDownloadRow::sharedIconOneRequest()
     m_harness.server().clearLog();
     DownloadingOperateWd *first = newRow(newItem(), 1);
     DownloadingOperateWd *second = newRow(newItem(), 1);
+    const QImage placeholder = child<QLabel>(first, "downloadingFavicon")->pixmap(Qt::ReturnByValue).toImage();
     first->setFavicon(m_harness.url("/icon.png"));
     second->setFavicon(m_harness.url("/icon.png"));
-    for (DownloadingOperateWd *row : { first, second }) {
-        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(row, "downloadingFavicon")->pixmap(Qt::ReturnByValue).size()
-                                     == QSize(20, 20),
-                                 20000);
-    }
+    // Read at the label's size; the placeholder has that size too.
+    const auto shown = [&](DownloadingOperateWd *row) {
+        const QImage image = child<QLabel>(row, "downloadingFavicon")->pixmap(Qt::ReturnByValue).toImage();
+        return image.size() == QSize(20, 20) && image != placeholder;
+    };
+    for (DownloadingOperateWd *row : { first, second })
+        QTRY_VERIFY_WITH_TIMEOUT(shown(row), 20000);
     QCOMPARE(m_harness.server().hitCount("/icon.png"), 1);
     // A row built later takes it from the cache.
     DownloadingOperateWd *third = newRow(newItem(), 1);
     third->setFavicon(m_harness.url("/icon.png"));
-    QCOMPARE(child<QLabel>(third, "downloadingFavicon")->pixmap(Qt::ReturnByValue).size(), QSize(20, 20));
+    QVERIFY(shown(third));
     QCOMPARE(m_harness.server().hitCount("/icon.png"), 1);
 }
 
