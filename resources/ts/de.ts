@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Der Datenträger von Tunebrooks Datenordner, in dem unfertige Downloads liegen, ist voll:
+%1
+Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

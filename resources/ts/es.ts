@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>El disco de la carpeta de datos de Tunebrook, donde se guardan las descargas sin terminar, está lleno:
+%1
+Libera espacio allí y vuelve a intentar las descargas.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Le disque du dossier de données de Tunebrook, où sont gardés les téléchargements inachevés, est plein :
+%1
+Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Il disco della cartella dati di Tunebrook, dove si trovano i download non completati, è pieno:
+%1
+Libera spazio lì, poi riprova i download.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>未完了のダウンロードを保存する Tunebrook のデータフォルダーのディスクがいっぱいです:
+%1
+そこに空き容量を作ってから、ダウンロードを再試行してください。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>완료되지 않은 다운로드를 보관하는 Tunebrook 데이터 폴더의 디스크가 가득 찼습니다:
+%1
+그곳의 공간을 확보한 다음 다운로드를 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

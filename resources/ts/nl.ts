@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>De schijf van de gegevensmap van Tunebrook, waar onvoltooide downloads staan, is vol:
+%1
+Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

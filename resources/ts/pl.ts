@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Dysk folderu danych Tunebrook, w którym są przechowywane niedokończone pobrania, jest pełny:
+%1
+Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

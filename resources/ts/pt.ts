@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>O disco da pasta de dados do Tunebrook, onde ficam os downloads não concluídos, está cheio:
+%1
+Libere espaço lá e tente os downloads novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Disken för Tunebrooks datamapp, där ofullständiga nedladdningar sparas, är full:
+%1
+Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Tunebrook 数据文件夹（存放未完成的下载）所在的磁盘已满：
+%1
+请在那里释放空间，然后重试下载。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>

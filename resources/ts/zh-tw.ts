@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Tunebrook 資料夾（存放未完成的下載）所在的磁碟已滿：
+%1
+請在那裡釋放空間，然後重試下載。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
