@@ -521,6 +521,11 @@ int Database::pendingInsertCount()
     return m_pendingRows.size();
 }
 
+int Database::unstoredRowCount()
+{
+    return m_storeFailing ? pendingInsertCount() : 0;
+}
+
 void Database::setRunning(bool running)
 {
     {
@@ -568,6 +573,7 @@ void Database::noteStoreOutcome(const QSqlError &error)
     if (text == m_storeError)
         return;
     m_storeError = text;
+    m_storeFailing = !text.isEmpty();
     if (text.isEmpty()) {
         qInfo() << "[Database] the queued library rows are stored again";
         return;
