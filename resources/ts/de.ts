@@ -1281,6 +1281,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>%n eingereihter Download konnte nicht in Ihrer Bibliothek gespeichert werden, weil der Datenträger von Tunebrooks Datenordner voll ist:
+%1
+Wenn Tunebrook jetzt schließt, geht er verloren. Geben Sie Speicherplatz frei, dann wird er gespeichert.</numerusform>
+            <numerusform>%n eingereihte Downloads konnten nicht in Ihrer Bibliothek gespeichert werden, weil der Datenträger von Tunebrooks Datenordner voll ist:
+%1
+Wenn Tunebrook jetzt schließt, gehen sie verloren. Geben Sie Speicherplatz frei, dann werden sie gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Geöffnet lassen</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

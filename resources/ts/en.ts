@@ -1270,6 +1270,27 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>%n queued download could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, it is lost. Free some space and it is saved.</numerusform>
+            <numerusform>%n queued downloads could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

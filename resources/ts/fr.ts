@@ -1281,6 +1281,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>%n téléchargement en file d&apos;attente n&apos;a pas pu être enregistré dans votre bibliothèque, car le disque du dossier de données de Tunebrook est plein :
+%1
+Si Tunebrook se ferme maintenant, il sera perdu. Libérez de l&apos;espace et il sera enregistré.</numerusform>
+            <numerusform>%n téléchargements en file d&apos;attente n&apos;ont pas pu être enregistrés dans votre bibliothèque, car le disque du dossier de données de Tunebrook est plein :
+%1
+Si Tunebrook se ferme maintenant, ils seront perdus. Libérez de l&apos;espace et ils seront enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Garder ouvert</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -1281,6 +1281,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>%n download in coda non è stato salvato nella libreria perché il disco della cartella dati di Tunebrook è pieno:
+%1
+Se Tunebrook si chiude ora, andrà perso. Libera spazio e verrà salvato.</numerusform>
+            <numerusform>%n download in coda non sono stati salvati nella libreria perché il disco della cartella dati di Tunebrook è pieno:
+%1
+Se Tunebrook si chiude ora, andranno persi. Libera spazio e verranno salvati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Lascia aperto</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -1281,6 +1281,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>Tunebrook のデータフォルダーのディスクがいっぱいのため、キューに入れた %n 件のダウンロードをライブラリに保存できませんでした:
+%1
+今 Tunebrook を閉じると失われます。空き容量を作れば保存されます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>このまま終了</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>開いたままにする</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

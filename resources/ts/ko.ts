@@ -1281,6 +1281,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>Tunebrook 데이터 폴더의 디스크가 가득 차서 대기 중인 다운로드 %n개를 라이브러리에 저장하지 못했습니다:
+%1
+지금 Tunebrook을 닫으면 사라집니다. 공간을 확보하면 저장됩니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>열어 두기</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

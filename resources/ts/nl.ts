@@ -1281,6 +1281,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>%n download in de wachtrij kon niet in je bibliotheek worden opgeslagen, omdat de schijf van de gegevensmap van Tunebrook vol is:
+%1
+Als Tunebrook nu sluit, gaat deze verloren. Maak ruimte vrij, dan wordt hij opgeslagen.</numerusform>
+            <numerusform>%n downloads in de wachtrij konden niet in je bibliotheek worden opgeslagen, omdat de schijf van de gegevensmap van Tunebrook vol is:
+%1
+Als Tunebrook nu sluit, gaan ze verloren. Maak ruimte vrij, dan worden ze opgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Open laten</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

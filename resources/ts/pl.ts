@@ -1281,6 +1281,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać w bibliotece %n pobierania z kolejki, ponieważ dysk folderu danych Tunebrook jest pełny:
+%1
+Jeśli Tunebrook zostanie teraz zamknięty, zostanie ono utracone. Zwolnij miejsce, a zostanie zapisane.</numerusform>
+            <numerusform>Nie udało się zapisać w bibliotece %n pobierań z kolejki, ponieważ dysk folderu danych Tunebrook jest pełny:
+%1
+Jeśli Tunebrook zostanie teraz zamknięty, zostaną one utracone. Zwolnij miejsce, a zostaną zapisane.</numerusform>
+            <numerusform>Nie udało się zapisać w bibliotece %n pobierań z kolejki, ponieważ dysk folderu danych Tunebrook jest pełny:
+%1
+Jeśli Tunebrook zostanie teraz zamknięty, zostaną one utracone. Zwolnij miejsce, a zostaną zapisane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Zakończ mimo to</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Pozostaw otwarty</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

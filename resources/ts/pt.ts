@@ -1281,6 +1281,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>%n download na fila não pôde ser salvo na sua biblioteca porque o disco da pasta de dados do Tunebrook está cheio:
+%1
+Se o Tunebrook for fechado agora, ele será perdido. Libere espaço e ele será salvo.</numerusform>
+            <numerusform>%n downloads na fila não puderam ser salvos na sua biblioteca porque o disco da pasta de dados do Tunebrook está cheio:
+%1
+Se o Tunebrook for fechado agora, eles serão perdidos. Libere espaço e eles serão salvos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Manter aberto</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

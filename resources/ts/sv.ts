@@ -1281,6 +1281,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>%n nedladdning i kön kunde inte sparas i ditt bibliotek eftersom disken för Tunebrooks datamapp är full:
+%1
+Om Tunebrook stängs nu går den förlorad. Frigör utrymme så sparas den.</numerusform>
+            <numerusform>%n nedladdningar i kön kunde inte sparas i ditt bibliotek eftersom disken för Tunebrooks datamapp är full:
+%1
+Om Tunebrook stängs nu går de förlorade. Frigör utrymme så sparas de.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Avsluta ändå</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Låt vara öppet</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -1281,6 +1281,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+%1
+If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+        <translation>
+            <numerusform>由于 Tunebrook 数据文件夹所在的磁盘已满，%n 个排队的下载无法保存到你的媒体库：
+%1
+如果现在关闭 Tunebrook，它们将会丢失。释放一些空间后即可保存。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>仍然退出</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>保持打开</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
