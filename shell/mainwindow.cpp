@@ -794,9 +794,8 @@ bool MainWindow::confirmQuitWithUnstoredRows()
     if (unstored == 0)
         return true;
     bringForward();
-    const QString text = tr("%n queued download(s) could not be saved to your library, because the disk of "
-                            "Tunebrook's data folder is full:\n%1\nIf Tunebrook closes now, they are lost. Free some "
-                            "space and they are saved.",
+    const QString text = tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
+                            "Quitting now loses them.",
                             nullptr, unstored)
                              .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
     return StdMessageBox::ask(text, tr("Quit Anyway"), tr("Keep Open"), this);

@@ -1282,25 +1282,25 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>Nein</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n eingereihter Download konnte nicht in Ihrer Bibliothek gespeichert werden, weil der Datenträger von Tunebrooks Datenordner voll ist:
+            <numerusform>%n eingereihter Download kann nicht gespeichert werden: Der Datenträger des Datenordners ist voll.
 %1
-Wenn Tunebrook jetzt schließt, geht er verloren. Geben Sie Speicherplatz frei, dann wird er gespeichert.</numerusform>
-            <numerusform>%n eingereihte Downloads konnten nicht in Ihrer Bibliothek gespeichert werden, weil der Datenträger von Tunebrooks Datenordner voll ist:
+Beim Beenden geht er verloren.</numerusform>
+            <numerusform>%n eingereihte Downloads können nicht gespeichert werden: Der Datenträger des Datenordners ist voll.
 %1
-Wenn Tunebrook jetzt schließt, gehen sie verloren. Geben Sie Speicherplatz frei, dann werden sie gespeichert.</numerusform>
+Beim Beenden gehen sie verloren.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Trotzdem beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Keep Open</source>
-        <translation>Geöffnet lassen</translation>
+        <translation>Offen lassen</translation>
     </message>
 </context>
 <context>

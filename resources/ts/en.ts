@@ -1271,16 +1271,16 @@ QPushButton:pressed{background:#ff0000;}</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n queued download could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+            <numerusform>%n queued download cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, it is lost. Free some space and it is saved.</numerusform>
-            <numerusform>%n queued downloads could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+Quitting now loses it.</numerusform>
+            <numerusform>%n queued downloads cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</numerusform>
+Quitting now loses them.</numerusform>
         </translation>
     </message>
     <message>

@@ -1282,21 +1282,21 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>No</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n descarga en cola no se pudo guardar en tu biblioteca porque el disco de la carpeta de datos de Tunebrook está lleno:
+            <numerusform>%n descarga en cola no se puede guardar: el disco de la carpeta de datos está lleno.
 %1
-Si Tunebrook se cierra ahora, se perderá. Libera espacio y se guardará.</numerusform>
-            <numerusform>%n descargas en cola no se pudieron guardar en tu biblioteca porque el disco de la carpeta de datos de Tunebrook está lleno:
+Si sales ahora, se perderá.</numerusform>
+            <numerusform>%n descargas en cola no se pueden guardar: el disco de la carpeta de datos está lleno.
 %1
-Si Tunebrook se cierra ahora, se perderán. Libera espacio y se guardarán.</numerusform>
+Si sales ahora, se perderán.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Salir de todos modos</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Keep Open</source>

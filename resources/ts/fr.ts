@@ -1282,21 +1282,21 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>Non</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n téléchargement en file d&apos;attente n&apos;a pas pu être enregistré dans votre bibliothèque, car le disque du dossier de données de Tunebrook est plein :
+            <numerusform>%n téléchargement en attente ne peut pas être enregistré : le disque du dossier de données est plein.
 %1
-Si Tunebrook se ferme maintenant, il sera perdu. Libérez de l&apos;espace et il sera enregistré.</numerusform>
-            <numerusform>%n téléchargements en file d&apos;attente n&apos;ont pas pu être enregistrés dans votre bibliothèque, car le disque du dossier de données de Tunebrook est plein :
+Quitter maintenant le perd.</numerusform>
+            <numerusform>%n téléchargements en attente ne peuvent pas être enregistrés : le disque du dossier de données est plein.
 %1
-Si Tunebrook se ferme maintenant, ils seront perdus. Libérez de l&apos;espace et ils seront enregistrés.</numerusform>
+Quitter maintenant les perd.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Quitter quand même</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Keep Open</source>

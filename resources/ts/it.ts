@@ -1282,21 +1282,21 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>No</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n download in coda non è stato salvato nella libreria perché il disco della cartella dati di Tunebrook è pieno:
+            <numerusform>%n download in coda non può essere salvato: il disco della cartella dati è pieno.
 %1
-Se Tunebrook si chiude ora, andrà perso. Libera spazio e verrà salvato.</numerusform>
-            <numerusform>%n download in coda non sono stati salvati nella libreria perché il disco della cartella dati di Tunebrook è pieno:
+Uscendo ora andrà perso.</numerusform>
+            <numerusform>%n download in coda non possono essere salvati: il disco della cartella dati è pieno.
 %1
-Se Tunebrook si chiude ora, andranno persi. Libera spazio e verranno salvati.</numerusform>
+Uscendo ora andranno persi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Esci comunque</translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Keep Open</source>

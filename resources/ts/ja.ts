@@ -1282,18 +1282,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>いいえ</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>Tunebrook のデータフォルダーのディスクがいっぱいのため、キューに入れた %n 件のダウンロードをライブラリに保存できませんでした:
+            <numerusform>キューの %n 件のダウンロードを保存できません: データフォルダーのディスクがいっぱいです。
 %1
-今 Tunebrook を閉じると失われます。空き容量を作れば保存されます。</numerusform>
+今終了すると失われます。</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>このまま終了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Keep Open</source>

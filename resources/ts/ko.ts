@@ -1282,18 +1282,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>아니요</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>Tunebrook 데이터 폴더의 디스크가 가득 차서 대기 중인 다운로드 %n개를 라이브러리에 저장하지 못했습니다:
+            <numerusform>대기 중인 다운로드 %n개를 저장할 수 없습니다: 데이터 폴더의 디스크가 가득 찼습니다.
 %1
-지금 Tunebrook을 닫으면 사라집니다. 공간을 확보하면 저장됩니다.</numerusform>
+지금 종료하면 사라집니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>그래도 종료</translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Keep Open</source>

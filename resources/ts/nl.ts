@@ -1282,21 +1282,21 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>Nee</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n download in de wachtrij kon niet in je bibliotheek worden opgeslagen, omdat de schijf van de gegevensmap van Tunebrook vol is:
+            <numerusform>%n download in de wachtrij kan niet worden opgeslagen: de schijf van de gegevensmap is vol.
 %1
-Als Tunebrook nu sluit, gaat deze verloren. Maak ruimte vrij, dan wordt hij opgeslagen.</numerusform>
-            <numerusform>%n downloads in de wachtrij konden niet in je bibliotheek worden opgeslagen, omdat de schijf van de gegevensmap van Tunebrook vol is:
+Nu afsluiten betekent dat hij verloren gaat.</numerusform>
+            <numerusform>%n downloads in de wachtrij kunnen niet worden opgeslagen: de schijf van de gegevensmap is vol.
 %1
-Als Tunebrook nu sluit, gaan ze verloren. Maak ruimte vrij, dan worden ze opgeslagen.</numerusform>
+Nu afsluiten betekent dat ze verloren gaan.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Toch afsluiten</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Keep Open</source>

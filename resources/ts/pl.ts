@@ -1282,24 +1282,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>Nie</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>Nie udało się zapisać w bibliotece %n pobierania z kolejki, ponieważ dysk folderu danych Tunebrook jest pełny:
+            <numerusform>Nie można zapisać %n pobierania z kolejki: dysk folderu danych jest pełny.
 %1
-Jeśli Tunebrook zostanie teraz zamknięty, zostanie ono utracone. Zwolnij miejsce, a zostanie zapisane.</numerusform>
-            <numerusform>Nie udało się zapisać w bibliotece %n pobierań z kolejki, ponieważ dysk folderu danych Tunebrook jest pełny:
+Zamknięcie teraz oznacza jego utratę.</numerusform>
+            <numerusform>Nie można zapisać %n pobierań z kolejki: dysk folderu danych jest pełny.
 %1
-Jeśli Tunebrook zostanie teraz zamknięty, zostaną one utracone. Zwolnij miejsce, a zostaną zapisane.</numerusform>
-            <numerusform>Nie udało się zapisać w bibliotece %n pobierań z kolejki, ponieważ dysk folderu danych Tunebrook jest pełny:
+Zamknięcie teraz oznacza ich utratę.</numerusform>
+            <numerusform>Nie można zapisać %n pobierań z kolejki: dysk folderu danych jest pełny.
 %1
-Jeśli Tunebrook zostanie teraz zamknięty, zostaną one utracone. Zwolnij miejsce, a zostaną zapisane.</numerusform>
+Zamknięcie teraz oznacza ich utratę.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Zakończ mimo to</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Keep Open</source>

@@ -1282,21 +1282,21 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>Não</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n download na fila não pôde ser salvo na sua biblioteca porque o disco da pasta de dados do Tunebrook está cheio:
+            <numerusform>%n download na fila não pode ser salvo: o disco da pasta de dados está cheio.
 %1
-Se o Tunebrook for fechado agora, ele será perdido. Libere espaço e ele será salvo.</numerusform>
-            <numerusform>%n downloads na fila não puderam ser salvos na sua biblioteca porque o disco da pasta de dados do Tunebrook está cheio:
+Sair agora faz com que ele se perca.</numerusform>
+            <numerusform>%n downloads na fila não podem ser salvos: o disco da pasta de dados está cheio.
 %1
-Se o Tunebrook for fechado agora, eles serão perdidos. Libere espaço e eles serão salvos.</numerusform>
+Sair agora faz com que eles se percam.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Sair mesmo assim</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Keep Open</source>

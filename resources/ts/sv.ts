@@ -1282,21 +1282,21 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>Nej</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>%n nedladdning i kön kunde inte sparas i ditt bibliotek eftersom disken för Tunebrooks datamapp är full:
+            <numerusform>%n nedladdning i kön kan inte sparas: disken för datamappen är full.
 %1
-Om Tunebrook stängs nu går den förlorad. Frigör utrymme så sparas den.</numerusform>
-            <numerusform>%n nedladdningar i kön kunde inte sparas i ditt bibliotek eftersom disken för Tunebrooks datamapp är full:
+Avslutar du nu går den förlorad.</numerusform>
+            <numerusform>%n nedladdningar i kön kan inte sparas: disken för datamappen är full.
 %1
-Om Tunebrook stängs nu går de förlorade. Frigör utrymme så sparas de.</numerusform>
+Avslutar du nu går de förlorade.</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>Avsluta ändå</translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Keep Open</source>

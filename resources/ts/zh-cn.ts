@@ -1282,18 +1282,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>否</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>由于 Tunebrook 数据文件夹所在的磁盘已满，%n 个排队的下载无法保存到你的媒体库：
+            <numerusform>%n 个排队的下载无法保存：数据文件夹所在的磁盘已满。
 %1
-如果现在关闭 Tunebrook，它们将会丢失。释放一些空间后即可保存。</numerusform>
+现在退出将会丢失它们。</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>仍然退出</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Keep Open</source>

@@ -1282,18 +1282,18 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <translation>否</translation>
     </message>
     <message numerus="yes">
-        <source>%n queued download(s) could not be saved to your library, because the disk of Tunebrook&apos;s data folder is full:
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
 %1
-If Tunebrook closes now, they are lost. Free some space and they are saved.</source>
+Quitting now loses them.</source>
         <translation>
-            <numerusform>由於 Tunebrook 資料資料夾所在的磁碟已滿，%n 個排隊的下載無法儲存到你的媒體庫：
+            <numerusform>%n 個排隊的下載無法儲存：資料資料夾所在的磁碟已滿。
 %1
-如果現在關閉 Tunebrook，它們將會遺失。釋放一些空間後即可儲存。</numerusform>
+現在結束將會遺失它們。</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation>仍然結束</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Keep Open</source>
