@@ -1,11 +1,12 @@
 #include "fileutils.h"
 
+#include "picturereader.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -77,7 +78,8 @@ QString ensureSubDir(const QString &folder, const QString &name)
 
 bool isValidImageFile(const QString &path)
 {
-    return hasImageSignature(path) && !QImage(path).isNull();
+    // Decoded small: the check costs little however large the picture claims to be.
+    return hasImageSignature(path) && !PictureReader::read(path, QSize(64, 64)).isNull();
 }
 
 bool copyFileOverwrite(const QString &sourcePath, const QString &targetPath, bool overwrite)

@@ -201,7 +201,7 @@ Database::Database(const QString &path)
     : m_recovery(path)
     , m_pool(path)
 {
-    open();
+    open(path);
 }
 
 Database::~Database()
@@ -235,11 +235,13 @@ int Database::sqlInsertAndGetLastId(const QString &sql, const QVariantList &valu
 
 // ---- opening ----
 
-void Database::open()
+void Database::open(const QString &path)
 {
     int lastTime = 0;
     // A file that cannot be used is left exactly as it is; every later statement fails with its own error.
-    if (m_recovery.outcome() != DatabaseRecovery::Outcome::Unavailable) {
+    if (m_recovery.outcome() == DatabaseRecovery::Outcome::Unavailable) {
+        restoreLocationReadOnly(path);
+    } else {
         // Everything here runs on one connection, so a transaction of the schema never waits for a pooled one.
         PooledConnection lease(m_pool);
         const QSqlDatabase &connection = lease.connection();
@@ -272,21 +274,43 @@ void Database::open()
     m_worker.start(QThread::InheritPriority);
 }
 
-void Database::restoreCurrentLocation(const QSqlDatabase &connection)
+bool Database::useStoredLocation(const QSqlDatabase &connection)
 {
     QSqlQuery query(connection);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("select id, path from location where id in "
-                                  "(select value from config where param = 'CurLocationId');"))
-        && query.next()) {
-        const int id = query.value(0).toInt();
-        const QString path = normalizeFolderPath(query.value(1).toString());
-        query.finish();
-        StoragePath::instance()->useLocation(id, path);
-        return;
-    }
+    if (!query.exec(QStringLiteral("select id, path from location where id in "
+                                   "(select value from config where param = 'CurLocationId');"))
+        || !query.next())
+        return false;
+    const int id = query.value(0).toInt();
+    const QString path = normalizeFolderPath(query.value(1).toString());
     query.finish();
-    insertDefaultLocation();
+    StoragePath::instance()->useLocation(id, path);
+    return true;
+}
+
+void Database::restoreCurrentLocation(const QSqlDatabase &connection)
+{
+    if (!useStoredLocation(connection))
+        insertDefaultLocation();
+}
+
+// The library cannot be written, yet its download folder is still the user's choice: read without writing, else
+// the folder a new library starts with (never the program's own storage folder).
+void Database::restoreLocationReadOnly(const QString &path)
+{
+    const QString name = QStringLiteral("Database_readonly");
+    bool restored = false;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        connection.setDatabaseName(path);
+        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        restored = connection.open() && useStoredLocation(connection);
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!restored)
+        StoragePath::instance()->useLocation(1, StoragePath::defaultDownloadFolder());
 }
 
 void Database::initIndexFromQueue(int lastInsertTime)
@@ -489,6 +513,11 @@ int Database::pendingInsertCount()
     return m_pendingRows.size();
 }
 
+int Database::unstoredRowCount()
+{
+    return m_storeFailing ? pendingInsertCount() : 0;
+}
+
 void Database::setRunning(bool running)
 {
     {
@@ -536,6 +565,7 @@ void Database::noteStoreOutcome(const QSqlError &error)
     if (text == m_storeError)
         return;
     m_storeError = text;
+    m_storeFailing = !text.isEmpty();
     if (text.isEmpty()) {
         qInfo() << "[Database] the queued library rows are stored again";
         return;

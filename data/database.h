@@ -18,6 +18,7 @@
 #include <QVector>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 
 // The program's SQLite database: schema, pooled connections, settings and location rows, the library table,
@@ -81,6 +82,9 @@ public:
     // Drops the queued rows that were not stored yet (a stopped batch); their file ids are not reused.
     void clearPendingInserts();
     int pendingInsertCount();
+    // The queued rows that live in memory only because the last attempt to store them failed (a full disk): what a
+    // quit now would lose. 0 while they are stored normally. Never waits for the writer.
+    int unstoredRowCount();
     // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them.
     void setRunning(bool running);
     // Called on the writing thread, once each time queued rows stop reaching a full or failing disk.
@@ -172,8 +176,10 @@ public:
     void afterThreadHook() override;
 
 private:
-    void open();
+    void open(const QString &path);
     void restoreCurrentLocation(const QSqlDatabase &connection);
+    bool useStoredLocation(const QSqlDatabase &connection);
+    void restoreLocationReadOnly(const QString &path);
     void initIndexFromQueue(int lastInsertTime);
     // False when the rows went back to the queue.
     bool writePendingRows(const QSqlDatabase &connection);
@@ -198,6 +204,7 @@ private:
     // Under m_writeMutex: the error of the last failed write, empty while writes succeed.
     QString m_storeError;
     std::function<void()> m_storeFailureHandler;
+    std::atomic_bool m_storeFailing { false };
 
     // Settings whose write failed (a full disk): read from here for the rest of the run, so a question answered
     // "once" is not asked again, and stored with the next setting write that works.

@@ -32,6 +32,8 @@ public:
     static constexpr int kThreadSlots = 64;
     // The engine's result for a download that failed for want of room (full volume, quota, file-size limit).
     static constexpr int kDiskFullCode = 3009;
+    // The engine's result for a downloaded file that is no media; the file is gone, so a retry starts afresh.
+    static constexpr int kNotMediaCode = 3011;
 
     LibraryItem();
     ~LibraryItem();

@@ -115,6 +115,7 @@ constexpr ErrorName kErrorNames[] = {
     { 3009, QT_TRANSLATE_NOOP("NetworkErrorCode", "DISK FULL") },
     // The engine read the page and found nothing it can download there.
     { 3010, QT_TRANSLATE_NOOP("NetworkErrorCode", "NOTHING TO PARSE") },
+    { 3011, QT_TRANSLATE_NOOP("NetworkErrorCode", "NOT MEDIA") },
     { 400, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP INVALID REQUEST") },
     { 401, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP UNAUTHORIZED") },
     { 403, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP ACCESS FORBIDDEN") },

@@ -3,9 +3,11 @@
 #include "app/appcolor.h"
 #include "data/config.h"
 #include "data/pages.h"
+#include "data/storagepath.h"
 #include "platform/systeminfo.h"
 #include "ui_diskfulldialog.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -71,16 +73,46 @@ void DiskFullDialog::onCloseClicked()
 
 bool DiskFullDialog::allowsDownloadTo(const QString &folder)
 {
-    return freeDiskSpace(folder) || !askForAnotherFolder();
+    return freeDiskSpace(folder) || !askForDownloadFolder(false);
 }
 
 bool DiskFullDialog::askForAnotherFolder()
 {
+    return askForDownloadFolder(true);
+}
+
+bool DiskFullDialog::askForDownloadFolder(bool afterFailure)
+{
     if (isOpen() || Config::instance()->diskFullNeverShow())
         return false;
     DiskFullDialog dialog(nullptr);
+    // Unfinished downloads grow in the data folder: when its disk is the one that ran out, another download folder
+    // would not help, so the dialog names it instead of offering one.
+    const QString data = StoragePath::downloadingFolder();
+    if (afterFailure && !freeDiskSpace(data)) {
+        dialog.tellDataFolderFull(data);
+        dialog.exec();
+        return false;
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Pages::instance()->showSettingPage();
     return true;
+}
+
+void DiskFullDialog::tellDataFolderFull(const QString &folder)
+{
+    // The longer text takes the room of the hidden rows and more: the window grows, the button keeps its height.
+    const int textWidth = contentFrame()->width() - m_ui->horizontalLayout->contentsMargins().left()
+        - m_ui->horizontalLayout->contentsMargins().right();
+    const int before = m_ui->msgText->heightForWidth(textWidth);
+    m_ui->msgText->setText(tr("The disk of Tunebrook's data folder, where unfinished downloads are kept, is full:\n%1\n"
+                              "Free some space there, then retry the downloads.")
+                               .arg(QDir::toNativeSeparators(folder)));
+    const int extra = m_ui->msgText->heightForWidth(textWidth) - before;
+    m_ui->noBtn->hide();
+    m_ui->neverShowThisBtn->hide();
+    contentFrame()->resize(contentFrame()->width(), contentFrame()->height() + qMax(0, extra));
+    m_ui->okBtn->setMinimumHeight(m_ui->noBtn->height());
+    adjustToContent();
 }

@@ -22,7 +22,8 @@ public:
     // nearly full, asks. False when the user chose the settings (which are then asked for): do not start.
     static bool allowsDownloadTo(const QString &folder);
     // After a download failed for want of room, which is test enough: asks (unless open or switched off) and
-    // opens the settings when the user wants another folder. True when the user chose the settings.
+    // opens the settings when the user wants another folder. True when the user chose the settings. When the disk
+    // of the data folder is the full one, says so instead.
     static bool askForAnotherFolder();
 
 public slots:
@@ -31,5 +32,8 @@ public slots:
     void onCloseClicked();
 
 private:
+    static bool askForDownloadFolder(bool afterFailure);
+    void tellDataFolderFull(const QString &folder);
+
     Ui::DiskFullDialog *m_ui;
 };

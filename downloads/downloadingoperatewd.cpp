@@ -30,6 +30,7 @@ namespace {
 const QString kImageFolder = QStringLiteral(":/image/download_list_widget/");
 constexpr int kTileWidth = 124;
 constexpr int kTileHeight = 70;
+constexpr int kFaviconSide = 20;
 constexpr int kSignInCode = 10003;
 constexpr int kPrivateVideoCode = 100032;
 // The transfer library's codes for a site that did not answer in time and for a certificate nothing vouches for.
@@ -293,6 +294,9 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     case LibraryItem::kDiskFullCode:
         showErrorLine(tr("Not enough disk space"), tr("Retry"), StatusAction::Retry);
         break;
+    case LibraryItem::kNotMediaCode:
+        showErrorLine(tr("The server sent something that is not this media"), tr("Retry"), StatusAction::Retry);
+        break;
     default:
         showErrorLine(text, tr("Report"), StatusAction::Report);
     }
@@ -474,7 +478,7 @@ void DownloadingOperateWd::setThumbnail(const QString &url)
     if (m_thumbnailSettled || url == m_thumbnailUrl)
         return;
     m_thumbnailUrl = url;
-    PictureFetcher::instance()->fetch(url, this, [this, url](const QPixmap &picture) {
+    PictureFetcher::instance()->fetchScaled(url, kTileHeight, this, [this, url](const QPixmap &picture) {
         if (picture.isNull() || url != m_thumbnailUrl)
             return;
         showThumbnail(picture);
@@ -501,7 +505,7 @@ void DownloadingOperateWd::setFavicon(const QString &url)
     if (url == m_faviconUrl)
         return;
     m_faviconUrl = url;
-    PictureFetcher::instance()->fetch(url, this, [this, url](const QPixmap &picture) {
+    PictureFetcher::instance()->fetchScaled(url, kFaviconSide, this, [this, url](const QPixmap &picture) {
         if (!picture.isNull() && url == m_faviconUrl)
             m_ui->downloadingFavicon->setPixmap(picture);
     });

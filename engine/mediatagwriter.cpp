@@ -1,6 +1,7 @@
 #include "mediatagwriter.h"
 
 #include "app/fileutils.h"
+#include "app/picturereader.h"
 #include "data/storagepath.h"
 #include "engine/savedmediafacts.h"
 #include "engine/toolprocess.h"
@@ -30,7 +31,8 @@ constexpr int kCoverHeight = 150;
 
 bool isPicture(const QString &path)
 {
-    return fileExists(path) && !QImage(path).isNull();
+    // Decoded at the cover's size: a huge picture is never held whole, only to be shrunk.
+    return fileExists(path) && !PictureReader::read(path, QSize(kCoverWidth, kCoverHeight)).isNull();
 }
 
 QString temporaryOutput(const QString &cacheFolder, const QString &mediaPath)
@@ -146,8 +148,8 @@ QString MediaTagWriter::jpegCoverOf(const QString &picturePath)
 {
     if (picturePath.isEmpty())
         return {};
-    const QImage cover
-        = QImage(picturePath).scaled(kCoverWidth, kCoverHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage cover = PictureReader::read(picturePath, QSize(kCoverWidth, kCoverHeight))
+                             .scaled(kCoverWidth, kCoverHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QString jpeg = picturePath + QStringLiteral(".jpg");
     return !cover.isNull() && cover.save(jpeg, "JPEG", 100) ? jpeg : QString();
 }

@@ -4,6 +4,7 @@
 #include "app/fileutils.h"
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
+#include "app/picturereader.h"
 #include "data/storagepath.h"
 #include "engine/cookiesource.h"
 #include "engine/grabhiveutil.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kRefusedRequest = -100;
 constexpr int kImageAnswerDelayMs = 1000;
+// Every page shows these pictures as small tiles and avatars: read no larger than this.
+const QSize kAnsweredPictureBound(480, 480);
 constexpr int kFirstRetryDelayMs = 50;
 constexpr int kMaxRetryDelayMs = 1000;
 
@@ -373,7 +376,7 @@ void Search::onDownloadDone(int callbackId, int threadIdx)
 
 void Search::answerImage(int requestId, const QString &filePath)
 {
-    emit sUpdateImage(requestId, QImage(filePath));
+    emit sUpdateImage(requestId, PictureReader::read(filePath, kAnsweredPictureBound));
     emit sUpdateImageV2(requestId, filePath);
 }
 

@@ -16,7 +16,8 @@ constexpr long kReceiveBuffer = 512 * 1024;
 constexpr long kConnectTimeoutSeconds = 20;
 // A transfer that moves nothing for this long is dropped (CURLE_OPERATION_TIMEDOUT) and retried.
 constexpr long kStallSeconds = 30;
-constexpr long kMaxRedirects = 10;
+// As many as browsers follow.
+constexpr long kMaxRedirects = 20;
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
                           "Chrome/120.0 Safari/537.36";
 

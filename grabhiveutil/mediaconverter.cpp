@@ -121,8 +121,10 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
         inputs.push_back(MediaProbe::probe(source, token, remote ? kRemoteProbeBound : kLocalProbeBound));
         if (inputs.back().ok && !(source.isDownloadedFile() && isReferenceFormat(inputs.back())))
             continue;
-        if (!remote || token.isCancelled())
+        if (token.isCancelled())
             return kInternalError;
+        if (!remote)
+            return source.isDownloadedFile() ? kNotMedia : kInternalError;
         return inputs.back().failureCode ? inputs.back().failureCode : kDownloadError;
     }
     const ConversionPlan plan = ConversionPlanner::plan(inputs, PathUtil::extension(target), quality, audio.language);

@@ -49,6 +49,10 @@ struct ConversionProgress
 class MediaConverter final
 {
 public:
+    // A downloaded file that is no media (a web page, a compressed body, a playlist): the server sent the wrong
+    // thing, so the download is of no use and is not resumed.
+    static constexpr int kNotMedia = 3011;
+
     // True when the target needs more than moving the one downloaded part into place.
     bool needsConversion(const TaskPlan &plan) const;
     // Writes job.target; returns 0 or a result code. Reports progress through `events` (convertProgress,

@@ -2,6 +2,7 @@
 
 #include "canceltoken.h"
 #include "diskfull.h"
+#include "mediaconverter.h"
 #include "mediaheaderstore.h"
 #include "networksettings.h"
 #include "pathutil.h"
@@ -805,8 +806,8 @@ void TransferTask::fail(int code)
     abortConnections();
     flushAll();
     // Kept for a retry only when there are bytes to resume from; a download that never got any (a 404, a
-    // refused link) leaves no empty partial file or record behind.
-    if (m_prepared && downloaded() > 0)
+    // refused link) or got no media leaves no partial file or record behind.
+    if (m_prepared && downloaded() > 0 && code != MediaConverter::kNotMedia)
         saveRecord(); // in place while the record is open: a full disk still takes it
     else if (m_prepared)
         removeTemporaries();

@@ -651,7 +651,8 @@ void MusicHomePage::loadHomeBanners()
     // again and again.
     m_pendingBannerDownloads = missing.size();
     for (const QString &source : qAsConst(missing)) {
-        fetcher->fetch(source, this, [this](const QPixmap &picture) {
+        // A banner is shown at its own size: read whole, within the readers' pixel cap.
+        fetcher->fetchScaled(source, 0, this, [this](const QPixmap &picture) {
             if (!picture.isNull())
                 ++m_bannersFetched;
             if (--m_pendingBannerDownloads == 0 && m_bannersFetched > 0)

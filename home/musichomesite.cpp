@@ -10,6 +10,7 @@
 namespace {
 
 const char kDefaultIcon[] = ":/image/home_page_default_site_icon.png";
+constexpr int kIconSide = 40;
 
 } // namespace
 
@@ -40,7 +41,7 @@ void MusicHomeSite::setIconUrl(const QString &iconUrl)
 {
     m_ui->homeSiteIcon->setPixmap(QPixmap(QString::fromLatin1(kDefaultIcon)));
     if (!iconUrl.isEmpty()) {
-        PictureFetcher::instance()->fetch(iconUrl, this, [this](const QPixmap &picture) {
+        PictureFetcher::instance()->fetchScaled(iconUrl, kIconSide, this, [this](const QPixmap &picture) {
             if (!picture.isNull())
                 m_ui->homeSiteIcon->setPixmap(picture);
         });

@@ -12,6 +12,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev libpsl-dev
+    zlib1g-dev # the tests' huge pictures
     ffmpeg yt-dlp gpgv gnupg
     xdg-utils # the desktop opener that plays videos and opens folders
     fonts-open-sans fonts-ipafont-gothic fonts-noto-cjk fonts-noto-color-emoji

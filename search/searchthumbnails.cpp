@@ -1,10 +1,10 @@
 #include "searchthumbnails.h"
 
+#include "app/picturereader.h"
 #include "data/storagepath.h"
 #include "widgets/picturefetcher.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +18,8 @@ namespace {
 constexpr int kBandWidth = 124;
 constexpr int kBandHeight = 70;
 constexpr int kLargeSide = 500;
+// Read down to this before cutting: still large enough to count as large, never held whole.
+const QSize kReadBound(2 * kLargeSide, 2 * kLargeSide);
 constexpr int kCornerRadius = 6;
 constexpr int kInstagram = 6;
 constexpr int kTikTok = 7;
@@ -103,8 +105,7 @@ bool SearchThumbnails::saveOver(const QImage &picture, const QString &path)
 SearchThumbnails::Prepared SearchThumbnails::prepareFile(const QString &path, int siteType)
 {
     Prepared prepared;
-    QImageReader reader(path);
-    QImage picture = reader.read();
+    QImage picture = PictureReader::read(path, kReadBound);
     if (picture.isNull())
         return prepared;
     prepared.valid = true;
@@ -130,7 +131,7 @@ void SearchThumbnails::fetch(int uuid, const QString &url, int siteType, QObject
             prepareLater(uuid, mapped, siteType, receiver, done);
         return;
     }
-    // The fetcher decodes only down to the tile's height; the worker reads the file whole.
+    // The fetcher decodes only down to the tile's height; the worker reads the file down to its own bound.
     QPointer<QObject> guard(receiver);
     PictureFetcher::instance()->fetchScaled(url, kTileHeight, receiver, [=](const QPixmap &picture) {
         if (!guard)

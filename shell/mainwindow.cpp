@@ -17,6 +17,7 @@
 #include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
+#include "data/storagepath.h"
 #include "data/pages.h"
 #include "data/playlist.h"
 #include "dialogs/aboutdialog.h"
@@ -52,6 +53,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -733,7 +735,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
             return;
         }
         manager->setBatchAbort(true);
-        quitApplication();
+        if (!quitApplication())
+            event->ignore();
         return;
     }
     bool tray = Config::instance()->useSystemTrayWhenClose();
@@ -746,7 +749,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (m_bDownloadQuitConfirmed || m_bQuitFromTray) {
             if (!m_bDownloadQuitConfirmed)
                 bringForward();
-            quitApplication();
+            if (!quitApplication())
+                event->ignore();
             return;
         }
         bringForward();
@@ -758,7 +762,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         tray = !tip.isExitChosen();
     }
     if (m_bQuitFromTray || !tray) {
-        quitApplication();
+        if (!quitApplication())
+            event->ignore();
         return;
     }
     onShowTrayIcon();
@@ -782,8 +787,26 @@ bool MainWindow::confirmQuitWhileDownloading(bool force)
     return askQuitWhileDownloading();
 }
 
-void MainWindow::quitApplication()
+// Rows a full data folder could not take live only in memory: a quit now loses them, so the user decides.
+bool MainWindow::confirmQuitWithUnstoredRows()
 {
+    const int unstored = Database::instance()->unstoredRowCount();
+    if (unstored == 0)
+        return true;
+    bringForward();
+    const QString text = tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
+                            "Quitting now loses them.",
+                            nullptr, unstored)
+                             .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
+    return StdMessageBox::ask(text, tr("Quit Anyway"), tr("Keep Open"), this);
+}
+
+bool MainWindow::quitApplication()
+{
+    if (!m_quitting && !confirmQuitWithUnstoredRows()) {
+        m_bQuitFromTray = false;
+        return false;
+    }
     m_quitting = true;
     m_timer500.stop();
     if (instanceMemory)
@@ -802,6 +825,7 @@ void MainWindow::quitApplication()
             },
             Qt::QueuedConnection);
     });
+    return true;
 }
 
 void MainWindow::finishQuit()

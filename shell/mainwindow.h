@@ -125,7 +125,9 @@ private:
     // Close and quit.
     bool confirmQuitWhileDownloading(bool force);
     bool askQuitWhileDownloading();
-    void quitApplication();
+    bool confirmQuitWithUnstoredRows();
+    // False when the user chose to keep the program open.
+    bool quitApplication();
     // The exit advertisement, when there is one, then the rest of the quit.
     void finishQuit();
     void endQuit();

@@ -72,6 +72,7 @@ void UpgradeInstaller::start()
     if (m_callbackId >= 0)
         Grabhiveutil::instance()->cancelDownload(m_callbackId);
     ++m_generation;
+    m_rejected = false;
     discardPackage();
     m_expectedSha256 = Upgrade::instance()->packageSha256();
     m_expectedSize = Upgrade::instance()->packageSize();
@@ -93,6 +94,7 @@ void UpgradeInstaller::resume()
         start();
         return;
     }
+    m_rejected = false;
     Grabhiveutil::instance()->resumeDownload(m_callbackId);
 }
 
@@ -120,6 +122,7 @@ void UpgradeInstaller::onDownloadDone(int callbackId, int threadIdx)
         }
         qWarning() << "[UpgradeInstaller] the package does not match the manifest; it was deleted";
         discardPackage();
+        m_rejected = true;
         emit sFailed();
     });
 }

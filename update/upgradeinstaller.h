@@ -39,6 +39,8 @@ public:
     int callbackId() const { return m_callbackId; }
     bool isReady() const { return !m_packagePath.isEmpty() && !m_checking; }
     bool isInstalling() const { return m_installing; }
+    // The last failure was a package that did not match the manifest (and was deleted), not a failed transfer.
+    bool wasRejected() const { return m_rejected; }
     QString packagePath() const { return m_packagePath; }
 
     static QString packageUrl();
@@ -75,6 +77,7 @@ private:
     QString m_packagePath;
     bool m_checking = false;
     bool m_installing = false;
+    bool m_rejected = false;
     int m_generation = 0;
     CommandRunner *m_runner = nullptr;
 };

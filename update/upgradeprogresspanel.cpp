@@ -24,6 +24,8 @@ UpgradeProgressPanel::UpgradeProgressPanel(Kind kind, QWidget *host)
 {
     m_ui->setupUi(m_form);
     m_ui->textBrowser->document()->setDocumentMargin(0);
+    m_heading = m_ui->label->text();
+    m_text = m_ui->textBrowser->toHtml();
     applyLooks();
     if (m_kind == Forced) {
         delete m_ui->cancelBtnLabel;
@@ -73,6 +75,8 @@ void UpgradeProgressPanel::setRetryText(const QString &text, bool visible)
 void UpgradeProgressPanel::showDownloading()
 {
     m_failed = false;
+    m_ui->label->setText(m_heading);
+    m_ui->textBrowser->setHtml(m_text);
     m_ui->failedLabel->hide();
     m_ui->progressLabel->show();
     setRetryText(tr("Run in Background"), m_kind == Optional);
@@ -108,6 +112,9 @@ void UpgradeProgressPanel::onFailed()
     m_ui->failedLabel->show();
     m_ui->progressLabel->hide();
     setRetryText(tr("Retry"), true);
+    // One card that says why: a package that is not the published one is no network trouble.
+    if (m_installer->wasRejected())
+        showRejected();
 }
 
 void UpgradeProgressPanel::onDownloaded()
@@ -151,11 +158,16 @@ void UpgradeProgressPanel::onInstallFinished(int outcome, int exitCode)
         showOutcome(tr("Install Failed"), tr("The package manager stopped with error %1.").arg(exitCode));
         break;
     default:
-        showOutcome(tr("Downloading Updates"),
-                    tr("The downloaded update did not match the published one and was deleted. Please try "
-                       "again, or download the update from our website."));
+        showRejected();
         break;
     }
+}
+
+void UpgradeProgressPanel::showRejected()
+{
+    showOutcome(tr("Downloading Updates"),
+                tr("The downloaded update did not match the published one and was deleted. Please try "
+                   "again, or download the update from our website."));
 }
 
 void UpgradeProgressPanel::showOutcome(const QString &heading, const QString &text)

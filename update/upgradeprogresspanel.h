@@ -44,6 +44,7 @@ private:
     void onInstallingChanged(bool installing);
     void onInstallFinished(int outcome, int exitCode);
     void showOutcome(const QString &heading, const QString &text);
+    void showRejected();
 
     Kind m_kind;
     QWidget *m_form;
@@ -51,4 +52,7 @@ private:
     UpgradeInstaller *m_installer;
     bool m_failed = false;
     bool m_installReady = false;
+    // What the form says while downloading, back after a rejected package's reason.
+    QString m_heading;
+    QString m_text;
 };

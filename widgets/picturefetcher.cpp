@@ -1,6 +1,7 @@
 #include "picturefetcher.h"
 
 #include "app/linkextraction.h"
+#include "app/picturereader.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmapCache>
 #include <QSet>
 #include <QThreadPool>
@@ -53,11 +53,7 @@ PictureFetcher::PictureFetcher()
 QImage PictureFetcher::readImage(const QString &path, int height)
 {
     // Read down while decoding: a list of large thumbnails never holds them whole.
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (height > 0 && size.isValid() && size.height() > height)
-        reader.setScaledSize(QSize(qMax(1, size.width() * height / size.height()), height));
-    return reader.read();
+    return PictureReader::read(path, QSize(0, height));
 }
 
 QPixmap PictureFetcher::readFile(const QString &path, int height)

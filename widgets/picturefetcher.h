@@ -28,11 +28,10 @@ public:
     // The picture of the URL when its cache file holds one and no transfer is writing it; null otherwise. Never
     // starts a transfer. A `height` above 0 reads a taller picture down to that height.
     QPixmap cached(const QString &url, int height = 0) const;
-    // Hands the URL's picture to `done`: at once when it was decoded before at that height, else once it has been
-    // read (and fetched when missing); with a null picture when the URL is not a web link or every attempt failed.
-    // Nothing is called once `receiver` is gone.
-    void fetch(const QString &url, QObject *receiver, const Callback &done) { fetchScaled(url, 0, receiver, done); }
-    // As fetch, the picture read down to `height` pixels when it is taller.
+    // Hands the URL's picture, read down to `height` pixels when it is taller, to `done`: at once when it was decoded
+    // before at that height, else once it has been read (and fetched when missing); with a null picture when the
+    // URL is not a web link, the picture is too large to decode or every attempt failed. Nothing is called once
+    // `receiver` is gone.
     void fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done);
     // True while the URL's picture is being read or transferred.
     bool isFetching(const QString &url) const { return m_requests.contains(url.trimmed()); }

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Der Datenträger von Tunebrooks Datenordner, in dem unfertige Downloads liegen, ist voll:
+%1
+Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Zertifikat nicht vertrauenswürdig</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Vom Server kam nicht diese Mediendatei</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n eingereihter Download kann nicht gespeichert werden: Der Datenträger des Datenordners ist voll.
+%1
+Beim Beenden geht er verloren.</numerusform>
+            <numerusform>%n eingereihte Downloads können nicht gespeichert werden: Der Datenträger des Datenordners ist voll.
+%1
+Beim Beenden gehen sie verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Offen lassen</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2751,10 @@ Netzwerkverbindung.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>NICHTS ZU ANALYSIEREN</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>KEINE MEDIENDATEI</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,12 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -714,6 +720,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     </message>
     <message>
         <source>Certificate Not Trusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2027,6 +2037,27 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n queued download cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses it.</numerusform>
+            <numerusform>%n queued downloads cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2703,6 +2734,10 @@ connection.</source>
     </message>
     <message>
         <source>NOTHING TO PARSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

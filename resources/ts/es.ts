@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>El disco de la carpeta de datos de Tunebrook, donde se guardan las descargas sin terminar, está lleno:
+%1
+Libera espacio allí y vuelve a intentar las descargas.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificado no fiable</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>El servidor no envió este archivo multimedia</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n descarga en cola no se puede guardar: el disco de la carpeta de datos está lleno.
+%1
+Si sales ahora, se perderá.</numerusform>
+            <numerusform>%n descargas en cola no se pueden guardar: el disco de la carpeta de datos está lleno.
+%1
+Si sales ahora, se perderán.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Mantener abierto</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2751,10 @@ de red.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>NADA QUE ANALIZAR</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>NO ES MULTIMEDIA</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Le disque du dossier de données de Tunebrook, où sont gardés les téléchargements inachevés, est plein :
+%1
+Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificat non approuvé</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Le serveur a envoyé autre chose que ce média</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n téléchargement en attente ne peut pas être enregistré : le disque du dossier de données est plein.
+%1
+Quitter maintenant le perd.</numerusform>
+            <numerusform>%n téléchargements en attente ne peuvent pas être enregistrés : le disque du dossier de données est plein.
+%1
+Quitter maintenant les perd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Garder ouvert</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2751,10 @@ réseau.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>RIEN À ANALYSER</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>PAS UN MÉDIA</translation>
     </message>
 </context>
 <context>

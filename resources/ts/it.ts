@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Il disco della cartella dati di Tunebrook, dove si trovano i download non completati, è pieno:
+%1
+Libera spazio lì, poi riprova i download.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificato non attendibile</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Il server non ha inviato questo file multimediale</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n download in coda non può essere salvato: il disco della cartella dati è pieno.
+%1
+Uscendo ora andrà perso.</numerusform>
+            <numerusform>%n download in coda non possono essere salvati: il disco della cartella dati è pieno.
+%1
+Uscendo ora andranno persi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Lascia aperto</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2751,10 @@ di rete.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>NIENTE DA ANALIZZARE</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>NON È UN FILE MULTIMEDIALE</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>未完了のダウンロードを保存する Tunebrook のデータフォルダーのディスクがいっぱいです:
+%1
+そこに空き容量を作ってから、ダウンロードを再試行してください。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>証明書が信頼されていません</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>サーバーの応答はこのメディアではありません</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>キューの %n 件のダウンロードを保存できません: データフォルダーのディスクがいっぱいです。
+%1
+今終了すると失われます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>開いたままにする</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2748,10 @@ connection.</source>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>解析できるものがありません</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>メディアではありません</translation>
     </message>
 </context>
 <context>

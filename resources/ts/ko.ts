@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>완료되지 않은 다운로드를 보관하는 Tunebrook 데이터 폴더의 디스크가 가득 찼습니다:
+%1
+그곳의 공간을 확보한 다음 다운로드를 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>신뢰할 수 없는 인증서</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>서버가 이 미디어가 아닌 다른 것을 보냈습니다</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>대기 중인 다운로드 %n개를 저장할 수 없습니다: 데이터 폴더의 디스크가 가득 찼습니다.
+%1
+지금 종료하면 사라집니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>열어 두기</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2748,10 @@ connection.</source>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>분석할 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>미디어가 아님</translation>
     </message>
 </context>
 <context>

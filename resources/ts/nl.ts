@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>De schijf van de gegevensmap van Tunebrook, waar onvoltooide downloads staan, is vol:
+%1
+Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificaat niet vertrouwd</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>De server stuurde niet dit mediabestand</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n download in de wachtrij kan niet worden opgeslagen: de schijf van de gegevensmap is vol.
+%1
+Nu afsluiten betekent dat hij verloren gaat.</numerusform>
+            <numerusform>%n downloads in de wachtrij kunnen niet worden opgeslagen: de schijf van de gegevensmap is vol.
+%1
+Nu afsluiten betekent dat ze verloren gaan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Open laten</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2751,10 @@ netwerkverbinding.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>NIETS OM TE ANALYSEREN</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>GEEN MEDIA</translation>
     </message>
 </context>
 <context>

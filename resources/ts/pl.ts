@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Dysk folderu danych Tunebrook, w którym są przechowywane niedokończone pobrania, jest pełny:
+%1
+Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Niezaufany certyfikat</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Serwer nie wysłał tego pliku multimedialnego</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,30 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>Nie można zapisać %n pobierania z kolejki: dysk folderu danych jest pełny.
+%1
+Zamknięcie teraz oznacza jego utratę.</numerusform>
+            <numerusform>Nie można zapisać %n pobierań z kolejki: dysk folderu danych jest pełny.
+%1
+Zamknięcie teraz oznacza ich utratę.</numerusform>
+            <numerusform>Nie można zapisać %n pobierań z kolejki: dysk folderu danych jest pełny.
+%1
+Zamknięcie teraz oznacza ich utratę.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Pozostaw otwarty</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2754,10 @@ z siecią.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>NIE MA CZEGO ANALIZOWAĆ</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>TO NIE MULTIMEDIA</translation>
     </message>
 </context>
 <context>

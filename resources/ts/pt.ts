@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>O disco da pasta de dados do Tunebrook, onde ficam os downloads não concluídos, está cheio:
+%1
+Libere espaço lá e tente os downloads novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificado não confiável</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>O servidor enviou algo que não é esta mídia</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n download na fila não pode ser salvo: o disco da pasta de dados está cheio.
+%1
+Sair agora faz com que ele se perca.</numerusform>
+            <numerusform>%n downloads na fila não podem ser salvos: o disco da pasta de dados está cheio.
+%1
+Sair agora faz com que eles se percam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Manter aberto</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2751,10 @@ de rede.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>NADA PARA ANALISAR</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>NÃO É MÍDIA</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Disken för Tunebrooks datamapp, där ofullständiga nedladdningar sparas, är full:
+%1
+Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>Certifikatet är inte betrott</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>Servern skickade inte den här mediefilen</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,27 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n nedladdning i kön kan inte sparas: disken för datamappen är full.
+%1
+Avslutar du nu går den förlorad.</numerusform>
+            <numerusform>%n nedladdningar i kön kan inte sparas: disken för datamappen är full.
+%1
+Avslutar du nu går de förlorade.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Låt vara öppet</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2751,10 @@ nätverksanslutning.</translation>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>INGET ATT ANALYSERA</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>INTE MEDIA</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Tunebrook 数据文件夹（存放未完成的下载）所在的磁盘已满：
+%1
+请在那里释放空间，然后重试下载。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>证书不受信任</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>服务器发送的内容不是此媒体</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n 个排队的下载无法保存：数据文件夹所在的磁盘已满。
+%1
+现在退出将会丢失它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>保持打开</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2748,10 @@ connection.</source>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>没有可解析的内容</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>不是媒体文件</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,14 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The disk of Tunebrook&apos;s data folder, where unfinished downloads are kept, is full:
+%1
+Free some space there, then retry the downloads.</source>
+        <translation>Tunebrook 資料夾（存放未完成的下載）所在的磁碟已滿：
+%1
+請在那裡釋放空間，然後重試下載。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadCompleteTips</name>
@@ -722,6 +730,10 @@ QPushButton#cancelBtn { background: #ffffff; color: #4f4f4f; border: 1px solid #
     <message>
         <source>Certificate Not Trusted</source>
         <translation>憑證不受信任</translation>
+    </message>
+    <message>
+        <source>The server sent something that is not this media</source>
+        <translation>伺服器傳送的內容不是此媒體</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2048,24 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
+%1
+Quitting now loses them.</source>
+        <translation>
+            <numerusform>%n 個排隊的下載無法儲存：資料資料夾所在的磁碟已滿。
+%1
+現在結束將會遺失它們。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>保持開啟</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
@@ -2718,6 +2748,10 @@ connection.</source>
     <message>
         <source>NOTHING TO PARSE</source>
         <translation>沒有可解析的內容</translation>
+    </message>
+    <message>
+        <source>NOT MEDIA</source>
+        <translation>不是媒體檔案</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,8 @@ private slots:
             << QStringLiteral("caf\u00e9 \u0645\u0648\u062c\u0629 \u6ce2\u306e\u6b4c (live) \u00abx\u00bb!");
         QTest::newRow("symbols and white space") << QStringLiteral(" a\t$b  +c\n=d\u00a9 ") << "a b c d";
         QTest::newRow("only emoji") << QStringLiteral("\U0001F3B5\U0001F600") << "";
+        QTest::newRow("only control characters") << QStringLiteral("\u0001\u0002\u0007\u001b\u007f") << "";
+        QTest::newRow("control characters in a tag") << QStringLiteral("Song\u0000\u0008 One\u001f") << "Song One";
     }
     void cleanedTitle()
     {

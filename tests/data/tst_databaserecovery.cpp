@@ -2,12 +2,15 @@
 
 #include "data/database.h"
 #include "data/databaseschema.h"
+#include "data/storagepath.h"
 
 #include "databasefixture.h"
 #include "testfolders.h"
 #include "testprobes.h"
 
 #include <QDirIterator>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -212,7 +215,42 @@ private slots:
                  QStringLiteral("yes"));
     }
 
+    // A library that can be read but not written still sends downloads to its own download folder, never to the
+    // program's storage folder; the file stays as it is.
+    void readOnlyLibraryKeepsItsDownloadFolder()
+    {
+        const QString path = m_folders.filePath(QStringLiteral("lib.db"));
+        const QString chosen = m_folders.filePath(QStringLiteral("My Music/"));
+        writeOwnFile(path);
+        {
+            ProbeConnection probe(path);
+            QVERIFY(probe.exec(QStringLiteral("INSERT INTO location(id, path) VALUES(7, '%1')").arg(chosen)));
+            QVERIFY(probe.exec(QStringLiteral("DELETE FROM config WHERE param = 'CurLocationId'")));
+            QVERIFY(probe.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('CurLocationId', '7')")));
+        }
+        const QByteArray before = fileDigest(path);
+        QVERIFY(setWritable(path, false));
+        // Writable again however the test ends: an immutable file would outlive its folder.
+        const auto restore = qScopeGuard([&] { setWritable(path, true); });
+        {
+            Database database(path);
+            QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::Unavailable);
+            QCOMPARE(StoragePath::instance()->currentLocation(false), chosen);
+            QCOMPARE(StoragePath::instance()->currentLocationId(), 7);
+        }
+        QCOMPARE(fileDigest(path), before);
+    }
+
 private:
+    // The super-user is not bound by permissions: the file is made immutable for it instead.
+    static bool setWritable(const QString &path, bool writable)
+    {
+        if (::geteuid() == 0)
+            return QProcess::execute(QStringLiteral("chattr"), { writable ? "-i" : "+i", path }) == 0;
+        return QFile::setPermissions(path, writable ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    : QFileDevice::ReadOwner);
+    }
+
     TestFolders m_folders { QStringLiteral("db") };
 };
 

@@ -447,11 +447,14 @@ private slots:
             queueRow(*m_database, bulky(i));
         QTest::qWait(4000);
         QCOMPARE(m_database->pendingInsertCount(), 6);
+        // What a quit now would lose, told without waiting for the writer.
+        QCOMPARE(m_database->unstoredRowCount(), 6);
         QCOMPARE(notices.load(), 1);
         QVERIFY2(log.lines() <= 4, qPrintable(QString::number(log.lines())));
 
         disk.lift();
         QTRY_COMPARE_WITH_TIMEOUT(m_database->pendingInsertCount(), 0, 15000);
+        QCOMPARE(m_database->unstoredRowCount(), 0);
         ProbeConnection probe(dbPath());
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'full %'")).toInt(), 6);
         QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));

@@ -61,6 +61,7 @@ private slots:
         QTest::newRow("501") << 501 << "HTTP SERVER DOES NOT SUPPORT THE REQUEST";
         QTest::newRow("502") << 502 << "HTTP GATEWAY ERROR";
         QTest::newRow("503") << 503 << "HTTP CANNOT GET SERVICE";
+        QTest::newRow("3011") << 3011 << "NOT MEDIA";
         for (int code : { 97, 0, -1, 200, 206, 402, 504, 3005, 99, std::numeric_limits<int>::min() })
             QTest::newRow(qPrintable(QStringLiteral("unknown %1").arg(code))) << code << "UNKNOWN";
     }
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(NetworkErrorCode::instance()->errorText(code), text);
     }
 
-    // Every code of the table has a name of its own: 96 transfer codes, 5 own codes and 14 HTTP codes.
+    // Every code of the table has a name of its own: 96 transfer codes, 6 own codes and 14 HTTP codes.
     void everyTableCodeIsNamed()
     {
         int named = 0;

@@ -14,6 +14,7 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "managerharness.h"
+#include "memoryprobes.h"
 #include "programstyle.h"
 #include "widgets/picturefetcher.h"
 #include "widgets/stdlabel.h"
@@ -100,6 +101,8 @@ private slots:
     void thumbnailTile_data();
     void thumbnailTile();
     void sharedIconOneRequest();
+    void hugePicturesCostWhatTheTileNeeds_data();
+    void hugePicturesCostWhatTheTileNeeds();
     void failingPictureIsAskedThreeTimes_data();
     void failingPictureIsAskedThreeTimes();
     void otherReportsReachNoRow();
@@ -113,6 +116,26 @@ private:
     QWidget m_page;
     QList<DownloadingOperateWd *> m_rows;
 };
+
+namespace {
+
+// The peak memory a row reaches while its thumbnail and favicon are fetched and shown (or refused), in KiB.
+qint64 rowPicturesPeakKiB(DownloadingOperateWd *row, const QString &thumbnail, const QString &favicon)
+{
+    resetPeakMemory();
+    const qint64 before = peakMemoryKiB();
+    row->setThumbnail(thumbnail);
+    row->setFavicon(favicon);
+    QTest::qWait(200);
+    const auto settled = [&] {
+        return !PictureFetcher::instance()->isFetching(thumbnail) && !PictureFetcher::instance()->isFetching(favicon);
+    };
+    if (!QTest::qWaitFor(settled, 30000))
+        return -1;
+    return peakMemoryKiB() - before;
+}
+
+} // namespace
 
 void TestDownloadRow::initTestCase()
 {
@@ -228,6 +251,8 @@ void TestDownloadRow::errorLines_data()
     // As the search page and Browse tell the same failures.
     QTest::newRow("time-out retries") << 28 << "Retry" << false << true << "The site did not answer in time.";
     QTest::newRow("untrusted certificate") << 60 << "Report" << true << false << "Certificate Not Trusted";
+    QTest::newRow("not media retries afresh") << 3011 << "Retry" << false << true
+                                              << "The server sent something that is not this media";
 }
 
 void TestDownloadRow::errorLines()
@@ -236,6 +261,7 @@ void TestDownloadRow::errorLines()
     QFETCH(QString, action);
     QFETCH(bool, opensReport);
     QFETCH(bool, retries);
+    QFETCH(QString, says);
     const LibraryItemPtr item = newItem();
     item->setHttpCode(code);
     DownloadingOperateWd *row = newRow(item, 0x40);
@@ -560,19 +586,61 @@ void TestDownloadRow::sharedIconOneRequest()
     m_harness.server().clearLog();
     DownloadingOperateWd *first = newRow(newItem(), 1);
     DownloadingOperateWd *second = newRow(newItem(), 1);
+    const QImage placeholder = child<QLabel>(first, "downloadingFavicon")->pixmap(Qt::ReturnByValue).toImage();
     first->setFavicon(m_harness.url("/icon.png"));
     second->setFavicon(m_harness.url("/icon.png"));
-    for (DownloadingOperateWd *row : { first, second }) {
-        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(row, "downloadingFavicon")->pixmap(Qt::ReturnByValue).size()
-                                     == QSize(32, 32),
-                                 20000);
-    }
+    // Read at the label's size; the placeholder has that size too.
+    const auto shown = [&](DownloadingOperateWd *row) {
+        const QImage image = child<QLabel>(row, "downloadingFavicon")->pixmap(Qt::ReturnByValue).toImage();
+        return image.size() == QSize(20, 20) && image != placeholder;
+    };
+    for (DownloadingOperateWd *row : { first, second })
+        QTRY_VERIFY_WITH_TIMEOUT(shown(row), 20000);
     QCOMPARE(m_harness.server().hitCount("/icon.png"), 1);
     // A row built later takes it from the cache.
     DownloadingOperateWd *third = newRow(newItem(), 1);
     third->setFavicon(m_harness.url("/icon.png"));
-    QCOMPARE(child<QLabel>(third, "downloadingFavicon")->pixmap(Qt::ReturnByValue).size(), QSize(32, 32));
+    QVERIFY(shown(third));
     QCOMPARE(m_harness.server().hitCount("/icon.png"), 1);
+}
+
+void TestDownloadRow::hugePicturesCostWhatTheTileNeeds_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("200 megapixels: refused as broken") << 20000 << 10000 << false;
+    QTest::newRow("49 megapixels: read down to the tile") << 7000 << 7000 << true;
+}
+
+// Small on the wire, huge decoded: the row costs what a normal row costs, not the whole picture.
+void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, shown);
+    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    m_harness.server().route("/huge.png", TestHttpServer::Response::text(hugePng(width, height))
+                                              .withHeader("Content-Type", "image/png"));
+    m_harness.server().route("/site/favicon.ico", TestHttpServer::Response::text(hugePng(width, height))
+                                                      .withHeader("Content-Type", "image/x-icon"));
+    QPixmapCache::clear();
+    DownloadingOperateWd *normal = newRow(newItem(), 1);
+    const qint64 normalPeak
+        = rowPicturesPeakKiB(normal, m_harness.url("/wide.png?normal=" + size), m_harness.url("/icon.png?normal=" + size));
+    QVERIFY(normalPeak >= 0);
+    QVERIFY(!child<QLabel>(normal, "downloadingSnapshot")->pixmap(Qt::ReturnByValue).isNull());
+
+    DownloadingOperateWd *huge = newRow(newItem(), 1);
+    auto *favicon = child<QLabel>(huge, "downloadingFavicon");
+    const QImage placeholder = favicon->pixmap(Qt::ReturnByValue).toImage();
+    const qint64 hugePeak
+        = rowPicturesPeakKiB(huge, m_harness.url("/huge.png?" + size), m_harness.url("/site/favicon.ico?" + size));
+    QVERIFY(hugePeak >= 0);
+    QVERIFY2(hugePeak < normalPeak + 50 * 1024,
+             qPrintable(QStringLiteral("normal row %1 KiB, huge pictures %2 KiB").arg(normalPeak).arg(hugePeak)));
+    QCOMPARE(!child<QLabel>(huge, "downloadingSnapshot")->pixmap(Qt::ReturnByValue).isNull(), shown);
+    QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage() != placeholder, shown);
 }
 
 void TestDownloadRow::failingPictureIsAskedThreeTimes_data()
@@ -599,7 +667,7 @@ void TestDownloadRow::failingPictureIsAskedThreeTimes()
     auto *tile = child<QLabel>(row, "downloadingSnapshot");
     row->setThumbnail(url);
     bool gaveUp = false;
-    PictureFetcher::instance()->fetch(url, this, [&](const QPixmap &picture) { gaveUp = picture.isNull(); });
+    PictureFetcher::instance()->fetchScaled(url, 70, this, [&](const QPixmap &picture) { gaveUp = picture.isNull(); });
     QTRY_VERIFY_WITH_TIMEOUT(gaveUp, 30000);
     // Asked again within the cool-down: no new transfer.
     newRow(newItem(), 1)->setThumbnail(url);

@@ -34,6 +34,16 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The bytes as a gzip body, by the system's gzip.
+QByteArray gzipped(const QByteArray &bytes)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), { "-c" });
+    gzip.write(bytes);
+    gzip.closeWriteChannel();
+    return gzip.waitForFinished(30000) ? gzip.readAllStandardOutput() : QByteArray();
+}
+
 // Runs ffmpeg or ffprobe of the system; stdout on success, a null array on failure.
 QByteArray runTool(const QString &program, const QStringList &arguments, QByteArray *errors = nullptr)
 {
@@ -376,6 +386,11 @@ private slots:
             m_server->route(QByteArray("/") + name,
                             TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
         m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
+        m_server->route("/page.mp4", TestHttpServer::Response::text("<!doctype html><html><body>Sign in</body></html>")
+                                         .withHeader("Content-Type", "text/html"));
+        m_server->route("/gzipped.m4a", TestHttpServer::Response::text(gzipped(fileBytes(media("tone.m4a"))))
+                                            .withHeader("Content-Type", "audio/mp4")
+                                            .withHeader("Content-Encoding", "gzip"));
         serveFolder("/hls/", media("hls"));
         serveFolder("/dash/", media("dash"));
         serveFolder("/subs/", media("subs"));
@@ -519,16 +534,27 @@ private slots:
         QVERIFY(noTemporaries(path));
     }
 
-    // A download that is no media fails the conversion: begin(3006) and 64, no target, the download kept.
-    void failedConversionKeepsTheDownload()
+    void notMediaIsToldAndDropped_data()
     {
-        const QString path = target("bad.mp3");
-        const int id = download(url("/garbage.m4a"), path, 1, 192);
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("garbage") << "/garbage.m4a" << "bad.mp3";
+        QTest::newRow("a web page as mp4") << "/page.mp4" << "page.mp4";
+        QTest::newRow("a gzip-encoded song") << "/gzipped.m4a" << "zipped.mp3";
+    }
+
+    // A download that is no media fails as such: begin(3011) and 64, no target, and the download is dropped, so
+    // a retry never resumes the same wrong bytes.
+    void notMediaIsToldAndDropped()
+    {
+        QFETCH(QString, served);
+        QFETCH(QString, saved);
+        const QString path = target(saved);
+        const int id = download(url(served), path, 1, 192);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
-        verifyFailure(id, 3006);
+        verifyFailure(id, 3011);
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(fileBytes(path + ".part"), QByteArray(50000, 'x'));
-        QVERIFY(!QFileInfo::exists(path + ".conv.mp3"));
+        QVERIFY(noTemporaries(path));
     }
 
     // ffmpeg without room for its output (here the file-size limit): the disk-full code, the download kept.

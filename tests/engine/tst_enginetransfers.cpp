@@ -117,6 +117,16 @@ private:
         QCOMPARE(countOf(events, EngineEvent::OperateState), 1);
     }
 
+    // "/hop<n>" sends on to "/hop<n-1>" … "/hop1" to "/file".
+    void routeRedirectChain(int hops)
+    {
+        for (int hop = 1; hop <= hops; ++hop) {
+            const QByteArray next = hop == 1 ? QByteArray("/file") : "/hop" + QByteArray::number(hop - 1);
+            m_server->route("/hop" + QByteArray::number(hop),
+                            TestHttpServer::Response::text("", 302).withHeader("Location", next));
+        }
+    }
+
     // Nothing for the id during `ms` after the caller's export returned.
     void verifySilence(int id, int ms)
     {
@@ -220,25 +230,27 @@ private slots:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("noLength");
-        QTest::addColumn<bool>("redirect");
-        QTest::newRow("small") << qint64(1000) << false << false;
-        QTest::newRow("empty") << qint64(0) << false << false;
-        QTest::newRow("3 MiB") << qint64(3 << 20) << false << false;
-        QTest::newRow("no length") << qint64(300000) << true << false;
-        QTest::newRow("redirected") << qint64(200000) << false << true;
+        QTest::addColumn<int>("redirects");
+        QTest::newRow("small") << qint64(1000) << false << 0;
+        QTest::newRow("empty") << qint64(0) << false << 0;
+        QTest::newRow("3 MiB") << qint64(3 << 20) << false << 0;
+        QTest::newRow("no length") << qint64(300000) << true << 0;
+        QTest::newRow("redirected") << qint64(200000) << false << 1;
+        QTest::newRow("20 redirects, as browsers follow") << qint64(200000) << false << 20;
     }
 
     void plainDownload()
     {
         QFETCH(qint64, size);
         QFETCH(bool, noLength);
-        QFETCH(bool, redirect);
+        QFETCH(int, redirects);
         TestHttpServer::Response file = patternFile(size, false);
         file.noContentLength = noLength;
         m_server->route("/file", file);
-        m_server->route("/hop", TestHttpServer::Response::text("", 302).withHeader("Location", "/file"));
+        routeRedirectChain(redirects);
         const QString path = target("file.png");
-        const int id = m_engine->download(m_server->baseUrl() + (redirect ? "/hop" : "/file"), path);
+        const int id = m_engine->download(
+            m_server->baseUrl() + (redirects > 0 ? "/hop" + QString::number(redirects) : QStringLiteral("/file")), path);
         EngineEvents::instance().watchTarget(id, path);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         verifyCleanRun(id, noLength ? -1 : size, TestHttpServer::patternBytes(0, size), path);
@@ -254,6 +266,7 @@ private slots:
         QTest::newRow("500 after retries") << "/broken" << 500 << 4;
         QTest::newRow("file scheme") << "file:///etc/hostname" << 1 << 0;
         QTest::newRow("redirect to file scheme") << "/tofile" << 1 << 1;
+        QTest::newRow("21 redirects") << "/hop21" << 47 << 1;
     }
 
     void failuresAreReportedAndNothingIsDone()
@@ -266,6 +279,7 @@ private slots:
         m_server->route("/broken", TestHttpServer::Response::text("no", 500));
         m_server->route("/tofile",
                         TestHttpServer::Response::text("", 302).withHeader("Location", "file:///etc/hostname"));
+        routeRedirectChain(21);
         const QString path = target("failed.jpg");
         const int id = m_engine->download(url.startsWith('/') ? m_server->baseUrl() + url : url, path);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));

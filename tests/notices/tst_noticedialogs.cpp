@@ -10,6 +10,7 @@
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "data/pages.h"
+#include "data/storagepath.h"
 #include "dialogs/deletemessagebox.h"
 #include "dialogs/diskfulldialog.h"
 #include "dialogs/downloadcompletetips.h"
@@ -150,6 +151,34 @@ private slots:
         if (tick)
             QVERIFY(DiskFullDialog::allowsDownloadTo(m_harness.location()));
         QVERIFY(visibleTopLevels<DiskFullDialog>().isEmpty());
+    }
+
+    // A download failed for want of room in the data folder, where unfinished downloads are kept: the dialog names
+    // that folder and offers no other download folder, which would not help.
+    void dataFolderFullIsNamed()
+    {
+        Config::instance()->setDiskFullNeverShow(false);
+        const QString data = StoragePath::downloadingFolder();
+        setVolumeSpaceSource([data](const QString &folder) {
+            VolumeSpace space;
+            space.valid = true;
+            space.totalBytes = 1000;
+            space.availableBytes = folder.startsWith(QFileInfo(data).absolutePath()) ? 0 : 500;
+            return space;
+        });
+        QSignalSpy settings(Pages::instance(), &Pages::sShowSettingPage);
+        QString text;
+        bool offersAnother = true;
+        whenShown<DiskFullDialog>([&](DiskFullDialog *dialog) {
+            text = child<QLabel>(dialog, "msgText")->text();
+            offersAnother = child<QPushButton>(dialog, "noBtn")->isVisible();
+            saveGrab(dialog, QStringLiteral("notices_data_folder_full.png"));
+            dialog->findChild<QPushButton *>("okBtn")->click();
+        });
+        QVERIFY(!DiskFullDialog::askForAnotherFolder());
+        QVERIFY2(text.contains(QDir::toNativeSeparators(data)), qPrintable(text));
+        QVERIFY(!offersAnother);
+        QCOMPARE(settings.count(), 0);
     }
 
     void diskFullStaysQuietWhenItNeedNotAsk()

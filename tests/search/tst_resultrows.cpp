@@ -17,6 +17,7 @@
 #include "engine/grabhiveutil.h"
 #include "widgets/picturefetcher.h"
 
+#include "memoryprobes.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 #include "programstyle.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -613,6 +615,46 @@ private slots:
         QCOMPARE(shown.size(), QSize(160, 90));
         QTest::qWait(200);
         QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), 1);
+    }
+
+    void hugeThumbnailCostsWhatTheTileNeeds_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("200 megapixels: refused as broken") << 20000 << 10000 << false;
+        QTest::newRow("49 megapixels: read down") << 7000 << 7000 << true;
+    }
+
+    // Small on the wire, huge decoded: the row (fetched, cut and shown) costs what a normal row costs.
+    void hugeThumbnailCostsWhatTheTileNeeds()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, shown);
+        const QString path = QStringLiteral("/huge%1x%2.png").arg(width).arg(height);
+        m_harness.server().route(path.toUtf8(), TestHttpServer::Response::text(hugePng(width, height))
+                                                    .withHeader("Content-Type", "image/png"));
+        const auto rowPeakKiB = [this](int uuid, const QString &url) {
+            Rows made;
+            SearchListItemWd *row = addRow(made, result(uuid, "Pictured"));
+            resetPeakMemory();
+            const qint64 before = peakMemoryKiB();
+            row->setThumbnail(url);
+            QTest::qWait(200);
+            const bool settled = QTest::qWaitFor(
+                [&] { return !PictureFetcher::instance()->isFetching(url) && QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                30000);
+            QTest::qWait(100);
+            return settled ? peakMemoryKiB() - before : -1;
+        };
+        const qint64 normal = rowPeakKiB(520 + width % 7, m_harness.url("/thumb1280x960.jpg?" + path));
+        QVERIFY(normal >= 0);
+        const int uuid = 530 + width % 7;
+        const qint64 huge = rowPeakKiB(uuid, m_harness.url(path));
+        QVERIFY(huge >= 0);
+        QVERIFY2(huge < normal + 50 * 1024, qPrintable(QStringLiteral("normal %1 KiB, huge %2 KiB").arg(normal).arg(huge)));
+        QCOMPARE(!SearchThumbnails::instance()->mappedFile(uuid).isEmpty(), shown);
     }
 
     void tiktokThumbnailIsNotRewritten()

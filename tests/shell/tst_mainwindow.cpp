@@ -1,6 +1,7 @@
 // The main window: its form, the cache flag, the wake-up by a second start, the engine runtime copy, the dark mask
 // under modal windows and the decision of a close between the tray, a minimised window and the quit.
 
+#include "filesizelimit.h"
 #include "libraryfixture.h"
 #include "shellfixture.h"
 
@@ -336,6 +337,55 @@ private slots:
             QTest::addRow("%s: tray Exit, reminder off, download running", host)
                 << tray << true << true << "download" << true << QStringList() << "quit";
         }
+    }
+
+    void quitAsksForUnstoredRows_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("Keep Open") << "ask:no" << false;
+        QTest::newRow("Quit Anyway") << "ask:yes" << true;
+    }
+
+    // Rows a full data folder could not take live in memory only: the quit says so and lets the user keep them.
+    void quitAsksForUnstoredRows()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, quits);
+        Config::instance()->setHideCloseTipDialog(true);
+        Config::instance()->setUseSystemTrayWhenClose(false);
+        makeWindow();
+        Database *database = Database::instance();
+        database->flushPendingInserts();
+        FileSizeLimit disk(FileSizeLimit::largestFileIn(StoragePath::databaseFolder()) + 8 * 1024);
+        for (int i = 0; i < 3; ++i)
+            database->queueLibraryInsert({}, {}, 320, 1, 0, QStringLiteral("kept %1").arg(i) + QString(4000, 'x'),
+                                         5000000, QStringLiteral("mp3"), {}, 1, 1, {}, QStringLiteral("03:25"),
+                                         QStringLiteral("https://example.com/a.mp3"), {}, 1, 3, {});
+        QTRY_VERIFY_WITH_TIMEOUT(database->unstoredRowCount() > 0, 10000);
+        const int quitsBefore = g_quits;
+        QString question;
+        m_onQuestion = [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<StdMessageBox *>(widget))
+                    question = box->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+            }
+        };
+        m_answers = QStringList { answer };
+        m_window->close();
+        QTRY_VERIFY(m_answers.isEmpty());
+        m_onQuestion = nullptr;
+        QVERIFY2(question.contains(QStringLiteral("could not be saved")), qPrintable(question));
+        disk.lift();
+        if (quits) {
+            QTRY_COMPARE(g_quits, quitsBefore + 1);
+            database->flushPendingInserts(); // the test's process goes on after the quit
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(g_quits, quitsBefore);
+            QVERIFY(m_window->isVisible());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(database->pendingInsertCount(), 0, 15000);
     }
 
     void closeDecides()

@@ -386,6 +386,33 @@ private slots:
         QCOMPARE(next->panel()->installer()->callbackId(), second);
     }
 
+    // A package that is not the published one fails on the one card, which says why; a retry shows the download
+    // again.
+    void rejectedPackageSaysWhy()
+    {
+        checkFor(m_fixture.servePackage(kPackageSize, newer()));
+        TestHttpServer::Response changed;
+        changed.body = TestHttpServer::patternBytes(0, kPackageSize);
+        changed.body[1234] = static_cast<char>(changed.body.at(1234) ^ 1);
+        m_fixture.server().route(UpdateFixture::packagePath(), changed);
+        auto *window = new UpgradeProgress10Dlg;
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(window->panel()->isFailed(), 10000);
+        QCOMPARE(labelText(window, "retryBtnLabel"), QStringLiteral("Retry"));
+        const auto *reason = window->findChild<QTextBrowser *>("textBrowser");
+        QVERIFY2(reason->toPlainText().contains(QStringLiteral("did not match the published one")),
+                 qPrintable(reason->toPlainText()));
+        grab(window, QStringLiteral("installer_rejected"));
+        int windows = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            windows += widget->isVisible() && widget->isWindow() ? 1 : 0;
+        QCOMPARE(windows, 1);
+        QTest::qWait(2100);
+        clickLabel(window, "retryBtnLabel");
+        QVERIFY(!reason->toPlainText().contains(QStringLiteral("did not match the published one")));
+        delete window;
+    }
+
     // The verified package waits for "Install"; the click hands exactly it to the package manager.
     void installOnClick()
     {

@@ -4,6 +4,7 @@
 #include "engine/mediatagwriter.h"
 
 #include "data/storagepath.h"
+#include "memoryprobes.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 
@@ -123,6 +124,43 @@ private slots:
         const QJsonObject tags = probed.value("format").toObject().value("tags").toObject();
         QCOMPARE(tags.value("title").toString(), kTags.title);
         QCOMPARE(tags.value("artist").toString(), kTags.artist);
+    }
+
+    // A cover small on the wire and huge decoded costs what a normal cover costs: read down to the cover's size,
+    // or refused beyond the pixel cap (the file is then tagged without one).
+    void hugeCoverCostsWhatTheCoverNeeds_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("streams");
+        QTest::newRow("200 megapixels: refused") << 20000 << 10000 << QStringList { "audio" };
+        QTest::newRow("49 megapixels: read down") << 7000 << 7000 << QStringList { "audio", "video" };
+    }
+
+    void hugeCoverCostsWhatTheCoverNeeds()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QStringList, streams);
+        const QString name = QStringLiteral("/huge-%1x%2.png").arg(width).arg(height);
+        m_server.route(name.toLatin1(), TestHttpServer::Response::text(hugePng(width, height)));
+        const QString media = makeAudio(m_home.path(), QStringLiteral("mp3"));
+        QVERIFY(!media.isEmpty());
+        const QString normalMedia = m_home.path() + QStringLiteral("/normal.mp3");
+        QFile::remove(normalMedia);
+        QVERIFY(QFile::copy(media, normalMedia));
+
+        resetPeakMemory();
+        qint64 before = peakMemoryKiB();
+        QCOMPARE(MediaTagWriter::embedCoverAndTags(normalMedia, m_server.url("/cover.png").toString(), kTags), 0);
+        const qint64 normal = peakMemoryKiB() - before;
+
+        resetPeakMemory();
+        before = peakMemoryKiB();
+        QCOMPARE(MediaTagWriter::embedCoverAndTags(media, m_server.url(name).toString(), kTags), 0);
+        const qint64 huge = peakMemoryKiB() - before;
+        QVERIFY2(huge < normal + 50 * 1024, qPrintable(QStringLiteral("normal %1 KiB, huge %2 KiB").arg(normal).arg(huge)));
+        QCOMPARE(streamKinds(probe(media)), streams);
     }
 
     void failuresLeaveTheFileAsItWas()
