@@ -174,7 +174,7 @@ void startServices(QApplication &app)
     startStep("language");
     applySavedLanguage();
     startStep("account");
-    User::instance();
+    WebFunctions::followUser(User::instance());
     startStep("analytics");
     startAnalytics();
     startStep("location");

@@ -310,6 +310,7 @@ private slots:
     void userInformationWaitsForTheSitesPage()
     {
         User user;
+        WebFunctions::followUser(&user);
         QSignalSpy success(&user, &User::sTokenLoginSuccess);
         const int before = userInfoScripts().size();
         user.useToken(kLoginToken);
@@ -397,6 +398,7 @@ private slots:
         if (!backendReachable)
             qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
         User user;
+        WebFunctions::followUser(&user);
         QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), 3000);
         user.resendUserInfo();
         const int before = userInfoScripts().size();
