@@ -2,7 +2,7 @@
 
 #include "cefbridge.h"
 #include "data/config.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/hivetranslatormanage.h"
+#include "services/user.h"
 #include "update/upgrade.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
@@ -13,7 +14,6 @@
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
 #include "shell/mainmidwidget.h"
 
 #include <QDebug>

@@ -10,7 +10,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "remote/secrettext.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 #include "analyticsevents.h"
 #include "bridgescriptlog.h"
