@@ -2,7 +2,6 @@
 
 #include "app/appinfo.h"
 #include "app/hivetranslatormanage.h"
-#include "services/user.h"
 #include "update/upgrade.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
@@ -14,6 +13,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "remote/appurl.h"
+#include "services/user.h"
 #include "shell/mainmidwidget.h"
 
 #include <QDebug>

@@ -15,11 +15,11 @@
 #include "engine/datamanage.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/parseddownloader.h"
-#include "services/ad.h"
 #include "filesizelimit.h"
 #include "linkcatcher.h"
 #include "managerharness.h"
 #include "programstyle.h"
+#include "services/ad.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
 
