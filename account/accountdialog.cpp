@@ -3,7 +3,7 @@
 #include "accountrequest.h"
 
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/loadingwd.h"
 #include "widgets/stdiconhoverbutton.h"

@@ -7,7 +7,7 @@
 #include "loginwindow.h"
 #include "signupwindow.h"
 
-#include "remote/user.h"
+#include "services/user.h"
 
 namespace {
 

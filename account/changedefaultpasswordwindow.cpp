@@ -6,7 +6,7 @@
 #include "app/appcolor.h"
 #include "data/config.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 namespace {
 

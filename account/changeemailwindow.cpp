@@ -5,7 +5,7 @@
 
 #include "data/config.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "widgets/stdiconhoverbutton.h"
 
 ChangeEmailWindow::ChangeEmailWindow(QWidget *parent)

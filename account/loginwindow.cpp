@@ -7,7 +7,7 @@
 #include "data/config.h"
 #include "data/database.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/stdlineedit.h"
 

@@ -6,7 +6,7 @@
 #include "app/ganalytics.h"
 #include "data/config.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 
 #include "ui_ucnormallicense.h"
 
-#include "remote/user.h"
+#include "services/user.h"
 
 #include <QFrame>
 

@@ -2,6 +2,7 @@
 
 #include "cefbridge.h"
 #include "data/config.h"
+#include "services/user.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -144,6 +145,11 @@ void WebFunctions::followConfig(Config *config)
         if (CefBridge *bridge = CefBridge::instance())
             bridge->closeAllViews();
     });
+}
+
+void WebFunctions::followUser(User *user)
+{
+    connect(user, &User::sUserInfoForPages, &WebFunctions::getUserInfo);
 }
 
 void WebFunctions::downloadDefaultQuality(int quality)

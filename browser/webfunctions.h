@@ -4,6 +4,7 @@
 #include <QString>
 
 class Config;
+class User;
 
 // The functions the program calls in the maker's web pages. A page announces with a message that its functions
 // exist; until then calls to it are dropped, or for the search and sites pages kept as the one pending call.
@@ -36,6 +37,8 @@ public:
 
     // The settings' default quality and subtitle language reach the search page, and a quit closes the views.
     static void followConfig(Config *config);
+    // The account's user information reaches the maker's pages.
+    static void followUser(User *user);
     static void downloadDefaultQuality(int quality);
     static void downloadSubtitles(const QString &languageCode);
     static void userReloadIfSearchReady();

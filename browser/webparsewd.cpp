@@ -19,9 +19,9 @@
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "engine/search.h"
-#include "search/searchlistitemaudiowd.h"
-#include "search/searchlistitemqualitywd.h"
-#include "search/searchlistitemvideowd.h"
+#include "widgets/searchlistitemaudiowd.h"
+#include "widgets/searchlistitemqualitywd.h"
+#include "widgets/searchlistitemvideowd.h"
 
 #include <QButtonGroup>
 #include <QDebug>

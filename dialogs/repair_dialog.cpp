@@ -4,7 +4,7 @@
 #include "app/appinfo.h"
 #include "data/config.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 #include <QDesktopServices>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "app/linkextraction.h"
 #include "app/staticconstants.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "ui_reportanissue.h"
 #include "widgets/autoclosemessagebox.h"
 

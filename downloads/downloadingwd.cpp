@@ -19,7 +19,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/playlistloadmananger.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdlabel.h"

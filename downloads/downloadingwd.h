@@ -2,7 +2,7 @@
 
 #include "app/languagenotify.h"
 #include "data/libraryitem.h"
-#include "remote/ad.h"
+#include "services/ad.h"
 
 #include <QMap>
 #include <QPointer>

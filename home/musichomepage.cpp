@@ -16,8 +16,8 @@
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
 #include "search/searchmusichistorylist.h"
+#include "services/user.h"
 #include "ui_musichomepage.h"
 #include "widgets/picturefetcher.h"
 

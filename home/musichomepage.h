@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/languagenotify.h"
-#include "remote/ad.h"
+#include "services/ad.h"
 
 #include <QFrame>
 #include <QList>

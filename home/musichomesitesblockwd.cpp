@@ -4,7 +4,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "home/musichomesite.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "ui_musichomesitesblockwd.h"
 
 #include <QDebug>

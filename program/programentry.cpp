@@ -20,11 +20,11 @@
 #include "platform/systeminfo.h"
 #include "program/fontloader.h"
 #include "program/globalapplication.h"
-#include "remote/ad.h"
 #include "remote/clientconfiguration.h"
-#include "remote/locationlookup.h"
-#include "remote/networkprobe.h"
-#include "remote/user.h"
+#include "services/ad.h"
+#include "services/locationlookup.h"
+#include "services/networkprobe.h"
+#include "services/user.h"
 #include "shell/mainwindow.h"
 
 #include <QDeadlineTimer>
@@ -174,7 +174,7 @@ void startServices(QApplication &app)
     startStep("language");
     applySavedLanguage();
     startStep("account");
-    User::instance();
+    WebFunctions::followUser(User::instance());
     startStep("analytics");
     startAnalytics();
     startStep("location");

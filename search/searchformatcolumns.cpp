@@ -1,13 +1,12 @@
 #include "searchformatcolumns.h"
 
-#include "searchlistitemaudiowd.h"
-#include "searchlistitemqualitywd.h"
-#include "searchlistitemvideowd.h"
-
 #include "app/appinfo.h"
 #include "app/sizetext.h"
 #include "data/config.h"
 #include "widgets/icondropdown.h"
+#include "widgets/searchlistitemaudiowd.h"
+#include "widgets/searchlistitemqualitywd.h"
+#include "widgets/searchlistitemvideowd.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

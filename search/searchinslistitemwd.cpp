@@ -2,7 +2,6 @@
 
 #include "listitemprivatedata.h"
 #include "searchdownloadrequest.h"
-#include "searchlistitemqualitywd.h"
 #include "searchphotosaver.h"
 #include "searchthumbnails.h"
 #include "ui_searchinsitemdetailinfowd.h"
@@ -21,6 +20,7 @@
 #include "engine/parseddownloader.h"
 #include "settings/folderchooser.h"
 #include "widgets/autoclosefailedbox.h"
+#include "widgets/searchlistitemqualitywd.h"
 #include "widgets/stylesheetbuilders.h"
 
 #include <QButtonGroup>

@@ -3,7 +3,6 @@
 #include "listitemprivatedata.h"
 #include "searchdownloadrequest.h"
 #include "searchformatcolumns.h"
-#include "searchlistitemqualitywd.h"
 #include "searchthumbnails.h"
 #include "ui_searchitemdetailinfo.h"
 #include "ui_searchlistitemwd.h"
@@ -28,6 +27,7 @@
 #include "engine/parseddownloader.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/searchlistitemqualitywd.h"
 #include "widgets/stylesheetbuilders.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "settingaccountpage.h"
 
-#include "remote/user.h"
+#include "services/user.h"
 #include "settings/settingstyles.h"
 #include "ui_settingaccountpage.h"
 

@@ -1,6 +1,6 @@
 #include "settingdialog.h"
 
-#include "remote/user.h"
+#include "services/user.h"
 #include "settings/downloadsetting.h"
 #include "settings/generalsetting.h"
 #include "ui_settingdialog.h"

@@ -2,7 +2,7 @@
 
 #include "browser/cefviewwidget.h"
 #include "browser/fullframewebview.h"
-#include "remote/ad.h"
+#include "services/ad.h"
 
 #include <QDebug>
 #include <QUrl>

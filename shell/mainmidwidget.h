@@ -3,7 +3,7 @@
 #include "app/languagenotify.h"
 #include "browser/cefwindowopendisposition.h"
 #include "data/libraryitem.h"
-#include "remote/ad.h"
+#include "services/ad.h"
 #include "shell/downloadingbadge.h"
 #include "shell/pagehistory.h"
 

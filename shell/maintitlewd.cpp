@@ -14,7 +14,7 @@
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "shell/languageswitch.h"
 #include "shell/optionlangstyle.h"
 #include "update/upgradeentry.h"

@@ -13,7 +13,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "shell/mainmidwidget.h"
 
 #include <QDebug>

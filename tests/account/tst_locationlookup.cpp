@@ -3,9 +3,9 @@
 
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
-#include "remote/locationlookup.h"
 #include "remote/servicereplyguard.h"
-#include "remote/user.h"
+#include "services/locationlookup.h"
+#include "services/user.h"
 
 #include "testhome.h"
 #include "testhttpserver.h"

@@ -4,7 +4,7 @@
 
 #include "app/ganalytics.h"
 #include "engine/grabhiveutil.h"
-#include "remote/networkprobe.h"
+#include "services/networkprobe.h"
 
 #include "analyticsevents.h"
 #include "fakeengine.h"

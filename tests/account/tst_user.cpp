@@ -10,7 +10,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "remote/secrettext.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 #include "analyticsevents.h"
 #include "bridgescriptlog.h"
@@ -310,6 +310,7 @@ private slots:
     void userInformationWaitsForTheSitesPage()
     {
         User user;
+        WebFunctions::followUser(&user);
         QSignalSpy success(&user, &User::sTokenLoginSuccess);
         const int before = userInfoScripts().size();
         user.useToken(kLoginToken);
@@ -397,6 +398,7 @@ private slots:
         if (!backendReachable)
             qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
         User user;
+        WebFunctions::followUser(&user);
         QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), 3000);
         user.resendUserInfo();
         const int before = userInfoScripts().size();

@@ -7,7 +7,7 @@
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "widgets/loadingwd.h"
 
 #include <QJsonDocument>

@@ -16,7 +16,7 @@
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "settings/settingaccountpage.h"
 #include "shell/mainwindow.h"
 #include "widgets/stdlabel.h"

@@ -13,7 +13,7 @@
 #include "account/ucnormallicense.h"
 #include "data/config.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 #include <QDir>
 #include <QLabel>

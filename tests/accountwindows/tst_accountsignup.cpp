@@ -10,7 +10,7 @@
 #include "account/signupwindow.h"
 #include "data/config.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/loadingwd.h"
 #include "widgets/stdlineedit.h"

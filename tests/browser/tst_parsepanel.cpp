@@ -17,9 +17,9 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "platform/systeminfo.h"
-#include "search/searchlistitemqualitywd.h"
 #include "testhttpserver.h"
 #include "widgets/icondropdown.h"
+#include "widgets/searchlistitemqualitywd.h"
 
 #include <QApplication>
 #include <QFileDialog>

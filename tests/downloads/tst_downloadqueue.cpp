@@ -19,7 +19,7 @@
 #include "linkcatcher.h"
 #include "managerharness.h"
 #include "programstyle.h"
-#include "remote/ad.h"
+#include "services/ad.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
 

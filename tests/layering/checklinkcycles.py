@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
-"""Checks that the static libraries link one way: no library reaches itself through the libraries it links.
+"""Checks that the static libraries link one way: no library reaches itself through the libraries it links, and no
+folder reaches itself through the libraries of other folders its libraries link.
 
 Usage: checklinkcycles.py <cmake> <generator> <source root>
-Configures the sources into a temporary folder with --graphviz, reads the link graph and exits 1 naming every set of
-static libraries that link each other round, as a cycle such as "settings -> browserpages -> searchpages".
+Configures the sources into a temporary folder with --graphviz and the file API, reads the link graph and the folder
+of each library, and exits 1 naming every set of static libraries, or of folders, that link each other round, as a
+cycle such as "settings -> browserpages -> searchpages".
 """
+import glob
+import json
+import os
 import re
 import subprocess
 import sys
@@ -57,6 +62,26 @@ def cycles(graph):
     return found
 
 
+def library_folders(build):
+    """The top source folder of each target, from the file API's code model of the configuration."""
+    with open(glob.glob(f'{build}/.cmake/api/v1/reply/index-*.json')[0], encoding='utf-8') as index_file:
+        model_file = json.load(index_file)['reply']['codemodel-v2']['jsonFile']
+    with open(f'{build}/.cmake/api/v1/reply/{model_file}', encoding='utf-8') as model:
+        configuration = json.load(model)['configurations'][0]
+    directories = [directory['source'].split('/', 1)[0] for directory in configuration['directories']]
+    return {target['name']: directories[target['directoryIndex']] for target in configuration['targets']}
+
+
+def folder_graph(graph, folders):
+    """The links between folders: a library of one linking a library of another."""
+    # graphviz labels an alias "name\n(alias)".
+    folder = {name: folders[name.split('\\n', 1)[0]] for name in graph}
+    linked = {folder[name]: set() for name in graph}
+    for name, targets in graph.items():
+        linked[folder[name]].update(folder[target] for target in targets if folder[target] != folder[name])
+    return linked
+
+
 def round_trip(component, graph):
     """One way round the set, from its first library back to it, for the message."""
     members = set(component)
@@ -77,18 +102,24 @@ def main():
     cmake, generator, source = sys.argv[1:]
     with tempfile.TemporaryDirectory() as build:
         dot = f'{build}/links.dot'
+        os.makedirs(f'{build}/.cmake/api/v1/query')
+        open(f'{build}/.cmake/api/v1/query/codemodel-v2', 'w').close()
         configured = subprocess.run([cmake, '-S', source, '-B', build, '-G', generator, f'--graphviz={dot}'],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if configured.returncode != 0:
             sys.exit(f'configuring {source} failed:\n{configured.stderr}')
         with open(dot, encoding='utf-8') as graph_file:
             graph = static_link_graph(graph_file.read())
+        folders = folder_graph(graph, library_folders(build))
     found = cycles(graph)
     for component in found:
         print(f'link cycle between static libraries: {round_trip(component, graph)}')
-    if found:
+    folder_found = cycles(folders)
+    for component in folder_found:
+        print(f'link cycle between folders: {round_trip(component, folders)}')
+    if found or folder_found:
         return 1
-    print(f'{len(graph)} static libraries link one way')
+    print(f'{len(graph)} static libraries in {len(folders)} folders link one way')
     return 0
 
 

@@ -6,7 +6,6 @@
 
 #include "search/listitemprivatedata.h"
 #include "search/searchinslistitemwd.h"
-#include "search/searchlistitemqualitywd.h"
 #include "search/searchpage.h"
 #include "search/searchpages.h"
 #include "search/searchresultlist.h"
@@ -23,6 +22,7 @@
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/picturefetcher.h"
+#include "widgets/searchlistitemqualitywd.h"
 
 #include "resultsfixture.h"
 #include "searchharness.h"

@@ -3,9 +3,6 @@
 // from the loopback server through the engine. Pictures of rows in their states go to tests/grabs.
 
 #include "search/listitemprivatedata.h"
-#include "search/searchlistitemaudiowd.h"
-#include "search/searchlistitemqualitywd.h"
-#include "search/searchlistitemvideowd.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchpages.h"
 #include "search/searchthumbnails.h"
@@ -16,6 +13,9 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "widgets/picturefetcher.h"
+#include "widgets/searchlistitemaudiowd.h"
+#include "widgets/searchlistitemqualitywd.h"
+#include "widgets/searchlistitemvideowd.h"
 
 #include "memoryprobes.h"
 #include "resultsfixture.h"

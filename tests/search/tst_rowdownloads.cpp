@@ -6,7 +6,6 @@
 
 #include "search/listitemprivatedata.h"
 #include "search/searchdownloadrequest.h"
-#include "search/searchlistitemqualitywd.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchpages.h"
 
@@ -23,6 +22,7 @@
 #include "shell/remoteserverreplies.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/icondropdown.h"
+#include "widgets/searchlistitemqualitywd.h"
 
 #include "bridgescriptlog.h"
 #include "browsercookies.h"

@@ -5,7 +5,7 @@
 #include "data/config.h"
 #include "data/storagepath.h"
 #include "markingtranslator.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "settings/downloadsetting.h"
 #include "settings/folderchooser.h"
 #include "settings/generalsetting.h"

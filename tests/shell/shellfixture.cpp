@@ -4,7 +4,7 @@
 #include "browser/cefbridge.h"
 #include "data/storagepath.h"
 #include "remote/appurl.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "shell/mainwindow.h"
 
 #include <QJsonDocument>

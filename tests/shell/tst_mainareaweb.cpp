@@ -13,7 +13,7 @@
 #include "browser/fullframewebview.h"
 #include "data/config.h"
 #include "data/pages.h"
-#include "remote/ad.h"
+#include "services/ad.h"
 #include "shell/exitadvertisement.h"
 #include "shell/mainmidwidget.h"
 #include "shell/mainwindow.h"

@@ -16,7 +16,7 @@
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
-#include "remote/user.h"
+#include "services/user.h"
 #include "shell/clipboardwatch.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"

@@ -15,10 +15,10 @@
 #include "data/config.h"
 #include "dialogs/aboutdialog.h"
 #include "home/pasteurldialog.h"
+#include "services/user.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
 #include "update/upgrade.h"
-#include "remote/user.h"
 #include "update/upgradechecking.h"
 #include "widgets/stdlabel.h"
 

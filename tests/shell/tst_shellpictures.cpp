@@ -10,7 +10,7 @@
 #include "browser/cefviewwidget.h"
 #include "data/pages.h"
 #include "data/storagepath.h"
-#include "remote/ad.h"
+#include "services/ad.h"
 #include "shell/mainmidwidget.h"
 #include "widgets/networkerror.h"
 #include "widgets/stdlabel.h"

@@ -4,7 +4,7 @@
 #include "data/config.h"
 #include "remote/servicereplyguard.h"
 #include "remote/serviceorigins.h"
-#include "remote/user.h"
+#include "services/user.h"
 
 #include <QDebug>
 #include <QJsonDocument>

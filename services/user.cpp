@@ -4,7 +4,6 @@
 #include "app/appinfo.h"
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
-#include "browser/webfunctions.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
@@ -426,7 +425,7 @@ void User::onUserInfo(QString userInfo)
             m_webInfoTimer.start(kWebInfoIntervalMs);
         return;
     }
-    WebFunctions::getUserInfo(isLoggedIn() ? userInfo : QStringLiteral("{}"));
+    emit sUserInfoForPages(isLoggedIn() ? userInfo : QStringLiteral("{}"));
     m_webInfoPending = false;
     m_webInfoTimer.stop();
 }

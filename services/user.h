@@ -51,6 +51,8 @@ public:
 signals:
     void sUserInfoUpdate(int type);
     void sUserInfo(QString userInfo);
+    // For the maker's web pages once the sites page is ready ("{}" when logged out); the browser layer listens.
+    void sUserInfoForPages(QString userInfo);
     void sUseUserToken(QString token);
     void sTokenLoginSuccess(bool bSuccess);
     void sUserResetPwd();
