@@ -657,24 +657,33 @@ step_play() {
     shot play "$MAIN_WINDOW"
 }
 
+# Points of the player bar, which sits at the window's bottom whatever height the screen leaves it: X from the
+# left (negative: from the right end), then the height above the window's bottom edge.
+click_bar() {
+    local WIDTH HEIGHT x=$1
+    window_size "$MAIN_WINDOW"
+    [ "$x" -lt 0 ] && x=$((WIDTH + x))
+    click "$MAIN_WINDOW" "$x" $((HEIGHT - $2))
+}
+
 # The queue button at the bar's right end opens the play queue above the bar.
-QUEUE_BUTTON=(983 631)
-VOLUME_BUTTON=(936 631)
+QUEUE_BUTTON=(-41 29)
+VOLUME_BUTTON=(-88 29)
 
 step_play_queue() {
-    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
+    click_bar "${QUEUE_BUTTON[@]}"
     sleep 1
     shot play-queue "$MAIN_WINDOW"
-    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
+    click_bar "${QUEUE_BUTTON[@]}"
     # The volume pop-up above its button; a click elsewhere closes it.
-    click "$MAIN_WINDOW" "${VOLUME_BUTTON[@]}"
+    click_bar "${VOLUME_BUTTON[@]}"
     sleep 1
     shot play-queue-volume "$MAIN_WINDOW"
     click "$MAIN_WINDOW" 650 137
 }
 
 # The player bar's play button, and its time ("player time 00:05/00:12" in the log) in seconds.
-PLAYER_PLAY=(111 631)
+PLAYER_PLAY=(111 29)
 last_player_time() { grep -oE "player time [0-9:]+/[0-9:]+" "$WORK/program.log" | tail -n 1 | cut -d' ' -f3; }
 seconds_of() {
     local minutes=${1%%:*} rest=${1#*:}
@@ -686,11 +695,11 @@ seconds_of() {
 # pause_player: the play button pressed until the time stands still (without a sound card the songs run faster than
 # they would sound, and one ends in about a second), then the middle of the song chosen on the progress bar; prints
 # the time the bar shows then.
-PLAYER_PROGRESS_MIDDLE=(565 643)
+PLAYER_PROGRESS_MIDDLE=(565 17)
 pause_player() {
     local before after _
     for _ in $(seq 20); do
-        click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+        click_bar "${PLAYER_PLAY[@]}"
         sleep 0.5
         before=$(last_player_time)
         sleep 1.5
@@ -698,7 +707,7 @@ pause_player() {
         [ "$before" = "$after" ] && [ "${after#*/}" != 00:00 ] && break
     done
     [ "$before" = "$after" ] || fail "the player did not pause: $(last_player_time)"
-    click "$MAIN_WINDOW" "${PLAYER_PROGRESS_MIDDLE[@]}"
+    click_bar "${PLAYER_PROGRESS_MIDDLE[@]}"
     sleep 1
     after=$(last_player_time)
     [ "$(seconds_of "$after")" -gt 0 ] || fail "the progress bar did not move the paused song: $after"
@@ -719,7 +728,7 @@ step_player_restored() {
     [ "$restored" = "$paused" ] || fail "the bar shows $restored after the restart, not $paused"
     sleep 1
     shot player-restored "$MAIN_WINDOW"
-    click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+    click_bar "${PLAYER_PLAY[@]}"
     for _ in $(seq 100); do
         [ "$(seconds_of "$(last_player_time)")" -gt "$(seconds_of "$restored")" ] && break
         sleep 0.1
