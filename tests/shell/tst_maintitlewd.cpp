@@ -115,6 +115,21 @@ private slots:
         QVERIFY(maximise->isVisibleTo(m_title));
     }
 
+    // Tab from the search box walks the whole chain without ever landing on the window's own buttons.
+    void tabNeverReachesTheWindowButtons()
+    {
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_title->searchEdit()->setFocus(Qt::TabFocusReason);
+        const QStringList windowButtons { "title_minbtn", "title_maxbtn", "title_resbtn", "title_closebtn" };
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(!windowButtons.contains(focused->objectName()), qPrintable(focused->objectName()));
+        }
+    }
+
     void searchBoxWidthFollowsFocus()
     {
         QLineEdit *edit = m_title->searchEdit();
