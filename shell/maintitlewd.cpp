@@ -224,6 +224,9 @@ void MainTitleWd::onSearchKeyword(QString txt)
 
 void MainTitleWd::onSearchEditReturnPressed()
 {
+    // A suggestion still on its way would open the list again over the results.
+    m_suggestions.cancel();
+    emit showAssociate(false);
     onSearchEditUnfocused();
     const QString keyword = m_ui->title_searchedit->text().simplified();
     if (keyword.isEmpty())

@@ -17,6 +17,7 @@
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
 #include "remote/user.h"
+#include "search/searchmusichistorylist.h"
 #include "shell/clipboardwatch.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
@@ -198,6 +199,23 @@ private slots:
         QCOMPARE(hide.last().first().toBool(), false);
         m_title->onSearchKeyword(QStringLiteral("   "));
         QVERIFY(!clear->isVisibleTo(m_title));
+    }
+
+    // Return searches and folds the suggestions at once; the answer to typing that paused only just before it
+    // must not open them again over the result page.
+    void returnClosesTheSuggestions()
+    {
+        auto *list = m_window->findChild<SearchMusicHistoryList *>();
+        QVERIFY(list);
+        QSignalSpy answers(m_title->suggestions(), &AssociateRequests::sAssociate);
+        QLineEdit *edit = m_title->searchEdit();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("demo mix"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QTest::qWait(AssociateRequests::kTypingPauseMs + 600);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(answers.size(), 0);
     }
 
     void optionMenuMarksTheStoredLanguage_data()
