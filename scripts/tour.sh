@@ -977,11 +977,14 @@ step_search() {
     shot search "$MAIN_WINDOW"
 }
 
-# The one-click tip answered, then the list scrolled with the wheel.
+# The one-click tip answered ("OK, I see." in the bubble right of the first row's buttons), then the list scrolled
+# with the wheel.
+TIP_OK=(683 344)
+
 step_results_list() {
     wait_log "[SearchPage] one-click tip shown" 30
     sleep 0.5
-    click "$MAIN_WINDOW" 554 344
+    click "$MAIN_WINDOW" "${TIP_OK[@]}"
     sleep 0.5
     xdotool mousemove 700 500
     for _ in 1 2 3 4 5 6 7 8; do

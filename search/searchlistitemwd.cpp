@@ -286,7 +286,11 @@ void SearchListItemWd::placeDownloadedBadge(int x)
 
 QPoint SearchListItemWd::guideAnchorPos() const
 {
-    return m_ui->searchItemQuickDownloadBtn->mapToGlobal(QPoint(0, 0));
+    constexpr int kGap = 8;
+    const QWidget *formats = m_ui->searchItemDownloadBtn;
+    const QWidget *quick = m_ui->searchItemQuickDownloadBtn;
+    return QPoint(formats->mapToGlobal(QPoint(formats->width() + kGap, 0)).x(),
+                  quick->mapToGlobal(QPoint(0, quick->height() / 2)).y());
 }
 
 void SearchListItemWd::toggleChecked()
