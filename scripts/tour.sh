@@ -1354,17 +1354,22 @@ wait_other_window() {
 
 # click_home_tile COLOUR: the home content's tile drawn in that colour, scrolled into view first.
 click_home_tile() {
-    local point px py
+    local point px py WIDTH HEIGHT
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     sleep 1
+    window_size "$MAIN_WINDOW"
     for _ in $(seq 12); do
         point=$(find_colour "$MAIN_WINDOW" "$1")
-        [ -n "$point" ] && break
-        xdotool mousemove --window "$MAIN_WINDOW" 600 400 click 5
+        # A tile whose top edge only just came into sight (a short screen) is wheeled further up first.
+        if [ -n "$point" ]; then
+            read -r px py <<<"$point"
+            [ $((py + 40)) -lt "$HEIGHT" ] && break
+            point=""
+        fi
+        xdotool mousemove --window "$MAIN_WINDOW" "$(on_screen 600)" "$(on_screen 400)" click 5
         sleep 0.3
     done
     [ -n "$point" ] || fail "no home tile in $1"
-    read -r px py <<<"$point"
     click "$MAIN_WINDOW" $((px + 20)) $((py + 10))
 }
 
