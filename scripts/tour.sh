@@ -1051,6 +1051,8 @@ step_download_two() {
     # shellcheck disable=SC2086
     click "$MAIN_WINDOW" ${ROW_ONE_CLICK[2]}
     wait_log_count "getPrepareItem insert item:" $((before + 2)) 20
+    # The ball flying to Downloading lands within 2.1 s; the picture shows the rows, not the ball in mid-air.
+    sleep 2.2
     shot download-two "$MAIN_WINDOW"
     # The question about the download folder comes with the queue page, over its rows, not before: the search page
     # above had none.
