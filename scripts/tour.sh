@@ -977,14 +977,21 @@ step_search() {
     shot search "$MAIN_WINDOW"
 }
 
-# The one-click tip answered ("OK, I see." in the bubble right of the first row's buttons), then the list scrolled
-# with the wheel.
-TIP_OK=(683 344)
+# The one-click tip answered, then the list scrolled with the wheel. The bubble stands right of the first row's
+# buttons, as wide as their words make them; "OK, I see." lies 27 px right of and 148 px below the first pixel of
+# its colour (its top edge starts 30 px into the picture, after the tail).
+TIP_BUBBLE="#24303F"
+TIP_OK=(27 148)
 
 step_results_list() {
+    local point px py
     wait_log "[SearchPage] one-click tip shown" 30
     sleep 0.5
-    click "$MAIN_WINDOW" "${TIP_OK[@]}"
+    point=$(find_colour "$MAIN_WINDOW" "$TIP_BUBBLE")
+    [ -n "$point" ] || fail "no one-click tip on the result page"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px + TIP_OK[0])) $((py + TIP_OK[1]))
+    [ -z "$(find_colour "$MAIN_WINDOW" "$TIP_BUBBLE")" ] || fail "the one-click tip did not close"
     sleep 0.5
     xdotool mousemove 700 500
     for _ in 1 2 3 4 5 6 7 8; do
