@@ -318,7 +318,7 @@ void PasteUrlDialog::applyLooks()
 {
     m_ui->parseDownloadBtn->setStyleSheet(
         QStringLiteral("QPushButton#parseDownloadBtn {background: %1; border-radius: 6px; padding: 12 24px; font-size: "
-                       "20px; font-weight: 460; line-height: 22px; color: #FFFFFF; } "
+                       "20px; font-weight: 460; line-height: 22px; color: #FFFFFF; outline: none; } "
                        "QPushButton#parseDownloadBtn:disabled {background: %2; }")
             .arg(QLatin1String(kAccent), QLatin1String(kPaleAccent)));
     for (StdIconDropdown *list :

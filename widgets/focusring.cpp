@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kGap = 2;
+constexpr int kGap = 4;
 const char kFallbackColour[] = "#1C8DFC";
 
 bool cameByKeyboard(Qt::FocusReason reason)

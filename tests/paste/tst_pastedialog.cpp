@@ -350,6 +350,7 @@ private slots:
             QCOMPARE(edit->toPlainText(), link);
             QVERIFY(ring->isVisible());
             QVERIFY(ring->geometry().contains(QRect(download->mapTo(ring->parentWidget(), QPoint()), download->size())));
+            QVERIFY(m_dialog->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/paste-dialog-focus.png")));
             QTest::keyClick(download, Qt::Key_Tab, Qt::ShiftModifier);
             QVERIFY(QApplication::focusWidget() != download);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
