@@ -1375,7 +1375,8 @@ click_home_tile() {
             [ $((py + 40)) -lt "$HEIGHT" ] && break
             point=""
         fi
-        xdotool mousemove --window "$MAIN_WINDOW" "$(on_screen 600)" "$(on_screen 400)" click 5
+        # The wheel over the page's scroll bar: the maker's content in the middle keeps the wheel to itself.
+        xdotool mousemove --window "$MAIN_WINDOW" "$(on_screen $((WIDTH - 6)))" "$(on_screen 300)" click 5
         sleep 0.3
     done
     [ -n "$point" ] || fail "no home tile in $1"
