@@ -657,6 +657,8 @@ step_play() {
     shot play "$MAIN_WINDOW"
 }
 
+PLAYER_BAR_HEIGHT=60
+
 # Points of the player bar, which sits at the window's bottom whatever height the screen leaves it: X from the
 # left (negative: from the right end), then the height above the window's bottom edge.
 click_bar() {
@@ -1369,10 +1371,11 @@ click_home_tile() {
     window_size "$MAIN_WINDOW"
     for _ in $(seq 12); do
         point=$(find_colour "$MAIN_WINDOW" "$1")
-        # A tile whose top edge only just came into sight (a short screen) is wheeled further up first.
+        # A tile whose top edge only just came into sight (a short screen) is wheeled further up first, clear of
+        # the player bar (60 px) at the window's foot.
         if [ -n "$point" ]; then
             read -r px py <<<"$point"
-            [ $((py + 40)) -lt "$HEIGHT" ] && break
+            [ $((py + 40)) -lt $((HEIGHT - PLAYER_BAR_HEIGHT)) ] && break
             point=""
         fi
         # The wheel over the page's scroll bar: the maker's content in the middle keeps the wheel to itself.
