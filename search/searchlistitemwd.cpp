@@ -146,7 +146,7 @@ void SearchListItemWd::styleButtons()
         QLabel *label;
         int rightMargin;
     };
-    for (const Styled &styled : { Styled { m_ui->searchItemQuickDownloadBtn, m_ui->mp3BtnText, 0 },
+    for (const Styled &styled : { Styled { m_ui->searchItemQuickDownloadBtn, m_ui->mp3BtnText, 12 },
                                   Styled { m_ui->searchItemDownloadBtn, m_ui->downloadBtnTitle, 6 } }) {
         styled.button->layout()->setContentsMargins(12, 0, styled.rightMargin, 0);
         styled.button->layout()->setSpacing(8);
