@@ -17,6 +17,8 @@ constexpr int kBestQuality = 8640;
 // The settings button in the bubble, and the room between it and the link beside it.
 constexpr QRect kSettingsButton(220, 136, 100, 32);
 constexpr int kSettingsGap = 8;
+// The tip of the bubble picture's tail, on its left edge.
+constexpr QPoint kTailTip(6, 78);
 
 } // namespace
 
@@ -108,9 +110,11 @@ void HowToDownloadForSearch::updateTipText()
                             .arg(format, quality, format));
 }
 
-void HowToDownloadForSearch::moveTip(const QPoint &point)
+void HowToDownloadForSearch::pointAt(const QPoint &globalPoint)
 {
-    m_bubble->move(point);
+    // A resize just before has not placed the bubble's area inside the margins yet.
+    layout()->activate();
+    m_bubble->move(m_bubble->parentWidget()->mapFromGlobal(globalPoint) - kTailTip);
 }
 
 void HowToDownloadForSearch::closeDialog()

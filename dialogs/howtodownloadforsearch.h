@@ -17,7 +17,8 @@ public:
     explicit HowToDownloadForSearch(QWidget *parent = nullptr);
     ~HowToDownloadForSearch() override;
 
-    void moveTip(const QPoint &point);
+    // The bubble placed so that the tip of its tail touches the screen point.
+    void pointAt(const QPoint &globalPoint);
     void updateTipText();
     // The quality as the tip names it, e.g. "1080p", "320k" or the translation of "Best".
     static QString qualityText(const QString &upperFormat, int quality);

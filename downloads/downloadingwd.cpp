@@ -83,7 +83,11 @@ DownloadingWd::DownloadingWd(QWidget *parent)
     DownloadBaseListWidget *list = m_ui->downloading_tab;
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->verticalScrollBar()->setSingleStep(12);
-    list->setStyleSheet(list->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
+    // A row the program selects is marked light, as the library marks its rows: the rows' red and grey lines stay
+    // readable on it, where the base style's blue would swallow them.
+    list->setStyleSheet(list->styleSheet()
+                        + QStringLiteral("QListWidget::item{ margin-right: 20px;} "
+                                         "QListWidget::item:selected{ background: #f7f7f7; }"));
     m_ui->widget->setEnabled(false);
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshIntervalMs);

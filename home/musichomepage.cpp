@@ -590,7 +590,9 @@ void MusicHomePage::placeAdPicture(const AdItemPtr &item, const QString &picture
     m_ui->homeAdPic->setGeometry((column - width) / 2, item->y, width, item->height);
     m_ui->homeAdPic->setPixmap(PictureFetcher::readFile(picturePath, 0));
     m_ui->homeAdWd->setFixedHeight(item->y + item->height);
-    m_ui->homeAdWd->show();
+    // Offline the banner waits until the content is back, so that Retry shows without scrolling.
+    m_bannerPlaced = true;
+    m_ui->homeAdWd->setVisible(!m_contentFailed);
 }
 
 void MusicHomePage::onAdPicClicked()

@@ -1,5 +1,6 @@
 #include "pastelinksedit.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +9,7 @@ PasteLinksEdit::PasteLinksEdit(QWidget *parent)
     : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    setTabChangesFocus(true);
 }
 
 void PasteLinksEdit::insertFromMimeData(const QMimeData *source)
@@ -22,4 +24,14 @@ void PasteLinksEdit::insertFromMimeData(const QMimeData *source)
     cursor.insertText(text);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void PasteLinksEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers().testFlag(Qt::ControlModifier)) {
+        emit sSubmit();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }

@@ -19,6 +19,7 @@
 #include "ui_pasteurldialog.h"
 #include "widgets/ballwd.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/focusring.h"
 #include "widgets/mainwindowhook.h"
 
 #include <QComboBox>
@@ -205,6 +206,10 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     connect(m_ui->parseUrlTextEdit, &QTextEdit::textChanged, this, &PasteUrlDialog::onUrlTextEditChanged);
     connect(m_ui->parseAutoCheck, &QPushButton::toggled, this, &PasteUrlDialog::onParseAutoCheckToggled);
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &PasteUrlDialog::onClose);
+    connect(m_ui->parseUrlTextEdit, &PasteLinksEdit::sSubmit, m_ui->parseDownloadBtn, &QPushButton::click);
+    // The cross is the window's, and the help mark only explains on hover: Tab walks the form's own controls.
+    m_ui->closeBtn->setFocusPolicy(Qt::NoFocus);
+    m_ui->help_btn->setFocusPolicy(Qt::NoFocus);
     m_ui->parseSubtitlesCheckLabel->installEventFilter(this);
     m_ui->parseAutoCheckLabel->installEventFilter(this);
 
@@ -217,6 +222,7 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     createQualityBubble(parent);
     if (isEditionWithoutSubtitles(appName))
         m_ui->widget_2->hide();
+    new FocusRing(contentFrame());
 }
 
 PasteUrlDialog::~PasteUrlDialog()
@@ -312,7 +318,7 @@ void PasteUrlDialog::applyLooks()
 {
     m_ui->parseDownloadBtn->setStyleSheet(
         QStringLiteral("QPushButton#parseDownloadBtn {background: %1; border-radius: 6px; padding: 12 24px; font-size: "
-                       "20px; font-weight: 460; line-height: 22px; color: #FFFFFF; } "
+                       "20px; font-weight: 460; line-height: 22px; color: #FFFFFF; outline: none; } "
                        "QPushButton#parseDownloadBtn:disabled {background: %2; }")
             .arg(QLatin1String(kAccent), QLatin1String(kPaleAccent)));
     for (StdIconDropdown *list :

@@ -657,24 +657,35 @@ step_play() {
     shot play "$MAIN_WINDOW"
 }
 
+PLAYER_BAR_HEIGHT=60
+
+# Points of the player bar, which sits at the window's bottom whatever height the screen leaves it: X from the
+# left (negative: from the right end), then the height above the window's bottom edge.
+click_bar() {
+    local WIDTH HEIGHT x=$1
+    window_size "$MAIN_WINDOW"
+    [ "$x" -lt 0 ] && x=$((WIDTH + x))
+    click "$MAIN_WINDOW" "$x" $((HEIGHT - $2))
+}
+
 # The queue button at the bar's right end opens the play queue above the bar.
-QUEUE_BUTTON=(983 631)
-VOLUME_BUTTON=(936 631)
+QUEUE_BUTTON=(-41 29)
+VOLUME_BUTTON=(-88 29)
 
 step_play_queue() {
-    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
+    click_bar "${QUEUE_BUTTON[@]}"
     sleep 1
     shot play-queue "$MAIN_WINDOW"
-    click "$MAIN_WINDOW" "${QUEUE_BUTTON[@]}"
+    click_bar "${QUEUE_BUTTON[@]}"
     # The volume pop-up above its button; a click elsewhere closes it.
-    click "$MAIN_WINDOW" "${VOLUME_BUTTON[@]}"
+    click_bar "${VOLUME_BUTTON[@]}"
     sleep 1
     shot play-queue-volume "$MAIN_WINDOW"
     click "$MAIN_WINDOW" 650 137
 }
 
 # The player bar's play button, and its time ("player time 00:05/00:12" in the log) in seconds.
-PLAYER_PLAY=(111 631)
+PLAYER_PLAY=(111 29)
 last_player_time() { grep -oE "player time [0-9:]+/[0-9:]+" "$WORK/program.log" | tail -n 1 | cut -d' ' -f3; }
 seconds_of() {
     local minutes=${1%%:*} rest=${1#*:}
@@ -686,11 +697,11 @@ seconds_of() {
 # pause_player: the play button pressed until the time stands still (without a sound card the songs run faster than
 # they would sound, and one ends in about a second), then the middle of the song chosen on the progress bar; prints
 # the time the bar shows then.
-PLAYER_PROGRESS_MIDDLE=(565 643)
+PLAYER_PROGRESS_MIDDLE=(565 17)
 pause_player() {
     local before after _
     for _ in $(seq 20); do
-        click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+        click_bar "${PLAYER_PLAY[@]}"
         sleep 0.5
         before=$(last_player_time)
         sleep 1.5
@@ -698,7 +709,7 @@ pause_player() {
         [ "$before" = "$after" ] && [ "${after#*/}" != 00:00 ] && break
     done
     [ "$before" = "$after" ] || fail "the player did not pause: $(last_player_time)"
-    click "$MAIN_WINDOW" "${PLAYER_PROGRESS_MIDDLE[@]}"
+    click_bar "${PLAYER_PROGRESS_MIDDLE[@]}"
     sleep 1
     after=$(last_player_time)
     [ "$(seconds_of "$after")" -gt 0 ] || fail "the progress bar did not move the paused song: $after"
@@ -719,7 +730,7 @@ step_player_restored() {
     [ "$restored" = "$paused" ] || fail "the bar shows $restored after the restart, not $paused"
     sleep 1
     shot player-restored "$MAIN_WINDOW"
-    click "$MAIN_WINDOW" "${PLAYER_PLAY[@]}"
+    click_bar "${PLAYER_PLAY[@]}"
     for _ in $(seq 100); do
         [ "$(seconds_of "$(last_player_time)")" -gt "$(seconds_of "$restored")" ] && break
         sleep 0.1
@@ -968,11 +979,21 @@ step_search() {
     shot search "$MAIN_WINDOW"
 }
 
-# The one-click tip answered, then the list scrolled with the wheel.
+# The one-click tip answered, then the list scrolled with the wheel. The bubble stands right of the first row's
+# buttons, as wide as their words make them; "OK, I see." lies 27 px right of and 148 px below the first pixel of
+# its colour (its top edge starts 30 px into the picture, after the tail).
+TIP_BUBBLE="#24303F"
+TIP_OK=(27 148)
+
 step_results_list() {
+    local point px py
     wait_log "[SearchPage] one-click tip shown" 30
     sleep 0.5
-    click "$MAIN_WINDOW" 554 344
+    point=$(find_colour "$MAIN_WINDOW" "$TIP_BUBBLE")
+    [ -n "$point" ] || fail "no one-click tip on the result page"
+    read -r px py <<<"$point"
+    click "$MAIN_WINDOW" $((px + TIP_OK[0])) $((py + TIP_OK[1]))
+    [ -z "$(find_colour "$MAIN_WINDOW" "$TIP_BUBBLE")" ] || fail "the one-click tip did not close"
     sleep 0.5
     xdotool mousemove 700 500
     for _ in 1 2 3 4 5 6 7 8; do
@@ -1039,6 +1060,8 @@ step_download_two() {
     # shellcheck disable=SC2086
     click "$MAIN_WINDOW" ${ROW_ONE_CLICK[2]}
     wait_log_count "getPrepareItem insert item:" $((before + 2)) 20
+    # The ball flying to Downloading lands within 2.1 s; the picture shows the rows, not the ball in mid-air.
+    sleep 2.2
     shot download-two "$MAIN_WINDOW"
     # The question about the download folder comes with the queue page, over its rows, not before: the search page
     # above had none.
@@ -1342,17 +1365,24 @@ wait_other_window() {
 
 # click_home_tile COLOUR: the home content's tile drawn in that colour, scrolled into view first.
 click_home_tile() {
-    local point px py
+    local point px py WIDTH HEIGHT
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
     sleep 1
+    window_size "$MAIN_WINDOW"
     for _ in $(seq 12); do
         point=$(find_colour "$MAIN_WINDOW" "$1")
-        [ -n "$point" ] && break
-        xdotool mousemove --window "$MAIN_WINDOW" 600 400 click 5
+        # A tile whose top edge only just came into sight (a short screen) is wheeled further up first, clear of
+        # the player bar (60 px) at the window's foot.
+        if [ -n "$point" ]; then
+            read -r px py <<<"$point"
+            [ $((py + 40)) -lt $((HEIGHT - PLAYER_BAR_HEIGHT)) ] && break
+            point=""
+        fi
+        # The wheel over the page's scroll bar: the maker's content in the middle keeps the wheel to itself.
+        xdotool mousemove --window "$MAIN_WINDOW" "$(on_screen $((WIDTH - 6)))" "$(on_screen 300)" click 5
         sleep 0.3
     done
     [ -n "$point" ] || fail "no home tile in $1"
-    read -r px py <<<"$point"
     click "$MAIN_WINDOW" $((px + 20)) $((py + 10))
 }
 

@@ -146,7 +146,7 @@ void SearchListItemWd::styleButtons()
         QLabel *label;
         int rightMargin;
     };
-    for (const Styled &styled : { Styled { m_ui->searchItemQuickDownloadBtn, m_ui->mp3BtnText, 0 },
+    for (const Styled &styled : { Styled { m_ui->searchItemQuickDownloadBtn, m_ui->mp3BtnText, 12 },
                                   Styled { m_ui->searchItemDownloadBtn, m_ui->downloadBtnTitle, 6 } }) {
         styled.button->layout()->setContentsMargins(12, 0, styled.rightMargin, 0);
         styled.button->layout()->setSpacing(8);
@@ -286,7 +286,11 @@ void SearchListItemWd::placeDownloadedBadge(int x)
 
 QPoint SearchListItemWd::guideAnchorPos() const
 {
-    return m_ui->searchItemQuickDownloadBtn->mapToGlobal(QPoint(0, 0));
+    constexpr int kGap = 8;
+    const QWidget *formats = m_ui->searchItemDownloadBtn;
+    const QWidget *quick = m_ui->searchItemQuickDownloadBtn;
+    return QPoint(formats->mapToGlobal(QPoint(formats->width() + kGap, 0)).x(),
+                  quick->mapToGlobal(QPoint(0, quick->height() / 2)).y());
 }
 
 void SearchListItemWd::toggleChecked()

@@ -64,6 +64,8 @@ public:
     // An item of several tracks says how many and opens them as a list; 0 or 1 shows no mark.
     void setTrackCount(int count);
     void setDownloadedMark(bool on);
+    // Where the one-click tip's tail touches, on the screen: just right of the row's buttons, level with the
+    // one-click button, so that the tip hides neither the buttons nor the titles it explains.
     QPoint guideAnchorPos() const;
     // For a result whose format reply is already at hand: the list is built from it and opened.
     void applyParsedReply(const QString &response);

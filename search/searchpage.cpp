@@ -1165,7 +1165,7 @@ void SearchPage::showDownloadTip()
         return;
     m_tipDue = false;
     m_tip->setGeometry(rect());
-    m_tip->moveTip(mapFromGlobal(anchor) + QPoint(68, -73));
+    m_tip->pointAt(anchor);
     m_tip->show();
     m_tip->raise();
     qInfo() << "[SearchPage] one-click tip shown";

@@ -96,6 +96,9 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     connect(m_ui->title_resbtn, &QPushButton::clicked, this, &MainTitleWd::onResBtnClicked);
     connect(m_ui->title_closebtn, &QPushButton::clicked, this, &MainTitleWd::onCloseBtnClicked);
     m_ui->title_resbtn->hide();
+    // The window's own buttons are for the mouse; Tab from the search box must never land on Minimise.
+    for (QPushButton *button : { m_ui->title_minbtn, m_ui->title_maxbtn, m_ui->title_resbtn, m_ui->title_closebtn })
+        button->setFocusPolicy(Qt::NoFocus);
     connect(m_ui->title_enterbtn, &QPushButton::clicked, this, &MainTitleWd::onSearchEditReturnPressed);
     connect(m_ui->title_clearbtn, &QPushButton::clicked, this, &MainTitleWd::onClearSearchEdit);
     connect(m_ui->title_searchedit, &QLineEdit::textEdited, this, &MainTitleWd::onSearchKeyword);
@@ -221,6 +224,9 @@ void MainTitleWd::onSearchKeyword(QString txt)
 
 void MainTitleWd::onSearchEditReturnPressed()
 {
+    // A suggestion still on its way would open the list again over the results.
+    m_suggestions.cancel();
+    emit showAssociate(false);
     onSearchEditUnfocused();
     const QString keyword = m_ui->title_searchedit->text().simplified();
     if (keyword.isEmpty())

@@ -30,9 +30,9 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
     m_ui->tip_closebtn->setIcon(QIcon(QStringLiteral(":/image/download_tips_close.png")));
     setStyleSheet(QStringLiteral(
         "QLabel#label { background: rgb(255, 255, 255); border: 1px solid rgba(0, 0, 0, 0.1); border-radius: 3px; }"
-        "QLabel#progress_lab, QLabel#tip_lab { font-family: 'Open Sans'; font-size: 16px; color: #000000; }"
-        "QLabel#tip_txt_lab { font-family: 'Open Sans'; font-size: 12px; color: #000000; }"
-        "QPushButton#progress_btn { background: #F5F5F7; border: none; border-radius: 15px; font-family: 'Open Sans'; "
+        "QLabel#progress_lab, QLabel#tip_lab { font-family: 'Poppins'; font-size: 16px; color: #000000; }"
+        "QLabel#tip_txt_lab { font-family: 'Poppins'; font-size: 12px; color: #000000; }"
+        "QPushButton#progress_btn { background: #F5F5F7; border: none; border-radius: 15px; font-family: 'Poppins'; "
         "font-size: 16px; color: #696969; }"
         "QPushButton#tip_closebtn { background: transparent; border: none; padding: 0px; }"));
     applyCardShadow(m_ui->label);

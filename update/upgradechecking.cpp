@@ -38,7 +38,7 @@ UpgradeChecking::UpgradeChecking(bool closeAtOnce, QWidget *parent)
     setStyleSheet(
         UpgradeLook::backgroundRule(QStringLiteral(":/image/upgrade_bg.png"))
         + UpgradeLook::closeButtonRule(QStringLiteral("closeBtn"), QStringLiteral(":/image/upgrade_black_x.png"))
-        + QStringLiteral("QLabel#label { font-family: 'Open Sans Semibold'; font-size: 24px; font-weight: 600; "
+        + QStringLiteral("QLabel#label { font-family: 'Poppins'; font-weight: 600; font-size: 24px; font-weight: 600; "
                          "color: #000000; }")
         + UpgradeLook::secondaryButtonRule(QStringLiteral("QPushButton#cancelBtn")));
     m_ui->widget->setStyleSheet(UpgradeLook::progressBarRule(QStringLiteral("progressBar"),

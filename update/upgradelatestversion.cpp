@@ -14,7 +14,7 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     UpgradeLook::makeFrameless(this, true);
     m_ui->closeBtn->setIcon(QIcon(QStringLiteral(":/image/icon_close.png")));
     setStyleSheet(QStringLiteral(
-        "QWidget#main_wd { background: #FFFFFF; border-radius: 16px; font-family: 'Open Sans'; }"
+        "QWidget#main_wd { background: #FFFFFF; border-radius: 16px; font-family: 'Poppins'; }"
         "QPushButton#closeBtn { border: none; background: transparent; padding: 0px; }"
         "QLabel#label { font-size: 20px; font-weight: 460; color: rgba(16, 20, 23, 1); }"
         "QLabel#versionLabel { font-size: 14px; font-weight: 460; color: rgba(16, 20, 23, 1); }"

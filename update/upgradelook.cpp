@@ -35,7 +35,7 @@ QString backgroundRule(const QString &picture)
 
 QString accentLabelRule(const QString &objectName)
 {
-    return QStringLiteral("QLabel#%1 { background: %2; border: none; border-radius: 24px; font-family: 'Open Sans'; "
+    return QStringLiteral("QLabel#%1 { background: %2; border: none; border-radius: 24px; font-family: 'Poppins'; "
                           "font-size: 20px; "
                           "font-weight: 500; color: #FFFFFF; } QLabel#%1:hover { background: %3; }"
                           "QLabel#%1:disabled { background: #C6C6C6; }")
@@ -45,7 +45,7 @@ QString accentLabelRule(const QString &objectName)
 QString secondaryButtonRule(const QString &selector)
 {
     // Dark text on a light fill: white on grey read as a disabled button.
-    return QStringLiteral("%1 { background: #EEF1F5; border: none; border-radius: 24px; font-family: 'Open Sans'; "
+    return QStringLiteral("%1 { background: #EEF1F5; border: none; border-radius: 24px; font-family: 'Poppins'; "
                           "font-size: 20px; font-weight: 600; color: #333333; } %1:hover { background: #E1E6EC; }")
         .arg(selector);
 }
@@ -58,23 +58,23 @@ QString closeButtonRule(const QString &objectName, const QString &picture)
 
 QString headingRule()
 {
-    return QStringLiteral("QLabel#label { font-family: 'Open Sans Semibold'; font-size: 24px; font-weight: 600; "
+    return QStringLiteral("QLabel#label { font-family: 'Poppins'; font-weight: 600; font-size: 24px; font-weight: 600; "
                           "color: #000000; }");
 }
 
 QString browserRules()
 {
-    return QStringLiteral("QTextBrowser { border: none; background: transparent; font-family: 'Open Sans Semibold'; "
+    return QStringLiteral("QTextBrowser { border: none; background: transparent; font-family: 'Poppins'; font-weight: 600; "
                           "padding: 0px; "
                           "font-size: 14px; font-weight: 600; color: #000000; }"
-                          "QTextBrowser#releaseNotesText { font-family: 'Open Sans'; font-weight: 400; "
+                          "QTextBrowser#releaseNotesText { font-family: 'Poppins'; font-weight: 400; "
                           "color: #585858; }");
 }
 
 QString linkRule()
 {
     return QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; border: none; background: transparent; "
-                          "padding: 0px; text-align: left; text-decoration: underline; font-family: 'Open Sans'; font-size: 14px; "
+                          "padding: 0px; text-align: left; text-decoration: underline; font-family: 'Poppins'; font-size: 14px; "
                           "font-weight: 600; }")
         .arg(QLatin1String(kAccent));
 }

@@ -51,9 +51,9 @@ void UpgradeProgressPanel::applyLooks()
                           + UpgradeLook::secondaryButtonRule(QStringLiteral("QLabel#cancelBtnLabel")));
     m_ui->widget_2->setStyleSheet(
         UpgradeLook::progressBarRule(QStringLiteral("progressBar"), colors->appButton(), 3)
-        + QStringLiteral("QLabel#progressLabel { font-family: 'Open Sans'; font-size: 14px; font-weight: 600; "
+        + QStringLiteral("QLabel#progressLabel { font-family: 'Poppins'; font-size: 14px; font-weight: 600; "
                          "color: #9C9C9C; }"
-                         "QLabel#failedLabel { font-family: 'Open Sans'; font-size: 14px; font-weight: 600; "
+                         "QLabel#failedLabel { font-family: 'Poppins'; font-size: 14px; font-weight: 600; "
                          "color: #FF0000; }"));
     if (m_kind == Optional) {
         m_ui->retryBtnLabel->setStyleSheet(UpgradeLook::accentLabelRule(QStringLiteral("retryBtnLabel")));
@@ -61,7 +61,7 @@ void UpgradeProgressPanel::applyLooks()
     }
     m_ui->retryBtnLabel->setStyleSheet(
         QStringLiteral("QLabel#retryBtnLabel { background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-                       "stop:0 %1, stop:1 %2); color: %3; border-radius: 24px; font-family: 'Open Sans Semibold'; "
+                       "stop:0 %1, stop:1 %2); color: %3; border-radius: 24px; font-family: 'Poppins'; font-weight: 600; "
                        "font-size: 20px; font-weight: 600; } QLabel#retryBtnLabel:disabled { background: #C6C6C6; }")
             .arg(colors->appGradientButtonBegin(), colors->appGradientButtonEnd(), colors->appButtonText()));
 }

@@ -13,7 +13,7 @@ NetworkError::NetworkError(QWidget *parent)
     m_ui->setupUi(this);
     m_ui->timerLabel->raise();
     hideLoading();
-    m_ui->labelIcon->setGeometry(85, 26, 86, 99);
+    m_ui->labelIcon->setGeometry(80, 26, 86, 99);
     m_ui->labelIcon->setFixedSize(86, 99);
     applyRetryStyle();
     connect(m_ui->retryBtn, &QPushButton::clicked, this, &NetworkError::onRetryButtonClicked);

@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -91,6 +92,39 @@ QByteArray pngOf(int width, int height)
     return buffer.data();
 }
 
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double lighter = qMax(luminance(a), luminance(b));
+    const double darker = qMin(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The colour most of the image's pixels have.
+QColor commonest(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor(best);
+}
+
 int stackPage(DownloadingWd *page)
 {
     return page->findChild<QStackedWidget *>(QStringLiteral("downloading_stackedWidget"))->currentIndex();
@@ -129,6 +163,7 @@ private slots:
     void taskCount();
     void pathQuestionOnce();
     void grabPage();
+    void selectedRowStaysReadable();
     void boostSwitchFollowsTheAccount();
     void advertisementStrip();
     void advertisementRequestsRestOffline();
@@ -758,6 +793,30 @@ void TestDownloadQueue::grabPage()
     const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
     QDir().mkpath(folder);
     QVERIFY(m_page->grab().save(folder + QStringLiteral("/downloadqueue_page.png")));
+}
+
+// A row the program selects (a download it points the user to) is marked as the other lists mark theirs, light,
+// and its red failure line and dark title stay readable on it.
+void TestDownloadQueue::selectedRowStaysReadable()
+{
+    QVERIFY(ProgramStyle::apply());
+    const QVector<LibraryItemPtr> items = newItems(2);
+    loadQueue(items);
+    items.at(0)->setProgressState(DataManage::ProgressFailed);
+    items.at(0)->setHttpCode(404);
+    emit DataManage::instance()->sUpdateLibraryItem(items.at(0));
+    m_page->resize(900, 500);
+    m_page->show();
+    m_page->onSelect(items.at(0)->fileId);
+    QTest::qWait(200);
+    QListWidget *list = listOf(m_page.get());
+    QCOMPARE(list->currentRow(), 0);
+    const QImage picture = list->viewport()->grab(list->visualItemRect(list->item(0))).toImage();
+    const QColor selection = commonest(picture);
+    const QColor failureRed(QStringLiteral("#FF0000"));
+    const QColor titleText(QStringLiteral("#101417"));
+    QVERIFY2(contrast(selection, failureRed) >= 3.0, qPrintable(selection.name()));
+    QVERIFY2(contrast(selection, titleText) >= 4.5, qPrintable(selection.name()));
 }
 
 // An account update turns the high-speed mode on behind the page's back; the switch must show it, or the next

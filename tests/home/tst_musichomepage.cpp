@@ -137,6 +137,12 @@ private slots:
         QTest::qWait(MusicHomePage::kContentSizeFallbackMs + 500);
         QVERIFY(panel->isVisible());
         QVERIFY(!m_fixture.child<QWidget>("cef_view_wid")->isVisible());
+        // A picture banner arriving meanwhile waits too: Retry stays above the fold.
+        const QString address = m_fixture.server().baseUrl() + QStringLiteral("/pictures/banner.png");
+        QVERIFY(Ad::instance()->parseAds(
+            QJsonArray { advert(QJsonObject { { "showBanner", false }, { "newProductBannerUrl", address } }, address, 7) }));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture.child<StdLabel>("homeAdPic")->pixmap(Qt::ReturnByValue).isNull(), 10000);
+        QVERIFY(!m_fixture.child<QWidget>("homeAdWd")->isVisible());
     }
 
     void wheelStepsScrollThePage()

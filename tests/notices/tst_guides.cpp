@@ -216,8 +216,8 @@ private slots:
         QWidget page;
         page.resize(1100, 700);
         auto *tip = new HowToDownloadForSearch(&page);
-        tip->moveTip(QPoint(120, 200));
         page.show();
+        tip->pointAt(page.mapToGlobal(QPoint(120, 200)));
         tip->resize(10, 10);
         QCOMPARE(tip->geometry(), QRect(0, 0, 1100, 700));
         saveGrab(&page, QStringLiteral("notices_one_click_tip.png"));

@@ -360,6 +360,56 @@ private slots:
         forgetItems({ item });
     }
 
+    // The keyboard alone: a link typed, then Tab to Download and Return, or Ctrl+Return from the link box, queues
+    // it. Tab never types into the link box nor stops at the window's cross, and the focused control is ringed.
+    void keyboardDownloads_data()
+    {
+        QTest::addColumn<bool>("tabToTheButton");
+        QTest::newRow("Tab to Download, Return") << true;
+        QTest::newRow("Ctrl+Return in the link box") << false;
+    }
+
+    void keyboardDownloads()
+    {
+        QFETCH(bool, tabToTheButton);
+        openReady();
+        QApplication::setActiveWindow(m_dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        auto *edit = part<QTextEdit>(m_dialog.get(), "parseUrlTextEdit");
+        auto *download = part<QPushButton>(m_dialog.get(), "parseDownloadBtn");
+        auto *ring = part<QWidget>(m_dialog.get(), "focusRing");
+        edit->setFocus();
+        const QString link = m_harness.watchUrl(QStringLiteral("morning-light"));
+        QTest::keyClicks(edit, link);
+        PasteUrlDialog::setParseSender([this](const Request &request) {
+            m_requests << request;
+            return -1;
+        });
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        if (tabToTheButton) {
+            for (int step = 0; step < 12 && QApplication::focusWidget() != download; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY(QApplication::focusWidget()->objectName() != QLatin1String("closeBtn"));
+            }
+            QCOMPARE(QApplication::focusWidget(), download);
+            QCOMPARE(edit->toPlainText(), link);
+            QVERIFY(ring->isVisible());
+            QVERIFY(ring->geometry().contains(QRect(download->mapTo(ring->parentWidget(), QPoint()), download->size())));
+            QVERIFY(m_dialog->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/paste-dialog-focus.png")));
+            QTest::keyClick(download, Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(QApplication::focusWidget() != download);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), download);
+            QTest::keyClick(download, Qt::Key_Return);
+        } else {
+            QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+        }
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().link, link);
+        forgetItems({ inserted.first().first().value<LibraryItemPtr>() });
+    }
+
     // The remembered format and quality select their entries; an unknown or missing one falls back.
     void rememberedChoicesSelect_data()
     {

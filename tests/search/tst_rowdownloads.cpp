@@ -393,6 +393,9 @@ private slots:
         QVERIFY2(std::any_of(states.cbegin(), states.cend(), [](const QString &s) { return s.endsWith('%'); }),
                  qPrintable(states.join(',')));
         QTRY_COMPARE(label->text(), QString("In library"));
+        // The words keep the button's inner room to its right border.
+        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(button->width() - textEnd >= 10, qPrintable(QString::number(button->width() - textEnd)));
         QVERIFY(made.data.first()->isDownloaded());
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QVERIFY(item->sourceUrl.startsWith(m_harness.url("/plain.html")));

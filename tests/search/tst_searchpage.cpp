@@ -36,6 +36,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -510,12 +511,27 @@ private slots:
         area.show();
         auto *tip = page->findChild<HowToDownloadForSearch *>();
         QVERIFY(tip);
+        // The bubble's tail is level with the first one-click button, and the bubble hides neither the first two
+        // titles' text nor the first row's buttons.
         const auto pointsAtFirstRow = [&] {
             QListWidget *list = page->currentList()->listWidget();
-            QWidget *button = child<QWidget>(list->itemWidget(list->item(0)), "searchItemQuickDownloadBtn");
-            // The bubble sits 68 px right of and 73 px above the button, in the overlay's area inside its margins.
-            return child<QWidget>(tip, "widget")->mapToGlobal(QPoint())
-                == button->mapToGlobal(QPoint()) + QPoint(68 + 11, -73 + 11);
+            const auto onScreen = [](const QWidget *widget, int width) {
+                return QRect(widget->mapToGlobal(QPoint()), QSize(width, widget->height()));
+            };
+            QWidget *bubble = child<QWidget>(tip, "widget");
+            const QRect bubbleRect = onScreen(bubble, bubble->width());
+            QWidget *first = list->itemWidget(list->item(0));
+            QWidget *quick = child<QWidget>(first, "searchItemQuickDownloadBtn");
+            QWidget *formats = child<QWidget>(first, "searchItemDownloadBtn");
+            if (bubbleRect.top() + 78 != quick->mapToGlobal(QPoint(0, quick->height() / 2)).y())
+                return false;
+            QVector<QRect> hidden { onScreen(quick, quick->width()), onScreen(formats, formats->width()) };
+            for (int row = 0; row < 2; ++row) {
+                auto *title = child<QLabel>(list->itemWidget(list->item(row)), "searchItemTitle");
+                hidden << onScreen(title, title->fontMetrics().horizontalAdvance(title->text()));
+            }
+            return std::none_of(hidden.cbegin(), hidden.cend(),
+                                [&](const QRect &rect) { return rect.intersects(bubbleRect); });
         };
         deliver(*page, true, reply(QJsonObject { { "items", items(3, "seen") } }), "Videos", QString());
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 1000);

@@ -16,6 +16,7 @@
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
+#include "search/searchmusichistorylist.h"
 #include "services/user.h"
 #include "shell/clipboardwatch.h"
 #include "shell/maintitlewd.h"
@@ -115,6 +116,21 @@ private slots:
         QVERIFY(maximise->isVisibleTo(m_title));
     }
 
+    // Tab from the search box walks the whole chain without ever landing on the window's own buttons.
+    void tabNeverReachesTheWindowButtons()
+    {
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_title->searchEdit()->setFocus(Qt::TabFocusReason);
+        const QStringList windowButtons { "title_minbtn", "title_maxbtn", "title_resbtn", "title_closebtn" };
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(!windowButtons.contains(focused->objectName()), qPrintable(focused->objectName()));
+        }
+    }
+
     void searchBoxWidthFollowsFocus()
     {
         QLineEdit *edit = m_title->searchEdit();
@@ -183,6 +199,23 @@ private slots:
         QCOMPARE(hide.last().first().toBool(), false);
         m_title->onSearchKeyword(QStringLiteral("   "));
         QVERIFY(!clear->isVisibleTo(m_title));
+    }
+
+    // Return searches and folds the suggestions at once; the answer to typing that paused only just before it
+    // must not open them again over the result page.
+    void returnClosesTheSuggestions()
+    {
+        auto *list = m_window->findChild<SearchMusicHistoryList *>();
+        QVERIFY(list);
+        QSignalSpy answers(m_title->suggestions(), &AssociateRequests::sAssociate);
+        QLineEdit *edit = m_title->searchEdit();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("demo mix"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QTest::qWait(AssociateRequests::kTypingPauseMs + 600);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(answers.size(), 0);
     }
 
     void optionMenuMarksTheStoredLanguage_data()

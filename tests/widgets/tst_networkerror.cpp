@@ -115,6 +115,28 @@ private slots:
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("labelIcon"))->size(), QSize(86, 99));
     }
 
+    // However wide the page it stands in, the cloud, the texts and Retry share the page's middle.
+    void panelIsCentred_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("its own width") << 264;
+        QTest::newRow("a result page") << 811;
+    }
+
+    void panelIsCentred()
+    {
+        QFETCH(int, width);
+        NetworkError page;
+        page.resize(width, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const char *name : { "labelIcon", "labelError", "labelCheck", "retryBtn" }) {
+            auto *part = page.findChild<QWidget *>(QLatin1String(name));
+            const int middle = part->mapTo(&page, QPoint(part->width() / 2, 0)).x();
+            QVERIFY2(qAbs(middle - width / 2) <= 2, qPrintable(QStringLiteral("%1 at %2").arg(name).arg(middle)));
+        }
+    }
+
     void pictureOfThePage()
     {
         NetworkError page;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFrame>
+
+// A ring in the edition's colour around whichever control of a form the keyboard moved the focus to; a click
+// or the focus leaving takes it away. It draws over the form and lets every click through.
+class FocusRing final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // Watches every control of the form that Tab can reach.
+    explicit FocusRing(QWidget *form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void surround(QWidget *control);
+};
