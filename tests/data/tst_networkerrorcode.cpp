@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(NetworkErrorCode::instance()->errorText(code), text);
     }
 
-    // Every code of the table has a name of its own: 96 transfer codes, 6 own codes and 14 HTTP codes.
+    // Every code of the table has a name of its own: 96 transfer codes, 7 own codes and 14 HTTP codes.
     void everyTableCodeIsNamed()
     {
         int named = 0;
@@ -80,7 +80,7 @@ private slots:
             if (NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"))
                 ++named;
         }
-        QCOMPARE(named, 116);
+        QCOMPARE(named, 117);
         for (int code = 1; code <= 96; ++code)
             QVERIFY(NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"));
     }

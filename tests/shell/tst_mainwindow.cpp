@@ -375,7 +375,7 @@ private slots:
         m_window->close();
         QTRY_VERIFY(m_answers.isEmpty());
         m_onQuestion = nullptr;
-        QVERIFY2(question.contains(QStringLiteral("could not be saved")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("cannot be saved")), qPrintable(question));
         disk.lift();
         if (quits) {
             QTRY_COMPARE(g_quits, quitsBefore + 1);
