@@ -141,6 +141,14 @@ QStringList cutTextsOnEveryPage(QWidget *window)
     return cut;
 }
 
+// Shows the window and lists what is cut in it (on every page of its stacks, when asked), one line each.
+QString cutWhenShown(QWidget *window, bool everyPage)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    return (everyPage ? cutTextsOnEveryPage(window) : cutTexts(window)).join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestLabelFit : public QObject
@@ -187,10 +195,8 @@ private slots:
         row->setTitle(item->title);
         page.resize(978, 96);
         row->resize(page.size());
-        page.show();
-        QCoreApplication::processEvents();
-        const QStringList cut = cutTexts(&page);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QString cut = cutWhenShown(&page, false);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // A photo feed's header counts its photos and clips.
@@ -205,10 +211,8 @@ private slots:
             + QCoreApplication::translate("SearchPage", "%1 clips").arg(8);
         header.setAccountInfo(QStringLiteral("someone"), QString(), count);
         header.setHeaderPage(SearchTitlesWd::AccountPage);
-        header.show();
-        QCoreApplication::processEvents();
-        const QStringList cut = cutTexts(&header);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QString cut = cutWhenShown(&header, false);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     void dialogs_data()
@@ -232,10 +236,8 @@ private slots:
         std::unique_ptr<MainWindow> window = ShellFixture::shownMainWindow();
         QVERIFY(window);
         std::unique_ptr<QWidget> dialog = makeDialog(kind, window.get());
-        dialog->show();
-        QCoreApplication::processEvents();
-        const QStringList cut = cutTextsOnEveryPage(dialog.get());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QString cut = cutWhenShown(dialog.get(), true);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
 private:
