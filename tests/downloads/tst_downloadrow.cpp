@@ -261,7 +261,7 @@ void TestDownloadRow::errorLines()
     QFETCH(QString, action);
     QFETCH(bool, opensReport);
     QFETCH(bool, retries);
-    QFETCH(QString, says);
+    QFETCH(QString, told);
     const LibraryItemPtr item = newItem();
     item->setHttpCode(code);
     DownloadingOperateWd *row = newRow(item, 0x40);
@@ -269,7 +269,6 @@ void TestDownloadRow::errorLines()
     row->setStatus(item->resultText(), true);
     const QString line = statusText(row);
     QVERIFY2(line.contains(action), qPrintable(line));
-    QFETCH(QString, told);
     QVERIFY2(line.startsWith((told.isEmpty() ? item->resultText() : told).toHtmlEscaped()), qPrintable(line));
 
     QSignalSpy operate(row, &DownloadingOperateWd::oprateBtnClicked);
