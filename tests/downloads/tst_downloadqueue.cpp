@@ -182,6 +182,8 @@ void TestDownloadQueue::initTestCase()
 {
     QVERIFY(m_harness.start(true));
     QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
+    // The pictures of the page go there, whichever test runs first.
+    QVERIFY(QDir().mkpath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs")));
     GAnalytics *analytics = GAnalytics::instance();
     analytics->setClientId(QStringLiteral("test-client"));
     analytics->setMeasurementId(QStringLiteral("G-TEST"));

@@ -573,8 +573,9 @@ private slots:
                                     .arg(cursor.right())
                                     .arg(button.left())));
         }
-        QVERIFY(edit->grab().save(QCoreApplication::applicationDirPath()
-                                  + QStringLiteral("/grabs/library_search_%1.png").arg(QTest::currentDataTag())));
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(edit->grab().save(folder.filePath(QStringLiteral("library_search_%1.png").arg(QTest::currentDataTag()))));
     }
 
     // The filter's scan runs on a pool thread: an item that leaves while it runs is not among its results, and
