@@ -1,7 +1,5 @@
 #include "networkwait.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,22 +38,6 @@ NetworkWait::NetworkWait()
     : m_window(times().window)
     , m_longest(times().longest)
 {
-}
-
-bool NetworkWait::isTransportError(int curlCode)
-{
-    switch (curlCode) {
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool NetworkWait::begin(Clock::time_point now)

@@ -13,8 +13,6 @@ public:
 
     NetworkWait();
 
-    static bool isTransportError(int curlCode);
-
     bool isWaiting() const { return m_waiting; }
     // Starts the wait when it has not begun; true when it did.
     bool begin(Clock::time_point now);

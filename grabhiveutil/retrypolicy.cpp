@@ -4,23 +4,25 @@
 
 #include <algorithm>
 
-bool RetryPolicy::isTransientCurlError(int code)
+bool RetryPolicy::isTransportError(int code)
 {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_HTTP2:
-    case CURLE_PARTIAL_FILE:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
-    case CURLE_HTTP2_STREAM:
         return true;
     default:
         return false;
     }
+}
+
+bool RetryPolicy::isTransientCurlError(int code)
+{
+    return isTransportError(code) || code == CURLE_HTTP2 || code == CURLE_PARTIAL_FILE || code == CURLE_HTTP2_STREAM;
 }
 
 bool RetryPolicy::isTransientStatus(long status)

@@ -8,6 +8,9 @@ class RetryPolicy final
 public:
     static constexpr int kMaxRetries = 3;
 
+    // The host could not be reached: no name, no connection, a reset or a time-out.
+    static bool isTransportError(int code);
+    // A transport error or a broken answer: worth a quick try again.
     static bool isTransientCurlError(int code);
     static bool isTransientStatus(long status);
     static std::chrono::milliseconds backoff(int attempt);

@@ -748,7 +748,7 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
 bool TransferTask::waitForNetwork(Segment &segment, int code, Clock::time_point now)
 {
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
-    if (!isMedia() || !NetworkWait::isTransportError(code))
+    if (!isMedia() || !RetryPolicy::isTransportError(code))
         return false;
     if (m_networkWait.begin(now))
         m_events.waitingForNetwork();
