@@ -2,6 +2,7 @@
 
 #include "textutil.h"
 
+#include "mediadetails.h"
 #include "mediatext.h"
 #include "tracklanguage.h"
 
@@ -63,6 +64,27 @@ MediaFormats::MediaFormats(const nlohmann::json &entry)
         add(m_entry, headers);
     }
     sort();
+}
+
+std::string MediaFormats::manifestUrl() const
+{
+    for (const auto *group : { &m_videos, &m_audios }) {
+        for (const MediaFormat &format : *group)
+            if (format.ext == "m3u8" || format.ext == "mpd")
+                return format.url;
+    }
+    return std::string();
+}
+
+void MediaFormats::adoptSubtitles(const nlohmann::json &stream)
+{
+    if (!MediaDetails::subtitles(m_entry).empty())
+        return;
+    for (const char *key : { "subtitles", "automatic_captions" }) {
+        const auto found = stream.find(key);
+        if (found != stream.end())
+            m_entry[key] = *found;
+    }
 }
 
 const nlohmann::json &MediaFormats::firstMedia(const nlohmann::json &info)

@@ -57,6 +57,11 @@ public:
     bool lacksTrack(const std::string &track) const;
     // Asks `probe` for the height of each video whose height yt-dlp did not know.
     void fillUnknownHeights(const std::function<int(const MediaFormat &)> &probe);
+    // The HLS or DASH manifest the streams come from; "" when they are plain files.
+    std::string manifestUrl() const;
+    // Takes the subtitles of `stream` (the entry its manifest gave when read on its own) when this entry lists
+    // none.
+    void adoptSubtitles(const nlohmann::json &stream);
 
     // The first entry with streams of an info dict (the dict itself for a single media).
     static const nlohmann::json &firstMedia(const nlohmann::json &info);

@@ -80,6 +80,7 @@ RequestReply PageParser::parsePage(const std::string &url, const std::string &co
     // Remembered first: the height probes fetch the streams as their downloads will.
     remember(formats, CookieLines::scoped(cookies, source));
     completeHeights(formats, token);
+    addStreamSubtitles(formats, source, cookies, token);
     const nlohmann::json reply = ParseReplyBuilder::success(result.info, formats, source);
     const nlohmann::json &data = reply["data"];
     if (data["videos"].empty() && data["audios"].empty() && data["images"].empty())
@@ -112,6 +113,8 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
         remember(formats, CookieLines::scoped(cookies, source));
         if (choice.type != 1 && choice.type != 4)
             completeHeights(formats, token);
+        if (!choice.subtitleLanguage.empty() && choice.subtitleLanguage != "none")
+            addStreamSubtitles(formats, source, cookies, token);
         const nlohmann::json reply = DownloadRequestBuilder::success(formats, choice, source);
         if (!reply.is_null())
             return RequestReply { 200, reply.dump() };
@@ -129,6 +132,19 @@ void PageParser::completeHeights(MediaFormats &formats, const CancelToken &token
             return 0;
         return VideoHeightProbe::height(video.url, m_mediaHeaders.lookup(video.url), m_network.proxy(), token);
     });
+}
+
+// yt-dlp leaves the subtitles of a stream embedded in a page out of the page's entry, though it reads the stream's
+// formats; the manifest read on its own lists them, as it does when its link is pasted.
+void PageParser::addStreamSubtitles(MediaFormats &formats, const std::string &source, const std::string &cookies,
+                                    const CancelToken &token)
+{
+    const std::string manifest = formats.manifestUrl();
+    if (manifest.empty() || manifest == source || !MediaDetails::subtitles(formats.entry()).empty())
+        return;
+    const ExtractResult stream = extract(manifest, cookies, token);
+    if (stream.status == ExtractResult::Status::Ok)
+        formats.adoptSubtitles(MediaFormats::firstMedia(stream.info));
 }
 
 // The cookies stay scoped to their site; yt-dlp's own "Cookie" header is left out, as a plain header would

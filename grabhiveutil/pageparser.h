@@ -31,6 +31,8 @@ private:
     // only entry of a list is read whole.
     ExtractResult extractDownload(const std::string &url, const std::string &cookies, const CancelToken &token);
     void completeHeights(MediaFormats &formats, const CancelToken &token);
+    void addStreamSubtitles(MediaFormats &formats, const std::string &source, const std::string &cookies,
+                            const CancelToken &token);
     void remember(const MediaFormats &formats, const std::string &scopedCookies);
 
     YtDlpClient &m_ytdlp;

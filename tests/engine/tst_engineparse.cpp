@@ -283,6 +283,24 @@ private slots:
                            "<AdaptationSet contentType=\"audio\" mimeType=\"audio/mp4\" lang=\"de\"><Representation "
                            "id=\"a-de\" codecs=\"mp4a.40.2\" bandwidth=\"96000\"><BaseURL>de.m4a</BaseURL>"
                            "</Representation></AdaptationSet></Period></MPD>\n"));
+        // The evening stream with English and German subtitles (WebVTT segments), and a page that embeds it.
+        m_server.route("/news/captioned/master.m3u8",
+                       TestHttpServer::Response::text(
+                           "#EXTM3U\n"
+                           "#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID=\"subs\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
+                           "URI=\"subs-en.m3u8\"\n"
+                           "#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID=\"subs\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                           "URI=\"subs-de.m3u8\"\n"
+                           "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,SUBTITLES=\"subs\"\n"
+                           "../evening/v.m3u8\n"));
+        for (const char *language : { "en", "de" })
+            m_server.route(QByteArray("/news/captioned/subs-") + language + ".m3u8",
+                           TestHttpServer::Response::text(QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\n")
+                                                          + "../../" + language + ".vtt\n#EXT-X-ENDLIST\n"));
+        m_server.route("/captioned.html",
+                       TestHttpServer::Response::text(
+                           page("Captioned bulletin", "<video src=\"/news/captioned/master.m3u8\"></video>"))
+                           .withHeader("Content-Type", "text/html"));
         m_server.route("/stream.html",
                        TestHttpServer::Response::text(
                            page("Evening bulletin", "<video src=\"/news/evening/master.m3u8\"></video>"))
@@ -719,6 +737,28 @@ private slots:
         tracks.removeDuplicates();
         tracks.sort();
         QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
+    }
+
+    // A stream's subtitles are offered whether its manifest is parsed itself or the page it is embedded in.
+    void streamSubtitlesAreListed_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("the manifest") << "/news/captioned/master.m3u8";
+        QTest::newRow("a page embedding it") << "/captioned.html";
+    }
+
+    void streamSubtitlesAreListed()
+    {
+        QFETCH(QString, link);
+        const QJsonArray subtitles = parsePage(url(link)).value("data").toObject().value("subtitles").toArray();
+        QStringList shown;
+        for (const QJsonValue &subtitle : subtitles)
+            shown << subtitle.toObject().value("abbr").toString() + "=" + subtitle.toObject().value("url").toString();
+        shown.sort();
+        QCOMPARE(shown, (QStringList { "de=" + url("/news/captioned/subs-de.m3u8"),
+                                       "en=" + url("/news/captioned/subs-en.m3u8") }));
+        const QJsonObject download = parseDownload(2, url(link), 720, "de", "54");
+        QCOMPARE(download.value("subtitles").toString(), url("/news/captioned/subs-de.m3u8"));
     }
 
     // A link straight to a media file is read with the cookies of its host, and offers that file in the kind it is:
