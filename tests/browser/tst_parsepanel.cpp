@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -263,6 +264,40 @@ private slots:
         QVERIFY(QFileInfo(item->filePath).size() > 0);
         QCOMPARE(item->sourceUrl, page);
         QVERIFY(Database::instance()->libraryItemById(item->fileId));
+    }
+
+    // A page that embeds a stream offers the stream's subtitles; the chosen ones land beside the video.
+    void aStreamsSubtitlesArriveBesideItsVideo()
+    {
+        WebParseWd::setDownloadSender({});
+        Config::instance()->setSearchSubtitleLanguage("none");
+        const QByteArray stream = m_harness.siteServer().baseUrl().toUtf8() + "/media/harbour-dub/master.m3u8";
+        m_server.route("/dubbed.html",
+                       TestHttpServer::Response::text("<html><head><title>Dubbed Harbour</title></head><body>"
+                                                      "<video src=\"" + stream + "\"></video></body></html>")
+                           .withHeader("Content-Type", "text/html"));
+        auto panel = newPanel();
+        panel->parseUrl(m_server.baseUrl() + "/dubbed.html");
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        IconDropdown *box = choice(*panel, "subtitlesCombo");
+        QCOMPARE(itemTexts(box), (QStringList { "None", "English" }));
+        QVERIFY(blockShown(*panel, "subtitlesCombo"));
+        box->setCurrentIndex(box->findText("English"));
+        const QList<SearchListItemQualityWd *> rows = panel->findChildren<SearchListItemQualityWd *>();
+        const auto videoRow = std::find_if(rows.begin(), rows.end(), [](const SearchListItemQualityWd *item) {
+            return item->kind() == SearchListItemQualityWd::Video;
+        });
+        QVERIFY(videoRow != rows.end());
+        (*videoRow)->button()->setChecked(true);
+
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kParseMs);
+        const QFileInfo media(archived.first().first().value<LibraryItemPtr>()->filePath);
+        QVERIFY2(media.size() > 0, qPrintable(media.filePath()));
+        QFile subtitles(media.absolutePath() + '/' + media.completeBaseName() + ".vtt");
+        QVERIFY2(subtitles.open(QIODevice::ReadOnly), qPrintable(subtitles.fileName()));
+        QVERIFY(subtitles.readAll().contains("Welcome to the harbour."));
     }
 
     void audioRowsFollowTheReply_data()
