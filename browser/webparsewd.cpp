@@ -360,7 +360,9 @@ bool WebParseWd::showParseResult(const QJsonObject &data)
         buildVideoColumn(videos);
     if (!m_rowSelected && m_lastRow)
         m_lastRow->setChecked(true);
-    m_ui->audioTrackWd->setVisible(!m_audioTrackNotes.isEmpty());
+    const bool tracks = !m_audioTrackNotes.isEmpty();
+    m_ui->audioTrackLab->setVisible(tracks);
+    m_ui->audioTrackCom->setVisible(tracks);
     m_ui->horizontalLayout_12->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
     return true;
 }
@@ -496,7 +498,7 @@ void WebParseWd::buildAudioPlaceholder()
         row->setQuality(SearchListItemQualityWd::Audio, high, QString::fromLatin1(quality));
         row->setLink(QString());
     }
-    column->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    column->addStretch();
 }
 
 void WebParseWd::buildAudioColumn(const QJsonArray &audios)
@@ -548,7 +550,7 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
         addLosslessRow(column, list, first);
     chooseAudioTrack(matched, marked, markedSeen);
     followTrackChoice();
-    column->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    column->addStretch();
 }
 
 void WebParseWd::fillAudioTrack(const QString &note, const QJsonObject &entry, int &next, int &matched, int &marked,

@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -466,6 +467,59 @@ private slots:
         savePicture(panel.get(), QStringLiteral("height-%1").arg(height));
     }
 
+    // The subtitle and audio-track choices sit right under the quality lists, their drop-downs in one column, with a
+    // page of one video and with one of many.
+    void theChoicesLineUpUnderTheLists_data()
+    {
+        QTest::addColumn<QJsonArray>("videos");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one video") << QJsonArray { video("720p", "c", "a") } << 475;
+        QJsonArray many;
+        for (const char *quality : { "2160p", "1440p", "1080p", "720p", "480p", "360p", "240p", "144p" })
+            many << video(quality, quality, "a");
+        QTest::newRow("many videos") << many << 475;
+        QTest::newRow("many videos, player bar") << many << 430;
+    }
+
+    void theChoicesLineUpUnderTheLists()
+    {
+        QFETCH(QJsonArray, videos);
+        QFETCH(int, height);
+        const QJsonArray tracks { audio("m3u8", "", "128k", "m", "English", "en"),
+                                  audio("m3u8", "", "128k", "m", "Deutsch", "de") };
+        auto panel = filledPanel(data(tracks, videos, { subtitle("en", "English"), subtitle("de", "Deutsch") }));
+        panel->resize(538, height);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const auto place = [&panel](const char *name) {
+            const QWidget *widget = panel->findChild<QWidget *>(name);
+            return QRect(widget->mapTo(panel.get(), QPoint(0, 0)), widget->size());
+        };
+        QCOMPARE(place("subtitlesCombo").left(), place("audioTrackCom").left());
+        const QList<QScrollArea *> lists = panel->findChildren<QScrollArea *>();
+        QCOMPARE(lists.size(), 2);
+        // Each list shows its first row at least; the gap is measured below the last row shown.
+        const auto listsShowARow = [&lists] {
+            return std::all_of(lists.begin(), lists.end(), [](const QScrollArea *list) {
+                const auto *first = list->widget()->findChild<SearchListItemQualityWd *>();
+                return first && first->geometry().bottom() < list->viewport()->height();
+            });
+        };
+        const auto gapUnderTheLists = [&] {
+            int listsEnd = 0;
+            for (const QScrollArea *list : lists) {
+                const int shown = qMin(list->widget()->childrenRect().bottom(), list->viewport()->height() - 1);
+                listsEnd = qMax(listsEnd, list->viewport()->mapTo(panel.get(), QPoint(0, shown)).y());
+            }
+            return place("subtitleLab").top() - listsEnd;
+        };
+        // The nested layouts settle over a few passes of the event loop.
+        QTRY_VERIFY2(listsShowARow() && gapUnderTheLists() >= 0 && gapUnderTheLists() <= 24,
+                     qPrintable(QStringLiteral("%1 px between the lists and the choices").arg(gapUnderTheLists())));
+        savePicture(panel.get(), QStringLiteral("choices-%1-%2").arg(videos.size()).arg(height));
+        QVERIFY(panel->rect().contains(place("searchItemQualityDownloadBtn")));
+    }
+
     void aParseThatCannotStartFails()
     {
         WebParseWd::setParseSender([](const QString &) { return -1; });
@@ -507,12 +561,12 @@ private slots:
         IconDropdown *box = choice(*panel, "audioTrackCom");
         const QStringList shown = itemTexts(box);
         if (items.isEmpty()) {
-            QVERIFY(!blockShown(*panel, "audioTrackWd"));
+            QVERIFY(!blockShown(*panel, "audioTrackCom"));
             return;
         }
         QCOMPARE(shown, items);
         QTEST(box->currentText(), "current");
-        QVERIFY(blockShown(*panel, "audioTrackWd"));
+        QVERIFY(blockShown(*panel, "audioTrackCom"));
     }
 
     void subtitleChoice_data()
