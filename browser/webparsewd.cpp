@@ -385,6 +385,8 @@ void WebParseWd::setDuration(const QString &duration)
 {
     m_duration = duration;
     m_ui->searchItemDuration->setText(duration);
+    // Without a length the badge would be an empty grey box on the picture.
+    m_ui->searchItemDuration->setVisible(!duration.isEmpty());
 }
 
 void WebParseWd::setViewsText(const QString &text)

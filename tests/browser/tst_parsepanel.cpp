@@ -340,9 +340,10 @@ private slots:
         QTest::addColumn<QString>("views");
         QTest::addColumn<QString>("published");
         QTest::addColumn<QString>("line");
-        QTest::newRow("both") << "1.2M" << "2026-05-01" << "1.2M views - 2026-05-01";
-        QTest::newRow("no count") << "" << "2026-05-01" << "2026-05-01";
-        QTest::newRow("neither") << "" << "" << "";
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("both") << "1.2M" << "2026-05-01" << "1.2M views - 2026-05-01" << "03:25";
+        QTest::newRow("no count") << "" << "2026-05-01" << "2026-05-01" << "03:25";
+        QTest::newRow("neither") << "" << "" << "" << "";
     }
 
     void theInfoLineLeavesOutWhatIsUnknown()
@@ -353,9 +354,13 @@ private slots:
         QJsonObject info = reply.value("info").toObject();
         info.insert("view_count", views);
         info.insert("publishedAt", published);
+        QFETCH(QString, duration);
+        info.insert("duration", duration);
         reply.insert("info", info);
         auto panel = filledPanel(reply);
         QTEST(panel->findChild<QLabel *>("searchViewsLabel")->text(), "line");
+        // An unknown length leaves no empty badge on the picture.
+        QCOMPARE(blockShown(*panel, "searchItemDuration"), !duration.isEmpty());
     }
 
     // Under the program's style sheet every push button is filled; the panel's text-only "Change" must still show
