@@ -231,11 +231,17 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
     showPageOf(pageId);
     if (pageId & BrowsePage) {
         Config *config = Config::instance();
+        QPointer<HowToDownloadForSites10> guide;
         if (config->showSitesDownloadTip()) {
             config->setShowSitesDownloadTip(false);
-            onHelpBtnClicked();
+            guide = openSitesGuide();
         }
-        AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0)));
+        // The tip points at the help button the guide folds into; shown over the guide it would cover its title.
+        const auto showTip = [this] { AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0))); };
+        if (guide)
+            connect(guide, &QObject::destroyed, this, showTip);
+        else
+            showTip();
     }
     if (insertQueue)
         m_history.insert(pageId);
@@ -457,6 +463,11 @@ void MainMidWidget::onProductsBtnClicked()
 
 void MainMidWidget::onHelpBtnClicked()
 {
+    openSitesGuide();
+}
+
+HowToDownloadForSites10 *MainMidWidget::openSitesGuide()
+{
     // The guide frees itself however it ends.
     auto *dialog = new HowToDownloadForSites10(this);
     dialog->setStep1Text(tr("Go to the website that interests you."));
@@ -470,6 +481,7 @@ void MainMidWidget::onHelpBtnClicked()
     dialog->setStep3Text(tr("Click Download and select the quality."));
     dialog->setAnchorRect(m_ui->mid_siteswd->helpButtonGlobalRect());
     dialog->show();
+    return dialog;
 }
 
 void MainMidWidget::onShowHowToDownload()

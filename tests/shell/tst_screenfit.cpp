@@ -5,15 +5,20 @@
 #include "shellfixture.h"
 
 #include "account/loginwindow.h"
+#include "data/config.h"
+#include "dialogs/howtodownloadforsites10.h"
 #include "home/pasteurldialog.h"
 #include "program/programentry.h"
 #include "settings/settingdialog.h"
+#include "shell/mainmidwidget.h"
 #include "shell/mainwindow.h"
 #include "update/upgrade10dlg.h"
+#include "widgets/autoclosefloattip.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QPointer>
 #include <QScreen>
 #include <QtTest>
 
@@ -48,6 +53,16 @@ void verifyInsideWorkArea(QWidget *window)
         QVERIFY2(workArea().contains(shown),
                  qPrintable(QStringLiteral("%1 hides its button %2").arg(describe(window), button->objectName())));
     }
+}
+
+QList<QWidget *> shownTips()
+{
+    QList<QWidget *> tips;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<AutoCloseFloatTip *>(widget) && widget->isVisible())
+            tips.append(widget);
+    }
+    return tips;
 }
 
 } // namespace
@@ -127,6 +142,28 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         verifyInsideWorkArea(dialog.get());
+    }
+
+    // The first visit to Browse opens the sites guide over the window; the tip on the help button the guide folds
+    // into never covers the guide's title, and shows once the guide is gone.
+    void browseTipLeavesTheSitesGuideTitleFree()
+    {
+        Config::instance()->setShowSitesDownloadTip(true);
+        Config::instance()->setFirstTimeShowHowToDownloadTooltip(0);
+        auto *area = m_window->findChild<MainMidWidget *>();
+        area->onSwitchToPage(MainMidWidget::BrowsePage, true);
+        QPointer<HowToDownloadForSites10> guide = area->findChild<HowToDownloadForSites10 *>();
+        QVERIFY(guide);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        const QWidget *title = guide->findChild<QWidget *>(QStringLiteral("label"));
+        const QRect titleRect(title->mapToGlobal(QPoint(0, 0)), title->size());
+        QTest::qWait(100);
+        for (const QWidget *tip : shownTips())
+            QVERIFY2(!tip->frameGeometry().intersects(titleRect), qPrintable(describe(tip)));
+        guide->findChild<QAbstractButton *>(QStringLiteral("howtodownloadforsites_gotitBtn"))->click();
+        QTRY_VERIFY(!guide);
+        QTRY_COMPARE(shownTips().size(), 1);
+        verifyInsideWorkArea(shownTips().constFirst());
     }
 
 private:
