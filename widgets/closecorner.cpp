@@ -3,26 +3,30 @@
 #include <QEvent>
 #include <QWidget>
 
-CloseCorner::CloseCorner(QWidget *button)
+CloseCorner::CloseCorner(QWidget *button, const QRect &card)
     : QObject(button)
     , m_button(button)
+    , m_card(card)
 {
     button->parentWidget()->installEventFilter(this);
 }
 
-void CloseCorner::keep(QWidget *button)
+void CloseCorner::keep(QWidget *button, const QRect &card)
 {
-    (new CloseCorner(button))->place();
+    (new CloseCorner(button, card))->place();
 }
 
-QRect CloseCorner::placed(const QSize &frame, const QSize &button)
+QRect CloseCorner::placed(const QRect &frame, const QSize &button)
 {
-    return QRect(QPoint(frame.width() - kRightGap - button.width(), (kBandHeight - button.height()) / 2), button);
+    return QRect(QPoint(frame.right() + 1 - kRightGap - button.width(),
+                        frame.top() + (kBandHeight - button.height()) / 2),
+                 button);
 }
 
 void CloseCorner::place()
 {
-    m_button->setGeometry(placed(m_button->parentWidget()->size(), m_button->size()));
+    const QRect frame = m_card.isNull() ? m_button->parentWidget()->rect() : m_card;
+    m_button->setGeometry(placed(frame, m_button->size()));
     m_button->raise();
 }
 
