@@ -18,9 +18,9 @@ void CloseCorner::keep(QWidget *button, const QRect &card)
 
 QRect CloseCorner::placed(const QRect &frame, const QSize &button)
 {
-    return QRect(QPoint(frame.right() + 1 - kRightGap - button.width(),
-                        frame.top() + (kBandHeight - button.height()) / 2),
-                 button);
+    return QRect(
+        QPoint(frame.right() + 1 - kRightGap - button.width(), frame.top() + (kBandHeight - button.height()) / 2),
+        button);
 }
 
 void CloseCorner::place()

@@ -156,8 +156,8 @@ private slots:
     void closeSitsWhereTheMainWindowsDoes_data()
     {
         QTest::addColumn<int>("kind");
-        const char *rows[] = { "clear data",   "update check failed", "up to date", "update offer",
-                               "forced update", "update failed",      "installer",  "forced installer" };
+        const char *rows[] = { "clear data",    "update check failed", "up to date", "update offer",
+                               "forced update", "update failed",       "installer",  "forced installer" };
         for (int kind = 0; kind < int(std::size(rows)); ++kind)
             QTest::newRow(rows[kind]) << kind;
     }
