@@ -6,6 +6,7 @@
 #include "browser/cefviewwidget.h"
 #include "browser/clearbrowserdatawd.h"
 #include "browser/webviewfactory.h"
+#include "widgets/closecorner.h"
 #include "widgets/networkerror.h"
 
 #include <QCloseEvent>
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kButtonPlaceDelayMs = 300;
-constexpr int kCloseRightGap = 27;
 // The page may still answer the closing script; its view goes a moment after the window.
 constexpr int kViewGraceMs = 1500;
 const char kFramedStyle[] = "QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: solid;"
@@ -50,8 +49,7 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool plain)
     // Also while the page has the focus, and when the page hid or never had a close button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &OpenFrameWebview::close);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    // Tied to the window: a window gone within the delay moves nothing.
-    QTimer::singleShot(kButtonPlaceDelayMs, this, [this] { m_ui->closeBtn->move(width() - m_ui->closeBtn->width(), 0); });
+    CloseCorner::keep(m_ui->closeBtn);
 }
 
 OpenFrameWebview::~OpenFrameWebview()
@@ -212,9 +210,6 @@ void OpenFrameWebview::resizeEvent(QResizeEvent *event)
     m_ui->frame->setGeometry(rect());
     m_ui->webView->setGeometry(QRect(QPoint(0, 0), size()));
     m_ui->openFrameWebNav->resize(width(), m_ui->openFrameWebNav->height());
-    QRect close = m_ui->closeBtn->geometry();
-    close.moveRight(width() - kCloseRightGap);
-    m_ui->closeBtn->setGeometry(close);
 }
 
 CefViewWidget *OpenFrameWebview::view() const

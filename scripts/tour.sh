@@ -1395,7 +1395,8 @@ step_framed_window() {
     sleep 3
     shot framed-window "$frame"
     window_size "$frame"
-    click "$frame" $((WIDTH - 12)) 12
+    # The × sits 16 px in from the right edge, centred in the 48 px title band.
+    click "$frame" $((WIDTH - 28)) 24
     sleep 0.5
     if xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$frame"; then
         fail "the framed window did not close"

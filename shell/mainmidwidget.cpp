@@ -231,11 +231,17 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
     showPageOf(pageId);
     if (pageId & BrowsePage) {
         Config *config = Config::instance();
+        QPointer<HowToDownloadForSites10> guide;
         if (config->showSitesDownloadTip()) {
             config->setShowSitesDownloadTip(false);
-            onHelpBtnClicked();
+            guide = openSitesGuide();
         }
-        AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0)));
+        // The tip points at the help button the guide folds into; shown over the guide it would cover its title.
+        const auto showTip = [this] { AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0))); };
+        if (guide)
+            connect(guide, &QObject::destroyed, this, showTip);
+        else
+            showTip();
     }
     if (insertQueue)
         m_history.insert(pageId);
@@ -251,7 +257,7 @@ void MainMidWidget::checkEntryOf(int pageId)
     QAbstractButton *entry = nullptr;
     if (pageId & HomePage)
         entry = m_ui->mid_homebtn;
-    else if (pageId & (SearchPage | ToPage))
+    else if (pageId & SearchPage)
         entry = m_ui->mid_searchbtn;
     else if (pageId & BrowsePage)
         entry = m_ui->mid_sitesbtn;
@@ -261,8 +267,15 @@ void MainMidWidget::checkEntryOf(int pageId)
         entry = m_ui->mid_downloadingbtn;
     else if (pageId & DownloadedPage)
         entry = m_ui->mid_downloadedbtn;
-    if (entry)
+    if (entry) {
         entry->setChecked(true);
+    } else if (pageId & ToPage) {
+        // The maker's pages (the help centre among them) have no entry of their own: none is marked.
+        m_navigation.setExclusive(false);
+        if (QAbstractButton *checked = m_navigation.checkedButton())
+            checked->setChecked(false);
+        m_navigation.setExclusive(true);
+    }
 }
 
 void MainMidWidget::showPageOf(int pageId)
@@ -450,6 +463,11 @@ void MainMidWidget::onProductsBtnClicked()
 
 void MainMidWidget::onHelpBtnClicked()
 {
+    openSitesGuide();
+}
+
+HowToDownloadForSites10 *MainMidWidget::openSitesGuide()
+{
     // The guide frees itself however it ends.
     auto *dialog = new HowToDownloadForSites10(this);
     dialog->setStep1Text(tr("Go to the website that interests you."));
@@ -463,6 +481,7 @@ void MainMidWidget::onHelpBtnClicked()
     dialog->setStep3Text(tr("Click Download and select the quality."));
     dialog->setAnchorRect(m_ui->mid_siteswd->helpButtonGlobalRect());
     dialog->show();
+    return dialog;
 }
 
 void MainMidWidget::onShowHowToDownload()

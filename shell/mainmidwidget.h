@@ -19,6 +19,7 @@ class BallWd;
 class CefViewWidget;
 class DataManage;
 class HowToDownload10;
+class HowToDownloadForSites10;
 class NetworkError;
 class OpenFrameWebview;
 class QAbstractButton;
@@ -87,6 +88,7 @@ public:
     void loadToPageUrl(const QString &url, int viewId);
     // A new search-and-download guide over the main window, freed when it closes.
     HowToDownload10 *openHowToDownload();
+    HowToDownloadForSites10 *openSitesGuide();
     // A maker page in a framed window over the main window, freed when it closes; short addresses are ignored.
     void openFrame(const QString &url, bool backgroundTrans = false);
     // The advertisement of the navigation column; null until the advertisement service has one.

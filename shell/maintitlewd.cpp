@@ -406,10 +406,7 @@ QString MainTitleWd::shownLanguage()
 void MainTitleWd::markCurrentLanguage()
 {
     const QString current = shownLanguage();
-    QIcon checked(QStringLiteral(":/image/opt_lang_checked@2x.png"));
-    // The highlighted row is accent-coloured, which would hide the accent-coloured mark.
-    for (QIcon::Mode mode : { QIcon::Active, QIcon::Selected })
-        checked.addFile(QStringLiteral(":/image/opt_lang_checked_active@2x.png"), QSize(), mode);
+    const QIcon checked(QStringLiteral(":/image/opt_lang_checked@2x.png"));
     for (QAction *action : qAsConst(m_languageActions))
         action->setIcon(action->data().toString() == current ? checked : QIcon());
 }

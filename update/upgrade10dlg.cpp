@@ -12,7 +12,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget *parent)
 {
     m_ui->setupUi(this);
     setModal(true);
-    UpgradeLook::makeFrameless(this, true);
+    UpgradeLook::makeFrameless(this, true, UpgradeLook::kLargeCard);
     setStyleSheet(UpgradeLook::cardRules() + UpgradeLook::secondaryButtonRule(QStringLiteral("QLabel#cancelBtnLabel")));
     m_ui->updateBtnLabel->setStyleSheet(UpgradeLook::accentLabelRule(QStringLiteral("updateBtnLabel")));
     WindowDrag::install(this);

@@ -34,7 +34,7 @@ UpgradeChecking::UpgradeChecking(bool closeAtOnce, QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("Check for Updates"));
-    UpgradeLook::makeFrameless(this, true);
+    UpgradeLook::makeFrameless(this, true, UpgradeLook::kSmallCard);
     setStyleSheet(
         UpgradeLook::backgroundRule(QStringLiteral(":/image/upgrade_bg.png"))
         + UpgradeLook::closeButtonRule(QStringLiteral("closeBtn"), QStringLiteral(":/image/upgrade_black_x.png"))

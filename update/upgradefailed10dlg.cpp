@@ -11,7 +11,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget *parent)
 {
     setUpdateDialogOpen(true);
     m_ui->setupUi(this);
-    UpgradeLook::makeFrameless(this, false);
+    UpgradeLook::makeFrameless(this, false, UpgradeLook::kLargeCard);
     setStyleSheet(UpgradeLook::cardRules());
     m_ui->widget->setStyleSheet(UpgradeLook::linkRule());
     m_ui->okBtnLabel->setStyleSheet(UpgradeLook::accentLabelRule(QStringLiteral("okBtnLabel")));

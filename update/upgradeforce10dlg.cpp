@@ -15,7 +15,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget *parent)
 {
     m_ui->setupUi(this);
     setModal(true);
-    UpgradeLook::makeFrameless(this, true);
+    UpgradeLook::makeFrameless(this, true, UpgradeLook::kLargeCard);
     setWindowFlags(windowFlags() | Qt::Popup);
     setStyleSheet(UpgradeLook::cardRules());
     m_ui->updateBtnLabel->setStyleSheet(UpgradeLook::accentLabelRule(QStringLiteral("updateBtnLabel")));

@@ -11,6 +11,9 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
 {
     m_ui->setupUi(this);
     setModal(true);
+    // Out of the top row's layout, onto the card: the × is placed in the card's corner.
+    m_ui->closeBtn->setParent(m_ui->main_wd);
+    m_ui->closeBtn->show();
     UpgradeLook::makeFrameless(this, true);
     m_ui->closeBtn->setIcon(QIcon(QStringLiteral(":/image/icon_close.png")));
     setStyleSheet(QStringLiteral(

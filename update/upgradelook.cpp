@@ -5,6 +5,7 @@
 #include "data/pages.h"
 #include "remote/appurl.h"
 #include "update/upgrade.h"
+#include "widgets/closecorner.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,17 @@ const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
 
 } // namespace
 
-void makeFrameless(QWidget *window, bool minimizeButton)
+void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card)
 {
     Qt::WindowFlags flags = window->windowFlags() | Qt::FramelessWindowHint;
     if (minimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
     window->setAttribute(Qt::WA_TranslucentBackground);
+    for (const char *name : { "closeBtn", "tip_closebtn" }) {
+        if (auto *close = window->findChild<QWidget *>(QLatin1String(name)))
+            CloseCorner::keep(close, card);
+    }
 }
 
 QString backgroundRule(const QString &picture)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -7,8 +8,14 @@ class QWidget;
 // Looks and links the update windows share.
 namespace UpgradeLook {
 
-// The frameless, translucent window every update window is.
-void makeFrameless(QWidget *window, bool minimizeButton);
+// The card the card pictures paint from their top-left corner, inside their shadow: the large card (offer, forced
+// offer, failure, installers) and the small one (the check's progress).
+inline const QRect kLargeCard(20, 38, 419, 448);
+inline const QRect kSmallCard(15, 15, 419, 234);
+
+// The frameless, translucent window every update window is, its × (a child named "closeBtn" or "tip_closebtn") kept
+// where every framed window keeps it, on the card when the window paints one.
+void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card = QRect());
 // Style rules for the form's widgets by object name; the background picture goes on "widget".
 QString backgroundRule(const QString &picture);
 QString accentLabelRule(const QString &objectName);

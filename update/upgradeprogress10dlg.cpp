@@ -37,7 +37,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget *parent)
     m_panel = new UpgradeProgressPanel(UpgradeProgressPanel::Optional, this);
     setCentralWidget(m_panel->form());
     setFixedSize(459, 506);
-    UpgradeLook::makeFrameless(this, false);
+    UpgradeLook::makeFrameless(this, false, UpgradeLook::kLargeCard);
     WindowDrag::install(this);
     Ui::UpgradeProgressForm *ui = m_panel->ui();
     connect(ui->retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onRetryBtnClicked);

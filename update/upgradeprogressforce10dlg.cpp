@@ -20,7 +20,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel->form());
     setFixedSize(459, 506);
-    UpgradeLook::makeFrameless(this, true);
+    UpgradeLook::makeFrameless(this, true, UpgradeLook::kLargeCard);
     setWindowFlags(windowFlags() | Qt::Popup);
     WindowDrag::install(this);
     Ui::UpgradeProgressForm *ui = m_panel->ui();

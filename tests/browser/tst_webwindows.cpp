@@ -15,6 +15,7 @@
 #include "settings/settingsbrowser.h"
 
 #include "app/appcolor.h"
+#include "widgets/closecorner.h"
 #include "widgets/networkerror.h"
 #include "app/productconfig.h"
 #include "testhome.h"
@@ -209,7 +210,8 @@ private slots:
         delete window;
         auto kept = std::make_unique<OpenFrameWebview>(nullptr, false);
         kept->resize(700, 400);
-        QTRY_COMPARE_WITH_TIMEOUT(kept->closeButtonPos(), QPoint(700 - 24, 0), 2000);
+        kept->show();
+        QCOMPARE(kept->closeButtonPos(), QPoint(700 - CloseCorner::kRightGap - 24, 12));
     }
 
     void unreachableServerShowsTheErrorPageAndStillCloses()

@@ -4,6 +4,7 @@
 #include "analyticsevents.h"
 #include "bridgescriptlog.h"
 #include "markingtranslator.h"
+#include "programstyle.h"
 #include "shellfixture.h"
 
 #include "account/ucnormallicense.h"
@@ -53,6 +54,15 @@ int germanChoices(const TestHttpServer &server)
     return postedEventNames(server).count(QStringLiteral("set_language_German"));
 }
 
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 bool redPointShown(MainTitleWd *title)
 {
     return title->findChild<IconRedPointButton *>(QStringLiteral("title_pasteBtn"))->redPoint()->isVisibleTo(title);
@@ -96,6 +106,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
+        ProgramStyle::clear();
         User::instance()->logout();
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
     }
@@ -260,10 +271,6 @@ private slots:
             if (action->icon().isNull())
                 continue;
             marks.append(action->text());
-            // A highlighted row is accent-coloured: the mark there must not be the accent-coloured one.
-            const QImage normal = action->icon().pixmap(24, QIcon::Normal).toImage();
-            QVERIFY(action->icon().pixmap(24, QIcon::Active).toImage() != normal);
-            QVERIFY(action->icon().pixmap(24, QIcon::Selected).toImage() != normal);
         }
         QCOMPARE(labels,
                  (QStringList { "English", "Italiano", "Deutsch", "Français", "Português", "Polski", "Español",
@@ -276,6 +283,55 @@ private slots:
         QCOMPARE(entries, (QStringList { "Language", "-", "Settings", "-", "Help Center", "-", "Check for Updates", "-",
                                          "About" }));
         menu->hide();
+    }
+
+    // Both menus wear the program's style sheet: white rows, the row under the pointer tinted with the accent (not
+    // the base style's dark highlight) with its text and the current language's mark still plain to see on it.
+    void optionMenusWearTheProgramsLook_data()
+    {
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QString>("highlighted");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("option menu") << "option_menu" << "Settings" << "About" << false;
+        QTest::newRow("languages") << "option_menu_lang" << "English" << "Deutsch" << true;
+    }
+
+    void optionMenusWearTheProgramsLook()
+    {
+        QFETCH(QString, menuName);
+        QFETCH(QString, highlighted);
+        QFETCH(QString, plain);
+        QFETCH(bool, marked);
+        QVERIFY(ProgramStyle::apply());
+        m_title->findChild<QAbstractButton *>(QStringLiteral("title_optbtn"))->click();
+        QMenu *menu = m_title->optionMenu();
+        if (menuName != menu->objectName()) {
+            menu = menu->findChild<QMenu *>(menuName);
+            menu->popup(m_title->optionMenu()->geometry().topRight());
+        }
+        QTRY_VERIFY(menu->isVisible());
+        QAction *active = actionNamed(menu, highlighted);
+        menu->setActiveAction(active);
+        const QImage picture = menu->grab().toImage();
+        const QRect activeRow = menu->actionGeometry(active);
+        const QRect plainRow = menu->actionGeometry(actionNamed(menu, plain));
+        const QColor tint = picture.pixelColor(activeRow.right() - 4, activeRow.center().y());
+        QCOMPARE(picture.pixelColor(plainRow.right() - 4, plainRow.center().y()), QColor(Qt::white));
+        QVERIFY2(tint.blue() > 245 && tint.red() > 200 && tint.red() < 245, qPrintable(tint.name()));
+        // Text and mark: the darkest and the most accent-blue pixels of the row stand out from the tint.
+        double darkest = 1.0;
+        int accent = 0;
+        for (int x = activeRow.left(); x <= activeRow.right(); ++x) {
+            for (int y = activeRow.top(); y <= activeRow.bottom(); ++y) {
+                const QColor pixel = picture.pixelColor(x, y);
+                darkest = qMin(darkest, pixel.lightnessF());
+                accent += pixel.blue() > 200 && pixel.red() < 120 ? 1 : 0;
+            }
+        }
+        QVERIFY2(darkest < 0.35, qPrintable(QString::number(darkest)));
+        QCOMPARE(accent > 4, marked);
+        m_title->optionMenu()->hide();
     }
 
     void choosingALanguageSavesAndTellsThePages()

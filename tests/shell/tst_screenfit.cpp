@@ -5,15 +5,27 @@
 #include "shellfixture.h"
 
 #include "account/loginwindow.h"
+#include "browser/openframewebview.h"
+#include "data/config.h"
+#include "dialogs/howtodownloadforsites10.h"
 #include "home/pasteurldialog.h"
 #include "program/programentry.h"
 #include "settings/settingdialog.h"
+#include "shell/mainmidwidget.h"
 #include "shell/mainwindow.h"
+#include "update/checkupdatedlg.h"
 #include "update/upgrade10dlg.h"
+#include "update/upgradefailed10dlg.h"
+#include "update/upgradeforce10dlg.h"
+#include "update/upgradelatestversion.h"
+#include "update/upgradeprogress10dlg.h"
+#include "update/upgradeprogressforce10dlg.h"
+#include "widgets/autoclosefloattip.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QPointer>
 #include <QScreen>
 #include <QtTest>
 
@@ -48,6 +60,16 @@ void verifyInsideWorkArea(QWidget *window)
         QVERIFY2(workArea().contains(shown),
                  qPrintable(QStringLiteral("%1 hides its button %2").arg(describe(window), button->objectName())));
     }
+}
+
+QList<QWidget *> shownTips()
+{
+    QList<QWidget *> tips;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<AutoCloseFloatTip *>(widget) && widget->isVisible())
+            tips.append(widget);
+    }
+    return tips;
 }
 
 } // namespace
@@ -129,7 +151,107 @@ private slots:
         verifyInsideWorkArea(dialog.get());
     }
 
+    // Every framed window puts its × where the main window's title bar has its close button: as far from the
+    // frame's right edge, and at the same height in a band as tall as that title bar.
+    void closeSitsWhereTheMainWindowsDoes_data()
+    {
+        QTest::addColumn<int>("kind");
+        const char *rows[] = { "clear data",    "update check failed", "up to date", "update offer",
+                               "forced update", "update failed",       "installer",  "forced installer" };
+        for (int kind = 0; kind < int(std::size(rows)); ++kind)
+            QTest::newRow(rows[kind]) << kind;
+    }
+
+    void closeSitsWhereTheMainWindowsDoes()
+    {
+        QFETCH(int, kind);
+        const QWidget *mainFrame = m_window->contentFrame();
+        const QWidget *mainClose = mainFrame->findChild<QWidget *>(QStringLiteral("title_closebtn"));
+        const QRect reference(mainClose->mapTo(mainFrame, QPoint(0, 0)), mainClose->size());
+        std::unique_ptr<QWidget> window = framedWindow(kind);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWidget *close = nullptr;
+        for (QWidget *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(window.get())
+                && (button->objectName() == QLatin1String("closeBtn")
+                    || button->objectName() == QLatin1String("tip_closebtn")))
+                close = button;
+        }
+        QVERIFY(close);
+        // The frame as the user sees it: the opaque part of the window around the ×'s centre.
+        const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_ARGB32).scaled(window->size());
+        const QRect shown(close->mapTo(window.get(), QPoint(0, 0)), close->size());
+        int right = picture.width() - 1;
+        while (right > shown.right() && qAlpha(picture.pixel(right, shown.center().y())) < 128)
+            --right;
+        int top = 0;
+        while (top < shown.top() && qAlpha(picture.pixel(shown.center().x(), top)) < 128)
+            ++top;
+        const QString place = QStringLiteral("× at %1,%2 %3×%4, frame right %5 top %6")
+                                  .arg(shown.x())
+                                  .arg(shown.y())
+                                  .arg(shown.width())
+                                  .arg(shown.height())
+                                  .arg(right)
+                                  .arg(top);
+        // One pixel either way: a scaled screen rounds the frame's soft edge.
+        QVERIFY2(qAbs(right - shown.right() - (mainFrame->width() - 1 - reference.right())) <= 1, qPrintable(place));
+        QVERIFY2(qAbs(shown.center().y() - top - reference.center().y()) <= 1, qPrintable(place));
+    }
+
+    // The first visit to Browse opens the sites guide over the window; the tip on the help button the guide folds
+    // into never covers the guide's title, and shows once the guide is gone.
+    void browseTipLeavesTheSitesGuideTitleFree()
+    {
+        Config::instance()->setShowSitesDownloadTip(true);
+        Config::instance()->setFirstTimeShowHowToDownloadTooltip(0);
+        auto *area = m_window->findChild<MainMidWidget *>();
+        area->onSwitchToPage(MainMidWidget::BrowsePage, true);
+        QPointer<HowToDownloadForSites10> guide = area->findChild<HowToDownloadForSites10 *>();
+        QVERIFY(guide);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        const QWidget *title = guide->findChild<QWidget *>(QStringLiteral("label"));
+        const QRect titleRect(title->mapToGlobal(QPoint(0, 0)), title->size());
+        QTest::qWait(100);
+        for (const QWidget *tip : shownTips())
+            QVERIFY2(!tip->frameGeometry().intersects(titleRect), qPrintable(describe(tip)));
+        guide->findChild<QAbstractButton *>(QStringLiteral("howtodownloadforsites_gotitBtn"))->click();
+        QTRY_VERIFY(!guide);
+        QTRY_COMPARE(shownTips().size(), 1);
+        verifyInsideWorkArea(shownTips().constFirst());
+    }
+
 private:
+    std::unique_ptr<QWidget> framedWindow(int kind)
+    {
+        QWidget *parent = m_window.get();
+        switch (kind) {
+        case 0: {
+            auto window = std::make_unique<OpenFrameWebview>(nullptr, true);
+            window->loadUrl(QString::fromLatin1(OpenFrameWebview::clearBrowserDataUrl), false);
+            return window;
+        }
+        case 1: {
+            auto window = std::make_unique<CheckUpdateDlg>(parent);
+            window->setShowState(CheckUpdateDlg::SHOW_TIP);
+            return window;
+        }
+        case 2:
+            return std::make_unique<UpgradeLatestVersion>(parent);
+        case 3:
+            return std::make_unique<Upgrade10Dlg>(parent);
+        case 4:
+            return std::make_unique<UpgradeForce10Dlg>(parent);
+        case 5:
+            return std::make_unique<UpgradeFailed10Dlg>(parent);
+        case 6:
+            return std::make_unique<UpgradeProgress10Dlg>(parent);
+        default:
+            return std::make_unique<UpgradeProgressForce10Dlg>(parent);
+        }
+    }
+
     ShellFixture m_fixture;
     std::unique_ptr<MainWindow> m_window;
 };
