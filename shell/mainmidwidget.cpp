@@ -257,7 +257,7 @@ void MainMidWidget::checkEntryOf(int pageId)
     QAbstractButton *entry = nullptr;
     if (pageId & HomePage)
         entry = m_ui->mid_homebtn;
-    else if (pageId & SearchPage)
+    else if (pageId & (SearchPage | ToPage))
         entry = m_ui->mid_searchbtn;
     else if (pageId & BrowsePage)
         entry = m_ui->mid_sitesbtn;
@@ -267,15 +267,8 @@ void MainMidWidget::checkEntryOf(int pageId)
         entry = m_ui->mid_downloadingbtn;
     else if (pageId & DownloadedPage)
         entry = m_ui->mid_downloadedbtn;
-    if (entry) {
+    if (entry)
         entry->setChecked(true);
-    } else if (pageId & ToPage) {
-        // The maker's pages (the help centre among them) have no entry of their own: none is marked.
-        m_navigation.setExclusive(false);
-        if (QAbstractButton *checked = m_navigation.checkedButton())
-            checked->setChecked(false);
-        m_navigation.setExclusive(true);
-    }
 }
 
 void MainMidWidget::showPageOf(int pageId)
