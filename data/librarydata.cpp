@@ -78,7 +78,7 @@ LibraryData::~LibraryData()
 
 QString LibraryData::decryptedLink(const QString &storedValue, const QString &keyText)
 {
-    if (isLink(storedValue))
+    if (storedValue.isEmpty() || isLink(storedValue))
         return storedValue;
     for (const bool deriveKey : { true, false }) {
         const QString link = aesDecryptFromBase64(storedValue, keyText, deriveKey);
