@@ -11,6 +11,10 @@
 #include <QThreadPool>
 #include <QVariant>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const char kConnectionName[] = "libraryDataSqlite3";
@@ -96,11 +100,24 @@ void LibraryData::doInit()
 void LibraryData::doLibraryGet(QString sql)
 {
     emit sLibraryGet(queryItems(sql));
+    releaseLoadMemory();
 }
 
 void LibraryData::doDownloadedGet(QString sql)
 {
     emit sDownloadedGet(queryItems(sql));
+    releaseLoadMemory();
+}
+
+// A bulk load reads every page of the table through this connection's cache and frees as much again as it keeps
+// (the query's values, the stored links); neither is needed until the next load, which is rare.
+void LibraryData::releaseLoadMemory()
+{
+    if (m_database.isOpen())
+        QSqlQuery(m_database).exec(QStringLiteral("PRAGMA shrink_memory"));
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 QVector<LibraryItemPtr> LibraryData::queryItems(const QString &sql)
