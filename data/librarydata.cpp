@@ -151,8 +151,11 @@ void LibraryData::itemFromQuery(const QSqlQuery &query, LibraryRowReader &reader
                                 LibraryItem &item)
 {
     reader.read(query, item);
-    // Bulk-loaded items carry no meta document; the pages that receive them never read it.
+    // Bulk-loaded items carry no meta document; the pages that receive them never read it. Nor does a finished one
+    // keep the path inside its folder: its full path is what the pages and the player use (8 MB at 100 000 rows).
     item.meta.clear();
+    if (!item.isDownloading())
+        item.relativepath.clear();
     if (playlistHeadColumn >= 0)
         item.playlistHead = query.value(playlistHeadColumn).toString();
 }

@@ -211,6 +211,9 @@ private slots:
         QCOMPARE(pathOf(items, 1), QStringLiteral("/srv/loc/music/x.mp3"));
         QCOMPARE(pathOf(items, 2), QStringLiteral("/srv/loc/music/x.mp3"));
         QCOMPARE(pathOf(items, 3), StoragePath::storageFolder() + QStringLiteral("../downloading/d.mp3"));
+        // A transfer goes on with the path inside its folder; a finished item needs only its full path.
+        QCOMPARE(items.at(0)->relativepath, QStringLiteral("../downloading/d.mp3"));
+        QCOMPARE(items.at(1)->relativepath, QString());
 
         const LibraryItemPtr first = items.at(2);
         QCOMPARE(first->fileId, 1);
