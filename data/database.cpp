@@ -42,11 +42,11 @@ const char kQueuedInsertSql[] =
 
 // The item query is the head, the media link column and the tail.
 const char kItemQueryHead[] = "SELECT insert_time, title, filesize, ";
-const char kItemQueryTail[] =
-    ", sourceUrl, format, medialocation, locationId, duration, "
-    "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head, error_code, error_detail FROM library lib INNER JOIN location lt "
-    "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3)";
+const char kItemQueryTail[]
+    = ", sourceUrl, format, medialocation, locationId, duration, "
+      "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
+      "is_batch, spec_quality, meta ,playlist_head, error_code, error_detail FROM library lib INNER JOIN location lt "
+      "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3)";
 const char kIdQuery[] = "SELECT insert_time  FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
                         "WHERE (lib.state = 1 OR lib.state = 3)";
 
