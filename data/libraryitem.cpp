@@ -40,8 +40,6 @@ struct LibraryItem::ThreadProgress
     std::array<qint64, kThreadSlots> downloaded {};
 };
 
-const LibraryItem::Transfer LibraryItem::s_noTransfer;
-
 LibraryItem::LibraryItem()
     : createtm(currentMinuteText())
 {
@@ -50,6 +48,13 @@ LibraryItem::LibraryItem()
 LibraryItem::~LibraryItem()
 {
     delete m_transfer.load();
+}
+
+// Made on first use: an item read while statics are still being made gets the defaults all the same.
+const LibraryItem::Transfer &LibraryItem::noTransfer()
+{
+    static const Transfer none;
+    return none;
 }
 
 LibraryItem::Transfer &LibraryItem::transfer()

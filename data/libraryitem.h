@@ -161,13 +161,14 @@ private:
         // Only transfers report per-thread progress; most of them never need the 1.3 KB of counters.
         std::unique_ptr<ThreadProgress> threads;
     };
-    static const Transfer s_noTransfer;
+    // What an item without a transfer reads.
+    static const Transfer &noTransfer();
 
     bool hasKind(int bit) const { return (medialocation & bit) != 0; }
     const Transfer &transferState() const
     {
         const Transfer *state = m_transfer.load(std::memory_order_acquire);
-        return state ? *state : s_noTransfer;
+        return state ? *state : noTransfer();
     }
     // Made at most once, also when two threads change the item at the same time.
     Transfer &transfer();
