@@ -40,11 +40,13 @@ const char kQueuedInsertSql[] =
     ":medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, "
     ":state, :meta,:playlist_head,:insert_time)";
 
-const char kItemQuery[] =
-    "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, duration, "
-    "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
-    "is_batch, spec_quality, meta ,playlist_head, error_code, error_detail FROM library lib INNER JOIN location lt "
-    "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3)";
+// The item query is the head, the media link column and the tail.
+const char kItemQueryHead[] = "SELECT insert_time, title, filesize, ";
+const char kItemQueryTail[]
+    = ", sourceUrl, format, medialocation, locationId, duration, "
+      "createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, show_snapshot, "
+      "is_batch, spec_quality, meta ,playlist_head, error_code, error_detail FROM library lib INNER JOIN location lt "
+      "ON lib.locationId = lt.id WHERE (lib.state = 1 OR lib.state = 3)";
 const char kIdQuery[] = "SELECT insert_time  FROM library lib INNER JOIN location lt ON lib.locationId = lt.id "
                         "WHERE (lib.state = 1 OR lib.state = 3)";
 
@@ -759,7 +761,15 @@ void Database::removeLibraryByKind()
 
 QString Database::libraryItemQuery()
 {
-    return QLatin1String(kItemQuery);
+    return QLatin1String(kItemQueryHead) + QLatin1String("downloadUrl") + QLatin1String(kItemQueryTail);
+}
+
+QString Database::libraryListQuery()
+{
+    return QLatin1String(kItemQueryHead)
+        + QStringLiteral("CASE WHEN (medialocation & %1) != 0 THEN downloadUrl ELSE '' END AS downloadUrl")
+              .arg(LibraryItem::KindDownloading)
+        + QLatin1String(kItemQueryTail);
 }
 
 LibraryItemPtr Database::libraryItemBySql(const QString &sql, const QVariantList &values)

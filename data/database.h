@@ -117,6 +117,9 @@ public:
     // Library reads. The item query selects every present row with its location; callers append their own
     // condition with "?" markers and pass the values.
     static QString libraryItemQuery();
+    // The same rows as the library lists them: a finished row comes without its media link, which only a transfer
+    // reads; decrypted, the links of 100 000 rows would hold some 17 MB for the program's life.
+    static QString libraryListQuery();
     LibraryItemPtr libraryItemBySql(const QString &sql, const QVariantList &values = {});
     QVector<LibraryItemPtr> libraryItemsBySql(const QString &sql, const QVariantList &values = {});
     LibraryItemPtr libraryItemById(int fileId);

@@ -11,6 +11,10 @@
 #include <QThreadPool>
 #include <QVariant>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const char kConnectionName[] = "libraryDataSqlite3";
@@ -78,7 +82,7 @@ LibraryData::~LibraryData()
 
 QString LibraryData::decryptedLink(const QString &storedValue, const QString &keyText)
 {
-    if (isLink(storedValue))
+    if (storedValue.isEmpty() || isLink(storedValue))
         return storedValue;
     for (const bool deriveKey : { true, false }) {
         const QString link = aesDecryptFromBase64(storedValue, keyText, deriveKey);
@@ -96,11 +100,24 @@ void LibraryData::doInit()
 void LibraryData::doLibraryGet(QString sql)
 {
     emit sLibraryGet(queryItems(sql));
+    releaseLoadMemory();
 }
 
 void LibraryData::doDownloadedGet(QString sql)
 {
     emit sDownloadedGet(queryItems(sql));
+    releaseLoadMemory();
+}
+
+// A bulk load reads every page of the table through this connection's cache and frees as much again as it keeps
+// (the query's values, the stored links); neither is needed until the next load, which is rare.
+void LibraryData::releaseLoadMemory()
+{
+    if (m_database.isOpen())
+        QSqlQuery(m_database).exec(QStringLiteral("PRAGMA shrink_memory"));
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 QVector<LibraryItemPtr> LibraryData::queryItems(const QString &sql)
@@ -134,8 +151,11 @@ void LibraryData::itemFromQuery(const QSqlQuery &query, LibraryRowReader &reader
                                 LibraryItem &item)
 {
     reader.read(query, item);
-    // Bulk-loaded items carry no meta document; the pages that receive them never read it.
+    // Bulk-loaded items carry no meta document; the pages that receive them never read it. Nor does a finished one
+    // keep the path inside its folder: its full path is what the pages and the player use (8 MB at 100 000 rows).
     item.meta.clear();
+    if (!item.isDownloading())
+        item.relativepath.clear();
     if (playlistHeadColumn >= 0)
         item.playlistHead = query.value(playlistHeadColumn).toString();
 }

@@ -36,6 +36,7 @@ signals:
 
 private:
     QVector<LibraryItemPtr> queryItems(const QString &sql);
+    void releaseLoadMemory();
     static void itemFromQuery(const QSqlQuery &query, LibraryRowReader &reader, int playlistHeadColumn,
                               LibraryItem &item);
 

@@ -45,7 +45,28 @@ LibraryItem::LibraryItem()
 {
 }
 
-LibraryItem::~LibraryItem() = default;
+LibraryItem::~LibraryItem()
+{
+    delete m_transfer.load();
+}
+
+// Made on first use: an item read while statics are still being made gets the defaults all the same.
+const LibraryItem::Transfer &LibraryItem::noTransfer()
+{
+    static const Transfer none;
+    return none;
+}
+
+LibraryItem::Transfer &LibraryItem::transfer()
+{
+    Transfer *state = m_transfer.load(std::memory_order_acquire);
+    if (state)
+        return *state;
+    auto made = std::make_unique<Transfer>();
+    if (!m_transfer.compare_exchange_strong(state, made.get(), std::memory_order_acq_rel))
+        return *state;
+    return *made.release();
+}
 
 void LibraryItem::markSeen()
 {
@@ -55,26 +76,26 @@ void LibraryItem::markSeen()
 
 void LibraryItem::setPausedOrQueued(bool paused)
 {
-    m_progressState = paused ? kProgressPaused : kProgressQueued;
+    transfer().progressState = paused ? kProgressPaused : kProgressQueued;
 }
 
 bool LibraryItem::isPaused() const
 {
-    return (m_progressState & kProgressPaused) != 0;
+    return (progressState() & kProgressPaused) != 0;
 }
 
 QString LibraryItem::sizeText() const
 {
-    if (m_progressState & (kProgressConverting | kProgressMerging))
+    if (progressState() & (kProgressConverting | kProgressMerging))
         return formatFileSize(m_fileSize, false);
     if (isDownloading())
-        return formatFileSize(m_downloadedSize, false) + QLatin1Char('/') + formatFileSize(m_fileSize, m_speed > 0);
+        return formatFileSize(downloadedSize(), false) + QLatin1Char('/') + formatFileSize(m_fileSize, speed() > 0);
     return formatFileSize(m_fileSize, false);
 }
 
 QString LibraryItem::speedText() const
 {
-    return formatFileSize(m_speed, false) + QStringLiteral("/s");
+    return formatFileSize(speed(), false) + QStringLiteral("/s");
 }
 
 QString LibraryItem::statusText() const
@@ -95,18 +116,19 @@ QString LibraryItem::resultText() const
 
 int LibraryItem::progress() const
 {
-    if (m_progress >= 0)
-        return m_progress;
-    if (m_downloadedSize == 0 || m_totalSize == 0)
+    const Transfer &state = transferState();
+    if (state.progress >= 0)
+        return state.progress;
+    if (state.downloadedSize == 0 || m_totalSize == 0)
         return 0;
     const qint64 divisor = m_fileSize > 0 ? m_fileSize : m_totalSize;
-    return static_cast<int>(100.0 * static_cast<double>(m_downloadedSize) / static_cast<double>(divisor));
+    return static_cast<int>(100.0 * static_cast<double>(state.downloadedSize) / static_cast<double>(divisor));
 }
 
 void LibraryItem::setFileSize(qint64 size)
 {
     // A non-live HLS video keeps the size it knows while its transfer is still below it.
-    if (isHls() && !m_httpLive && isVideo() && m_fileSize != 0 && m_downloadedSize < m_fileSize)
+    if (isHls() && !isHttpLive() && isVideo() && m_fileSize != 0 && downloadedSize() < m_fileSize)
         return;
     m_fileSize = size;
     m_totalSize = size;
@@ -122,7 +144,7 @@ int LibraryItem::kindCount() const
 {
     int count = 0;
     for (int bit : { KindMusic, KindVideo, KindSubtitle })
-        count += (m_threadBits & bit) ? 1 : 0;
+        count += (threadBits() & bit) ? 1 : 0;
     return count;
 }
 
@@ -130,26 +152,30 @@ void LibraryItem::setThreadProgress(int index, qint64 blockSize, qint64 download
 {
     if (index < 0 || index >= kThreadSlots)
         return;
-    if (!m_threads)
-        m_threads = std::make_unique<ThreadProgress>();
-    m_threads->used[index] = 1;
-    m_threads->blockSize[index] = blockSize;
-    m_threads->downloaded[index] = downloaded;
+    std::unique_ptr<ThreadProgress> &threads = transfer().threads;
+    if (!threads)
+        threads = std::make_unique<ThreadProgress>();
+    threads->used[index] = 1;
+    threads->blockSize[index] = blockSize;
+    threads->downloaded[index] = downloaded;
 }
 
 void LibraryItem::clearThreadProgress()
 {
-    m_threads.reset();
+    if (Transfer *state = m_transfer.load(std::memory_order_acquire))
+        state->threads.reset();
 }
 
 int LibraryItem::threadProgress(int index) const
 {
-    if (m_callbackId < 0 || index < 0 || index >= kThreadSlots || !m_threads || m_threads->used[index] != 1)
+    const Transfer &state = transferState();
+    const ThreadProgress *threads = state.threads.get();
+    if (state.callbackId < 0 || index < 0 || index >= kThreadSlots || !threads || threads->used[index] != 1)
         return 0;
-    const qint64 blockSize = m_threads->blockSize[index];
+    const qint64 blockSize = threads->blockSize[index];
     if (blockSize == 0)
         return 0;
-    return static_cast<int>(100.0 * static_cast<double>(m_threads->downloaded[index]) / static_cast<double>(blockSize));
+    return static_cast<int>(100.0 * static_cast<double>(threads->downloaded[index]) / static_cast<double>(blockSize));
 }
 
 bool LibraryItem::fileExists() const

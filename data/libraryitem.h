@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 // One download or library entry: a row of table "library" plus the run-time state of its transfer.
@@ -54,8 +55,8 @@ public:
     bool isDownloadingSubtitle() const { return isDownloading() && isSubtitle(); }
     bool isPlaylistEntry() const { return medialocation == KindPlaylistEntry; }
 
-    int progressState() const { return m_progressState; }
-    void setProgressState(int progressState) { m_progressState = progressState; }
+    int progressState() const { return transferState().progressState; }
+    void setProgressState(int progressState) { transfer().progressState = progressState; }
     void setPausedOrQueued(bool paused);
     bool isPaused() const;
 
@@ -66,18 +67,18 @@ public:
     bool isSuccess() const { return m_httpCode == 200 || m_httpCode == 206; }
 
     int progress() const;
-    void setProgress(int percent) { m_progress = percent; }
+    void setProgress(int percent) { transfer().progress = percent; }
 
     void setFileSize(qint64 size);
     qint64 fileSize() const { return m_fileSize; }
     qint64 totalSize() const { return m_totalSize; }
     void raiseTotalSize(qint64 size);
-    void setDownloadedSize(qint64 size) { m_downloadedSize = size; }
-    qint64 downloadedSize() const { return m_downloadedSize; }
-    void setSpeed(int speed) { m_speed = speed; }
-    int speed() const { return m_speed; }
-    void setThreadBits(int bits) { m_threadBits = bits; }
-    int threadBits() const { return m_threadBits; }
+    void setDownloadedSize(qint64 size) { transfer().downloadedSize = size; }
+    qint64 downloadedSize() const { return transferState().downloadedSize; }
+    void setSpeed(int speed) { transfer().speed = speed; }
+    int speed() const { return transferState().speed; }
+    void setThreadBits(int bits) { transfer().threadBits = bits; }
+    int threadBits() const { return transferState().threadBits; }
     int kindCount() const;
 
     // Indexes outside 0..63 are ignored.
@@ -85,27 +86,27 @@ public:
     void clearThreadProgress();
     int threadProgress(int index) const;
 
-    void setCallbackId(int id) { m_callbackId = id; }
-    int callbackId() const { return m_callbackId; }
-    void setReparseId(int id) { m_reparseId = id; }
-    int reparseId() const { return m_reparseId; }
-    bool isReparsing() const { return m_reparseId != -1; }
+    void setCallbackId(int id) { transfer().callbackId = id; }
+    int callbackId() const { return transferState().callbackId; }
+    void setReparseId(int id) { transfer().reparseId = id; }
+    int reparseId() const { return transferState().reparseId; }
+    bool isReparsing() const { return reparseId() != -1; }
     void setHttpCode(int code) { m_httpCode = code; }
     int httpCode() const { return m_httpCode; }
-    void setHttpLive(bool live) { m_httpLive = live; }
-    bool isHttpLive() const { return m_httpLive; }
-    void setAutoRetried() { m_autoRetried = true; }
-    bool autoRetried() const { return m_autoRetried; }
+    void setHttpLive(bool live) { transfer().httpLive = live; }
+    bool isHttpLive() const { return transferState().httpLive; }
+    void setAutoRetried() { transfer().autoRetried = true; }
+    bool autoRetried() const { return transferState().autoRetried; }
     void setDuration(const QString &text) { m_duration = text; }
     QString duration() const { return m_duration; }
-    void setAudioTrackLanguage(const QString &code) { m_audioTrackLanguage = code; }
-    QString audioTrackLanguage() const { return m_audioTrackLanguage; }
-    void setAudioTrackMissing(bool missing) { m_audioTrackMissing = missing; }
-    bool audioTrackMissing() const { return m_audioTrackMissing; }
-    void setCountOnInsert(bool count) { m_countOnInsert = count; }
-    bool countOnInsert() const { return m_countOnInsert; }
-    void setRestartMarker(int marker) { m_restartMarker = marker; }
-    int restartMarker() const { return m_restartMarker; }
+    void setAudioTrackLanguage(const QString &code) { transfer().audioTrackLanguage = code; }
+    QString audioTrackLanguage() const { return transferState().audioTrackLanguage; }
+    void setAudioTrackMissing(bool missing) { transfer().audioTrackMissing = missing; }
+    bool audioTrackMissing() const { return transferState().audioTrackMissing; }
+    void setCountOnInsert(bool count) { transfer().countOnInsert = count; }
+    bool countOnInsert() const { return transferState().countOnInsert; }
+    void setRestartMarker(int marker) { transfer().restartMarker = marker; }
+    int restartMarker() const { return transferState().restartMarker; }
 
     bool fileExists() const;
     // The artist tag of its meta; "" without one.
@@ -141,27 +142,41 @@ public:
 
 private:
     struct ThreadProgress;
+    // The state of a transfer, made on its first change: a library of 100 000 stored rows has none of it.
+    struct Transfer
+    {
+        bool httpLive = false;
+        bool autoRetried = false;
+        bool audioTrackMissing = false;
+        bool countOnInsert = true;
+        int progressState = 0;
+        int threadBits = 0;
+        int progress = -1;
+        int callbackId = -1;
+        int reparseId = -1;
+        int speed = 0;
+        int restartMarker = -1;
+        qint64 downloadedSize = 0;
+        QString audioTrackLanguage;
+        // Only transfers report per-thread progress; most of them never need the 1.3 KB of counters.
+        std::unique_ptr<ThreadProgress> threads;
+    };
+    // What an item without a transfer reads.
+    static const Transfer &noTransfer();
 
     bool hasKind(int bit) const { return (medialocation & bit) != 0; }
+    const Transfer &transferState() const
+    {
+        const Transfer *state = m_transfer.load(std::memory_order_acquire);
+        return state ? *state : noTransfer();
+    }
+    // Made at most once, also when two threads change the item at the same time.
+    Transfer &transfer();
 
-    bool m_httpLive = false;
-    bool m_autoRetried = false;
-    bool m_audioTrackMissing = false;
-    QString m_audioTrackLanguage;
     QString m_duration;
     qint64 m_fileSize = 0;
-    int m_progressState = 0;
-    int m_threadBits = 0;
-    int m_progress = -1;
-    int m_callbackId = -1;
-    int m_reparseId = -1;
-    qint64 m_downloadedSize = 0;
     qint64 m_totalSize = 0;
-    int m_speed = 0;
-    // Only transfers report per-thread progress; stored rows never need the 1.3 KB of counters.
-    std::unique_ptr<ThreadProgress> m_threads;
-    bool m_countOnInsert = true;
-    int m_restartMarker = -1;
+    std::atomic<Transfer *> m_transfer { nullptr };
     int m_httpCode = 200;
 };
 

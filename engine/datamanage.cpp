@@ -41,7 +41,7 @@ namespace {
 
 QString allLibrarySql()
 {
-    return Database::libraryItemQuery() + QStringLiteral(" ORDER BY fileId DESC");
+    return Database::libraryListQuery() + QStringLiteral(" ORDER BY fileId DESC");
 }
 
 const char kDownloadingFolder[] = "../.10c5d0172/5a869/58bb80/downloading/";

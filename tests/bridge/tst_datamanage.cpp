@@ -39,6 +39,7 @@ private slots:
     {
         QVector<LibraryFixtureRow> rows = generatedLibraryRows(3000, 100);
         rows[5].state = 2; // removed rows stay out
+        rows[0].kind |= LibraryItem::KindDownloading; // a transfer to go on with its link
         QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
 
         DataManage *manager = DataManage::instance();
@@ -58,6 +59,7 @@ private slots:
         QCOMPARE(items.first()->fileId, 100 + 2999);
         QCOMPARE(items.last()->fileId, 100);
         QCOMPARE(items.last()->downloadUrl, aesDecryptFromBase64(rows.first().downloadUrl, linkKeyText(), true));
+        QCOMPARE(items.first()->downloadUrl, QString()); // a finished row's link is read by nothing
     }
 
     void missingFinishedFilesAreRemoved()

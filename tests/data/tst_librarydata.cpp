@@ -147,6 +147,43 @@ private slots:
         QCOMPARE(items.first()->title, row.title); // the rest of the row is read whatever the link gives
     }
 
+    // The start's list of the library: an unfinished row keeps its link (its transfer goes on with it), a finished
+    // one comes without; every other field is read as the full item query reads it.
+    void listQueryKeepsOnlyTheLinksOfUnfinishedRows()
+    {
+        const QString link = QStringLiteral("https://media.example/videoplayback?id=5&sig=ab");
+        QVector<LibraryFixtureRow> rows(3);
+        const int kinds[] = { 1, 17, 8 };
+        for (int i = 0; i < rows.size(); ++i) {
+            rows[i].fileId = 20 + i;
+            rows[i].kind = kinds[i];
+            rows[i].title = QStringLiteral("row %1").arg(i);
+            rows[i].downloadUrl = aesEncryptToBase64(link, linkKeyText());
+        }
+        QVERIFY(insertLibraryRows(StoragePath::databaseFile(), rows));
+
+        const QString order = QStringLiteral(" ORDER BY fileId DESC");
+        ReaderThread thread;
+        const QVector<LibraryItemPtr> listed = thread.load(Database::libraryListQuery() + order);
+        const QVector<LibraryItemPtr> full = thread.load(Database::libraryItemQuery() + order);
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(full.size(), 3);
+        for (int i = 0; i < listed.size(); ++i) {
+            const LibraryItem &item = *listed.at(i);
+            const LibraryItem &whole = *full.at(i);
+            QCOMPARE(whole.downloadUrl, link);
+            QCOMPARE(item.downloadUrl, item.isDownloading() ? link : QString());
+            QCOMPARE(item.fileId, whole.fileId);
+            QCOMPARE(item.title, whole.title);
+            QCOMPARE(item.medialocation, whole.medialocation);
+            QCOMPARE(item.sourceUrl, whole.sourceUrl);
+            QCOMPARE(item.filePath, whole.filePath);
+            QCOMPARE(item.snapshot, whole.snapshot);
+            QCOMPARE(item.fileSize(), whole.fileSize());
+        }
+        QVERIFY(listed.at(1)->isDownloading());
+    }
+
     void rowsBecomeItems()
     {
         QVector<LibraryFixtureRow> rows(4);
@@ -174,6 +211,9 @@ private slots:
         QCOMPARE(pathOf(items, 1), QStringLiteral("/srv/loc/music/x.mp3"));
         QCOMPARE(pathOf(items, 2), QStringLiteral("/srv/loc/music/x.mp3"));
         QCOMPARE(pathOf(items, 3), StoragePath::storageFolder() + QStringLiteral("../downloading/d.mp3"));
+        // A transfer goes on with the path inside its folder; a finished item needs only its full path.
+        QCOMPARE(items.at(0)->relativepath, QStringLiteral("../downloading/d.mp3"));
+        QCOMPARE(items.at(1)->relativepath, QString());
 
         const LibraryItemPtr first = items.at(2);
         QCOMPARE(first->fileId, 1);

@@ -175,6 +175,29 @@ private slots:
         QCOMPARE(item.progressState(), 8);
         QVERIFY(!item.isPaused());
     }
+
+    // A stored item's transfer state is made on its first change; two threads making the first change of the same
+    // items at once both keep theirs.
+    void firstChangesFromTwoThreadsAreBothKept()
+    {
+        constexpr int kItems = 20000;
+        QVector<LibraryItemPtr> items;
+        for (int i = 0; i < kItems; ++i)
+            items << LibraryItemPtr::create();
+        std::unique_ptr<QThread> speeds(QThread::create([&items] {
+            for (const LibraryItemPtr &item : qAsConst(items))
+                item->setSpeed(1000);
+        }));
+        speeds->start();
+        for (const LibraryItemPtr &item : qAsConst(items))
+            item->setProgress(40);
+        QVERIFY(speeds->wait(10000));
+        for (const LibraryItemPtr &item : qAsConst(items)) {
+            QCOMPARE(item->speed(), 1000);
+            QCOMPARE(item->progress(), 40);
+            QCOMPARE(item->callbackId(), -1);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLibraryItem)
