@@ -11,11 +11,14 @@ namespace {
 
 constexpr int kHdHeight = 720;
 constexpr double kHdAudioKbps = 192;
-constexpr double kDefaultAudioKbps = 128;
+// A sound whose rate no one tells (a file a page only links) is offered at the program's top MP3 quality, as the
+// one-click download takes it: copied when it fits, else converted at that rate.
+constexpr double kUnknownAudioKbps = 320;
 
 double kbpsOf(const MediaFormat &audio)
 {
-    return audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
+    const double kbps = audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
+    return kbps > 0 ? kbps : kUnknownAudioKbps;
 }
 
 // An HLS rendition has a name of its own; a DASH track only yt-dlp's "DASH audio", so it goes by its language.
@@ -86,7 +89,7 @@ std::string ParseReplyBuilder::videoNote(int height)
 
 std::string ParseReplyBuilder::audioNote(double kbps)
 {
-    return std::to_string(std::lround(kbps > 0 ? kbps : kDefaultAudioKbps)) + "k";
+    return std::to_string(std::lround(kbps > 0 ? kbps : kUnknownAudioKbps)) + "k";
 }
 
 nlohmann::json ParseReplyBuilder::success(const nlohmann::json &info, const MediaFormats &formats,
