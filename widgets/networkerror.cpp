@@ -92,6 +92,8 @@ int NetworkError::minimumPanelHeight() const
 void NetworkError::resizeEvent(QResizeEvent *event)
 {
     placeBlock();
+    // The block's new height is laid out now, so that the spinner goes where the button is.
+    layout()->activate();
     // Centred under the Retry button: the ring is drawn in the widget's top-left square, and the page's centre
     // would put it over the hint text. Where no room is left below, it turns over the cloud.
     const QRect retry(m_ui->retryBtn->mapTo(this, QPoint(0, 0)), m_ui->retryBtn->size());
