@@ -17,6 +17,6 @@ public:
                                   const std::string &redirectUrl);
     // "1080p": digits and one letter, which the program's standby table relies on.
     static std::string videoNote(int height);
-    // "128k" from the stream's bitrate; an unknown rate reads as the program's top MP3 quality, "320k".
+    // "128k" from the stream's bitrate (128 when unknown, the program's own default).
     static std::string audioNote(double kbps);
 };

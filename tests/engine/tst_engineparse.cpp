@@ -721,15 +721,16 @@ private slots:
         QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
     }
 
-    // A sound's note is its rate when the page tells it; a file whose rate no one tells is offered at the top MP3
-    // quality, the one the one-click download takes it at, not at a lower rate made up for it.
+    // A sound's note is its rate when the page tells it; a file whose rate no one tells and that becomes an MP3 is
+    // offered at the top MP3 quality, the one the one-click download takes it at, not at a lower rate made up for it.
     void audioNoteIsTheRateOrTheTopQuality_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("high");
         QTest::newRow("rate on the page") << "/one.html" << "128k" << false;
-        QTest::newRow("file without a rate") << "/club/s.mp3" << "320k" << true;
+        QTest::newRow("MP3 file without a rate") << "/club/s.mp3" << "320k" << true;
+        QTest::newRow("M4A file without a rate, kept as it is") << "/a.m4a" << "128k" << false;
     }
 
     void audioNoteIsTheRateOrTheTopQuality()
