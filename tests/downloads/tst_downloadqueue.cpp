@@ -284,8 +284,7 @@ void TestDownloadQueue::waitingForTheNetworkAndFailedBeforeItsParse()
         = [](DownloadingOperateWd *row) { return row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn")); };
     QVERIFY(operate(first)->isEnabled());
     QVERIFY(operate(first)->toolTip().contains(QStringLiteral("Pause")));
-    QTRY_COMPARE(second->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(),
-                 QStringLiteral("My Song"));
+    QTRY_COMPARE(second->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(), QStringLiteral("My Song"));
     QVERIFY(operate(second)->toolTip().contains(QStringLiteral("Retry")));
     QVERIFY(
         m_page->grab().save(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_network_wait.png")));
@@ -665,12 +664,15 @@ void TestDownloadQueue::qualityBadgeShowsARealQuality_data()
     QTest::addColumn<QString>("badge");
     const int stopped = DataManage::ProgressStopped;
     const int failed = DataManage::ProgressFailed;
-    QTest::newRow("video, Best asked, not parsed") << int(LibraryItem::KindVideo) << 8640 << false << stopped << QString();
+    QTest::newRow("video, Best asked, not parsed")
+        << int(LibraryItem::KindVideo) << 8640 << false << stopped << QString();
     QTest::newRow("video, Best asked, parsed") << int(LibraryItem::KindVideo) << 8640 << true << stopped << QString();
-    QTest::newRow("video, 720 asked, not parsed") << int(LibraryItem::KindVideo) << 720 << false << stopped << QString();
+    QTest::newRow("video, 720 asked, not parsed")
+        << int(LibraryItem::KindVideo) << 720 << false << stopped << QString();
     QTest::newRow("video, 720 chosen") << int(LibraryItem::KindVideo) << 720 << true << stopped << QString("720P");
     QTest::newRow("sound, 320") << int(LibraryItem::KindMusic) << 320 << false << stopped << QString("320K");
-    QTest::newRow("video, 720 chosen, never arrived") << int(LibraryItem::KindVideo) << 720 << true << failed << QString();
+    QTest::newRow("video, 720 chosen, never arrived")
+        << int(LibraryItem::KindVideo) << 720 << true << failed << QString();
     QTest::newRow("sound, 320, never arrived") << int(LibraryItem::KindMusic) << 320 << true << failed << QString();
 }
 

@@ -64,12 +64,16 @@ bool showsFetchedPicture(QWidget *row)
 
 QImage kindPicture(const char *name)
 {
-    return QImage(QStringLiteral(":/image/downloading_%1.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QImage(QStringLiteral(":/image/downloading_%1.png").arg(QLatin1String(name)))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage tileImage(QWidget *row)
 {
-    return child<QLabel>(row, "downloadingSnapshot")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return child<QLabel>(row, "downloadingSnapshot")
+        ->pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString statusText(QWidget *row)
@@ -572,9 +576,12 @@ void TestDownloadRow::kindPictureUntilThePictureArrives_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("sound") << int(LibraryItem::KindMusic) << "mp3" << "music";
-    QTest::newRow("video") << int(LibraryItem::KindVideo) << "mp4" << "video";
-    QTest::newRow("picture") << int(LibraryItem::KindImage) << "jpg" << "photo";
+    QTest::newRow("sound") << int(LibraryItem::KindMusic) << "mp3"
+                           << "music";
+    QTest::newRow("video") << int(LibraryItem::KindVideo) << "mp4"
+                           << "video";
+    QTest::newRow("picture") << int(LibraryItem::KindImage) << "jpg"
+                             << "photo";
     QTest::newRow("video being fetched") << int(LibraryItem::KindVideo | LibraryItem::KindDownloading) << "mp4"
                                          << "video";
 }

@@ -728,15 +728,19 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("high");
-        QTest::newRow("rate on the page") << "/one.html" << "128k" << false;
-        QTest::newRow("MP3 file without a rate") << "/club/s.mp3" << "320k" << true;
-        QTest::newRow("M4A file without a rate, kept as it is") << "/a.m4a" << "128k" << false;
+        QTest::newRow("rate on the page") << "/one.html"
+                                          << "128k" << false;
+        QTest::newRow("MP3 file without a rate") << "/club/s.mp3"
+                                                 << "320k" << true;
+        QTest::newRow("M4A file without a rate, kept as it is") << "/a.m4a"
+                                                                << "128k" << false;
     }
 
     void audioNoteIsTheRateOrTheTopQuality()
     {
         QFETCH(QString, path);
-        const QByteArray cookies = "# Netscape HTTP Cookie File\n#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret\n";
+        const QByteArray cookies
+            = "# Netscape HTTP Cookie File\n#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret\n";
         const QJsonArray audios = parsePage(url(path), cookies).value("data").toObject().value("audios").toArray();
         QCOMPARE(audios.size(), 1);
         QTEST(audios.at(0).toObject().value("formatNote").toString(), "note");

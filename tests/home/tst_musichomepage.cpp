@@ -5,6 +5,7 @@
 #include "linkcatcher.h"
 #include "programstyle.h"
 
+#include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "data/pages.h"
@@ -12,7 +13,6 @@
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
 #include "remote/appurl.h"
-#include "app/productconfig.h"
 #include "search/searchmusichistorylist.h"
 #include "services/ad.h"
 #include "shell/mainwindow.h"
@@ -177,11 +177,10 @@ private slots:
         const QWidget *retry = panel->findChild<QPushButton *>(QStringLiteral("retryBtn"));
         const QRect retryRect(retry->mapTo(window.get(), QPoint(0, 0)), retry->size());
         const QRect sightRect(sight->mapTo(window.get(), QPoint(0, 0)), sight->size());
-        QVERIFY2(sightRect.contains(retryRect), qPrintable(QStringLiteral("Retry at %1,%2 %3x%4, in sight %5,%6 %7x%8")
-                                                                .arg(retryRect.x()).arg(retryRect.y())
-                                                                .arg(retryRect.width()).arg(retryRect.height())
-                                                                .arg(sightRect.x()).arg(sightRect.y())
-                                                                .arg(sightRect.width()).arg(sightRect.height())));
+        QVERIFY2(sightRect.contains(retryRect),
+                 qPrintable(QStringLiteral("Retry's bottom at %1, the sight's at %2")
+                                .arg(retryRect.bottom())
+                                .arg(sightRect.bottom())));
         // The player bar below the page covers nothing of it.
         const QWidget *player = window->findChild<QWidget *>(QStringLiteral("mainPlayerWd"));
         QVERIFY(player->isVisible());

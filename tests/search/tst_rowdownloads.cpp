@@ -223,16 +223,15 @@ private:
                                  "-shortest", video };
         const QStringList tone { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440", "-t", "1", "-c:a", "aac",
                                  "-b:a", "128k", sound };
-        const QStringList song { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=330", "-t", "1", "-c:a",
-                                 "libmp3lame", "-b:a", "192k", m_media.filePath("s.mp3") };
+        const QStringList song { "-v", "error", "-y",   "-f",         "lavfi", "-i",   "sine=f=330",
+                                 "-t", "1",     "-c:a", "libmp3lame", "-b:a",  "192k", m_media.filePath("s.mp3") };
         for (const QStringList &arguments : { clip, tone, song }) {
             if (QProcess::execute("ffmpeg", arguments) != 0)
                 return false;
         }
-        for (const auto &[path, name, type] : { std::tuple { "/v.mp4", "v.mp4", "video/mp4" },
-                                                std::tuple { "/v1080.mp4", "v.mp4", "video/mp4" },
-                                                std::tuple { "/a.m4a", "a.m4a", "audio/mp4" },
-                                                std::tuple { "/s.mp3", "s.mp3", "audio/mpeg" } }) {
+        for (const auto &[path, name, type] :
+             { std::tuple { "/v.mp4", "v.mp4", "video/mp4" }, std::tuple { "/v1080.mp4", "v.mp4", "video/mp4" },
+               std::tuple { "/a.m4a", "a.m4a", "audio/mp4" }, std::tuple { "/s.mp3", "s.mp3", "audio/mpeg" } }) {
             QFile file(m_media.filePath(QLatin1String(name)));
             if (!file.open(QIODevice::ReadOnly))
                 return false;
