@@ -85,9 +85,11 @@ QString titleOfLink(const QString &link)
     const QUrl url(page);
     if (!url.isValid() || url.host().isEmpty())
         return link;
+    // A file's name without its type reads as a title.
     const QString file = url.fileName(QUrl::FullyDecoded);
-    if (file.contains(QLatin1Char('.')))
-        return file;
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        return file.left(dot);
     QString host = url.host(QUrl::FullyDecoded);
     if (host.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         host.remove(0, 4);

@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -51,6 +52,18 @@ bool isSignInCode(int code)
 QString richTip(const QString &text)
 {
     return makeRichLabelText(text.toHtmlEscaped());
+}
+
+// A picture before the media's own: what the row brings, in the edition's colours, not an empty grey box.
+QString kindTile(int kind)
+{
+    if (kind & LibraryItem::KindImage)
+        return QStringLiteral(":/image/downloading_photo.png");
+    if (kind & LibraryItem::KindVideo)
+        return QStringLiteral(":/image/downloading_video.png");
+    if (kind & LibraryItem::KindMusic)
+        return QStringLiteral(":/image/downloading_music.png");
+    return QString();
 }
 
 } // namespace
@@ -473,6 +486,19 @@ void DownloadingOperateWd::setSourceUrl(const QString &url)
     m_sourceLink = stripDownloadParams(url);
 }
 
+void DownloadingOperateWd::setMediaLocation(int kind)
+{
+    m_kind = kind;
+    const QString tile = kindTile(kind);
+    if (m_thumbnailShown || tile == m_kindTile)
+        return;
+    m_kindTile = tile;
+    QPixmap picture;
+    if (!tile.isEmpty() && !QPixmapCache::find(tile, &picture) && picture.load(tile))
+        QPixmapCache::insert(tile, picture);
+    m_ui->downloadingSnapshot->setPixmap(picture);
+}
+
 void DownloadingOperateWd::setThumbnail(const QString &url)
 {
     if (m_thumbnailSettled || url == m_thumbnailUrl)
@@ -498,6 +524,7 @@ void DownloadingOperateWd::showThumbnail(const QPixmap &picture)
     painter.drawPixmap((kTileWidth - width) / 2, 0, scaled);
     painter.end();
     m_ui->downloadingSnapshot->setPixmap(tile);
+    m_thumbnailShown = true;
 }
 
 void DownloadingOperateWd::setFavicon(const QString &url)

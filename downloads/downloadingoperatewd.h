@@ -58,7 +58,8 @@ public:
     void setSourceUrl(const QString &url);
     void setLoginUrl(const QString &url) { m_loginUrl = url; }
     void setErrorCode(int code) { m_resultCode = code; }
-    void setMediaLocation(int kind) { m_kind = kind; }
+    // The kind's picture stands in the tile until a picture of the media arrives.
+    void setMediaLocation(int kind);
     void setThumbnail(const QString &url);
     void setFavicon(const QString &url);
     // Draws a picture on the 124x70 tile: 70 px high, centred, cut evenly or with grey bars at the sides.
@@ -121,6 +122,8 @@ private:
     QString m_duration;
     int m_kind = 0;
     QString m_thumbnailUrl;
+    QString m_kindTile;
+    bool m_thumbnailShown = false;
     bool m_thumbnailSettled = false;
     QString m_faviconUrl;
 };

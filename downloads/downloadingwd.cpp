@@ -72,6 +72,12 @@ void clearDownloadingDir(const QString &folder)
     dir.rmdir(dir.absolutePath());
 }
 
+// Until a parse or the file's tags name it, a pasted direct link's row is named from its link, never the link.
+QString rowTitle(const LibraryItemPtr &item)
+{
+    return isValidUrl(item->title) ? titleOfLink(item->title) : item->title;
+}
+
 } // namespace
 
 DownloadingWd::DownloadingWd(QWidget *parent)
@@ -222,7 +228,7 @@ DownloadingOperateWd *DownloadingWd::buildRow(const LibraryItemPtr &item, QListW
     auto *row = new DownloadingOperateWd(item->fileId, item->progressState(), listItem, item, this,
                                          m_ui->downloading_tab->viewport());
     row->setProgress(qMax(0, item->progress()));
-    row->setTitle(item->title);
+    row->setTitle(rowTitle(item));
     row->setSizeText(item->sizeText());
     row->setFormat(item->format);
     row->setDuration(item->duration());
@@ -447,12 +453,13 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
 {
     row->setLive(item->isHttpLive());
     row->setDuration(item->duration());
-    // A row that failed before its parse knows only its link.
-    const bool unparsed = (item->progressState() & DataManage::ProgressFailed) && isValidUrl(item->title);
-    row->setTitle(unparsed ? titleOfLink(item->title) : item->title);
+    row->setTitle(rowTitle(item));
     // A video's quality is a height once its parse chose a stream; until then it is only what was asked for.
     const bool parsed = !item->downloadUrl.isEmpty();
-    row->setQualityVisible(item->isVideo() ? parsed && isRealVideoHeight(item->quality) : item->quality >= 1);
+    // A file that never arrived has no quality yet: only what was asked for.
+    const bool failed = item->progressState() & DataManage::ProgressFailed;
+    row->setQualityVisible(!failed
+                           && (item->isVideo() ? parsed && isRealVideoHeight(item->quality) : item->quality >= 1));
     if (item->isVideo())
         row->setQualityText(QString::number(item->quality) + QLatin1Char('P'));
     else if (item->isMusic())

@@ -3,19 +3,34 @@
 #include "mediadetails.h"
 #include "mediaformats.h"
 #include "mediatext.h"
+#include "textutil.h"
 #include "tracklanguage.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
 constexpr int kHdHeight = 720;
 constexpr double kHdAudioKbps = 192;
-constexpr double kDefaultAudioKbps = 128;
+// A sound whose rate no one tells (a file a page only links): the program makes an MP3 of it at the row's rate, so
+// it is offered at the top MP3 quality, as the one-click download takes it (copied when it fits, else converted at
+// that rate). A sound the program keeps in its own container is guessed at the common 128k.
+constexpr double kUnknownMp3Kbps = 320;
+constexpr double kUnknownKeptKbps = 128;
+
+bool keptAsItIs(const std::string &ext)
+{
+    static const std::set<std::string> kept { "m4a", "m3u8", "mpd", "wav" };
+    return kept.count(asciiLower(ext)) > 0;
+}
 
 double kbpsOf(const MediaFormat &audio)
 {
-    return audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
+    const double kbps = audio.audioKbps > 0 ? audio.audioKbps : audio.totalKbps;
+    if (kbps > 0)
+        return kbps;
+    return keptAsItIs(audio.ext) ? kUnknownKeptKbps : kUnknownMp3Kbps;
 }
 
 // An HLS rendition has a name of its own; a DASH track only yt-dlp's "DASH audio", so it goes by its language.
@@ -86,7 +101,7 @@ std::string ParseReplyBuilder::videoNote(int height)
 
 std::string ParseReplyBuilder::audioNote(double kbps)
 {
-    return std::to_string(std::lround(kbps > 0 ? kbps : kDefaultAudioKbps)) + "k";
+    return std::to_string(std::lround(kbps > 0 ? kbps : kUnknownKeptKbps)) + "k";
 }
 
 nlohmann::json ParseReplyBuilder::success(const nlohmann::json &info, const MediaFormats &formats,

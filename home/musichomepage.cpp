@@ -83,6 +83,8 @@ MusicHomePage::MusicHomePage(QWidget *parent)
                              m_ui->widget_tip, static_cast<QWidget *>(m_ui->bannerLab) })
         widget->raise();
     m_ui->homeNetworkWd->hide();
+    // The Retry panel takes the height the window has left under the search box, not a fixed one.
+    m_ui->verticalLayout_column->setStretchFactor(m_ui->homeNetworkWd, 1);
     m_ui->homeAdWd->hide();
     m_ui->widget_4->hide();
     m_ui->label_how_text->setStyleSheet(

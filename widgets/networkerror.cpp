@@ -6,6 +6,23 @@
 
 #include <QPainter>
 
+namespace {
+
+// The form's full block: pads above and below, the cloud, a gap, the two texts and Retry.
+constexpr int kBlockWidth = 246;
+constexpr int kFullHeight = 292;
+constexpr int kTopPad = 26;
+constexpr int kPads = 50;
+constexpr QSize kIcon(86, 99);
+constexpr int kMinIconHeight = 50;
+constexpr int kFullGap = 25;
+constexpr int kMinGap = 8;
+constexpr int kTextsHeight = 24 + 6 + 44 + 4;
+constexpr int kRetryHeight = 40;
+constexpr int kSpinnerSize = 40;
+
+} // namespace
+
 NetworkError::NetworkError(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::NetworkError)
@@ -13,8 +30,7 @@ NetworkError::NetworkError(QWidget *parent)
     m_ui->setupUi(this);
     m_ui->timerLabel->raise();
     hideLoading();
-    m_ui->labelIcon->setGeometry(80, 26, 86, 99);
-    m_ui->labelIcon->setFixedSize(86, 99);
+    setMinimumHeight(minimumPanelHeight());
     applyRetryStyle();
     connect(m_ui->retryBtn, &QPushButton::clicked, this, &NetworkError::onRetryButtonClicked);
 }
@@ -67,13 +83,47 @@ void NetworkError::onLanguageChanged()
     retranslate();
 }
 
+int NetworkError::minimumPanelHeight() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return kMinIconHeight + kMinGap + kTextsHeight + kRetryHeight + margins.top() + margins.bottom();
+}
+
 void NetworkError::resizeEvent(QResizeEvent *event)
 {
+    placeBlock();
+    // The block's new height is laid out now, so that the spinner goes where the button is.
+    layout()->activate();
     // Centred under the Retry button: the ring is drawn in the widget's top-left square, and the page's centre
-    // would put it over the hint text. The layout has already placed the button for the new size.
-    const QPoint buttonBottom = m_ui->retryBtn->mapTo(this, QPoint(0, m_ui->retryBtn->height()));
-    m_ui->timerLabel->setGeometry(width() / 2 - 20, buttonBottom.y() + 8, 40, 40);
+    // would put it over the hint text. Where no room is left below, it turns over the cloud.
+    const QRect retry(m_ui->retryBtn->mapTo(this, QPoint(0, 0)), m_ui->retryBtn->size());
+    const QRect icon(m_ui->labelIcon->mapTo(this, QPoint(0, 0)), m_ui->labelIcon->size());
+    const int below = retry.bottom() + 8;
+    const int top = below + kSpinnerSize <= height() ? below : icon.center().y() - kSpinnerSize / 2;
+    m_ui->timerLabel->setGeometry(width() / 2 - kSpinnerSize / 2, top, kSpinnerSize, kSpinnerSize);
     QWidget::resizeEvent(event);
+}
+
+// A short panel (a small window, the player bar shown) keeps Retry in sight: the pads go first, then the cloud
+// shrinks to half its height, then the gap under it narrows.
+void NetworkError::placeBlock()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int height = qMin(kFullHeight, this->height() - margins.top() - margins.bottom());
+    int excess = kFullHeight - height;
+    const int pads = qMin(excess, kPads);
+    excess -= pads;
+    const int iconHeight = qMax(kMinIconHeight, kIcon.height() - excess);
+    excess -= kIcon.height() - iconHeight;
+    const int gap = qMax(kMinGap, kFullGap - excess);
+    m_ui->background->setFixedHeight(qMax(0, height));
+    const int iconWidth = kIcon.width() * iconHeight / kIcon.height();
+    int y = kTopPad - pads * kTopPad / kPads;
+    m_ui->labelIcon->setGeometry((kBlockWidth - iconWidth) / 2, y, iconWidth, iconHeight);
+    y += iconHeight + gap;
+    m_ui->labelError->move(0, y);
+    m_ui->labelCheck->move(0, y + 30);
+    m_ui->retryBtn->move(m_ui->retryBtn->x(), y + kTextsHeight);
 }
 
 void NetworkError::paintEvent(QPaintEvent *)

@@ -42,6 +42,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    int minimumPanelHeight() const;
+    void placeBlock();
     void applyRetryStyle();
     void retranslate();
 

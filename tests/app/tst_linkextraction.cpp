@@ -121,13 +121,13 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("title");
         QTest::newRow("file link") << QStringLiteral("http://[::1]:8080/music/My%20Song.mp3?x=1")
-                                   << QStringLiteral("My Song.mp3");
+                                   << QStringLiteral("My Song");
         QTest::newRow("page link") << QStringLiteral("https://www.example.com/watch?v=a%20b")
                                    << QStringLiteral("example.com/watch?v=a b");
         QTest::newRow("site home") << QStringLiteral("https://example.com/") << QStringLiteral("example.com");
         QTest::newRow("batch item") << encodeDownloadParams(
             QStringLiteral("https://a.example/v/1.mp4"), QStringLiteral("720"), QStringLiteral("video"),
-            QStringLiteral("none")) << QStringLiteral("1.mp4");
+            QStringLiteral("none")) << QStringLiteral("1");
         QTest::newRow("no link") << QStringLiteral("some words") << QStringLiteral("some words");
     }
 

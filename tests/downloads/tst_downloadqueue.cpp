@@ -157,6 +157,8 @@ private slots:
     void deletingARecordingAsksFirst();
     void missingAudioLanguageIsNoted_data();
     void missingAudioLanguageIsNoted();
+    void titleNeverAnAddress_data();
+    void titleNeverAnAddress();
     void qualityBadgeShowsARealQuality_data();
     void qualityBadgeShowsARealQuality();
     void noCleanUpWhileWorkIsQueued();
@@ -282,8 +284,7 @@ void TestDownloadQueue::waitingForTheNetworkAndFailedBeforeItsParse()
         = [](DownloadingOperateWd *row) { return row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn")); };
     QVERIFY(operate(first)->isEnabled());
     QVERIFY(operate(first)->toolTip().contains(QStringLiteral("Pause")));
-    QTRY_COMPARE(second->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(),
-                 QStringLiteral("My Song.mp3"));
+    QTRY_COMPARE(second->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(), QStringLiteral("My Song"));
     QVERIFY(operate(second)->toolTip().contains(QStringLiteral("Retry")));
     QVERIFY(
         m_page->grab().save(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_network_wait.png")));
@@ -626,34 +627,72 @@ void TestDownloadQueue::missingAudioLanguageIsNoted()
     QCOMPARE(note->text(), QStringLiteral("Chosen audio language not offered: original audio"));
 }
 
+void TestDownloadQueue::titleNeverAnAddress_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("shown");
+    const int queued = DataManage::ProgressQueued;
+    const int failed = DataManage::ProgressFailed;
+    QTest::newRow("queued file link, escapes and query")
+        << "http://127.0.0.1:8080/dir/Caf%C3%A9%20Night%20%E2%80%93%20live.ogg?token=a%20b&x=1" << queued
+        << QString::fromUtf8("Caf\u00e9 Night \u2013 live");
+    QTest::newRow("failed file link") << "http://127.0.0.1:8080/missing.mp3" << failed << "missing";
+    QTest::newRow("dotted name") << "https://cdn.example/v1.2%20final.mp4" << queued << "v1.2 final";
+    QTest::newRow("page link") << "https://www.example.com/watch?v=a%20b" << failed << "example.com/watch?v=a b";
+    QTest::newRow("tag title") << "Evening Harbour" << queued << "Evening Harbour";
+}
+
+// A pasted direct link's row reads as a name, whatever its state: the link's file name, decoded, without its type.
+void TestDownloadQueue::titleNeverAnAddress()
+{
+    QFETCH(QString, title);
+    QFETCH(int, state);
+    QFETCH(QString, shown);
+    const LibraryItemPtr item = newItem(title);
+    item->setProgressState(state);
+    loadQueue({ item });
+    QCOMPARE(rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(), shown);
+}
+
 void TestDownloadQueue::qualityBadgeShowsARealQuality_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("quality");
     QTest::addColumn<bool>("parsed");
+    QTest::addColumn<int>("state");
     QTest::addColumn<QString>("badge");
-    QTest::newRow("video, Best asked, not parsed") << int(LibraryItem::KindVideo) << 8640 << false << QString();
-    QTest::newRow("video, Best asked, parse failed") << int(LibraryItem::KindVideo) << 8640 << true << QString();
-    QTest::newRow("video, 720 asked, not parsed") << int(LibraryItem::KindVideo) << 720 << false << QString();
-    QTest::newRow("video, 720 chosen") << int(LibraryItem::KindVideo) << 720 << true << QString("720P");
-    QTest::newRow("sound, 320") << int(LibraryItem::KindMusic) << 320 << false << QString("320K");
+    const int stopped = DataManage::ProgressStopped;
+    const int failed = DataManage::ProgressFailed;
+    QTest::newRow("video, Best asked, not parsed")
+        << int(LibraryItem::KindVideo) << 8640 << false << stopped << QString();
+    QTest::newRow("video, Best asked, parsed") << int(LibraryItem::KindVideo) << 8640 << true << stopped << QString();
+    QTest::newRow("video, 720 asked, not parsed")
+        << int(LibraryItem::KindVideo) << 720 << false << stopped << QString();
+    QTest::newRow("video, 720 chosen") << int(LibraryItem::KindVideo) << 720 << true << stopped << QString("720P");
+    QTest::newRow("sound, 320") << int(LibraryItem::KindMusic) << 320 << false << stopped << QString("320K");
+    QTest::newRow("video, 720 chosen, never arrived")
+        << int(LibraryItem::KindVideo) << 720 << true << failed << QString();
+    QTest::newRow("sound, 320, never arrived") << int(LibraryItem::KindMusic) << 320 << true << failed << QString();
 }
 
-// A row's badge shows the height a parse chose or the sound's rate; the "Best" request and a height only asked
-// for show none.
+// A row's badge shows the height a parse chose or the sound's rate; the "Best" request, a height only asked for
+// and a file that never arrived show none.
 void TestDownloadQueue::qualityBadgeShowsARealQuality()
 {
     QFETCH(int, kind);
     QFETCH(int, quality);
     QFETCH(bool, parsed);
+    QFETCH(int, state);
     QFETCH(QString, badge);
     const LibraryItemPtr item
         = newItem(QStringLiteral("Badge"), kind, kind == LibraryItem::KindVideo ? QStringLiteral("mp4") : "mp3");
     item->quality = quality;
     if (!parsed)
         item->downloadUrl.clear();
-    item->setHttpCode(3008);
-    item->setProgressState(DataManage::ProgressFailed);
+    if (state == DataManage::ProgressFailed)
+        item->setHttpCode(404);
+    item->setProgressState(state);
     loadQueue({ item });
     auto *label = rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingQuality"));
     QVERIFY(label);

@@ -56,6 +56,26 @@ T *child(QWidget *row, const char *name)
     return row->findChild<T *>(QLatin1String(name));
 }
 
+// A fetched picture fills the 124 x 70 tile; until then the row shows its kind's picture.
+bool showsFetchedPicture(QWidget *row)
+{
+    return child<QLabel>(row, "downloadingSnapshot")->pixmap(Qt::ReturnByValue).size() == QSize(124, 70);
+}
+
+QImage kindPicture(const char *name)
+{
+    return QImage(QStringLiteral(":/image/downloading_%1.png").arg(QLatin1String(name)))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage tileImage(QWidget *row)
+{
+    return child<QLabel>(row, "downloadingSnapshot")
+        ->pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QString statusText(QWidget *row)
 {
     return child<QLabel>(row, "downloadingStatus")->text();
@@ -98,6 +118,8 @@ private slots:
     void menuEntries();
     void menusAreFreed();
     void moreMenuEntries();
+    void kindPictureUntilThePictureArrives_data();
+    void kindPictureUntilThePictureArrives();
     void thumbnailTile_data();
     void thumbnailTile();
     void sharedIconOneRequest();
@@ -549,6 +571,39 @@ void TestDownloadRow::moreMenuEntries()
     }
 }
 
+void TestDownloadRow::kindPictureUntilThePictureArrives_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("sound") << int(LibraryItem::KindMusic) << "mp3"
+                           << "music";
+    QTest::newRow("video") << int(LibraryItem::KindVideo) << "mp4"
+                           << "video";
+    QTest::newRow("picture") << int(LibraryItem::KindImage) << "jpg"
+                             << "photo";
+    QTest::newRow("video being fetched") << int(LibraryItem::KindVideo | LibraryItem::KindDownloading) << "mp4"
+                                         << "video";
+}
+
+// A row without a picture of its media yet shows what it brings, not an empty grey box; the media's own picture
+// takes its place once fetched, and a later update of the row keeps it.
+void TestDownloadRow::kindPictureUntilThePictureArrives()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, format);
+    QFETCH(QString, picture);
+    const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Kind"), kind, format, m_harness.url("/media"),
+                                                     QStringLiteral("https://www.example.com/watch?v=1"));
+    DownloadingOperateWd *row = newRow(item, 1);
+    QVERIFY(!kindPicture(qPrintable(picture)).isNull());
+    QCOMPARE(tileImage(row), kindPicture(qPrintable(picture)));
+    row->setThumbnail(m_harness.url("/wide.png?kind=" + picture));
+    QTRY_VERIFY_WITH_TIMEOUT(showsFetchedPicture(row), 20000);
+    row->setMediaLocation(kind);
+    QVERIFY(showsFetchedPicture(row));
+}
+
 void TestDownloadRow::thumbnailTile_data()
 {
     QTest::addColumn<QString>("path");
@@ -566,9 +621,8 @@ void TestDownloadRow::thumbnailTile()
     DownloadingOperateWd *row = newRow(newItem(), 1);
     auto *tile = child<QLabel>(row, "downloadingSnapshot");
     row->setThumbnail(m_harness.url(path));
-    QTRY_VERIFY_WITH_TIMEOUT(!tile->pixmap(Qt::ReturnByValue).isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsFetchedPicture(row), 20000);
     const QImage image = tile->pixmap(Qt::ReturnByValue).toImage();
-    QCOMPARE(image.size(), QSize(124, 70));
     QCOMPARE(QColor(image.pixel(left + 2, 35)), color);
     QCOMPARE(QColor(image.pixel(121 - left, 35)), color);
     if (left > 0)
@@ -628,7 +682,7 @@ void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
     const qint64 normalPeak
         = rowPicturesPeakKiB(normal, m_harness.url("/wide.png?normal=" + size), m_harness.url("/icon.png?normal=" + size));
     QVERIFY(normalPeak >= 0);
-    QVERIFY(!child<QLabel>(normal, "downloadingSnapshot")->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(showsFetchedPicture(normal));
 
     DownloadingOperateWd *huge = newRow(newItem(), 1);
     auto *favicon = child<QLabel>(huge, "downloadingFavicon");
@@ -638,7 +692,7 @@ void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
     QVERIFY(hugePeak >= 0);
     QVERIFY2(hugePeak < normalPeak + 50 * 1024,
              qPrintable(QStringLiteral("normal row %1 KiB, huge pictures %2 KiB").arg(normalPeak).arg(hugePeak)));
-    QCOMPARE(!child<QLabel>(huge, "downloadingSnapshot")->pixmap(Qt::ReturnByValue).isNull(), shown);
+    QCOMPARE(showsFetchedPicture(huge), shown);
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage() != placeholder, shown);
 }
 
@@ -663,7 +717,6 @@ void TestDownloadRow::failingPictureIsAskedThreeTimes()
     QElapsedTimer clock;
     clock.start();
     DownloadingOperateWd *row = newRow(newItem(), 1);
-    auto *tile = child<QLabel>(row, "downloadingSnapshot");
     row->setThumbnail(url);
     bool gaveUp = false;
     PictureFetcher::instance()->fetchScaled(url, 70, this, [&](const QPixmap &picture) { gaveUp = picture.isNull(); });
@@ -672,7 +725,8 @@ void TestDownloadRow::failingPictureIsAskedThreeTimes()
     newRow(newItem(), 1)->setThumbnail(url);
     QTest::qWait(1500);
     QVERIFY(clock.elapsed() < 30000);
-    QVERIFY(tile->pixmap(Qt::ReturnByValue).isNull());
+    // The row keeps its kind's picture.
+    QCOMPARE(tileImage(row), kindPicture("music"));
     int failures = 0;
     for (const QList<QVariant> &report : operate)
         failures += report.at(1).toInt() == 64 ? 1 : 0;
@@ -685,7 +739,6 @@ void TestDownloadRow::failingPictureIsAskedThreeTimes()
 void TestDownloadRow::otherReportsReachNoRow()
 {
     DownloadingOperateWd *row = newRow(newItem(), 1);
-    auto *tile = child<QLabel>(row, "downloadingSnapshot");
     const QString folder = m_harness.home().path() + QStringLiteral("/other/");
     QDir().mkpath(folder);
     m_harness.server().route("/other.png", TestHttpServer::Response::text(pngOf(64, 36, Qt::yellow)));
@@ -696,7 +749,7 @@ void TestDownloadRow::otherReportsReachNoRow()
                                          [id](const QList<QVariant> &report) { return report.at(0).toInt() == id; }),
                              20000);
     QTest::qWait(100);
-    QVERIFY(tile->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!showsFetchedPicture(row));
 }
 
 void TestDownloadRow::grabStates()
@@ -753,10 +806,7 @@ void TestDownloadRow::grabStates()
     untrusted.first->setErrorCode(60);
     untrusted.first->setStatus(QString(), true);
     list.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!paused.first->findChild<QLabel *>(QStringLiteral("downloadingSnapshot"))
-                                  ->pixmap(Qt::ReturnByValue)
-                                  .isNull(),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsFetchedPicture(paused.first), 20000);
     QTest::qWait(200);
     // The sign-in button holds its whole label under the program's style sheet.
     const auto *login = signIn.first->findChild<QPushButton *>(QStringLiteral("downloading_login_btn"));

@@ -761,6 +761,32 @@ private slots:
         QCOMPARE(download.value("subtitles").toString(), url("/news/captioned/subs-de.m3u8"));
     }
 
+    // A sound's note is its rate when the page tells it; a file whose rate no one tells and that becomes an MP3 is
+    // offered at the top MP3 quality, the one the one-click download takes it at, not at a lower rate made up for it.
+    void audioNoteIsTheRateOrTheTopQuality_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("high");
+        QTest::newRow("rate on the page") << "/one.html"
+                                          << "128k" << false;
+        QTest::newRow("MP3 file without a rate") << "/club/s.mp3"
+                                                 << "320k" << true;
+        QTest::newRow("M4A file without a rate, kept as it is") << "/a.m4a"
+                                                                << "128k" << false;
+    }
+
+    void audioNoteIsTheRateOrTheTopQuality()
+    {
+        QFETCH(QString, path);
+        const QByteArray cookies
+            = "# Netscape HTTP Cookie File\n#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret\n";
+        const QJsonArray audios = parsePage(url(path), cookies).value("data").toObject().value("audios").toArray();
+        QCOMPARE(audios.size(), 1);
+        QTEST(audios.at(0).toObject().value("formatNote").toString(), "note");
+        QTEST(audios.at(0).toObject().value("hd").toBool(), "high");
+    }
+
     // A link straight to a media file is read with the cookies of its host, and offers that file in the kind it is:
     // a picture stays a picture whatever kind was asked for.
     void directLinks_data()

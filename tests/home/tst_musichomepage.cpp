@@ -5,6 +5,7 @@
 #include "linkcatcher.h"
 #include "programstyle.h"
 
+#include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "data/pages.h"
@@ -12,9 +13,9 @@
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
 #include "remote/appurl.h"
-#include "app/productconfig.h"
 #include "search/searchmusichistorylist.h"
 #include "services/ad.h"
+#include "shell/mainwindow.h"
 #include "widgets/focuslineedit.h"
 #include "widgets/networkerror.h"
 #include "widgets/stdlabel.h"
@@ -23,10 +24,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -143,6 +147,44 @@ private slots:
             QJsonArray { advert(QJsonObject { { "showBanner", false }, { "newProductBannerUrl", address } }, address, 7) }));
         QTRY_VERIFY_WITH_TIMEOUT(!m_fixture.child<StdLabel>("homeAdPic")->pixmap(Qt::ReturnByValue).isNull(), 10000);
         QVERIFY(!m_fixture.child<QWidget>("homeAdWd")->isVisible());
+    }
+
+    // In the real window with the player bar shown, the failed content's Retry is wholly in sight without scrolling,
+    // down to the smallest window the program allows.
+    void offlineRetryInSightAtEveryWindowSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x600") << QSize(1024, 600);
+        QTest::newRow("1024x660") << QSize(1024, 660);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+
+    void offlineRetryInSightAtEveryWindowSize()
+    {
+        QFETCH(QSize, size);
+        CefBridge::instance()->setPageUrl(CefBridge::homeContentView, QString());
+        std::unique_ptr<MainWindow> window = ShellFixture::shownMainWindow();
+        QVERIFY(window);
+        window->onShowPlayer(true);
+        const int margin = window->shadowMargin();
+        window->resize(size + QSize(2 * margin, 2 * margin));
+        auto *page = window->findChild<MusicHomePage *>();
+        QTRY_VERIFY(page->isVisible());
+        QTRY_COMPARE(window->contentFrame()->size(), size);
+        auto *panel = page->findChild<NetworkError *>(QStringLiteral("homeNetworkWd"));
+        QTRY_VERIFY(panel->isVisible());
+        const QWidget *sight = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->viewport();
+        const QWidget *retry = panel->findChild<QPushButton *>(QStringLiteral("retryBtn"));
+        const QRect retryRect(retry->mapTo(window.get(), QPoint(0, 0)), retry->size());
+        const QRect sightRect(sight->mapTo(window.get(), QPoint(0, 0)), sight->size());
+        QVERIFY2(sightRect.contains(retryRect),
+                 qPrintable(QStringLiteral("Retry's bottom at %1, the sight's at %2")
+                                .arg(retryRect.bottom())
+                                .arg(sightRect.bottom())));
+        // The player bar below the page covers nothing of it.
+        const QWidget *player = window->findChild<QWidget *>(QStringLiteral("mainPlayerWd"));
+        QVERIFY(player->isVisible());
+        QVERIFY(QRect(player->mapTo(window.get(), QPoint(0, 0)), player->size()).top() >= retryRect.bottom());
     }
 
     void wheelStepsScrollThePage()

@@ -223,11 +223,15 @@ private:
                                  "-shortest", video };
         const QStringList tone { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440", "-t", "1", "-c:a", "aac",
                                  "-b:a", "128k", sound };
-        if (QProcess::execute("ffmpeg", clip) != 0 || QProcess::execute("ffmpeg", tone) != 0)
-            return false;
-        for (const auto &[path, name, type] : { std::tuple { "/v.mp4", "v.mp4", "video/mp4" },
-                                                std::tuple { "/v1080.mp4", "v.mp4", "video/mp4" },
-                                                std::tuple { "/a.m4a", "a.m4a", "audio/mp4" } }) {
+        const QStringList song { "-v", "error", "-y",   "-f",         "lavfi", "-i",   "sine=f=330",
+                                 "-t", "1",     "-c:a", "libmp3lame", "-b:a",  "192k", m_media.filePath("s.mp3") };
+        for (const QStringList &arguments : { clip, tone, song }) {
+            if (QProcess::execute("ffmpeg", arguments) != 0)
+                return false;
+        }
+        for (const auto &[path, name, type] :
+             { std::tuple { "/v.mp4", "v.mp4", "video/mp4" }, std::tuple { "/v1080.mp4", "v.mp4", "video/mp4" },
+               std::tuple { "/a.m4a", "a.m4a", "audio/mp4" }, std::tuple { "/s.mp3", "s.mp3", "audio/mpeg" } }) {
             QFile file(m_media.filePath(QLatin1String(name)));
             if (!file.open(QIODevice::ReadOnly))
                 return false;
@@ -559,6 +563,21 @@ private slots:
         made.list->scrollToItem(made.list->item(1));
         QTest::qWait(100);
         QVERIFY(resultsfixture::saveGrab(made.list.get(), "search-row-formats.png"));
+    }
+
+    // A sound whose rate no one tells is offered at the quality the one-click button names for it.
+    void formatsOfferWhatTheQuickButtonNames()
+    {
+        Config::instance()->setDownloadFormat(QStringLiteral("mp3"));
+        Config::instance()->setDownloadQuality(320);
+        Rows made;
+        SearchListItemWd *row = addRow(made, m_harness.url("/s.mp3"), 1);
+        QVERIFY(child<QPushButton>(row, "searchItemQuickDownloadBtn")->toolTip().contains(QStringLiteral("MP3 320k")));
+        child<QPushButton>(row, "searchItemDownloadBtn")->click();
+        QVERIFY(QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kParseMs));
+        QVERIFY(row->isFormatsShown());
+        QCOMPARE(qualityTexts(row), QStringList({ "320k/mp3" }));
+        QVERIFY(quality(row, "320k")->button()->isChecked());
     }
 
     void subtitlePick_data()
