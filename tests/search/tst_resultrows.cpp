@@ -617,6 +617,44 @@ private slots:
         QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), 1);
     }
 
+    // Search after search keeps only the latest tiles: the older go, and come back from their files when asked for
+    // again (later, not at once), without asking the server again.
+    void onlyTheLatestTilesAreKept()
+    {
+        SearchThumbnails *thumbnails = SearchThumbnails::instance();
+        QObject receiver;
+        int arrived = 0;
+        const auto fetchWave = [&](int firstUuid, int count) {
+            arrived = 0;
+            for (int i = 0; i < count; ++i)
+                thumbnails->fetch(firstUuid + i, m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(firstUuid + i)),
+                                  1, &receiver, [&](const QPixmap &picture) { arrived += picture.isNull() ? 0 : 1; });
+            return QTest::qWaitFor([&] { return arrived == count; }, 60000);
+        };
+        m_harness.server().clearLog();
+        const int older = 600;
+        const int newer = 700;
+        QVERIFY(fetchWave(older, 20));
+        QVERIFY(fetchWave(newer, SearchThumbnails::kKeptTiles));
+        for (int i = 0; i < 20; ++i)
+            QVERIFY2(thumbnails->mappedFile(older + i).isEmpty(), qPrintable(QString::number(older + i)));
+        for (int i = 0; i < SearchThumbnails::kKeptTiles; ++i)
+            QVERIFY2(!thumbnails->mappedFile(newer + i).isEmpty(), qPrintable(QString::number(newer + i)));
+        const int fetched = m_harness.server().hitCount("/thumb1280x960.jpg");
+        QCOMPARE(fetched, 20 + SearchThumbnails::kKeptTiles);
+
+        QPixmap kept;
+        thumbnails->fetch(newer, m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(newer)), 1, &receiver,
+                          [&](const QPixmap &picture) { kept = picture; });
+        QCOMPARE(kept.size(), QSize(160, 90));
+        QPixmap readAgain;
+        thumbnails->fetch(older, m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(older)), 1, &receiver,
+                          [&](const QPixmap &picture) { readAgain = picture; });
+        QVERIFY(readAgain.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(readAgain.size(), QSize(160, 90), 30000);
+        QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), fetched);
+    }
+
     void hugeThumbnailCostsWhatTheTileNeeds_data()
     {
         QTest::addColumn<int>("width");
