@@ -6,7 +6,8 @@
 // given) and the growth per search between the last two.
 // Usage: bench_searchmemory [searches, default 100]; TUNEBROOK_BENCH_PROGRAM names another build of the program
 // (an older one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts it (a heap profiler; the memory
-// figures are then the wrapper's); TUNEBROOK_BENCH_KEEP keeps the home and the program's log.
+// figures are then the wrapper's); TUNEBROOK_BENCH_KEEP keeps the home, the program's log and its mappings (/proc
+// smaps) at each mark; TUNEBROOK_BENCH_PICTURES a folder for a picture of the screen after each search.
 
 #include "demosite.h"
 
@@ -192,6 +193,16 @@ struct Mark
     long pssKb = 0;
 };
 
+// The program's mappings at a mark, beside its log when the home is kept: what grew, mapping by mapping.
+void keepMappings(qint64 pid, int searches, const QString &folder)
+{
+    // /proc files report size 0, so QFile::copy would copy nothing.
+    QFile source(QStringLiteral("/proc/%1/smaps").arg(pid));
+    QFile target(folder + QStringLiteral("/smaps-%1.txt").arg(searches));
+    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly))
+        target.write(source.readAll());
+}
+
 Mark measure(qint64 pid, int searches)
 {
     const Mark mark { searches, fieldKb(pid, QStringLiteral("status"), "VmRSS"),
@@ -267,8 +278,11 @@ int run(int searches)
         }
         if (done == 1 && logCount(log, "[SearchPage] one-click tip shown") > 0)
             click(window, kTipOk);
-        if (done == 1 || done == 10 || done == 50 || done == searches)
+        if (done == 1 || done == 10 || done == 50 || done == searches) {
             marks << measure(program.processId(), done);
+            if (!work.autoRemove())
+                keepMappings(program.processId(), done, work.path());
+        }
         if (program.state() != QProcess::Running) {
             out() << "the program ended after " << done << " searches\n";
             return 3;
