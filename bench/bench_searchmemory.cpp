@@ -117,8 +117,7 @@ QString waitForWindow(const QProcess &program)
 {
     for (int i = 0; i < 600 && program.state() == QProcess::Running; ++i) {
         QString ids;
-        if (xdotool({ "search", "--onlyvisible", "--name", "^Tunebrook$" }, &ids)
-            && !ids.isEmpty())
+        if (xdotool({ "search", "--onlyvisible", "--name", "^Tunebrook$" }, &ids) && !ids.isEmpty())
             return ids.section(QLatin1Char('\n'), 0, 0);
         QThread::msleep(100);
     }

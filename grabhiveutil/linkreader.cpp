@@ -28,7 +28,8 @@ ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request
     // yt-dlp gives up after 10 redirects, where browsers follow 20: the chain is followed here and its end read.
     if (result.status != ExtractResult::Status::Failed || result.http / 100 != 3)
         return result;
-    const LinkHead::Answer end = LinkHead::ask(LinkHead::Method::Get, request.url, request.cookies, request.proxy, token);
+    const LinkHead::Answer end
+        = LinkHead::ask(LinkHead::Method::Get, request.url, request.cookies, request.proxy, token);
     if (end.cancelled) {
         result.status = ExtractResult::Status::Cancelled;
         return result;

@@ -29,7 +29,11 @@ bool isLetterboxed(int siteType)
     return siteType == kInstagram || siteType == kTikTok;
 }
 
-constexpr int kTileKiB = SearchThumbnails::kTileWidth * SearchThumbnails::kTileHeight * 4 / 1024;
+// What a tile costs the kept ones: its pixels' KiB.
+int costKiB(int width, int height)
+{
+    return qMax(1, width * height * 4 / 1024);
+}
 
 QImage roundedImage(const QImage &picture, int radius)
 {
@@ -53,7 +57,7 @@ SearchThumbnails *SearchThumbnails::instance()
 }
 
 SearchThumbnails::SearchThumbnails()
-    : m_tiles(kKeptTiles * kTileKiB)
+    : m_tiles(kKeptTiles * costKiB(kTileWidth, kTileHeight))
 {
 }
 
@@ -131,7 +135,8 @@ void SearchThumbnails::fetch(int uuid, const QString &url, int siteType, QObject
 {
     const Tile *tile = uuid == -1 ? nullptr : m_tiles.object(uuid);
     if (tile && tile->siteType == siteType) {
-        done(tile->picture);
+        const QPixmap kept = tile->picture;
+        done(kept);
         return;
     }
     if (tile) {
@@ -166,7 +171,7 @@ void SearchThumbnails::prepareLater(int uuid, const QString &path, int siteType,
             [=] {
                 const QPixmap shown = QPixmap::fromImage(prepared.display);
                 if (prepared.valid && !shown.isNull() && uuid != -1)
-                    m_tiles.insert(uuid, new Tile { path, siteType, shown }, qMax(1, shown.width() * shown.height() * 4 / 1024));
+                    m_tiles.insert(uuid, new Tile { path, siteType, shown }, costKiB(shown.width(), shown.height()));
                 if (guard)
                     done(shown);
             },

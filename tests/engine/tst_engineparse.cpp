@@ -509,8 +509,8 @@ private slots:
         QFETCH(int, http);
         const QByteArray chain = "/chain/" + QByteArray(QTest::currentDataTag()).toPercentEncoding();
         for (int hop = 0; hop < hops; ++hop) {
-            const QByteArray next = hop + 1 < hops ? url(chain + "/" + QByteArray::number(hop + 1)).toUtf8()
-                                                   : target.toUtf8();
+            const QByteArray next
+                = hop + 1 < hops ? url(chain + "/" + QByteArray::number(hop + 1)).toUtf8() : target.toUtf8();
             m_server.route(chain + "/" + QByteArray::number(hop),
                            TestHttpServer::Response::text("", 302).withHeader("Location", next));
         }

@@ -623,12 +623,14 @@ private slots:
     {
         SearchThumbnails *thumbnails = SearchThumbnails::instance();
         QObject receiver;
+        const auto tileUrl
+            = [this](int uuid) { return m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(uuid)); };
         int arrived = 0;
         const auto fetchWave = [&](int firstUuid, int count) {
             arrived = 0;
-            for (int i = 0; i < count; ++i)
-                thumbnails->fetch(firstUuid + i, m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(firstUuid + i)),
-                                  1, &receiver, [&](const QPixmap &picture) { arrived += picture.isNull() ? 0 : 1; });
+            for (int uuid = firstUuid; uuid < firstUuid + count; ++uuid)
+                thumbnails->fetch(uuid, tileUrl(uuid), 1, &receiver,
+                                  [&](const QPixmap &picture) { arrived += picture.isNull() ? 0 : 1; });
             return QTest::qWaitFor([&] { return arrived == count; }, 60000);
         };
         m_harness.server().clearLog();
@@ -636,20 +638,18 @@ private slots:
         const int newer = 700;
         QVERIFY(fetchWave(older, 20));
         QVERIFY(fetchWave(newer, SearchThumbnails::kKeptTiles));
-        for (int i = 0; i < 20; ++i)
-            QVERIFY2(thumbnails->mappedFile(older + i).isEmpty(), qPrintable(QString::number(older + i)));
-        for (int i = 0; i < SearchThumbnails::kKeptTiles; ++i)
-            QVERIFY2(!thumbnails->mappedFile(newer + i).isEmpty(), qPrintable(QString::number(newer + i)));
+        for (int uuid = older; uuid < older + 20; ++uuid)
+            QVERIFY2(thumbnails->mappedFile(uuid).isEmpty(), qPrintable(QString::number(uuid)));
+        for (int uuid = newer; uuid < newer + SearchThumbnails::kKeptTiles; ++uuid)
+            QVERIFY2(!thumbnails->mappedFile(uuid).isEmpty(), qPrintable(QString::number(uuid)));
         const int fetched = m_harness.server().hitCount("/thumb1280x960.jpg");
         QCOMPARE(fetched, 20 + SearchThumbnails::kKeptTiles);
 
         QPixmap kept;
-        thumbnails->fetch(newer, m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(newer)), 1, &receiver,
-                          [&](const QPixmap &picture) { kept = picture; });
+        thumbnails->fetch(newer, tileUrl(newer), 1, &receiver, [&](const QPixmap &picture) { kept = picture; });
         QCOMPARE(kept.size(), QSize(160, 90));
         QPixmap readAgain;
-        thumbnails->fetch(older, m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(older)), 1, &receiver,
-                          [&](const QPixmap &picture) { readAgain = picture; });
+        thumbnails->fetch(older, tileUrl(older), 1, &receiver, [&](const QPixmap &picture) { readAgain = picture; });
         QVERIFY(readAgain.isNull());
         QTRY_COMPARE_WITH_TIMEOUT(readAgain.size(), QSize(160, 90), 30000);
         QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), fetched);
