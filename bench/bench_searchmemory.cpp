@@ -2,8 +2,8 @@
 // throw-away home against the demo site, where every archive search answers 20 results of its own, each with a
 // thumbnail of its own. A user's road, driven with xdotool: the Home page, archive chosen, then N searches each
 // typed into the Home page's search box with other words, the results and their thumbnails waited for. Reports the
-// program's resident memory (VmRSS) and Pss after the first search, after 10, 50 and 100 searches (or the counts
-// given) and the growth per search between the last two.
+// program's resident memory (VmRSS), anonymous memory and Pss after the first search, after 10, 50 and 100
+// searches (or the count given) and the growth from 10 searches to the last mark.
 // Usage: bench_searchmemory [searches, default 100]; TUNEBROOK_BENCH_PROGRAM names another build of the program
 // (an older one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts it (a heap profiler; the memory
 // figures are then the wrapper's); TUNEBROOK_BENCH_KEEP keeps the home, the program's log and its mappings (/proc
@@ -189,8 +189,14 @@ struct Mark
 {
     int searches = 0;
     long rssKb = 0;
+    long anonymousKb = 0;
     long pssKb = 0;
 };
+
+QString megabytes(long kb)
+{
+    return QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB");
+}
 
 // The program's mappings at a mark, beside its log when the home is kept: what grew, mapping by mapping.
 void keepMappings(qint64 pid, int searches, const QString &folder)
@@ -205,9 +211,11 @@ void keepMappings(qint64 pid, int searches, const QString &folder)
 Mark measure(qint64 pid, int searches)
 {
     const Mark mark { searches, fieldKb(pid, QStringLiteral("status"), "VmRSS"),
+                      fieldKb(pid, QStringLiteral("smaps_rollup"), "Anonymous"),
                       fieldKb(pid, QStringLiteral("smaps_rollup"), "Pss") };
-    out() << "after " << searches << " searches: resident " << QString::number(mark.rssKb / 1024.0, 'f', 1)
-          << " MB, Pss " << QString::number(mark.pssKb / 1024.0, 'f', 1) << " MB\n";
+    // Pss moves with what other processes share with this one; the anonymous memory is the program's own.
+    out() << "after " << searches << " searches: resident " << megabytes(mark.rssKb) << ", anonymous "
+          << megabytes(mark.anonymousKb) << ", Pss " << megabytes(mark.pssKb) << "\n";
     out().flush();
     return mark;
 }
@@ -287,14 +295,13 @@ int run(int searches)
             return 3;
         }
     }
-    if (marks.size() >= 2) {
-        const Mark &before = marks.at(marks.size() - 2);
+    // The growth from the second mark (10 searches) to the last one: a user's first searches fill what is kept.
+    if (marks.size() >= 3) {
+        const Mark &from = marks.at(1);
         const Mark &last = marks.last();
-        out() << "growth from " << before.searches << " to " << last.searches << " searches: "
-              << QString::number((last.rssKb - before.rssKb) / 1024.0 / (last.searches - before.searches), 'f', 3)
-              << " MB resident per search, "
-              << QString::number((last.pssKb - before.pssKb) / 1024.0 / (last.searches - before.searches), 'f', 3)
-              << " MB Pss per search\n";
+        out() << "growth from " << from.searches << " to " << last.searches << " searches: resident "
+              << megabytes(last.rssKb - from.rssKb) << ", anonymous " << megabytes(last.anonymousKb - from.anonymousKb)
+              << ", Pss " << megabytes(last.pssKb - from.pssKb) << "\n";
     }
     out() << failed << " searches showed no results in time\n";
     stop(program);

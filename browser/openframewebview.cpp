@@ -51,7 +51,8 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool plain)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &OpenFrameWebview::close);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     // Tied to the window: a window gone within the delay moves nothing.
-    QTimer::singleShot(kButtonPlaceDelayMs, this, [this] { m_ui->closeBtn->move(width() - m_ui->closeBtn->width(), 0); });
+    QTimer::singleShot(kButtonPlaceDelayMs, this,
+                       [this] { m_ui->closeBtn->move(width() - m_ui->closeBtn->width(), 0); });
 }
 
 OpenFrameWebview::~OpenFrameWebview()

@@ -304,9 +304,15 @@ private slots:
         QTest::addColumn<QString>("views");
         QTest::addColumn<QString>("published");
         QTest::addColumn<QString>("line");
-        QTest::newRow("both") << "1.2M" << "2026-05-01" << "1.2M views - 2026-05-01";
-        QTest::newRow("no count") << "" << "2026-05-01" << "2026-05-01";
-        QTest::newRow("neither") << "" << "" << "";
+        QTest::newRow("both") << "1.2M"
+                              << "2026-05-01"
+                              << "1.2M views - 2026-05-01";
+        QTest::newRow("no count") << ""
+                                  << "2026-05-01"
+                                  << "2026-05-01";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
     }
 
     void theInfoLineLeavesOutWhatIsUnknown()

@@ -15,11 +15,11 @@
 #include "settings/settingsbrowser.h"
 
 #include "app/appcolor.h"
-#include "widgets/networkerror.h"
 #include "app/productconfig.h"
+#include "programstyle.h"
 #include "testhome.h"
 #include "testhttpserver.h"
-#include "programstyle.h"
+#include "widgets/networkerror.h"
 
 #include <QApplication>
 #include <QAbstractButton>
