@@ -653,6 +653,13 @@ private slots:
         QVERIFY(readAgain.isNull());
         QTRY_COMPARE_WITH_TIMEOUT(readAgain.size(), QSize(160, 90), 30000);
         QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), fetched);
+
+        // The tiles are all that is kept: the fetcher holds none of the pictures it read for them.
+        QPixmap fromFetcher;
+        PictureFetcher::instance()->fetchScaled(tileUrl(newer), SearchThumbnails::kTileHeight, &receiver,
+                                                [&](const QPixmap &picture) { fromFetcher = picture; });
+        QVERIFY(fromFetcher.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!fromFetcher.isNull(), 30000);
     }
 
     void hugeThumbnailCostsWhatTheTileNeeds_data()
