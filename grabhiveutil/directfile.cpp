@@ -1,36 +1,14 @@
 #include "directfile.h"
 
-#include "connection.h"
-#include "cookielines.h"
+#include "linkhead.h"
 #include "textutil.h"
 #include "urlrules.h"
+
+#include <curl/curl.h>
 
 #include <ctime>
 
 namespace {
-
-constexpr long kHeadTimeoutSeconds = 20;
-
-// Takes the answer's head; a HEAD request has no body.
-class HeadOnly final : public Connection::Owner
-{
-public:
-    bool onHeaders(Connection &) override { return true; }
-    size_t onBody(Connection &, const char *, size_t) override { return 0; }
-    void onFinished(Connection &, CURLcode) override { }
-};
-
-int stopWhenCancelled(void *token, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<const CancelToken *>(token)->isCancelled() ? 1 : 0;
-}
-
-std::string infoText(CURL *handle, CURLINFO what)
-{
-    const char *text = nullptr;
-    curl_easy_getinfo(handle, what, &text);
-    return text ? text : std::string();
-}
 
 // The file's name without its extension, as yt-dlp names a direct file.
 std::string stem(const std::string &url)
@@ -60,27 +38,15 @@ ExtractResult DirectFile::read(const ExtractRequest &request, const CancelToken 
     ExtractResult result;
     if (!UrlRules::isMediaFileUrl(request.url))
         return result;
-    ConnectionRequest head;
-    head.url = request.url;
-    head.extra.cookies = CookieLines::scoped(request.cookies, request.url);
-    head.proxy = request.proxy;
-    HeadOnly owner;
-    Connection connection(owner, head);
-    CURL *handle = connection.handle();
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kHeadTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &stopWhenCancelled);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &token);
-    const CURLcode code = curl_easy_perform(handle);
-    if (token.isCancelled()) {
+    const LinkHead::Answer head
+        = LinkHead::ask(LinkHead::Method::Head, request.url, request.cookies, request.proxy, token);
+    if (head.cancelled) {
         result.status = ExtractResult::Status::Cancelled;
         return result;
     }
-    if (code != CURLE_OK || connection.response().status / 100 != 2)
+    if (head.status / 100 != 2)
         return result;
-    result.info = info(infoText(handle, CURLINFO_EFFECTIVE_URL), infoText(handle, CURLINFO_CONTENT_TYPE),
-                       connection.response().lastModified);
+    result.info = info(head.finalUrl, head.contentType, head.lastModified);
     if (!result.info.is_null())
         result.status = ExtractResult::Status::Ok;
     return result;

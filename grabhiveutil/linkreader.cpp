@@ -2,9 +2,12 @@
 
 #include "archiveitem.h"
 #include "directfile.h"
+#include "linkhead.h"
 #include "plainplaylist.h"
 
-ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+namespace {
+
+ExtractResult readOnce(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
 {
     if (ArchiveItem::isItemUrl(request.url))
         return ArchiveItem::read(request.url, request.proxy, token);
@@ -15,4 +18,30 @@ ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request
     if (PlainPlaylist::read(request.url, request.proxy, token, plain))
         return plain;
     return ytdlp.extract(request, token);
+}
+
+} // namespace
+
+ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+{
+    ExtractResult result = readOnce(ytdlp, request, token);
+    // yt-dlp gives up after 10 redirects, where browsers follow 20: the chain is followed here and its end read.
+    if (result.status != ExtractResult::Status::Failed || result.http / 100 != 3)
+        return result;
+    const LinkHead::Answer end
+        = LinkHead::ask(LinkHead::Method::Get, request.url, request.cookies, request.proxy, token);
+    if (end.cancelled) {
+        result.status = ExtractResult::Status::Cancelled;
+        return result;
+    }
+    if (!end.reached()) {
+        result.http = 0;
+        result.transport = end.transport;
+        return result;
+    }
+    if (end.finalUrl == request.url)
+        return result;
+    ExtractRequest landed = request;
+    landed.url = end.finalUrl;
+    return readOnce(ytdlp, landed, token);
 }

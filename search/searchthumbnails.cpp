@@ -8,7 +8,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QSaveFile>
 #include <QThreadPool>
@@ -30,9 +29,10 @@ bool isLetterboxed(int siteType)
     return siteType == kInstagram || siteType == kTikTok;
 }
 
-QString displayKey(int uuid, int siteType)
+// What a tile costs the kept ones: its pixels' KiB.
+int costKiB(int width, int height)
 {
-    return QStringLiteral("search-thumbnail:%1:%2").arg(uuid).arg(siteType);
+    return qMax(1, width * height * 4 / 1024);
 }
 
 QImage roundedImage(const QImage &picture, int radius)
@@ -54,6 +54,17 @@ SearchThumbnails *SearchThumbnails::instance()
 {
     static SearchThumbnails *thumbnails = new SearchThumbnails;
     return thumbnails;
+}
+
+SearchThumbnails::SearchThumbnails()
+    : m_tiles(kKeptTiles * costKiB(kTileWidth, kTileHeight))
+{
+}
+
+QString SearchThumbnails::mappedFile(int uuid) const
+{
+    const Tile *tile = m_tiles.object(uuid);
+    return tile ? tile->file : QString();
 }
 
 QImage SearchThumbnails::cutToBand(const QImage &picture, bool *cut)
@@ -122,26 +133,31 @@ SearchThumbnails::Prepared SearchThumbnails::prepareFile(const QString &path, in
 
 void SearchThumbnails::fetch(int uuid, const QString &url, int siteType, QObject *receiver, const Callback &done)
 {
-    const QString mapped = uuid == -1 ? QString() : m_files.value(uuid);
-    if (!mapped.isEmpty()) {
-        QPixmap shown;
-        if (QPixmapCache::find(displayKey(uuid, siteType), &shown))
-            done(shown);
-        else
-            prepareLater(uuid, mapped, siteType, receiver, done);
+    const Tile *tile = uuid == -1 ? nullptr : m_tiles.object(uuid);
+    if (tile && tile->siteType == siteType) {
+        const QPixmap kept = tile->picture;
+        done(kept);
+        return;
+    }
+    if (tile) {
+        prepareLater(uuid, tile->file, siteType, receiver, done);
         return;
     }
     // The fetcher decodes only down to the tile's height; the worker reads the file down to its own bound.
     QPointer<QObject> guard(receiver);
-    PictureFetcher::instance()->fetchScaled(url, kTileHeight, receiver, [=](const QPixmap &picture) {
-        if (!guard)
-            return;
-        if (picture.isNull()) {
-            done(QPixmap());
-            return;
-        }
-        prepareLater(uuid, StoragePath::snapshotPath(url.trimmed()), siteType, receiver, done);
-    });
+    // The tile is what is kept: the fetcher's picture only tells that the file is there and decodes.
+    PictureFetcher::instance()->fetchScaled(
+        url, kTileHeight, receiver,
+        [=](const QPixmap &picture) {
+            if (!guard)
+                return;
+            if (picture.isNull()) {
+                done(QPixmap());
+                return;
+            }
+            prepareLater(uuid, StoragePath::snapshotPath(url.trimmed()), siteType, receiver, done);
+        },
+        PictureFetcher::Keep::No);
 }
 
 void SearchThumbnails::prepareLater(int uuid, const QString &path, int siteType, QObject *receiver,
@@ -153,11 +169,9 @@ void SearchThumbnails::prepareLater(int uuid, const QString &path, int siteType,
         QMetaObject::invokeMethod(
             this,
             [=] {
-                if (prepared.valid && uuid != -1)
-                    m_files.insert(uuid, path);
                 const QPixmap shown = QPixmap::fromImage(prepared.display);
-                if (!shown.isNull() && uuid != -1)
-                    QPixmapCache::insert(displayKey(uuid, siteType), shown);
+                if (prepared.valid && !shown.isNull() && uuid != -1)
+                    m_tiles.insert(uuid, new Tile { path, siteType, shown }, costKiB(shown.width(), shown.height()));
                 if (guard)
                     done(shown);
             },

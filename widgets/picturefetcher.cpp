@@ -87,7 +87,7 @@ QString PictureFetcher::memoKey(const QString &url, int height) const
     return QStringLiteral("fetched:%1:%2:%3").arg(m_generation.value(url)).arg(height).arg(url);
 }
 
-void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done)
+void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done, Keep keep)
 {
     const QString link = url.trimmed();
     if (!isValidUrl(link)) {
@@ -104,7 +104,7 @@ void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiv
         return;
     }
     const bool idle = !m_requests.contains(link);
-    m_requests[link].askers.append({ receiver, done, height });
+    m_requests[link].askers.append({ receiver, done, height, keep });
     if (!idle)
         return;
     // A missing file is asked for at once; only reading a present one goes to the pool.
@@ -162,7 +162,8 @@ void PictureFetcher::onDecoded(const QString &url, const QHash<int, QImage> &ima
         const QString key = memoKey(url, asker.height);
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap::fromImage(images.value(asker.height));
-            QPixmapCache::insert(key, picture);
+            if (asker.keep == Keep::Shared)
+                QPixmapCache::insert(key, picture);
         }
         if (asker.receiver)
             asker.done(picture);

@@ -22,6 +22,9 @@ class PictureFetcher final : public QObject
 
 public:
     using Callback = std::function<void(const QPixmap &picture)>;
+    // Whether the decoded picture stays in QPixmapCache for the next asker, or only the asker keeps it (one who
+    // keeps pictures of its own, bounded its own way).
+    enum class Keep { Shared, No };
 
     static PictureFetcher *instance();
 
@@ -32,7 +35,7 @@ public:
     // before at that height, else once it has been read (and fetched when missing); with a null picture when the
     // URL is not a web link, the picture is too large to decode or every attempt failed. Nothing is called once
     // `receiver` is gone.
-    void fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done);
+    void fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done, Keep keep = Keep::Shared);
     // True while the URL's picture is being read or transferred.
     bool isFetching(const QString &url) const { return m_requests.contains(url.trimmed()); }
 
@@ -58,6 +61,7 @@ private:
         QPointer<QObject> receiver;
         Callback done;
         int height = 0;
+        Keep keep = Keep::Shared;
     };
     struct Request
     {

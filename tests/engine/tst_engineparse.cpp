@@ -505,6 +505,40 @@ private slots:
     }
 
     // A transport failure yt-dlp only names in its text keeps its cause, without JSON, as a site status does.
+    // A page link behind a chain of redirects is read wherever the chain ends, as browsers follow it: 20 hops to a
+    // page with a video or to an HLS manifest; a 21st hop fails as too many redirects (47), a chain that ends at a
+    // file: address as a protocol not supported (1).
+    void longRedirectChainsAreFollowed_data()
+    {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("http");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("20 to a page") << 20 << url("/one.html") << 200 << "0000";
+        QTest::newRow("20 to an HLS manifest") << 20 << url("/news/evening/master.m3u8") << 200 << "0000";
+        QTest::newRow("21 to a page") << 21 << url("/one.html") << 47 << QString();
+        QTest::newRow("20 to a local file") << 20 << QStringLiteral("file:///etc/passwd") << 1 << QString();
+    }
+
+    void longRedirectChainsAreFollowed()
+    {
+        QFETCH(int, hops);
+        QFETCH(QString, target);
+        QFETCH(int, http);
+        const QByteArray chain = "/chain/" + QByteArray(QTest::currentDataTag()).toPercentEncoding();
+        for (int hop = 0; hop < hops; ++hop) {
+            const QByteArray next
+                = hop + 1 < hops ? url(chain + "/" + QByteArray::number(hop + 1)).toUtf8() : target.toUtf8();
+            m_server.route(chain + "/" + QByteArray::number(hop),
+                           TestHttpServer::Response::text("", 302).withHeader("Location", next));
+        }
+        const int id = m_engine->parseUtubedlUrl(url(chain + "/0").toUtf8().constData(), "");
+        const EngineEvent reply = waitReply(id, EngineEvent::ParseReply);
+        QCOMPARE(reply.code, http);
+        if (http == 200)
+            QTEST(objectOf(reply.text).value("code").toObject().value("error").toString(), "error");
+    }
+
     void transportFailuresKeepTheirCause_data()
     {
         QTest::addColumn<int>("http");

@@ -617,6 +617,51 @@ private slots:
         QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), 1);
     }
 
+    // Search after search keeps only the latest tiles: the older go, and come back from their files when asked for
+    // again (later, not at once), without asking the server again.
+    void onlyTheLatestTilesAreKept()
+    {
+        SearchThumbnails *thumbnails = SearchThumbnails::instance();
+        QObject receiver;
+        const auto tileUrl
+            = [this](int uuid) { return m_harness.url(QStringLiteral("/thumb1280x960.jpg?tile=%1").arg(uuid)); };
+        int arrived = 0;
+        const auto fetchWave = [&](int firstUuid, int count) {
+            arrived = 0;
+            for (int uuid = firstUuid; uuid < firstUuid + count; ++uuid)
+                thumbnails->fetch(uuid, tileUrl(uuid), 1, &receiver,
+                                  [&](const QPixmap &picture) { arrived += picture.isNull() ? 0 : 1; });
+            return QTest::qWaitFor([&] { return arrived == count; }, 60000);
+        };
+        m_harness.server().clearLog();
+        const int older = 600;
+        const int newer = 700;
+        QVERIFY(fetchWave(older, 20));
+        QVERIFY(fetchWave(newer, SearchThumbnails::kKeptTiles));
+        for (int uuid = older; uuid < older + 20; ++uuid)
+            QVERIFY2(thumbnails->mappedFile(uuid).isEmpty(), qPrintable(QString::number(uuid)));
+        for (int uuid = newer; uuid < newer + SearchThumbnails::kKeptTiles; ++uuid)
+            QVERIFY2(!thumbnails->mappedFile(uuid).isEmpty(), qPrintable(QString::number(uuid)));
+        const int fetched = m_harness.server().hitCount("/thumb1280x960.jpg");
+        QCOMPARE(fetched, 20 + SearchThumbnails::kKeptTiles);
+
+        QPixmap kept;
+        thumbnails->fetch(newer, tileUrl(newer), 1, &receiver, [&](const QPixmap &picture) { kept = picture; });
+        QCOMPARE(kept.size(), QSize(160, 90));
+        QPixmap readAgain;
+        thumbnails->fetch(older, tileUrl(older), 1, &receiver, [&](const QPixmap &picture) { readAgain = picture; });
+        QVERIFY(readAgain.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(readAgain.size(), QSize(160, 90), 30000);
+        QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), fetched);
+
+        // The tiles are all that is kept: the fetcher holds none of the pictures it read for them.
+        QPixmap fromFetcher;
+        PictureFetcher::instance()->fetchScaled(tileUrl(newer), SearchThumbnails::kTileHeight, &receiver,
+                                                [&](const QPixmap &picture) { fromFetcher = picture; });
+        QVERIFY(fromFetcher.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!fromFetcher.isNull(), 30000);
+    }
+
     void hugeThumbnailCostsWhatTheTileNeeds_data()
     {
         QTest::addColumn<int>("width");
