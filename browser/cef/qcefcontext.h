@@ -16,8 +16,10 @@ class QWebEnginePage;
 class QWebEngineProfile;
 
 // The browser context: one per process, on main's stack, made before the first view and gone after the last.
-// It sets up the default profile (cache, cookies, user agent), the script every page starts with, the
-// routing of downloads to their views, and a mirror of the cookie store that any thread may read.
+// For the first view, not before (the profile starts the browser's helper processes), it sets up the default
+// profile (cache, cookies, user agent), the script every page starts with and the routing of downloads to their
+// views. It keeps a mirror of the cookies that any thread may read, filled from the profile's cookie file until
+// the browser runs and from its cookie store after.
 class QCefContext final : public QObject
 {
     Q_OBJECT
@@ -49,14 +51,18 @@ signals:
     void sGetAllCookiesComplete();
 
 private:
+    QWebEngineProfile *profile();
+    void connectCookieService();
     void setUpProfile();
     void installStartScript();
     void applyChromiumSwitches() const;
     void onDownloadRequested(QWebEngineDownloadItem *download);
+    void readCookiesFromFile();
 
     QCefConfig m_config;
     QWebEngineProfile *m_profile = nullptr;
     QList<QPointer<QCefView>> m_views;
     QHash<quint32, QString> m_savePaths;
     QWebEnginePage *m_storeStarter = nullptr;
+    bool m_cookiesVisited = false;
 };
