@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
@@ -74,6 +76,49 @@ void keepPoolBusyOnceTheWindowShows()
         std::fflush(stdout);
     });
     poll->start(100);
+}
+
+// Once this file exists (and the window shows), Browse is clicked as a user clicks it.
+const char kBrowseGoVariable[] = "TUNEBROOK_TEST_BROWSE_GO";
+
+void openBrowseOnRequest()
+{
+    const QString goFile = qEnvironmentVariable(kBrowseGoVariable);
+    if (goFile.isEmpty())
+        return;
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, goFile] {
+        if (!QFileInfo::exists(goFile))
+            return;
+        const QWidgetList widgets = QApplication::allWidgets();
+        const auto browse = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *each) {
+            return each->objectName() == QLatin1String("mid_sitesbtn") && each->isVisible();
+        });
+        if (browse == widgets.cend())
+            return;
+        poll->deleteLater();
+        qobject_cast<QAbstractButton *>(*browse)->click();
+        std::printf("browse opened\n");
+        std::fflush(stdout);
+    });
+    poll->start(100);
+}
+
+// The browser's helper processes among the children of a process.
+int browserHelpers(qint64 parent)
+{
+    int found = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        const bool helper = text.mid(text.indexOf('(') + 1, close - text.indexOf('(') - 1).startsWith("QtWebEngine");
+        if (helper && close > 0 && text.mid(close + 2).split(' ').value(1).toLongLong() == parent)
+            ++found;
+    }
+    return found;
 }
 
 // Where the program keeps its library under a home's data folder.
@@ -275,6 +320,36 @@ private slots:
         QCOMPARE(engineText.count(QLatin1Char('"')), 1);
         QCOMPARE(engineText.section(QLatin1Char('"'), 0, 0), m_home->appDataDir() + QLatin1Char('/'));
         QCOMPARE(engineText.section(QLatin1Char('"'), 1), QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
+    }
+
+    // The browser's helper processes come with the first web page: none while the window shows a home page whose
+    // content server does not answer, some once Browse is open.
+    void browserHelpersWaitForBrowse()
+    {
+        QTemporaryDir folder;
+        const QString program = programCopy(folder);
+        QVERIFY(!program.isEmpty());
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const QString contentOrigin = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("TUNEBROOK_WEB_ORIGIN"), contentOrigin);
+        const QString goFile = m_home->path() + QStringLiteral("/browse.go");
+        environment.insert(QString::fromLatin1(kBrowseGoVariable), goFile);
+        QProcess *running = start({ QString::fromLatin1(kRunProgramSwitch) }, QString(), program, environment);
+        QVERIFY(waitForWindow(environment, true, kStartTimeoutMs));
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += running->readAllStandardError()).contains("home content could not be loaded"),
+                                 kStartTimeoutMs);
+        QTest::qWait(1000);
+        QCOMPARE(browserHelpers(running->processId()), 0);
+
+        QFile(goFile).open(QIODevice::WriteOnly);
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += running->readAllStandardOutput()).contains("browse opened"),
+                                 kStartTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(browserHelpers(running->processId()) > 0, kStartTimeoutMs);
     }
 
     void killedInstanceDoesNotBlockTheNext()
@@ -495,6 +570,7 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], kRunProgramSwitch) == 0) {
         qAddPreRoutine(answerMessageBoxes);
         qAddPreRoutine(keepPoolBusyOnceTheWindowShows);
+        qAddPreRoutine(openBrowseOnRequest);
         return runProgram(argc, argv);
     }
     QCoreApplication app(argc, argv);
