@@ -104,23 +104,6 @@ void openBrowseOnRequest()
     poll->start(100);
 }
 
-// The browser's helper processes among the children of a process.
-int browserHelpers(qint64 parent)
-{
-    int found = 0;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const int close = text.lastIndexOf(')');
-        const bool helper = text.mid(text.indexOf('(') + 1, close - text.indexOf('(') - 1).startsWith("QtWebEngine");
-        if (helper && close > 0 && text.mid(close + 2).split(' ').value(1).toLongLong() == parent)
-            ++found;
-    }
-    return found;
-}
-
 // Where the program keeps its library under a home's data folder.
 QString libraryFolder(const TestHome &home)
 {
@@ -343,13 +326,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((log += running->readAllStandardError()).contains("home content could not be loaded"),
                                  kStartTimeoutMs);
         QTest::qWait(1000);
-        QCOMPARE(browserHelpers(running->processId()), 0);
+        QCOMPARE(browserHelperCount(running->processId()), 0);
 
         QFile(goFile).open(QIODevice::WriteOnly);
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += running->readAllStandardOutput()).contains("browse opened"),
                                  kStartTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(browserHelpers(running->processId()) > 0, kStartTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(browserHelperCount(running->processId()) > 0, kStartTimeoutMs);
     }
 
     void killedInstanceDoesNotBlockTheNext()

@@ -10,6 +10,7 @@
 #include "fakebridgeview.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -333,6 +334,7 @@ private slots:
         runChild({ QStringLiteral("set"), url });
         const QByteArray second = runChild({ QStringLiteral("get"), QStringLiteral(".site3.localhost") });
         QVERIFY2(second.contains("keep=yes"), second.constData());
+        QVERIFY2(second.contains("helpers 0"), second.constData());
     }
 
     void bridgeRunsScriptsByTheTable_data()
@@ -479,7 +481,8 @@ int cookieChild(QApplication &app, const QString &mode, const QString &argument)
             const QString text = QCefContext::instance()->getUrlCookiesCache(argument);
             if (text.isEmpty())
                 return;
-            std::printf("%s\n", qPrintable(text));
+            // Read from the file the last run left: the browser has not been started for it.
+            std::printf("%s\nhelpers %d\n", qPrintable(text), browserHelperCount(QCoreApplication::applicationPid()));
             std::fflush(stdout);
             app.quit();
         });
