@@ -233,7 +233,11 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
         Config *config = Config::instance();
         if (config->showSitesDownloadTip()) {
             config->setShowSitesDownloadTip(false);
-            onHelpBtnClicked();
+            // A turn of its own: the first Browse builds its tab in this one.
+            QTimer::singleShot(0, this, [this] {
+                if (m_ui->mid_siteswd->isVisibleTo(this))
+                    onHelpBtnClicked();
+            });
         }
         AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0)));
     }
