@@ -49,6 +49,7 @@ void CefBrowserWidget::ensureFirstTab()
 
 int CefBrowserWidget::openUrl(const QString &url, bool bNew)
 {
+    loadPendingStart();
     ensureFirstTab();
     MultiCefBrowser *current = currentBrowser();
     if (!url.isEmpty() && current && current->isBlank() && !bNew)
@@ -61,7 +62,28 @@ int CefBrowserWidget::openUrl(const QString &url, bool bNew)
         return 0;
     if (staysOnStart)
         return 1;
+    if (m_startLater)
+        return startLater(tab, url);
     return tab->openUrl(url, bNew);
+}
+
+// The tab shows its address now and loads it in the next turn; whatever asks the page for a tab before then has
+// it loaded first.
+int CefBrowserWidget::startLater(MultiCefBrowser *tab, const QString &url)
+{
+    m_pendingStart = tab;
+    m_pendingStartUrl = url;
+    tab->adoptAddress(url);
+    QTimer::singleShot(0, this, &CefBrowserWidget::loadPendingStart);
+    return tab->view() ? tab->view()->pageId() : 0;
+}
+
+void CefBrowserWidget::loadPendingStart()
+{
+    if (MultiCefBrowser *tab = m_pendingStart.data()) {
+        m_pendingStart.clear();
+        tab->openUrl(m_pendingStartUrl, true);
+    }
 }
 
 MultiCefBrowser *CefBrowserWidget::currentBrowser() const
@@ -257,7 +279,10 @@ void CefBrowserWidget::onNewBrowser(QString, QString url, QString, CefWindowOpen
 void CefBrowserWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The first page a user opens also starts the browser: that pause goes into a turn of its own.
+    m_startLater = true;
     ensureFirstTab();
+    m_startLater = false;
 }
 
 void CefBrowserWidget::resizeEvent(QResizeEvent *event)
