@@ -141,6 +141,17 @@ QStringList startSteps(const QByteArray &log)
     return steps;
 }
 
+// The values the program logged as it wrote the web cache flag, in order.
+QStringList loggedCacheFlags(const QByteArray &log)
+{
+    QStringList values;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains("key: \"cache/clear_web_cache_flag\""))
+            values << QString::fromUtf8(line).section(QLatin1Char('"'), -2, -2);
+    }
+    return values;
+}
+
 bool waitForWindow(const QProcessEnvironment &environment, bool viewable, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -262,19 +273,20 @@ private slots:
     }
 
     // The services start in their order, the engine gets its data folder and the program folder in one text, and
-    // the window comes while the IP service never answers. A start into the tray leaves the web cache alone.
+    // the window comes while the IP service never answers. A start into the tray resets the web cache flag before
+    // the main window, which sets it, exists.
     void startUpSteps_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("cacheFlag");
-        QTest::newRow("plain") << QStringList() << "1";
-        QTest::newRow("into the tray") << QStringList { QStringLiteral("-m") } << "0";
+        QTest::addColumn<QStringList>("cacheFlagWrites");
+        QTest::newRow("plain") << QStringList() << QStringList { "1" };
+        QTest::newRow("into the tray") << QStringList { QStringLiteral("-m") } << QStringList { "0", "1" };
     }
 
     void startUpSteps()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, cacheFlag);
+        QFETCH(QStringList, cacheFlagWrites);
         TestHttpServer ipService;
         TestHttpServer::Response stall;
         stall.stall = true;
@@ -286,13 +298,15 @@ private slots:
             QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "no window while the IP service stalls");
         else
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(storedSetting(*m_home, QStringLiteral("cache/clear_web_cache_flag")), cacheFlag,
-                                  kStartTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(storedSetting(*m_home, QStringLiteral("cache/clear_web_cache_flag")),
+                                  cacheFlagWrites.last(), kStartTimeoutMs);
         QVERIFY(ipService.hitCount("/json") <= 1);
 
         QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe")
+                                     && loggedCacheFlags(log).size() >= cacheFlagWrites.size(),
                                  kStartTimeoutMs);
+        QCOMPARE(loggedCacheFlags(log), cacheFlagWrites);
         const QStringList steps = startSteps(log);
         QStringList names;
         for (const QString &step : steps)
