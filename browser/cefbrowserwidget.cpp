@@ -17,6 +17,8 @@ namespace {
 constexpr int kStartPage = 1;
 constexpr int kTabView = 0x8000;
 constexpr int kNewViewTop = 76;
+// A frame: the shown page is drawn before the start page starts the browser.
+constexpr int kStartPageDelayMs = 16;
 const QLatin1String kShortVideoEdition("Ospreyal");
 
 } // namespace
@@ -67,14 +69,14 @@ int CefBrowserWidget::openUrl(const QString &url, bool bNew)
     return tab->openUrl(url, bNew);
 }
 
-// The tab shows its address now and loads it in the next turn; whatever asks the page for a tab before then has
+// The tab shows its address now and loads it a frame later; whatever asks the page for a tab before then has
 // it loaded first.
 int CefBrowserWidget::startLater(MultiCefBrowser *tab, const QString &url)
 {
     m_pendingStart = tab;
     m_pendingStartUrl = url;
     tab->adoptAddress(url);
-    QTimer::singleShot(0, this, &CefBrowserWidget::loadPendingStart);
+    QTimer::singleShot(kStartPageDelayMs, this, &CefBrowserWidget::loadPendingStart);
     return tab->view() ? tab->view()->pageId() : 0;
 }
 

@@ -49,6 +49,8 @@ constexpr int kDownloadingClickArea = 8;
 constexpr int kDownloadedClickArea = 9;
 constexpr int kSettingDialogRaise = 24;
 constexpr int kHelpViewId = 19;
+// After the first Browse has drawn its page and started its tab's start page.
+constexpr int kSitesGuideDelayMs = 48;
 constexpr int kNewTabSwitchDelayMs = 500;
 constexpr int kShortestFrameUrl = 10;
 constexpr int kFrameAboveArea = 48;
@@ -233,8 +235,8 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
         Config *config = Config::instance();
         if (config->showSitesDownloadTip()) {
             config->setShowSitesDownloadTip(false);
-            // A turn of its own: the first Browse builds its tab in this one.
-            QTimer::singleShot(0, this, [this] {
+            // Turns of their own for the page, its start page and the guide.
+            QTimer::singleShot(kSitesGuideDelayMs, this, [this] {
                 if (m_ui->mid_siteswd->isVisibleTo(this))
                     onHelpBtnClicked();
             });

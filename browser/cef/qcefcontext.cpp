@@ -181,7 +181,7 @@ void QCefContext::connectCookieService()
     CefCookiesManage *cookies = CefCookiesManage::instance();
     CefCookieMirror::instance()->setStoreDeleter([](const QNetworkCookie &cookie) {
         if (g_context)
-            g_context->profile()->cookieStore()->deleteCookie(cookie);
+            g_context->runningCookieStore()->deleteCookie(cookie);
     });
     cookies->setAllCookiesVisitor([this] { VisitAllCookies(); });
     connect(this, &QCefContext::sGetUrlCookiesComplete, cookies, &CefCookiesManage::onGetUrlCookiesComplete);
@@ -274,14 +274,19 @@ bool QCefContext::VisitAllCookies()
         readCookiesFromFile();
         return true;
     }
-    // The store answers only once the browser side of the profile runs, which the first page starts.
-    if (!m_storeStarter) {
-        m_storeStarter = new QWebEnginePage(m_profile, this);
-        m_storeStarter->setUrl(QUrl(QStringLiteral("about:blank")));
-    }
-    m_profile->cookieStore()->loadAllCookies();
+    runningCookieStore()->loadAllCookies();
     QTimer::singleShot(0, this, &QCefContext::sGetAllCookiesComplete);
     return true;
+}
+
+// The store answers (and deletes) only once the browser side of the profile runs, which the first page starts.
+QWebEngineCookieStore *QCefContext::runningCookieStore()
+{
+    if (!m_storeStarter) {
+        m_storeStarter = new QWebEnginePage(profile(), this);
+        m_storeStarter->setUrl(QUrl(QStringLiteral("about:blank")));
+    }
+    return m_profile->cookieStore();
 }
 
 void QCefContext::readCookiesFromFile()

@@ -11,6 +11,7 @@
 class QApplication;
 class QCefView;
 class QNetworkCookie;
+class QWebEngineCookieStore;
 class QWebEngineDownloadItem;
 class QWebEnginePage;
 class QWebEngineProfile;
@@ -52,6 +53,7 @@ signals:
 
 private:
     QWebEngineProfile *profile();
+    QWebEngineCookieStore *runningCookieStore();
     void connectCookieService();
     void setUpProfile();
     void installStartScript();

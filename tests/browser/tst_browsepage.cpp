@@ -180,16 +180,16 @@ private slots:
         QCOMPARE(page.currentBrowser()->currentAddress(), siteUrl("/plain"));
     }
 
-    // Opening Browse shows its first tab at once and starts the browser for the start page in the next turn; a link
+    // Opening Browse shows its first tab at once and starts the browser for the start page a frame later; a link
     // handed over in the same turn still opens beside the start page, as before.
-    void theStartPageLoadsInTheTurnAfterTheFirstShow_data()
+    void theStartPageLoadsAFrameAfterTheFirstShow_data()
     {
         QTest::addColumn<bool>("linkInTheSameTurn");
         QTest::newRow("Browse opened") << false;
         QTest::newRow("a link handed over") << true;
     }
 
-    void theStartPageLoadsInTheTurnAfterTheFirstShow()
+    void theStartPageLoadsAFrameAfterTheFirstShow()
     {
         QFETCH(bool, linkInTheSameTurn);
         useInertViews(false);
