@@ -335,6 +335,9 @@ private slots:
         const QByteArray second = runChild({ QStringLiteral("get"), QStringLiteral(".site3.localhost") });
         QVERIFY2(second.contains("keep=yes"), second.constData());
         QVERIFY2(second.contains("helpers 0"), second.constData());
+        // Deleted before this run's browser started: the deletion starts its cookie store, which reports it.
+        const QByteArray dropped = runChild({ QStringLiteral("drop"), QStringLiteral(".site3.localhost") });
+        QVERIFY2(dropped.contains("dropped"), dropped.constData());
     }
 
     void bridgeRunsScriptsByTheTable_data()
@@ -462,7 +465,8 @@ private:
 namespace {
 
 // One run of the program's browser in a process of its own: "set URL" loads a page that sets a cookie and quits
-// as soon as the cookie is known; "get DOMAIN" prints the domain's cookies from the store.
+// as soon as the cookie is known; "get DOMAIN" prints the domain's cookies from the store; "drop DOMAIN" deletes
+// them, as a sign-out does, and says so once the store has reported them gone.
 int cookieChild(QApplication &app, const QString &mode, const QString &argument)
 {
     std::unique_ptr<CefViewWidget> view;
@@ -474,6 +478,21 @@ int cookieChild(QApplication &app, const QString &mode, const QString &argument)
         QObject::connect(&poll, &QTimer::timeout, &app, [&] {
             if (!CefCookieMirror::instance()->cookiesText(QUrl(argument).host()).isEmpty())
                 app.quit();
+        });
+    } else if (mode == QLatin1String("drop")) {
+        QCefContext::instance()->VisitAllCookies();
+        bool asked = false;
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            const QList<QNetworkCookie> cookies = CefCookieMirror::instance()->cookiesWithin(argument);
+            if (!asked) {
+                for (const QNetworkCookie &cookie : cookies)
+                    CefCookieMirror::instance()->deleteFromStore(cookie);
+                asked = !cookies.isEmpty();
+            } else if (cookies.isEmpty()) {
+                std::printf("dropped\n");
+                std::fflush(stdout);
+                app.quit();
+            }
         });
     } else {
         QCefContext::instance()->VisitAllCookies();
