@@ -1,6 +1,7 @@
 #include "cefbrowserwidget.h"
 
 #include "app/appinfo.h"
+#include "browser/cef/qcefcontext.h"
 #include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
@@ -17,8 +18,9 @@ namespace {
 constexpr int kStartPage = 1;
 constexpr int kTabView = 0x8000;
 constexpr int kNewViewTop = 76;
-// A frame: the shown page is drawn before the start page starts the browser.
-constexpr int kStartPageDelayMs = 16;
+// A frame each: the shown page is drawn, then the browser starts, then the start page is made.
+constexpr int kProfileDelayMs = 16;
+constexpr int kStartPageDelayMs = 32;
 const QLatin1String kShortVideoEdition("Ospreyal");
 
 } // namespace
@@ -69,13 +71,14 @@ int CefBrowserWidget::openUrl(const QString &url, bool bNew)
     return tab->openUrl(url, bNew);
 }
 
-// The tab shows its address now and loads it a frame later; whatever asks the page for a tab before then has
+// The tab shows its address now and loads it two frames later; whatever asks the page for a tab before then has
 // it loaded first.
 int CefBrowserWidget::startLater(MultiCefBrowser *tab, const QString &url)
 {
     m_pendingStart = tab;
     m_pendingStartUrl = url;
     tab->adoptAddress(url);
+    QTimer::singleShot(kProfileDelayMs, this, &QCefContext::prepareProfile);
     QTimer::singleShot(kStartPageDelayMs, this, &CefBrowserWidget::loadPendingStart);
     return tab->view() ? tab->view()->pageId() : 0;
 }

@@ -50,7 +50,7 @@ constexpr int kDownloadedClickArea = 9;
 constexpr int kSettingDialogRaise = 24;
 constexpr int kHelpViewId = 19;
 // After the first Browse has drawn its page and started its tab's start page.
-constexpr int kSitesGuideDelayMs = 48;
+constexpr int kSitesGuideDelayMs = 64;
 constexpr int kNewTabSwitchDelayMs = 500;
 constexpr int kShortestFrameUrl = 10;
 constexpr int kFrameAboveArea = 48;

@@ -243,6 +243,12 @@ QWebEngineProfile *QCefContext::viewProfile()
     return g_context ? g_context->profile() : QWebEngineProfile::defaultProfile();
 }
 
+void QCefContext::prepareProfile()
+{
+    if (g_context)
+        g_context->profile();
+}
+
 QString QCefContext::bridgeObjectName()
 {
     return g_context ? g_context->m_config.bridgeObjectName() : QStringLiteral("CefViewClient");

@@ -46,6 +46,8 @@ public:
     static QWebEngineProfile *viewProfile();
     static QString bridgeObjectName();
     static void trackView(QCefView *view);
+    // Sets up the profile (and starts the browser's helpers) ahead of a page about to come; nothing without a context.
+    static void prepareProfile();
 
 signals:
     void sGetUrlCookiesComplete(const QString &url, const QString &cookies);
