@@ -18,9 +18,8 @@ namespace {
 constexpr int kStartPage = 1;
 constexpr int kTabView = 0x8000;
 constexpr int kNewViewTop = 76;
-// A frame each: the shown page is drawn, then the browser starts, then the start page is made.
-constexpr int kProfileDelayMs = 16;
-constexpr int kStartPageDelayMs = 32;
+// A frame between the steps: the shown page is drawn, then the browser starts, then the start page is made.
+constexpr int kFrameMs = 16;
 const QLatin1String kShortVideoEdition("Ospreyal");
 
 } // namespace
@@ -71,15 +70,17 @@ int CefBrowserWidget::openUrl(const QString &url, bool bNew)
     return tab->openUrl(url, bNew);
 }
 
-// The tab shows its address now and loads it two frames later; whatever asks the page for a tab before then has
-// it loaded first.
+// The tab shows its address now; a frame later the browser starts and a frame after that the address loads.
+// Whatever asks the page for a tab before then has it loaded first.
 int CefBrowserWidget::startLater(MultiCefBrowser *tab, const QString &url)
 {
     m_pendingStart = tab;
     m_pendingStartUrl = url;
     tab->adoptAddress(url);
-    QTimer::singleShot(kProfileDelayMs, this, &QCefContext::prepareProfile);
-    QTimer::singleShot(kStartPageDelayMs, this, &CefBrowserWidget::loadPendingStart);
+    QTimer::singleShot(kFrameMs, this, [this] {
+        QCefContext::prepareProfile();
+        QTimer::singleShot(kFrameMs, this, &CefBrowserWidget::loadPendingStart);
+    });
     return tab->view() ? tab->view()->pageId() : 0;
 }
 
