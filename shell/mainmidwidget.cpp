@@ -49,8 +49,6 @@ constexpr int kDownloadingClickArea = 8;
 constexpr int kDownloadedClickArea = 9;
 constexpr int kSettingDialogRaise = 24;
 constexpr int kHelpViewId = 19;
-// After the first Browse has drawn its page and started its tab's start page.
-constexpr int kSitesGuideDelayMs = 64;
 constexpr int kNewTabSwitchDelayMs = 500;
 constexpr int kShortestFrameUrl = 10;
 constexpr int kFrameAboveArea = 48;
@@ -235,11 +233,7 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
         Config *config = Config::instance();
         if (config->showSitesDownloadTip()) {
             config->setShowSitesDownloadTip(false);
-            // Turns of their own for the page, its start page and the guide.
-            QTimer::singleShot(kSitesGuideDelayMs, this, [this] {
-                if (m_ui->mid_siteswd->isVisibleTo(this))
-                    onHelpBtnClicked();
-            });
+            onHelpBtnClicked();
         }
         AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0)));
     }

@@ -161,7 +161,7 @@ private slots:
         QVERIFY(entry("mid_sitesbtn")->isChecked());
 
         // The sites how-to opened on the first Browse only, and the setting is spent.
-        QTRY_COMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
+        QCOMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
         QCOMPARE(Config::instance()->showSitesDownloadTip(), false);
         QCOMPARE(CefBridge::instance()->currentPageId(), 4);
 
