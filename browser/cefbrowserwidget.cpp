@@ -1,6 +1,7 @@
 #include "cefbrowserwidget.h"
 
 #include "app/appinfo.h"
+#include "browser/cef/qcefcontext.h"
 #include "browser/cef/qcefsetting.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kStartPage = 1;
 constexpr int kTabView = 0x8000;
 constexpr int kNewViewTop = 76;
+// A frame between the steps: the shown page is drawn, then the browser starts, then the start page is made.
+constexpr int kFrameMs = 16;
 const QLatin1String kShortVideoEdition("Ospreyal");
 
 } // namespace
@@ -49,6 +52,7 @@ void CefBrowserWidget::ensureFirstTab()
 
 int CefBrowserWidget::openUrl(const QString &url, bool bNew)
 {
+    loadPendingStart();
     ensureFirstTab();
     MultiCefBrowser *current = currentBrowser();
     if (!url.isEmpty() && current && current->isBlank() && !bNew)
@@ -61,7 +65,31 @@ int CefBrowserWidget::openUrl(const QString &url, bool bNew)
         return 0;
     if (staysOnStart)
         return 1;
+    if (m_startLater)
+        return startLater(tab, url);
     return tab->openUrl(url, bNew);
+}
+
+// The tab shows its address now; a frame later the browser starts and a frame after that the address loads.
+// Whatever asks the page for a tab before then has it loaded first.
+int CefBrowserWidget::startLater(MultiCefBrowser *tab, const QString &url)
+{
+    m_pendingStart = tab;
+    m_pendingStartUrl = url;
+    tab->adoptAddress(url);
+    QTimer::singleShot(kFrameMs, this, [this] {
+        QCefContext::prepareProfile();
+        QTimer::singleShot(kFrameMs, this, &CefBrowserWidget::loadPendingStart);
+    });
+    return tab->view() ? tab->view()->pageId() : 0;
+}
+
+void CefBrowserWidget::loadPendingStart()
+{
+    if (MultiCefBrowser *tab = m_pendingStart.data()) {
+        m_pendingStart.clear();
+        tab->openUrl(m_pendingStartUrl, true);
+    }
 }
 
 MultiCefBrowser *CefBrowserWidget::currentBrowser() const
@@ -257,7 +285,10 @@ void CefBrowserWidget::onNewBrowser(QString, QString url, QString, CefWindowOpen
 void CefBrowserWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The first page a user opens also starts the browser: that pause goes into a turn of its own.
+    m_startLater = true;
     ensureFirstTab();
+    m_startLater = false;
 }
 
 void CefBrowserWidget::resizeEvent(QResizeEvent *event)

@@ -75,6 +75,8 @@ protected:
 
 private:
     void ensureFirstTab();
+    int startLater(MultiCefBrowser *tab, const QString &url);
+    void loadPendingStart();
     MultiCefBrowser *newBlankTab(bool onStartPage);
     void connectTab(MultiCefBrowser *tab, CefViewWidget *view);
     void queueClosedTab(QWidget *widget);
@@ -88,5 +90,8 @@ private:
     QTimer *m_releaseTimer;
     bool m_destroying = false;
     bool m_firstTabMade = false;
+    bool m_startLater = false;
+    QPointer<MultiCefBrowser> m_pendingStart;
+    QString m_pendingStartUrl;
     bool m_pageFullscreen = false;
 };

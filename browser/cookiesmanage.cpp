@@ -1,14 +1,11 @@
 #include "cookiesmanage.h"
 
 #include "browser/cefcookiemirror.h"
+#include "browser/cookiefile.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QThread>
 #include <QUrl>
-#include <QVariant>
 
 namespace {
 
@@ -16,22 +13,6 @@ QString requestHost(const QString &url)
 {
     const QString host = QUrl::fromEncoded(url.toUtf8(), QUrl::TolerantMode).host(QUrl::FullyDecoded);
     return host.isEmpty() ? url.section(QLatin1Char('/'), 0, 0).trimmed() : host;
-}
-
-// One read-only connection per thread and file; the profile keeps writing the file meanwhile.
-QSqlDatabase openReadOnly(const QString &path)
-{
-    const QString name = QStringLiteral("cookies-%1-%2")
-                             .arg(quintptr(QThread::currentThreadId()))
-                             .arg(qHash(path));
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (!db.isOpen()) {
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        db.open();
-    }
-    return db;
 }
 
 } // namespace
@@ -58,16 +39,9 @@ void CookiesManage::setCookieFile(const QString &path)
 
 QList<QNetworkCookie> CookiesManage::cookiesForHost(const QString &host) const
 {
-    QSqlDatabase db = openReadOnly(m_cookieFile.isEmpty() ? StoragePath::webCookiesFile() : m_cookieFile);
     QList<QNetworkCookie> found;
-    if (!db.isOpen())
-        return found;
-    // Every row is read and matched here: no text of the caller goes into the statement.
-    QSqlQuery query(QStringLiteral("SELECT host_key, name, value, path FROM cookies ORDER BY length(path) DESC"), db);
-    while (query.next()) {
-        QNetworkCookie cookie(query.value(1).toString().toUtf8(), query.value(2).toString().toUtf8());
-        cookie.setDomain(query.value(0).toString());
-        cookie.setPath(query.value(3).toString());
+    for (const QNetworkCookie &cookie :
+         readCookieFile(m_cookieFile.isEmpty() ? StoragePath::webCookiesFile() : m_cookieFile)) {
         if (CefCookieMirror::isSentTo(cookie, host))
             found.append(cookie);
     }

@@ -27,6 +27,8 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
@@ -42,6 +44,7 @@ constexpr int kTipRuns = 2;
 constexpr int kSmallContent = 1000;
 constexpr int kHistoryGap = 5;
 constexpr int kSourceSpacing = 16;
+constexpr int kContentProbeTimeoutMs = 15000;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kEditionWord[] = "tunebrook";
 
@@ -447,7 +450,48 @@ void MusicHomePage::createWebContent()
         onContentLoadError();
         return;
     }
-    createWebView();
+    reachContent();
+}
+
+// The content's server is asked before a view is made: a view starts the browser's processes, which a program
+// without that server (offline, the server down) would start only to show the network error. Any answer of the
+// server will do; the view is made once the page is shown as well.
+void MusicHomePage::reachContent()
+{
+    const QUrl url(m_contentUrl);
+    if (!url.scheme().startsWith(QLatin1String("http"))) {
+        onContentReachable();
+        return;
+    }
+    if (!m_contentProbe)
+        m_contentProbe = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kContentProbeTimeoutMs);
+    QNetworkReply *reply = m_contentProbe->head(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        // Errors below the content ones are the connection's (or the proxy's): nobody answered.
+        if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied) {
+            qInfo() << "[MusicHomePage] the home content's server did not answer:" << reply->errorString();
+            onContentLoadError();
+            return;
+        }
+        onContentReachable();
+    });
+}
+
+void MusicHomePage::onContentReachable()
+{
+    m_contentReachable = true;
+    if (isVisible())
+        createWebView();
+}
+
+void MusicHomePage::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_contentReachable)
+        createWebView();
 }
 
 // Only a program with a browser context gets a view; the page works without one, its content left empty.

@@ -12,6 +12,7 @@ class CefViewWidget;
 class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
+class QNetworkAccessManager;
 class QPushButton;
 class SearchMusicHistoryList;
 class StdLabel;
@@ -80,6 +81,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void connectForm();
@@ -91,6 +93,8 @@ private:
     void updateSitesTitle();
     void showSuggestions(const QString &jsonString, bool isHistory);
     void createWebContent();
+    void reachContent();
+    void onContentReachable();
     void createWebView();
     void applyDefaultContentsSize();
     void onContentLoadError();
@@ -109,6 +113,9 @@ private:
     QList<QPushButton *> m_sourceButtons;
     CefViewWidget *m_webView = nullptr;
     QString m_contentUrl;
+    QNetworkAccessManager *m_contentProbe = nullptr;
+    // The content's server answered: the view is made as soon as the page is shown.
+    bool m_contentReachable = false;
     // The content page could not be loaded: the network error panel stands in for it until a load succeeds.
     bool m_contentFailed = false;
     bool m_bannerPlaced = false;

@@ -2,6 +2,7 @@
 
 #include "browser/cefcookiemirror.h"
 #include "browser/cefcookiesmanage.h"
+#include "browser/cookiefile.h"
 #include "data/storagepath.h"
 #include "qcefdownloaditem.h"
 #include "qcefpage.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkCookie>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineCookieStore>
@@ -121,8 +123,7 @@ QCefContext::QCefContext(QApplication *, int, char **, const QCefConfig *config)
         m_config = *config;
     g_context = this;
     applyChromiumSwitches();
-    setUpProfile();
-    installStartScript();
+    connectCookieService();
 }
 
 QCefContext::~QCefContext()
@@ -161,6 +162,32 @@ void QCefContext::applyChromiumSwitches() const
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(QLatin1Char(' ')).toLocal8Bit());
 }
 
+// The profile starts the browser's helper processes, so it is made for the first page (or cookie store) asked for,
+// not with the context.
+QWebEngineProfile *QCefContext::profile()
+{
+    if (m_profile)
+        return m_profile;
+    setUpProfile();
+    installStartScript();
+    // Cookies read from the file at start come again from the store, which now keeps the mirror.
+    if (m_cookiesVisited)
+        m_profile->cookieStore()->loadAllCookies();
+    return m_profile;
+}
+
+void QCefContext::connectCookieService()
+{
+    CefCookiesManage *cookies = CefCookiesManage::instance();
+    CefCookieMirror::instance()->setStoreDeleter([](const QNetworkCookie &cookie) {
+        if (g_context)
+            g_context->runningCookieStore()->deleteCookie(cookie);
+    });
+    cookies->setAllCookiesVisitor([this] { VisitAllCookies(); });
+    connect(this, &QCefContext::sGetUrlCookiesComplete, cookies, &CefCookiesManage::onGetUrlCookiesComplete);
+    connect(this, &QCefContext::sGetAllCookiesComplete, cookies, &CefCookiesManage::onGetAllCookiesComplete);
+}
+
 void QCefContext::setUpProfile()
 {
     m_profile = QWebEngineProfile::defaultProfile();
@@ -182,14 +209,6 @@ void QCefContext::setUpProfile()
         CefCookieMirror::instance()->remove(cookie);
         cookies->onCookieRemoved(cookie);
     });
-    CefCookieMirror::instance()->setStoreDeleter([store = QPointer<QWebEngineCookieStore>(store)](
-                                                     const QNetworkCookie &cookie) {
-        if (store)
-            store->deleteCookie(cookie);
-    });
-    cookies->setAllCookiesVisitor([this] { VisitAllCookies(); });
-    connect(this, &QCefContext::sGetUrlCookiesComplete, cookies, &CefCookiesManage::onGetUrlCookiesComplete);
-    connect(this, &QCefContext::sGetAllCookiesComplete, cookies, &CefCookiesManage::onGetAllCookiesComplete);
     connect(m_profile, &QWebEngineProfile::downloadRequested, this, &QCefContext::onDownloadRequested);
 }
 
@@ -221,7 +240,13 @@ void QCefContext::installStartScript()
 
 QWebEngineProfile *QCefContext::viewProfile()
 {
-    return g_context ? g_context->m_profile : QWebEngineProfile::defaultProfile();
+    return g_context ? g_context->profile() : QWebEngineProfile::defaultProfile();
+}
+
+void QCefContext::prepareProfile()
+{
+    if (g_context)
+        g_context->profile();
 }
 
 QString QCefContext::bridgeObjectName()
@@ -249,14 +274,41 @@ bool QCefContext::VisitUrlCookies(const QString &url, bool)
 
 bool QCefContext::VisitAllCookies()
 {
-    // The store answers only once the browser side of the profile runs, which the first page starts.
-    if (!m_storeStarter) {
-        m_storeStarter = new QWebEnginePage(m_profile, this);
-        m_storeStarter->setUrl(QUrl(QStringLiteral("about:blank")));
+    m_cookiesVisited = true;
+    // Before the browser runs, its cookie file holds what the store would report, and reading it starts nothing.
+    if (!m_profile) {
+        readCookiesFromFile();
+        return true;
     }
-    m_profile->cookieStore()->loadAllCookies();
+    runningCookieStore()->loadAllCookies();
     QTimer::singleShot(0, this, &QCefContext::sGetAllCookiesComplete);
     return true;
+}
+
+// The store answers (and deletes) only once the browser side of the profile runs, which the first page starts.
+QWebEngineCookieStore *QCefContext::runningCookieStore()
+{
+    if (!m_storeStarter) {
+        m_storeStarter = new QWebEnginePage(profile(), this);
+        m_storeStarter->setUrl(QUrl(QStringLiteral("about:blank")));
+    }
+    return m_profile->cookieStore();
+}
+
+void QCefContext::readCookiesFromFile()
+{
+    QPointer<QCefContext> self(this);
+    QThreadPool::globalInstance()->start([self, path = StoragePath::webCookiesFile()] {
+        for (const QNetworkCookie &cookie : readCookieFile(path))
+            CefCookieMirror::instance()->insert(cookie);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self] {
+                if (self)
+                    emit self->sGetAllCookiesComplete();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QString QCefContext::getUrlCookiesCache(const QString &domain) const

@@ -11,13 +11,16 @@
 class QApplication;
 class QCefView;
 class QNetworkCookie;
+class QWebEngineCookieStore;
 class QWebEngineDownloadItem;
 class QWebEnginePage;
 class QWebEngineProfile;
 
 // The browser context: one per process, on main's stack, made before the first view and gone after the last.
-// It sets up the default profile (cache, cookies, user agent), the script every page starts with, the
-// routing of downloads to their views, and a mirror of the cookie store that any thread may read.
+// For the first view, not before (the profile starts the browser's helper processes), it sets up the default
+// profile (cache, cookies, user agent), the script every page starts with and the routing of downloads to their
+// views. It keeps a mirror of the cookies that any thread may read, filled from the profile's cookie file until
+// the browser runs and from its cookie store after.
 class QCefContext final : public QObject
 {
     Q_OBJECT
@@ -43,20 +46,27 @@ public:
     static QWebEngineProfile *viewProfile();
     static QString bridgeObjectName();
     static void trackView(QCefView *view);
+    // Sets up the profile (and starts the browser's helpers) ahead of a page about to come; nothing without a context.
+    static void prepareProfile();
 
 signals:
     void sGetUrlCookiesComplete(const QString &url, const QString &cookies);
     void sGetAllCookiesComplete();
 
 private:
+    QWebEngineProfile *profile();
+    QWebEngineCookieStore *runningCookieStore();
+    void connectCookieService();
     void setUpProfile();
     void installStartScript();
     void applyChromiumSwitches() const;
     void onDownloadRequested(QWebEngineDownloadItem *download);
+    void readCookiesFromFile();
 
     QCefConfig m_config;
     QWebEngineProfile *m_profile = nullptr;
     QList<QPointer<QCefView>> m_views;
     QHash<quint32, QString> m_savePaths;
     QWebEnginePage *m_storeStarter = nullptr;
+    bool m_cookiesVisited = false;
 };

@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
@@ -76,6 +78,32 @@ void keepPoolBusyOnceTheWindowShows()
     poll->start(100);
 }
 
+// Once this file exists (and the window shows), Browse is clicked as a user clicks it.
+const char kBrowseGoVariable[] = "TUNEBROOK_TEST_BROWSE_GO";
+
+void openBrowseOnRequest()
+{
+    const QString goFile = qEnvironmentVariable(kBrowseGoVariable);
+    if (goFile.isEmpty())
+        return;
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, goFile] {
+        if (!QFileInfo::exists(goFile))
+            return;
+        const QWidgetList widgets = QApplication::allWidgets();
+        const auto browse = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *each) {
+            return each->objectName() == QLatin1String("mid_sitesbtn") && each->isVisible();
+        });
+        if (browse == widgets.cend())
+            return;
+        poll->deleteLater();
+        qobject_cast<QAbstractButton *>(*browse)->click();
+        std::printf("browse opened\n");
+        std::fflush(stdout);
+    });
+    poll->start(100);
+}
+
 // Where the program keeps its library under a home's data folder.
 QString libraryFolder(const TestHome &home)
 {
@@ -111,6 +139,17 @@ QStringList startSteps(const QByteArray &log)
             steps << QString::fromUtf8(line.mid(at + 8)).trimmed();
     }
     return steps;
+}
+
+// The values the program logged as it wrote the web cache flag, in order.
+QStringList loggedCacheFlags(const QByteArray &log)
+{
+    QStringList values;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains("key: \"cache/clear_web_cache_flag\""))
+            values << QString::fromUtf8(line).section(QLatin1Char('"'), -2, -2);
+    }
+    return values;
 }
 
 bool waitForWindow(const QProcessEnvironment &environment, bool viewable, int timeoutMs)
@@ -234,19 +273,20 @@ private slots:
     }
 
     // The services start in their order, the engine gets its data folder and the program folder in one text, and
-    // the window comes while the IP service never answers. A start into the tray leaves the web cache alone.
+    // the window comes while the IP service never answers. A start into the tray resets the web cache flag before
+    // the main window, which sets it, exists.
     void startUpSteps_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("cacheFlag");
-        QTest::newRow("plain") << QStringList() << "1";
-        QTest::newRow("into the tray") << QStringList { QStringLiteral("-m") } << "0";
+        QTest::addColumn<QStringList>("cacheFlagWrites");
+        QTest::newRow("plain") << QStringList() << QStringList { "1" };
+        QTest::newRow("into the tray") << QStringList { QStringLiteral("-m") } << QStringList { "0", "1" };
     }
 
     void startUpSteps()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, cacheFlag);
+        QFETCH(QStringList, cacheFlagWrites);
         TestHttpServer ipService;
         TestHttpServer::Response stall;
         stall.stall = true;
@@ -258,13 +298,15 @@ private slots:
             QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "no window while the IP service stalls");
         else
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(storedSetting(*m_home, QStringLiteral("cache/clear_web_cache_flag")), cacheFlag,
-                                  kStartTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(storedSetting(*m_home, QStringLiteral("cache/clear_web_cache_flag")),
+                                  cacheFlagWrites.last(), kStartTimeoutMs);
         QVERIFY(ipService.hitCount("/json") <= 1);
 
         QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe"),
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("[start] network probe")
+                                     && loggedCacheFlags(log).size() >= cacheFlagWrites.size(),
                                  kStartTimeoutMs);
+        QCOMPARE(loggedCacheFlags(log), cacheFlagWrites);
         const QStringList steps = startSteps(log);
         QStringList names;
         for (const QString &step : steps)
@@ -275,6 +317,36 @@ private slots:
         QCOMPARE(engineText.count(QLatin1Char('"')), 1);
         QCOMPARE(engineText.section(QLatin1Char('"'), 0, 0), m_home->appDataDir() + QLatin1Char('/'));
         QCOMPARE(engineText.section(QLatin1Char('"'), 1), QStringLiteral(TUNEBROOK_PROGRAM_DIR "/python3.zip"));
+    }
+
+    // The browser's helper processes come with the first web page: none while the window shows a home page whose
+    // content server does not answer, some once Browse is open.
+    void browserHelpersWaitForBrowse()
+    {
+        QTemporaryDir folder;
+        const QString program = programCopy(folder);
+        QVERIFY(!program.isEmpty());
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const QString contentOrigin = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("TUNEBROOK_WEB_ORIGIN"), contentOrigin);
+        const QString goFile = m_home->path() + QStringLiteral("/browse.go");
+        environment.insert(QString::fromLatin1(kBrowseGoVariable), goFile);
+        QProcess *running = start({ QString::fromLatin1(kRunProgramSwitch) }, QString(), program, environment);
+        QVERIFY(waitForWindow(environment, true, kStartTimeoutMs));
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += running->readAllStandardError()).contains("home content could not be loaded"),
+                                 kStartTimeoutMs);
+        QTest::qWait(1000);
+        QCOMPARE(browserHelperCount(running->processId()), 0);
+
+        QFile(goFile).open(QIODevice::WriteOnly);
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += running->readAllStandardOutput()).contains("browse opened"),
+                                 kStartTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(browserHelperCount(running->processId()) > 0, kStartTimeoutMs);
     }
 
     void killedInstanceDoesNotBlockTheNext()
@@ -495,6 +567,7 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], kRunProgramSwitch) == 0) {
         qAddPreRoutine(answerMessageBoxes);
         qAddPreRoutine(keepPoolBusyOnceTheWindowShows);
+        qAddPreRoutine(openBrowseOnRequest);
         return runProgram(argc, argv);
     }
     QCoreApplication app(argc, argv);

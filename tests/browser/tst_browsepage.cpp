@@ -180,6 +180,37 @@ private slots:
         QCOMPARE(page.currentBrowser()->currentAddress(), siteUrl("/plain"));
     }
 
+    // Opening Browse shows its first tab at once and starts the browser for the start page a frame later; a link
+    // handed over in the same turn still opens beside the start page, as before.
+    void theStartPageLoadsAFrameAfterTheFirstShow_data()
+    {
+        QTest::addColumn<bool>("linkInTheSameTurn");
+        QTest::newRow("Browse opened") << false;
+        QTest::newRow("a link handed over") << true;
+    }
+
+    void theStartPageLoadsAFrameAfterTheFirstShow()
+    {
+        QFETCH(bool, linkInTheSameTurn);
+        useInertViews(false);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        QCOMPARE(page.tabCount(), 1);
+        MultiCefBrowser *first = page.currentBrowser();
+        QCOMPARE(first->currentAddress(), CefBridge::instance()->pageUrl(1));
+        if (linkInTheSameTurn) {
+            QVERIFY(page.openUrl(siteUrl("/plain"), false) > 1);
+            QCOMPARE(page.tabCount(), 2);
+            QCOMPARE(page.currentBrowser()->currentAddress(), siteUrl("/plain"));
+        } else {
+            QVERIFY(!first->view()->page());
+        }
+        QTRY_VERIFY(first->view()->page());
+        QVERIFY(!first->isBlank());
+        QCOMPARE(first->currentAddress(), CefBridge::instance()->pageUrl(1));
+    }
+
     void thirtyTabsAtMost()
     {
         useInertViews(true);

@@ -490,10 +490,16 @@ private slots:
             db.setDatabaseName(path);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            QVERIFY(query.exec("CREATE TABLE cookies (host_key TEXT, name TEXT, value TEXT, path TEXT)"));
-            for (const char *row : { "('.example.co.uk', 'sid', 'one', '/')", "('a.example.co.uk', 'pref', 'x', '/')",
-                                     "('.other.co.uk', 'sid', 'two', '/')", "('b.example.co.uk', 'b', 'y', '/')",
-                                     "('x''; DROP TABLE cookies; --', 'evil', 'z', '/')" })
+            // The profile's columns; its times count microseconds from 1601: 0 is a session cookie, 13e15 lies in
+            // 2012, 14e15 in 2044.
+            QVERIFY(query.exec("CREATE TABLE cookies (host_key TEXT, name TEXT, value TEXT, path TEXT, "
+                               "expires_utc INTEGER, is_secure INTEGER, is_httponly INTEGER)"));
+            for (const char *row : { "('.example.co.uk', 'sid', 'one', '/', 0, 1, 1)",
+                                     "('a.example.co.uk', 'pref', 'x', '/', 14000000000000000, 0, 0)",
+                                     "('a.example.co.uk', 'old', 'gone', '/', 13000000000000000, 0, 0)",
+                                     "('.other.co.uk', 'sid', 'two', '/', 0, 0, 0)",
+                                     "('b.example.co.uk', 'b', 'y', '/', 0, 0, 0)",
+                                     "('x''; DROP TABLE cookies; --', 'evil', 'z', '/', 0, 0, 0)" })
                 QVERIFY(query.exec(QStringLiteral("INSERT INTO cookies VALUES %1").arg(QLatin1String(row))));
             db.close();
         }

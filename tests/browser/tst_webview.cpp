@@ -10,6 +10,7 @@
 #include "fakebridgeview.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -333,6 +334,10 @@ private slots:
         runChild({ QStringLiteral("set"), url });
         const QByteArray second = runChild({ QStringLiteral("get"), QStringLiteral(".site3.localhost") });
         QVERIFY2(second.contains("keep=yes"), second.constData());
+        QVERIFY2(second.contains("helpers 0"), second.constData());
+        // Deleted before this run's browser started: the deletion starts its cookie store, which reports it.
+        const QByteArray dropped = runChild({ QStringLiteral("drop"), QStringLiteral(".site3.localhost") });
+        QVERIFY2(dropped.contains("dropped"), dropped.constData());
     }
 
     void bridgeRunsScriptsByTheTable_data()
@@ -460,7 +465,8 @@ private:
 namespace {
 
 // One run of the program's browser in a process of its own: "set URL" loads a page that sets a cookie and quits
-// as soon as the cookie is known; "get DOMAIN" prints the domain's cookies from the store.
+// as soon as the cookie is known; "get DOMAIN" prints the domain's cookies from the store; "drop DOMAIN" deletes
+// them, as a sign-out does, and says so once the store has reported them gone.
 int cookieChild(QApplication &app, const QString &mode, const QString &argument)
 {
     std::unique_ptr<CefViewWidget> view;
@@ -473,13 +479,29 @@ int cookieChild(QApplication &app, const QString &mode, const QString &argument)
             if (!CefCookieMirror::instance()->cookiesText(QUrl(argument).host()).isEmpty())
                 app.quit();
         });
+    } else if (mode == QLatin1String("drop")) {
+        QCefContext::instance()->VisitAllCookies();
+        bool asked = false;
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            const QList<QNetworkCookie> cookies = CefCookieMirror::instance()->cookiesWithin(argument);
+            if (!asked) {
+                for (const QNetworkCookie &cookie : cookies)
+                    CefCookieMirror::instance()->deleteFromStore(cookie);
+                asked = !cookies.isEmpty();
+            } else if (cookies.isEmpty()) {
+                std::printf("dropped\n");
+                std::fflush(stdout);
+                app.quit();
+            }
+        });
     } else {
         QCefContext::instance()->VisitAllCookies();
         QObject::connect(&poll, &QTimer::timeout, &app, [&] {
             const QString text = QCefContext::instance()->getUrlCookiesCache(argument);
             if (text.isEmpty())
                 return;
-            std::printf("%s\n", qPrintable(text));
+            // Read from the file the last run left: the browser has not been started for it.
+            std::printf("%s\nhelpers %d\n", qPrintable(text), browserHelperCount(QCoreApplication::applicationPid()));
             std::fflush(stdout);
             app.quit();
         });

@@ -1,5 +1,6 @@
 // The home content on a real web view: a loopback "/download2" page reports its height and its wheel steps
-// through the view's "qtObject", and an unreachable content page gives way to Retry, which loads it again.
+// through the view's "qtObject", and an unreachable content page (its server asked first, without a view) gives
+// way to Retry, which loads it again.
 
 #include "homepagefixture.h"
 
@@ -125,6 +126,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 5000);
         QVERIFY(clock.elapsed() < 5000);
         QVERIFY(!m_fixture.child<QWidget>("homeBlockWd")->isVisible());
+        // Nobody answered, so no view was made to start the browser for nothing.
+        QVERIFY(!page->findChild<CefViewWidget *>());
         // The search box keeps working offline.
         QSignalSpy asked(page, &MusicHomePage::searchKeywordOrUrl);
         auto *edit = m_fixture.child<QLineEdit>("homeSearchEdit");

@@ -1,6 +1,7 @@
 #include "testprobes.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -21,4 +22,24 @@ bool programWindowViewable(const QProcessEnvironment &environment)
     info.start(QStringLiteral("xwininfo"), { QStringLiteral("-name"), QStringLiteral("Tunebrook") });
     info.waitForFinished(5000);
     return info.readAllStandardOutput().contains("Map State: IsViewable");
+}
+
+int browserHelperCount(qint64 parent)
+{
+    int found = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent ...": the name may hold blanks, so fields are counted after its ")".
+        const QByteArray text = stat.readAll();
+        const int open = text.indexOf('(');
+        const int close = text.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const bool helper = text.mid(open + 1, close - open - 1).startsWith("QtWebEngine");
+        if (helper && text.mid(close + 2).split(' ').value(1).toLongLong() == parent)
+            ++found;
+    }
+    return found;
 }

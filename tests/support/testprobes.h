@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcessEnvironment>
+#include <QtGlobal>
 #include <QString>
 
 // Looks from outside at what a test or the program under test left: files on disk and windows on the X server.
@@ -10,3 +11,5 @@
 QByteArray fileDigest(const QString &path);
 // Whether the X server of the environment shows a mapped window titled "Tunebrook".
 bool programWindowViewable(const QProcessEnvironment &environment);
+// How many of the process's children are the browser's helper processes (QtWebEngineProcess).
+int browserHelperCount(qint64 parent);
