@@ -14,6 +14,7 @@
 #include "engine/datamanage.h"
 #include "engine/hightspeedmanage.h"
 #include "widgets/basedialog.h"
+#include "widgets/kindpicture.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/picturefetcher.h"
 #include "widgets/stylesheetbuilders.h"
@@ -22,7 +23,6 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -52,18 +52,6 @@ bool isSignInCode(int code)
 QString richTip(const QString &text)
 {
     return makeRichLabelText(text.toHtmlEscaped());
-}
-
-// A picture before the media's own: what the row brings, in the edition's colours, not an empty grey box.
-QString kindTile(int kind)
-{
-    if (kind & LibraryItem::KindImage)
-        return QStringLiteral(":/image/downloading_photo.png");
-    if (kind & LibraryItem::KindVideo)
-        return QStringLiteral(":/image/downloading_video.png");
-    if (kind & LibraryItem::KindMusic)
-        return QStringLiteral(":/image/downloading_music.png");
-    return QString();
 }
 
 } // namespace
@@ -489,14 +477,11 @@ void DownloadingOperateWd::setSourceUrl(const QString &url)
 void DownloadingOperateWd::setMediaLocation(int kind)
 {
     m_kind = kind;
-    const QString tile = kindTile(kind);
+    const QString tile = kindPicturePath(kind);
     if (m_thumbnailShown || tile == m_kindTile)
         return;
     m_kindTile = tile;
-    QPixmap picture;
-    if (!tile.isEmpty() && !QPixmapCache::find(tile, &picture) && picture.load(tile))
-        QPixmapCache::insert(tile, picture);
-    m_ui->downloadingSnapshot->setPixmap(picture);
+    m_ui->downloadingSnapshot->setPixmap(kindPicture(kind));
 }
 
 void DownloadingOperateWd::setThumbnail(const QString &url)

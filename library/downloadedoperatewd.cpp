@@ -16,6 +16,7 @@
 #include "library/mutaformmenu.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/basedialog.h"
+#include "widgets/kindpicture.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/picturefetcher.h"
 
@@ -184,6 +185,13 @@ void DownloadedOperateWd::setDuration(const QString &text)
     m_ui->downloadedDuration->setVisible(!hidden);
     if (!hidden)
         m_ui->downloadedDuration->setText(text);
+}
+
+void DownloadedOperateWd::setKindPicture(int kind)
+{
+    const QPixmap picture = kindPicture(kind);
+    if (!picture.isNull())
+        m_ui->downloadedSnapshot->setPixmap(picture);
 }
 
 void DownloadedOperateWd::setThumbnail(const QString &text)

@@ -41,6 +41,8 @@ public:
     void setSubtitleVisible(bool visible);
     void setLyricsBadge();
     void setDuration(const QString &text);
+    // Stands in the tile until setThumbnail's picture arrives; kind bits as in LibraryItem.
+    void setKindPicture(int kind);
     // A web address (fetched into the snapshot cache) or a picture file.
     void setThumbnail(const QString &text);
     void setFavicon(const QString &url);

@@ -298,6 +298,7 @@ void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item,
     row->setQualityText(QString::number(item.quality) + (kbits ? QLatin1Char('K') : QLatin1Char('P')));
     row->setSubtitleVisible(item.hasCc == 1);
     row->setDuration(item.duration());
+    row->setKindPicture(item.medialocation);
     if (item.showSnapshot == 1)
         row->setThumbnail(item.medialocation == LibraryItem::KindImage ? item.filePath : item.snapshot);
     row->setFavicon(item.favicon);

@@ -10,6 +10,7 @@
 #include "engine/datamanage.h"
 #include "engine/search.h"
 #include "widgets/autoclosefailedbox.h"
+#include "widgets/kindpicture.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -290,8 +291,7 @@ void PlayerWidget::onUpdatePlayerThumbnail(int fileId)
         return;
     // A filed file's own cover or frame lies on disk already.
     if (!isValidUrl(item->snapshot)) {
-        if (isValidImageFile(item->snapshot))
-            setThumbnail(QPixmap(item->snapshot));
+        setThumbnail(isValidImageFile(item->snapshot) ? QPixmap(item->snapshot) : kindPicture(item->medialocation));
         return;
     }
     const QString cached = StoragePath::snapshotPath(item->snapshot);
@@ -299,6 +299,8 @@ void PlayerWidget::onUpdatePlayerThumbnail(int fileId)
         setThumbnail(QPixmap(cached));
         return;
     }
+    // Not the song before's picture while this one's is fetched, nor when it never comes.
+    setThumbnail(kindPicture(item->medialocation));
     Search *search = Search::instance();
     // Connected on the first request: only the bar's own requests concern it.
     connect(search, &Search::sUpdateImage, this, &PlayerWidget::onUpdateImage, Qt::UniqueConnection);
@@ -307,7 +309,7 @@ void PlayerWidget::onUpdatePlayerThumbnail(int fileId)
 
 void PlayerWidget::onUpdateImage(int callbackId, const QImage &img)
 {
-    if (callbackId == m_thumbnailRequestId)
+    if (callbackId == m_thumbnailRequestId && !img.isNull())
         setThumbnail(QPixmap::fromImage(img));
 }
 

@@ -309,6 +309,46 @@ private slots:
         QVERIFY(!plain->findChild<QLabel *>("downloadedArtistLabel")->isVisibleTo(plain));
     }
 
+    void kindPictureForAFileWithoutOne_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("snapshot");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("picture");
+        const QString gone = QStringLiteral("/nonexistent/cover.jpg");
+        QTest::newRow("coverless mp3, All") << int(LibraryItem::KindMusic) << "mp3" << QString() << 0 << "music";
+        QTest::newRow("coverless mp3, Music") << int(LibraryItem::KindMusic) << "mp3" << QString() << 1 << "music";
+        QTest::newRow("ogg whose cover is gone") << int(LibraryItem::KindMusic) << "ogg" << gone << 1 << "music";
+        QTest::newRow("wav") << int(LibraryItem::KindMusic) << "wav" << QString() << 0 << "music";
+        QTest::newRow("video without a frame") << int(LibraryItem::KindVideo) << "mp4" << QString() << 2 << "video";
+        QTest::newRow("unreadable picture") << int(LibraryItem::KindImage) << "webp" << QString() << 8 << "photo";
+    }
+
+    // A file with no cover, no frame and no site picture shows what it is, not the empty grey box.
+    void kindPictureForAFileWithoutOne()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, format);
+        QFETCH(QString, snapshot);
+        QFETCH(int, tab);
+        QFETCH(QString, picture);
+        LibraryFile file = fileOf(kind, QStringLiteral("No picture"));
+        file.format = format;
+        file.snapshot = snapshot;
+        load({ file });
+        DownloadedOperateWd *row = rowOf(tab, m_items.at(0)->fileId);
+        QVERIFY(row);
+        const QImage expected = QImage(QStringLiteral(":/image/downloading_%1.png").arg(picture))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!expected.isNull());
+        const QImage shown = row->findChild<QLabel *>("downloadedSnapshot")
+                                 ->pixmap(Qt::ReturnByValue)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown, expected);
+    }
+
     void archivedSongGoesFirst()
     {
         load({ fileOf(1, "old song"), fileOf(2, "a video") });

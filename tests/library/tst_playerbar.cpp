@@ -460,6 +460,28 @@ private slots:
         QVERIFY(bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"))->pixmap(Qt::ReturnByValue).isNull());
     }
 
+    // A song without a cover shows its kind's picture, never the cover of the song before it.
+    void songWithoutACoverShowsItsKind()
+    {
+        QImage cover(100, 100, QImage::Format_RGB32);
+        cover.fill(Qt::blue);
+        const QString coverFile = m_media + QStringLiteral("/cover.png");
+        QVERIFY(cover.save(coverFile));
+        addTrack(70, QStringLiteral("covered.wav"), 1, coverFile);
+        addTrack(71, QStringLiteral("plain.wav"), 1);
+        PlayerWidget bar;
+        auto *thumbnail = bar.findChild<QLabel *>(QStringLiteral("thumbnailLab"));
+        emit listOf(bar)->sUpdatePlayerThumbnail(70);
+        QCOMPARE(thumbnail->pixmap(Qt::ReturnByValue).toImage().pixelColor(24, 24), QColor(Qt::blue));
+        emit listOf(bar)->sUpdatePlayerThumbnail(71);
+        const QImage shown = thumbnail->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(48, 48));
+        // The kind picture's light blue around its note.
+        const QImage kind(QStringLiteral(":/image/downloading_music.png"));
+        QVERIFY(!kind.isNull());
+        QCOMPARE(shown.pixelColor(2, 2).name(), kind.pixelColor(kind.width() / 2 - 33, 3).name());
+    }
+
     // The volume chosen in the pop-up reaches the media player and the saved state, whether the player was made
     // before the choice (a track has played) or after it (made for the first track): a click low in the groove,
     // or the speaker's mute.
@@ -522,7 +544,7 @@ private slots:
 
 private:
     // seconds > 0: a tone of that length; 0: a file of garbage; -1: no file at all; -2: an empty file.
-    void addTrack(int fileId, const QString &name, int seconds)
+    void addTrack(int fileId, const QString &name, int seconds, const QString &snapshot = QString())
     {
         const QString path = m_media + QLatin1Char('/') + name;
         QFile::remove(path);
@@ -539,6 +561,7 @@ private:
         row.state = LibraryItem::FileNew;
         row.locationId = kLocationId;
         row.relativepath = name;
+        row.snapshot = snapshot;
         QVERIFY(insertLibraryRows(StoragePath::databaseFile(), { row }));
     }
 
