@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -514,7 +515,8 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
     int matched = 0;
     int marked = 0;
     bool markedSeen = false;
-    enum class M4a { None, First, Shown } m4a = M4a::None;
+    // One M4A row per track: the first of each; a stream's languages are tracks of their own.
+    QSet<QString> m4aTracks;
     FirstAudio first;
     const bool preselect = !AppInfo::instance()->useMP4();
     for (const QJsonValue &value : audios) {
@@ -522,15 +524,14 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
         const QString ext = entry.value(QStringLiteral("ext")).toString();
         const QString size = entry.value(QStringLiteral("fileSize")).toString();
         const QString url = entry.value(QStringLiteral("url")).toString();
-        if (m4a == M4a::None && isM4a(ext))
-            m4a = M4a::First;
         const QString note = entry.value(QStringLiteral("format_note")).toString();
         if (!note.isEmpty())
             fillAudioTrack(note, entry, next, matched, marked, markedSeen);
-        if (m4a != M4a::First && isM4a(ext))
-            continue;
-        if (m4a == M4a::First)
-            m4a = M4a::Shown;
+        if (isM4a(ext)) {
+            if (m4aTracks.contains(note))
+                continue;
+            m4aTracks.insert(note);
+        }
         SearchListItemQualityWd *row = addRow(column, list, preselect);
         row->setExt(ext);
         row->setSizeText(size);

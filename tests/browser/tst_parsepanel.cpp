@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -112,6 +113,25 @@ bool blockShown(const WebParseWd &panel, const char *name)
 void savePicture(QWidget *widget, const QString &name)
 {
     widget->grab().save(QCoreApplication::applicationDirPath() + "/tst_parsepanel-" + name + ".png");
+}
+
+// ffprobe's language tag of a file's sound.
+QString audioLanguage(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "a:0", "-show_entries",
+                                             "stream_tags=language", "-of", "default=nw=1:nk=1", path });
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// Whether a row's format shows whole: its label is as wide as its text and inside the column's visible width.
+bool formatShowsWhole(const SearchListItemQualityWd *row)
+{
+    const auto *label = row->findChild<QLabel *>("formatLabel");
+    const auto *area = qobject_cast<QScrollArea *>(row->parentWidget()->parentWidget()->parentWidget());
+    const int right = label->mapTo(area->viewport(), QPoint(label->width(), 0)).x();
+    return label->width() >= label->fontMetrics().horizontalAdvance(label->text()) && right <= area->viewport()->width();
 }
 
 } // namespace
@@ -299,6 +319,53 @@ private slots:
         QFile subtitles(media.absolutePath() + '/' + media.completeBaseName() + ".vtt");
         QVERIFY2(subtitles.open(QIODevice::ReadOnly), qPrintable(subtitles.fileName()));
         QVERIFY(subtitles.readAll().contains("Welcome to the harbour."));
+    }
+
+    // A stream with two languages offers each as its own row, named whole, and the chosen one is what arrives.
+    void eachLanguageOfAStreamIsOfferedAndArrives_data()
+    {
+        QTest::addColumn<QString>("page"); // a demo page, or a page of ours embedding the demo's manifest
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("demo page, Deutsch") << "harbour-tour" << "Deutsch" << "deu";
+        QTest::newRow("demo page, English") << "harbour-tour" << "English" << "eng";
+        QTest::newRow("embedded manifest, Deutsch") << "/dash.html" << "Deutsch" << "deu";
+    }
+
+    void eachLanguageOfAStreamIsOfferedAndArrives()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, track);
+        WebParseWd::setDownloadSender({});
+        const QByteArray manifest = m_harness.siteServer().baseUrl().toUtf8() + "/media/harbour-tour.mpd";
+        m_server.route("/dash.html", TestHttpServer::Response::text("<html><head><title>Harbour Tour</title></head>"
+                                                                    "<body><video src=\"" + manifest
+                                                                    + "\"></video></body></html>")
+                                         .withHeader("Content-Type", "text/html"));
+        auto panel = newPanel();
+        panel->parseUrl(page.startsWith('/') ? m_server.baseUrl() + page : m_harness.watchUrl(page));
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QStringList tracks;
+        SearchListItemQualityWd *chosen = nullptr;
+        for (SearchListItemQualityWd *item : panel->findChildren<SearchListItemQualityWd *>()) {
+            if (item->kind() != SearchListItemQualityWd::Audio)
+                continue;
+            tracks << item->trackName();
+            QVERIFY2(formatShowsWhole(item), qPrintable(item->findChild<QLabel *>("formatLabel")->text()));
+            if (item->trackName() == track)
+                chosen = item;
+        }
+        tracks.sort();
+        QCOMPARE(tracks, (QStringList { "Deutsch", "English" }));
+        savePicture(panel.get(), "languages");
+
+        chosen->button()->setChecked(true);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kParseMs);
+        const QString file = archived.first().first().value<LibraryItemPtr>()->filePath;
+        QTEST(audioLanguage(file), "tag");
+        QFile::remove(file);
     }
 
     void audioRowsFollowTheReply_data()
