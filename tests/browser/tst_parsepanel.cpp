@@ -351,7 +351,7 @@ private slots:
             if (item->kind() != SearchListItemQualityWd::Audio)
                 continue;
             tracks << item->trackName();
-            QVERIFY2(formatShowsWhole(item), qPrintable(item->findChild<QLabel *>("formatLabel")->text()));
+            QTRY_VERIFY2(formatShowsWhole(item), qPrintable(item->findChild<QLabel *>("formatLabel")->text()));
             if (item->trackName() == track)
                 chosen = item;
         }
@@ -359,6 +359,7 @@ private slots:
         QCOMPARE(tracks, (QStringList { "Deutsch", "English" }));
         savePicture(panel.get(), "languages");
 
+        QVERIFY(chosen);
         chosen->button()->setChecked(true);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
