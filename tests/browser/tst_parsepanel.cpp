@@ -115,14 +115,42 @@ void savePicture(QWidget *widget, const QString &name)
     widget->grab().save(QCoreApplication::applicationDirPath() + "/tst_parsepanel-" + name + ".png");
 }
 
-// ffprobe's language tag of a file's sound.
+// ffprobe's language tag of a file's sound ("language@rate"), from the stream or, in an MP3, the file's own.
 QString audioLanguage(const QString &path)
 {
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "a:0", "-show_entries",
-                                             "stream_tags=language", "-of", "default=nw=1:nk=1", path });
+                                             "stream=sample_rate:stream_tags=language:format_tags=language", "-of",
+                                             "json", path });
     probe.waitForFinished(30000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject stream = root.value("streams").toArray().first().toObject();
+    const QString language = stream.value("tags").toObject().value("language").toString(
+        root.value("format").toObject().value("tags").toObject().value("language").toString());
+    return language + '@' + stream.value("sample_rate").toString();
+}
+
+// A page embedding a manifest ffmpeg made: two audio tracks told apart by language ("en", "de") and rate.
+bool serveMadeManifest(TestHttpServer &server, const QString &folder)
+{
+    const int made = QProcess::execute(
+        QStringLiteral("ffmpeg"),
+        { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=25:duration=3", "-f", "lavfi", "-i",
+          "sine=frequency=523:duration=3:sample_rate=44100", "-f", "lavfi", "-i",
+          "sine=frequency=587:duration=3:sample_rate=22050", "-map", "0:v", "-map", "1:a", "-map", "2:a", "-c:v",
+          "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-metadata:s:a:0", "language=en",
+          "-metadata:s:a:1", "language=de", "-adaptation_sets", "id=0,streams=v id=1,streams=1 id=2,streams=2", "-f",
+          "dash", folder + "/made.mpd" });
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile bytes(file.filePath());
+        if (!bytes.open(QIODevice::ReadOnly))
+            return false;
+        server.route("/made/" + file.fileName().toUtf8(), TestHttpServer::Response::text(bytes.readAll()));
+    }
+    server.route("/made.html", TestHttpServer::Response::text("<html><head><title>Made Harbour</title></head><body>"
+                                                              "<video src=\"made/made.mpd\"></video></body></html>")
+                                   .withHeader("Content-Type", "text/html"));
+    return made == 0;
 }
 
 // Whether a row's format shows whole: its label is as wide as its text and inside the column's visible width.
@@ -327,9 +355,11 @@ private slots:
         QTest::addColumn<QString>("page"); // a demo page, or a page of ours embedding the demo's manifest
         QTest::addColumn<QString>("track");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("demo page, Deutsch") << "harbour-tour" << "Deutsch" << "deu";
-        QTest::newRow("demo page, English") << "harbour-tour" << "English" << "eng";
-        QTest::newRow("embedded manifest, Deutsch") << "/dash.html" << "Deutsch" << "deu";
+        QTest::newRow("demo page, Deutsch") << "harbour-tour" << "Deutsch" << "deu@44100";
+        QTest::newRow("demo page, English") << "harbour-tour" << "English" << "eng@44100";
+        QTest::newRow("embedded manifest, Deutsch") << "/dash.html" << "Deutsch" << "deu@44100";
+        QTest::newRow("ffmpeg's manifest, Deutsch") << "/made.html" << "Deutsch" << "ger@22050";
+        QTest::newRow("ffmpeg's manifest, English") << "/made.html" << "English" << "eng@44100";
     }
 
     void eachLanguageOfAStreamIsOfferedAndArrives()
@@ -342,6 +372,8 @@ private slots:
                                                                     "<body><video src=\"" + manifest
                                                                     + "\"></video></body></html>")
                                          .withHeader("Content-Type", "text/html"));
+        const QString made = m_folders.filePath("made");
+        QVERIFY(QDir(made).exists() || (QDir().mkpath(made) && serveMadeManifest(m_server, made)));
         auto panel = newPanel();
         panel->parseUrl(page.startsWith('/') ? m_server.baseUrl() + page : m_harness.watchUrl(page));
         QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
