@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -40,6 +41,7 @@ const char kNone[] = "None";
 const char kOriginalAudio[] = "Original Audio";
 constexpr int kSubtitleUrlRole = 1234;
 constexpr int kAudioTrackLinkRole = 1235;
+constexpr int kAudioColumnWidth = 250;
 constexpr int kAudioTrackLanguageRole = 1236;
 // How a link tells the engine which audio track of a manifest (or of a file with several) to take.
 const char kAudioTrackMarker[] = "&PellmarkAudio=";
@@ -460,16 +462,14 @@ SearchListItemQualityWd *WebParseWd::addRow(QVBoxLayout *column, QWidget *parent
     return row;
 }
 
-QVBoxLayout *WebParseWd::addScrolledColumn(int minimumWidth, int listMinimumWidth, bool audio)
+QVBoxLayout *WebParseWd::addScrolledColumn(bool audio)
 {
     auto *area = new QScrollArea(this);
     area->setStyleSheet(QStringLiteral("border: 0; background-color: transparent;"));
-    area->setMinimumWidth(minimumWidth);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->horizontalLayout_12->addWidget(area);
     auto *list = new QWidget(area);
-    list->setMinimumWidth(listMinimumWidth);
     auto *column = new QVBoxLayout(list);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
@@ -481,12 +481,27 @@ QVBoxLayout *WebParseWd::addScrolledColumn(int minimumWidth, int listMinimumWidt
     return column;
 }
 
+// A column takes the width its widest row needs, so a track's name shows whole; the other column gives way.
+void WebParseWd::fitColumn(QVBoxLayout *column, int leastWidth)
+{
+    QWidget *list = column->parentWidget();
+    const QList<SearchListItemQualityWd *> rows = list->findChildren<SearchListItemQualityWd *>();
+    int width = leastWidth;
+    for (const SearchListItemQualityWd *row : rows)
+        width = qMax(width, row->contentWidth());
+    for (SearchListItemQualityWd *row : rows)
+        row->setMinimumWidth(width);
+    list->setMinimumWidth(width);
+    // The list sits in the area's viewport.
+    list->parentWidget()->parentWidget()->setMinimumWidth(width);
+}
+
 void WebParseWd::buildAudioPlaceholder()
 {
     m_ui->audioTrackCom->clear();
     m_audioTrackNotes.clear();
     auto *holder = new QWidget(this);
-    holder->setMinimumWidth(250);
+    holder->setMinimumWidth(kAudioColumnWidth);
     m_ui->horizontalLayout_12->addWidget(holder);
     auto *column = new QVBoxLayout(holder);
     column->setSpacing(0);
@@ -505,7 +520,7 @@ void WebParseWd::buildAudioPlaceholder()
 
 void WebParseWd::buildAudioColumn(const QJsonArray &audios)
 {
-    QVBoxLayout *column = addScrolledColumn(250, 230, true);
+    QVBoxLayout *column = addScrolledColumn(true);
     QWidget *list = column->parentWidget();
     m_ui->audioTrackCom->clear();
     m_ui->audioTrackCom->addIconItem(tr("Original Audio"), QString::fromLatin1(kOriginalAudio));
@@ -514,7 +529,8 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
     int matched = 0;
     int marked = 0;
     bool markedSeen = false;
-    enum class M4a { None, First, Shown } m4a = M4a::None;
+    // One M4A row per track: the first of each; a stream's languages are tracks of their own.
+    QSet<QString> m4aTracks;
     FirstAudio first;
     const bool preselect = !AppInfo::instance()->useMP4();
     for (const QJsonValue &value : audios) {
@@ -522,15 +538,14 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
         const QString ext = entry.value(QStringLiteral("ext")).toString();
         const QString size = entry.value(QStringLiteral("fileSize")).toString();
         const QString url = entry.value(QStringLiteral("url")).toString();
-        if (m4a == M4a::None && isM4a(ext))
-            m4a = M4a::First;
         const QString note = entry.value(QStringLiteral("format_note")).toString();
         if (!note.isEmpty())
             fillAudioTrack(note, entry, next, matched, marked, markedSeen);
-        if (m4a != M4a::First && isM4a(ext))
-            continue;
-        if (m4a == M4a::First)
-            m4a = M4a::Shown;
+        if (isM4a(ext)) {
+            if (m4aTracks.contains(note))
+                continue;
+            m4aTracks.insert(note);
+        }
         SearchListItemQualityWd *row = addRow(column, list, preselect);
         row->setExt(ext);
         row->setSizeText(size);
@@ -552,6 +567,7 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
         addLosslessRow(column, list, first);
     chooseAudioTrack(matched, marked, markedSeen);
     followTrackChoice();
+    fitColumn(column, kAudioColumnWidth);
     column->addStretch();
 }
 
@@ -608,7 +624,7 @@ void WebParseWd::buildVideoColumn(const QJsonArray &videos)
 {
     if (videos.isEmpty())
         return;
-    QVBoxLayout *column = addScrolledColumn(250, 250, false);
+    QVBoxLayout *column = addScrolledColumn(false);
     QWidget *list = column->parentWidget();
     for (const QJsonValue &value : videos) {
         const QJsonObject entry = value.toObject();
@@ -621,6 +637,7 @@ void WebParseWd::buildVideoColumn(const QJsonArray &videos)
         row->setLink(entry.value(QStringLiteral("url")).toString());
         row->setAudioLink(ownAudio ? QString() : entry.value(QStringLiteral("orgin_audio_url")).toString());
     }
+    fitColumn(column, 0);
     // Keeps a short list at the top, level with the audio column, instead of spread over the column's height.
     column->addStretch();
 }

@@ -102,7 +102,8 @@ private:
     void fillSubtitleChoice();
     void clearQualityArea();
     SearchListItemQualityWd *addRow(QVBoxLayout *column, QWidget *parent, bool preselect);
-    QVBoxLayout *addScrolledColumn(int minimumWidth, int listMinimumWidth, bool audio);
+    QVBoxLayout *addScrolledColumn(bool audio);
+    static void fitColumn(QVBoxLayout *column, int leastWidth);
     void buildAudioPlaceholder();
     void buildAudioColumn(const QJsonArray &audios);
     void buildVideoColumn(const QJsonArray &videos);

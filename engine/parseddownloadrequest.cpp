@@ -129,7 +129,8 @@ void ParsedDownloadRequest::chooseKind()
         m_kind |= LibraryItem::KindHls;
     else if (m_dash)
         m_kind |= LibraryItem::KindDash;
-    if (m_hls && m_bits == 1)
+    // The sound of a manifest is made a file of its own; a ".mpd" name would have the manifest written back.
+    if ((m_hls || m_dash) && m_bits == 1)
         m_format = QStringLiteral("mp3");
     if (m_quality == 1411)
         m_format = QStringLiteral("wav");

@@ -46,11 +46,14 @@ void appendTags(std::vector<std::string> &out, int input, const MediaInfo &sourc
         out.insert(out.end(), { "-map_metadata", std::to_string(input) + ":s:" + std::to_string(audio.index) });
 }
 
-// A manifest may name a track "en" or "de"; MP4 only stores three-letter codes and drops such a tag.
-void appendLanguage(std::vector<std::string> &out, const MediaStream &audio)
+// A manifest may name a track "en" or "de"; MP4 only stores three-letter codes and drops such a tag. MP3 keeps no
+// stream tags: there the language is the file's own.
+void appendLanguage(std::vector<std::string> &out, const MediaStream &audio, const std::string &extension)
 {
     const std::string tag = TrackLanguage::tag(audio.language);
-    if (!tag.empty() && tag != audio.language)
+    if (!tag.empty() && extension == "mp3")
+        out.insert(out.end(), { "-metadata", "language=" + tag });
+    else if (!tag.empty() && tag != audio.language)
         out.insert(out.end(), { "-metadata:s:a:0", "language=" + tag });
 }
 
@@ -177,7 +180,7 @@ ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs
     const bool single = inputs.size() == 1;
     std::vector<std::string> &out = plan.outputArguments;
     out = { "-map", audio.map() };
-    appendLanguage(out, *audio.stream);
+    appendLanguage(out, *audio.stream, extension);
     appendTags(out, audio.input, source, *audio.stream);
     appendCover(out, audio.input, source, extension);
     if (extension == "mp3") {
@@ -232,7 +235,7 @@ ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs
     }
     if (audio.stream) {
         out.insert(out.end(), { "-map", audio.map() });
-        appendLanguage(out, *audio.stream);
+        appendLanguage(out, *audio.stream, extension);
         if (audioFits)
             out.insert(out.end(), { "-c:a", "copy" });
         else

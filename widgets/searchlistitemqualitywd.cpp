@@ -27,6 +27,11 @@ QPushButton *SearchListItemQualityWd::button() const
     return m_ui->button;
 }
 
+int SearchListItemQualityWd::contentWidth() const
+{
+    return m_ui->button->layout()->minimumSize().width();
+}
+
 void SearchListItemQualityWd::setMark(const QString &name)
 {
     m_ui->hqLabel->setPixmap(QPixmap(QStringLiteral(":/image/quality_%1@2x.png").arg(name)));

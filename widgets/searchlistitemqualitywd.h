@@ -44,6 +44,8 @@ public:
     // An audio quality in a container other than these few is downloaded as MP3.
     QString downloadExt() const;
     QPushButton *button() const;
+    // The width its texts need side by side; the button's own size hint does not count them.
+    int contentWidth() const;
 
 public slots:
     void onButtonToggled(bool bToggled);

@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -112,6 +113,53 @@ bool blockShown(const WebParseWd &panel, const char *name)
 void savePicture(QWidget *widget, const QString &name)
 {
     widget->grab().save(QCoreApplication::applicationDirPath() + "/tst_parsepanel-" + name + ".png");
+}
+
+// ffprobe's language tag of a file's sound ("language@rate"), from the stream or, in an MP3, the file's own.
+QString audioLanguage(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "a:0", "-show_entries",
+                                             "stream=sample_rate:stream_tags=language:format_tags=language", "-of",
+                                             "json", path });
+    probe.waitForFinished(30000);
+    const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject stream = root.value("streams").toArray().first().toObject();
+    const QString language = stream.value("tags").toObject().value("language").toString(
+        root.value("format").toObject().value("tags").toObject().value("language").toString());
+    return language + '@' + stream.value("sample_rate").toString();
+}
+
+// A page embedding a manifest ffmpeg made: two audio tracks told apart by language ("en", "de") and rate.
+bool serveMadeManifest(TestHttpServer &server, const QString &folder)
+{
+    const int made = QProcess::execute(
+        QStringLiteral("ffmpeg"),
+        { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=25:duration=3", "-f", "lavfi", "-i",
+          "sine=frequency=523:duration=3:sample_rate=44100", "-f", "lavfi", "-i",
+          "sine=frequency=587:duration=3:sample_rate=22050", "-map", "0:v", "-map", "1:a", "-map", "2:a", "-c:v",
+          "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-metadata:s:a:0", "language=en",
+          "-metadata:s:a:1", "language=de", "-adaptation_sets", "id=0,streams=v id=1,streams=1 id=2,streams=2", "-f",
+          "dash", folder + "/made.mpd" });
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile bytes(file.filePath());
+        if (!bytes.open(QIODevice::ReadOnly))
+            return false;
+        server.route("/made/" + file.fileName().toUtf8(), TestHttpServer::Response::text(bytes.readAll()));
+    }
+    server.route("/made.html", TestHttpServer::Response::text("<html><head><title>Made Harbour</title></head><body>"
+                                                              "<video src=\"made/made.mpd\"></video></body></html>")
+                                   .withHeader("Content-Type", "text/html"));
+    return made == 0;
+}
+
+// Whether a row's format shows whole: its label is as wide as its text and inside the column's visible width.
+bool formatShowsWhole(const SearchListItemQualityWd *row)
+{
+    const auto *label = row->findChild<QLabel *>("formatLabel");
+    const auto *area = qobject_cast<QScrollArea *>(row->parentWidget()->parentWidget()->parentWidget());
+    const int right = label->mapTo(area->viewport(), QPoint(label->width(), 0)).x();
+    return label->width() >= label->fontMetrics().horizontalAdvance(label->text()) && right <= area->viewport()->width();
 }
 
 } // namespace
@@ -299,6 +347,58 @@ private slots:
         QFile subtitles(media.absolutePath() + '/' + media.completeBaseName() + ".vtt");
         QVERIFY2(subtitles.open(QIODevice::ReadOnly), qPrintable(subtitles.fileName()));
         QVERIFY(subtitles.readAll().contains("Welcome to the harbour."));
+    }
+
+    // A stream with two languages offers each as its own row, named whole, and the chosen one is what arrives.
+    void eachLanguageOfAStreamIsOfferedAndArrives_data()
+    {
+        QTest::addColumn<QString>("page"); // a demo page, or a page of ours embedding the demo's manifest
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("demo page, Deutsch") << "harbour-tour" << "Deutsch" << "deu@44100";
+        QTest::newRow("demo page, English") << "harbour-tour" << "English" << "eng@44100";
+        QTest::newRow("embedded manifest, Deutsch") << "/dash.html" << "Deutsch" << "deu@44100";
+        QTest::newRow("ffmpeg's manifest, Deutsch") << "/made.html" << "Deutsch" << "ger@22050";
+        QTest::newRow("ffmpeg's manifest, English") << "/made.html" << "English" << "eng@44100";
+    }
+
+    void eachLanguageOfAStreamIsOfferedAndArrives()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, track);
+        WebParseWd::setDownloadSender({});
+        const QByteArray manifest = m_harness.siteServer().baseUrl().toUtf8() + "/media/harbour-tour.mpd";
+        m_server.route("/dash.html", TestHttpServer::Response::text("<html><head><title>Harbour Tour</title></head>"
+                                                                    "<body><video src=\"" + manifest
+                                                                    + "\"></video></body></html>")
+                                         .withHeader("Content-Type", "text/html"));
+        const QString made = m_folders.filePath("made");
+        QVERIFY(QDir(made).exists() || (QDir().mkpath(made) && serveMadeManifest(m_server, made)));
+        auto panel = newPanel();
+        panel->parseUrl(page.startsWith('/') ? m_server.baseUrl() + page : m_harness.watchUrl(page));
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QStringList tracks;
+        SearchListItemQualityWd *chosen = nullptr;
+        for (SearchListItemQualityWd *item : panel->findChildren<SearchListItemQualityWd *>()) {
+            if (item->kind() != SearchListItemQualityWd::Audio)
+                continue;
+            tracks << item->trackName();
+            QTRY_VERIFY2(formatShowsWhole(item), qPrintable(item->findChild<QLabel *>("formatLabel")->text()));
+            if (item->trackName() == track)
+                chosen = item;
+        }
+        tracks.sort();
+        QCOMPARE(tracks, (QStringList { "Deutsch", "English" }));
+        savePicture(panel.get(), "languages");
+
+        QVERIFY(chosen);
+        chosen->button()->setChecked(true);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kParseMs);
+        const QString file = archived.first().first().value<LibraryItemPtr>()->filePath;
+        QTEST(audioLanguage(file), "tag");
+        QFile::remove(file);
     }
 
     void audioRowsFollowTheReply_data()
