@@ -22,8 +22,11 @@
 #include "update/checkupdatedlg.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
+#include "update/upgradefailed10dlg.h"
 #include "update/upgradeforce10dlg.h"
+#include "update/upgradelatestversion.h"
 #include "update/upgradeprogress10dlg.h"
+#include "update/upgradeprogressforce10dlg.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QAbstractButton>
@@ -221,7 +224,8 @@ private slots:
         QTest::addColumn<int>("kind");
         const QStringList names { "paste",         "settings",     "log-in",       "sign-up",         "update offer",
                                   "forced update", "update check", "check window", "update progress", "about",
-                                  "disk full",     "report",       "message box" };
+                                  "disk full",     "report",       "update failed", "up to date",  "forced progress",
+                                  "message box" };
         for (const char *language : { "de", "ja", "nl", "es" }) {
             for (int kind = 0; kind < names.size(); ++kind)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), names.at(kind))))
@@ -278,6 +282,15 @@ private:
             return std::make_unique<DiskFullDialog>(parent);
         case 11:
             return std::make_unique<ReportAnIssue>(parent);
+        case 12:
+            return std::make_unique<UpgradeFailed10Dlg>(parent);
+        case 13: {
+            auto upToDate = std::make_unique<UpgradeLatestVersion>(parent);
+            upToDate->setVersion(QStringLiteral("10.12.3"));
+            return upToDate;
+        }
+        case 14:
+            return std::make_unique<UpgradeProgressForce10Dlg>(parent);
         default: {
             auto box = std::make_unique<StdMessageBox>(parent);
             box->setText(QCoreApplication::translate("LibraryListPage", "Cancel"));
