@@ -4,11 +4,13 @@
 #include "app/shellhelpers.h"
 #include "data/pages.h"
 #include "remote/appurl.h"
+#include "update/headingfit.h"
 #include "update/upgrade.h"
 #include "widgets/closecorner.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QWidget>
 
 namespace UpgradeLook {
@@ -31,6 +33,8 @@ void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card)
         if (auto *close = window->findChild<QWidget *>(QLatin1String(name)))
             CloseCorner::keep(close, card);
     }
+    for (QLabel *heading : window->findChildren<QLabel *>(QStringLiteral("label")))
+        HeadingFit::keep(heading);
 }
 
 QString backgroundRule(const QString &picture)
