@@ -218,20 +218,7 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
-    void dialogs_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("kind");
-        const QStringList names { "paste",         "settings",     "log-in",       "sign-up",         "update offer",
-                                  "forced update", "update check", "check window", "update progress", "about",
-                                  "disk full",     "report",       "update failed", "up to date",  "forced progress",
-                                  "message box" };
-        for (const char *language : { "de", "ja", "nl", "es" }) {
-            for (int kind = 0; kind < names.size(); ++kind)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), names.at(kind))))
-                    << QString::fromLatin1(language) << kind;
-        }
-    }
+    void dialogs_data() { dialogRows(roomiest(), allDialogs()); }
     void dialogs()
     {
         QFETCH(QString, language);
@@ -244,7 +231,50 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
+    // The update cards' large one-line headings leave the least room: the other shipped languages must fit them too.
+    void updateWindows_data()
+    {
+        QList<QByteArray> others;
+        for (const QString &language : HiveTranslatorManage::instance()->languages()) {
+            if (!roomiest().contains(language.toLatin1()))
+                others << language.toLatin1();
+        }
+        dialogRows(others, { 4, 5, 6, 7, 8, 12, 13, 14 });
+    }
+    void updateWindows() { dialogs(); }
+
 private:
+    // The languages whose texts need the most room.
+    static QList<QByteArray> roomiest() { return { "de", "ja", "nl", "es" }; }
+
+    static QStringList dialogNames()
+    {
+        return { "paste",         "settings",     "log-in",        "sign-up",     "update offer",
+                 "forced update", "update check", "check window",  "update progress", "about",
+                 "disk full",     "report",       "update failed", "up to date",  "forced progress",
+                 "message box" };
+    }
+
+    static QList<int> allDialogs()
+    {
+        QList<int> kinds;
+        for (int kind = 0; kind < dialogNames().size(); ++kind)
+            kinds << kind;
+        return kinds;
+    }
+
+    static void dialogRows(const QList<QByteArray> &languages, const QList<int> &kinds)
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        const QStringList names = dialogNames();
+        for (const QByteArray &language : languages) {
+            for (int kind : kinds)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), names.at(kind))))
+                    << QString::fromLatin1(language) << kind;
+        }
+    }
+
     static void languages()
     {
         QTest::addColumn<QString>("language");
