@@ -4,7 +4,7 @@
 #include "app/shellhelpers.h"
 #include "data/pages.h"
 #include "remote/appurl.h"
-#include "update/headingfit.h"
+#include "update/cardtextfit.h"
 #include "update/upgrade.h"
 #include "widgets/closecorner.h"
 #include "widgets/stdmessagebox.h"
@@ -33,8 +33,11 @@ void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card)
         if (auto *close = window->findChild<QWidget *>(QLatin1String(name)))
             CloseCorner::keep(close, card);
     }
-    for (QLabel *heading : window->findChildren<QLabel *>(QStringLiteral("label")))
-        HeadingFit::keep(heading);
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (name == QLatin1String("label") || name.endsWith(QLatin1String("BtnLabel")))
+            CardTextFit::keep(label);
+    }
 }
 
 QString backgroundRule(const QString &picture)
@@ -55,7 +58,8 @@ QString secondaryButtonRule(const QString &selector)
 {
     // Dark text on a light fill: white on grey read as a disabled button.
     return QStringLiteral("%1 { background: #EEF1F5; border: none; border-radius: 24px; font-family: 'Poppins'; "
-                          "font-size: 20px; font-weight: 600; color: #333333; } %1:hover { background: #E1E6EC; }")
+                          "font-size: 20px; font-weight: 600; color: #333333; padding: 0px 8px; } "
+                          "%1:hover { background: #E1E6EC; }")
         .arg(selector);
 }
 
