@@ -3,6 +3,7 @@
 // as the program scales them (CTest runs it offscreen and on a laptop screen at 125 %). A text whose widget is
 // narrower or lower than the text needs is cut on screen.
 
+#include "programstyle.h"
 #include "shellfixture.h"
 
 #include "account/loginwindow.h"
@@ -14,6 +15,7 @@
 #include "dialogs/reportanissue.h"
 #include "downloads/downloadingoperatewd.h"
 #include "home/pasteurldialog.h"
+#include "program/fontloader.h"
 #include "program/programentry.h"
 #include "search/searchtitleswd.h"
 #include "settings/settingdialog.h"
@@ -159,8 +161,20 @@ class TestLabelFit : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_fixture.start()); }
-    void cleanupTestCase() { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); }
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        // The program's own fonts (in its bundle) and style sheet: a fallback face or a missing padding measures
+        // other widths than the ones drawn.
+        loadApplicationFonts();
+        QVERIFY(QFontInfo(QApplication::font()).family() == QLatin1String("Poppins"));
+        QVERIFY(ProgramStyle::apply());
+    }
+    void cleanupTestCase()
+    {
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        ProgramStyle::clear();
+    }
 
     void mainPages_data() { languages(); }
     void mainPages()
