@@ -51,10 +51,9 @@ void CardTextFit::fit()
         return;
     const int size = fittingPixelSize();
     // The card's rules set the text's size; a rule of the label's own outweighs them.
-    m_fittedSheet = size == m_lookPixelSize ? m_lookSheet
-                                            : m_lookSheet + QStringLiteral("QLabel#%1 { font-size: %2px; }")
-                                                                .arg(m_label->objectName())
-                                                                .arg(size);
+    m_fittedSheet = size == m_lookPixelSize
+        ? m_lookSheet
+        : m_lookSheet + QStringLiteral("QLabel#%1 { font-size: %2px; }").arg(m_label->objectName()).arg(size);
     if (m_fittedSheet != sheet)
         m_label->setStyleSheet(m_fittedSheet);
     growToLine();

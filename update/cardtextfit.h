@@ -28,7 +28,7 @@ private:
 
     QLabel *m_label;
     int m_lookPixelSize = 0; // the size the look gives the text, before any fitting
-    QString m_lookSheet;     // the label's own style sheet without the fitted size
+    QString m_lookSheet; // the label's own style sheet without the fitted size
     QString m_fittedSheet;
     QString m_fittedText;
     int m_fittedWidth = -1;

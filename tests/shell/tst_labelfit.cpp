@@ -253,7 +253,12 @@ private slots:
             if (!roomiest().contains(language.toLatin1()))
                 others << language.toLatin1();
         }
-        dialogRows(others, { 4, 5, 6, 7, 8, 12, 13, 14 });
+        const QStringList names = dialogNames();
+        QList<int> updateWindows;
+        for (const char *name : { "update offer", "forced update", "update check", "check window", "update progress",
+                                  "update failed", "up to date", "forced progress" })
+            updateWindows << names.indexOf(QLatin1String(name));
+        dialogRows(others, updateWindows);
     }
     void updateWindows() { dialogs(); }
 
@@ -263,10 +268,9 @@ private:
 
     static QStringList dialogNames()
     {
-        return { "paste",         "settings",     "log-in",        "sign-up",     "update offer",
-                 "forced update", "update check", "check window",  "update progress", "about",
-                 "disk full",     "report",       "update failed", "up to date",  "forced progress",
-                 "message box" };
+        return { "paste",         "settings",     "log-in",          "sign-up",    "update offer", "forced update",
+                 "update check",  "check window", "update progress", "about",      "disk full",    "report",
+                 "update failed", "up to date",   "forced progress", "message box" };
     }
 
     static QList<int> allDialogs()
