@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QWidget>
 
 namespace UpgradeLook {
@@ -33,6 +34,9 @@ void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card)
         if (auto *close = window->findChild<QWidget *>(QLatin1String(name)))
             CloseCorner::keep(close, card);
     }
+    // The card's texts start where its heading does, and a two-line text keeps the room the margin took.
+    for (QTextBrowser *text : window->findChildren<QTextBrowser *>())
+        text->document()->setDocumentMargin(0);
     for (QLabel *label : window->findChildren<QLabel *>()) {
         const QString name = label->objectName();
         if (name == QLatin1String("label") || name.endsWith(QLatin1String("BtnLabel")))

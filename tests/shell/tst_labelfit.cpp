@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -123,6 +124,9 @@ QStringList cutTexts(const QWidget *window)
         const auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
         if (area && area->horizontalScrollBar()->isVisible())
             cut << where(widget) + QStringLiteral(" scrolls sideways");
+        // A window's few lines of text that scroll down hide their last line behind a scroll bar.
+        if (qobject_cast<const QTextBrowser *>(widget) && area->verticalScrollBar()->isVisible())
+            cut << where(widget) + QStringLiteral(" scrolls down");
     }
     return cut;
 }
