@@ -13,14 +13,15 @@ constexpr int kInkLeeway = 2;
 
 } // namespace
 
-void CardTextFit::keep(QLabel *label)
+void CardTextFit::keep(QLabel *label, int sideRoom)
 {
-    label->installEventFilter(new CardTextFit(label));
+    label->installEventFilter(new CardTextFit(label, sideRoom));
 }
 
-CardTextFit::CardTextFit(QLabel *label)
+CardTextFit::CardTextFit(QLabel *label, int sideRoom)
     : QObject(label)
     , m_label(label)
+    , m_sideRoom(sideRoom)
 {
 }
 
@@ -61,7 +62,7 @@ void CardTextFit::fit()
 
 int CardTextFit::fittingPixelSize() const
 {
-    const int room = m_label->contentsRect().width() - 2 * m_label->margin() - kInkLeeway;
+    const int room = m_label->contentsRect().width() - 2 * (m_label->margin() + m_sideRoom) - kInkLeeway;
     QFont font = m_label->font();
     int size = m_lookPixelSize;
     font.setPixelSize(size);

@@ -14,19 +14,21 @@ class CardTextFit final : public QObject
 public:
     static constexpr int kSmallestPixelSize = 14;
 
-    static void keep(QLabel *label);
+    // sideRoom: the room kept free at either end, as a pill's rounded ends need.
+    static void keep(QLabel *label, int sideRoom = 0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit CardTextFit(QLabel *label);
+    CardTextFit(QLabel *label, int sideRoom);
     bool stale() const;
     void fit();
     int fittingPixelSize() const;
     void growToLine();
 
     QLabel *m_label;
+    int m_sideRoom;
     int m_lookPixelSize = 0; // the size the look gives the text, before any fitting
     QString m_lookSheet; // the label's own style sheet without the fitted size
     QString m_fittedSheet;

@@ -20,6 +20,8 @@ namespace {
 
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
+// A pill's text stays clear of its rounded ends.
+constexpr int kPillEndRoom = 10;
 
 } // namespace
 
@@ -39,8 +41,10 @@ void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card)
         text->document()->setDocumentMargin(0);
     for (QLabel *label : window->findChildren<QLabel *>()) {
         const QString name = label->objectName();
-        if (name == QLatin1String("label") || name.endsWith(QLatin1String("BtnLabel")))
+        if (name == QLatin1String("label"))
             CardTextFit::keep(label);
+        else if (name.endsWith(QLatin1String("BtnLabel")))
+            CardTextFit::keep(label, kPillEndRoom);
     }
 }
 

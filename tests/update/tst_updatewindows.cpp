@@ -519,7 +519,7 @@ private slots:
         QTest::addColumn<QString>("size");    // look, smaller or floor
         for (const char *name : { "label", "retryBtnLabel" }) {
             QTest::addRow("%s short", name) << name << 0.5 << "look";
-            QTest::addRow("%s long", name) << name << 1.2 << "smaller";
+            QTest::addRow("%s long", name) << name << 1.1 << "smaller";
             QTest::addRow("%s far too long", name) << name << 4.0 << "floor";
         }
     }
