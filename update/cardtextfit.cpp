@@ -27,8 +27,20 @@ CardTextFit::CardTextFit(QLabel *label, int sideRoom)
 
 bool CardTextFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && stale())
+    // Its size and style change outside a paint: a new text is fitted just after the paint that shows it.
+    if (event->type() == QEvent::Show && stale())
         fit();
+    else if (event->type() == QEvent::Paint && stale() && !m_queued) {
+        m_queued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_queued = false;
+                if (stale())
+                    fit();
+            },
+            Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -7,8 +7,8 @@ class QLabel;
 
 // A one-line text on an update card (its heading, a pill button's label) that long translations make wider than
 // its label: its font is made smaller until the whole text shows on one line, never below a readable floor. A heading
-// lower than its line grows about its middle. Fitted again before it paints a new text, at a new width or after its
-// own style sheet changed.
+// lower than its line grows about its middle. Fitted when it shows, and again after it painted a new text, at a new
+// width or after its own style sheet changed.
 class CardTextFit final : public QObject
 {
 public:
@@ -34,4 +34,5 @@ private:
     QString m_fittedSheet;
     QString m_fittedText;
     int m_fittedWidth = -1;
+    bool m_queued = false;
 };

@@ -537,6 +537,7 @@ private slots:
         label->show();
         label->setText(QStringLiteral("OK"));
         label->repaint();
+        QCoreApplication::processEvents();
         const int look = label->font().pixelSize();
         QVERIFY(look > CardTextFit::kSmallestPixelSize);
         QString text = QStringLiteral("Wo");
@@ -545,6 +546,7 @@ private slots:
         for (const QString &shown : { text, QStringLiteral("OK"), text }) {
             label->setText(shown);
             label->repaint();
+            QCoreApplication::processEvents();
             QVERIFY(label->styleSheet().startsWith(ownRules));
             QVERIFY(label->height() >= label->fontMetrics().height());
         }
@@ -559,6 +561,7 @@ private slots:
             QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width());
         label->setText(QStringLiteral("OK"));
         label->repaint();
+        QCoreApplication::processEvents();
         QCOMPARE(label->font().pixelSize(), look);
     }
 
