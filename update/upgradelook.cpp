@@ -21,7 +21,7 @@ namespace {
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
 // A pill's text stays clear of its rounded ends.
-constexpr int kPillEndRoom = 10;
+constexpr int kPillEndRoom = 6;
 
 } // namespace
 
@@ -66,7 +66,7 @@ QString secondaryButtonRule(const QString &selector)
 {
     // Dark text on a light fill: white on grey read as a disabled button.
     return QStringLiteral("%1 { background: #EEF1F5; border: none; border-radius: 24px; font-family: 'Poppins'; "
-                          "font-size: 20px; font-weight: 600; color: #333333; padding: 0px 8px; } "
+                          "font-size: 20px; font-weight: 600; color: #333333; padding: 0px; } "
                           "%1:hover { background: #E1E6EC; }")
         .arg(selector);
 }
