@@ -4,11 +4,14 @@
 #include "app/shellhelpers.h"
 #include "data/pages.h"
 #include "remote/appurl.h"
+#include "update/cardtextfit.h"
 #include "update/upgrade.h"
 #include "widgets/closecorner.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTextBrowser>
 #include <QWidget>
 
 namespace UpgradeLook {
@@ -17,6 +20,8 @@ namespace {
 
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
+// A pill's text stays clear of its rounded ends.
+constexpr int kPillEndRoom = 6;
 
 } // namespace
 
@@ -30,6 +35,16 @@ void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card)
     for (const char *name : { "closeBtn", "tip_closebtn" }) {
         if (auto *close = window->findChild<QWidget *>(QLatin1String(name)))
             CloseCorner::keep(close, card);
+    }
+    // The card's texts start where its heading does, and a two-line text keeps the room the margin took.
+    for (QTextBrowser *text : window->findChildren<QTextBrowser *>())
+        text->document()->setDocumentMargin(0);
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (name == QLatin1String("label"))
+            CardTextFit::keep(label);
+        else if (name.endsWith(QLatin1String("BtnLabel")))
+            CardTextFit::keep(label, kPillEndRoom);
     }
 }
 
@@ -51,7 +66,8 @@ QString secondaryButtonRule(const QString &selector)
 {
     // Dark text on a light fill: white on grey read as a disabled button.
     return QStringLiteral("%1 { background: #EEF1F5; border: none; border-radius: 24px; font-family: 'Poppins'; "
-                          "font-size: 20px; font-weight: 600; color: #333333; } %1:hover { background: #E1E6EC; }")
+                          "font-size: 20px; font-weight: 600; color: #333333; padding: 0px; } "
+                          "%1:hover { background: #E1E6EC; }")
         .arg(selector);
 }
 

@@ -14,7 +14,8 @@ inline const QRect kLargeCard(20, 38, 419, 448);
 inline const QRect kSmallCard(15, 15, 419, 234);
 
 // The frameless, translucent window every update window is, its × (a child named "closeBtn" or "tip_closebtn") kept
-// where every framed window keeps it, on the card when the window paints one.
+// where every framed window keeps it, on the card when the window paints one; its heading (a label named "label")
+// and pill buttons (labels named "…BtnLabel") fitted to their texts.
 void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card = QRect());
 // Style rules for the form's widgets by object name; the background picture goes on "widget".
 QString backgroundRule(const QString &picture);

@@ -3,6 +3,7 @@
 // as the program scales them (CTest runs it offscreen and on a laptop screen at 125 %). A text whose widget is
 // narrower or lower than the text needs is cut on screen.
 
+#include "programstyle.h"
 #include "shellfixture.h"
 
 #include "account/loginwindow.h"
@@ -14,6 +15,7 @@
 #include "dialogs/reportanissue.h"
 #include "downloads/downloadingoperatewd.h"
 #include "home/pasteurldialog.h"
+#include "program/fontloader.h"
 #include "program/programentry.h"
 #include "search/searchtitleswd.h"
 #include "settings/settingdialog.h"
@@ -22,8 +24,11 @@
 #include "update/checkupdatedlg.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
+#include "update/upgradefailed10dlg.h"
 #include "update/upgradeforce10dlg.h"
+#include "update/upgradelatestversion.h"
 #include "update/upgradeprogress10dlg.h"
+#include "update/upgradeprogressforce10dlg.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QAbstractButton>
@@ -32,6 +37,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -118,6 +124,9 @@ QStringList cutTexts(const QWidget *window)
         const auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
         if (area && area->horizontalScrollBar()->isVisible())
             cut << where(widget) + QStringLiteral(" scrolls sideways");
+        // A window's few lines of text that scroll down hide their last line behind a scroll bar.
+        if (qobject_cast<const QTextBrowser *>(widget) && area->verticalScrollBar()->isVisible())
+            cut << where(widget) + QStringLiteral(" scrolls down");
     }
     return cut;
 }
@@ -156,8 +165,20 @@ class TestLabelFit : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_fixture.start()); }
-    void cleanupTestCase() { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); }
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        // The program's own fonts (in its bundle) and style sheet: a fallback face or a missing padding measures
+        // other widths than the ones drawn.
+        loadApplicationFonts();
+        QVERIFY(QFontInfo(QApplication::font()).family() == QLatin1String("Poppins"));
+        QVERIFY(ProgramStyle::apply());
+    }
+    void cleanupTestCase()
+    {
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        ProgramStyle::clear();
+    }
 
     void mainPages_data() { languages(); }
     void mainPages()
@@ -215,19 +236,7 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
-    void dialogs_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("kind");
-        const QStringList names { "paste",         "settings",     "log-in",       "sign-up",         "update offer",
-                                  "forced update", "update check", "check window", "update progress", "about",
-                                  "disk full",     "report",       "message box" };
-        for (const char *language : { "de", "ja", "nl", "es" }) {
-            for (int kind = 0; kind < names.size(); ++kind)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), names.at(kind))))
-                    << QString::fromLatin1(language) << kind;
-        }
-    }
+    void dialogs_data() { dialogRows(roomiest(), allDialogs()); }
     void dialogs()
     {
         QFETCH(QString, language);
@@ -240,7 +249,54 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
+    // The update cards' large one-line headings leave the least room: the other shipped languages must fit them too.
+    void updateWindows_data()
+    {
+        QList<QByteArray> others;
+        for (const QString &language : HiveTranslatorManage::instance()->languages()) {
+            if (!roomiest().contains(language.toLatin1()))
+                others << language.toLatin1();
+        }
+        const QStringList names = dialogNames();
+        QList<int> updateWindows;
+        for (const char *name : { "update offer", "forced update", "update check", "check window", "update progress",
+                                  "update failed", "up to date", "forced progress" })
+            updateWindows << names.indexOf(QLatin1String(name));
+        dialogRows(others, updateWindows);
+    }
+    void updateWindows() { dialogs(); }
+
 private:
+    // The languages whose texts need the most room.
+    static QList<QByteArray> roomiest() { return { "de", "ja", "nl", "es" }; }
+
+    static QStringList dialogNames()
+    {
+        return { "paste",         "settings",     "log-in",          "sign-up",    "update offer", "forced update",
+                 "update check",  "check window", "update progress", "about",      "disk full",    "report",
+                 "update failed", "up to date",   "forced progress", "message box" };
+    }
+
+    static QList<int> allDialogs()
+    {
+        QList<int> kinds;
+        for (int kind = 0; kind < dialogNames().size(); ++kind)
+            kinds << kind;
+        return kinds;
+    }
+
+    static void dialogRows(const QList<QByteArray> &languages, const QList<int> &kinds)
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        const QStringList names = dialogNames();
+        for (const QByteArray &language : languages) {
+            for (int kind : kinds)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), names.at(kind))))
+                    << QString::fromLatin1(language) << kind;
+        }
+    }
+
     static void languages()
     {
         QTest::addColumn<QString>("language");
@@ -278,6 +334,15 @@ private:
             return std::make_unique<DiskFullDialog>(parent);
         case 11:
             return std::make_unique<ReportAnIssue>(parent);
+        case 12:
+            return std::make_unique<UpgradeFailed10Dlg>(parent);
+        case 13: {
+            auto upToDate = std::make_unique<UpgradeLatestVersion>(parent);
+            upToDate->setVersion(QStringLiteral("10.12.3"));
+            return upToDate;
+        }
+        case 14:
+            return std::make_unique<UpgradeProgressForce10Dlg>(parent);
         default: {
             auto box = std::make_unique<StdMessageBox>(parent);
             box->setText(QCoreApplication::translate("LibraryListPage", "Cancel"));

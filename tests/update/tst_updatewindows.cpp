@@ -2,6 +2,7 @@
 // check windows and their three endings, the offers, the installer windows with background mode, retry and the
 // verified install, and the forced windows that only a quit ends. Pictures go to tests/grabs.
 
+#include "update/cardtextfit.h"
 #include "update/checkupdatedlg.h"
 #include "update/upgrade.h"
 #include "update/upgrade10dlg.h"
@@ -507,6 +508,61 @@ private slots:
         QCOMPARE(dialog.panel()->installer()->callbackId(), id);
         QVERIFY(!dialog.panel()->isFailed());
         QVERIFY(!dialog.findChild<StdLabel *>("retryBtnLabel")->isVisible());
+    }
+
+    // A card's heading and pill buttons fit each new text on one line in a smaller font, down to a floor, and get
+    // their look's size back for a short text; the pill keeps its own rules (its fill) throughout.
+    void cardTextsFitTheirTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("overflow"); // the text's width in the look's font, in label widths
+        QTest::addColumn<QString>("size");    // look, smaller or floor
+        for (const char *name : { "label", "retryBtnLabel" }) {
+            QTest::addRow("%s short", name) << name << 0.5 << "look";
+            QTest::addRow("%s long", name) << name << 1.1 << "smaller";
+            QTest::addRow("%s far too long", name) << name << 4.0 << "floor";
+        }
+    }
+    void cardTextsFitTheirTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, overflow);
+        QFETCH(QString, size);
+        UpgradeProgress10Dlg dialog;
+        auto *label = dialog.findChild<QLabel *>(name);
+        QVERIFY(label);
+        const QString ownRules = label->styleSheet();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        label->show();
+        label->setText(QStringLiteral("OK"));
+        label->repaint();
+        QCoreApplication::processEvents();
+        const int look = label->font().pixelSize();
+        QVERIFY(look > CardTextFit::kSmallestPixelSize);
+        QString text = QStringLiteral("Wo");
+        while (label->fontMetrics().horizontalAdvance(text) < overflow * label->contentsRect().width())
+            text += QLatin1Char('o');
+        for (const QString &shown : { text, QStringLiteral("OK"), text }) {
+            label->setText(shown);
+            label->repaint();
+            QCoreApplication::processEvents();
+            QVERIFY(label->styleSheet().startsWith(ownRules));
+            QVERIFY(label->height() >= label->fontMetrics().height());
+        }
+        const int fitted = label->font().pixelSize();
+        if (size == QLatin1String("look"))
+            QCOMPARE(fitted, look);
+        else if (size == QLatin1String("floor"))
+            QCOMPARE(fitted, CardTextFit::kSmallestPixelSize);
+        else
+            QVERIFY(fitted < look && fitted > CardTextFit::kSmallestPixelSize);
+        if (size != QLatin1String("floor"))
+            QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width());
+        label->setText(QStringLiteral("OK"));
+        label->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(label->font().pixelSize(), look);
     }
 
 private:
