@@ -10,6 +10,9 @@
 #include "widgets/basedialog.h"
 #include "widgets/mainwindowhook.h"
 
+#include <QPalette>
+#include <QPixmap>
+
 namespace {
 
 constexpr int kTickMs = 1000;
@@ -35,9 +38,14 @@ UpgradeChecking::UpgradeChecking(bool closeAtOnce, QWidget *parent)
     m_ui->setupUi(this);
     setWindowTitle(tr("Check for Updates"));
     UpgradeLook::makeFrameless(this, true, UpgradeLook::kSmallCard);
+    // The card's picture is set as it is: a style sheet would take the picture named like its high-resolution
+    // variant, which is another window's card.
+    QPalette card = m_ui->widget->palette();
+    card.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/image/upgrade_bg.png")));
+    m_ui->widget->setPalette(card);
+    m_ui->widget->setAutoFillBackground(true);
     setStyleSheet(
-        UpgradeLook::backgroundRule(QStringLiteral(":/image/upgrade_bg.png"))
-        + UpgradeLook::closeButtonRule(QStringLiteral("closeBtn"), QStringLiteral(":/image/upgrade_black_x.png"))
+        UpgradeLook::closeButtonRule(QStringLiteral("closeBtn"), QStringLiteral(":/image/upgrade_black_x.png"))
         + QStringLiteral("QLabel#label { font-family: 'Poppins'; font-weight: 600; font-size: 24px; font-weight: 600; "
                          "color: #000000; }")
         + UpgradeLook::secondaryButtonRule(QStringLiteral("QPushButton#cancelBtn")));

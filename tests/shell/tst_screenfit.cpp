@@ -16,6 +16,7 @@
 #include "update/checkupdatedlg.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradefailed10dlg.h"
+#include "update/upgradechecking.h"
 #include "update/upgradeforce10dlg.h"
 #include "update/upgradelatestversion.h"
 #include "update/upgradeprogress10dlg.h"
@@ -198,6 +199,21 @@ private slots:
         // One pixel either way: a scaled screen rounds the frame's soft edge.
         QVERIFY2(qAbs(right - shown.right() - (mainFrame->width() - 1 - reference.right())) <= 1, qPrintable(place));
         QVERIFY2(qAbs(shown.center().y() - top - reference.center().y()) <= 1, qPrintable(place));
+    }
+
+    // The check card is painted whole on a scaled screen too: its picture has a sibling named like its
+    // high-resolution variant (another window's card), which a scaled screen must not pick instead.
+    void checkCardIsPaintedWhole()
+    {
+        UpgradeChecking checking(true);
+        checking.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&checking));
+        const QImage picture = checking.grab().toImage().convertToFormat(QImage::Format_ARGB32).scaled(checking.size());
+        for (const QPoint &point : { QPoint(40, 200), QPoint(400, 220), QPoint(224, 40) }) {
+            const QRgb pixel = picture.pixel(point);
+            QVERIFY2(qAlpha(pixel) == 255 && qGray(pixel) > 240,
+                     qPrintable(QStringLiteral("at %1,%2: %3").arg(point.x()).arg(point.y()).arg(pixel, 8, 16)));
+        }
     }
 
     // The first visit to Browse opens the sites guide over the window; the tip on the help button the guide folds
