@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int kStartPage = 1;
 constexpr int kTabView = 0x8000;
 constexpr int kNewViewTop = 76;
-// A frame between the steps: the shown page is drawn, then the browser starts, then the start page is made.
+// A frame between the steps: the shown page is drawn, then the browser starts, then the start page is made, then
+// what waited for the start runs.
 constexpr int kFrameMs = 16;
 const QLatin1String kShortVideoEdition("Ospreyal");
 
@@ -76,12 +79,34 @@ int CefBrowserWidget::startLater(MultiCefBrowser *tab, const QString &url)
 {
     m_pendingStart = tab;
     m_pendingStartUrl = url;
+    m_starting = true;
     tab->adoptAddress(url);
     QTimer::singleShot(kFrameMs, this, [this] {
         QCefContext::prepareProfile();
-        QTimer::singleShot(kFrameMs, this, &CefBrowserWidget::loadPendingStart);
+        QTimer::singleShot(kFrameMs, this, [this] {
+            loadPendingStart();
+            QTimer::singleShot(kFrameMs, this, &CefBrowserWidget::runStartedSteps);
+        });
     });
     return tab->view() ? tab->view()->pageId() : 0;
+}
+
+void CefBrowserWidget::whenStarted(QObject *context, std::function<void()> step)
+{
+    if (m_starting)
+        m_startedSteps.append({ context, std::move(step) });
+    else
+        step();
+}
+
+void CefBrowserWidget::runStartedSteps()
+{
+    m_starting = false;
+    const auto steps = std::exchange(m_startedSteps, {});
+    for (const auto &step : steps) {
+        if (step.first)
+            step.second();
+    }
 }
 
 void CefBrowserWidget::loadPendingStart()

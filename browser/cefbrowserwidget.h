@@ -4,11 +4,14 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class CefViewWidget;
 class MultiCefBrowser;
@@ -46,6 +49,9 @@ public:
     int tabCount() const;
     QStringList tabUrls() const;
     int pendingCloseCount() const { return m_pendingClose.size(); }
+    // Runs `step` a frame after the browser's first start has made its start page, or at once when no start is
+    // under way; nothing when `context` is gone by then.
+    void whenStarted(QObject *context, std::function<void()> step);
 
 signals:
     void switchToHome();
@@ -77,6 +83,7 @@ private:
     void ensureFirstTab();
     int startLater(MultiCefBrowser *tab, const QString &url);
     void loadPendingStart();
+    void runStartedSteps();
     MultiCefBrowser *newBlankTab(bool onStartPage);
     void connectTab(MultiCefBrowser *tab, CefViewWidget *view);
     void queueClosedTab(QWidget *widget);
@@ -93,5 +100,7 @@ private:
     bool m_startLater = false;
     QPointer<MultiCefBrowser> m_pendingStart;
     QString m_pendingStartUrl;
+    bool m_starting = false;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_startedSteps;
     bool m_pageFullscreen = false;
 };

@@ -229,20 +229,9 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
         && AppUrl::instance()->downloadedAnchorTarget().value(QLatin1String("open")).toVariant().toInt() != 0)
         GAnalytics::instance()->sendEvent(QStringLiteral("ad_view_downloaded_anchor"));
     showPageOf(pageId);
-    if (pageId & BrowsePage) {
-        Config *config = Config::instance();
-        QPointer<HowToDownloadForSites10> guide;
-        if (config->showSitesDownloadTip()) {
-            config->setShowSitesDownloadTip(false);
-            guide = openSitesGuide();
-        }
-        // The tip points at the help button the guide folds into; shown over the guide it would cover its title.
-        const auto showTip = [this] { AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0))); };
-        if (guide)
-            connect(guide, &QObject::destroyed, this, showTip);
-        else
-            showTip();
-    }
+    // The first Browse starts the browser over frames of its own; the guide and the tip come after it.
+    if (pageId & BrowsePage)
+        m_ui->mid_siteswd->whenStarted(this, [this] { showBrowseHelp(); });
     if (insertQueue)
         m_history.insert(pageId);
     const int index = m_history.indexOf(pageId);
@@ -250,6 +239,22 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
         return;
     emit hasPreQueue(index > 0);
     emit hasBackQueue(index < m_history.size() - 1);
+}
+
+// The sites guide on the first Browse, then the tip on the help button; nothing once the user has left Browse.
+void MainMidWidget::showBrowseHelp()
+{
+    if (!m_ui->mid_siteswd->isVisibleTo(this))
+        return;
+    // The tip points at the help button the guide folds into; shown over the guide it would cover its title.
+    const auto showTip = [this] { AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0))); };
+    Config *config = Config::instance();
+    if (!config->showSitesDownloadTip()) {
+        showTip();
+        return;
+    }
+    config->setShowSitesDownloadTip(false);
+    connect(openSitesGuide(), &QObject::destroyed, this, showTip);
 }
 
 void MainMidWidget::checkEntryOf(int pageId)

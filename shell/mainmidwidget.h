@@ -152,6 +152,7 @@ private:
     void connectServices();
     void checkEntryOf(int pageId);
     void showPageOf(int pageId);
+    void showBrowseHelp();
     void createProductsView();
     void ensureToPageView();
     void registerPageView(CefViewWidget *view);
