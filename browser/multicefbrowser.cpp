@@ -101,10 +101,6 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     m_tip->hide();
     m_tip->setText(tr("Click here to download music & video"));
 
-    m_parsePanel = new WebParseWd(page);
-    m_parsePanel->setVisible(m_panelOpen);
-    connect(m_parsePanel, &WebParseWd::sHideWd, this, &MultiCefBrowser::onHideWebParseWd);
-
     m_parseButton = new QPushButton(page);
     m_parseButton->setObjectName(QStringLiteral("link_parsebtn"));
     m_parseButton->setGeometry(504, 290, kButtonSide, kButtonSide);
@@ -269,15 +265,29 @@ void MultiCefBrowser::applyParseButtonStyle()
     m_parseButton->setToolTip(makeRichLabelText(tr(qPrintable(m_parseTooltip))));
 }
 
+// The panel is made when first opened: a tab, and the first Browse with it, need none.
+WebParseWd *MultiCefBrowser::ensureParsePanel()
+{
+    if (!m_parsePanel) {
+        m_parsePanel = new WebParseWd(m_parseButton->parentWidget());
+        m_parsePanel->hide();
+        connect(m_parsePanel, &WebParseWd::sHideWd, this, &MultiCefBrowser::onHideWebParseWd);
+    }
+    return m_parsePanel;
+}
+
 void MultiCefBrowser::setParseButtonState(bool close)
 {
     if (close == m_panelOpen && m_buttonStyled)
         return;
     m_buttonStyled = true;
     m_panelOpen = close;
-    m_parsePanel->setVisible(close);
-    if (close)
+    if (close) {
+        ensureParsePanel()->show();
         m_parsePanel->raise();
+    } else if (m_parsePanel) {
+        m_parsePanel->hide();
+    }
     m_parseButton->setProperty("state", close ? QStringLiteral("close") : QStringLiteral("download"));
     m_parseTooltip = close ? QStringLiteral("Close") : QStringLiteral("Fast Download button");
     applyParseButtonStyle();
@@ -485,6 +495,8 @@ void MultiCefBrowser::placeParseButton()
 
 void MultiCefBrowser::placeParsePanel()
 {
+    if (!m_parsePanel)
+        return;
     if (m_fullscreen && m_view) {
         m_parsePanel->setGeometry(QRect(QPoint(0, 0), m_view->size()));
         return;
@@ -525,7 +537,8 @@ void MultiCefBrowser::setVisible(bool visible)
     m_parseButton->setVisible(visible && !isBlank() && !onMakersSite() && !m_fullscreen);
     if (m_view)
         m_view->setVisible(visible);
-    m_parsePanel->setVisible(visible && m_panelOpen);
+    if (m_parsePanel)
+        m_parsePanel->setVisible(visible && m_panelOpen);
     setPageFrozen(!visible);
 }
 

@@ -36,6 +36,7 @@ public:
     CefViewWidget *view() const { return m_view; }
     QPushButton *parseButton() const { return m_parseButton; }
     ArrowWidget *tip() const { return m_tip; }
+    // None until the Fast Download panel is first opened.
     WebParseWd *parsePanel() const { return m_parsePanel; }
     bool showsErrorPage() const;
 
@@ -93,6 +94,7 @@ private:
     // A refused certificate is named as such; other failures get the network texts.
     void showErrorPage(bool shown, bool certificate = false);
     void applyParseButtonStyle();
+    WebParseWd *ensureParsePanel();
 
     Ui::MultiCefBrowser *m_ui;
     CefViewWidget *m_view;
@@ -100,7 +102,7 @@ private:
     QString m_currentUrl;
     QPushButton *m_parseButton;
     ArrowWidget *m_tip;
-    WebParseWd *m_parsePanel;
+    WebParseWd *m_parsePanel = nullptr;
     BallWd *m_ball;
     NetworkError *m_errorPage;
     QString m_parseTooltip;

@@ -50,7 +50,6 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
     m_closingPicture = new QLabel(this);
     m_closingPicture->setObjectName(QStringLiteral("closingPicture"));
     m_closingPicture->setScaledContents(true);
-    m_closingPicture->setPixmap(QPixmap(QStringLiteral(":/image/how_to_download_for_sites.png")));
     m_closingPicture->hide();
 }
 
@@ -105,6 +104,9 @@ void HowToDownloadForSites10::onCloseClicked()
 void HowToDownloadForSites10::startCloseAnimation()
 {
     m_closeTimer.start();
+    // Read only for the fold: opening the guide (with the first Browse) stays light.
+    if (m_closingPicture->pixmap().isNull())
+        m_closingPicture->setPixmap(QPixmap(QStringLiteral(":/image/how_to_download_for_sites.png")));
     const QRect panel = m_ui->background->geometry();
     m_ui->background->hide();
     m_closingPicture->show();

@@ -181,7 +181,8 @@ private slots:
     }
 
     // Opening Browse shows its first tab at once and starts the browser for the start page a frame later; a link
-    // handed over in the same turn still opens beside the start page, as before.
+    // handed over in the same turn still opens beside the start page, as before. What waits for the start (the
+    // sites guide) runs after the start page is made, in a turn of its own; once started, it runs at once.
     void theStartPageLoadsAFrameAfterTheFirstShow_data()
     {
         QTest::addColumn<bool>("linkInTheSameTurn");
@@ -199,6 +200,13 @@ private slots:
         QCOMPARE(page.tabCount(), 1);
         MultiCefBrowser *first = page.currentBrowser();
         QCOMPARE(first->currentAddress(), CefBridge::instance()->pageUrl(1));
+        QList<bool> stepsSawThePage;
+        const auto step = [&stepsSawThePage, first] { stepsSawThePage.append(first->view()->page() != nullptr); };
+        page.whenStarted(&page, step);
+        auto *gone = new QObject;
+        page.whenStarted(gone, step);
+        delete gone;
+        QVERIFY(stepsSawThePage.isEmpty());
         if (linkInTheSameTurn) {
             QVERIFY(page.openUrl(siteUrl("/plain"), false) > 1);
             QCOMPARE(page.tabCount(), 2);
@@ -209,6 +217,9 @@ private slots:
         QTRY_VERIFY(first->view()->page());
         QVERIFY(!first->isBlank());
         QCOMPARE(first->currentAddress(), CefBridge::instance()->pageUrl(1));
+        QTRY_COMPARE(stepsSawThePage, QList<bool> { true });
+        page.whenStarted(&page, step);
+        QCOMPARE(stepsSawThePage, (QList<bool> { true, true }));
     }
 
     void thirtyTabsAtMost()
@@ -285,6 +296,8 @@ private slots:
         QCOMPARE(tab->tip()->text(), QStringLiteral("Nothing to parse. Please play videos or audio files first."));
         QVERIFY(tab->tip()->isVisible());
         QVERIFY(!tab->parsePanelOpen());
+        // The panel is made when it first opens, not with the tab nor for a refused click.
+        QVERIFY(!tab->parsePanel());
         QCOMPARE(tab->tip()->width(), 500);
         QCOMPARE(tab->parseButton()->geometry().bottom(), 613 - 38 - 1 + 15);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-tip.png"));

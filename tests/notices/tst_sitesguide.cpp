@@ -105,6 +105,7 @@ private slots:
         guide->onGotItClicked();
         auto *picture = child<QLabel>(guide, "closingPicture");
         QVERIFY(picture->isVisible() && !panel->isVisible());
+        QVERIFY(!picture->pixmap().isNull());
         QCOMPARE(picture->size(), QSize(978, 544));
         guide->onTimeout();
         QCOMPARE(picture->size(), QSize(815, 575));

@@ -174,6 +174,35 @@ private slots:
         QCOMPARE(pre.size(), announced);
     }
 
+    // The first Browse shows the page at once; the sites guide comes after the browser has started, and a user who
+    // left Browse before then has it on the next visit.
+    void theSitesGuideFollowsTheBrowsersStart_data()
+    {
+        QTest::addColumn<bool>("leftAtOnce");
+        QTest::newRow("stays on Browse") << false;
+        QTest::newRow("leaves at once") << true;
+    }
+
+    void theSitesGuideFollowsTheBrowsersStart()
+    {
+        QFETCH(bool, leftAtOnce);
+        Config::instance()->setShowSitesDownloadTip(true);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        entry("mid_sitesbtn")->click();
+        QVERIFY(page("mid_siteswd")->isVisible());
+        QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
+        if (leftAtOnce) {
+            entry("mid_downloadingbtn")->click();
+            QTest::qWait(300);
+            QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
+            QVERIFY(Config::instance()->showSitesDownloadTip());
+            entry("mid_sitesbtn")->click();
+        }
+        QTRY_COMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
+        QCOMPARE(Config::instance()->showSitesDownloadTip(), false);
+    }
+
     void switchShowsPageAndEntry_data()
     {
         QTest::addColumn<int>("pageId");

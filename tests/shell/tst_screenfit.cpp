@@ -224,8 +224,9 @@ private slots:
         Config::instance()->setFirstTimeShowHowToDownloadTooltip(0);
         auto *area = m_window->findChild<MainMidWidget *>();
         area->onSwitchToPage(MainMidWidget::BrowsePage, true);
+        // The guide comes once the browser has started.
+        QTRY_VERIFY(area->findChild<HowToDownloadForSites10 *>());
         QPointer<HowToDownloadForSites10> guide = area->findChild<HowToDownloadForSites10 *>();
-        QVERIFY(guide);
         QVERIFY(QTest::qWaitForWindowExposed(guide));
         const QWidget *title = guide->findChild<QWidget *>(QStringLiteral("label"));
         const QRect titleRect(title->mapToGlobal(QPoint(0, 0)), title->size());

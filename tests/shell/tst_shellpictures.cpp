@@ -99,6 +99,7 @@ private slots:
         save<DownloadCompleteTips>(QStringLiteral("shell_download_complete.png"));
         Config::instance()->setShowSitesDownloadTip(true);
         window.findChild<QAbstractButton *>(QStringLiteral("mid_sitesbtn"))->click();
+        QTRY_VERIFY(window.findChild<HowToDownloadForSites10 *>());
         save<HowToDownloadForSites10>(QStringLiteral("shell_how_to_sites.png"));
         setClipboardText(QStringLiteral("http://127.0.0.1:9/watch?v=picture"));
         QTimer::singleShot(300, [this] { save<PasteUrlDialog>(QStringLiteral("shell_paste_dialog.png")); });
