@@ -250,7 +250,9 @@ void MainMidWidget::showBrowseHelp()
     const auto showTip = [this] { AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0))); };
     Config *config = Config::instance();
     if (!config->showSitesDownloadTip()) {
-        showTip();
+        // A guide still open (Browse asked for twice while the browser started) shows the tip as it goes.
+        if (!findChild<HowToDownloadForSites10 *>(QString(), Qt::FindDirectChildrenOnly))
+            showTip();
         return;
     }
     config->setShowSitesDownloadTip(false);

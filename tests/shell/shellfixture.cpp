@@ -6,6 +6,7 @@
 #include "remote/appurl.h"
 #include "services/user.h"
 #include "shell/mainwindow.h"
+#include "widgets/autoclosefloattip.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,4 +55,14 @@ std::unique_ptr<MainWindow> ShellFixture::shownMainWindow()
     if (!QTest::qWaitForWindowExposed(window.get()))
         window.reset();
     return window;
+}
+
+QList<QWidget *> shownTips()
+{
+    QList<QWidget *> tips;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (qobject_cast<AutoCloseFloatTip *>(widget) && widget->isVisible())
+            tips.append(widget);
+    }
+    return tips;
 }

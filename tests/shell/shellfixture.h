@@ -29,6 +29,9 @@ private:
     SearchHarness m_harness;
 };
 
+// The floating tips (AutoCloseFloatTip) on screen.
+QList<QWidget *> shownTips();
+
 // The top-level window of this kind that is on screen, if any (modal windows run inside the call that opens them).
 template<typename T>
 T *visibleTopLevel()

@@ -175,32 +175,44 @@ private slots:
     }
 
     // The first Browse shows the page at once; the sites guide comes after the browser has started, and a user who
-    // left Browse before then has it on the next visit.
+    // left Browse before then has it on the next visit. Browse asked for twice meanwhile still gives one guide, and
+    // the help button's tip only once the guide is gone (over it, it would cover the guide's title).
     void theSitesGuideFollowsTheBrowsersStart_data()
     {
-        QTest::addColumn<bool>("leftAtOnce");
-        QTest::newRow("stays on Browse") << false;
-        QTest::newRow("leaves at once") << true;
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("stays on Browse") << QString();
+        QTest::newRow("leaves at once") << "leave";
+        QTest::newRow("asked twice") << "again";
     }
 
     void theSitesGuideFollowsTheBrowsersStart()
     {
-        QFETCH(bool, leftAtOnce);
+        QFETCH(QString, meanwhile);
         Config::instance()->setShowSitesDownloadTip(true);
+        Config::instance()->setFirstTimeShowHowToDownloadTooltip(0);
         m_host->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
         entry("mid_sitesbtn")->click();
         QVERIFY(page("mid_siteswd")->isVisible());
         QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
-        if (leftAtOnce) {
+        if (meanwhile == QLatin1String("leave")) {
             entry("mid_downloadingbtn")->click();
             QTest::qWait(300);
             QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
             QVERIFY(Config::instance()->showSitesDownloadTip());
             entry("mid_sitesbtn")->click();
+        } else if (meanwhile == QLatin1String("again")) {
+            m_area->onSwitchToPage(MainMidWidget::BrowsePage, true);
         }
         QTRY_COMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
         QCOMPARE(Config::instance()->showSitesDownloadTip(), false);
+        QTest::qWait(100);
+        QCOMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
+        QVERIFY(shownTips().isEmpty());
+        QPointer<HowToDownloadForSites10> guide = m_area->findChild<HowToDownloadForSites10 *>();
+        guide->findChild<QAbstractButton *>(QStringLiteral("howtodownloadforsites_gotitBtn"))->click();
+        QTRY_VERIFY(!guide);
+        QTRY_COMPARE(shownTips().size(), 1);
     }
 
     void switchShowsPageAndEntry_data()

@@ -63,16 +63,6 @@ void verifyInsideWorkArea(QWidget *window)
     }
 }
 
-QList<QWidget *> shownTips()
-{
-    QList<QWidget *> tips;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (qobject_cast<AutoCloseFloatTip *>(widget) && widget->isVisible())
-            tips.append(widget);
-    }
-    return tips;
-}
-
 } // namespace
 
 class TestScreenFit : public QObject
