@@ -111,15 +111,22 @@ void eraseFileIds(QVector<LibraryItemPtr> &list, const QVector<int> &fileIds)
     list.resize(write);
 }
 
-// The positions of the titles holding the text, in order.
-QVector<int> matchingTitles(const QVector<QString> &titles, const QString &text)
+// The items whose title holds the text, in order. Runs on a pool thread: a filed item's title no longer changes.
+QVector<LibraryItemPtr> itemsWithTitle(const QVector<LibraryItemPtr> &items, const QString &text)
 {
-    QVector<int> matches;
-    for (int i = 0; i < titles.size(); ++i) {
-        if (titles.at(i).contains(text, Qt::CaseInsensitive))
-            matches.append(i);
+    QVector<LibraryItemPtr> found;
+    for (const LibraryItemPtr &item : items) {
+        if (item->title.contains(text, Qt::CaseInsensitive))
+            found.append(item);
     }
-    return matches;
+    return found;
+}
+
+// Letting go of a list of a large library costs a release per entry: a pool thread does it.
+void releaseElsewhere(QVector<LibraryItemPtr> list)
+{
+    if (!list.isEmpty())
+        QThreadPool::globalInstance()->start([list = std::move(list)]() mutable { list.clear(); });
 }
 
 } // namespace
@@ -696,46 +703,42 @@ void LibraryListPage::runFilter()
 {
     if (!m_searching)
         return;
-    // A scan of every title takes tens of milliseconds in a large library: it runs on a pool thread over copies of
-    // the titles, and its answer is taken only if the list and the text are still the ones it scanned.
-    QVector<QString> titles;
-    titles.reserve(m_items.size());
-    for (const LibraryItemPtr &item : qAsConst(m_items))
-        titles.append(item->title);
+    // Scanning every title and collecting what matches takes tens of milliseconds in a large library (a first
+    // letter matches nearly everything): both run on a pool thread over a shared copy of the list, and the answer
+    // is taken only if the list and the text are still the ones it scanned.
     m_filteredItems = m_items;
     const int pass = ++m_filterPass;
-    const QString text = m_searchText;
     QPointer<LibraryListPage> self(this);
-    QThreadPool::globalInstance()->start([self, titles, text, pass] {
-        const QVector<int> matches = matchingTitles(titles, text);
+    QThreadPool::globalInstance()->start([self, items = m_items, text = m_searchText, pass] {
+        QVector<LibraryItemPtr> found = itemsWithTitle(items, text);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, matches, pass] {
+            [self, found = std::move(found), pass]() mutable {
                 if (self && pass == self->m_filterPass)
-                    self->takeFilterResults(matches);
+                    self->takeFilterResults(std::move(found));
+                else
+                    releaseElsewhere(std::move(found));
             },
             Qt::QueuedConnection);
     });
 }
 
-void LibraryListPage::takeFilterResults(const QVector<int> &matches)
+void LibraryListPage::takeFilterResults(QVector<LibraryItemPtr> found)
 {
     const QVector<LibraryItemPtr> scanned = std::exchange(m_filteredItems, {});
-    if (!m_searching)
-        return;
     // The list changed while it was scanned (an item arrived or left): scanned again.
-    if (scanned.constData() != m_items.constData()) {
-        runFilter();
+    const bool stale = scanned.constData() != m_items.constData();
+    releaseElsewhere(scanned);
+    if (!m_searching || stale) {
+        releaseElsewhere(std::move(found));
+        if (m_searching)
+            runFilter();
         return;
     }
     m_ui->searchList->setUpdatesEnabled(false);
     while (m_ui->searchList->count() > 0)
         removeRowAt(m_ui->searchList, m_ui->searchList->count() - 1);
-    m_results.clear();
-    m_results.reserve(matches.size());
-    for (const int position : matches) {
-        m_results.append(m_items.at(position));
-    }
+    releaseElsewhere(std::exchange(m_results, std::move(found)));
     topUp(m_ui->searchList, m_kind.pageSize);
     m_ui->searchList->setUpdatesEnabled(true);
     if (m_results.isEmpty()) {

@@ -131,7 +131,7 @@ private:
     void buildSomeRows();
     void renumber();
     void runFilter();
-    void takeFilterResults(const QVector<int> &matches);
+    void takeFilterResults(QVector<LibraryItemPtr> found);
     void setSearchButtons(bool searching);
     void placeOverlays();
     void setTooltips();
