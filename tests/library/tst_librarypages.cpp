@@ -618,25 +618,43 @@ private slots:
         QVERIFY(edit->grab().save(folder.filePath(QStringLiteral("library_search_%1.png").arg(QTest::currentDataTag()))));
     }
 
-    // The filter's scan runs on a pool thread: an item that leaves while it runs is not among its results, and
-    // the results are the items a scan of the list at that moment finds.
-    void titleFilterWhileItemsLeave()
+    // The filter's scan and what it collects run on a pool thread: an item that arrives or leaves while it runs
+    // is or is not among its results as it is or is not in the list, in the list's order.
+    void titleFilterWhileTheListChanges_data()
     {
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("an item leaves") << false;
+        QTest::newRow("an item arrives") << true;
+    }
+
+    void titleFilterWhileTheListChanges()
+    {
+        QFETCH(bool, arrives);
         load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz"), fileOf(2, "abc video") });
-        // Every pool thread busy, so the scan waits until the removal is in.
+        // Every pool thread busy, so the scan waits until the change is in.
         QThreadPool *pool = QThreadPool::globalInstance();
         QSemaphore release;
         for (int i = 0; i < pool->maxThreadCount(); ++i)
             pool->start([&release] { release.acquire(); });
         QTest::keyClicks(page(0)->findChild<QLineEdit *>("searchEdit"), "abc");
         QTest::qWait(LibraryListPage::kFilterDelayMs * 2);
-        emit DataManage::instance()->sRemoveLibraryItems({ m_items.at(2)->fileId });
+        const LibraryItemPtr changed = arrives ? m_env.add(fileOf(1, "new abc")) : m_items.at(2);
+        if (arrives)
+            emit DataManage::instance()->sArchivesLibraryItem(changed);
+        else
+            emit DataManage::instance()->sRemoveLibraryItems({ changed->fileId });
         release.release(pool->maxThreadCount());
-        QTRY_COMPARE(page(0)->count(), 2);
-        QTRY_COMPARE(page(0)->searchRowCount(), 2);
-        QCOMPARE(numbers(0, "searchList"), expected(1, 2));
-        QVERIFY(tab("allButton").startsWith("All (2)"));
-        QVERIFY(!rowOf(0, m_items.at(2)->fileId));
+        const int found = arrives ? 4 : 2;
+        QTRY_COMPARE(page(0)->count(), found);
+        QTRY_COMPARE(page(0)->searchRowCount(), found);
+        QCOMPARE(numbers(0, "searchList"), expected(1, found));
+        QVERIFY(tab("allButton").startsWith(QStringLiteral("All (%1)").arg(found)));
+        QTRY_VERIFY(tab("musicBtn").startsWith(QStringLiteral("Music (%1)").arg(found - 1)));
+        DownloadBaseListWidget *results = view(0, "searchList");
+        const auto *top = static_cast<DownloadedOperateWd *>(results->itemWidget(results->item(0)));
+        QCOMPARE(top->fileId() == changed->fileId, arrives);
+        if (!arrives)
+            QVERIFY(!rowOf(0, changed->fileId));
     }
 
     void deleteAllAndRowDelete()
