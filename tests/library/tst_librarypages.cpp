@@ -690,6 +690,35 @@ private slots:
             QTRY_VERIFY(!QFile::exists(item->filePath));
     }
 
+    // Delete All on a kind's tab takes exactly that tab's items: the other tabs keep theirs, the All tab's rows
+    // close up with consecutive numbers, and every count follows.
+    void deleteAllOfOneTab()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 45; ++i)
+            files << fileOf(QList<int> { LibraryItem::KindImage, 1, 2 }.at(i % 3), QStringLiteral("file %1").arg(i));
+        load(files);
+        settle(0);
+        settle(8);
+        m_deleteAnswer = true;
+        page(8)->onEmptyallClicked();
+        QCOMPARE(page(8)->count(), 0);
+        QTRY_COMPARE(view(8)->count(), 0);
+        QVERIFY(tab("imageBtn").startsWith("Image (0)"));
+        QVERIFY(tab("allButton").startsWith("All (30)"));
+        QVERIFY(tab("musicBtn").startsWith("Music (15)"));
+        QVERIFY(tab("videoBtn").startsWith("Video (15)"));
+        QCOMPARE(numbers(0), expected(1, 20));
+        QList<int> kept;
+        for (const LibraryItemPtr &item : qAsConst(m_items)) {
+            if (!item->isImage())
+                kept << item->fileId;
+        }
+        QCOMPARE(shownFileIds(0), kept.mid(0, 20));
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            QTRY_COMPARE(QFile::exists(item->filePath), !item->isImage());
+    }
+
     void sweepDropsMissingFilesAtOnce()
     {
         QList<LibraryFile> files;
