@@ -86,20 +86,29 @@ int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
     return at < list.size() && list.at(at)->fileId == fileId ? at : -1;
 }
 
-// Takes the items of those file ids out of a list kept newest first: each found by halving, the rest moved up once,
-// so a large list is not walked item by item.
-void eraseFileIds(QVector<LibraryItemPtr> &list, const QVector<int> &fileIds)
+// Takes the items of those file ids out of a list kept newest first. The ids are looked for newest first, each
+// from where the one before stood (gallop, then halve): a batch of thousands in a large list looks at few items,
+// most of them near each other, and the rest of the list moves up once.
+void eraseFileIds(QVector<LibraryItemPtr> &list, QVector<int> fileIds)
 {
+    std::sort(fileIds.begin(), fileIds.end(), std::greater<int>());
+    const auto begin = list.cbegin();
+    const auto end = list.cend();
+    auto from = begin;
     QVector<int> positions;
-    for (const int fileId : fileIds) {
-        const int position = indexOfFileId(list, fileId);
-        if (position >= 0)
-            positions.append(position);
+    for (const int fileId : qAsConst(fileIds)) {
+        const auto newer = [fileId](const LibraryItemPtr &item) { return item->fileId > fileId; };
+        auto past = from;
+        for (qptrdiff step = 1; past != end && newer(*past); step *= 2) {
+            from = past + 1;
+            past = end - past > step ? past + step : end;
+        }
+        from = std::partition_point(from, past, newer);
+        if (from != end && (*from)->fileId == fileId && (positions.isEmpty() || positions.last() != from - begin))
+            positions.append(int(from - begin));
     }
     if (positions.isEmpty())
         return;
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     int write = positions.first();
     int next = 0;
     for (int read = write; read < list.size(); ++read) {
@@ -448,14 +457,24 @@ void LibraryListPage::buildSomeRows()
     // A tab nobody looks at builds nothing; showing it resumes here.
     if (!isVisible())
         return;
+    // A row costs several milliseconds: the next one is started only if it should end inside the slice, so a
+    // slice with its paint stays well within a frame or two.
     QElapsedTimer slice;
     slice.start();
-    while (slice.elapsed() < kBuildSliceMs && addRowAbove()) { }
+    qint64 rowCost = 0;
+    const auto room = [&slice, &rowCost] { return slice.elapsed() + rowCost < kBuildSliceMs; };
+    const auto timed = [&slice, &rowCost](const std::function<bool()> &build) {
+        const qint64 start = slice.elapsed();
+        const bool built = build();
+        rowCost = qMax(rowCost, slice.elapsed() - start);
+        return built;
+    };
+    while (room() && timed([this] { return addRowAbove(); })) { }
     bool more = m_rowsAbove > 0;
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         int &wanted = wantedRows(view);
-        while (view->count() < wanted && slice.elapsed() < kBuildSliceMs) {
-            if (!addNextRow(view))
+        while (view->count() < wanted && room()) {
+            if (!timed([this, view] { return addNextRow(view); }))
                 wanted = view->count();
         }
         more = more || view->count() < wanted;
@@ -596,12 +615,21 @@ void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
         topUp(view, qMin(shown, m_kind.pageSize));
         view->setUpdatesEnabled(true);
     }
-    if (m_kind.fileType == 0) {
-        DataManage::instance()->removeDownloadedItemsById(fileIds);
-        emit DataManage::instance()->sUpdateRepeatDownState();
-    }
+    if (m_kind.fileType == 0)
+        forgetDownloaded(fileIds);
     renumber();
     updateDownloadedCount();
+}
+
+// The hub's index of finished downloads lets go of a batch on a pool thread (it takes its own lock; thousands of
+// entries of a large library cost tens of milliseconds); the marks of downloaded links are asked again after.
+void LibraryListPage::forgetDownloaded(const QVector<int> &fileIds)
+{
+    DataManage *hub = DataManage::instance();
+    QThreadPool::globalInstance()->start([hub, fileIds] {
+        hub->removeDownloadedItemsById(fileIds);
+        QMetaObject::invokeMethod(hub, &DataManage::sUpdateRepeatDownState, Qt::QueuedConnection);
+    });
 }
 
 void LibraryListPage::onChangeFileState(int fileId, LibraryItem::FileState fileState)
@@ -735,12 +763,17 @@ void LibraryListPage::takeFilterResults(QVector<LibraryItemPtr> found)
             runFilter();
         return;
     }
-    m_ui->searchList->setUpdatesEnabled(false);
-    while (m_ui->searchList->count() > 0)
-        removeRowAt(m_ui->searchList, m_ui->searchList->count() - 1);
+    // Rows showing the same items at the same places stay: a longer text often starts with the same matches.
+    DownloadBaseListWidget *view = m_ui->searchList;
+    int kept = 0;
+    while (kept < view->count() && kept < found.size() && rowAt(view, kept)->fileId() == found.at(kept)->fileId)
+        ++kept;
+    view->setUpdatesEnabled(false);
+    while (view->count() > kept)
+        removeRowAt(view, view->count() - 1);
     releaseElsewhere(std::exchange(m_results, std::move(found)));
-    topUp(m_ui->searchList, m_kind.pageSize);
-    m_ui->searchList->setUpdatesEnabled(true);
+    topUp(view, m_kind.pageSize);
+    view->setUpdatesEnabled(true);
     if (m_results.isEmpty()) {
         m_noMatchLabel->setText(tr("We couldn't find a match for ")
                                 + QStringLiteral("<font style=\"color:%1\">\"%2\"</font>")

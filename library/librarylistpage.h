@@ -145,6 +145,7 @@ private:
     bool accepts(const LibraryItem &item) const;
     bool hasSubFolder() const;
     void connectServices();
+    void forgetDownloaded(const QVector<int> &fileIds);
 
     const Kind m_kind;
     std::unique_ptr<Ui::LibraryListPage> m_ui;

@@ -719,6 +719,44 @@ private slots:
             QTRY_COMPARE(QFile::exists(item->filePath), !item->isImage());
     }
 
+    // A batch leaves every tab's list whatever its order, wherever its items stand, and with ids no tab holds.
+    void batchRemoval_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QVector<int>>("unknownIds");
+        QTest::newRow("scattered, in no order") << QList<int> { 17, 0, 29, 5, 9, 22 } << QVector<int>();
+        QTest::newRow("the newest and the oldest") << QList<int> { 29, 0 } << QVector<int>();
+        QTest::newRow("a run in the middle") << QList<int> { 10, 11, 12, 13, 14, 15 } << QVector<int>();
+        QTest::newRow("with ids nobody holds") << QList<int> { 3, 3 } << QVector<int> { 999999, -1, 0 };
+    }
+
+    void batchRemoval()
+    {
+        QFETCH(QList<int>, positions);
+        QFETCH(QVector<int>, unknownIds);
+        QList<LibraryFile> files;
+        for (int i = 0; i < 30; ++i)
+            files << fileOf(i % 2 ? 1 : 2, QStringLiteral("file %1").arg(i));
+        load(files);
+        QVector<int> gone = unknownIds;
+        for (const int position : positions)
+            gone << m_items.at(position)->fileId;
+        emit DataManage::instance()->sRemoveLibraryItems(gone);
+        QList<int> kept;
+        int music = 0;
+        for (const LibraryItemPtr &item : qAsConst(m_items)) {
+            if (!gone.contains(item->fileId)) {
+                kept << item->fileId;
+                music += item->isMusic() ? 1 : 0;
+            }
+        }
+        QCOMPARE(page(0)->count(), kept.size());
+        QCOMPARE(page(1)->count(), music);
+        QCOMPARE(page(2)->count(), kept.size() - music);
+        QCOMPARE(shownFileIds(0), kept.mid(0, 20));
+        QCOMPARE(numbers(0), expected(1, 20));
+    }
+
     void sweepDropsMissingFilesAtOnce()
     {
         QList<LibraryFile> files;
