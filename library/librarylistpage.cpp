@@ -86,29 +86,20 @@ int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
     return at < list.size() && list.at(at)->fileId == fileId ? at : -1;
 }
 
-// Takes the items of those file ids out of a list kept newest first. The ids are looked for newest first, each
-// from where the one before stood (gallop, then halve): a batch of thousands in a large list looks at few items,
-// most of them near each other, and the rest of the list moves up once.
-void eraseFileIds(QVector<LibraryItemPtr> &list, QVector<int> fileIds)
+// The file ids of a list, in its order: looked up by halving, they sit together in memory (the items do not).
+QVector<int> idsOf(const QVector<LibraryItemPtr> &list)
 {
-    std::sort(fileIds.begin(), fileIds.end(), std::greater<int>());
-    const auto begin = list.cbegin();
-    const auto end = list.cend();
-    auto from = begin;
-    QVector<int> positions;
-    for (const int fileId : qAsConst(fileIds)) {
-        const auto newer = [fileId](const LibraryItemPtr &item) { return item->fileId > fileId; };
-        auto past = from;
-        for (qptrdiff step = 1; past != end && newer(*past); step *= 2) {
-            from = past + 1;
-            past = end - past > step ? past + step : end;
-        }
-        from = std::partition_point(from, past, newer);
-        if (from != end && (*from)->fileId == fileId && (positions.isEmpty() || positions.last() != from - begin))
-            positions.append(int(from - begin));
-    }
-    if (positions.isEmpty())
-        return;
+    QVector<int> ids;
+    ids.reserve(list.size());
+    for (const LibraryItemPtr &item : list)
+        ids.append(item->fileId);
+    return ids;
+}
+
+// Drops the entries at those positions (ascending, each once), the rest moved up once.
+template <typename T>
+void dropPositions(QVector<T> &list, const QVector<int> &positions)
+{
     int write = positions.first();
     int next = 0;
     for (int read = write; read < list.size(); ++read) {
@@ -118,6 +109,24 @@ void eraseFileIds(QVector<LibraryItemPtr> &list, QVector<int> fileIds)
             list[write++] = std::move(list[read]);
     }
     list.resize(write);
+}
+
+// Takes the items of those file ids out of a list kept newest first and out of its ids beside it: each found by
+// halving the ids, so a batch of thousands in a large list touches no item it keeps.
+void eraseFileIds(QVector<LibraryItemPtr> &list, QVector<int> &ids, const QVector<int> &fileIds)
+{
+    QVector<int> positions;
+    for (const int fileId : fileIds) {
+        const auto at = std::lower_bound(ids.cbegin(), ids.cend(), fileId, std::greater<int>());
+        if (at != ids.cend() && *at == fileId)
+            positions.append(int(at - ids.cbegin()));
+    }
+    if (positions.isEmpty())
+        return;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    dropPositions(list, positions);
+    dropPositions(ids, positions);
 }
 
 // The items whose title holds the text, in order. Runs on a pool thread: a filed item's title no longer changes.
@@ -225,6 +234,7 @@ void LibraryListPage::setLibraryItems(QVector<LibraryItemPtr> items)
     // Kept newest first (the order of file ids, as the start reads them): an item is found by halving the list.
     if (!std::is_sorted(m_items.cbegin(), m_items.cend(), newerFirst))
         std::stable_sort(m_items.begin(), m_items.end(), newerFirst);
+    m_itemIds = idsOf(m_items);
     topUp(m_ui->mainList, m_kind.pageSize);
     updateDownloadedCount();
 }
@@ -527,6 +537,7 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
     const DownloadedOperateWd *top = shown ? rowAt(view, 0) : nullptr;
     const int first = top ? indexOfFileId(m_items, top->fileId()) : (shown ? -1 : 0);
     m_items.insert(position, item);
+    m_itemIds.insert(position, item->fileId);
     if (first < 0)
         return;
     // Above the window: no row now. A window at the top of the list (all above it still to come) gets it in the
@@ -580,11 +591,15 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
         emit DataManage::instance()->sUpdateRepeatDownState();
     }
     const int position = positionOf(item->fileId, m_ui->mainList);
-    if (position >= 0)
+    if (position >= 0) {
         m_items.removeAt(position);
+        m_itemIds.removeAt(position);
+    }
     const int result = indexOfFileId(m_results, item->fileId);
-    if (result >= 0)
+    if (result >= 0) {
         m_results.removeAt(result);
+        m_resultIds.removeAt(result);
+    }
     const bool lostRow = removeRowOf(m_ui->searchList, item->fileId) | removeRowOf(m_ui->mainList, item->fileId);
     if (lostRow)
         refill();
@@ -597,8 +612,8 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
 {
     const QSet<int> gone(fileIds.cbegin(), fileIds.cend());
-    eraseFileIds(m_items, fileIds);
-    eraseFileIds(m_results, fileIds);
+    eraseFileIds(m_items, m_itemIds, fileIds);
+    eraseFileIds(m_results, m_resultIds, fileIds);
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         if (listOf(view).isEmpty()) {
             dropAllRows(view);
@@ -739,11 +754,12 @@ void LibraryListPage::runFilter()
     QPointer<LibraryListPage> self(this);
     QThreadPool::globalInstance()->start([self, items = m_items, text = m_searchText, pass] {
         QVector<LibraryItemPtr> found = itemsWithTitle(items, text);
+        QVector<int> ids = idsOf(found);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, found = std::move(found), pass]() mutable {
+            [self, found = std::move(found), ids = std::move(ids), pass]() mutable {
                 if (self && pass == self->m_filterPass)
-                    self->takeFilterResults(std::move(found));
+                    self->takeFilterResults(std::move(found), std::move(ids));
                 else
                     releaseElsewhere(std::move(found));
             },
@@ -751,7 +767,7 @@ void LibraryListPage::runFilter()
     });
 }
 
-void LibraryListPage::takeFilterResults(QVector<LibraryItemPtr> found)
+void LibraryListPage::takeFilterResults(QVector<LibraryItemPtr> found, QVector<int> ids)
 {
     const QVector<LibraryItemPtr> scanned = std::exchange(m_filteredItems, {});
     // The list changed while it was scanned (an item arrived or left): scanned again.
@@ -772,6 +788,7 @@ void LibraryListPage::takeFilterResults(QVector<LibraryItemPtr> found)
     while (view->count() > kept)
         removeRowAt(view, view->count() - 1);
     releaseElsewhere(std::exchange(m_results, std::move(found)));
+    m_resultIds = std::move(ids);
     topUp(view, m_kind.pageSize);
     view->setUpdatesEnabled(true);
     if (m_results.isEmpty()) {

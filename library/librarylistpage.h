@@ -131,7 +131,7 @@ private:
     void buildSomeRows();
     void renumber();
     void runFilter();
-    void takeFilterResults(QVector<LibraryItemPtr> found);
+    void takeFilterResults(QVector<LibraryItemPtr> found, QVector<int> ids);
     void setSearchButtons(bool searching);
     void placeOverlays();
     void setTooltips();
@@ -153,6 +153,9 @@ private:
     QLabel *m_noMatchLabel;
     QVector<LibraryItemPtr> m_items;
     QVector<LibraryItemPtr> m_results;
+    // The file ids of m_items and m_results, in their order: a batch removal halves these, not the items.
+    QVector<int> m_itemIds;
+    QVector<int> m_resultIds;
     QString m_searchText;
     bool m_searching = false;
     int m_count = 0;
