@@ -86,6 +86,13 @@ int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
     return at < list.size() && list.at(at)->fileId == fileId ? at : -1;
 }
 
+// Letting go of a list of a large library costs a release per entry: a pool thread does it.
+void releaseElsewhere(QVector<LibraryItemPtr> list)
+{
+    if (!list.isEmpty())
+        QThreadPool::globalInstance()->start([list = std::move(list)]() mutable { list.clear(); });
+}
+
 // The file ids of a list, in its order: looked up by halving, they sit together in memory (the items do not).
 QVector<int> idsOf(const QVector<LibraryItemPtr> &list)
 {
@@ -125,6 +132,12 @@ void eraseFileIds(QVector<LibraryItemPtr> &list, QVector<int> &ids, const QVecto
         return;
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // This list may hold the last reference to an item: a batch of thousands is freed on a pool thread.
+    QVector<LibraryItemPtr> gone;
+    gone.reserve(positions.size());
+    for (const int position : qAsConst(positions))
+        gone.append(std::move(list[position]));
+    releaseElsewhere(std::move(gone));
     dropPositions(list, positions);
     dropPositions(ids, positions);
 }
@@ -138,13 +151,6 @@ QVector<LibraryItemPtr> itemsWithTitle(const QVector<LibraryItemPtr> &items, con
             found.append(item);
     }
     return found;
-}
-
-// Letting go of a list of a large library costs a release per entry: a pool thread does it.
-void releaseElsewhere(QVector<LibraryItemPtr> list)
-{
-    if (!list.isEmpty())
-        QThreadPool::globalInstance()->start([list = std::move(list)]() mutable { list.clear(); });
 }
 
 } // namespace

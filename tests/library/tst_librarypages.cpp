@@ -578,6 +578,43 @@ private slots:
         QVERIFY(tab("videoBtn").startsWith("Video (2)"));
     }
 
+    // A longer text shows its own results in order and numbered from 1, whether they start with the rows shown
+    // before or not.
+    void longerFilterText_data()
+    {
+        QTest::addColumn<QString>("more");
+        QTest::newRow("the same first matches") << QStringLiteral(" 2");
+        QTest::newRow("other first matches") << QStringLiteral(" 1");
+        QTest::newRow("no match") << QStringLiteral("x");
+    }
+
+    void longerFilterText()
+    {
+        QFETCH(QString, more);
+        QList<LibraryFile> files;
+        for (int i = 0; i < 30; ++i)
+            files << fileOf(1, QStringLiteral("file %1").arg(i));
+        load(files);
+        settle(0);
+        QLineEdit *edit = page(0)->findChild<QLineEdit *>("searchEdit");
+        QTest::keyClicks(edit, "file");
+        QTRY_COMPARE(page(0)->searchRowCount(), 20);
+        QTest::keyClicks(edit, more);
+        QList<int> matching;
+        for (const LibraryItemPtr &item : qAsConst(m_items)) {
+            if (item->title.contains(edit->text()))
+                matching << item->fileId;
+        }
+        QTRY_COMPARE(page(0)->count(), matching.size());
+        QTRY_COMPARE(page(0)->searchRowCount(), qMin(20, matching.size()));
+        DownloadBaseListWidget *results = view(0, "searchList");
+        QList<int> shown;
+        for (int row = 0; row < results->count(); ++row)
+            shown << static_cast<DownloadedOperateWd *>(results->itemWidget(results->item(row)))->fileId();
+        QCOMPARE(shown, matching.mid(0, 20));
+        QCOMPARE(numbers(0, "searchList"), expected(1, qMin(20, matching.size())));
+    }
+
     // Right-to-left text is drawn from the field's right side: it ends before the clear button, as left-to-right
     // text does.
     void typedTextKeepsClearOfTheClearButton_data()
