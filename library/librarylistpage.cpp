@@ -38,8 +38,9 @@ constexpr int kPlayClickArea = 11;
 constexpr int kDefaultPlaylist = 1;
 constexpr int kPlayAllMinimumWidth = 96;
 constexpr int kSearchButtonRoom = 24;
-// A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick.
-constexpr int kBuildSliceMs = 16;
+// A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick, so the
+// tick with the old rows let go and the new ones painted stays within two frames.
+constexpr int kBuildSliceMs = 10;
 // Each dropped row widget is deleted on the next tick: a few dozen per tick keep that tick short.
 constexpr int kDropRowsPerTick = 40;
 
