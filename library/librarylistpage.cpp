@@ -238,10 +238,12 @@ void LibraryListPage::connectServices()
 void LibraryListPage::setLibraryItems(QVector<LibraryItemPtr> items)
 {
     m_items = std::move(items);
-    // Kept newest first (the order of file ids, as the start reads them): an item is found by halving the list.
-    if (!std::is_sorted(m_items.cbegin(), m_items.cend(), newerFirst))
-        std::stable_sort(m_items.begin(), m_items.end(), newerFirst);
     m_itemIds = idsOf(m_items);
+    // Kept newest first (the order of file ids, as the start reads them): an item is found by halving the list.
+    if (!std::is_sorted(m_itemIds.cbegin(), m_itemIds.cend(), std::greater<int>())) {
+        std::stable_sort(m_items.begin(), m_items.end(), newerFirst);
+        m_itemIds = idsOf(m_items);
+    }
     topUp(m_ui->mainList, m_kind.pageSize);
     updateDownloadedCount();
 }
