@@ -846,10 +846,9 @@ void LibraryListPage::onEmptyallClicked()
     if (!deleteQuestion()(tr("Do you really want to delete the list? Its files will be moved to the trash."), this)
         || !self)
         return;
-    QVector<int> fileIds;
-    fileIds.reserve(m_items.size());
-    for (const LibraryItemPtr &item : qAsConst(m_items))
-        fileIds << item->fileId;
+    // The ids kept beside the items (reading them off the items touches a thousand of them long unused), copied:
+    // the removal empties this list while the hub still uses them.
+    const QVector<int> fileIds = m_itemIds;
     DataManage::instance()->removeFiles(fileIds, false);
     updateDownloadedCount();
 }
