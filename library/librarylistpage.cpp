@@ -38,8 +38,9 @@ constexpr int kPlayClickArea = 11;
 constexpr int kDefaultPlaylist = 1;
 constexpr int kPlayAllMinimumWidth = 96;
 constexpr int kSearchButtonRoom = 24;
-// A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick.
-constexpr int kBuildSliceMs = 16;
+// A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick, so the
+// tick with the old rows let go and the new ones painted stays within two frames.
+constexpr int kBuildSliceMs = 10;
 // Each dropped row widget is deleted on the next tick: a few dozen per tick keep that tick short.
 constexpr int kDropRowsPerTick = 40;
 
@@ -86,20 +87,27 @@ int indexOfFileId(const QVector<LibraryItemPtr> &list, int fileId)
     return at < list.size() && list.at(at)->fileId == fileId ? at : -1;
 }
 
-// Takes the items of those file ids out of a list kept newest first: each found by halving, the rest moved up once,
-// so a large list is not walked item by item.
-void eraseFileIds(QVector<LibraryItemPtr> &list, const QVector<int> &fileIds)
+// Letting go of a list of a large library costs a release per entry: a pool thread does it.
+void releaseElsewhere(QVector<LibraryItemPtr> list)
 {
-    QVector<int> positions;
-    for (const int fileId : fileIds) {
-        const int position = indexOfFileId(list, fileId);
-        if (position >= 0)
-            positions.append(position);
-    }
-    if (positions.isEmpty())
-        return;
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    if (!list.isEmpty())
+        QThreadPool::globalInstance()->start([list = std::move(list)]() mutable { list.clear(); });
+}
+
+// The file ids of a list, in its order: looked up by halving, they sit together in memory (the items do not).
+QVector<int> idsOf(const QVector<LibraryItemPtr> &list)
+{
+    QVector<int> ids;
+    ids.reserve(list.size());
+    for (const LibraryItemPtr &item : list)
+        ids.append(item->fileId);
+    return ids;
+}
+
+// Drops the entries at those positions (ascending, each once), the rest moved up once.
+template <typename T>
+void dropPositions(QVector<T> &list, const QVector<int> &positions)
+{
     int write = positions.first();
     int next = 0;
     for (int read = write; read < list.size(); ++read) {
@@ -111,15 +119,39 @@ void eraseFileIds(QVector<LibraryItemPtr> &list, const QVector<int> &fileIds)
     list.resize(write);
 }
 
-// The positions of the titles holding the text, in order.
-QVector<int> matchingTitles(const QVector<QString> &titles, const QString &text)
+// Takes the items of those file ids out of a list kept newest first and out of its ids beside it: each found by
+// halving the ids, so a batch of thousands in a large list touches no item it keeps.
+void eraseFileIds(QVector<LibraryItemPtr> &list, QVector<int> &ids, const QVector<int> &fileIds)
 {
-    QVector<int> matches;
-    for (int i = 0; i < titles.size(); ++i) {
-        if (titles.at(i).contains(text, Qt::CaseInsensitive))
-            matches.append(i);
+    QVector<int> positions;
+    for (const int fileId : fileIds) {
+        const auto at = std::lower_bound(ids.cbegin(), ids.cend(), fileId, std::greater<int>());
+        if (at != ids.cend() && *at == fileId)
+            positions.append(int(at - ids.cbegin()));
     }
-    return matches;
+    if (positions.isEmpty())
+        return;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // This list may hold the last reference to an item: a batch of thousands is freed on a pool thread.
+    QVector<LibraryItemPtr> gone;
+    gone.reserve(positions.size());
+    for (const int position : qAsConst(positions))
+        gone.append(std::move(list[position]));
+    releaseElsewhere(std::move(gone));
+    dropPositions(list, positions);
+    dropPositions(ids, positions);
+}
+
+// The items whose title holds the text, in order. Runs on a pool thread: a filed item's title no longer changes.
+QVector<LibraryItemPtr> itemsWithTitle(const QVector<LibraryItemPtr> &items, const QString &text)
+{
+    QVector<LibraryItemPtr> found;
+    for (const LibraryItemPtr &item : items) {
+        if (item->title.contains(text, Qt::CaseInsensitive))
+            found.append(item);
+    }
+    return found;
 }
 
 } // namespace
@@ -206,9 +238,12 @@ void LibraryListPage::connectServices()
 void LibraryListPage::setLibraryItems(QVector<LibraryItemPtr> items)
 {
     m_items = std::move(items);
+    m_itemIds = idsOf(m_items);
     // Kept newest first (the order of file ids, as the start reads them): an item is found by halving the list.
-    if (!std::is_sorted(m_items.cbegin(), m_items.cend(), newerFirst))
+    if (!std::is_sorted(m_itemIds.cbegin(), m_itemIds.cend(), std::greater<int>())) {
         std::stable_sort(m_items.begin(), m_items.end(), newerFirst);
+        m_itemIds = idsOf(m_items);
+    }
     topUp(m_ui->mainList, m_kind.pageSize);
     updateDownloadedCount();
 }
@@ -441,14 +476,24 @@ void LibraryListPage::buildSomeRows()
     // A tab nobody looks at builds nothing; showing it resumes here.
     if (!isVisible())
         return;
+    // A row costs several milliseconds: the next one is started only if it should end inside the slice, so a
+    // slice with its paint stays well within a frame or two.
     QElapsedTimer slice;
     slice.start();
-    while (slice.elapsed() < kBuildSliceMs && addRowAbove()) { }
+    qint64 rowCost = 0;
+    const auto room = [&slice, &rowCost] { return slice.elapsed() + rowCost < kBuildSliceMs; };
+    const auto timed = [&slice, &rowCost](const std::function<bool()> &build) {
+        const qint64 start = slice.elapsed();
+        const bool built = build();
+        rowCost = qMax(rowCost, slice.elapsed() - start);
+        return built;
+    };
+    while (room() && timed([this] { return addRowAbove(); })) { }
     bool more = m_rowsAbove > 0;
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         int &wanted = wantedRows(view);
-        while (view->count() < wanted && slice.elapsed() < kBuildSliceMs) {
-            if (!addNextRow(view))
+        while (view->count() < wanted && room()) {
+            if (!timed([this, view] { return addNextRow(view); }))
                 wanted = view->count();
         }
         more = more || view->count() < wanted;
@@ -501,6 +546,7 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
     const DownloadedOperateWd *top = shown ? rowAt(view, 0) : nullptr;
     const int first = top ? indexOfFileId(m_items, top->fileId()) : (shown ? -1 : 0);
     m_items.insert(position, item);
+    m_itemIds.insert(position, item->fileId);
     if (first < 0)
         return;
     // Above the window: no row now. A window at the top of the list (all above it still to come) gets it in the
@@ -554,11 +600,15 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
         emit DataManage::instance()->sUpdateRepeatDownState();
     }
     const int position = positionOf(item->fileId, m_ui->mainList);
-    if (position >= 0)
+    if (position >= 0) {
         m_items.removeAt(position);
+        m_itemIds.removeAt(position);
+    }
     const int result = indexOfFileId(m_results, item->fileId);
-    if (result >= 0)
+    if (result >= 0) {
         m_results.removeAt(result);
+        m_resultIds.removeAt(result);
+    }
     const bool lostRow = removeRowOf(m_ui->searchList, item->fileId) | removeRowOf(m_ui->mainList, item->fileId);
     if (lostRow)
         refill();
@@ -571,8 +621,8 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
 {
     const QSet<int> gone(fileIds.cbegin(), fileIds.cend());
-    eraseFileIds(m_items, fileIds);
-    eraseFileIds(m_results, fileIds);
+    eraseFileIds(m_items, m_itemIds, fileIds);
+    eraseFileIds(m_results, m_resultIds, fileIds);
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         if (listOf(view).isEmpty()) {
             dropAllRows(view);
@@ -589,12 +639,21 @@ void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
         topUp(view, qMin(shown, m_kind.pageSize));
         view->setUpdatesEnabled(true);
     }
-    if (m_kind.fileType == 0) {
-        DataManage::instance()->removeDownloadedItemsById(fileIds);
-        emit DataManage::instance()->sUpdateRepeatDownState();
-    }
+    if (m_kind.fileType == 0)
+        forgetDownloaded(fileIds);
     renumber();
     updateDownloadedCount();
+}
+
+// The hub's index of finished downloads lets go of a batch on a pool thread (it takes its own lock; thousands of
+// entries of a large library cost tens of milliseconds); the marks of downloaded links are asked again after.
+void LibraryListPage::forgetDownloaded(const QVector<int> &fileIds)
+{
+    DataManage *hub = DataManage::instance();
+    QThreadPool::globalInstance()->start([hub, fileIds] {
+        hub->removeDownloadedItemsById(fileIds);
+        QMetaObject::invokeMethod(hub, &DataManage::sUpdateRepeatDownState, Qt::QueuedConnection);
+    });
 }
 
 void LibraryListPage::onChangeFileState(int fileId, LibraryItem::FileState fileState)
@@ -696,48 +755,51 @@ void LibraryListPage::runFilter()
 {
     if (!m_searching)
         return;
-    // A scan of every title takes tens of milliseconds in a large library: it runs on a pool thread over copies of
-    // the titles, and its answer is taken only if the list and the text are still the ones it scanned.
-    QVector<QString> titles;
-    titles.reserve(m_items.size());
-    for (const LibraryItemPtr &item : qAsConst(m_items))
-        titles.append(item->title);
+    // Scanning every title and collecting what matches takes tens of milliseconds in a large library (a first
+    // letter matches nearly everything): both run on a pool thread over a shared copy of the list, and the answer
+    // is taken only if the list and the text are still the ones it scanned.
     m_filteredItems = m_items;
     const int pass = ++m_filterPass;
-    const QString text = m_searchText;
     QPointer<LibraryListPage> self(this);
-    QThreadPool::globalInstance()->start([self, titles, text, pass] {
-        const QVector<int> matches = matchingTitles(titles, text);
+    QThreadPool::globalInstance()->start([self, items = m_items, text = m_searchText, pass] {
+        QVector<LibraryItemPtr> found = itemsWithTitle(items, text);
+        QVector<int> ids = idsOf(found);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, matches, pass] {
+            [self, found = std::move(found), ids = std::move(ids), pass]() mutable {
                 if (self && pass == self->m_filterPass)
-                    self->takeFilterResults(matches);
+                    self->takeFilterResults(std::move(found), std::move(ids));
+                else
+                    releaseElsewhere(std::move(found));
             },
             Qt::QueuedConnection);
     });
 }
 
-void LibraryListPage::takeFilterResults(const QVector<int> &matches)
+void LibraryListPage::takeFilterResults(QVector<LibraryItemPtr> found, QVector<int> ids)
 {
     const QVector<LibraryItemPtr> scanned = std::exchange(m_filteredItems, {});
-    if (!m_searching)
-        return;
     // The list changed while it was scanned (an item arrived or left): scanned again.
-    if (scanned.constData() != m_items.constData()) {
-        runFilter();
+    const bool stale = scanned.constData() != m_items.constData();
+    releaseElsewhere(scanned);
+    if (!m_searching || stale) {
+        releaseElsewhere(std::move(found));
+        if (m_searching)
+            runFilter();
         return;
     }
-    m_ui->searchList->setUpdatesEnabled(false);
-    while (m_ui->searchList->count() > 0)
-        removeRowAt(m_ui->searchList, m_ui->searchList->count() - 1);
-    m_results.clear();
-    m_results.reserve(matches.size());
-    for (const int position : matches) {
-        m_results.append(m_items.at(position));
-    }
-    topUp(m_ui->searchList, m_kind.pageSize);
-    m_ui->searchList->setUpdatesEnabled(true);
+    // Rows showing the same items at the same places stay: a longer text often starts with the same matches.
+    DownloadBaseListWidget *view = m_ui->searchList;
+    int kept = 0;
+    while (kept < view->count() && kept < found.size() && rowAt(view, kept)->fileId() == found.at(kept)->fileId)
+        ++kept;
+    view->setUpdatesEnabled(false);
+    while (view->count() > kept)
+        removeRowAt(view, view->count() - 1);
+    releaseElsewhere(std::exchange(m_results, std::move(found)));
+    m_resultIds = std::move(ids);
+    topUp(view, m_kind.pageSize);
+    view->setUpdatesEnabled(true);
     if (m_results.isEmpty()) {
         m_noMatchLabel->setText(tr("We couldn't find a match for ")
                                 + QStringLiteral("<font style=\"color:%1\">\"%2\"</font>")
@@ -784,10 +846,9 @@ void LibraryListPage::onEmptyallClicked()
     if (!deleteQuestion()(tr("Do you really want to delete the list? Its files will be moved to the trash."), this)
         || !self)
         return;
-    QVector<int> fileIds;
-    fileIds.reserve(m_items.size());
-    for (const LibraryItemPtr &item : qAsConst(m_items))
-        fileIds << item->fileId;
+    // The ids kept beside the items (reading them off the items touches a thousand of them long unused), copied:
+    // the removal empties this list while the hub still uses them.
+    const QVector<int> fileIds = m_itemIds;
     DataManage::instance()->removeFiles(fileIds, false);
     updateDownloadedCount();
 }

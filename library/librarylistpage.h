@@ -131,7 +131,7 @@ private:
     void buildSomeRows();
     void renumber();
     void runFilter();
-    void takeFilterResults(const QVector<int> &matches);
+    void takeFilterResults(QVector<LibraryItemPtr> found, QVector<int> ids);
     void setSearchButtons(bool searching);
     void placeOverlays();
     void setTooltips();
@@ -145,6 +145,7 @@ private:
     bool accepts(const LibraryItem &item) const;
     bool hasSubFolder() const;
     void connectServices();
+    void forgetDownloaded(const QVector<int> &fileIds);
 
     const Kind m_kind;
     std::unique_ptr<Ui::LibraryListPage> m_ui;
@@ -152,6 +153,9 @@ private:
     QLabel *m_noMatchLabel;
     QVector<LibraryItemPtr> m_items;
     QVector<LibraryItemPtr> m_results;
+    // The file ids of m_items and m_results, in their order: a batch removal halves these, not the items.
+    QVector<int> m_itemIds;
+    QVector<int> m_resultIds;
     QString m_searchText;
     bool m_searching = false;
     int m_count = 0;

@@ -614,6 +614,11 @@ void PlayerWidget::updateTitleLabel()
     QLabel *label = m_ui->playwd_musictitle;
     const int available = m_ui->play_pregress_container->width() - kTitleReserve;
     const QString text = m_title.isEmpty() ? tr("No music") : m_title;
+    // A batch removal asks once per song: the same text in the same room is not measured again.
+    if (text == m_titleLaidOut && available == m_titleRoom && label->text() == m_titleShown)
+        return;
+    m_titleLaidOut = text;
+    m_titleRoom = available;
     if (label->fontMetrics().horizontalAdvance(text) > available) {
         label->setText(elideTextRight(text, label->font(), available));
         label->setToolTip(makeRichLabelText(text));
@@ -621,6 +626,7 @@ void PlayerWidget::updateTitleLabel()
         label->setText(text);
         label->setToolTip(QString());
     }
+    m_titleShown = label->text();
 }
 
 void PlayerWidget::updateControls()

@@ -118,6 +118,10 @@ private:
     bool m_sliderHeld = false;
     QTimer m_refreshTimer;
     QString m_title;
+    // What the title label was last given, from which text and in how much room.
+    QString m_titleLaidOut;
+    QString m_titleShown;
+    int m_titleRoom = -1;
     int m_thumbnailRequestId = -1;
     // The media was loaded without being asked to play (restored at start, or the neighbour of a removed entry):
     // an error on it only marks the entry.

@@ -578,6 +578,43 @@ private slots:
         QVERIFY(tab("videoBtn").startsWith("Video (2)"));
     }
 
+    // A longer text shows its own results in order and numbered from 1, whether they start with the rows shown
+    // before or not.
+    void longerFilterText_data()
+    {
+        QTest::addColumn<QString>("more");
+        QTest::newRow("the same first matches") << QStringLiteral(" 2");
+        QTest::newRow("other first matches") << QStringLiteral(" 1");
+        QTest::newRow("no match") << QStringLiteral("x");
+    }
+
+    void longerFilterText()
+    {
+        QFETCH(QString, more);
+        QList<LibraryFile> files;
+        for (int i = 0; i < 30; ++i)
+            files << fileOf(1, QStringLiteral("file %1").arg(i));
+        load(files);
+        settle(0);
+        QLineEdit *edit = page(0)->findChild<QLineEdit *>("searchEdit");
+        QTest::keyClicks(edit, "file");
+        QTRY_COMPARE(page(0)->searchRowCount(), 20);
+        QTest::keyClicks(edit, more);
+        QList<int> matching;
+        for (const LibraryItemPtr &item : qAsConst(m_items)) {
+            if (item->title.contains(edit->text()))
+                matching << item->fileId;
+        }
+        QTRY_COMPARE(page(0)->count(), matching.size());
+        QTRY_COMPARE(page(0)->searchRowCount(), qMin(20, matching.size()));
+        DownloadBaseListWidget *results = view(0, "searchList");
+        QList<int> shown;
+        for (int row = 0; row < results->count(); ++row)
+            shown << static_cast<DownloadedOperateWd *>(results->itemWidget(results->item(row)))->fileId();
+        QCOMPARE(shown, matching.mid(0, 20));
+        QCOMPARE(numbers(0, "searchList"), expected(1, qMin(20, matching.size())));
+    }
+
     // Right-to-left text is drawn from the field's right side: it ends before the clear button, as left-to-right
     // text does.
     void typedTextKeepsClearOfTheClearButton_data()
@@ -618,25 +655,43 @@ private slots:
         QVERIFY(edit->grab().save(folder.filePath(QStringLiteral("library_search_%1.png").arg(QTest::currentDataTag()))));
     }
 
-    // The filter's scan runs on a pool thread: an item that leaves while it runs is not among its results, and
-    // the results are the items a scan of the list at that moment finds.
-    void titleFilterWhileItemsLeave()
+    // The filter's scan and what it collects run on a pool thread: an item that arrives or leaves while it runs
+    // is or is not among its results as it is or is not in the list, in the list's order.
+    void titleFilterWhileTheListChanges_data()
     {
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("an item leaves") << false;
+        QTest::newRow("an item arrives") << true;
+    }
+
+    void titleFilterWhileTheListChanges()
+    {
+        QFETCH(bool, arrives);
         load({ fileOf(1, "ABC Song"), fileOf(1, "my abc"), fileOf(1, "xyz"), fileOf(2, "abc video") });
-        // Every pool thread busy, so the scan waits until the removal is in.
+        // Every pool thread busy, so the scan waits until the change is in.
         QThreadPool *pool = QThreadPool::globalInstance();
         QSemaphore release;
         for (int i = 0; i < pool->maxThreadCount(); ++i)
             pool->start([&release] { release.acquire(); });
         QTest::keyClicks(page(0)->findChild<QLineEdit *>("searchEdit"), "abc");
         QTest::qWait(LibraryListPage::kFilterDelayMs * 2);
-        emit DataManage::instance()->sRemoveLibraryItems({ m_items.at(2)->fileId });
+        const LibraryItemPtr changed = arrives ? m_env.add(fileOf(1, "new abc")) : m_items.at(2);
+        if (arrives)
+            emit DataManage::instance()->sArchivesLibraryItem(changed);
+        else
+            emit DataManage::instance()->sRemoveLibraryItems({ changed->fileId });
         release.release(pool->maxThreadCount());
-        QTRY_COMPARE(page(0)->count(), 2);
-        QTRY_COMPARE(page(0)->searchRowCount(), 2);
-        QCOMPARE(numbers(0, "searchList"), expected(1, 2));
-        QVERIFY(tab("allButton").startsWith("All (2)"));
-        QVERIFY(!rowOf(0, m_items.at(2)->fileId));
+        const int found = arrives ? 4 : 2;
+        QTRY_COMPARE(page(0)->count(), found);
+        QTRY_COMPARE(page(0)->searchRowCount(), found);
+        QCOMPARE(numbers(0, "searchList"), expected(1, found));
+        QVERIFY(tab("allButton").startsWith(QStringLiteral("All (%1)").arg(found)));
+        QTRY_VERIFY(tab("musicBtn").startsWith(QStringLiteral("Music (%1)").arg(found - 1)));
+        DownloadBaseListWidget *results = view(0, "searchList");
+        const auto *top = static_cast<DownloadedOperateWd *>(results->itemWidget(results->item(0)));
+        QCOMPARE(top->fileId() == changed->fileId, arrives);
+        if (!arrives)
+            QVERIFY(!rowOf(0, changed->fileId));
     }
 
     void deleteAllAndRowDelete()
@@ -670,6 +725,73 @@ private slots:
         }
         for (const LibraryItemPtr &item : qAsConst(m_items))
             QTRY_VERIFY(!QFile::exists(item->filePath));
+    }
+
+    // Delete All on a kind's tab takes exactly that tab's items: the other tabs keep theirs, the All tab's rows
+    // close up with consecutive numbers, and every count follows.
+    void deleteAllOfOneTab()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 45; ++i)
+            files << fileOf(QList<int> { LibraryItem::KindImage, 1, 2 }.at(i % 3), QStringLiteral("file %1").arg(i));
+        load(files);
+        settle(0);
+        settle(8);
+        m_deleteAnswer = true;
+        page(8)->onEmptyallClicked();
+        QCOMPARE(page(8)->count(), 0);
+        QTRY_COMPARE(view(8)->count(), 0);
+        QVERIFY(tab("imageBtn").startsWith("Image (0)"));
+        QVERIFY(tab("allButton").startsWith("All (30)"));
+        QVERIFY(tab("musicBtn").startsWith("Music (15)"));
+        QVERIFY(tab("videoBtn").startsWith("Video (15)"));
+        QCOMPARE(numbers(0), expected(1, 20));
+        QList<int> kept;
+        for (const LibraryItemPtr &item : qAsConst(m_items)) {
+            if (!item->isImage())
+                kept << item->fileId;
+        }
+        QCOMPARE(shownFileIds(0), kept.mid(0, 20));
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            QTRY_COMPARE(QFile::exists(item->filePath), !item->isImage());
+    }
+
+    // A batch leaves every tab's list whatever its order, wherever its items stand, and with ids no tab holds.
+    void batchRemoval_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QVector<int>>("unknownIds");
+        QTest::newRow("scattered, in no order") << QList<int> { 17, 0, 29, 5, 9, 22 } << QVector<int>();
+        QTest::newRow("the newest and the oldest") << QList<int> { 29, 0 } << QVector<int>();
+        QTest::newRow("a run in the middle") << QList<int> { 10, 11, 12, 13, 14, 15 } << QVector<int>();
+        QTest::newRow("with ids nobody holds") << QList<int> { 3, 3 } << QVector<int> { 999999, -1, 0 };
+    }
+
+    void batchRemoval()
+    {
+        QFETCH(QList<int>, positions);
+        QFETCH(QVector<int>, unknownIds);
+        QList<LibraryFile> files;
+        for (int i = 0; i < 30; ++i)
+            files << fileOf(i % 2 ? 1 : 2, QStringLiteral("file %1").arg(i));
+        load(files);
+        QVector<int> gone = unknownIds;
+        for (const int position : positions)
+            gone << m_items.at(position)->fileId;
+        emit DataManage::instance()->sRemoveLibraryItems(gone);
+        QList<int> kept;
+        int music = 0;
+        for (const LibraryItemPtr &item : qAsConst(m_items)) {
+            if (!gone.contains(item->fileId)) {
+                kept << item->fileId;
+                music += item->isMusic() ? 1 : 0;
+            }
+        }
+        QCOMPARE(page(0)->count(), kept.size());
+        QCOMPARE(page(1)->count(), music);
+        QCOMPARE(page(2)->count(), kept.size() - music);
+        QCOMPARE(shownFileIds(0), kept.mid(0, 20));
+        QCOMPARE(numbers(0), expected(1, 20));
     }
 
     void sweepDropsMissingFilesAtOnce()

@@ -429,6 +429,23 @@ private slots:
         QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("track 50"));
     }
 
+    // A batch removal asks for the title once per song; the title is laid out again only when its text, its room
+    // or what the label shows changed, so it never stays stale.
+    void titleAfterABatchRemoval()
+    {
+        addTrack(56, QStringLiteral("last.wav"), 3);
+        QVERIFY(Playlist::instance()->addFile(56, 1));
+        PlayerWidget bar;
+        bar.resize(1200, 66);
+        bar.show();
+        auto *title = bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"));
+        Playlist::instance()->announceRemovedFiles({ 56, 57, 58 });
+        QCOMPARE(title->text(), QStringLiteral("No music"));
+        title->setText(QStringLiteral("stale"));
+        Playlist::instance()->announceRemovedFiles({ 59 });
+        QCOMPARE(title->text(), QStringLiteral("No music"));
+    }
+
     // The worker's pause must never outlive it.
     void destroyedDuringTheStepPause()
     {
