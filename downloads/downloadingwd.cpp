@@ -44,8 +44,9 @@ constexpr int kRefreshIntervalMs = 250; // at most four refreshes of a row per s
 constexpr int kClearDelayMs = 200;
 constexpr int kMaxTasks = 6;
 constexpr int kLargeQueue = 300;
-// A row takes milliseconds to build: the window is built a slice per event-loop turn.
-constexpr qint64 kFillSliceMs = 12;
+// A row takes milliseconds to build: the window is built a slice per event-loop turn, one row at least, so that a
+// turn that also files a finished download and paints stays short.
+constexpr qint64 kFillSliceNs = 8'000'000;
 const char kAdKey[] = "Downloading";
 constexpr int kAdStripMinHeight = 20;
 
@@ -282,12 +283,12 @@ void DownloadingWd::fillSomeRows()
     slice.start();
     do {
         const int before = shownCount();
-        const qint64 rowStart = slice.elapsed();
+        const qint64 rowStart = slice.nsecsElapsed();
         refill();
         if (shownCount() == before)
             return;
-        m_rowCostMs = slice.elapsed() - rowStart;
-    } while (shownCount() < kWindowSize && slice.elapsed() + m_rowCostMs < kFillSliceMs);
+        m_rowCostNs = slice.nsecsElapsed() - rowStart;
+    } while (shownCount() < kWindowSize && slice.nsecsElapsed() + m_rowCostNs < kFillSliceNs);
     if (shownCount() < kWindowSize)
         m_fillTimer.start();
 }
