@@ -265,10 +265,11 @@ void DownloadingWd::dropEntry(int fileId)
     m_rows.erase(it);
 }
 
-// Keeps the window full after an entry left: the next entry after it, else the one before it.
+// Keeps the window full after an entry left: the next entry after it, else the one before it. A page nobody looks
+// at builds no rows (downloads that finish while the library is shown would cost a row each); showing it resumes.
 void DownloadingWd::refill()
 {
-    if (shownCount() >= kWindowSize)
+    if (shownCount() >= kWindowSize || !isVisible())
         return;
     if (const LibraryItemPtr next = neighbourItem(true))
         insertLibraryItem(next, true, false);
@@ -358,7 +359,7 @@ void DownloadingWd::onBatchNewItemCount(int count)
 
 void DownloadingWd::updateStackedPage()
 {
-    m_ui->downloading_stackedWidget->setCurrentIndex(shownCount() > 0 ? 1 : 0);
+    m_ui->downloading_stackedWidget->setCurrentIndex(m_rows.isEmpty() ? 0 : 1);
 }
 
 // ---- The manager's signals
@@ -578,7 +579,7 @@ void DownloadingWd::removeRow(int fileId)
     updateDownloadingCount(-1);
     renumberRows();
     deleteDownloadingDirIfNoItem();
-    if (shownCount() == 0)
+    if (m_rows.isEmpty())
         m_ui->widget->setEnabled(false);
 }
 
@@ -737,7 +738,7 @@ void DownloadingWd::onPauseAll()
 
 void DownloadingWd::onEmptyall()
 {
-    if (shownCount() == 0) {
+    if (m_rows.isEmpty()) {
         deleteDownloadingDirIfNoItem();
         return;
     }
@@ -867,6 +868,8 @@ void DownloadingWd::onFolderChosen()
 void DownloadingWd::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (shownCount() < kWindowSize && !m_rows.isEmpty())
+        m_fillTimer.start();
     askPathTipIfShown();
 }
 
