@@ -1280,6 +1280,8 @@ private slots:
         PasteUrlDialog::setFolderChooser([&](QWidget *, const QString &, const QString &) { return chosen; });
         QDir().mkpath(chosen);
         DownloadingWd queue;
+        // Rows are built only on a page in view.
+        queue.show();
         const auto sent = [] { return GAnalytics::instance()->pendingCount() == 0; };
         QVERIFY(waitFor(sent, 5000));
         const int originalAudio = m_harness.analyticsHits("dl_original_audio");
