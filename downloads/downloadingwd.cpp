@@ -157,6 +157,8 @@ void DownloadingWd::connectServices()
     connect(m_ui->downloading_tab, &DownloadBaseListWidget::sScrollBarMin, this, &DownloadingWd::onScrollBarMin);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &DownloadingWd::onUseLocation);
     connect(StoragePath::instance(), &StoragePath::sGlobalLocationChange, this, &DownloadingWd::onFolderChosen);
+    m_pathTipShown = Config::instance()->pathTip();
+    connect(Config::instance(), &Config::sPathTipChanged, this, [this](bool shown) { m_pathTipShown = shown; });
 
     Button *startAll = m_ui->downloading_startallBtn;
     Button *pauseAll = m_ui->downloading_pausedAllBtn;
@@ -399,7 +401,7 @@ void DownloadingWd::onInsertLibraryItem(LibraryItemPtr item)
     m_newFormats.insert(item->format.toLower());
     if (!m_refreshTimer.isActive())
         m_refreshTimer.start();
-    if (!Config::instance()->pathTip()) {
+    if (!m_pathTipShown) {
         m_pathTipDue = true;
         askPathTipIfShown();
     }
@@ -860,9 +862,8 @@ void DownloadingWd::askPathTipIfShown()
 void DownloadingWd::onFolderChosen()
 {
     m_pathTipDue = false;
-    Config *config = Config::instance();
-    if (!config->pathTip())
-        config->setPathTip(true);
+    if (!m_pathTipShown)
+        Config::instance()->setPathTip(true);
 }
 
 void DownloadingWd::showEvent(QShowEvent *event)

@@ -141,5 +141,6 @@ private:
     int m_shownCount = 0;
     FolderChooser m_folderChooser;
     bool m_pathTipDue = false; // the first download came while the folder question was never asked
+    bool m_pathTipShown = false; // the stored "path_tip", followed so that an arrival reads no setting
     AdItemPtr m_adItem; // the first advertisement placed stays for the run
 };
