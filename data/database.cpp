@@ -707,8 +707,8 @@ int Database::libraryInsert(const QString &title, qint64 filesize, const QString
 }
 
 void Database::libraryUpdate(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
-                             qint64 filesize, const QString &snapshot, const QString &favicon, int quality,
-                             int has_cc, int show_snapshot, int medialocation, const QString &meta)
+                             qint64 filesize, const QString &snapshot, const QString &favicon, int quality, int has_cc,
+                             int show_snapshot, int medialocation, const QString &meta)
 {
     QString sql = QStringLiteral("UPDATE library SET duration=?, downloadUrl=?, title=?, filesize=?");
     QVariantList values { duration, encryptedLink(downloadUrl), cleanTitle(title), filesize };
@@ -722,63 +722,56 @@ void Database::libraryUpdate(int fileId, const QString &duration, const QString 
     }
     sql += QStringLiteral(", quality=?, has_cc=?, medialocation=?, show_snapshot=?, meta=? where insert_time = ?");
     values << quality << has_cc << medialocation << show_snapshot << meta << fileId;
-    // Queued after the item's own row, so the writer stores the change after it; the caller never waits.
     queueStatement(sql, values);
 }
 
 void Database::updateLibraryMedia(int fileId, const QString &duration, const QString &downloadUrl, int medialocation)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET duration=?, medialocation=?, downloadUrl=? where insert_time = ?"),
-         { duration, medialocation, encryptedLink(downloadUrl), fileId });
+    queueStatement(
+        QStringLiteral("UPDATE library SET duration=?, medialocation=?, downloadUrl=? where insert_time = ?"),
+        { duration, medialocation, encryptedLink(downloadUrl), fileId });
 }
 
 void Database::updateLibraryFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                                  const QString &duration)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
-                        "createtm=datetime('now', 'localtime'), duration=? WHERE insert_time=?"),
-         { filesize, medialocation, relativepath, duration, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
+                                  "createtm=datetime('now', 'localtime'), duration=? WHERE insert_time=?"),
+                   { filesize, medialocation, relativepath, duration, fileId });
 }
 
 void Database::updateLibraryFilesize(int fileId, qint64 filesize)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), { filesize, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), { filesize, fileId });
 }
 
 void Database::updateLibraryTitleAndQuality(int fileId, const QString &title, int quality)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
-                        "WHERE insert_time=?"),
-         { cleanTitle(title), quality, quality, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
+                                  "WHERE insert_time=?"),
+                   { cleanTitle(title), quality, quality, fileId });
 }
 
 void Database::updateLibraryFormat(int fileId, const QString &format, int medialocation, const QString &relativepath)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET format=?, medialocation=?, relativepath=? WHERE insert_time=?"),
-         { format, medialocation, relativepath, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET format=?, medialocation=?, relativepath=? WHERE insert_time=?"),
+                   { format, medialocation, relativepath, fileId });
 }
 
 void Database::updateLibraryLocation(int fileId, int locationId)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), { locationId, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), { locationId, fileId });
 }
 
 void Database::updateLibraryError(int fileId, int code, const QString &detail)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET error_code=?, error_detail=? WHERE insert_time=?"), { code, detail, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET error_code=?, error_detail=? WHERE insert_time=?"),
+                   { code, detail, fileId });
 }
 
 void Database::setLibraryState(int fileId, int state)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET state = ? where insert_time = ?"), { state, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET state = ? where insert_time = ?"), { state, fileId });
 }
 
 void Database::removeLibraryItem(int fileId)

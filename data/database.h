@@ -95,8 +95,8 @@ public:
     // After setRunning(false), off the GUI thread: false when the writer has not stored its queue by the deadline.
     bool waitForWriter(QDeadlineTimer deadline) { return m_worker.wait(deadline); }
 
-    // Library writes. A row change queued with libraryUpdate is stored by the writer after the rows queued before
-    // it, and before any other read or write of the library.
+    // Library writes. A row change (libraryUpdate, updateLibrary…, setLibraryState) is queued: the writer stores it
+    // after the rows and changes queued before it, and any read or other write of the library stores it first.
     int libraryInsert(const QString &title, qint64 filesize, const QString &format, const QString &meta,
                       int medialocation, int locationId, const QString &relativepath, const QString &duration,
                       int quality, const QString &downloadUrl, const QString &sourceUrl, int state);
