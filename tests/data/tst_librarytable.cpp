@@ -423,8 +423,8 @@ private slots:
         QVERIFY(queueRow(*m_database) > dropped + 1);
     }
 
-    // A row change waits in the writer's queue behind the row it changes: the caller does not wait while the file
-    // is locked, and once the lock goes the change lands on the stored row, not before it.
+    // Row changes wait in the writer's queue behind the row they change: the caller does not wait while the file
+    // is locked, and once the lock goes the changes land on the stored row, not before it.
     void queuedUpdateLandsAfterItsRow()
     {
         ProbeConnection blocker(dbPath());
@@ -435,14 +435,25 @@ private slots:
         m_database->libraryUpdate(id, QStringLiteral("04:00"), QStringLiteral("https://new.example/b"),
                                   QStringLiteral("parsed"), 77, QStringLiteral("snap"), QString(), 128, 0, 1, 1,
                                   QStringLiteral("meta"));
-        QVERIFY2(clock.elapsed() < 5000, "the update waited for the locked file");
+        m_database->setLibraryState(id, 7);
+        m_database->updateLibraryTitleAndQuality(id, QStringLiteral("renamed"), 0);
+        QVERIFY2(clock.elapsed() < 5000, "a row change waited for the locked file");
         const QString title = QStringLiteral("SELECT title FROM library WHERE insert_time = ?");
         QVERIFY(!blocker.value(title, { id }).isValid()); // nothing written yet: the writer holds both
         QVERIFY(blocker.exec(QStringLiteral("COMMIT")));
 
         ProbeConnection probe(dbPath());
-        QTRY_COMPARE(probe.value(title, { id }).toString(), QStringLiteral("parsed"));
-        QCOMPARE(probe.value(QStringLiteral("SELECT filesize FROM library WHERE insert_time = ?"), { id }).toInt(), 77);
+        // The changes land in the order they were made.
+        QTRY_COMPARE(probe.value(title, { id }).toString(), QStringLiteral("renamed"));
+        const auto stored = [&](const char *column) {
+            return probe
+                .value(QStringLiteral("SELECT %1 FROM library WHERE insert_time = ?").arg(QLatin1String(column)),
+                       { id })
+                .toInt();
+        };
+        QCOMPARE(stored("filesize"), 77);
+        QCOMPARE(stored("state"), 7);
+        QCOMPARE(stored("quality"), 128);
         // A read through the database sees a change still queued.
         const int next = queueRow(*m_database);
         m_database->libraryUpdate(next, QString(), QString(), QStringLiteral("read back"), 1, QString(), QString(), 0,
