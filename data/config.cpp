@@ -574,6 +574,7 @@ bool Config::pathTip()
 void Config::setPathTip(bool shown)
 {
     setBoolean("path_tip", BoolForm::OneZero, shown);
+    emit sPathTipChanged(shown);
 }
 
 qint64 Config::largeDownloadTipTime()

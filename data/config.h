@@ -222,6 +222,7 @@ signals:
     void sClosingViews();
     void sSkipDownloadChange();
     void sFilePathChange();
+    void sPathTipChanged(bool shown);
 
 private:
     // How a Boolean key is stored (what true and false are written as, and what an absent row reads as).

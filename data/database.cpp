@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -86,24 +87,36 @@ void bindRow(QSqlQuery &query, const PendingLibraryRow &row)
     bindNamed(query, ":insert_time", row.insert_time);
 }
 
-// The rows in one transaction; an invalid error when they are stored. Failed attempts are not logged here: the
-// writer retries them and logs each change of state once.
-QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibraryRow> &rows)
+// A statement the table refuses is left out and the others are stored; a failing disk ends the transaction.
+bool keepsGoing(const QSqlQuery &query, QSqlError &failure)
+{
+    if (isStorageError(query.lastError()))
+        failure = query.lastError();
+    else
+        qDebug() << "Database: a queued library write is refused:" << query.lastError().text();
+    return !failure.isValid();
+}
+
+// The rows, then the row changes, in one transaction; an invalid error when they are stored. Failed attempts are
+// not logged here: the writer retries them and logs each change of state once.
+QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibraryRow> &rows,
+                    const QVector<PendingStatement> &statements)
 {
     QSqlQuery query(connection);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return query.lastError();
     QSqlError failure;
-    if (!query.prepare(QLatin1String(kQueuedInsertSql)))
+    if (!rows.isEmpty() && !query.prepare(QLatin1String(kQueuedInsertSql)))
         failure = query.lastError();
     for (int i = 0; !failure.isValid() && i < rows.size(); ++i) {
         bindRow(query, rows.at(i));
-        if (query.exec())
-            continue;
-        if (isStorageError(query.lastError()))
-            failure = query.lastError();
-        else // a row the table refuses is left out; the others are stored
-            qDebug() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+        if (!query.exec())
+            keepsGoing(query, failure);
+    }
+    for (int i = 0; !failure.isValid() && i < statements.size(); ++i) {
+        QSqlQuery change(connection);
+        if (!runStatement(change, statements.at(i).sql, statements.at(i).values))
+            keepsGoing(change, failure);
     }
     if (!failure.isValid() && query.exec(QStringLiteral("COMMIT")))
         return {};
@@ -489,11 +502,22 @@ int Database::queueLibraryInsert(const QString &snapshot, const QString &favicon
     return row.insert_time;
 }
 
+void Database::queueStatement(const QString &sql, const QVariantList &values)
+{
+    QMutexLocker locker(&m_pendingMutex);
+    m_pendingStatements.append({ sql, values });
+    m_rowsQueued.wakeOne();
+    const bool writerRuns = m_running;
+    locker.unlock();
+    if (!writerRuns)
+        flushPendingInserts();
+}
+
 void Database::flushPendingInserts()
 {
     {
         QMutexLocker locker(&m_pendingMutex);
-        if (m_pendingRows.isEmpty() && m_writeMutex.tryLock()) {
+        if (!hasPendingWrites() && m_writeMutex.tryLock()) {
             // Nothing queued and no write in progress: nothing to wait for.
             m_writeMutex.unlock();
             return;
@@ -501,6 +525,17 @@ void Database::flushPendingInserts()
     }
     PooledConnection lease(m_pool);
     writePendingRows(lease.connection());
+}
+
+void Database::storeQueuedRow(int fileId)
+{
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        const auto isRow = [fileId](const PendingLibraryRow &row) { return row.insert_time == fileId; };
+        if (!m_writingIds.contains(fileId) && std::none_of(m_pendingRows.cbegin(), m_pendingRows.cend(), isRow))
+            return;
+    }
+    flushPendingInserts();
 }
 
 void Database::clearPendingInserts()
@@ -531,11 +566,20 @@ void Database::setRunning(bool running)
         m_worker.start(QThread::InheritPriority);
 }
 
-QVector<PendingLibraryRow> Database::takePendingRows()
+bool Database::hasPendingWrites() const
+{
+    return !m_pendingRows.isEmpty() || !m_pendingStatements.isEmpty();
+}
+
+QVector<PendingLibraryRow> Database::takePendingRows(QVector<PendingStatement> &statements)
 {
     QMutexLocker locker(&m_pendingMutex);
     QVector<PendingLibraryRow> rows;
     rows.swap(m_pendingRows);
+    statements.swap(m_pendingStatements);
+    m_writingIds.clear();
+    for (const PendingLibraryRow &row : qAsConst(rows))
+        m_writingIds.append(row.insert_time);
     return rows;
 }
 
@@ -548,14 +592,19 @@ bool Database::isRunning()
 bool Database::writePendingRows(const QSqlDatabase &connection)
 {
     QMutexLocker writeLocker(&m_writeMutex);
-    const QVector<PendingLibraryRow> rows = takePendingRows();
-    if (rows.isEmpty())
+    QVector<PendingStatement> statements;
+    const QVector<PendingLibraryRow> rows = takePendingRows(statements);
+    if (rows.isEmpty() && statements.isEmpty())
         return true;
-    const QSqlError error = storeRows(connection, rows);
-    if (error.isValid()) {
-        // Nothing of the transaction is in the file: the rows go back to the front of the queue.
+    const QSqlError error = storeRows(connection, rows, statements);
+    {
         QMutexLocker locker(&m_pendingMutex);
-        m_pendingRows = rows + m_pendingRows;
+        m_writingIds.clear();
+        // Nothing of the transaction is in the file: the rows go back to the front of the queue.
+        if (error.isValid()) {
+            m_pendingRows = rows + m_pendingRows;
+            m_pendingStatements = statements + m_pendingStatements;
+        }
     }
     noteStoreOutcome(error);
     return !error.isValid();
@@ -599,10 +648,10 @@ void Database::run()
     forever {
         {
             QMutexLocker locker(&m_pendingMutex);
-            if (m_pendingRows.isEmpty() && m_running)
+            if (!hasPendingWrites() && m_running)
                 m_rowsQueued.wait(&m_pendingMutex, kIdleWaitMs);
             // A failing writer leaves the last attempt to the quit, which reports what could not be stored.
-            if (!m_running && (m_pendingRows.isEmpty() || pauseMs > kWriteGapMs))
+            if (!m_running && (!hasPendingWrites() || pauseMs > kWriteGapMs))
                 break;
         }
         if (!connection.isOpen()) {
@@ -658,8 +707,8 @@ int Database::libraryInsert(const QString &title, qint64 filesize, const QString
 }
 
 void Database::libraryUpdate(int fileId, const QString &duration, const QString &downloadUrl, const QString &title,
-                             qint64 filesize, const QString &snapshot, const QString &favicon, int quality,
-                             int has_cc, int show_snapshot, int medialocation, const QString &meta)
+                             qint64 filesize, const QString &snapshot, const QString &favicon, int quality, int has_cc,
+                             int show_snapshot, int medialocation, const QString &meta)
 {
     QString sql = QStringLiteral("UPDATE library SET duration=?, downloadUrl=?, title=?, filesize=?");
     QVariantList values { duration, encryptedLink(downloadUrl), cleanTitle(title), filesize };
@@ -673,63 +722,56 @@ void Database::libraryUpdate(int fileId, const QString &duration, const QString 
     }
     sql += QStringLiteral(", quality=?, has_cc=?, medialocation=?, show_snapshot=?, meta=? where insert_time = ?");
     values << quality << has_cc << medialocation << show_snapshot << meta << fileId;
-    flushPendingInserts();
-    exec(sql, values);
+    queueStatement(sql, values);
 }
 
 void Database::updateLibraryMedia(int fileId, const QString &duration, const QString &downloadUrl, int medialocation)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET duration=?, medialocation=?, downloadUrl=? where insert_time = ?"),
-         { duration, medialocation, encryptedLink(downloadUrl), fileId });
+    queueStatement(
+        QStringLiteral("UPDATE library SET duration=?, medialocation=?, downloadUrl=? where insert_time = ?"),
+        { duration, medialocation, encryptedLink(downloadUrl), fileId });
 }
 
 void Database::updateLibraryFile(int fileId, qint64 filesize, int medialocation, const QString &relativepath,
                                  const QString &duration)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
-                        "createtm=datetime('now', 'localtime'), duration=? WHERE insert_time=?"),
-         { filesize, medialocation, relativepath, duration, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
+                                  "createtm=datetime('now', 'localtime'), duration=? WHERE insert_time=?"),
+                   { filesize, medialocation, relativepath, duration, fileId });
 }
 
 void Database::updateLibraryFilesize(int fileId, qint64 filesize)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), { filesize, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET filesize=? WHERE insert_time=?"), { filesize, fileId });
 }
 
 void Database::updateLibraryTitleAndQuality(int fileId, const QString &title, int quality)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
-                        "WHERE insert_time=?"),
-         { cleanTitle(title), quality, quality, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET title=?, quality=CASE WHEN ?>0 THEN ? ELSE quality END "
+                                  "WHERE insert_time=?"),
+                   { cleanTitle(title), quality, quality, fileId });
 }
 
 void Database::updateLibraryFormat(int fileId, const QString &format, int medialocation, const QString &relativepath)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET format=?, medialocation=?, relativepath=? WHERE insert_time=?"),
-         { format, medialocation, relativepath, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET format=?, medialocation=?, relativepath=? WHERE insert_time=?"),
+                   { format, medialocation, relativepath, fileId });
 }
 
 void Database::updateLibraryLocation(int fileId, int locationId)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), { locationId, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET locationId=? WHERE insert_time=?"), { locationId, fileId });
 }
 
 void Database::updateLibraryError(int fileId, int code, const QString &detail)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET error_code=?, error_detail=? WHERE insert_time=?"), { code, detail, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET error_code=?, error_detail=? WHERE insert_time=?"),
+                   { code, detail, fileId });
 }
 
 void Database::setLibraryState(int fileId, int state)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET state = ? where insert_time = ?"), { state, fileId });
+    queueStatement(QStringLiteral("UPDATE library SET state = ? where insert_time = ?"), { state, fileId });
 }
 
 void Database::removeLibraryItem(int fileId)

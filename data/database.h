@@ -6,6 +6,7 @@
 #include "data/databaserecovery.h"
 #include "data/libraryitem.h"
 #include "data/pendinglibraryrow.h"
+#include "data/pendingstatement.h"
 #include "data/playlistrow.h"
 
 #include <QDeadlineTimer>
@@ -76,9 +77,11 @@ public:
                            int medialocation, int locationId, const QString &relativepath, const QString &duration,
                            const QString &downloadUrl, const QString &sourceUrl, int is_batch, int state,
                            const QString &playlist_head);
-    // Stores every queued row now, on the calling thread, in queue order. Call it before a queued item's
-    // download starts: from then on a killed process no longer loses the row.
+    // Stores every queued row and row change now, on the calling thread, in queue order.
     void flushPendingInserts();
+    // Stores the queued rows now only when the item's row is among them; call it before a queued item's download
+    // starts: from then on a killed process no longer loses the row. Returns at once when the row is stored.
+    void storeQueuedRow(int fileId);
     // Drops the queued rows that were not stored yet (a stopped batch); their file ids are not reused.
     void clearPendingInserts();
     int pendingInsertCount();
@@ -92,7 +95,8 @@ public:
     // After setRunning(false), off the GUI thread: false when the writer has not stored its queue by the deadline.
     bool waitForWriter(QDeadlineTimer deadline) { return m_worker.wait(deadline); }
 
-    // Library writes.
+    // Library writes. A row change (libraryUpdate, updateLibrary…, setLibraryState) is queued: the writer stores it
+    // after the rows and changes queued before it, and any read or other write of the library stores it first.
     int libraryInsert(const QString &title, qint64 filesize, const QString &format, const QString &meta,
                       int medialocation, int locationId, const QString &relativepath, const QString &duration,
                       int quality, const QString &downloadUrl, const QString &sourceUrl, int state);
@@ -184,11 +188,14 @@ private:
     bool useStoredLocation(const QSqlDatabase &connection);
     void restoreLocationReadOnly(const QString &path);
     void initIndexFromQueue(int lastInsertTime);
+    // Under m_pendingMutex: the writer has queued rows or row changes.
+    bool hasPendingWrites() const;
+    void queueStatement(const QString &sql, const QVariantList &values);
     // False when the rows went back to the queue.
     bool writePendingRows(const QSqlDatabase &connection);
     void noteStoreOutcome(const QSqlError &error);
     void pauseWriter(int pauseMs);
-    QVector<PendingLibraryRow> takePendingRows();
+    QVector<PendingLibraryRow> takePendingRows(QVector<PendingStatement> &statements);
     bool isRunning();
 
     // Before the pool: the file is checked (and a damaged one moved aside) before any connection opens it.
@@ -201,6 +208,9 @@ private:
     QMutex m_pendingMutex;
     QWaitCondition m_rowsQueued;
     QVector<PendingLibraryRow> m_pendingRows;
+    QVector<PendingStatement> m_pendingStatements;
+    // The file ids of the rows the writer took and has not stored yet.
+    QVector<int> m_writingIds;
     bool m_running = true;
     // Held while rows taken from the queue are stored, so rows reach the table in queue order.
     QMutex m_writeMutex;

@@ -44,8 +44,9 @@ constexpr int kRefreshIntervalMs = 250; // at most four refreshes of a row per s
 constexpr int kClearDelayMs = 200;
 constexpr int kMaxTasks = 6;
 constexpr int kLargeQueue = 300;
-// A row takes milliseconds to build: the window is built a slice per event-loop turn.
-constexpr qint64 kFillSliceMs = 12;
+// A row takes milliseconds to build: the window is built a slice per event-loop turn, one row at least, so that a
+// turn that also files a finished download and paints stays short.
+constexpr qint64 kFillSliceNs = 8'000'000;
 const char kAdKey[] = "Downloading";
 constexpr int kAdStripMinHeight = 20;
 
@@ -156,6 +157,8 @@ void DownloadingWd::connectServices()
     connect(m_ui->downloading_tab, &DownloadBaseListWidget::sScrollBarMin, this, &DownloadingWd::onScrollBarMin);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &DownloadingWd::onUseLocation);
     connect(StoragePath::instance(), &StoragePath::sGlobalLocationChange, this, &DownloadingWd::onFolderChosen);
+    m_pathTipShown = Config::instance()->pathTip();
+    connect(Config::instance(), &Config::sPathTipChanged, this, [this](bool shown) { m_pathTipShown = shown; });
 
     Button *startAll = m_ui->downloading_startallBtn;
     Button *pauseAll = m_ui->downloading_pausedAllBtn;
@@ -264,10 +267,11 @@ void DownloadingWd::dropEntry(int fileId)
     m_rows.erase(it);
 }
 
-// Keeps the window full after an entry left: the next entry after it, else the one before it.
+// Keeps the window full after an entry left: the next entry after it, else the one before it. A page nobody looks
+// at builds no rows (downloads that finish while the library is shown would cost a row each); showing it resumes.
 void DownloadingWd::refill()
 {
-    if (shownCount() >= kWindowSize)
+    if (shownCount() >= kWindowSize || !isVisible())
         return;
     if (const LibraryItemPtr next = neighbourItem(true))
         insertLibraryItem(next, true, false);
@@ -282,12 +286,12 @@ void DownloadingWd::fillSomeRows()
     slice.start();
     do {
         const int before = shownCount();
-        const qint64 rowStart = slice.elapsed();
+        const qint64 rowStart = slice.nsecsElapsed();
         refill();
         if (shownCount() == before)
             return;
-        m_rowCostMs = slice.elapsed() - rowStart;
-    } while (shownCount() < kWindowSize && slice.elapsed() + m_rowCostMs < kFillSliceMs);
+        m_rowCostNs = slice.nsecsElapsed() - rowStart;
+    } while (shownCount() < kWindowSize && slice.nsecsElapsed() + m_rowCostNs < kFillSliceNs);
     if (shownCount() < kWindowSize)
         m_fillTimer.start();
 }
@@ -357,7 +361,7 @@ void DownloadingWd::onBatchNewItemCount(int count)
 
 void DownloadingWd::updateStackedPage()
 {
-    m_ui->downloading_stackedWidget->setCurrentIndex(shownCount() > 0 ? 1 : 0);
+    m_ui->downloading_stackedWidget->setCurrentIndex(m_rows.isEmpty() ? 0 : 1);
 }
 
 // ---- The manager's signals
@@ -397,7 +401,7 @@ void DownloadingWd::onInsertLibraryItem(LibraryItemPtr item)
     m_newFormats.insert(item->format.toLower());
     if (!m_refreshTimer.isActive())
         m_refreshTimer.start();
-    if (!Config::instance()->pathTip()) {
+    if (!m_pathTipShown) {
         m_pathTipDue = true;
         askPathTipIfShown();
     }
@@ -577,7 +581,7 @@ void DownloadingWd::removeRow(int fileId)
     updateDownloadingCount(-1);
     renumberRows();
     deleteDownloadingDirIfNoItem();
-    if (shownCount() == 0)
+    if (m_rows.isEmpty())
         m_ui->widget->setEnabled(false);
 }
 
@@ -736,7 +740,7 @@ void DownloadingWd::onPauseAll()
 
 void DownloadingWd::onEmptyall()
 {
-    if (shownCount() == 0) {
+    if (m_rows.isEmpty()) {
         deleteDownloadingDirIfNoItem();
         return;
     }
@@ -858,14 +862,15 @@ void DownloadingWd::askPathTipIfShown()
 void DownloadingWd::onFolderChosen()
 {
     m_pathTipDue = false;
-    Config *config = Config::instance();
-    if (!config->pathTip())
-        config->setPathTip(true);
+    if (!m_pathTipShown)
+        Config::instance()->setPathTip(true);
 }
 
 void DownloadingWd::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (shownCount() < kWindowSize && !m_rows.isEmpty())
+        m_fillTimer.start();
     askPathTipIfShown();
 }
 

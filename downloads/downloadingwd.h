@@ -137,9 +137,10 @@ private:
     QSet<QString> m_newFormats; // formats of the arrivals since the last tick, for one analytics event each
     QTimer m_refreshTimer;
     QTimer m_fillTimer;
-    qint64 m_rowCostMs = 0;
+    qint64 m_rowCostNs = 0;
     int m_shownCount = 0;
     FolderChooser m_folderChooser;
     bool m_pathTipDue = false; // the first download came while the folder question was never asked
+    bool m_pathTipShown = false; // the stored "path_tip", followed so that an arrival reads no setting
     AdItemPtr m_adItem; // the first advertisement placed stays for the run
 };

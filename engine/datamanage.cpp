@@ -602,7 +602,7 @@ void DataManage::startDownload(const LibraryItemPtr &item)
         return;
     }
     // From here on the item's row must survive a kill.
-    Database::instance()->flushPendingInserts();
+    Database::instance()->storeQueuedRow(item->fileId);
     item->setProgressState(ProgressQueued);
     if (item->callbackId() >= 0) {
         Grabhiveutil::instance()->resumeDownload(item->callbackId());

@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QJsonObject>
@@ -38,8 +39,9 @@ namespace {
 constexpr int kReadyAfterMs = 100;
 constexpr int kCaptionHeight = 596;
 constexpr int kLocationWidth = 290;
-// Each link costs the GUI thread about a tenth of a millisecond (its row's folder is looked up).
-constexpr int kLinksPerSlice = 50;
+// Each link costs the GUI thread a fraction of a millisecond (its item is made and its parse asked for): links are
+// started for about this long per event-loop turn, one at least.
+constexpr qint64 kLinksSliceNs = 6'000'000;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kPaleAccent[] = "rgba(28, 141, 252, 0.3)";
 const char kPlaylistMarker[] = "&PellmarkList=1";
@@ -147,11 +149,14 @@ void startSingle(const SinglesJob &job, const QString &link)
 // before the last slice.
 void queueSinglesFrom(const std::shared_ptr<const SinglesJob> &job, int from)
 {
-    const int end = qMin(from + kLinksPerSlice, job->links.size());
-    for (int i = from; i < end; ++i) {
-        if (!job->links.at(i).isEmpty())
-            startSingle(*job, job->links.at(i));
-    }
+    QElapsedTimer slice;
+    slice.start();
+    int end = from;
+    do {
+        if (!job->links.at(end).isEmpty())
+            startSingle(*job, job->links.at(end));
+        ++end;
+    } while (end < job->links.size() && slice.nsecsElapsed() < kLinksSliceNs);
     if (end < job->links.size())
         QTimer::singleShot(0, DataManage::instance(), [job, end] { queueSinglesFrom(job, end); });
 }

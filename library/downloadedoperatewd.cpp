@@ -68,8 +68,8 @@ QPoint insideWindow(QPoint point, const QSize &size, const QWidget *row)
 
 } // namespace
 
-DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *page)
-    : QWidget(page)
+DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *page, QWidget *parent)
+    : QWidget(parent ? parent : page)
     , m_ui(std::make_unique<Ui::DownloadedOperateWd>())
     , m_fileId(fileId)
     , m_listItem(item)

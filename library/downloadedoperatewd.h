@@ -26,7 +26,8 @@ public:
     static constexpr int kThumbnailHeight = 70;
     static constexpr int kFaviconSize = 16;
 
-    DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *page);
+    // `parent` is the widget the row shows in (the page when none is given).
+    DownloadedOperateWd(int fileId, QListWidgetItem *item, QWidget *page, QWidget *parent = nullptr);
     ~DownloadedOperateWd() override;
 
     void setLibraryItem(const LibraryItemPtr &item);

@@ -38,9 +38,8 @@ constexpr int kPlayClickArea = 11;
 constexpr int kDefaultPlaylist = 1;
 constexpr int kPlayAllMinimumWidth = 96;
 constexpr int kSearchButtonRoom = 24;
-// A row costs several milliseconds to build: the GUI thread builds rows for at most this long per tick, so the
-// tick with the old rows let go and the new ones painted stays within two frames.
-constexpr int kBuildSliceMs = 10;
+// A row costs milliseconds to build: the GUI thread builds rows for about this long per tick, one row at least.
+constexpr qint64 kBuildSliceNs = 8'000'000;
 // Each dropped row widget is deleted on the next tick: a few dozen per tick keep that tick short.
 constexpr int kDropRowsPerTick = 40;
 
@@ -305,7 +304,8 @@ void LibraryListPage::insertRow(DownloadBaseListWidget *view, const LibraryItemP
     auto *listItem = new QListWidgetItem;
     listItem->setSizeHint(QSize(0, 100));
     view->insertItem(at, listItem);
-    auto *row = new DownloadedOperateWd(item->fileId, listItem, this);
+    // Built on the viewport it shows in: moving a built row there polishes all its parts against the sheets again.
+    auto *row = new DownloadedOperateWd(item->fileId, listItem, this, view->viewport());
     fillRow(row, *item, positionOf(item->fileId, view));
     row->setLibraryItem(item);
     view->setItemWidget(listItem, row);
@@ -471,34 +471,39 @@ bool LibraryListPage::addRowAbove()
     return true;
 }
 
+bool LibraryListPage::buildNextRow()
+{
+    if (addRowAbove())
+        return true;
+    for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
+        int &wanted = wantedRows(view);
+        if (view->count() >= wanted)
+            continue;
+        if (addNextRow(view))
+            return true;
+        wanted = view->count();
+    }
+    return false;
+}
+
+// A slice stops before a row that, at the last row's cost, would take it past its budget: the rows' turns stay short
+// beside the other work of the same turn (a finished download's filing, the queue's next row, the paint).
 void LibraryListPage::buildSomeRows()
 {
     // A tab nobody looks at builds nothing; showing it resumes here.
     if (!isVisible())
         return;
-    // A row costs several milliseconds: the next one is started only if it should end inside the slice, so a
-    // slice with its paint stays well within a frame or two.
     QElapsedTimer slice;
     slice.start();
-    qint64 rowCost = 0;
-    const auto room = [&slice, &rowCost] { return slice.elapsed() + rowCost < kBuildSliceMs; };
-    const auto timed = [&slice, &rowCost](const std::function<bool()> &build) {
-        const qint64 start = slice.elapsed();
-        const bool built = build();
-        rowCost = qMax(rowCost, slice.elapsed() - start);
-        return built;
-    };
-    while (room() && timed([this] { return addRowAbove(); })) { }
-    bool more = m_rowsAbove > 0;
-    for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
-        int &wanted = wantedRows(view);
-        while (view->count() < wanted && room()) {
-            if (!timed([this, view] { return addNextRow(view); }))
-                wanted = view->count();
-        }
-        more = more || view->count() < wanted;
+    qint64 rowStart = 0;
+    while (buildNextRow()) {
+        const qint64 now = slice.nsecsElapsed();
+        m_rowCostNs = now - rowStart;
+        rowStart = now;
+        if (now + m_rowCostNs >= kBuildSliceNs)
+            break;
     }
-    if (more)
+    if (rowsPending())
         m_buildTimer.start();
 }
 

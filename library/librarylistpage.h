@@ -128,6 +128,8 @@ private:
     void topUp(DownloadBaseListWidget *view, int rows);
     int &wantedRows(const DownloadBaseListWidget *view);
     bool addNextRow(DownloadBaseListWidget *view);
+    // Builds one row still wanted (above the window first); false when none is.
+    bool buildNextRow();
     void buildSomeRows();
     void renumber();
     void runFilter();
@@ -161,6 +163,7 @@ private:
     int m_count = 0;
     QTimer m_filterTimer;
     QTimer m_buildTimer;
+    qint64 m_rowCostNs = 0;
     int m_wantedMainRows = 0;
     int m_wantedSearchRows = 0;
     // Items filed above the main window while it shows the top of the list: their rows come in the build slices.

@@ -10,6 +10,7 @@
 #include "filesizelimit.h"
 #include "testfolders.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -420,6 +421,65 @@ private slots:
         QVERIFY(m_database->libraryItemById(taken));
         QVERIFY(!m_database->libraryItemById(dropped));
         QVERIFY(queueRow(*m_database) > dropped + 1);
+    }
+
+    // Row changes wait in the writer's queue behind the row they change: the caller does not wait while the file
+    // is locked, and once the lock goes the changes land on the stored row, not before it.
+    void queuedUpdateLandsAfterItsRow()
+    {
+        ProbeConnection blocker(dbPath());
+        QVERIFY(blocker.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        const int id = queueRow(*m_database, titled(QStringLiteral("parsing")));
+        QElapsedTimer clock;
+        clock.start();
+        m_database->libraryUpdate(id, QStringLiteral("04:00"), QStringLiteral("https://new.example/b"),
+                                  QStringLiteral("parsed"), 77, QStringLiteral("snap"), QString(), 128, 0, 1, 1,
+                                  QStringLiteral("meta"));
+        m_database->setLibraryState(id, 7);
+        m_database->updateLibraryTitleAndQuality(id, QStringLiteral("renamed"), 0);
+        QVERIFY2(clock.elapsed() < 5000, "a row change waited for the locked file");
+        const QString title = QStringLiteral("SELECT title FROM library WHERE insert_time = ?");
+        QVERIFY(!blocker.value(title, { id }).isValid()); // nothing written yet: the writer holds both
+        QVERIFY(blocker.exec(QStringLiteral("COMMIT")));
+
+        ProbeConnection probe(dbPath());
+        // The changes land in the order they were made.
+        QTRY_COMPARE(probe.value(title, { id }).toString(), QStringLiteral("renamed"));
+        const auto stored = [&](const char *column) {
+            return probe
+                .value(QStringLiteral("SELECT %1 FROM library WHERE insert_time = ?").arg(QLatin1String(column)),
+                       { id })
+                .toInt();
+        };
+        QCOMPARE(stored("filesize"), 77);
+        QCOMPARE(stored("state"), 7);
+        QCOMPARE(stored("quality"), 128);
+        // A read through the database sees a change still queued.
+        const int next = queueRow(*m_database);
+        m_database->libraryUpdate(next, QString(), QString(), QStringLiteral("read back"), 1, QString(), QString(), 0,
+                                  0, 1, 1, QString());
+        QCOMPARE(m_database->libraryItemById(next)->title, QStringLiteral("read back"));
+    }
+
+    // Before a download starts only its own row must be stored: a stored row returns at once while the writer
+    // waits for the locked file with other rows; a row the writer holds is waited for.
+    void storeQueuedRowWaitsOnlyForItsRow()
+    {
+        const int stored = queueRow(*m_database);
+        m_database->flushPendingInserts();
+        ProbeConnection blocker(dbPath());
+        QVERIFY(blocker.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        const int held = queueRow(*m_database);
+        QTRY_COMPARE(m_database->pendingInsertCount(), 0); // the writer took it and waits for the lock
+        QElapsedTimer clock;
+        clock.start();
+        m_database->storeQueuedRow(stored);
+        QVERIFY2(clock.elapsed() < 5000, "a stored row waited for the writer");
+        QVERIFY(blocker.exec(QStringLiteral("COMMIT")));
+        m_database->storeQueuedRow(held);
+        ProbeConnection probe(dbPath());
+        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE insert_time = ?"), { held }).toInt(),
+                 1);
     }
 
     void rowsReachTheTableInQueueOrder()

@@ -146,6 +146,7 @@ private slots:
     void arrivalsAndLeavers();
     void manyArrivalsInOneTurn();
     void burstOfFinishedDownloads();
+    void pageOutOfViewBuildsRowsOnceShown();
     void startedBeforeTheStartUpLoadKeepsItsItem();
     void threeDownloadsToTheEnd();
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
@@ -210,6 +211,8 @@ void TestDownloadQueue::init()
 {
     m_page = std::make_unique<DownloadingWd>();
     m_page->resize(1000, 700);
+    // Rows are built only on a page in view.
+    m_page->show();
 }
 
 void TestDownloadQueue::cleanup()
@@ -420,6 +423,46 @@ void TestDownloadQueue::burstOfFinishedDownloads()
     QCOMPARE(complete.count(), 1);
     QCOMPARE(countText(m_page.get()), QStringLiteral("0"));
     QTRY_COMPARE(stackPage(m_page.get()), 0);
+}
+
+// With the library in view, downloads that finish and arrive cost the queue page no rows, yet its count and page
+// follow them; shown again, it fills its window in queue order, numbered from one.
+void TestDownloadQueue::pageOutOfViewBuildsRowsOnceShown()
+{
+    const QVector<LibraryItemPtr> items = newItems(30);
+    loadQueue(items);
+    m_page->hide();
+    DataManage *manager = DataManage::instance();
+    for (int i = 0; i < 10; i += 2)
+        emit manager->sArchivesLibraryItem(items.at(i));
+    const LibraryItemPtr arrival = newItem(QStringLiteral("arrival"));
+    emit manager->sInsertLibraryItem(arrival);
+    QTest::qWait(100);
+    QCOMPARE(m_page->shownCount(), 15);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("26"));
+    QCOMPARE(stackPage(m_page.get()), 1);
+
+    m_page->show();
+    QTRY_COMPARE(m_page->shownCount(), int(DownloadingWd::kWindowSize));
+    QVector<LibraryItemPtr> left;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i >= 10 || i % 2)
+            left << items.at(i);
+    }
+    for (int i = 0; i < DownloadingWd::kWindowSize; ++i) {
+        QCOMPARE(rowAt(m_page.get(), i)->fileId(), left.at(i)->fileId);
+        QCOMPARE(rowAt(m_page.get(), i)->findChild<QLabel *>(QStringLiteral("downloadingIndex"))->text(),
+                 QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+
+    // Emptied while out of view, the page offers nothing to delete.
+    m_page->hide();
+    for (const LibraryItemPtr &item : qAsConst(left))
+        emit manager->sArchivesLibraryItem(item);
+    emit manager->sArchivesLibraryItem(arrival);
+    QCOMPARE(m_page->entryCount(), 0);
+    QCOMPARE(countText(m_page.get()), QStringLiteral("0"));
+    QCOMPARE(stackPage(m_page.get()), 0);
 }
 
 void TestDownloadQueue::threeDownloadsToTheEnd()
@@ -772,6 +815,7 @@ void TestDownloadQueue::taskCount()
 // another page, and not at all when the user picked a folder first.
 void TestDownloadQueue::pathQuestionOnce()
 {
+    m_page->hide();
     Config::instance()->setPathTip(false);
     QSignalSpy tip(m_page.get(), &DownloadingWd::sTipChangeSavePath);
     QString asked;

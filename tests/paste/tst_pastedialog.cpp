@@ -620,6 +620,8 @@ private slots:
         QStringList pasted(links.crbegin(), links.crend());
         pasted << links.at(5);
         DownloadingWd queue;
+        // Rows are built only on a page in view.
+        queue.show();
         openReady();
         pasteAndRecord(pasted.join(QLatin1Char('\n')));
         QVERIFY(waitFor([&] { return m_requests.size() == links.size(); }, 5000));
@@ -882,6 +884,8 @@ private slots:
                 closed.close();
         }
         DownloadingWd queue;
+        // Rows are built only on a page in view.
+        queue.show();
         openReady();
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         m_dialog->setUrlText(link);
@@ -913,6 +917,8 @@ private slots:
         partner.route("/go", TestHttpServer::Response::text(QByteArray(), 302)
                                  .withHeader("Location", (m_plainServer.baseUrl() + "/members/v.mp4").toUtf8()));
         DownloadingWd queue;
+        // Rows are built only on a page in view.
+        queue.show();
         openReady();
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         m_dialog->setUrlText(QStringLiteral("http://localhost:%1/go").arg(partner.port()));
@@ -1274,6 +1280,8 @@ private slots:
         PasteUrlDialog::setFolderChooser([&](QWidget *, const QString &, const QString &) { return chosen; });
         QDir().mkpath(chosen);
         DownloadingWd queue;
+        // Rows are built only on a page in view.
+        queue.show();
         const auto sent = [] { return GAnalytics::instance()->pendingCount() == 0; };
         QVERIFY(waitFor(sent, 5000));
         const int originalAudio = m_harness.analyticsHits("dl_original_audio");
