@@ -16,8 +16,9 @@
 // TUNEBROOK_BENCH_SMAPS a file to receive the program's /proc smaps at the idle point;
 // TUNEBROOK_BENCH_SERVICES=demo runs with the maker's services up: each round starts the demo site
 // (tests/tunebrook-demosite, its media made once into demosite-media beside bin/) on the round's home, points the
-// program at it through the program.env it writes there, as the tour does, and stops it after the round. Without it
-// the services are off (a closed loopback port), and the Home page's web content never loads.
+// program at it through the program.env it writes there, as the tour does, and stops it after the round (a line
+// "services up: ..." heads the round's figures). Without it the services are off (a closed loopback port), and the
+// Home page's web content never loads.
 
 #include "libraryfixture.h"
 #include "testhome.h"
