@@ -34,7 +34,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -485,44 +484,14 @@ void MusicHomePage::onContentReachable()
 {
     m_contentReachable = true;
     if (isVisible())
-        createWebViewOnScreen();
+        createWebView();
 }
 
 void MusicHomePage::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
     if (m_contentReachable)
-        createWebViewOnScreen();
-}
-
-// Making the first view starts the browser, which holds this thread for tens of milliseconds: a window not yet on
-// screen is painted first, so that the answer of a quick content server does not hold back the program's window.
-void MusicHomePage::createWebViewOnScreen()
-{
-    QWindow *shown = window()->windowHandle();
-    if (!shown || shown->isExposed()) {
         createWebView();
-        return;
-    }
-    if (!m_waitingForExpose) {
-        m_waitingForExpose = true;
-        shown->installEventFilter(this);
-    }
-}
-
-bool MusicHomePage::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *shown = qobject_cast<QWindow *>(watched);
-    if (m_waitingForExpose && event->type() == QEvent::Expose && shown && shown->isExposed()) {
-        m_waitingForExpose = false;
-        shown->removeEventFilter(this);
-        // Queued behind the paint this exposure brings.
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                createWebView();
-        });
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 // Only a program with a browser context gets a view; the page works without one, its content left empty.

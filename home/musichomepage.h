@@ -82,7 +82,6 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectForm();
@@ -96,7 +95,6 @@ private:
     void createWebContent();
     void reachContent();
     void onContentReachable();
-    void createWebViewOnScreen();
     void createWebView();
     void applyDefaultContentsSize();
     void onContentLoadError();
@@ -118,8 +116,6 @@ private:
     QNetworkAccessManager *m_contentProbe = nullptr;
     // The content's server answered: the view is made as soon as the page is shown.
     bool m_contentReachable = false;
-    // The view waits for the window's first paint (see createWebViewOnScreen).
-    bool m_waitingForExpose = false;
     // The content page could not be loaded: the network error panel stands in for it until a load succeeds.
     bool m_contentFailed = false;
     bool m_bannerPlaced = false;

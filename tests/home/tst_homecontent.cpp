@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTcpServer>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -115,24 +114,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bar->value(), MusicHomePage::kScrollStep, 5000);
         runScript(view, QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: -120}));"));
         QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 0, 5000);
-    }
-
-    // The content server answers while the window is still hidden: the view, whose first one starts the browser
-    // and holds the GUI thread, is made only once the window is on screen, so the window's first paint comes first.
-    void viewWaitsForTheWindowOnScreen()
-    {
-        setContentUrl(m_fixture.server().baseUrl() + QStringLiteral("/tunebrook-web/download2/#/index"));
-        m_fixture.server().clearLog();
-        QWidget window;
-        auto *page = new MusicHomePage(&window);
-        (new QVBoxLayout(&window))->addWidget(page);
-        window.resize(1000, 700);
-        QTRY_VERIFY(m_fixture.server().hitCount("/tunebrook-web/download2/") > 0);
-        QTest::qWait(300);
-        window.show();
-        QVERIFY(!page->findChild<CefViewWidget *>());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(page->findChild<CefViewWidget *>());
     }
 
     void unreachableContentOffersRetry()
