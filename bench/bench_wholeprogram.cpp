@@ -13,7 +13,12 @@
 // home and a new start); TUNEBROOK_BENCH_PROGRAM names another build of the program in the same folder (an older
 // one, to compare); TUNEBROOK_BENCH_WRAPPER a command that starts it (a profiler; the memory figures are then the
 // wrapper's); TUNEBROOK_PROBE_PICTURES a folder for a picture of the window at the end of each step;
-// TUNEBROOK_BENCH_SMAPS a file to receive the program's /proc smaps at the idle point.
+// TUNEBROOK_BENCH_SMAPS a file to receive the program's /proc smaps at the idle point;
+// TUNEBROOK_BENCH_SERVICES=demo runs with the maker's services up: each round starts the demo site
+// (tests/tunebrook-demosite, its media made once into demosite-media beside bin/) on the round's home, points the
+// program at it through the program.env it writes there, as the tour does, and stops it after the round (a line
+// "services up: ..." heads the round's figures). Without it the services are off (a closed loopback port), and the
+// Home page's web content never loads.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -138,6 +143,46 @@ QString startSongServer(QProcess &server, const QString &folder)
             break;
     }
     return {};
+}
+
+bool demoServicesWanted()
+{
+    return qEnvironmentVariable("TUNEBROOK_BENCH_SERVICES") == QLatin1String("demo");
+}
+
+// Starts the demo site with the services up on the program's home and takes the environment it writes there into
+// the program's; the services' origin, empty when the site did not start.
+QString startDemoSite(QProcess &site, const TestHome &home, QProcessEnvironment *environment)
+{
+    const QString programHome = environment->value(QStringLiteral("HOME"));
+    site.setStandardErrorFile(home.path() + QStringLiteral("/demosite.log"));
+    site.start(QStringLiteral(TUNEBROOK_DEMOSITE),
+               { QStringLiteral("--services=up"), QStringLiteral("--cache=" TUNEBROOK_PROGRAM_DIR "/../demosite-media"),
+                 QStringLiteral("--home=") + programHome });
+    // The first start makes the media, which takes a while.
+    QStringList lines;
+    QElapsedTimer waited;
+    waited.start();
+    while (lines.size() < 2 && site.state() != QProcess::NotRunning && waited.elapsed() < 300000) {
+        if (site.canReadLine())
+            lines << QString::fromUtf8(site.readLine()).trimmed();
+        else
+            site.waitForReadyRead(1000);
+    }
+    QFile written(programHome + QStringLiteral("/program.env"));
+    if (lines.size() < 2 || !written.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString &line : QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        environment->insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    return lines.at(1);
+}
+
+void stopServer(QProcess &server)
+{
+    if (server.state() == QProcess::NotRunning)
+        return;
+    server.kill();
+    server.waitForFinished();
 }
 
 // A field of /proc/PID/smaps_rollup in KiB.
@@ -318,6 +363,17 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_FILTER"), QString::fromLatin1(kFilterText));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"), QString::number(kFinishedDownloads));
+    QProcess site;
+    if (demoServicesWanted()) {
+        const QString services = startDemoSite(site, home, &environment);
+        if (services.isEmpty()) {
+            out() << "the demo site did not start\n";
+            stopServer(site);
+            stopServer(server);
+            return 1;
+        }
+        out() << "services up: the demo site at " << services << "\n";
+    }
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_T0"), QString::number(monotonicNs()));
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -334,8 +390,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     if (!program.waitForStarted() || !waitForKey(report, QStringLiteral("painted_ms"), program, 60)) {
         out() << "the program showed no painted window; its last output:\n" << programOutputTail(home) << "\n";
         stopProgram(program);
-        server.kill();
-        server.waitForFinished();
+        stopServer(server);
+        stopServer(site);
         return 2;
     }
     QHash<QString, QString> values = readReport(report);
@@ -379,8 +435,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     out() << "load average at end " << loadAverage() << "\n";
     out().flush();
     stopProgram(program);
-    server.kill();
-    server.waitForFinished();
+    stopServer(server);
+    stopServer(site);
     // Counted once the program has ended and its writes are in.
     out() << "finished library rows left " << libraryRowsLeft() << " (expected "
           << count - kPictures + values.value(QStringLiteral("download_finished")).toInt() << " or a few more)\n";
