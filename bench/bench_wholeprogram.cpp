@@ -206,6 +206,9 @@ QByteArray procStat(qint64 pid)
 
 QList<qint64> descendants(qint64 root)
 {
+    // A program that never started has no id: the kernel's own processes (parent 0) are nobody's to stop.
+    if (root <= 0)
+        return {};
     QHash<qint64, qint64> parents;
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool number = false;
