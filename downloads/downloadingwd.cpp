@@ -9,6 +9,7 @@
 #include "app/mediakinds.h"
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
+#include "app/timeslice.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/storagepath.h"
@@ -26,7 +27,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -279,20 +279,17 @@ void DownloadingWd::refill()
         insertLibraryItem(previous, false, false);
 }
 
-// A slice stops before a row that, at the last row's cost (its polish included), would take it past its budget.
+// A slice stops before a row that (its polish included) would take it past its budget.
 void DownloadingWd::fillSomeRows()
 {
-    QElapsedTimer slice;
-    slice.start();
-    do {
+    const bool more = runTimeSlice(kFillSliceNs, [this] {
         const int before = shownCount();
-        const qint64 rowStart = slice.nsecsElapsed();
+        if (before >= kWindowSize)
+            return false;
         refill();
-        if (shownCount() == before)
-            return;
-        m_rowCostNs = slice.nsecsElapsed() - rowStart;
-    } while (shownCount() < kWindowSize && slice.nsecsElapsed() + m_rowCostNs < kFillSliceNs);
-    if (shownCount() < kWindowSize)
+        return shownCount() != before;
+    });
+    if (more && shownCount() < kWindowSize)
         m_fillTimer.start();
 }
 

@@ -137,7 +137,6 @@ private:
     QSet<QString> m_newFormats; // formats of the arrivals since the last tick, for one analytics event each
     QTimer m_refreshTimer;
     QTimer m_fillTimer;
-    qint64 m_rowCostNs = 0;
     int m_shownCount = 0;
     FolderChooser m_folderChooser;
     bool m_pathTipDue = false; // the first download came while the folder question was never asked

@@ -6,6 +6,7 @@
 #include "app/ganalytics.h"
 #include "app/languagetable.h"
 #include "app/textmetrics.h"
+#include "app/timeslice.h"
 #include "data/config.h"
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
@@ -24,7 +25,6 @@
 
 #include <QComboBox>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QJsonObject>
@@ -149,14 +149,15 @@ void startSingle(const SinglesJob &job, const QString &link)
 // before the last slice.
 void queueSinglesFrom(const std::shared_ptr<const SinglesJob> &job, int from)
 {
-    QElapsedTimer slice;
-    slice.start();
     int end = from;
-    do {
+    runTimeSlice(kLinksSliceNs, [&job, &end] {
+        if (end >= job->links.size())
+            return false;
         if (!job->links.at(end).isEmpty())
             startSingle(*job, job->links.at(end));
         ++end;
-    } while (end < job->links.size() && slice.nsecsElapsed() < kLinksSliceNs);
+        return true;
+    });
     if (end < job->links.size())
         QTimer::singleShot(0, DataManage::instance(), [job, end] { queueSinglesFrom(job, end); });
 }

@@ -4,6 +4,7 @@
 
 #include "app/mediakinds.h"
 #include "app/texthelpers.h"
+#include "app/timeslice.h"
 #include "browser/cefbridge.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
@@ -18,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -486,23 +486,14 @@ bool LibraryListPage::buildNextRow()
     return false;
 }
 
-// A slice stops before a row that, at the last row's cost, would take it past its budget: the rows' turns stay short
-// beside the other work of the same turn (a finished download's filing, the queue's next row, the paint).
+// A slice stops before a row that would take it past its budget: the rows' turns stay short beside the other work
+// of the same turn (a finished download's filing, the queue's next row, the paint).
 void LibraryListPage::buildSomeRows()
 {
     // A tab nobody looks at builds nothing; showing it resumes here.
     if (!isVisible())
         return;
-    QElapsedTimer slice;
-    slice.start();
-    qint64 rowStart = 0;
-    while (buildNextRow()) {
-        const qint64 now = slice.nsecsElapsed();
-        m_rowCostNs = now - rowStart;
-        rowStart = now;
-        if (now + m_rowCostNs >= kBuildSliceNs)
-            break;
-    }
+    runTimeSlice(kBuildSliceNs, [this] { return buildNextRow(); });
     if (rowsPending())
         m_buildTimer.start();
 }

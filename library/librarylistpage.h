@@ -163,7 +163,6 @@ private:
     int m_count = 0;
     QTimer m_filterTimer;
     QTimer m_buildTimer;
-    qint64 m_rowCostNs = 0;
     int m_wantedMainRows = 0;
     int m_wantedSearchRows = 0;
     // Items filed above the main window while it shows the top of the list: their rows come in the build slices.
