@@ -201,7 +201,8 @@ void DownloadedOperateWd::setThumbnail(const QString &text)
                                                 [this](const QPixmap &picture) { showThumbnail(picture); });
         return;
     }
-    showThumbnail(PictureFetcher::readFile(text, kThumbnailHeight));
+    PictureFetcher::instance()->readFileLater(text, kThumbnailHeight, this,
+                                              [this](const QPixmap &picture) { showThumbnail(picture); });
 }
 
 void DownloadedOperateWd::showThumbnail(const QPixmap &picture)

@@ -1,5 +1,10 @@
 #include "comboview.h"
 
+ComboView::ComboView()
+{
+    setUniformItemSizes(true);
+}
+
 QStyleOptionViewItem ComboView::viewOptions() const
 {
     QStyleOptionViewItem option = QListView::viewOptions();

@@ -20,6 +20,15 @@ namespace {
 
 constexpr int kPixmapCacheKilobytes = 64 * 1024;
 
+// Changes with the file, so an edited picture is never taken for the one read before.
+QString fileKey(const QFileInfo &file, int height)
+{
+    return QStringLiteral("picture:%1:%2:%3")
+        .arg(height)
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.filePath());
+}
+
 QPixmap cacheFilePicture(const QString &url, int height)
 {
     const QString file = StoragePath::snapshotPath(url);
@@ -61,10 +70,7 @@ QPixmap PictureFetcher::readFile(const QString &path, int height)
     const QFileInfo file(path);
     if (!file.isFile())
         return {};
-    const QString key = QStringLiteral("picture:%1:%2:%3")
-                            .arg(height)
-                            .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(path);
+    const QString key = fileKey(file, height);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
@@ -72,6 +78,47 @@ QPixmap PictureFetcher::readFile(const QString &path, int height)
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;
+}
+
+void PictureFetcher::readFileLater(const QString &path, int height, QObject *receiver, const Callback &done)
+{
+    if (path.isEmpty()) {
+        done(QPixmap());
+        return;
+    }
+    const QString memo = QStringLiteral("%1:%2").arg(height).arg(path);
+    const QString known = m_fileKeys.value(memo);
+    QPixmap picture;
+    const bool shown = !known.isEmpty() && QPixmapCache::find(known, &picture);
+    if (shown)
+        done(picture);
+    const QPointer<QObject> guard(receiver);
+    QThreadPool::globalInstance()->start([this, path, height, memo, known, shown, guard, done] {
+        const QFileInfo file(path);
+        const QString key = file.isFile() ? fileKey(file, height) : QString();
+        if (shown && key == known)
+            return;
+        const QImage image = key.isEmpty() ? QImage() : readImage(path, height);
+        QMetaObject::invokeMethod(
+            this, [this, memo, key, image, guard, done] { onFileRead(memo, key, image, guard, done); },
+            Qt::QueuedConnection);
+    });
+}
+
+void PictureFetcher::onFileRead(const QString &memo, const QString &key, const QImage &image,
+                                const QPointer<QObject> &receiver, const Callback &done)
+{
+    QPixmap picture;
+    if (!image.isNull() && !QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, picture);
+    }
+    if (picture.isNull())
+        m_fileKeys.remove(memo);
+    else
+        m_fileKeys.insert(memo, key);
+    if (receiver)
+        done(picture);
 }
 
 QPixmap PictureFetcher::cached(const QString &url, int height) const

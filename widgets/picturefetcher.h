@@ -44,6 +44,10 @@ public:
     static QPixmap readFile(const QString &path, int height);
     // The same, as an image; safe on any thread.
     static QImage readImage(const QString &path, int height);
+    // Hands readFile's picture to `done` without the GUI thread touching the disk: at once from the picture cache
+    // when it was read before, and again once the file proves changed; else once the pool has read it (a null
+    // picture when the file holds none). Nothing is called once `receiver` is gone.
+    void readFileLater(const QString &path, int height, QObject *receiver, const Callback &done);
 
     // Pauses before the second, third … attempt; the number of pauses + 1 is the number of attempts.
     void setRetryPauses(const QVector<int> &milliseconds) { m_retryPauses = milliseconds; }
@@ -75,6 +79,8 @@ private:
     void decodeLater(const QString &url, bool afterTransfer);
     void onDecoded(const QString &url, const QHash<int, QImage> &images, bool afterTransfer);
     QString memoKey(const QString &url, int height) const;
+    void onFileRead(const QString &memo, const QString &key, const QImage &image, const QPointer<QObject> &receiver,
+                    const Callback &done);
     void startAttempt(const QString &url);
     void attemptFailed(const QString &url);
     void giveUp(const QString &url);
@@ -84,6 +90,7 @@ private:
     QHash<int, QString> m_tasks;         // engine task id -> URL
     QHash<QString, qint64> m_failedAt;   // URL -> when its last attempt failed (ms since the epoch)
     QHash<QString, int> m_generation;    // URL -> transfers started, so a fetched file is never shown stale
+    QHash<QString, QString> m_fileKeys;  // height and path of a file read later -> its picture's cache key
     QVector<int> m_retryPauses { 1000, 4000 };
     int m_failureCooldownMs = 10 * 60 * 1000;
 };

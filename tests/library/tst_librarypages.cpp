@@ -302,9 +302,9 @@ private slots:
         auto *artist = row->findChild<QLabel *>("downloadedArtistLabel");
         QVERIFY(artist->isVisibleTo(row));
         QCOMPARE(artist->text(), QStringLiteral("Some Artist"));
-        const QImage shown = row->findChild<QLabel *>("downloadedSnapshot")->pixmap(Qt::ReturnByValue).toImage();
-        QCOMPARE(shown.size(), QSize(124, 70));
-        QCOMPARE(shown.pixelColor(62, 35), QColor(Qt::blue));
+        auto *snapshot = row->findChild<QLabel *>("downloadedSnapshot");
+        QTRY_COMPARE(snapshot->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35), QColor(Qt::blue));
+        QCOMPARE(snapshot->pixmap(Qt::ReturnByValue).size(), QSize(124, 70));
         DownloadedOperateWd *plain = rowOf(1, m_items.at(0)->fileId);
         QVERIFY(!plain->findChild<QLabel *>("downloadedArtistLabel")->isVisibleTo(plain));
     }

@@ -205,7 +205,7 @@ private slots:
         QVERIFY(child<QLabel>(image.row, "label_4")->styleSheet().contains("image.png"));
         QVERIFY(!child<QLabel>(image.row, "downloadedQuality")->styleSheet().contains("55, 157, 241"));
         // The picture file itself, read scaled into its tile.
-        QCOMPARE(child<QLabel>(image.row, "downloadedSnapshot")->pixmap(Qt::ReturnByValue).size(), QSize(124, 70));
+        QTRY_COMPARE(child<QLabel>(image.row, "downloadedSnapshot")->pixmap(Qt::ReturnByValue).size(), QSize(124, 70));
     }
 
     // Under the program's style sheet the buttons a hovered row shows carry their pictures, not blank squares.
@@ -237,6 +237,36 @@ private slots:
         auto *snapshot = child<QLabel>(made.row, "downloadedSnapshot");
         QTRY_COMPARE(snapshot->pixmap(Qt::ReturnByValue).size(), QSize(124, 70));
         QCOMPARE(m_server.hitCount("/cached.jpg"), 0);
+    }
+
+    // A picture file is read off the GUI thread. Once read, the next row shows it at once; an edited file shows anew.
+    void pictureFileIsReadLaterAndFollowsItsChanges()
+    {
+        const QString path = m_env.folder() + QStringLiteral("cover-later.png");
+        QImage picture(300, 300, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+        LibraryFile song;
+        song.snapshot = path;
+        const LibraryItemPtr item = m_env.add(song);
+        const auto middle = [this](const Row &made) {
+            const QImage shown = child<QLabel>(made.row, "downloadedSnapshot")->pixmap(Qt::ReturnByValue).toImage();
+            return shown.isNull() ? QColor() : shown.pixelColor(62, 35);
+        };
+        const Row first = makeRow(item);
+        QVERIFY(middle(first) != QColor(Qt::red));
+        QTRY_COMPARE(middle(first), QColor(Qt::red));
+        const Row second = makeRow(item);
+        QCOMPARE(middle(second), QColor(Qt::red));
+
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(path));
+        QFile edited(path);
+        QVERIFY(edited.open(QIODevice::ReadWrite));
+        QVERIFY(edited.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        edited.close();
+        const Row third = makeRow(item);
+        QTRY_COMPARE(middle(third), QColor(Qt::blue));
     }
 
     void missingThumbnailIsFetchedOnce()
