@@ -225,7 +225,8 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("paste_url_popup"),
                                       QStringLiteral("file_type"), Config::instance()->pasteUrlFormat().toUpper());
     applyLooks();
-    createQualityBubble(parent);
+    // The quality tip is made the first time the help mark is hovered: most opens never show it.
+    m_ui->help_btn->installEventFilter(this);
     if (isEditionWithoutSubtitles(appName))
         m_ui->widget_2->hide();
     new FocusRing(contentFrame());
@@ -532,6 +533,10 @@ bool PasteUrlDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->parseAutoCheckLabel && event->type() == QEvent::MouseButtonPress)
         m_ui->parseAutoCheck->toggle();
+    if (watched == m_ui->help_btn && event->type() == QEvent::Enter && !m_qualityBubble) {
+        createQualityBubble(parentWidget());
+        m_qualityBubble->showAtAnchor();
+    }
     return BaseDialog::eventFilter(watched, event);
 }
 

@@ -267,6 +267,14 @@ private slots:
         edited.close();
         const Row third = makeRow(item);
         QTRY_COMPARE(middle(third), QColor(Qt::blue));
+
+        // A row gone before its file is read is not called.
+        const QString other = m_env.folder() + QStringLiteral("cover-gone.png");
+        QVERIFY(picture.save(other));
+        song.snapshot = other;
+        makeRow(m_env.add(song));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCoreApplication::processEvents();
     }
 
     void missingThumbnailIsFetchedOnce()

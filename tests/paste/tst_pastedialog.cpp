@@ -752,18 +752,27 @@ private slots:
         StoragePath::instance()->setGlobalLocation(m_folders.filePath(QStringLiteral("Downloads")) + QLatin1Char('/'));
     }
 
+    // Made on the first hover of the help mark, once.
     void qualityBubbleWithoutAWindowAround()
     {
         const auto bubbles
             = [this] { return m_host.findChildren<BubbleTipsWidget *>(QString(), Qt::FindDirectChildrenOnly).size(); };
+        const auto hoverHelp = [](PasteUrlDialog *dialog) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(part<QPushButton>(dialog, "help_btn"), &enter);
+        };
         {
             PasteUrlDialog orphan(nullptr);
-            QVERIFY(orphan.findChild<BubbleTipsWidget *>());
+            QVERIFY(!orphan.findChild<BubbleTipsWidget *>());
+            hoverHelp(&orphan);
+            hoverHelp(&orphan);
+            QCOMPARE(orphan.findChildren<BubbleTipsWidget *>().size(), 1);
         }
         // A top-level opener keeps the bubble itself; an opener inside a window gives it to that window.
         QWidget inner(&m_host);
         for (QWidget *opener : { &m_host, &inner }) {
             auto dialog = std::make_unique<PasteUrlDialog>(opener);
+            hoverHelp(dialog.get());
             QCOMPARE(bubbles(), 1);
             dialog.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -805,6 +814,9 @@ private slots:
         QVERIFY(card->rect().contains(close->geometry()));
         QVERIFY(close->geometry().right() > card->width() - 80);
         QCOMPARE(card->childAt(close->geometry().center()), close);
+        // The language lists are as wide as the others, though their two hundred names are not measured.
+        for (const char *name : { "parseQualityCombo", "parseSubtitlesLangCombo", "audioTrackCombo" })
+            QCOMPARE(part<QComboBox>(m_dialog.get(), name)->width(), 180);
         QVERIFY(m_dialog->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/paste-dialog.png")));
         PlaylistBox question;
         question.setUrl(m_harness.watchUrl(QStringLiteral("demo-01")) + QStringLiteral("&list=PLdemo45"));
