@@ -65,7 +65,12 @@ QString DropdownBase::withDefaultBlock(const QString &styleSheet) const
 {
     const QString templ = defaultStyleBlock();
     const QString block = templ.isEmpty() ? templ : templ.arg(m_heightUnit / 5);
-    return styleSheet.contains(block) ? styleSheet : block + styleSheet;
+    const QString sheet = styleSheet.contains(block) ? styleSheet : block + styleSheet;
+    // Some desktop styles open a drop-down as a menu over the whole screen, unstyled and deaf to
+    // maxVisibleItems; the kit's drop-downs always open their short list, whose chosen row is shown by its
+    // background alone.
+    const QLatin1String listPopup("QComboBox { combobox-popup: 0; } QComboBox QAbstractItemView { outline: 0; }");
+    return sheet.contains(listPopup) ? sheet : listPopup + sheet;
 }
 
 void DropdownBase::setStyleSheet(const QString &styleSheet)

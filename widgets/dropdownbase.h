@@ -21,7 +21,8 @@ public:
     void hidePopup() override;
 
 public slots:
-    // Puts the class's default block, made for the current height, in front of the text unless it holds it already.
+    // Puts the class's default block, made for the current height, and the rule that opens a list rather than a
+    // menu in front of the text, unless it holds them already.
     void setStyleSheet(const QString &styleSheet);
     void onToggled(bool checked);
 
@@ -48,7 +49,8 @@ protected:
     QPixmap m_openArrow;
 
 private:
-    // The sheet with the class's default block for the current height in front, unless it holds it already.
+    // The sheet with the list rule and the class's default block for the current height in front, unless it holds
+    // them already.
     QString withDefaultBlock(const QString &styleSheet) const;
 
     int m_heightUnit = 30;

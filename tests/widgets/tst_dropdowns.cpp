@@ -18,6 +18,9 @@
 
 namespace {
 
+const QString kListPopup
+    = QStringLiteral("QComboBox { combobox-popup: 0; } QComboBox QAbstractItemView { outline: 0; }");
+
 std::unique_ptr<DropdownBase> makeDropdown(const QString &kind)
 {
     if (kind == QLatin1String("IconDropdown"))
@@ -77,7 +80,30 @@ private slots:
         QVERIFY(list->testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(dropdown->maxVisibleItems(), 6);
         QVERIFY(dropdown->iconLabel()->isHidden());
-        QVERIFY(dropdown->styleSheet().isEmpty() == (kind == QLatin1String("StdIconDropdown")));
+        QVERIFY(dropdown->styleSheet().startsWith(kListPopup));
+        QVERIFY((dropdown->styleSheet() == kListPopup) == (kind == QLatin1String("StdIconDropdown")));
+    }
+
+    // A short list of its own (eight rows at most) under every desktop style: never the menu over the whole screen
+    // some styles open instead.
+    void opensAShortList_data() { addKinds(); }
+    void opensAShortList()
+    {
+        QFETCH(QString, kind);
+        auto dropdown = makeDropdown(kind);
+        for (int i = 0; i < 60; ++i)
+            dropdown->addItem(QStringLiteral("Language %1").arg(i));
+        dropdown->resize(180, 28);
+        dropdown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dropdown.get()));
+        dropdown->showPopup();
+        QAbstractItemView *list = dropdown->view();
+        QVERIFY(list->isVisible());
+        const int row = list->visualRect(list->model()->index(0, 0)).height();
+        QVERIFY(row > 0);
+        QVERIFY2(list->height() <= 8 * row + 10,
+                 qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(list->height()).arg(row)));
+        dropdown->hidePopup();
     }
 
     void defaultBlockOnceAndFollowsHeight_data() { addKinds(); }
@@ -92,7 +118,7 @@ private slots:
         dropdown->setStyleSheet(sheet);
         QCOMPARE(dropdown->styleSheet(), sheet);
         if (kind == QLatin1String("StdIconDropdown")) {
-            QCOMPARE(sheet, own);
+            QCOMPARE(sheet, kListPopup + own);
             return;
         }
         QCOMPARE(sheet.count(QStringLiteral("QListView {")), 1);
