@@ -10,6 +10,7 @@
 #include "data/sqlstatement.h"
 #include "data/storagepath.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -208,7 +209,13 @@ QVector<int> intColumn(const QSqlDatabase &connection, const QString &sql, const
 
 Database *Database::instance()
 {
-    static Database *const database = new Database(StoragePath::databaseFile());
+    static Database *const database = [] {
+        auto *made = new Database(StoragePath::databaseFile());
+        // The process-wide database is never deleted, and its writer uses the SQL module, which ends with the
+        // process: the writer stores its queue and ends with the application.
+        qAddPostRoutine([] { Database::instance()->stopWriter(); });
+        return made;
+    }();
     return database;
 }
 
@@ -220,6 +227,11 @@ Database::Database(const QString &path)
 }
 
 Database::~Database()
+{
+    stopWriter();
+}
+
+void Database::stopWriter()
 {
     setRunning(false);
     m_worker.wait();

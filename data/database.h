@@ -90,6 +90,8 @@ public:
     int unstoredRowCount();
     // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them.
     void setRunning(bool running);
+    // Ends the writer once it stored its queue, and stores what is queued after.
+    void stopWriter();
     // Called on the writing thread, once each time queued rows stop reaching a full or failing disk.
     void setStoreFailureHandler(std::function<void()> handler);
     // After setRunning(false), off the GUI thread: false when the writer has not stored its queue by the deadline.

@@ -9,6 +9,7 @@
 #include "databasefixture.h"
 #include "filesizelimit.h"
 #include "testfolders.h"
+#include "testhome.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -24,6 +25,7 @@ namespace {
 
 const char kQueueSwitch[] = "--queue-and-wait";
 const char kQueueForeverSwitch[] = "--queue-forever";
+const char kQueueAndEndSwitch[] = "--queue-and-end";
 const QString kLink = QStringLiteral("https://media.example/file.mp3?sig=1&x=%1");
 
 struct RowSpec
@@ -83,6 +85,16 @@ int runQueueForever(const QString &path)
             std::fflush(stdout);
         }
     }
+}
+
+// The process-wide database, as the program has it: the application ends right after the rows are queued.
+int runQueueAndEnd(int count)
+{
+    for (int i = 0; i < count; ++i)
+        queueRow(*Database::instance(), titled(QStringLiteral("item %1").arg(i)));
+    std::printf("%s\n", qPrintable(StoragePath::databaseFile()));
+    std::fflush(stdout);
+    return 0;
 }
 
 // Counts the lines logged while it lives.
@@ -640,6 +652,23 @@ private slots:
         QCOMPARE(probe.value(QStringLiteral("SELECT max(insert_time) - min(insert_time) FROM library")).toInt(), 999);
     }
 
+    void rowsQueuedAsTheApplicationEndsAreStored()
+    {
+        const TestHome home;
+        QProcess child;
+        child.setProcessEnvironment(home.environment());
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kQueueAndEndSwitch), "3000" });
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QString path = QString::fromLocal8Bit(child.readAllStandardOutput().trimmed());
+        QVERIFY2(path.startsWith(home.path()), qPrintable(path));
+
+        ProbeConnection probe(path);
+        QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));
+        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library")).toInt(), 3000);
+    }
+
     void killDuringWritesKeepsStoredRowsAndAUsableFile()
     {
         m_database.reset();
@@ -688,6 +717,8 @@ int main(int argc, char **argv)
         return runQueueAndWait(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc > 2 && qstrcmp(argv[1], kQueueForeverSwitch) == 0)
         return runQueueForever(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && qstrcmp(argv[1], kQueueAndEndSwitch) == 0)
+        return runQueueAndEnd(QByteArray(argv[2]).toInt());
     TestLibraryTable test;
     return QTest::qExec(&test, argc, argv);
 }
