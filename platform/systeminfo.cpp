@@ -9,11 +9,7 @@
 #include <QStringList>
 #include <QSysInfo>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -126,26 +122,4 @@ void setVolumeSpaceSource(VolumeSpaceSource source)
 MachineDescription cpuGpuNames()
 {
     return { cpuName(), memoryText(), gpuNames() };
-}
-
-bool displayRendersDirectly()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if ((!platform.isEmpty() && !platform.startsWith("xcb")) || qEnvironmentVariableIsEmpty("DISPLAY"))
-        return true;
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    bool direct = xcb_connection_has_error(connection) != 0;
-    if (!direct) {
-        // Asked together: one round trip for the three.
-        std::vector<xcb_query_extension_cookie_t> cookies;
-        for (const char *name : { "DRI3", "DRI2", "NV-GLX" })
-            cookies.push_back(xcb_query_extension(connection, uint16_t(strlen(name)), name));
-        for (const xcb_query_extension_cookie_t &cookie : cookies) {
-            xcb_query_extension_reply_t *reply = xcb_query_extension_reply(connection, cookie, nullptr);
-            direct = direct || (reply && reply->present);
-            free(reply);
-        }
-    }
-    xcb_disconnect(connection);
-    return direct;
 }

@@ -32,7 +32,3 @@ struct MachineDescription
     QString gpu;
 };
 MachineDescription cpuGpuNames();
-
-// False when the program would draw on an X server that offers no direct rendering (neither DRI nor a vendor's own
-// GLX): OpenGL there is a software rasteriser. True where that cannot be judged (no display, another platform).
-bool displayRendersDirectly();

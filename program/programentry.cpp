@@ -17,7 +17,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/programquit.h"
 #include "platform/crashhandler.h"
-#include "platform/systeminfo.h"
+#include "platform/displayprobe.h"
 #include "program/fontloader.h"
 #include "program/globalapplication.h"
 #include "remote/clientconfiguration.h"
@@ -45,6 +45,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -128,9 +129,9 @@ bool openGlWorks()
 // A display without direct rendering (a virtual or remote X server) offers OpenGL only as Mesa's software
 // rasteriser: some 50 MB and a slower start than the software drawing below, so Qt is kept from OpenGL there.
 // Runs before the application object, which makes the shared context.
-void leaveOutSoftwareOpenGl()
+void leaveOutSoftwareOpenGl(const DisplayProbe &display)
 {
-    if (qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") || displayRendersDirectly())
+    if (qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") || display.rendersDirectly())
         return;
     qInfo() << "[rendering] the display has no direct rendering: OpenGL left out";
     qputenv("QT_XCB_GL_INTEGRATION", "none");
@@ -292,11 +293,13 @@ void configureHighDpiScaling()
 int runProgram(int argc, char **argv)
 {
     configureHighDpiScaling();
-    leaveOutSoftwareOpenGl();
+    auto display = std::make_unique<DisplayProbe>();
+    leaveOutSoftwareOpenGl(*display);
     QCefContext::prepareApplication();
 
     installCrashHandler(true);
     GlobalApplication app(argc, argv);
+    display.reset(); // only now: the application has its own connection
     const QStringList arguments = QCoreApplication::arguments();
 
     if (!loadProductConfiguration()) {
