@@ -527,6 +527,7 @@ private slots:
         disk.lift();
         QTRY_COMPARE_WITH_TIMEOUT(m_database->pendingInsertCount(), 0, 15000);
         QCOMPARE(m_database->unstoredRowCount(), 0);
+        m_database->flushPendingInserts(); // the writer took the rows; this waits for its transaction to end
         ProbeConnection probe(dbPath());
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'full %'")).toInt(), 6);
         QCOMPARE(probe.integrityCheck(), QStringLiteral("ok"));
