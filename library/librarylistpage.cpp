@@ -540,9 +540,14 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
     DownloadBaseListWidget *view = m_ui->mainList;
     const int shown = view->count();
     const DownloadedOperateWd *top = shown ? rowAt(view, 0) : nullptr;
-    const int first = top ? indexOfFileId(m_items, top->fileId()) : (shown ? -1 : 0);
+    const int first = top ? indexOfFileId(m_items, top->fileId()) : -1;
     m_items.insert(position, item);
     m_itemIds.insert(position, item->fileId);
+    // No window yet (the library was empty): it is built from the top of the list.
+    if (shown == 0) {
+        topUp(view, qMax(wantedRows(view), qMin(int(m_items.size()), m_kind.pageSize)));
+        return;
+    }
     if (first < 0)
         return;
     // Above the window: no row now. A window at the top of the list (all above it still to come) gets it in the

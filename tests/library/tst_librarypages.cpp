@@ -524,6 +524,36 @@ private slots:
         QCOMPARE(view(1)->verticalScrollBar()->value(), 0);
     }
 
+    // The first downloads into an empty library each get their row, whether the tab was looked at as they came in
+    // one turn, or was hidden as they came one by one.
+    void firstDownloadsOfAnEmptyLibrary_data()
+    {
+        QTest::addColumn<bool>("looking");
+        QTest::newRow("shown, one turn") << true;
+        QTest::newRow("hidden, one by one") << false;
+    }
+
+    void firstDownloadsOfAnEmptyLibrary()
+    {
+        QFETCH(bool, looking);
+        load({});
+        settle(1);
+        settle(0);
+        m_library->setVisible(looking);
+        QList<LibraryItemPtr> added;
+        for (int i = 0; i < 3; ++i)
+            added << m_env.add(fileOf(1, QStringLiteral("first %1").arg(i)));
+        for (int i : { 1, 2, 0 }) {
+            emit DataManage::instance()->sArchivesLibraryItem(added.at(i));
+            if (!looking)
+                QTest::qWait(20);
+        }
+        m_library->show();
+        QCOMPARE(shownFileIds(0), newestIds(added, 3));
+        QCOMPARE(numbers(0), expected(1, 3));
+        QCOMPARE(shownFileIds(1), newestIds(added, 3));
+    }
+
     // Scrolled down the Music tab, the rows under the pointer stay while songs finish; the new ones are above,
     // reached by scrolling up.
     void rowsStayUnderThePointer()
