@@ -128,13 +128,18 @@ bool openGlWorks()
 
 // A display without direct rendering (a virtual or remote X server) offers OpenGL only as Mesa's software
 // rasteriser: some 50 MB and a slower start than the software drawing below, so Qt is kept from OpenGL there.
-// Runs before the application object, which makes the shared context.
-void leaveOutSoftwareOpenGl(const DisplayProbe &display)
+// Runs before the application object, which makes the shared context. The probe it returns is held until the
+// application has its own connection.
+std::unique_ptr<DisplayProbe> leaveOutSoftwareOpenGl()
 {
-    if (qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") || display.rendersDirectly())
-        return;
-    qInfo() << "[rendering] the display has no direct rendering: OpenGL left out";
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        return {};
+    auto display = std::make_unique<DisplayProbe>();
+    if (!display->rendersDirectly()) {
+        qInfo() << "[rendering] the display has no direct rendering: OpenGL left out";
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
+    return display;
 }
 
 // Without OpenGL (no GLX, the offscreen platform) Qt Quick and the browser's compositor abort the program; both
@@ -293,8 +298,7 @@ void configureHighDpiScaling()
 int runProgram(int argc, char **argv)
 {
     configureHighDpiScaling();
-    auto display = std::make_unique<DisplayProbe>();
-    leaveOutSoftwareOpenGl(*display);
+    std::unique_ptr<DisplayProbe> display = leaveOutSoftwareOpenGl();
     QCefContext::prepareApplication();
 
     installCrashHandler(true);
