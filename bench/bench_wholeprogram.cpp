@@ -19,6 +19,8 @@
 // program at it through the program.env it writes there, as the tour does, and stops it after the round (a line
 // "services up: ..." heads the round's figures). Without it the services are off (a closed loopback port), and the
 // Home page's web content never loads.
+// TUNEBROOK_BENCH_FILING=N pastes N songs that carry tags and a cover instead, and times the click to the N-th
+// library row: how fast finished songs are filed.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -120,14 +122,35 @@ QVector<LibraryFixtureRow> libraryRows(int count, const QString &folder, int loc
     return rows;
 }
 
+int filingSongs()
+{
+    return qEnvironmentVariableIntValue("TUNEBROOK_BENCH_FILING");
+}
+
+int pastedLinks()
+{
+    return filingSongs() > 0 ? filingSongs() : kPastedLinks;
+}
+
+// A short song; with its title, artist, album and cover where filing is measured.
+bool makeSong(const QString &path)
+{
+    if (filingSongs() <= 0)
+        return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-b:a", "64k", path });
+    return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-f", "lavfi", "-i",
+                       "testsrc=size=300x300:duration=1", "-map", "0:a", "-map", "1:v", "-frames:v", "1", "-c:v",
+                       "mjpeg", "-disposition:v", "attached_pic", "-b:a", "64k", "-id3v2_version", "3", "-metadata",
+                       "title=Filed Song", "-metadata", "artist=Bench Band", "-metadata", "album=Bench Album", path });
+}
+
 // A loopback web server of short songs clip0.mp3 ... for the pasted links; its address, empty when it did not start.
 QString startSongServer(QProcess &server, const QString &folder)
 {
     QDir().mkpath(folder);
     const QString song = folder + QStringLiteral("/clip0.mp3");
-    if (!runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-b:a", "64k", song }))
+    if (!makeSong(song))
         return {};
-    for (int i = 1; i < kPastedLinks; ++i)
+    for (int i = 1; i < pastedLinks(); ++i)
         QFile::link(song, folder + QStringLiteral("/clip%1.mp3").arg(i));
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start(QStringLiteral("python3"),
@@ -354,7 +377,7 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     if (address.isEmpty())
         return 1;
     QStringList links;
-    for (int i = 0; i < kPastedLinks; ++i)
+    for (int i = 0; i < pastedLinks(); ++i)
         links << address + QStringLiteral("clip%1.mp3").arg(i);
 
     const QString report = home.path() + QStringLiteral("/probe.txt");
@@ -365,7 +388,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_GO"), goFile);
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_FILTER"), QString::fromLatin1(kFilterText));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
-    environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"), QString::number(kFinishedDownloads));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"),
+                       QString::number(filingSongs() > 0 ? filingSongs() : kFinishedDownloads));
     QProcess site;
     if (demoServicesWanted()) {
         const QString services = startDemoSite(site, home, &environment);
@@ -406,7 +430,7 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     out() << "after " << idleSeconds << " s idle (load average " << loadAverage() << "):\n";
     reportMemory(program.processId());
     QFile(goFile).open(QIODevice::WriteOnly);
-    const bool done = waitForKey(report, QStringLiteral("done"), program, 150);
+    const bool done = waitForKey(report, QStringLiteral("done"), program, 240);
     if (!done) {
         out() << "the steps did not finish" << (program.state() == QProcess::NotRunning ? " (the program ended)" : "")
               << "; the program's last output:\n"

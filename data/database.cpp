@@ -786,6 +786,39 @@ void Database::setLibraryState(int fileId, int state)
     queueStatement(QStringLiteral("UPDATE library SET state = ? where insert_time = ?"), { state, fileId });
 }
 
+bool Database::markFiling(int fileId, const QString &filedAs)
+{
+    storeQueuedRow(fileId);
+    return exec(QStringLiteral("UPDATE library SET filed_as=? WHERE insert_time=?"), { filedAs, fileId });
+}
+
+QHash<int, QString> Database::filingMarks()
+{
+    QHash<int, QString> marks;
+    PooledConnection lease(m_pool);
+    QSqlQuery query(lease.connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT insert_time, filed_as FROM library WHERE filed_as != '' "
+                                      "AND (medialocation & ?) != 0 AND (state = 1 OR state = 3)")))
+        return marks;
+    query.addBindValue(int(LibraryItem::KindDownloading));
+    if (!query.exec())
+        return marks;
+    while (query.next())
+        marks.insert(query.value(0).toInt(), query.value(1).toString());
+    return marks;
+}
+
+void Database::updateFiledRow(int fileId, const FiledRow &row)
+{
+    queueStatement(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
+                                  "createtm=datetime('now', 'localtime'), duration=?, title=?, "
+                                  "quality=CASE WHEN ?>0 THEN ? ELSE quality END, snapshot=?, meta=?, "
+                                  "has_cc=CASE WHEN ? THEN 0 ELSE has_cc END, filed_as='' WHERE insert_time=?"),
+                   { row.fileSize, row.medialocation, row.relativePath, row.duration, cleanTitle(row.title),
+                     row.quality, row.quality, row.snapshot, row.meta, row.dropSubtitleMark, fileId });
+}
+
 void Database::removeLibraryItem(int fileId)
 {
     flushPendingInserts();

@@ -116,6 +116,25 @@ public:
     // A failed download's result code and detail; code 0 clears them.
     void updateLibraryError(int fileId, int code, const QString &detail);
     void setLibraryState(int fileId, int state);
+    // What filing learnt of a download, stored with the row's move out of the queue.
+    struct FiledRow
+    {
+        qint64 fileSize = 0;
+        int medialocation = 0;
+        QString relativePath;
+        QString duration;
+        QString title;
+        int quality = 0; // 0 keeps the stored one
+        QString snapshot;
+        QString meta;
+        bool dropSubtitleMark = false;
+    };
+    // Stored at once, not queued: the name a complete download is filed under, before its file moves there.
+    bool markFiling(int fileId, const QString &filedAs);
+    // The unfinished rows with a filing mark: file id to the name they are filed under.
+    QHash<int, QString> filingMarks();
+    // The filed row in one statement, so a quit never stores half of it; its filing mark is cleared with it.
+    void updateFiledRow(int fileId, const FiledRow &row);
     void removeLibraryItem(int fileId);
     void removeLibraryItems(const QVector<int> &fileIds);
     void removeLibraryByKind();

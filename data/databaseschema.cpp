@@ -39,12 +39,16 @@ const char kAddInsertTime[] = "ALTER TABLE library ADD COLUMN insert_time INTEGE
 // still says why after a restart.
 const char kAddErrorCode[] = "ALTER TABLE library ADD COLUMN error_code INTEGER DEFAULT 0 NOT NULL;";
 const char kAddErrorDetail[] = "ALTER TABLE library ADD COLUMN error_detail TEXT DEFAULT '' NOT NULL;";
+// The name, below its download location, that a complete download is being filed under; '' when none. Written before
+// the file moves, so a start after a quit or a kill finishes the filing instead of losing the file.
+const char kAddFiledAs[] = "ALTER TABLE library ADD COLUMN filed_as TEXT DEFAULT '' NOT NULL;";
 
 // Columns that every library read selects, so even a file that runs no migration step (one without a version row)
 // must have them.
 const char *const kReadColumns[][2] = {
     { "error_code", kAddErrorCode },
     { "error_detail", kAddErrorDetail },
+    { "filed_as", kAddFiledAs },
 };
 
 const char kConfigKeyIndex[] = "config_param_key";
@@ -137,7 +141,8 @@ bool DatabaseSchema::createNewFile(const QString &defaultFolder)
             kAddShowSnapshot,      kAddIsBatch,
             kAddSpecQuality,       kAddPlaylistHead,
             kAddInsertTime,        kAddErrorCode,
-            kAddErrorDetail,       kCreateDownloadedSubtitles,
+            kAddErrorDetail,       kAddFiledAs,
+            kCreateDownloadedSubtitles,
             kCreateConfigKeyIndex,
         };
         for (const char *statement : statements) {

@@ -129,7 +129,21 @@ DataManage::DataManage(QObject *parent)
     connectEngine();
     // The manager outlives the application object, but its worker uses objects the application owns (the usage
     // records' sender among them): the worker ends before they are deleted.
-    qAddPostRoutine([] { DataManage::instance()->stopWorker(); });
+    qAddPostRoutine([] {
+        DataManage *manager = DataManage::instance();
+        manager->stopWorker();
+        manager->stopFiling();
+    });
+}
+
+void DataManage::stopFiling()
+{
+    m_filingStopped = true;
+    m_archivePool.clear();
+    m_importPool.clear();
+    m_archivePool.waitForDone();
+    m_rowWriter.waitForDone();
+    m_importPool.waitForDone();
 }
 
 void DataManage::stopWorker()
@@ -273,11 +287,14 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
     // takes tens of milliseconds: it is done on a pool thread, and the pages hear of the library once it is in.
     QThreadPool::globalInstance()->start([this, vec] {
         auto index = std::make_shared<FinishedIndex>(finishedIndexOf(vec));
+        QHash<int, QString> marks;
+        const QVector<LibraryItemPtr> resumable = filingToResume(vec, &marks);
         QMetaObject::invokeMethod(
             this,
-            [this, vec, index] {
+            [this, vec, index, resumable, marks] {
                 takeFinishedIndex(*index);
                 emit sAllLibraryData(vec);
+                resumeFiling(resumable, marks);
             },
             Qt::QueuedConnection);
     });
@@ -415,10 +432,17 @@ void DataManage::run()
 
 bool DataManage::waitUntilSettled(QDeadlineTimer deadline)
 {
-    const bool workerDone = m_worker.wait(deadline);
-    // Filing hands its row to the writer, so the pool is waited for first.
+    if (m_running == 0) {
+        m_filingStopped = true;
+        m_archivePool.clear();
+    }
+    // Each is waited for on its own: one that is late does not take the others' time.
     const bool filed = m_archivePool.waitForDone(int(deadline.remainingTime()));
     const bool written = m_rowWriter.waitForDone(int(deadline.remainingTime()));
+    const bool workerDone = m_worker.wait(deadline);
+    if (!(workerDone && filed && written))
+        qWarning() << "[DataManage] still busy: batch worker" << !workerDone << "filing" << m_filingCount
+                   << "row writer" << !written;
     return workerDone && filed && written;
 }
 
@@ -911,7 +935,9 @@ void DataManage::finishPictureDownload(int callbackId)
 LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
 {
     const LibraryItemPtr item = getItem(fileId, true);
-    if (!item || item->medialocation == 0 || !item->isDownloading() || m_archiving.contains(fileId))
+    // Once the program quits a complete download waits in the downloading folder for the next start.
+    if (!item || item->medialocation == 0 || !item->isDownloading() || m_archiving.contains(fileId)
+        || m_filingStopped)
         return item;
     const int baseKind = baseKindOf(item->medialocation);
     if (!isArchivableKind(baseKind))
@@ -941,14 +967,50 @@ void DataManage::onSubtitlesSettled(int fileId)
 void DataManage::startArchiving(const LibraryArchiver::Job &job)
 {
     m_archivePool.start([this, job] {
-        const LibraryArchiver::Result result = LibraryArchiver::archive(job);
-        m_rowWriter.start([this, job, result] {
-            if (result.ok)
-                LibraryArchiver::writeRow(job, result);
-            QMetaObject::invokeMethod(
-                this, [this, job, result] { archiveFinished(job, result); }, Qt::QueuedConnection);
-        });
+        ++m_filingCount;
+        const LibraryArchiver::Result result = LibraryArchiver::archive(job, m_filingStopped);
+        // Only queued: the writer stores it in order with the row's earlier changes.
+        if (result.ok)
+            LibraryArchiver::writeRow(job, result);
+        --m_filingCount;
+        QMetaObject::invokeMethod(
+            this, [this, job, result] { archiveFinished(job, result); }, Qt::QueuedConnection);
     });
+}
+
+QVector<LibraryItemPtr> DataManage::filingToResume(const QVector<LibraryItemPtr> &items, QHash<int, QString> *marks)
+{
+    *marks = Database::instance()->filingMarks();
+    QVector<LibraryItemPtr> resumable;
+    for (const LibraryItemPtr &item : items) {
+        if (!item->isDownloading() || !isArchivableKind(baseKindOf(item->medialocation)))
+            continue;
+        // The engine gives a download its own name only once its bytes are complete.
+        if (!marks->contains(item->fileId) && QFileInfo(item->filePath).size() <= 0)
+            continue;
+        const LibraryItemPtr stored = Database::instance()->libraryItemById(item->fileId);
+        if (!stored)
+            continue;
+        item->meta = stored->meta;
+        resumable << item;
+    }
+    return resumable;
+}
+
+void DataManage::resumeFiling(const QVector<LibraryItemPtr> &items, const QHash<int, QString> &marks)
+{
+    for (const LibraryItemPtr &item : items) {
+        qInfo() << "[ArchiveLibrary] filing resumed for" << item->fileId << marks.value(item->fileId);
+        if (!getItem(item->fileId, true))
+            registerItem(item);
+        m_filingMarks.insert(item->fileId, marks.value(item->fileId));
+        ArchiveLibrary(item->fileId);
+        if (!m_archiving.contains(item->fileId))
+            continue;
+        item->setHttpCode(200);
+        item->setProgressState(ProgressDownloading);
+        emit sUpdateLibraryItem(item);
+    }
 }
 
 void DataManage::startOldStoreImport()
@@ -1015,6 +1077,7 @@ LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseK
     job.sourceUrl = item.sourceUrl;
     job.fileSize = item.fileSize();
     job.wantsSubtitles = item.hasCc == 1;
+    job.filedAs = m_filingMarks.take(item.fileId);
     return job;
 }
 
@@ -1023,7 +1086,7 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
     m_archiving.remove(job.fileId);
     const bool removeNow = m_removeAfterArchive.remove(job.fileId);
     const LibraryItemPtr item = getItem(job.fileId, true);
-    if (!item)
+    if (!item || result.stopped)
         return;
     if (!result.ok) {
         qWarning() << "[ArchiveLibrary]" << result.error;

@@ -80,8 +80,11 @@ public:
     // 0 when the program quits: the worker leaves at its next check and removes nothing.
     void setRunning(int running) { m_running = running; }
     // After setRunning(0), off the GUI thread: false when the batch worker, the filing pool or the row writer is
-    // still busy at the deadline.
+    // still busy at the deadline. Filing not begun is left to the next start, filing under way stops at its next
+    // step that the next start can take up.
     bool waitUntilSettled(QDeadlineTimer deadline);
+    // How many downloads are being filed now; any thread.
+    int filingCount() const { return m_filingCount; }
     void setEmptyingAll(bool emptying) { m_emptying = emptying; }
     // Only while a request is queued.
     void setBatchAbort(bool abort);
@@ -254,6 +257,12 @@ private:
     void removeMissingBatch(const QVector<LibraryItemPtr> &missing);
     void importOldFolder(const QString &folder, int kind, const QString &defaultFormat);
     LibraryArchiver::Job archiveJobOf(const LibraryItem &item, int baseKind);
+    // Off the GUI thread, on the rows read at start: the unfinished ones whose file is complete (or already moved by a
+    // filing that a quit or a kill cut short), with what filing needs of them that the bulk read left out.
+    static QVector<LibraryItemPtr> filingToResume(const QVector<LibraryItemPtr> &items, QHash<int, QString> *marks);
+    void resumeFiling(const QVector<LibraryItemPtr> &items, const QHash<int, QString> &marks);
+    // Filing takes no new work and stops at its next resumable step; the filing threads end.
+    void stopFiling();
     void startArchiving(const LibraryArchiver::Job &job);
     void archiveFinished(const LibraryArchiver::Job &job, const LibraryArchiver::Result &result);
     struct PendingPicture
@@ -304,6 +313,9 @@ private:
     QHash<int, LibraryArchiver::Job> m_awaitingSubtitles;
     QSet<int> m_removeAfterArchive;
     QSet<int> m_archiveFailed;
+    QHash<int, QString> m_filingMarks; // the names that filings cut short chose, by file id
+    std::atomic<bool> m_filingStopped { false };
+    std::atomic<int> m_filingCount { 0 };
     bool m_diskFullTold = false;
     QHash<int, PendingPicture> m_pictureDownloads;
 

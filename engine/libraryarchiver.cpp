@@ -127,16 +127,16 @@ QString LibraryArchiver::relativePathOf(int baseKind, const QString &format, con
         + name;
 }
 
-LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
+LibraryArchiver::Result LibraryArchiver::archive(const Job &job, const std::atomic_bool &stopping)
 {
     Job measured = job;
     // The title the row shows from now on, and the file's name.
     measured.title = cleanTitle(job.title);
     qInfo() << "archivesLibrary" << relativePathOf(job.kind, job.format, measured.title, job.playlistHead);
-    const int seconds = Grabhiveutil::instance()->getMediaDuration(job.filePath);
-    if (seconds > 0)
-        measured.duration = formatDuration(seconds);
-    const SavedMediaFacts facts = SavedMediaFacts::read(job.filePath);
+    // Read once: length, tags, rates and cover all come from this one probe.
+    const SavedMediaFacts facts = SavedMediaFacts::read(sourceOf(job));
+    if (facts.seconds > 0)
+        measured.duration = formatDuration(facts.seconds);
     // The file's own title wins over a name its source did not give it (its link's name, a list's title).
     const QString tagged = cleanTitle(facts.title);
     const bool sourceTitled = !jsonObjectFromString(job.meta).value(QLatin1String("title")).toString().isEmpty();
@@ -145,9 +145,13 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
     qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 
-    Result result = moveAndTag(measured);
+    Result result = moveAndTag(measured, stopping);
+    if (result.ok && stopping) {
+        result.ok = false;
+        result.stopped = true;
+    }
     result.title = measured.title;
-    describe(job, seconds, &result);
+    describe(job, facts, &result);
     if (job.kind == LibraryItem::KindVideo)
         result.quality = facts.videoHeight;
     else if (job.kind == LibraryItem::KindMusic)
@@ -155,15 +159,22 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job)
     return result;
 }
 
-void LibraryArchiver::describe(const Job &job, int seconds, Result *result)
+QString LibraryArchiver::sourceOf(const Job &job)
+{
+    if (job.filedAs.isEmpty() || fileExists(job.filePath))
+        return job.filePath;
+    return StoragePath::instance()->locationPathOfId(job.locationId) + job.filedAs;
+}
+
+void LibraryArchiver::describe(const Job &job, const SavedMediaFacts &known, Result *result)
 {
     result->snapshot = job.snapshot;
     result->meta = job.meta;
     if (!result->ok || job.kind == LibraryItem::KindImage || job.kind == LibraryItem::KindSubtitle)
         return;
-    // Read again where it landed: tagging may have given it a cover.
-    const SavedMediaFacts facts = SavedMediaFacts::read(result->filePath);
-    const QString picture = SavedMediaPicture::write(result->filePath, facts, seconds);
+    // Tagging may have given it a cover.
+    const SavedMediaFacts facts = result->retagged ? SavedMediaFacts::read(result->filePath) : known;
+    const QString picture = SavedMediaPicture::write(result->filePath, facts, known.seconds);
     if (!picture.isEmpty())
         result->snapshot = picture;
     QJsonObject meta = jsonObjectFromString(job.meta);
@@ -188,38 +199,52 @@ bool LibraryArchiver::isNameOnlyTitle(const QString &title, const QString &downl
 
 void LibraryArchiver::writeRow(const Job &job, const Result &result)
 {
-    Database *database = Database::instance();
-    database->updateLibraryFile(job.fileId, result.fileSize, job.kind, result.relativePath, result.duration);
-    database->updateLibraryTitleAndQuality(job.fileId, result.title, result.quality);
-    database->exec(QStringLiteral("UPDATE library SET snapshot = ?, meta = ? WHERE insert_time = ?"),
-                   { result.snapshot, result.meta, job.fileId });
-    if (job.wantsSubtitles && !result.subtitlesFiled)
-        database->exec(QStringLiteral("UPDATE library SET has_cc = 0 WHERE insert_time = ?"), { job.fileId });
+    Database::FiledRow row;
+    row.fileSize = result.fileSize;
+    row.medialocation = job.kind;
+    row.relativePath = result.relativePath;
+    row.duration = result.duration;
+    row.title = result.title;
+    row.quality = result.quality;
+    row.snapshot = result.snapshot;
+    row.meta = result.meta;
+    row.dropSubtitleMark = job.wantsSubtitles && !result.subtitlesFiled;
+    Database::instance()->updateFiledRow(job.fileId, row);
 }
 
-LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job)
+LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job, const std::atomic_bool &stopping)
 {
     Result result;
     result.duration = job.duration;
     result.fileSize = job.fileSize;
-    if (!fileExists(job.filePath)) {
+    const QString source = sourceOf(job);
+    if (!fileExists(source)) {
         result.error = QStringLiteral("The downloaded file is missing: %1").arg(job.filePath);
         return result;
     }
     const QString folder = locationFolder(job, &result.locationId);
-    const QString name = uniqueDownloadName(folder, relativePathOf(job.kind, job.format, job.title, job.playlistHead),
-                                            QLatin1Char('.') + job.format);
+    const QString name = !job.filedAs.isEmpty()
+        ? job.filedAs
+        : uniqueDownloadName(folder, relativePathOf(job.kind, job.format, job.title, job.playlistHead),
+                             QLatin1Char('.') + job.format);
     const QString target = folder + name;
-    ensureDir(target.left(target.lastIndexOf(QLatin1Char('/'))));
-    writeTags(job, job.filePath);
-
-    qInfo() << "QFile::rename:" << target;
-    QString error;
-    if (!moveVerified(job.filePath, target, &error, &result.noRoom)) {
-        qWarning() << "Download finish move file failed."
-                   << "src path:" << job.filePath << "dst path:" << target;
-        result.error = QStringLiteral("Could not move the download to %1: %2").arg(target, error);
-        return result;
+    if (source != target) {
+        if (job.filedAs.isEmpty() && !Database::instance()->markFiling(job.fileId, name))
+            qWarning() << "[ArchiveLibrary] the filing of" << job.fileId << "could not be marked";
+        if (stopping) {
+            result.stopped = true;
+            return result;
+        }
+        ensureDir(target.left(target.lastIndexOf(QLatin1Char('/'))));
+        result.retagged = writeTags(job, source);
+        qInfo() << "QFile::rename:" << target;
+        QString error;
+        if (!moveVerified(source, target, &error, &result.noRoom)) {
+            qWarning() << "Download finish move file failed."
+                       << "src path:" << source << "dst path:" << target;
+            result.error = QStringLiteral("Could not move the download to %1: %2").arg(target, error);
+            return result;
+        }
     }
     // It only renames files and rewrites rows, so it is safe off the thread the service lives on.
     SubtitleDownloader::instance()->moveSubtitles(job.fileId, target);
@@ -281,20 +306,18 @@ QString LibraryArchiver::locationFolder(const Job &job, int *locationId)
     return fallback;
 }
 
-void LibraryArchiver::writeTags(const Job &job, const QString &path)
+bool LibraryArchiver::writeTags(const Job &job, const QString &path)
 {
     if (job.kind != LibraryItem::KindMusic || job.format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0)
-        return;
-    if (AppInfo::instance()->appName() == QLatin1String("Larkwen")) {
-        Grabhiveutil::instance()->setMediaMetadatas(path, job.meta);
-        return;
-    }
+        return false;
+    if (AppInfo::instance()->appName() == QLatin1String("Larkwen"))
+        return Grabhiveutil::instance()->setMediaMetadatas(path, job.meta);
     const QJsonObject meta = jsonObjectFromString(job.meta);
     const auto text = [&meta](const char *key) { return meta.value(QLatin1String(key)).toString(); };
     const MediaTagWriter::Tags tags { text("title"), text("artist"), text("album"), text("track") };
     // Nothing to write: rewriting the file would only cost time.
     if (job.snapshot.isEmpty() && tags.title.isEmpty() && tags.artist.isEmpty() && tags.album.isEmpty()
         && tags.track.isEmpty())
-        return;
-    MediaTagWriter::embedCoverAndTags(path, job.snapshot, tags);
+        return false;
+    return MediaTagWriter::embedCoverAndTags(path, job.snapshot, tags) == 0;
 }

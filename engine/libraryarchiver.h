@@ -2,9 +2,14 @@
 
 #include <QString>
 
+#include <atomic>
+
+struct SavedMediaFacts;
+
 // Files one finished download into its download location: its place by kind and list, its duration and size,
 // a unique name, the audio tags, a move that never loses the file, its side files and its library row.
 // archive() blocks (ffprobe, ffmpeg, file copies) and runs off the GUI thread; it touches no LibraryItem.
+// The row holds the chosen name before the file moves, so filing asked again after a quit or a kill ends the same.
 class LibraryArchiver final
 {
 public:
@@ -25,11 +30,13 @@ public:
         QString sourceUrl;
         qint64 fileSize = 0;
         bool wantsSubtitles = false; // subtitles were asked for with the media
+        QString filedAs; // the name an earlier filing chose and marked, below the location; "" for a first filing
     };
 
     struct Result
     {
         bool ok = false;
+        bool stopped = false; // left at a point the next filing resumes from: the program quits
         bool noRoom = false; // the move failed for want of room where the file goes
         QString error;
         QString filePath;
@@ -42,20 +49,23 @@ public:
         bool subtitlesFiled = false; // a subtitle file lies beside the media file
         QString snapshot; // the row's picture: the file's cover or a frame of it, else the job's thumbnail
         QString meta; // the job's, with the file's own artist where the job named none
+        bool retagged = false; // the tags were written into the file, which therefore changed
     };
 
     // The path below the location without suffix: "music/<title>", "playlist/<list>/<title>" and so on.
     static QString relativePathOf(int baseKind, const QString &format, const QString &title,
                                   const QString &playlistHead);
 
-    // Duration, size, move and tags, side files. On failure the file stays where it was.
-    static Result archive(const Job &job);
+    // Duration, size, move and tags, side files. On failure the file stays where it was. Once `stopping` is set it
+    // returns at its next step that can be taken up again.
+    static Result archive(const Job &job, const std::atomic_bool &stopping);
     // A title that says nothing the link does not: empty, the link itself, or the name of the linked file.
     static bool isNameOnlyTitle(const QString &title, const QString &downloadUrl, const QString &sourceUrl);
     // The filed item's row: size, kind, place, duration, title, quality, and no subtitle mark without the file.
     static void writeRow(const Job &job, const Result &result);
-    // The move-and-tag step alone: the file ends under the job's location with a unique name.
-    static Result moveAndTag(const Job &job);
+    // The move-and-tag step alone: the file ends under the job's location with a unique name, or the name it was
+    // marked with.
+    static Result moveAndTag(const Job &job, const std::atomic_bool &stopping);
 
     // Renames the file; across file systems copies it, checks the copy against the source and then removes
     // the source. On any failure the target is removed, the source kept, and the reason returned (and whether it
@@ -64,7 +74,10 @@ public:
 
 private:
     static QString locationFolder(const Job &job, int *locationId);
-    // The row's picture and artist, from the filed file itself.
-    static void describe(const Job &job, int seconds, Result *result);
-    static void writeTags(const Job &job, const QString &path);
+    // Where the file to read is: still in the downloading folder, or already where an earlier filing moved it.
+    static QString sourceOf(const Job &job);
+    // The row's picture and artist, from the filed file itself; read again only where tagging changed it.
+    static void describe(const Job &job, const SavedMediaFacts &known, Result *result);
+    // False when the file was left as it was.
+    static bool writeTags(const Job &job, const QString &path);
 };

@@ -57,7 +57,11 @@ bool ProgramQuit::finish()
     database->flushPendingInserts();
     if (const int left = database->pendingInsertCount())
         qWarning() << "[ProgramQuit]" << left << "queued library rows could not be stored";
-    if (QThreadPool::globalInstance()->waitForDone(kPoolWaitMs))
+    // The filing threads use the database and the text helpers' statics, which the process's end destroys: it must
+    // not begin while one runs. A filing cut short is taken up at the next start.
+    const QDeadlineTimer deadline(kPoolWaitMs);
+    const bool filed = DataManage::instance()->waitUntilSettled(deadline);
+    if (QThreadPool::globalInstance()->waitForDone(int(deadline.remainingTime())) && filed)
         return true;
     qWarning() << "[ProgramQuit] pool threads still run; the program ends without them";
     return false;

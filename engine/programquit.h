@@ -13,8 +13,8 @@ public:
     // on, `instance` (if any) takes no second start's request: a window about to go would answer it.
     static void install(QObject *owner, SingleInstance *instance = nullptr);
     // After the event loop returned: aborts the requests to the services still running, stores the library rows
-    // still queued, and gives the pool threads a bounded time to end. False when some still run; the caller then
-    // ends the process without waiting for them.
+    // still queued, and gives the pool threads, the filing threads among them, a bounded time to end. False when
+    // some still run; the caller then ends the process without waiting for them (nor destroying what they use).
     static bool finish();
     // Off the GUI thread: intake stops, then the batch worker, the filing pool and both row writers get until the
     // deadline to store what they hold. False when they did not settle in time.

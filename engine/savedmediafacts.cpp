@@ -36,7 +36,7 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
         toolProgram(QStringLiteral("ffprobe")),
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
           QStringLiteral("-show_entries"),
-          QStringLiteral("format=bit_rate:format_tags=title,artist:stream=index,codec_type,height,bit_rate:"
+          QStringLiteral("format=duration,bit_rate:format_tags=title,artist:stream=index,codec_type,height,bit_rate:"
                          "stream_disposition=attached_pic"),
           QStringLiteral("-o"), output, QStringLiteral("file:") + path },
         kProbeTimeoutMs);
@@ -48,9 +48,11 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
     const QJsonObject tags = format.value(QStringLiteral("tags")).toObject();
     facts.title = tags.value(QStringLiteral("title")).toString().trimmed();
     facts.artist = tags.value(QStringLiteral("artist")).toString().trimmed();
+    bool media = false;
     for (const QJsonValue &value : root.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject stream = value.toObject();
         const QString type = stream.value(QStringLiteral("codec_type")).toString();
+        media = media || type == QLatin1String("audio") || type == QLatin1String("video");
         const bool cover
             = stream.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("attached_pic")).toInt() != 0;
         if (type == QLatin1String("video") && cover && facts.coverStream < 0)
@@ -60,6 +62,9 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
         else if (type == QLatin1String("audio") && facts.audioKbps == 0)
             facts.audioKbps = kbpsOf(stream);
     }
+    const double seconds = format.value(QStringLiteral("duration")).toString().toDouble();
+    if (media && seconds > 0)
+        facts.seconds = static_cast<int>(std::floor(seconds));
     // Some containers tell only the whole file's rate.
     if (facts.audioKbps == 0 && facts.videoHeight == 0)
         facts.audioKbps = kbpsOf(format);

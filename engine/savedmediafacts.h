@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// What a saved media file says of itself, read with ffprobe: its title and artist tags, its audio bit rate, its
-// picture height and its cover. Blocks on a child process; for threads that may wait.
+// What a saved media file says of itself, read with one ffprobe: its length, its title and artist tags, its audio
+// bit rate, its picture height and its cover. Blocks on a child process; for threads that may wait.
 struct SavedMediaFacts
 {
+    int seconds = 0; // whole seconds of sound or picture; 0 when unknown or not media
     QString title;
     QString artist;
     int audioKbps = 0;

@@ -139,17 +139,34 @@ fail() {
     exit 1
 }
 
+# stop_process PID: SIGTERM, SIGKILL when it is still there after 20 s; returns its exit status.
 stop_process() {
-    local pid=$1
+    local pid=$1 status=0
     [ -n "$pid" ] || return 0
     kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || status=$?
+    return "$status"
+}
+
+# stop_program: the program quits on SIGTERM as on a log-out. A quit that ends in a signal (a crash, or the SIGKILL
+# of one that hung) or leaves a crash dump fails the step, with the dump's frames in the log.
+stop_program() {
+    local status=0 dump
+    stop_process "$PROGRAM_PID" || status=$?
+    PROGRAM_PID=""
+    for dump in "$WORK"/*.dmp; do
+        [ -f "$dump" ] || continue
+        { echo "--- crash dump $dump:"; cat "$dump"; } >&2
+        fail "the program crashed on its quit (exit status $status)"
+    done
+    [ "$status" = 0 ] || fail "the program's quit ended with exit status $status"
 }
 
 cleanup() {
-    stop_process "$PROGRAM_PID"
-    stop_process "$SITE_PID"
+    stop_process "$PROGRAM_PID" || true
+    stop_process "$SITE_PID" || true
     if [ "$KEEP" = 1 ]; then log "home and logs kept in $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
@@ -159,7 +176,7 @@ trap cleanup EXIT
 
 # start_site up|down [OPTION...]: the demo site with the maker's services up or down; prepares $WORK/home for the program.
 start_site() {
-    stop_process "$SITE_PID"
+    stop_process "$SITE_PID" || true
     rm -f "$WORK/site.out"
     "$DEMOSITE" --services="$1" "${@:2}" --cache="$MEDIA" --home="$WORK/home" >"$WORK/site.out" 2>"$WORK/site.log" &
     SITE_PID=$!
@@ -177,7 +194,7 @@ start_site() {
 
 # start_program: the real program on the prepared home, with the demo site's addresses and engine switches.
 start_program() {
-    stop_process "$PROGRAM_PID"
+    stop_program
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
     if [ -n "$LANGUAGE" ]; then
@@ -186,9 +203,10 @@ start_program() {
     fi
     # Without a sound card the automatic sink falls back to one that keeps time (a bare fakesink plays a song in
     # milliseconds).
-    env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
+    # In the work folder, where a crash leaves its dump.
+    (cd "$WORK" && exec env "${environment[@]}" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1 \
         QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_GSTREAMER_PLAYBIN_AUDIOSINK=autoaudiosink \
-        "$PROGRAM" >"$WORK/program.log" 2>&1 &
+        "$PROGRAM") >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
 }
 
@@ -719,7 +737,7 @@ pause_player() {
 step_player_restored() {
     local paused restored _
     paused=$(pause_player)
-    stop_process "$PROGRAM_PID"
+    stop_program
     start_program
     MAIN_WINDOW=$(wait_window Tunebrook 30)
     place_window "$MAIN_WINDOW"
@@ -824,7 +842,7 @@ step_settings() {
     shot settings-notification "$SETTINGS_WINDOW"
     close_settings
     # A remembered log-in to the demo site's services, and the program started again logs in by itself.
-    stop_process "$PROGRAM_PID"
+    stop_program
     local environment=()
     mapfile -t environment <"$WORK/home/program.env"
     if [ -n "$LANGUAGE" ]; then
@@ -852,7 +870,7 @@ open_update_check() {
 
 # restart_with SERVICES [OPTION...]: the demo site in this mode and a new program run against it.
 restart_with() {
-    stop_process "$PROGRAM_PID"
+    stop_program
     start_site "$@"
     start_program
     MAIN_WINDOW=$(wait_window Tunebrook 30)
@@ -900,7 +918,7 @@ step_update_forced() {
     sleep 1
     shot update-forced-downloading "$(wait_window "Upgrade Dialog" 10)"
     # The site goes away in the middle of the download; the engine gives up after its retries.
-    stop_process "$SITE_PID"
+    stop_process "$SITE_PID" || true
     SITE_PID=""
     sleep 8
     shot update-forced-failed "$(wait_window "Upgrade Dialog" 10)"
@@ -1656,6 +1674,9 @@ for row in "${STEPS[@]}"; do
     log "step $name: $caption"
     "step_${name//-/_}"
 done
+# The last program's own quit is a step too: a crash on the way out must not pass.
+CURRENT_STEP=quit
+stop_program
 CURRENT_STEP=""
 for name in "${pending[@]}"; do log "PENDING $name: $(caption_of "$name")"; done
 if [ "$MODE" = tour ]; then

@@ -812,6 +812,7 @@ bool MainWindow::quitApplication()
     if (instanceMemory)
         instanceMemory->refuseShowRequests();
     QPointer<MainWindow> window(this);
+    QTimer::singleShot(kQuitNoticeDelayMs, this, &MainWindow::showQuitNotice);
     QThreadPool::globalInstance()->start([window] {
         if (!ProgramQuit::settleData(kQuitWaitMs))
             qWarning() << "[MainWindow::quitApplication] the data workers did not settle in time";
@@ -828,12 +829,42 @@ bool MainWindow::quitApplication()
     return true;
 }
 
+void MainWindow::showQuitNotice()
+{
+    if (m_quitFinishing)
+        return;
+    // The window is already hidden: the notice is a window of its own.
+    m_quitNotice = new StdMessageBox(nullptr);
+    m_quitNotice->setAttribute(Qt::WA_DeleteOnClose);
+    m_quitNotice->setWindowModality(Qt::NonModal);
+    m_quitNotice->setText(quitNoticeText());
+    m_quitNotice->setOkText(tr("Quit Now"));
+    m_quitNotice->setCancelVisible(false);
+    connect(m_quitNotice, &QDialog::accepted, this, &MainWindow::finishQuit);
+    connect(&m_quitNoticeTimer, &QTimer::timeout, m_quitNotice, [this] { m_quitNotice->setText(quitNoticeText()); });
+    m_quitNoticeTimer.start(kQuitNoticeDelayMs);
+    m_quitNotice->show();
+}
+
+QString MainWindow::quitNoticeText() const
+{
+    const int filing = DataManage::instance()->filingCount();
+    const QString finishing = filing > 0
+        ? tr("Filing %n finished download(s) into the library before quitting…", nullptr, filing)
+        : tr("Saving the download list before quitting…");
+    return finishing + QLatin1Char('\n')
+        + tr("Quit Now loses nothing: the next start finishes what is left.");
+}
+
 void MainWindow::finishQuit()
 {
     // Several quit requests (tray, host suite, update) may each reach this step; the first one ends the program.
     if (m_quitFinishing)
         return;
     m_quitFinishing = true;
+    m_quitNoticeTimer.stop();
+    if (m_quitNotice)
+        m_quitNotice->close();
     const QString advertisement = ExitAdvertisement::url();
     if (advertisement.isEmpty()) {
         endQuit();

@@ -4,12 +4,14 @@
 
 #include <QDeadlineTimer>
 #include <QJsonValue>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 class DownloadWarningWd;
 class PlaylistWd;
 class SearchMusicHistoryList;
+class StdMessageBox;
 class QMenu;
 class VolumeWd;
 class SingleInstance;
@@ -41,6 +43,8 @@ public:
     static void setQuitRoutine(void (*routine)());
     // How long the quit waits at most for the data workers to settle.
     static constexpr int kQuitWaitMs = 5000;
+    // A quit that takes longer says why.
+    static constexpr int kQuitNoticeDelayMs = 500;
 
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
 
@@ -128,6 +132,10 @@ private:
     bool confirmQuitWithUnstoredRows();
     // False when the user chose to keep the program open.
     bool quitApplication();
+    // While the quit waits for the data workers: what they finish, and a way to leave at once (what they leave is
+    // taken up at the next start).
+    void showQuitNotice();
+    QString quitNoticeText() const;
     // The exit advertisement, when there is one, then the rest of the quit.
     void finishQuit();
     void endQuit();
@@ -148,6 +156,8 @@ private:
     bool m_clipboardCheckOpen = false;
     bool m_quitting = false;
     bool m_quitFinishing = false;
+    QPointer<StdMessageBox> m_quitNotice;
+    QTimer m_quitNoticeTimer;
     bool m_repairNoticeTried = false;
     bool m_bUpdateChecked = false;
     HostSuite m_hostSuite;

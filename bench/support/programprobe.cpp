@@ -267,11 +267,11 @@ void ProgramProbe::runSteps()
     }
 }
 
-// The download phase lasts until the wanted number of downloads finished, or a minute.
+// The download phase lasts until the wanted number of downloads finished, or three minutes.
 void ProgramProbe::onDownloadPoll()
 {
     const int finished = libraryCount() - m_countBefore;
-    if (finished < m_wantedDownloads && m_downloadClock.elapsed() < 60000)
+    if (finished < m_wantedDownloads && m_downloadClock.elapsed() < 180000)
         return;
     m_poll.stop();
     endPhase();

@@ -1,11 +1,14 @@
 // Quitting the real program with work in flight: a download and a bulk request, a long bulk request, a playing
-// song, and the forced update's quit question. The program runs as a child: this test binary under the program's
+// song, the forced update's quit question, and a pasted playlist whose songs are being filed. The program runs as a child: this test binary under the program's
 // name beside its bundle and engine, with a script that starts the work once the window is up and then quits.
 
 #include "data/database.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
+#include "demosite.h"
+#include "democatalog.h"
 #include "engine/datamanage.h"
+#include "engine/playlistloadmananger.h"
 #include "managerharness.h"
 #include "program/programentry.h"
 #include "shell/mainwindow.h"
@@ -15,11 +18,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDirIterator>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -28,6 +36,8 @@ const char kScriptVariable[] = "TUNEBROOK_TEST_QUIT_SCRIPT";
 // What the program may take from the quit to its end.
 constexpr int kQuitBoundMs = 6000;
 constexpr int kStartTimeoutMs = 60000;
+// A pasted playlist's downloads and filing, on a busy machine.
+constexpr int kRunBoundMs = 300000;
 constexpr qint64 kSlowSize = 16 * 1024 * 1024;
 
 void say(const QByteArray &line)
@@ -46,6 +56,9 @@ QJsonObject bulkRequest(const QString &link, int count)
 // songs just as it passes a quarter, then the quit, from the tray menu's Exit or the forced update's question;
 // questions on the way are answered "Yes".
 // "bulk|<song page>|<location>": a bulk request of 500 songs, quit at once. "play|<file id>": quit mid-song.
+// "filing|<playlist>|<location>|<count>|<by>": the playlist pasted as MP3, "filed <n>" told for each song filed; at
+// <count> songs the window's × and "Yes" when <by> is "window" (a signal comes from the test otherwise).
+// "resume": once the library is read and no filing or download is left, the tray menu's Exit.
 class QuitScript final : public QObject
 {
 public:
@@ -87,6 +100,38 @@ private:
             startBulk();
         else if (mode == QLatin1String("play"))
             startSong();
+        else if (mode == QLatin1String("filing"))
+            startPlaylist();
+        else if (mode == QLatin1String("resume"))
+            awaitFiling();
+    }
+
+    void startPlaylist()
+    {
+        StoragePath::instance()->setGlobalLocation(m_words.value(2));
+        const int quitAt = m_words.value(3).toInt();
+        const bool byWindow = m_words.value(4) == QLatin1String("window");
+        connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this, [this, quitAt, byWindow] {
+            say("filed " + QByteArray::number(++m_filed));
+            if (m_filed == quitAt && byWindow)
+                quit(QStringLiteral("window"));
+        });
+        PlaylistLoadMananger::instance()->addPlaylist(m_words.value(1), false, QPoint(), LibraryItemPtr(),
+                                                      QStringLiteral("MP3"));
+    }
+
+    void awaitFiling()
+    {
+        connect(DataManage::instance(), &DataManage::sAllLibraryData, this, [this] {
+            // Filing taken up again begins right after this signal.
+            QTimer::singleShot(0, this, [this] { m_idle.start(200); });
+        });
+        connect(&m_idle, &QTimer::timeout, this, [this] {
+            if (DataManage::instance()->hasActiveTasks() || m_quitting)
+                return;
+            say("settled");
+            quit(QStringLiteral("tray"));
+        });
     }
 
     void startDownload()
@@ -141,6 +186,8 @@ private:
                 return;
             if (by == QLatin1String("update"))
                 UpgradeLook::askQuitForUpdate(window);
+            else if (by == QLatin1String("window"))
+                window->close(); // the title bar's ×
             else
                 window->onTrayClose(); // the tray menu's Exit
         });
@@ -148,9 +195,87 @@ private:
 
     QStringList m_words;
     QTimer m_poll;
+    QTimer m_idle;
     QPointer<MainWindow> m_window;
     bool m_quitting = false;
+    int m_filed = 0;
 };
+
+// Half the cores busy for as long as it lives: filing meets a machine as loaded as CI's.
+class BusyMachine final
+{
+public:
+    BusyMachine()
+    {
+        for (int i = 0; i < qMax(2, QThread::idealThreadCount() / 2); ++i)
+            m_threads.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!m_stop)
+                    spin = spin + 1;
+            });
+    }
+    ~BusyMachine()
+    {
+        m_stop = true;
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::atomic_bool m_stop { false };
+    std::vector<std::thread> m_threads;
+};
+
+// What a home's library and folders hold after a run.
+struct FilingState
+{
+    QStringList filedRows; // the finished music rows' names below the location
+    QStringList filesOnDisk; // the non-empty files below the location
+    QStringList completeDownloads; // complete files left in the hidden downloading folder
+    int markedRows = 0; // unfinished rows still marked as being filed
+};
+
+FilingState filingStateOf(const QString &home, const QString &location)
+{
+    FilingState state;
+    const QString data = home + QStringLiteral("/.local/share/tunebrook");
+    QDirIterator databases(data, { QStringLiteral(".hive.db") }, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+    const QString connectionName = QStringLiteral("filing-state");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(databases.hasNext() ? databases.next() : QString());
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open()) {
+            QSqlQuery query(QStringLiteral("SELECT relativepath, medialocation, filed_as FROM library "
+                                           "WHERE state = 1 OR state = 3"),
+                            database);
+            while (query.next()) {
+                if (query.value(1).toInt() == LibraryItem::KindMusic)
+                    state.filedRows << query.value(0).toString();
+                else if (!query.value(2).toString().isEmpty())
+                    ++state.markedRows;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    QDirIterator files(location, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        if (file.size() > 0)
+            state.filesOnDisk << QDir(location).relativeFilePath(file.filePath());
+    }
+    QDirIterator downloading(data + QStringLiteral("/.10c5d0172/5a869/58bb80/downloading"), QDir::Files);
+    while (downloading.hasNext()) {
+        const QString name = downloading.next();
+        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".rec"))
+            && !name.contains(QLatin1String(".conv.")))
+            state.completeDownloads << name;
+    }
+    state.filedRows.sort();
+    state.filesOnDisk.sort();
+    return state;
+}
 
 } // namespace
 
@@ -162,6 +287,11 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("tunebrook")); // the child's data folder
+        DemoSite::Options options;
+        options.mediaFolder = QStringLiteral(TUNEBROOK_DEMOSITE_MEDIA);
+        m_site = std::make_unique<DemoSite>(options);
+        QString error;
+        QVERIFY2(m_site->start(&error), qPrintable(error));
         QVERIFY(m_harness.start(false));
         TestHttpServer::Response slow;
         slow.patternSize = kSlowSize;
@@ -219,6 +349,59 @@ private slots:
         QVERIFY(QFile::remove(item->filePath)); // the next case files under the same name
     }
 
+    // A quit while a pasted playlist's songs are being filed, on a busy machine: the next start files every song
+    // whose bytes were complete, once each, whether the program could finish its quit or was killed.
+    void quitWhileFilingLosesNothing_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("filedBefore");
+        // Each road once and each moment once: a whole list's downloads take a minute or more on a busy machine.
+        const int size = DemoCatalog::kPlaylistSize;
+        QTest::newRow("SIGKILL, early") << QStringLiteral("SIGKILL") << 1;
+        QTest::newRow("SIGTERM, middle") << QStringLiteral("SIGTERM") << size / 4;
+        QTest::newRow("window, late") << QStringLiteral("window") << size / 2;
+    }
+
+    void quitWhileFilingLosesNothing()
+    {
+        QFETCH(QString, by);
+        QFETCH(int, filedBefore);
+        QTemporaryDir home;
+        QString error;
+        QVERIFY2(m_site->prepareHome(home.path(), &error), qPrintable(error));
+        const QString location = home.filePath(QStringLiteral("Filed"));
+        QVERIFY(QDir().mkpath(location));
+        const QString playlist = m_site->pages().playlistUrl(DemoCatalog::playlist());
+        const QString script = QStringList { QStringLiteral("filing"), playlist, location,
+                                             QString::number(filedBefore), by }
+                                   .join(QLatin1Char('|'));
+        {
+            BusyMachine load;
+            const Run run = runProgram(home.path(), script, [&](QProcess &child, const QByteArray &output) {
+                if (by == QLatin1String("window") || !output.contains("filed " + QByteArray::number(filedBefore) + '\n'))
+                    return false;
+                if (by == QLatin1String("SIGKILL"))
+                    child.kill();
+                else
+                    child.terminate();
+                return true;
+            });
+            QVERIFY2(run.ended, qPrintable(run.output.right(600)));
+            if (by != QLatin1String("SIGKILL"))
+                QCOMPARE(run.exitCode, 0);
+        }
+        const Run again = runProgram(home.path(), QStringLiteral("resume"));
+        QVERIFY2(again.ended && again.output.contains("settled"), qPrintable(again.output.right(600)));
+        QCOMPARE(again.exitCode, 0);
+
+        const FilingState state = filingStateOf(home.path(), location);
+        QVERIFY2(state.completeDownloads.isEmpty(), qPrintable(state.completeDownloads.join(QLatin1Char(' '))));
+        QCOMPARE(state.markedRows, 0);
+        QVERIFY(!state.filesOnDisk.isEmpty());
+        QCOMPARE(state.filedRows, state.filesOnDisk);
+        QVERIFY(QDir(home.path()).entryList({ QStringLiteral("*.dmp") }, QDir::Files).isEmpty());
+    }
+
     void quitDuringLongBulkRequest()
     {
         const Run run = runScript(QStringLiteral("bulk|%1|%2").arg(m_harness.url("/song.html"), m_harness.location()));
@@ -264,28 +447,49 @@ private:
         }
     };
 
+    // The script run in a home the demo site prepared; `stop` may end the child from outside (a signal) once its
+    // output asks for it, and returns true when it did.
+    using Stop = std::function<bool(QProcess &child, const QByteArray &output)>;
+    Run runProgram(const QString &home, const QString &script, const Stop &stop = {})
+    {
+        QProcessEnvironment environment;
+        for (const QString &line : m_site->programEnvironment(home))
+            environment.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        for (const char *name : { "PATH", "DISPLAY", "XAUTHORITY", "LANG" })
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+        return runScript(script, environment, home, kRunBoundMs, stop);
+    }
+
     // Runs the program with the script until it ends; the time from its "quitting" to its end.
     Run runScript(const QString &script)
     {
         QProcessEnvironment environment = m_harness.home().environment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QString::fromLatin1(kScriptVariable), script);
         environment.insert(QStringLiteral("GRABHIVE_TEST_LOOPBACK"), QStringLiteral("1"));
+        return runScript(script, environment, m_harness.home().path(), kStartTimeoutMs + kQuitBoundMs, {});
+    }
+
+    Run runScript(const QString &script, QProcessEnvironment environment, const QString &folder, int boundMs,
+                  const Stop &stop)
+    {
+        environment.insert(QString::fromLatin1(kScriptVariable), script);
         QProcess child;
         child.setProcessEnvironment(environment);
-        child.setWorkingDirectory(m_harness.home().path());
+        child.setWorkingDirectory(folder);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(m_programPath, { QString::fromLatin1(kRunProgramSwitch) });
         Run run;
         QElapsedTimer sinceQuit;
         QElapsedTimer total;
         total.start();
-        while (total.elapsed() < kStartTimeoutMs + kQuitBoundMs) {
+        while (total.elapsed() < boundMs) {
             if (child.waitForFinished(50)) {
                 run.ended = true;
                 break;
             }
             run.output += child.readAllStandardOutput();
+            if (!sinceQuit.isValid() && stop && stop(child, run.output))
+                sinceQuit.start();
             if (!sinceQuit.isValid() && run.output.contains("quitting"))
                 sinceQuit.start();
             if (sinceQuit.isValid() && sinceQuit.elapsed() > 2 * kQuitBoundMs)
@@ -313,6 +517,7 @@ private:
     }
 
     ManagerHarness m_harness;
+    std::unique_ptr<DemoSite> m_site;
     QTemporaryDir m_program;
     QString m_programPath;
 };
@@ -323,6 +528,8 @@ int main(int argc, char **argv)
         qAddPreRoutine(QuitScript::install);
         return runProgram(argc, argv);
     }
+    // A pasted list's downloads, quit and restart on a busy machine take longer than Qt Test's five minutes.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
     QCoreApplication app(argc, argv);
     TestProgramQuit test;
     return QTest::qExec(&test, argc, argv);

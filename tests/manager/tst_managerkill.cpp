@@ -1,5 +1,6 @@
 // A process killed in the middle of a download: the next process lists the item as unfinished, and started again
-// it resumes from the partial file and files a byte-identical copy.
+// it resumes from the partial file and files a byte-identical copy. One killed while a complete download was being
+// filed: the next start files it, once, under the name the cut-short filing chose.
 
 #include "app/texthelpers.h"
 #include "data/database.h"
@@ -175,6 +176,56 @@ private slots:
         const LibraryItemPtr row = ManagerHarness::row(fileId);
         QVERIFY(row);
         QVERIFY(row->isSuccess());
+    }
+
+    // Where the last process stopped in the filing of a complete song: before it marked the row, after the mark
+    // (its name reserved, the file not moved yet), or after the move (the row not written yet).
+    void filingCutShortEndsAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("bytes complete, not marked") << false << false;
+        QTest::newRow("marked, not moved") << true << false;
+        QTest::newRow("moved, row not written") << true << true;
+    }
+
+    void filingCutShortEndsAtTheNextStart()
+    {
+        QFETCH(bool, marked);
+        QFETCH(bool, moved);
+        const QString title = QStringLiteral("Cut short %1%2").arg(int(marked)).arg(int(moved));
+        const LibraryItemPtr item = m_harness.insertItem(title, LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                                         m_harness.url("/never.mp3"));
+        Database::instance()->storeQueuedRow(item->fileId);
+        const QString name = QStringLiteral("music/%1.mp3").arg(title);
+        const QString filed = m_harness.location() + name;
+        QVERIFY(QDir().mkpath(QFileInfo(filed).path()));
+        const QString song = moved ? filed : item->filePath;
+        QVERIFY(ManagerHarness::makeMedia(song, { "-f", "lavfi", "-i", "sine=f=440:duration=2", "-c:a",
+                                                  "libmp3lame", "-metadata", "artist=Cut Band" }));
+        if (marked) {
+            QVERIFY(Database::instance()->markFiling(item->fileId, name));
+            if (!moved)
+                QVERIFY(QFile(filed).open(QIODevice::WriteOnly)); // the name the filing reserved
+        }
+
+        // What the next start reads and hands to the manager.
+        const LibraryItemPtr startUp = ManagerHarness::startUpRow(item->fileId);
+        QVERIFY(startUp);
+        QVERIFY(startUp->isDownloading());
+        DataManage::instance()->onLibraryData_GetAllLibraryCallback({ startUp });
+        QVERIFY(m_harness.waitArchived(item));
+
+        const LibraryItemPtr row = ManagerHarness::row(item->fileId);
+        QVERIFY(row);
+        QVERIFY(!row->isDownloading());
+        QCOMPARE(row->filePath, filed);
+        QCOMPARE(row->duration(), QStringLiteral("00:02"));
+        QVERIFY(QFileInfo(filed).size() > 0);
+        QVERIFY(!QFile::exists(startUp->filePath)); // the downloading folder keeps nothing
+        const QStringList copies = QDir(QFileInfo(filed).path()).entryList({ title + QLatin1Char('*') }, QDir::Files);
+        QCOMPARE(copies, QStringList { title + QStringLiteral(".mp3") });
+        QVERIFY(Database::instance()->filingMarks().isEmpty());
     }
 
 private:
