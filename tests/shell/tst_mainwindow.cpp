@@ -32,8 +32,12 @@
 #include <QPushButton>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 #include <QUuid>
 #include <QJsonArray>
 #include <QtTest>
@@ -388,6 +392,64 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(database->pendingInsertCount(), 0, 15000);
     }
 
+    void quitThatWaitsSaysSoAndCanBeLeft_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    // A quit held up by the data workers (here a row the database cannot take yet) tells what it finishes, and its
+    // Quit Now ends the quit at once: what is left is stored first or taken up at the next start.
+    void quitThatWaitsSaysSoAndCanBeLeft()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/ts/%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Config::instance()->setHideCloseTipDialog(true);
+        Config::instance()->setUseSystemTrayWhenClose(false);
+        makeWindow();
+        Database *database = Database::instance();
+        database->flushPendingInserts();
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock holder"));
+        holder.setDatabaseName(StoragePath::databaseFile());
+        QVERIFY(holder.open());
+        QVERIFY(QSqlQuery(QStringLiteral("BEGIN EXCLUSIVE"), holder).isActive());
+        database->queueLibraryInsert({}, {}, 320, 1, 0, QStringLiteral("held back"), 5000000, QStringLiteral("mp3"), {},
+                                     1, 1, {}, QStringLiteral("03:25"), QStringLiteral("https://example.com/a.mp3"), {},
+                                     1, 3, {});
+        const int quitsBefore = g_quits;
+        m_window->close();
+        StdMessageBox *notice = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((notice = visibleMessageBox()), 3000);
+        const QString text = notice->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+        QVERIFY2(text == MainWindow::tr("Saving the download list before quitting…") + QLatin1Char('\n')
+                     + MainWindow::tr("Quit Now loses nothing: the next start finishes what is left."),
+                 qPrintable(text));
+        const QString pictures = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+        QVERIFY(QDir().mkpath(pictures));
+        QVERIFY(notice->grab().save(pictures + QStringLiteral("/quit_notice")
+                                    + (language.isEmpty() ? QString() : QLatin1Char('_') + language)
+                                    + QStringLiteral(".png")));
+        QCOMPARE(g_quits, quitsBefore);
+        notice->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
+        QTRY_COMPARE(g_quits, quitsBefore + 1);
+        QVERIFY(!visibleMessageBox());
+        QSqlQuery(QStringLiteral("ROLLBACK"), holder);
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("lock holder"));
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE_WITH_TIMEOUT(database->pendingInsertCount(), 0, 15000);
+        // The quit's own wait ends too; its late second step must meet this window, which ignores it.
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 15000);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g_quits, quitsBefore + 1);
+    }
+
     void closeDecides()
     {
         QFETCH(bool, tray);
@@ -456,6 +518,15 @@ private:
     QString versionText()
     {
         return m_window->findChild<QLabel *>(QStringLiteral("appVersion"))->text();
+    }
+
+    static StdMessageBox *visibleMessageBox()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<StdMessageBox *>(widget); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
     }
 
     void answerDialogs()
