@@ -43,8 +43,8 @@ const char kAddErrorDetail[] = "ALTER TABLE library ADD COLUMN error_detail TEXT
 // the file moves, so a start after a quit or a kill finishes the filing instead of losing the file.
 const char kAddFiledAs[] = "ALTER TABLE library ADD COLUMN filed_as TEXT DEFAULT '' NOT NULL;";
 
-// Columns that every library read selects, so even a file that runs no migration step (one without a version row)
-// must have them.
+// Columns that every library read selects, or that filing marks, so even a file that runs no migration step (one
+// without a version row) must have them.
 const char *const kReadColumns[][2] = {
     { "error_code", kAddErrorCode },
     { "error_detail", kAddErrorDetail },

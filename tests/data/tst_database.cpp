@@ -31,6 +31,7 @@ const QStringList kLibraryColumns = {
     QStringLiteral("quality"),       QStringLiteral("has_cc"),       QStringLiteral("show_snapshot"),
     QStringLiteral("is_batch"),      QStringLiteral("spec_quality"), QStringLiteral("playlist_head"),
     QStringLiteral("insert_time"),   QStringLiteral("error_code"),   QStringLiteral("error_detail"),
+    QStringLiteral("filed_as"),
 };
 
 // Child mode: creates new database files one after another until it is killed.
