@@ -935,9 +935,7 @@ void DataManage::finishPictureDownload(int callbackId)
 LibraryItemPtr DataManage::ArchiveLibrary(int fileId)
 {
     const LibraryItemPtr item = getItem(fileId, true);
-    // Once the program quits a complete download waits in the downloading folder for the next start.
-    if (!item || item->medialocation == 0 || !item->isDownloading() || m_archiving.contains(fileId)
-        || m_filingStopped)
+    if (!item || item->medialocation == 0 || !item->isDownloading() || m_archiving.contains(fileId))
         return item;
     const int baseKind = baseKindOf(item->medialocation);
     if (!isArchivableKind(baseKind))
@@ -966,6 +964,10 @@ void DataManage::onSubtitlesSettled(int fileId)
 
 void DataManage::startArchiving(const LibraryArchiver::Job &job)
 {
+    // Once the program quits, a complete download (one that waited for its subtitles among them) stays in the
+    // downloading folder, and the next start files it.
+    if (m_filingStopped)
+        return;
     m_archivePool.start([this, job] {
         ++m_filingCount;
         const LibraryArchiver::Result result = LibraryArchiver::archive(job, m_filingStopped);
