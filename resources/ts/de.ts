@@ -2069,6 +2069,25 @@ Beim Beenden gehen sie verloren.</numerusform>
         <source>Keep Open</source>
         <translation>Offen lassen</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>%n fertiger Download wird vor dem Beenden in die Mediathek eingeordnet…</numerusform>
+            <numerusform>%n fertige Downloads werden vor dem Beenden in die Mediathek eingeordnet…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>Die Download-Liste wird vor dem Beenden gespeichert…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>„Jetzt beenden“ verliert nichts: Der nächste Start erledigt den Rest.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2058,6 +2058,25 @@ Quitting now loses them.</numerusform>
         <source>Keep Open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>Filing %n finished download into the library before quitting…</numerusform>
+            <numerusform>Filing %n finished downloads into the library before quitting…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2069,6 +2069,25 @@ Si sales ahora, se perderán.</numerusform>
         <source>Keep Open</source>
         <translation>Mantener abierto</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Salir ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>Archivando %n descarga terminada en la biblioteca antes de salir…</numerusform>
+            <numerusform>Archivando %n descargas terminadas en la biblioteca antes de salir…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>Guardando la lista de descargas antes de salir…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>«Salir ahora» no pierde nada: el próximo inicio termina lo que quede.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

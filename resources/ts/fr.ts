@@ -2069,6 +2069,25 @@ Quitter maintenant les perd.</numerusform>
         <source>Keep Open</source>
         <translation>Garder ouvert</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Quitter maintenant</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>Classement de %n téléchargement terminé dans la bibliothèque avant de quitter…</numerusform>
+            <numerusform>Classement de %n téléchargements terminés dans la bibliothèque avant de quitter…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>Enregistrement de la liste des téléchargements avant de quitter…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>« Quitter maintenant » ne perd rien : le prochain démarrage termine ce qui reste.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

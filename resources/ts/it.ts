@@ -2069,6 +2069,25 @@ Uscendo ora andranno persi.</numerusform>
         <source>Keep Open</source>
         <translation>Lascia aperto</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Esci ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>Archiviazione di %n download completato nella libreria prima di uscire…</numerusform>
+            <numerusform>Archiviazione di %n download completati nella libreria prima di uscire…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>Salvataggio dell&apos;elenco dei download prima di uscire…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>«Esci ora» non perde nulla: il prossimo avvio completa ciò che resta.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

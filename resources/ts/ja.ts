@@ -2066,6 +2066,24 @@ Quitting now loses them.</source>
         <source>Keep Open</source>
         <translation>開いたままにする</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>今すぐ終了</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>終了する前に、完了した %n 件のダウンロードをライブラリに登録しています…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>終了する前にダウンロードの一覧を保存しています…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>「今すぐ終了」を選んでも何も失われません。残りは次回の起動時に完了します。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

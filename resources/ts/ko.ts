@@ -2066,6 +2066,24 @@ Quitting now loses them.</source>
         <source>Keep Open</source>
         <translation>열어 두기</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>지금 종료</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>종료하기 전에 완료된 다운로드 %n개를 라이브러리에 정리하는 중…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>종료하기 전에 다운로드 목록을 저장하는 중…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>&apos;지금 종료&apos;를 눌러도 잃는 것은 없습니다. 남은 작업은 다음 시작 때 마칩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2069,6 +2069,25 @@ Nu afsluiten betekent dat ze verloren gaan.</numerusform>
         <source>Keep Open</source>
         <translation>Open laten</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Nu afsluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>%n voltooide download wordt vóór het afsluiten in de bibliotheek opgeborgen…</numerusform>
+            <numerusform>%n voltooide downloads worden vóór het afsluiten in de bibliotheek opgeborgen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>De downloadlijst wordt vóór het afsluiten opgeslagen…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>‘Nu afsluiten’ verliest niets: de volgende start maakt af wat overblijft.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2072,6 +2072,26 @@ Zamknięcie teraz oznacza ich utratę.</numerusform>
         <source>Keep Open</source>
         <translation>Pozostaw otwarty</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Zakończ teraz</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>Przed zakończeniem %n ukończone pobieranie trafia do biblioteki…</numerusform>
+            <numerusform>Przed zakończeniem %n ukończone pobierania trafiają do biblioteki…</numerusform>
+            <numerusform>Przed zakończeniem %n ukończonych pobierań trafia do biblioteki…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>Zapisywanie listy pobierań przed zakończeniem…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>„Zakończ teraz” niczego nie traci: resztę dokończy następne uruchomienie.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

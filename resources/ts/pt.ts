@@ -2069,6 +2069,25 @@ Sair agora faz com que eles se percam.</numerusform>
         <source>Keep Open</source>
         <translation>Manter aberto</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Sair agora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>Arquivando %n download concluído na biblioteca antes de sair…</numerusform>
+            <numerusform>Arquivando %n downloads concluídos na biblioteca antes de sair…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>Salvando a lista de downloads antes de sair…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>&quot;Sair agora&quot; não perde nada: a próxima inicialização conclui o que faltar.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2069,6 +2069,25 @@ Avslutar du nu går de förlorade.</numerusform>
         <source>Keep Open</source>
         <translation>Låt vara öppet</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Avsluta nu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>%n klar nedladdning förs in i biblioteket innan programmet avslutas…</numerusform>
+            <numerusform>%n klara nedladdningar förs in i biblioteket innan programmet avslutas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>Sparar nedladdningslistan innan programmet avslutas…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>”Avsluta nu” förlorar ingenting: nästa start gör klart det som återstår.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2066,6 +2066,24 @@ Quitting now loses them.</source>
         <source>Keep Open</source>
         <translation>保持打开</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>立即退出</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>正在将 %n 个已完成的下载归入媒体库，然后退出…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>正在保存下载列表，然后退出…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>“立即退出”不会丢失任何内容：下次启动时会完成剩余的工作。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

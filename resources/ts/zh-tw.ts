@@ -2066,6 +2066,24 @@ Quitting now loses them.</source>
         <source>Keep Open</source>
         <translation>保持開啟</translation>
     </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>立即結束</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filing %n finished download(s) into the library before quitting…</source>
+        <translation>
+            <numerusform>正在將 %n 個已完成的下載歸入媒體庫，然後結束…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving the download list before quitting…</source>
+        <translation>正在儲存下載清單，然後結束…</translation>
+    </message>
+    <message>
+        <source>Quit Now loses nothing: the next start finishes what is left.</source>
+        <translation>「立即結束」不會遺失任何內容：下次啟動時會完成剩餘的工作。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>
