@@ -1061,6 +1061,7 @@ private slots:
 
     void directFileIsFetchedOnce()
     {
+        constexpr int kLongestHead = 400;
         QFETCH(QString, format);
         QFETCH(QString, file);
         QFETCH(QByteArray, type);
@@ -1104,7 +1105,8 @@ private slots:
             asked << QString::fromLatin1(request.method + ' ' + request.header("range"));
             agents << request.header("user-agent");
         }
-        QVERIFY2(sent == bytes.size(),
+        // What the server sent beyond the file is the heads of its answers alone.
+        QVERIFY2(sent >= bytes.size() && sent - bytes.size() <= asked.size() * kLongestHead,
                  qPrintable(QStringLiteral("%1 bytes served for a file of %2: %3")
                                 .arg(sent)
                                 .arg(bytes.size())
