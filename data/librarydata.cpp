@@ -151,11 +151,13 @@ void LibraryData::itemFromQuery(const QSqlQuery &query, LibraryRowReader &reader
                                 LibraryItem &item)
 {
     reader.read(query, item);
-    // Bulk-loaded items carry no meta document; the pages that receive them never read it. Nor does a finished one
-    // keep the path inside its folder: its full path is what the pages and the player use (8 MB at 100 000 rows).
-    item.meta.clear();
-    if (!item.isDownloading())
+    // A finished item keeps of its tags what its row shows, as one filed in this run does; an unfinished one keeps
+    // them all for its file's tags. Nor does a finished one keep the path inside its folder: its full path is what
+    // the pages and the player use (8 MB at 100 000 rows).
+    if (!item.isDownloading()) {
+        item.meta = reader.shownMeta(item.meta);
         item.relativepath.clear();
+    }
     if (playlistHeadColumn >= 0)
         item.playlistHead = query.value(playlistHeadColumn).toString();
 }

@@ -4,6 +4,8 @@
 #include "data/storagepath.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -73,6 +75,18 @@ QString LibraryRowReader::shared(const QString &text)
         return *known;
     m_shared.insert(text);
     return text;
+}
+
+QString LibraryRowReader::shownMeta(const QString &meta)
+{
+    if (!meta.contains(QLatin1String("\"artist\"")) || meta.contains(QLatin1String("\"artist\":\"\"")))
+        return QString();
+    const QString artist
+        = QJsonDocument::fromJson(meta.toUtf8()).object().value(QLatin1String("artist")).toString().trimmed();
+    if (artist.isEmpty())
+        return QString();
+    return shared(QString::fromUtf8(
+        QJsonDocument(QJsonObject { { QStringLiteral("artist"), artist } }).toJson(QJsonDocument::Compact)));
 }
 
 void LibraryRowReader::read(const QSqlQuery &query, LibraryItem &item)

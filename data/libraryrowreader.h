@@ -15,6 +15,9 @@ public:
     explicit LibraryRowReader(const QSqlRecord &record);
 
     void read(const QSqlQuery &query, LibraryItem &item);
+    // A filed item's tags reduced to what its row shows (the artist), one shared text per artist: a bulk load of a
+    // large library keeps no more of them.
+    QString shownMeta(const QString &meta);
 
 private:
     // One copy of a value many rows repeat (format, site icon, duration, minute of creation), shared by the items of

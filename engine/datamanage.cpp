@@ -303,7 +303,6 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
 DataManage::FinishedIndex DataManage::finishedIndexOf(const QVector<LibraryItemPtr> &items)
 {
     FinishedIndex index;
-    index.byLink.reserve(items.size());
     for (const LibraryItemPtr &item : items) {
         if (!item->isDownloading() && !index.items.contains(item->fileId)) {
             index.items.insert(item->fileId, item);
@@ -1288,6 +1287,21 @@ bool DataManage::isDownloaded(const QString &pageLink, const QString &format)
             return true;
     }
     return false;
+}
+
+int DataManage::downloadedBelow(const QString &pageLink, const QString &format)
+{
+    const QString prefix = pageLink + QLatin1Char('/');
+    const int kind = kindOfFormat(format);
+    QSet<QString> links;
+    QMutexLocker locker(&m_finishedMutex);
+    const QMultiMap<QString, int> &byLink = m_finishedByLink;
+    for (auto it = byLink.lowerBound(prefix); it != byLink.constEnd() && it.key().startsWith(prefix); ++it) {
+        const LibraryItemPtr item = m_finishedItems.value(it.value());
+        if (item && !item->isDownloading() && kindOfFormat(item->format) == kind)
+            links.insert(it.key());
+    }
+    return links.size();
 }
 
 bool DataManage::isInQueue(const QString &sourceLink, const QString &downloadLink, const QString &format, int quality)

@@ -153,6 +153,9 @@ public:
     LibraryItemPtr findByEngineId(int callbackId);
     void registerItem(const LibraryItemPtr &item);
     bool isDownloaded(const QString &pageLink, const QString &format);
+    // How many different links below the page's own (the tracks of an item of several) are filed in that format's
+    // kind.
+    int downloadedBelow(const QString &pageLink, const QString &format);
     bool isInQueue(const QString &sourceLink, const QString &downloadLink, const QString &format, int quality);
     bool hasActiveTasks();
     void addDownloadedItem(const LibraryItemPtr &item);
@@ -288,7 +291,7 @@ private:
     struct FinishedIndex
     {
         QMap<int, LibraryItemPtr> items;
-        QMultiHash<QString, int> byLink;
+        QMultiMap<QString, int> byLink;
     };
     static FinishedIndex finishedIndexOf(const QVector<LibraryItemPtr> &items);
     // Takes in an index built off this thread, with the items filed since it was built.
@@ -304,8 +307,9 @@ private:
     QMap<int, int> m_companionTaskIds;
     QMutex m_finishedMutex;
     QMap<int, LibraryItemPtr> m_finishedItems;
-    // The finished items' file ids by page link, so a downloaded check reads a few items, not the library.
-    QMultiHash<QString, int> m_finishedByLink;
+    // The finished items' file ids by page link, so a downloaded check reads a few items, not the library; in the
+    // links' order, so the links below an item's own are found together.
+    QMultiMap<QString, int> m_finishedByLink;
 
     // GUI thread only: items whose file is being filed (some waiting for their subtitles first), removals that wait for
     // it, items whose filing failed, and picture downloads with the name reserved for them.

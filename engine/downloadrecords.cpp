@@ -42,7 +42,7 @@ DownloadRecords::DownloadRecords(QObject *parent)
 
 QString DownloadRecords::systemText()
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(windowsVersionText()));
+    return QString::fromLatin1(QUrl::toPercentEncoding(systemNameField()));
 }
 
 QByteArray DownloadRecords::singleBody(const QString &quality)

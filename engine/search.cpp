@@ -148,7 +148,7 @@ void Search::postOnlineSearch(const QString &link)
     const QString endpoint = AppUrl::instance()->getOnlineSearch();
     const QString body = QStringLiteral("product=") + AppUrl::instance()->argProductName() + QStringLiteral("&url=")
         + QString::fromLatin1(QUrl::toPercentEncoding(link)) + QStringLiteral("&system=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(windowsVersionText())) + QStringLiteral("&application=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(systemNameField())) + QStringLiteral("&application=")
         + AppInfo::instance()->version();
     qDebug().noquote() << "search url is " + endpoint + QLatin1Char('?') + body;
     const QUrl target(endpoint);

@@ -59,6 +59,11 @@ bool isFollowedRedirect(long status, const ResponseInfo &info)
 
 } // namespace
 
+const char *Connection::userAgent()
+{
+    return kUserAgent;
+}
+
 Connection::Connection(Owner &owner, const ConnectionRequest &request)
     : m_owner(owner)
     , m_request(request)
@@ -104,7 +109,7 @@ void Connection::setOptions()
         m_headers = curl_slist_append(m_headers, ("If-Range: " + m_request.ifRange).c_str());
     curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers);
     if (!hasHeader(m_request.extra, "user-agent:"))
-        curl_easy_setopt(m_easy, CURLOPT_USERAGENT, kUserAgent);
+        curl_easy_setopt(m_easy, CURLOPT_USERAGENT, userAgent());
     if (m_request.proxy.isSet()) {
         curl_easy_setopt(m_easy, CURLOPT_PROXY, m_request.proxy.proxy.c_str());
         if (m_request.proxy.hasCredentials())

@@ -38,6 +38,9 @@ struct ConnectionRequest
 class Connection final
 {
 public:
+    // The one user agent of every request the engine and the tools it runs make: sites answer one client alike.
+    static const char *userAgent();
+
     class Owner
     {
     public:

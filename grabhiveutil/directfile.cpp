@@ -31,12 +31,18 @@ bool startsWith(const std::string &text, const char *prefix)
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
+bool isFileUrl(const std::string &url)
+{
+    return UrlRules::isMediaFileUrl(url) || UrlRules::isPictureFileUrl(url);
+}
+
 } // namespace
 
 ExtractResult DirectFile::read(const ExtractRequest &request, const CancelToken &token)
 {
     ExtractResult result;
-    if (!UrlRules::isMediaFileUrl(request.url))
+    // A file link is known by its head: a body read to learn what it is would be fetched again by its download.
+    if (!isFileUrl(request.url))
         return result;
     const LinkHead::Answer head
         = LinkHead::ask(LinkHead::Method::Head, request.url, request.cookies, request.proxy, token);
@@ -57,18 +63,21 @@ nlohmann::json DirectFile::info(const std::string &finalUrl, const std::string &
 {
     const std::string type = asciiLower(contentType.substr(0, contentType.find(';')));
     const bool audio = startsWith(type, "audio/");
-    const bool media
-        = audio || startsWith(type, "video/") || type == "application/octet-stream" || type == "binary/octet-stream";
+    const bool picture = startsWith(type, "image/") && UrlRules::isPictureFileUrl(finalUrl);
+    const bool media = picture || audio || startsWith(type, "video/") || type == "application/octet-stream"
+        || type == "binary/octet-stream";
     if (!media || type.find("mpegurl") != std::string::npos || type.find("dash") != std::string::npos
-        || !UrlRules::isMediaFileUrl(finalUrl))
+        || !isFileUrl(finalUrl))
         return nullptr;
     const std::string ext = extension(finalUrl);
     nlohmann::json format = { { "format_id", type.substr(type.find('/') + 1) },
                               { "url", finalUrl },
                               { "ext", ext },
                               { "protocol", startsWith(asciiLower(finalUrl), "https:") ? "https" : "http" } };
-    if (audio)
+    if (audio || picture)
         format["vcodec"] = "none";
+    if (picture)
+        format["acodec"] = "none";
     const std::string name = stem(finalUrl);
     nlohmann::json entry = { { "id", name },           { "title", name },           { "direct", true },
                              { "ext", ext },           { "webpage_url", finalUrl }, { "extractor_key", "Generic" },

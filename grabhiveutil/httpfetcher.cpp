@@ -1,5 +1,6 @@
 #include "httpfetcher.h"
 
+#include "connection.h"
 #include "uriform.h"
 
 #include <curl/curl.h>
@@ -43,7 +44,7 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(bound.count()));
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // Some APIs (GitHub's among them) refuse requests that name no client.
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tunebrook");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, Connection::userAgent());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

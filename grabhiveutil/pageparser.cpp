@@ -111,7 +111,9 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
     } else {
         MediaFormats formats(result.info);
         remember(formats, CookieLines::scoped(cookies, source));
-        if (choice.type != 1 && choice.type != 4)
+        // The heights decide only between videos: one alone is the download whatever its height, and probing it
+        // would fetch what its download fetches again.
+        if (choice.type != 1 && choice.type != 4 && formats.videos().size() > 1)
             completeHeights(formats, token);
         if (!choice.subtitleLanguage.empty() && choice.subtitleLanguage != "none")
             addStreamSubtitles(formats, source, cookies, token);

@@ -22,6 +22,7 @@ constexpr const char *kSupportedDomains[] = {
     "bandcamp.com", "mixcloud.com",    "reddit.com",   "vk.com",
 };
 constexpr const char *kFileExtensions[] = { ".mp4", ".m4a", ".mp3", ".webm" };
+constexpr const char *kPictureExtensions[] = { ".jpg", ".jpeg", ".png", ".webp", ".gif" };
 constexpr const char *kManifestExtensions[] = { ".m3u8", ".mpd" };
 
 bool startsWith(const std::string &text, const char *prefix)
@@ -306,6 +307,15 @@ bool UrlRules::isMediaFileUrl(const std::string &url)
         return false;
     const std::string p = asciiLower(path(url));
     return std::any_of(std::begin(kFileExtensions), std::end(kFileExtensions),
+                       [&p](const char *extension) { return endsWith(p, extension); });
+}
+
+bool UrlRules::isPictureFileUrl(const std::string &url)
+{
+    if (!isHttpUrl(url) || isSupportedDomain(host(url)))
+        return false;
+    const std::string p = asciiLower(path(url));
+    return std::any_of(std::begin(kPictureExtensions), std::end(kPictureExtensions),
                        [&p](const char *extension) { return endsWith(p, extension); });
 }
 

@@ -1,6 +1,7 @@
 #include "ytdlpclient.h"
 
 #include "childprocess.h"
+#include "connection.h"
 #include "cookiefile.h"
 #include "privatefile.h"
 #include "ytdlpdriver.h"
@@ -373,7 +374,8 @@ ExtractResult YtDlpClient::viaProcess(const ExtractRequest &request, const std::
 nlohmann::json YtDlpClient::driverOptions(const ExtractRequest &request, const std::string &cookieFile,
                                           const std::string &jsRuntime)
 {
-    nlohmann::json options = { { "socket_timeout", kSocketTimeoutSeconds } };
+    nlohmann::json options = { { "socket_timeout", kSocketTimeoutSeconds },
+                               { "http_headers", { { "User-Agent", Connection::userAgent() } } } };
     options["noplaylist"] = !request.yesPlaylist;
     if (request.flat)
         options["extract_flat"] = "in_playlist";
@@ -400,6 +402,8 @@ std::vector<std::string> YtDlpClient::commandArguments(const ExtractRequest &req
                                          "-J",
                                          "--socket-timeout",
                                          std::to_string(kSocketTimeoutSeconds),
+                                         "--add-headers",
+                                         std::string("User-Agent:") + Connection::userAgent(),
                                          request.yesPlaylist ? "--yes-playlist" : "--no-playlist" };
     if (!configFile.empty()) {
         // Read even with --ignore-config: only files named here are loaded.

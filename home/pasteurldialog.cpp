@@ -640,10 +640,10 @@ void PasteUrlDialog::onDownloadClicked()
     if (!singleUrls.isEmpty()) {
         startSingles(singleUrls, folder);
         flyBall();
-        accept();
         qInfo() << "Parse Window end";
-        return;
     }
+    // The links are on their way: a parse of the typed link for its audio tracks would only fetch it once more.
+    m_linkTracks->follow(QString());
     accept();
 }
 

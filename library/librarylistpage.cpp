@@ -18,6 +18,7 @@
 #include "widgets/stdmessagebox.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -191,6 +192,7 @@ LibraryListPage::LibraryListPage(const Kind &kind, QWidget *parent)
     // right whichever way the typed text runs (a style sheet's padding does not for right-to-left text).
     m_ui->searchEdit->setTextMargins(0, 0, kSearchButtonRoom, 0);
     m_ui->mainList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_ui->mainList->viewport()->installEventFilter(this);
     m_ui->mainList->verticalScrollBar()->setSingleStep(12);
     m_ui->mainList->setStyleSheet(m_ui->mainList->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
     m_ui->emptyallBtn->setStyleSheet(headerButtonStyle(QStringLiteral("delete")));
@@ -296,7 +298,11 @@ void LibraryListPage::addRow(DownloadBaseListWidget *view, const LibraryItemPtr 
 {
     if (m_kind.slides && view->count() >= m_kind.pageSize)
         removeRowAt(view, side == Before ? view->count() - 1 : 0);
-    insertRow(view, item, side == Before ? 0 : view->count(), scroll);
+    // A row the user did not scroll to comes above the others without moving them on screen.
+    if (side == Before && !scroll)
+        keepRowsInPlace(view, [this, view, &item] { insertRow(view, item, 0, false); });
+    else
+        insertRow(view, item, side == Before ? 0 : view->count(), scroll);
 }
 
 void LibraryListPage::insertRow(DownloadBaseListWidget *view, const LibraryItemPtr &item, int at, bool scroll)
@@ -312,6 +318,7 @@ void LibraryListPage::insertRow(DownloadBaseListWidget *view, const LibraryItemP
     connectRow(row);
     m_noMatchLabel->hide();
     if (view == m_ui->mainList && item->fileId == m_playingFileId) {
+        m_buildToPlaying = false;
         highlight(listItem);
         scroll = scroll || std::exchange(m_showPlayingWhenBuilt, false);
     }
@@ -409,9 +416,11 @@ void LibraryListPage::onScrollBarMin()
         addRow(view, previous, Before, true);
 }
 
-void LibraryListPage::refill()
+void LibraryListPage::refill(DownloadBaseListWidget *view)
 {
-    DownloadBaseListWidget *view = m_ui->stackedWidget->currentIndex() == 1 ? m_ui->searchList : m_ui->mainList;
+    // A refill closes a gap: sliding a full window on would drop its top row from under the pointer.
+    if (m_kind.slides && view->count() >= m_kind.pageSize)
+        return;
     if (const LibraryItemPtr next = neighbour(view, After))
         addRow(view, next, After, false);
     else if (const LibraryItemPtr previous = neighbour(view, Before))
@@ -444,18 +453,25 @@ bool LibraryListPage::addNextRow(DownloadBaseListWidget *view)
 
 bool LibraryListPage::rowsPending() const
 {
-    return m_rowsAbove > 0 || m_ui->mainList->count() < m_wantedMainRows
+    return m_rowsAbove > 0 || m_buildToPlaying || m_ui->mainList->count() < m_wantedMainRows
         || m_ui->searchList->count() < m_wantedSearchRows;
 }
 
 bool LibraryListPage::addRowAbove()
 {
     DownloadBaseListWidget *view = m_ui->mainList;
-    // The user scrolled down meanwhile: the rows under the pointer stay; the new ones come by scrolling up.
-    const LibraryItemPtr previous
-        = view->verticalScrollBar()->value() == 0 ? neighbour(view, Before) : LibraryItemPtr();
-    if (!previous || m_rowsAbove <= 0) {
+    if (m_rowsAbove <= 0)
+        return false;
+    // The user points at the list at its top: the rows under the pointer stay; the new ones come once it leaves.
+    if (view->verticalScrollBar()->value() == 0 && view->viewport()->underMouse()) {
+        m_rowsHeldAbove += std::exchange(m_rowsAbove, 0);
+        return false;
+    }
+    // The user scrolled down meanwhile: the new ones come by scrolling up.
+    const LibraryItemPtr previous = followsTop(view) ? neighbour(view, Before) : LibraryItemPtr();
+    if (!previous) {
         m_rowsAbove = 0;
+        m_rowsHeldAbove = 0;
         return false;
     }
     // More new items than rows: every row would be replaced, so the window starts anew at the top.
@@ -471,9 +487,29 @@ bool LibraryListPage::addRowAbove()
     return true;
 }
 
+bool LibraryListPage::addRowTowardsPlaying()
+{
+    DownloadBaseListWidget *view = m_ui->mainList;
+    // The window is made anew meanwhile: its first rows come first.
+    if (!m_buildToPlaying || view->count() == 0)
+        return false;
+    const int target = indexOfFileId(m_items, m_playingFileId);
+    const int first = indexOfFileId(m_items, rowAt(view, 0)->fileId());
+    const int last = first + view->count() - 1;
+    if (target < 0 || first < 0 || (target >= first && target <= last)) {
+        m_buildToPlaying = false;
+        return false;
+    }
+    if (target > last)
+        addRow(view, m_items.at(last + 1), After, false);
+    else
+        addRow(view, m_items.at(first - 1), Before, false);
+    return true;
+}
+
 bool LibraryListPage::buildNextRow()
 {
-    if (addRowAbove())
+    if (addRowAbove() || addRowTowardsPlaying())
         return true;
     for (DownloadBaseListWidget *view : { m_ui->mainList, m_ui->searchList }) {
         int &wanted = wantedRows(view);
@@ -554,9 +590,9 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
     // next build slices, so a burst of downloads costs a slice, not a row each; a user scrolled down keeps the
     // rows under the pointer.
     if (position <= first) {
-        if (first == m_rowsAbove && view->verticalScrollBar()->value() == 0) {
-            ++m_rowsAbove;
-            if (!m_buildTimer.isActive())
+        if (first == m_rowsAbove + m_rowsHeldAbove && view->verticalScrollBar()->value() == 0) {
+            ++(view->viewport()->underMouse() ? m_rowsHeldAbove : m_rowsAbove);
+            if (m_rowsAbove > 0 && !m_buildTimer.isActive())
                 m_buildTimer.start();
         }
         return;
@@ -580,16 +616,53 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
     keepRowsInPlace(view, [this, view, &item, row] { insertRow(view, item, row, false); });
 }
 
+bool LibraryListPage::followsTop(const DownloadBaseListWidget *view) const
+{
+    return view->verticalScrollBar()->value() == 0 && !view->viewport()->underMouse();
+}
+
 void LibraryListPage::keepRowsInPlace(DownloadBaseListWidget *view, const std::function<void()> &change)
 {
+    // A list at its top that nobody points at shows what comes first; any other stays as the user sees it, the
+    // row under the pointer first of all.
     QScrollBar *bar = view->verticalScrollBar();
-    QListWidgetItem *anchor = bar->value() > 0 ? view->itemAt(0, 0) : nullptr;
-    const int anchorTop = anchor ? view->visualItemRect(anchor).top() : 0;
+    QWidget *viewport = view->viewport();
+    const int anchorY = viewport->underMouse() ? qMax(0, viewport->mapFromGlobal(QCursor::pos()).y()) : 0;
+    QListWidgetItem *top = followsTop(view) ? nullptr : view->itemAt(0, anchorY);
+    const int topY = top ? view->visualItemRect(top).top() : 0;
+    // The rows from the anchored one down: the first of them still shown after the change takes the anchored one's
+    // place, so a removed row's place goes to the row that followed it.
+    QVector<int> shown;
+    for (int row = top ? view->row(top) : view->count(); row < view->count(); ++row) {
+        if (const DownloadedOperateWd *widget = rowAt(view, row))
+            shown.append(widget->fileId());
+    }
     change();
-    if (!anchor)
+    if (shown.isEmpty())
         return;
-    view->doItemsLayout();
-    bar->setValue(bar->value() + view->visualItemRect(anchor).top() - anchorTop);
+    QHash<int, QListWidgetItem *> rows;
+    for (int row = 0; row < view->count(); ++row) {
+        if (const DownloadedOperateWd *widget = rowAt(view, row))
+            rows.insert(widget->fileId(), view->item(row));
+    }
+    for (const int fileId : qAsConst(shown)) {
+        if (QListWidgetItem *anchor = rows.value(fileId)) {
+            view->doItemsLayout();
+            bar->setValue(bar->value() + view->visualItemRect(anchor).top() - topY);
+            return;
+        }
+    }
+}
+
+// At the top of the list, the rows of items filed while the pointer was over it come once it leaves.
+bool LibraryListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Leave && watched == m_ui->mainList->viewport() && m_rowsHeldAbove > 0) {
+        m_rowsAbove += std::exchange(m_rowsHeldAbove, 0);
+        if (!m_buildTimer.isActive())
+            m_buildTimer.start();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
@@ -610,9 +683,12 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
         m_results.removeAt(result);
         m_resultIds.removeAt(result);
     }
-    const bool lostRow = removeRowOf(m_ui->searchList, item->fileId) | removeRowOf(m_ui->mainList, item->fileId);
-    if (lostRow)
-        refill();
+    for (DownloadBaseListWidget *view : { m_ui->searchList, m_ui->mainList }) {
+        keepRowsInPlace(view, [this, view, &item] {
+            if (removeRowOf(view, item->fileId))
+                refill(view);
+        });
+    }
     renumber();
     updateDownloadedCount();
     if (m_searching && m_ui->searchList->count() == 0)
@@ -632,11 +708,13 @@ void LibraryListPage::onRemoveLibraryItems(QVector<int> fileIds)
         // Rows still to come count as shown: the window keeps its size.
         const int shown = qMax(view->count(), wantedRows(view));
         view->setUpdatesEnabled(false);
-        for (int row = view->count() - 1; row >= 0; --row) {
-            const DownloadedOperateWd *widget = rowAt(view, row);
-            if (widget && gone.contains(widget->fileId()))
-                removeRowAt(view, row);
-        }
+        keepRowsInPlace(view, [this, view, &gone] {
+            for (int row = view->count() - 1; row >= 0; --row) {
+                const DownloadedOperateWd *widget = rowAt(view, row);
+                if (widget && gone.contains(widget->fileId()))
+                    removeRowAt(view, row);
+            }
+        });
         topUp(view, qMin(shown, m_kind.pageSize));
         view->setUpdatesEnabled(true);
     }
@@ -682,9 +760,13 @@ void LibraryListPage::onPlayMusic(int fileId)
             m_ui->mainList->scrollToItem(row, QAbstractItemView::EnsureVisible);
         return;
     }
-    // Only the playing song is highlighted, also when its row is not built (yet).
+    // Only the playing song is highlighted, also when its row is not built (yet). A list that follows the playing
+    // song builds the rows up to it.
     m_ui->mainList->clearSelection();
-    m_showPlayingWhenBuilt = show;
+    m_showPlayingWhenBuilt = follow;
+    m_buildToPlaying = follow;
+    if (follow && !m_buildTimer.isActive())
+        m_buildTimer.start();
     // Play All starts at the top of the list: a window slid further down starts there again.
     if (show && !windowAtTop())
         dropAllRows(m_ui->mainList);
@@ -965,7 +1047,8 @@ void LibraryListPage::onAddPlaylist(int fileId)
 void LibraryListPage::onOperateWdRemoveItem(int fileId)
 {
     DataManage::instance()->removeItemById(fileId);
-    refill();
+    DownloadBaseListWidget *view = m_ui->stackedWidget->currentIndex() == 1 ? m_ui->searchList : m_ui->mainList;
+    refill(view);
     renumber();
 }
 

@@ -101,6 +101,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Side { Before, After };
@@ -116,7 +117,9 @@ private:
     void placeArchived(const LibraryItemPtr &item);
     // Builds the rows of items filed above a window at the top of the list, or starts the window anew at the top.
     bool addRowAbove();
-    // Runs the change with the row at the top of a scrolled view kept at its place on screen.
+    // Whether the view shows the top of its list to a user not pointing at it: new rows may push the others down.
+    bool followsTop(const DownloadBaseListWidget *view) const;
+    // Runs the change with the rows on screen kept in place (unless the view follows its top).
     void keepRowsInPlace(DownloadBaseListWidget *view, const std::function<void()> &change);
     void fillRow(DownloadedOperateWd *row, const LibraryItem &item, int position) const;
     void connectRow(DownloadedOperateWd *row);
@@ -124,10 +127,12 @@ private:
     bool removeRowOf(DownloadBaseListWidget *view, int fileId);
     // Empties the view a slice per tick (hundreds of rows once a long list was scrolled through).
     void dropAllRows(DownloadBaseListWidget *view);
-    void refill();
+    void refill(DownloadBaseListWidget *view);
     void topUp(DownloadBaseListWidget *view, int rows);
     int &wantedRows(const DownloadBaseListWidget *view);
     bool addNextRow(DownloadBaseListWidget *view);
+    // Builds the next row between the window and the playing song's place in the list.
+    bool addRowTowardsPlaying();
     // Builds one row still wanted (above the window first); false when none is.
     bool buildNextRow();
     void buildSomeRows();
@@ -167,6 +172,8 @@ private:
     int m_wantedSearchRows = 0;
     // Items filed above the main window while it shows the top of the list: their rows come in the build slices.
     int m_rowsAbove = 0;
+    // Those filed while the pointer was over the list at its top: their rows come once it leaves.
+    int m_rowsHeldAbove = 0;
     bool m_sweeping = false;
     // The list the running filter pass scans, and that pass's number: an older pass's answer is dropped.
     QVector<LibraryItemPtr> m_filteredItems;
@@ -176,4 +183,6 @@ private:
     // Play All shows the song it starts, also when its row is still to be built.
     bool m_showNextPlaying = false;
     bool m_showPlayingWhenBuilt = false;
+    // The list follows the playing song to a place beyond the built rows: they are built up to it.
+    bool m_buildToPlaying = false;
 };

@@ -99,6 +99,11 @@ QString windowsVersionText()
     return QSysInfo::prettyProductName() + QLatin1Char('\n');
 }
 
+QString systemNameField()
+{
+    return windowsVersionText().trimmed();
+}
+
 QString windowsVersionName()
 {
     return {};

@@ -8,6 +8,8 @@
 
 // The operating system as one line of text, the same for every record and report that names it.
 QString windowsVersionText();
+// The same without the line feed that ends it, as a field of a request or an analytics event carries it.
+QString systemNameField();
 // The release name matched against update requirements; empty until Linux releases are matched.
 QString windowsVersionName();
 

@@ -483,15 +483,34 @@ void SearchListItemWd::onUpdateRepeatDownTag(QString format)
         if (const SearchListItemQualityWd *row = checkedQualityRow())
             format = row->downloadExt();
     }
-    setDownloadedMark(DataManage::instance()->isDownloaded(m_url, format));
+    setDownloadedMark(isInLibrary(format));
+    showLibraryState();
 }
 
 void SearchListItemWd::onFastDownloadFormatChanged()
 {
-    const QString format = Config::instance()->downloadFormat().toLower();
-    m_ui->mp3BtnText->setText(format);
     if (m_ui->batchItemCheckbox->isHidden())
-        setDownloadedMark(DataManage::instance()->isDownloaded(m_url, format));
+        setDownloadedMark(isInLibrary(Config::instance()->downloadFormat().toLower()));
+    showLibraryState();
+}
+
+// An item of several tracks is in the library once each of its tracks is, filed under links below its own.
+bool SearchListItemWd::isInLibrary(const QString &format) const
+{
+    DataManage *library = DataManage::instance();
+    if (m_trackCount > 1)
+        return library->downloadedBelow(m_url, format) >= m_trackCount;
+    return library->isDownloaded(m_url, format);
+}
+
+// The one-click button of a row built after its item was filed says so, as the row that followed the download did;
+// a download being followed tells its own progress.
+void SearchListItemWd::showLibraryState()
+{
+    if (m_followedFiling)
+        return;
+    const QString format = Config::instance()->downloadFormat();
+    showQuickState(isInLibrary(format.toLower()) ? tr("In library") : format.toUpper());
 }
 
 void SearchListItemWd::onLanguageChanged()
@@ -531,7 +550,7 @@ void SearchListItemWd::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
-    m_ui->mp3BtnText->setText(Config::instance()->downloadFormat().toUpper());
+    showLibraryState();
     if (m_panel) {
         m_ui->downloadBtnTitle->setText(isDropDownOpen() ? tr("Cancel") : tr("Download"));
         retranslatePanel();
@@ -975,7 +994,7 @@ bool SearchListItemWd::buildFormatList(const QJsonObject &data)
     if (isLoadingShown())
         setFormatsShown(true);
     if (const SearchListItemQualityWd *selected = columns.selectedRow())
-        setDownloadedMark(DataManage::instance()->isDownloaded(m_url, selected->downloadExt()));
+        setDownloadedMark(isInLibrary(selected->downloadExt()));
     return true;
 }
 
@@ -1085,7 +1104,7 @@ void SearchListItemWd::onQuickBtnClick(QAbstractButton *button)
 {
     for (QObject *up = button ? button->parent() : nullptr; up; up = up->parent()) {
         if (const auto *row = qobject_cast<SearchListItemQualityWd *>(up)) {
-            setDownloadedMark(DataManage::instance()->isDownloaded(m_url, row->downloadExt()));
+            setDownloadedMark(isInLibrary(row->downloadExt()));
             return;
         }
     }

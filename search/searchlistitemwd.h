@@ -149,6 +149,8 @@ private:
     // track under it.
     bool isFollowed(const LibraryItem &item) const;
     void showQuickState(const QString &text);
+    bool isInLibrary(const QString &format) const;
+    void showLibraryState();
     void styleButtons();
     void applyMoreFormatsWidth(bool atConstruction);
     void placeDownloadedBadge(int x);

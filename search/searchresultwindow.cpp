@@ -104,9 +104,6 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
             row->setDownloadFormats(
                 info.value(bit == 4 ? QStringLiteral("images") : QStringLiteral("videos")).toArray());
     }
-    const QString format = m_markFormat ? m_markFormat() : Config::instance()->downloadFormat();
-    if (DataManage::instance()->isDownloaded(url, format))
-        row->setDownloadedMark(true);
     row->setRowNumber(result.value(QStringLiteral("row")).toInt());
     row->setTitle(result.value(QStringLiteral("title")).toString().simplified());
     row->setInfoLine(infoLine(result));
@@ -119,6 +116,8 @@ QListWidgetItem *SearchResultWindow::addListRow(const QJsonObject &result, bool 
     row->setKind(result.value(QStringLiteral("bit")).toInt());
     attachRow(row, data);
     row->setTrackCount(result.value(QStringLiteral("trackCount")).toInt());
+    // Once the row knows its link and tracks: what the library holds of them.
+    row->onUpdateRepeatDownTag(m_markFormat ? m_markFormat() : Config::instance()->downloadFormat());
     widget->setItemWidget(item, row);
     return item;
 }

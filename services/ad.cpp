@@ -165,7 +165,7 @@ QString Ad::advertisementQuery() const
 {
     const AppUrl *urls = AppUrl::instance();
     return QStringLiteral("product=%1&platform=%2&lang=%3")
-        .arg(urls->argProductName(), urls->argPlatformNameWin(), StoragePath::instance()->savedUiLanguage());
+        .arg(urls->argProductName(), urls->argPlatformNameWin(), urls->languageOrDefault());
 }
 
 void Ad::requestAds()

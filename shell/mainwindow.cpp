@@ -562,7 +562,7 @@ void MainWindow::onSearchKeyword(QString keyword)
         analytics->sendEvent(QStringLiteral("User"), QStringLiteral("search_source"), QStringLiteral("search_type"),
                              QStringLiteral("youtube"));
     analytics->sendEvent(QStringLiteral("User"), QStringLiteral("search_os"), QStringLiteral("os_type"),
-                         windowsVersionText());
+                         systemNameField());
     analytics->sendEvent(QStringLiteral("User"), QStringLiteral("search_os"), QStringLiteral("app_version"),
                          AppInfo::instance()->version());
     const KeywordSearchTarget target = isLink

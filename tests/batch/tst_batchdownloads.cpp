@@ -11,6 +11,7 @@
 #include "engine/parseddownloader.h"
 #include "engine/parseddownloadrequest.h"
 #include "managerharness.h"
+#include "platform/systeminfo.h"
 #include "remote/appurl.h"
 #include "shell/remoteserverreplies.h"
 
@@ -402,6 +403,13 @@ private slots:
         const QByteArray single = DownloadRecords::singleBody("128k");
         QVERIFY(single.startsWith("product=" + AppUrl::instance()->argProductName().toUtf8() + "&quality=128k&system="));
         QVERIFY(!single.contains(' '));
+        // The system's name as one line of its own, in both record forms.
+        const QString system = systemNameField();
+        QVERIFY(!system.isEmpty() && !system.contains(QLatin1Char('\n')));
+        QVERIFY(single.contains("&system=" + QUrl::toPercentEncoding(system) + "&application="));
+        const QJsonObject batch = QJsonDocument::fromJson(DownloadRecords::batchBody({ "320k" })).object();
+        QCOMPARE(batch.value("records").toArray().first().toObject().value("system").toString(),
+                 QString::fromLatin1(QUrl::toPercentEncoding(system)));
         QCOMPARE(DownloadRecords::batchQualityText({ { "checkedType", "image" }, { "checkedQuality", "x" } }),
                  QStringLiteral("x"));
         QVERIFY(DownloadRecords::batchBody({ "320k", "320k", "192k" })

@@ -42,6 +42,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
+#include <QUrlQuery>
 
 #include <cmath>
 #include <memory>
@@ -945,6 +946,9 @@ void TestDownloadQueue::advertisementStrip()
 
     ads->requestAds();
     QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), 20000);
+    // The interface language is named also when it is the default one, which the language file leaves blank.
+    const QUrlQuery asked(QUrl::fromEncoded(m_harness.server().requests(path).first().target));
+    QCOMPARE(asked.queryItemValue(QStringLiteral("lang")), QStringLiteral("en"));
     QCOMPARE(picture->geometry(), QRect(20, 8, 960, 60));
     QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(strip->height(), 68);

@@ -161,6 +161,14 @@ private:
         settle(1);
     }
 
+    // The pointer over the view at that height, come from elsewhere: a window made under a pointer that stays
+    // where it is hears of no pointer.
+    void pointAt(DownloadBaseListWidget *list, int y)
+    {
+        QTest::mouseMove(m_library.get(), QPoint(2, 2));
+        QTest::mouseMove(list->viewport(), QPoint(40, y));
+        QTRY_VERIFY(list->viewport()->underMouse());
+    }
     // The song of the row at that height of the view's viewport, or -1.
     int fileIdAt(int fileType, int y)
     {
@@ -309,6 +317,57 @@ private slots:
         QVERIFY(!plain->findChild<QLabel *>("downloadedArtistLabel")->isVisibleTo(plain));
     }
 
+    // After a restart a row shows what the row of the same file showed before: title, artist, cover, duration and
+    // quality, for songs and clips with tags and without.
+    void rowsReadAtStartShowWhatTheyShowedBefore()
+    {
+        QImage cover(500, 500, QImage::Format_RGB32);
+        cover.fill(Qt::darkGreen);
+        const QString picture = m_env.folder() + QStringLiteral("start cover.png");
+        QVERIFY(cover.save(picture));
+        LibraryFile song = fileOf(1, QStringLiteral("Same Title"));
+        song.snapshot = picture;
+        song.meta = QStringLiteral(R"({"title":"Same Title","artist":"Soak Artist","album":"An Album","track":"3"})");
+        LibraryFile namesake = song;
+        namesake.meta = QStringLiteral(R"({"title":"Same Title","artist":"Другой Артист"})");
+        LibraryFile clip = fileOf(2, QStringLiteral("A clip"));
+        clip.duration = QStringLiteral("01:05");
+        clip.meta = QStringLiteral(R"({"title":"A clip","artist":"Clip Maker","album":"","track":""})");
+        LibraryFile untagged = fileOf(1, QStringLiteral("No tags"));
+        untagged.meta = QStringLiteral(R"({"title":"","artist":"","album":"","track":""})");
+        load({ song, namesake, clip, untagged });
+        const auto look = [this](int fileId) {
+            DownloadedOperateWd *row = rowOf(0, fileId);
+            QStringList shown;
+            for (const char *name : { "downloadedTitle", "downloadedArtistLabel", "downloadedDuration",
+                                      "downloadedQuality" }) {
+                const auto *label = row ? row->findChild<QLabel *>(name) : nullptr;
+                shown << (label && label->isVisibleTo(row) ? label->text() : QString());
+            }
+            return shown;
+        };
+        QList<QStringList> before;
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            before << look(item->fileId);
+        QCOMPARE(before.at(3).at(1), QStringLiteral("Soak Artist"));
+        QCOMPARE(before.at(2).at(1), QStringLiteral("Другой Артист"));
+        QCOMPARE(before.at(1).at(1), QStringLiteral("Clip Maker"));
+        QCOMPARE(before.at(0).at(1), QString());
+
+        m_library.reset();
+        QSignalSpy loaded(DataManage::instance(), &DataManage::sAllLibraryData);
+        DataManage::instance()->requestAllLibrary();
+        QTRY_COMPARE(loaded.count(), 1);
+        m_library = std::make_unique<DownloadedMainWd>();
+        m_library->resize(1100, 760);
+        m_library->show();
+        m_library->onAllLibraryData(loaded.at(0).at(0).value<QVector<LibraryItemPtr>>());
+        for (int i = 0; i < m_items.size(); ++i)
+            QCOMPARE(look(m_items.at(i)->fileId), before.at(i));
+        auto *snapshot = rowOf(0, m_items.at(3)->fileId)->findChild<QLabel *>("downloadedSnapshot");
+        QTRY_COMPARE(snapshot->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35), QColor(Qt::darkGreen));
+    }
+
     void kindPictureForAFileWithoutOne_data()
     {
         QTest::addColumn<int>("kind");
@@ -443,20 +502,37 @@ private slots:
         QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(1)->fileId });
     }
 
-    // The highlight is the playing song's alone: none while its row lies beyond those built, its own once the
-    // user pages down to it.
+    // A list that follows the playing song (Play All, then Next after Next) builds the rows up to it, on the
+    // sliding Music tab and the growing All tab. Scrolled away, the highlight is the playing song's alone: none while
+    // its row lies beyond those built, its own once the user pages down to it.
+    void highlightIsThePlayingSongBeyondTheBuiltRows_data()
+    {
+        QTest::addColumn<int>("fileType");
+        QTest::newRow("Music") << 1;
+        QTest::newRow("All") << 0;
+    }
+
     void highlightIsThePlayingSongBeyondTheBuiltRows()
     {
+        QFETCH(int, fileType);
         loadSongs(40);
-        playing(0);
-        QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(0)->fileId });
-        playing(19);
-        QCOMPARE(view(1)->count(), 15);
-        QVERIFY(highlightedFileIds(1).isEmpty());
-        for (int step = 0; step < 6; ++step)
-            wheelAtEnd(1, "sScrollBarMax");
-        QCOMPARE(numbers(1), expected(7, 21));
-        QCOMPARE(highlightedFileIds(1), QList<int> { m_items.at(19)->fileId });
+        settle(fileType);
+        for (int position = 0; position <= 20; ++position) {
+            playing(position);
+            QTRY_VERIFY2(inView(fileType, m_items.at(position)->fileId), qPrintable(QString::number(position)));
+            QCOMPARE(highlightedFileIds(fileType), QList<int> { m_items.at(position)->fileId });
+        }
+        QVERIFY(!page(fileType)->rowsPending());
+        view(fileType)->verticalScrollBar()->setValue(0);
+        QVERIFY(!inView(fileType, m_items.at(20)->fileId));
+        const int rows = view(fileType)->count();
+        playing(35);
+        QVERIFY(!page(fileType)->rowsPending());
+        QCOMPARE(view(fileType)->count(), rows);
+        QVERIFY(highlightedFileIds(fileType).isEmpty());
+        for (int step = 0; step < 20 && highlightedFileIds(fileType).isEmpty(); ++step)
+            wheelAtEnd(fileType, "sScrollBarMax");
+        QCOMPARE(highlightedFileIds(fileType), QList<int> { m_items.at(35)->fileId });
     }
 
     // Play All shows the song it starts, also after the user paged far down the list.
@@ -588,6 +664,121 @@ private slots:
             wheelAtEnd(1, "sScrollBarMin");
         QCOMPARE(shownFileIds(1).first(), added.last()->fileId);
         QCOMPARE(numbers(1).first(), QStringLiteral("01"));
+    }
+
+    // Delete from a row's menu, again and again where the pointer stays: each goes to the row that took the
+    // deleted one's place, so consecutive items go, on every tab and wherever the pointer is.
+    void deleteAgainWhereThePointerIs_data()
+    {
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("place");
+        for (const int fileType : { 0, 1, 2, 8 }) {
+            for (const char *place : { "top", "middle", "bottom" })
+                QTest::addRow("tab %d, %s", fileType, place) << fileType << QString::fromLatin1(place);
+        }
+    }
+
+    void deleteAgainWhereThePointerIs()
+    {
+        QFETCH(int, fileType);
+        QFETCH(QString, place);
+        const int kind = fileType == 0 ? 1 : fileType;
+        QList<LibraryFile> files;
+        for (int i = 0; i < 40; ++i)
+            files << fileOf(kind, QStringLiteral("item %1").arg(i));
+        load(files);
+        settle(fileType);
+        DownloadBaseListWidget *list = view(fileType);
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() >= 350);
+        bar->setValue(place == "top" ? 0 : place == "middle" ? 350 : bar->maximum());
+        const int y = place == "bottom" ? list->viewport()->height() - 50 : place == "top" ? 50 : 250;
+        pointAt(list, y);
+        QList<int> order;
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            order << item->fileId;
+        const int first = order.indexOf(fileIdAt(fileType, y));
+        QVERIFY(first >= 0);
+        QList<int> removed;
+        for (int i = 0; i < 3; ++i) {
+            const int pointed = fileIdAt(fileType, y);
+            QVERIFY(QMetaObject::invokeMethod(rowOf(fileType, pointed), "onDelete"));
+            removed << pointed;
+            // The one that followed takes its place under the pointer.
+            QTRY_COMPARE(fileIdAt(fileType, y), order.at(first + i + 1));
+        }
+        QCOMPARE(removed, order.mid(first, 3));
+        QVERIFY(tab("allButton").startsWith("All (37)"));
+    }
+
+    // Items leaving together (one tab's Delete All, files gone from the disk) leave the row under the pointer in
+    // place, or the first one after it that stays.
+    void batchRemovalKeepsTheRowUnderThePointer_data()
+    {
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::addColumn<bool>("videoDeleteAll");
+        QTest::newRow("rows above the view") << QList<int> { -6, -5, -4 } << false;
+        QTest::newRow("the pointed row and its neighbours") << QList<int> { -1, 0, 1 } << false;
+        QTest::newRow("the Video tab's Delete All") << QList<int>() << true;
+    }
+
+    void batchRemovalKeepsTheRowUnderThePointer()
+    {
+        QFETCH(QList<int>, offsets);
+        QFETCH(bool, videoDeleteAll);
+        QList<LibraryFile> files;
+        for (int i = 0; i < 40; ++i)
+            files << fileOf(i % 2 ? 2 : 1, QStringLiteral("file %1").arg(i));
+        load(files);
+        settle(0);
+        DownloadBaseListWidget *list = view(0);
+        list->verticalScrollBar()->setValue(750);
+        pointAt(list, 250);
+        const int pointedId = fileIdAt(0, 250);
+        const auto at = std::find_if(m_items.cbegin(), m_items.cend(),
+                                     [pointedId](const LibraryItemPtr &item) { return item->fileId == pointedId; });
+        const int pointed = int(at - m_items.cbegin());
+        QVERIFY(pointed >= 6 && pointed + 2 < m_items.size());
+        QSet<int> gone;
+        for (const int offset : offsets)
+            gone << m_items.at(pointed + offset)->fileId;
+        for (const LibraryItemPtr &item : qAsConst(m_items)) {
+            if (videoDeleteAll && item->isVideo())
+                gone << item->fileId;
+        }
+        if (videoDeleteAll) {
+            m_deleteAnswer = true;
+            page(2)->onEmptyallClicked();
+        } else {
+            emit DataManage::instance()->sRemoveLibraryItems(QVector<int>(gone.cbegin(), gone.cend()));
+        }
+        int stays = pointed;
+        while (gone.contains(m_items.at(stays)->fileId))
+            ++stays;
+        QTRY_COMPARE(fileIdAt(0, 250), m_items.at(stays)->fileId);
+    }
+
+    // At the top of the list too, a download that finishes while the pointer is over the list leaves the rows
+    // under it; its row comes once the pointer leaves.
+    void rowsStayUnderThePointerAtTheTop()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 40; ++i)
+            files << fileOf(QList<int> { 1, 2, 8 }.at(i % 3), QStringLiteral("file %1").arg(i));
+        load(files);
+        settle(0);
+        DownloadBaseListWidget *list = view(0);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        pointAt(list, 150);
+        const int pointed = fileIdAt(0, 150);
+        const QList<LibraryItemPtr> added = finishInOneTurn({ 2, 8 }, { 0, 1 });
+        settle(0);
+        QTRY_VERIFY(tab("allButton").startsWith("All (42)"));
+        QCOMPARE(fileIdAt(0, 150), pointed);
+        QTest::mouseMove(m_library->findChild<QLineEdit *>("searchEdit"));
+        QTRY_VERIFY(!list->viewport()->underMouse());
+        QTRY_COMPARE(shownFileIds(0).mid(0, 2), (QList<int> { added.at(1)->fileId, added.at(0)->fileId }));
+        QCOMPARE(numbers(0).first(), QStringLiteral("01"));
     }
 
     void titleFilter()

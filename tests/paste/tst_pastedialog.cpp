@@ -1019,19 +1019,22 @@ private slots:
         QCOMPARE(row->format, QStringLiteral("mp3"));
     }
 
-    // A direct file costs its own size once: the parse only looks (an MP4 with its index at the end may be read at
-    // both ends, never in full), the download fetches it.
+    // A direct file of every kind costs exactly its own size: the parse only looks at its head, the download
+    // fetches it once, and every request for it names the same client. A video alone needs no height before its
+    // download; the filed row has the one it measured.
     void directFileIsFetchedOnce_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QStringList>("making");
+        QTest::addColumn<int>("quality");
         QTest::newRow("MP3") << "MP3"
                              << "long.mp3" << QByteArray("audio/mpeg")
                              << QStringList { "-f",        "lavfi",          "-i",   "sine=f=440:duration=150",
                                               "-c:a",      "libmp3lame",     "-b:a", "192k",
-                                              "-metadata", "title=Long Song" };
+                                              "-metadata", "title=Long Song" }
+                             << -1;
         QTest::newRow("MP4, index at the end")
             << "MP4"
             << "long.mp4" << QByteArray("video/mp4")
@@ -1039,15 +1042,31 @@ private slots:
                              "-f",   "lavfi",   "-i",       "sine=f=330:duration=30",
                              "-c:v", "libx264", "-preset",  "ultrafast",
                              "-b:v", "2M",      "-pix_fmt", "yuv420p",
-                             "-c:a", "aac",     "-shortest" };
+                             "-c:a", "aac",     "-shortest" }
+            << 480;
+        QTest::newRow("MP4 clip of 100 kB")
+            << "MP4"
+            << "clip.mp4" << QByteArray("video/mp4")
+            << QStringList { "-f",   "lavfi",   "-i",       "testsrc2=size=320x240:rate=25:duration=3",
+                             "-f",   "lavfi",   "-i",       "sine=f=330:duration=3",
+                             "-c:v", "libx264", "-preset",  "ultrafast",
+                             "-b:v", "200k",    "-pix_fmt", "yuv420p",
+                             "-c:a", "aac",     "-shortest" }
+            << 240;
+        QTest::newRow("JPEG picture") << "MP4"
+                                      << "photo.jpg" << QByteArray("image/jpeg")
+                                      << QStringList { "-f", "lavfi", "-i", "testsrc=size=800x600", "-frames:v", "1" }
+                                      << 0;
     }
 
     void directFileIsFetchedOnce()
     {
+        constexpr int kLongestHead = 400;
         QFETCH(QString, format);
         QFETCH(QString, file);
         QFETCH(QByteArray, type);
         QFETCH(QStringList, making);
+        QFETCH(int, quality);
         QTemporaryDir media;
         const QString source = media.filePath(file);
         QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), QStringList { "-v", "error", "-y" } + making << source),
@@ -1077,15 +1096,23 @@ private slots:
         QVERIFY(waitFor([&] { return archived.count() == 1; }));
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QVERIFY2(QFileInfo(item->filePath).size() > bytes.size() / 2, qPrintable(item->filePath));
+        if (quality >= 0)
+            QCOMPARE(item->quality, quality);
         const qint64 sent = m_plainServer.bytesSent(path);
         QStringList asked;
-        for (const TestHttpServer::Request &request : m_plainServer.requests(path))
+        QSet<QByteArray> agents;
+        for (const TestHttpServer::Request &request : m_plainServer.requests(path)) {
             asked << QString::fromLatin1(request.method + ' ' + request.header("range"));
-        QVERIFY2(sent <= bytes.size() * 11 / 10,
+            agents << request.header("user-agent");
+        }
+        // What the server sent beyond the file is the heads of its answers alone.
+        QVERIFY2(sent >= bytes.size() && sent - bytes.size() <= asked.size() * kLongestHead,
                  qPrintable(QStringLiteral("%1 bytes served for a file of %2: %3")
                                 .arg(sent)
                                 .arg(bytes.size())
                                 .arg(asked.join(QStringLiteral(", ")))));
+        QCOMPARE(agents.size(), 1);
+        QVERIFY2(!agents.cbegin()->isEmpty(), qPrintable(asked.join(QStringLiteral(", "))));
     }
 
     // Once a lone pasted link is parsed, the audio list offers the stream's own languages (the remembered one chosen)

@@ -490,6 +490,22 @@ private slots:
                                 "Song 5 of five.mp3" }));
         for (const QString &track : qAsConst(tracks))
             QVERIFY2(DataManage::instance()->isDownloaded(track, "mp3"), qPrintable(track));
+        // A later search builds the rows anew, as its result window does: they ask the library, the item's row for
+        // each of its tracks; with one track gone the item is no longer all there.
+        SearchListItemWd *later = addRow(made, "https://archive.org/details/brookfive", 1, 3);
+        later->setTrackCount(5);
+        SearchListItemWd *oneTrack = addRow(made, tracks.first(), 1, 3);
+        for (SearchListItemWd *built : { later, oneTrack }) {
+            built->onUpdateRepeatDownTag("mp3");
+            QCOMPARE(child<QLabel>(built, "mp3BtnText")->text(), QString("In library"));
+        }
+        QVERIFY(made.data.at(made.data.size() - 2)->isDownloaded());
+        const LibraryItemPtr last = archived.last().first().value<LibraryItemPtr>();
+        DataManage::instance()->removeDownloadedItem(last);
+        later->onUpdateRepeatDownTag("mp3");
+        QCOMPARE(child<QLabel>(later, "mp3BtnText")->text(), QString("MP3"));
+        QVERIFY(!made.data.at(made.data.size() - 2)->isDownloaded());
+        DataManage::instance()->addDownloadedItem(last);
 
         QSignalSpy opened(Pages::instance(), &Pages::sSearchPlaylistUrl);
         child<QPushButton>(row, "searchItemDownloadBtn")->click();

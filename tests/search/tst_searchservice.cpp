@@ -6,6 +6,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
+#include "platform/systeminfo.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -259,7 +260,8 @@ private slots:
         const TestHttpServer::Request record = server.requests("/api/search/getOnlineSearch").first();
         QCOMPARE(record.method, QByteArray("POST"));
         QCOMPARE(record.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
-        const QByteArray prefix = "product=tunebrook&url=" + QUrl::toPercentEncoding(link) + "&system=";
+        const QByteArray prefix = "product=tunebrook&url=" + QUrl::toPercentEncoding(link) + "&system="
+            + QUrl::toPercentEncoding(systemNameField()) + "&application=";
         QVERIFY2(record.body.startsWith(prefix), record.body.constData());
         QVERIFY(record.body.endsWith("&application=" + AppInfo::instance()->version().toUtf8()));
 
