@@ -752,22 +752,32 @@ private slots:
         QCOMPARE(reply.value("audioTrackMissing").toBool(), missing);
     }
 
-    // A page parse names each audio language of the stream, with its code, for the download dialogs' track lists.
+    // A page parse and a search of the link name each audio language of the stream, with its code, for the track
+    // lists of the dialogs and the search result; each row's link names its track, so that downloading the row
+    // brings that language whichever road takes it.
     void audioTracksAreNamed_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::newRow("HLS renditions by their names") << "/news/dubbed/master.m3u8";
-        QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd";
+        QTest::addColumn<bool>("searched");
+        QTest::newRow("HLS renditions by their names") << "/news/dubbed/master.m3u8" << false;
+        QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd" << false;
+        QTest::newRow("HLS from the search box") << "/news/dubbed/master.m3u8" << true;
+        QTest::newRow("DASH from the search box") << "/news/dubbed/manifest.mpd" << true;
     }
 
     void audioTracksAreNamed()
     {
         QFETCH(QString, link);
-        const QJsonArray audios = parsePage(url(link)).value("data").toObject().value("audios").toArray();
+        QFETCH(bool, searched);
+        const QJsonObject reply = searched ? searchPage(url(link)) : parsePage(url(link));
+        const QJsonArray audios = reply.value("data").toObject().value("audios").toArray();
         QStringList tracks;
-        for (const QJsonValue &audio : audios)
-            tracks << audio.toObject().value("language").toString() + "="
-                    + audio.toObject().value("format_note").toString();
+        for (const QJsonValue &audio : audios) {
+            const QString language = audio.toObject().value("language").toString();
+            tracks << language + "=" + audio.toObject().value("format_note").toString();
+            const QString rowLink = audio.toObject().value("url").toString();
+            QVERIFY2(rowLink.endsWith("&PellmarkAudio=" + language), qPrintable(rowLink));
+        }
         tracks.removeDuplicates();
         tracks.sort();
         QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
