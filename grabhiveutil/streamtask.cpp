@@ -834,7 +834,7 @@ void StreamTask::startDash()
         };
         const int code = relay->start()
             ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target, quality,
-                                       { language, std::string() }, std::string(), *run->token, progress)
+                                       { language, std::string(), std::string() }, std::string(), *run->token, progress)
             : kInternalError;
         relay.reset(); // its transfers end before the run counts as done
         run->code = code;

@@ -731,6 +731,30 @@ private slots:
             QCOMPARE(main.value("link").toString(), url("/a.m4a"));
     }
 
+    // Subtitles the site does not offer apart may be the file's own tracks: the picked language rides on the video
+    // link to the conversion, which keeps that track.
+    void ownSubtitlesRideOnTheVideoLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QString>("ending"); // of the video link
+        QTest::newRow("a video file, English picked") << "/v.mp4" << "en" << "&PellmarkSubtitle=en";
+        QTest::newRow("a video file, by its name") << "/v.mp4" << "French" << "&PellmarkSubtitle=fr";
+        QTest::newRow("a video file, none picked") << "/v.mp4" << "none" << "/v.mp4";
+        QTest::newRow("a page that offers them apart") << "/one.html" << "en" << ".mp4";
+    }
+
+    void ownSubtitlesRideOnTheVideoLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, subtitle);
+        QFETCH(QString, ending);
+        const QJsonObject reply = parseDownload(2, url(link), 720, subtitle.toUtf8().constData(), "61");
+        const QString video
+            = reply.value("downloadInfo").toObject().value("video").toObject().value("link").toString();
+        QVERIFY2(video.endsWith(ending), qPrintable(video));
+    }
+
     // A picked audio language the stream does not have is told in the answer; the original comes instead.
     void missingAudioTrackIsTold_data()
     {
