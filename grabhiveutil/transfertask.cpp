@@ -557,8 +557,10 @@ bool TransferTask::onHeaders(Connection &connection)
     if (!locate(connection, &part, &segment) || part->needsReset)
         return false;
     const ResponseInfo &response = connection.response();
-    if (response.status == 200 || response.status == 206)
+    if (response.status == 200 || response.status == 206) {
         m_networkWait.end(); // the host serves again: progress is told again
+        m_lastByteAt = Clock::now(); // a stall counts from here
+    }
     if (response.status == 200)
         return acceptFullBody(*part, *segment, connection);
     if (response.status == 206)

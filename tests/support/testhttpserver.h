@@ -39,11 +39,11 @@ public:
         bool acceptRanges = false;        // answer "Range: bytes=" with 206
         qint64 bytesPerSecond = 0;        // throttle each connection; 0: as fast as possible
         qint64 dropAfterBytes = -1;       // close the connection after this many body bytes
-        qint64 stallAfterBytes = -1;      // send nothing more after this many body bytes, the connection left open
         int delayMs = 0;                  // wait before the status line
         bool stall = false;               // accept the request and never answer
         QByteArray requiredCookie;        // "name=value" that the request must carry, else 403
         bool noContentLength = false;     // close-delimited body
+        qint64 stallAfterBytes = -1;      // send nothing more after this many body bytes, the connection open
 
         static Response json(const QByteArray &body, int status = 200);
         static Response text(const QByteArray &body, int status = 200);
