@@ -620,7 +620,8 @@ void DataManage::startDownload(const LibraryItemPtr &item)
         return;
     }
     if (item->httpCode() == 403 || item->httpCode() < 200) {
-        qInfo() << "[Retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrls;
+        qInfo() << "[Retry parse] code" << item->httpCode() << item->sourceUrl << item->downloadUrl
+                << item->standbyUrls;
         reparseItem(item);
         return;
     }
@@ -815,12 +816,12 @@ void DataManage::forgetItem(const LibraryItem &item)
 
 void DataManage::failItemByTaskId(int callbackId, int, int code)
 {
-    fail(findByEngineId(callbackId), code);
+    failParse(findByEngineId(callbackId), code);
 }
 
 void DataManage::failItem(int fileId, int code)
 {
-    fail(getItem(fileId, false), code);
+    failParse(getItem(fileId, false), code);
 }
 
 void DataManage::failItemByTaskIdWithMessage(int callbackId, int code, const QString &text)
@@ -840,10 +841,35 @@ void DataManage::failWithMessage(const LibraryItemPtr &item, int code, const QSt
     fail(item, code);
 }
 
+void DataManage::failParse(const LibraryItemPtr &item, int code)
+{
+    if (!item)
+        return;
+    const int fileId = item->fileId;
+    if (!m_parseWaits.waitOut(fileId, code, this, [this, fileId] { parseAgainAfterWait(fileId); }))
+        return fail(item, code);
+    qInfo().noquote() << "[Parse waits]" << code << item->sourceUrl;
+    dropParseRequest(item->reparseId());
+    item->setProgressState(ProgressQueued | ProgressWaitingNetwork);
+    emit sUpdateLibraryItem(item);
+}
+
+void DataManage::parseAgainAfterWait(int fileId)
+{
+    const LibraryItemPtr item = getItem(fileId, true);
+    // Paused, removed or started by hand while it waited: this wait is over.
+    if (!item || item->progressState() != (ProgressQueued | ProgressWaitingNetwork)) {
+        m_parseWaits.end(fileId);
+        return;
+    }
+    reparseItem(item);
+}
+
 void DataManage::fail(const LibraryItemPtr &item, int code)
 {
     if (!item)
         return;
+    m_parseWaits.end(item->fileId);
     qInfo().noquote() << "[Download failed]" << code << item->sourceUrl;
     item->setReparseId(-1);
     item->setHttpCode(code);
@@ -1155,6 +1181,8 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     if (httpCode == LibraryItem::kDiskFullCode)
         tellDiskFull(*item);
     const bool success = isSuccessCode(httpCode);
+    if (success)
+        m_parseWaits.end(item->fileId);
     if (!success) {
         item->setProgressState(ProgressFailed);
         storeError(item->fileId, httpCode, item->signInUrl);

@@ -4,6 +4,7 @@
 #include "app/threadrunclass.h"
 #include "data/libraryitem.h"
 #include "engine/libraryarchiver.h"
+#include "engine/parsewaits.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -250,6 +251,9 @@ private:
     void forgetEngineIds(const LibraryItem &item);
     void forgetItem(const LibraryItem &item);
     void fail(const LibraryItemPtr &item, int code);
+    // A parse that failed on a failure that passes waits and asks again; any other fails the item.
+    void failParse(const LibraryItemPtr &item, int code);
+    void parseAgainAfterWait(int fileId);
     void failWithMessage(const LibraryItemPtr &item, int code, const QString &text);
     // Deletes the item's files and side files, without touching its library row.
     void deleteItemFiles(const LibraryItem &item);
@@ -322,6 +326,7 @@ private:
     std::atomic<int> m_filingCount { 0 };
     bool m_diskFullTold = false;
     QHash<int, PendingPicture> m_pictureDownloads;
+    ParseWaits m_parseWaits;
 
     // The batch worker. Its flags are single words written on one thread and read on the other.
     std::atomic<bool> m_batchQueued { false };

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -52,6 +53,23 @@ void parseContentRange(const std::string &value, ResponseInfo *info)
     info->rangeEnd = std::strtoll(span.substr(dash + 1).c_str(), nullptr, 10);
 }
 
+// GRABHIVE_TEST_HOSTS names a file of "host:port:address" lines that answer name lookups before the system does
+// ("-host:port" forgets one), read afresh for every request: tests make a name stop resolving, and resolve again
+// while a download waits for it.
+curl_slist *testHosts()
+{
+    const char *path = std::getenv("GRABHIVE_TEST_HOSTS");
+    if (!path)
+        return nullptr;
+    std::ifstream file(path);
+    curl_slist *hosts = nullptr;
+    for (std::string line; std::getline(file, line);) {
+        if (!trimmedLine(line).empty())
+            hosts = curl_slist_append(hosts, trimmedLine(line).c_str());
+    }
+    return hosts;
+}
+
 bool isFollowedRedirect(long status, const ResponseInfo &info)
 {
     return status / 100 == 3 && status != 304 && info.hasLocation;
@@ -76,6 +94,7 @@ Connection::~Connection()
 {
     curl_easy_cleanup(m_easy);
     curl_slist_free_all(m_headers);
+    curl_slist_free_all(m_hosts);
 }
 
 void Connection::setOptions()
@@ -83,6 +102,9 @@ void Connection::setOptions()
     const std::string address = UriForm::normalized(m_request.url);
     curl_easy_setopt(m_easy, CURLOPT_URL, address.c_str());
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
+    m_hosts = testHosts();
+    if (m_hosts)
+        curl_easy_setopt(m_easy, CURLOPT_RESOLVE, m_hosts);
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, m_request.extra.httpsRedirectsOnly ? "https" : "http,https");
     curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -192,6 +214,8 @@ void Connection::parseHeaderLine(const std::string &line)
         m_response.lastModified = value;
     else if (name == "location")
         m_response.hasLocation = true;
+    else if (name == "retry-after")
+        m_response.retryAfter = value;
 }
 
 size_t Connection::onWrite(char *data, size_t size, size_t count, void *self)

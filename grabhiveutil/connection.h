@@ -20,6 +20,7 @@ struct ResponseInfo
     bool hasLocation = false;
     std::string etag;
     std::string lastModified;
+    std::string retryAfter;
 };
 
 struct ConnectionRequest
@@ -84,6 +85,7 @@ private:
     const ConnectionRequest m_request;
     CURL *m_easy = nullptr;
     curl_slist *m_headers = nullptr;
+    curl_slist *m_hosts = nullptr;
     ResponseInfo m_response;
     bool m_headersDelivered = false;
     bool m_abandoned = false;

@@ -81,6 +81,27 @@ void appendCover(std::vector<std::string> &out, int input, const MediaInfo &sour
             { "-id3v2_version", "3", "-metadata:s:v", "title=Album cover", "-metadata:s:v", "comment=Cover (front)" });
 }
 
+// The picked subtitle track of the inputs goes along: in MP4's own text format into an MP4, as it is elsewhere.
+// Picture subtitles (DVD, Blu-ray) have no place in an MP4.
+void appendSubtitles(std::vector<std::string> &out, const std::vector<MediaInfo> &inputs, bool mp4,
+                     const std::string &language)
+{
+    static const std::set<std::string> kText = { "subrip", "srt", "ass", "ssa", "webvtt", "mov_text", "text" };
+    if (TrackLanguage::isOriginal(language) || language == "none")
+        return;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        for (const MediaStream &stream : inputs[i].streams) {
+            const bool fits = !mp4 || kText.count(stream.codec) > 0;
+            if (stream.type != "subtitle" || !fits || !TrackLanguage::matches(language, stream.language, ""))
+                continue;
+            out.insert(
+                out.end(),
+                { "-map", std::to_string(i) + ":" + std::to_string(stream.index), "-c:s", mp4 ? "mov_text" : "copy" });
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::string ConversionPlanner::Pick::map() const
@@ -128,7 +149,8 @@ ConversionPlanner::Pick ConversionPlanner::pickAudio(const std::vector<MediaInfo
             return std::count_if(streams.begin(), streams.end(),
                                  [&test](const MediaStream &each) { return each.isAudio() && test(each); });
         };
-        const auto first = std::find_if(streams.begin(), streams.end(), [](const MediaStream &each) { return each.isAudio(); });
+        const auto first
+            = std::find_if(streams.begin(), streams.end(), [](const MediaStream &each) { return each.isAudio(); });
         const std::string firstLanguage = first == streams.end() ? std::string() : TrackLanguage::code(first->language);
         const auto ofLanguage
             = [&language](const MediaStream &each) { return TrackLanguage::matches(language, each.language, ""); };
@@ -160,12 +182,12 @@ ConversionPlanner::Pick ConversionPlanner::pickAudio(const std::vector<MediaInfo
 }
 
 ConversionPlan ConversionPlanner::plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality,
-                                       const std::string &audioLanguage)
+                                       const std::string &audioLanguage, const std::string &subtitleLanguage)
 {
     if (inputs.empty())
         return ConversionPlan();
     return isAudioExtension(extension) ? audioPlan(inputs, extension, quality, audioLanguage)
-                                       : videoPlan(inputs, extension, quality, audioLanguage);
+                                       : videoPlan(inputs, extension, quality, audioLanguage, subtitleLanguage);
 }
 
 ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs, const std::string &extension,
@@ -211,7 +233,8 @@ ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs
 // ".mp4" gets codecs that play everywhere; any other extension gets the streams as they are, in the container
 // ffmpeg knows for that extension.
 ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs, const std::string &extension,
-                                            int quality, const std::string &language)
+                                            int quality, const std::string &language,
+                                            const std::string &subtitleLanguage)
 {
     ConversionPlan plan;
     const bool mp4 = extension == "mp4";
@@ -241,6 +264,7 @@ ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs
         else
             out.insert(out.end(), { "-c:a", "aac", "-b:a", std::to_string(kVideoAudioKbps) + "k" });
     }
+    appendSubtitles(out, inputs, mp4, subtitleLanguage);
     if (audio.stream && !video.stream)
         appendTags(out, audio.input, inputs[static_cast<size_t>(audio.input)], *audio.stream);
     else
@@ -259,7 +283,8 @@ bool ConversionPlanner::keepsAsIs(const MediaInfo &input, const MediaStream *aud
     if (!input.isMp4Family())
         return false;
     const bool allFit = std::all_of(input.streams.begin(), input.streams.end(), [](const MediaStream &each) {
-        return (!each.isVideo() || kMp4Video.count(each.codec) > 0) && (!each.isAudio() || kMp4Audio.count(each.codec) > 0);
+        return (!each.isVideo() || kMp4Video.count(each.codec) > 0)
+            && (!each.isAudio() || kMp4Audio.count(each.codec) > 0);
     });
     const bool defaultTrack = !audio || TrackLanguage::isOriginal(language) || audio->isDefault
         || std::count_if(input.streams.begin(), input.streams.end(),

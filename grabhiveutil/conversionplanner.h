@@ -20,9 +20,11 @@ class ConversionPlanner final
 {
 public:
     // `quality`: kbit/s for audio targets, a height for video targets (8640 or <= 0: the best).
-    // `audioLanguage`: the audio track the user picked; "" keeps the default track.
+    // `audioLanguage`: the audio track the user picked; "" keeps the default track. `subtitleLanguage`: the
+    // subtitle track of the inputs to keep; "" keeps none.
     static ConversionPlan plan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality,
-                               const std::string &audioLanguage = std::string());
+                               const std::string &audioLanguage = std::string(),
+                               const std::string &subtitleLanguage = std::string());
     // The audio bit rate for a quality in kbit/s: <= 0 counts as 128, capped to what the encoder takes.
     static int audioKbps(int quality, int ceiling);
 
@@ -40,5 +42,5 @@ private:
                                     const std::string &language);
     static bool keepsAsIs(const MediaInfo &input, const MediaStream *audio, const std::string &language);
     static ConversionPlan videoPlan(const std::vector<MediaInfo> &inputs, const std::string &extension, int quality,
-                                    const std::string &language);
+                                    const std::string &language, const std::string &subtitleLanguage);
 };

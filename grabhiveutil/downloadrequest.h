@@ -40,6 +40,7 @@ struct TaskPlan
     int quality = 0;
     bool highSpeed = false;
     std::string audioLanguage; // the audio track the user picked (a code); "" for the original
+    std::string subtitleLanguage; // the subtitle track of the file the user picked (a code); "" for none
 
     // Resume data of all parts, kept next to the target.
     std::string recordPath() const { return target + ".rec"; }

@@ -84,6 +84,17 @@ std::string choose(const MediaFormats &formats, const DownloadChoice &choice, nl
     return video->ext;
 }
 
+// Subtitles the site does not offer apart may be tracks of the video file itself (a Matroska file's SRT tracks): the
+// picked language rides on the video link to the conversion, which keeps that track.
+void keepOwnSubtitles(nlohmann::json &info, const std::string &language)
+{
+    if (language.empty() || language == "none" || !info.contains("video"))
+        return;
+    nlohmann::json &video = info["video"];
+    video["link"]
+        = TaskPlanner::withSubtitleLanguage(video.value("link", std::string()), TrackLanguage::code(language));
+}
+
 } // namespace
 
 nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, const DownloadChoice &choice,
@@ -96,6 +107,8 @@ nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, cons
     if (ext.empty())
         return nlohmann::json();
     info["meta"] = MediaDetails::meta(entry);
+    const std::string subtitles = MediaDetails::subtitleUrl(entry, choice.subtitleLanguage);
+    keepOwnSubtitles(info, subtitles.empty() ? choice.subtitleLanguage : std::string());
     nlohmann::json answer = { { "param", choice.fileId },
                               { "ext", ext },
                               { "name", MediaDetails::title(entry) },
@@ -106,7 +119,7 @@ nlohmann::json DownloadRequestBuilder::success(const MediaFormats &formats, cons
                               { "downloadUrl", pageUrl },
                               { "saveLocation", choice.folder },
                               { "hideThumbnails", 0 },
-                              { "subtitles", MediaDetails::subtitleUrl(entry, choice.subtitleLanguage) },
+                              { "subtitles", subtitles },
                               { "playlistTitle", "" },
                               { "searchType", "" },
                               { "downloadInfo", info } };

@@ -98,7 +98,7 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
     const bool movable = !job.keepInputs && !job.playlists && job.inputs.size() == 1;
     const int code = PathUtil::extension(job.target) == "lrc"
         ? makeLyrics(job.inputs.front(), job.target, token)
-        : convert(sources, job.target, job.quality, { job.audioLanguage, job.audioTag },
+        : convert(sources, job.target, job.quality, { job.audioLanguage, job.audioTag, job.subtitleLanguage },
                   movable ? job.inputs.front() : std::string(), token, progress);
     if (code != 0 || token.isCancelled())
         return code != 0 ? code : kInternalError;
@@ -109,7 +109,7 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
 }
 
 int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
-                            const AudioChoice &audio, const std::string &movable, const CancelToken &token,
+                            const TrackChoice &audio, const std::string &movable, const CancelToken &token,
                             const ConversionProgress &progress)
 {
     if (MediaTools::ffmpeg().empty() || MediaTools::ffprobe().empty() || sources.empty())
@@ -127,7 +127,8 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
             return source.isDownloadedFile() ? kNotMedia : kInternalError;
         return inputs.back().failureCode ? inputs.back().failureCode : kDownloadError;
     }
-    const ConversionPlan plan = ConversionPlanner::plan(inputs, PathUtil::extension(target), quality, audio.language);
+    const ConversionPlan plan = ConversionPlanner::plan(inputs, PathUtil::extension(target), quality, audio.language,
+                                                        audio.subtitleLanguage);
     if (!plan.ok)
         return kInternalError;
     if (progress.opened)

@@ -22,16 +22,18 @@ struct ConversionJob
     int quality = 0;
     std::string audioLanguage; // the picked audio track; "" for the default one
     std::string audioTag; // the language to write on the audio track, where the inputs lost their own
+    std::string subtitleLanguage; // the picked subtitle track of the inputs; "" for none
     bool keepInputs = false; // else an input that already is the target may simply be renamed to it
     bool playlists = false; // the inputs are playlists the engine wrote next to a stream's segments
 };
 
-// The audio track the user picked ("" for the default one) and the language tag to write on it (ISO 639-2;
-// "" keeps the input's own).
-struct AudioChoice
+// The audio track the user picked ("" for the default one), the language tag to write on it (ISO 639-2; "" keeps
+// the input's own) and the subtitle track of the inputs the user picked ("" for none).
+struct TrackChoice
 {
     std::string language;
     std::string tag;
+    std::string subtitleLanguage;
 };
 
 // What a run tells on the way, on the thread that runs it.
@@ -60,7 +62,7 @@ public:
     int convert(const ConversionJob &job, const TaskEvents &events, const CancelToken &token);
     // The general form. `movable`: a local input that may be renamed to the target when it already fits.
     int convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
-                const AudioChoice &audio, const std::string &movable, const CancelToken &token,
+                const TrackChoice &audio, const std::string &movable, const CancelToken &token,
                 const ConversionProgress &progress);
 
     // The convertProgress file type of a target: 1 converting (audio, lyrics), 2 merging (video, two parts).

@@ -39,6 +39,15 @@ MediaSource MediaSource::remote(const std::string &url)
     return source;
 }
 
+MediaSource MediaSource::relay(const std::string &url)
+{
+    MediaSource source;
+    source.m_location = url;
+    source.m_remote = true;
+    source.m_options = { "-protocol_whitelist", "http,tcp", "-http_proxy", "none" };
+    return source;
+}
+
 std::vector<std::string> MediaSource::inputArguments() const
 {
     std::vector<std::string> arguments = m_options;

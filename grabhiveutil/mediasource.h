@@ -15,6 +15,8 @@ public:
     // A remote address without secrets: what a site needs besides the address reaches ffmpeg through a
     // LoopbackRelay, never through its options (they are on its command line).
     static MediaSource remote(const std::string &url);
+    // The engine's own loopback relay, read by a probe: plain http to this machine, never through a proxy.
+    static MediaSource relay(const std::string &url);
 
     const std::string &location() const { return m_location; }
     bool isRemote() const { return m_remote; }

@@ -1,5 +1,7 @@
 #include "networkwait.h"
 
+#include "retrypolicy.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,14 +51,22 @@ bool NetworkWait::begin(Clock::time_point now)
     return true;
 }
 
-bool NetworkWait::nextTry(Clock::time_point now, int round, Clock::time_point *at) const
+bool NetworkWait::nextTry(Clock::time_point now, int round, Clock::time_point *at, milliseconds atLeast) const
 {
     const Clock::time_point deadline = m_since + m_window;
     if (now >= deadline)
         return false;
     const milliseconds growing(kFirstInterval.count() << std::min(std::max(round, 1) - 1, 10));
-    const milliseconds interval = std::min(m_longest, growing);
+    const milliseconds interval = std::max(std::min(m_longest, growing), atLeast);
     // The last try goes out when the window closes, so a wait ends with a fresh answer either way.
     *at = std::min(now + interval, deadline);
     return true;
+}
+
+bool NetworkWait::scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay,
+                              Clock::time_point *at, bool *began)
+{
+    *began = begin(now);
+    const int round = std::max(1, attempt - RetryPolicy::kMaxRetries);
+    return nextTry(now, round, at, std::max(serverDelay, std::chrono::seconds(0)));
 }

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-// Rides out a network that went away. After its quick retries, a media transfer whose host cannot be reached
-// (no name, no connection, a reset or a time-out) waits for the network: it tries again at growing intervals
-// for some minutes, and goes on as soon as the host answers. Only a wait that outlasts its window fails.
+// Rides out a network that went away or a server that is busy. After its quick retries, work whose host cannot
+// be reached or answers that it is busy (RetryPolicy::isWaitedOut) waits: it tries again at growing intervals for
+// some minutes, and goes on as soon as the host answers. Only a wait that outlasts its window fails.
 // GRABHIVE_TEST_NETWORK_WAIT="<window ms>,<longest interval ms>" shortens both for tests.
 class NetworkWait final
 {
@@ -16,8 +16,15 @@ public:
     bool isWaiting() const { return m_waiting; }
     // Starts the wait when it has not begun; true when it did.
     bool begin(Clock::time_point now);
-    // When try `round` (1, 2, ...) of the wait goes out; false once the wait has lasted its window.
-    bool nextTry(Clock::time_point now, int round, Clock::time_point *at) const;
+    // When try `round` (1, 2, ...) of the wait goes out, no sooner than `atLeast` from now (a delay the server
+    // asked for); false once the wait has lasted its window.
+    bool nextTry(Clock::time_point now, int round, Clock::time_point *at,
+                 std::chrono::milliseconds atLeast = std::chrono::milliseconds(0)) const;
+    // Starts the wait when it has not begun (`*began` tells) and gives when failed try `attempt` of a request is
+    // made again: the rounds of the wait follow the quick retries, and a delay the server asked for (-1: none) is
+    // kept. False once the wait has lasted its window.
+    bool scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Clock::time_point *at,
+                     bool *began);
     void end() { m_waiting = false; }
 
 private:

@@ -3,6 +3,7 @@
 #include "mediadetails.h"
 #include "mediaformats.h"
 #include "mediatext.h"
+#include "taskplanner.h"
 #include "textutil.h"
 #include "tracklanguage.h"
 
@@ -40,15 +41,18 @@ std::string trackName(const MediaFormat &audio)
     return named ? audio.note : TrackLanguage::name(audio.language);
 }
 
+// Where a stream has several audio languages, a row's link names its own, so whichever road downloads the row (a
+// search result's track list, a dialog) gets that track, as a download parse's link does.
 nlohmann::json audioRow(const MediaFormat &audio, bool tracks)
 {
+    const std::string language = tracks ? TrackLanguage::code(audio.language) : std::string();
     return { { "ext", audio.ext },
              { "fileSize", MediaText::size(audio.size) },
              { "formatNote", ParseReplyBuilder::audioNote(kbpsOf(audio)) },
-             { "url", audio.url },
+             { "url", TaskPlanner::withAudioLanguage(audio.url, language) },
              { "hd", kbpsOf(audio) >= kHdAudioKbps },
              { "format_note", tracks ? trackName(audio) : std::string() },
-             { "language", tracks ? TrackLanguage::code(audio.language) : std::string() } };
+             { "language", language } };
 }
 
 // One row per height: its preferred stream, the others of that height as standby links.

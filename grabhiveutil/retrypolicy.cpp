@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
 
 bool RetryPolicy::isTransportError(int code)
 {
@@ -11,6 +14,7 @@ bool RetryPolicy::isTransportError(int code)
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
@@ -30,7 +34,43 @@ bool RetryPolicy::isTransientStatus(long status)
     return status == 408 || status == 429 || status == 500 || status == 502 || status == 503 || status == 504;
 }
 
+bool RetryPolicy::isWaitedOut(int code)
+{
+    return isTransportError(code) || isTransientStatus(code);
+}
+
 std::chrono::milliseconds RetryPolicy::backoff(int attempt)
 {
     return std::chrono::milliseconds(500 << std::min(std::max(attempt, 1) - 1, 3));
+}
+
+RetryPolicy::Next RetryPolicy::afterFailure(int code, bool isStatus, int attempt, bool delayNamed)
+{
+    if (!(isStatus ? isTransientStatus(code) : isTransientCurlError(code)))
+        return Next::Fail;
+    if (attempt <= kMaxRetries && !delayNamed)
+        return Next::Retry;
+    return isWaitedOut(code) ? Next::Wait : Next::Fail;
+}
+
+std::chrono::seconds RetryPolicy::serverDelay(const std::string &retryAfter, long long now)
+{
+    const size_t start = retryAfter.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return std::chrono::seconds(-1);
+    long long seconds = -1;
+    if (std::isdigit(static_cast<unsigned char>(retryAfter[start]))) {
+        char *end = nullptr;
+        seconds = std::strtoll(retryAfter.c_str() + start, &end, 10);
+        if (end && *end != '\0' && !std::isspace(static_cast<unsigned char>(*end)))
+            return std::chrono::seconds(-1);
+    } else {
+        // The HTTP date form: "Wed, 21 Oct 2015 07:28:00 GMT".
+        std::tm date {};
+        const char *end = strptime(retryAfter.c_str() + start, "%a, %d %b %Y %H:%M:%S GMT", &date);
+        if (!end)
+            return std::chrono::seconds(-1);
+        seconds = std::max<long long>(0, static_cast<long long>(timegm(&date)) - now);
+    }
+    return std::chrono::seconds(std::min<long long>(seconds, kLongestServerDelay.count()));
 }

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <set>
 #include <thread>
@@ -119,6 +120,7 @@ void StreamTask::start()
     const auto now = Clock::now();
     setState(State::Active);
     m_beginSent = false;
+    m_networkWait.end();
     m_nextReport = now + kReportInterval;
     m_speed.reset(0, now);
     if (!isHls())
@@ -257,12 +259,15 @@ bool StreamTask::onHeaders(Connection &connection)
     Fetch &fetch = **it;
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
+        m_networkWait.end(); // the host serves again: progress is told again
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
             fetch.skip = fetch.range.offset;
         return true;
     }
     fetch.status = status;
+    fetch.serverDelay
+        = RetryPolicy::serverDelay(connection.response().retryAfter, static_cast<long long>(std::time(nullptr)));
     return false;
 }
 
@@ -321,15 +326,33 @@ void StreamTask::onFinished(Connection &connection, CURLcode code)
     if (error == 0)
         return completed(std::move(fetch), effectiveUrl);
     closeFetch(*fetch, false);
-    const bool transient
-        = fetch->status != 0 ? RetryPolicy::isTransientStatus(fetch->status) : RetryPolicy::isTransientCurlError(error);
-    if (transient && fetch->retries < RetryPolicy::kMaxRetries) {
-        ++fetch->retries;
-        fetch->retryAt = Clock::now() + RetryPolicy::backoff(fetch->retries);
-        m_fetches.push_back(std::move(fetch));
-        return;
+    if (!scheduleRetry(*fetch, error))
+        return failed(std::move(fetch), error);
+    m_fetches.push_back(std::move(fetch));
+}
+
+// A live stream goes on without what it missed; a whole stream waits out a failure that passes, as a file does.
+bool StreamTask::scheduleRetry(Fetch &fetch, int code)
+{
+    const auto now = Clock::now();
+    ++fetch.retries;
+    const bool delayNamed = !m_live && fetch.serverDelay.count() >= 0;
+    switch (RetryPolicy::afterFailure(code, fetch.status != 0, fetch.retries, delayNamed)) {
+    case RetryPolicy::Next::Retry:
+        fetch.retryAt = now + RetryPolicy::backoff(fetch.retries);
+        return true;
+    case RetryPolicy::Next::Wait:
+        break;
+    case RetryPolicy::Next::Fail:
+        return false;
     }
-    failed(std::move(fetch), error);
+    if (m_live)
+        return false;
+    bool began = false;
+    const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, &fetch.retryAt, &began);
+    if (began)
+        m_events.waitingForNetwork();
+    return waits;
 }
 
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)
@@ -811,7 +834,7 @@ void StreamTask::startDash()
         };
         const int code = relay->start()
             ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target, quality,
-                                       { language, std::string() }, std::string(), *run->token, progress)
+                                       { language, std::string(), std::string() }, std::string(), *run->token, progress)
             : kInternalError;
         relay.reset(); // its transfers end before the run counts as done
         run->code = code;
@@ -867,7 +890,8 @@ void StreamTask::report(Clock::time_point now)
         m_events.progress(-1, total, total, bytes, m_speed.sample(bytes, now));
         return;
     }
-    if (!m_beginSent)
+    // A progress report would tell the program the transfer is running again.
+    if (!m_beginSent || m_networkWait.isWaiting())
         return;
     const int64_t bytes = downloaded();
     const int64_t total = estimatedTotal();

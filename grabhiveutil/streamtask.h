@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "hlsplaylist.h"
+#include "networkwait.h"
 #include "speedmeter.h"
 #include "task.h"
 
@@ -89,6 +90,7 @@ private:
         int writeError = 0; // errno of a failed open or write
         int retries = 0;
         Clock::time_point retryAt {};
+        std::chrono::seconds serverDelay { -1 }; // the answer's Retry-After; -1: none
     };
 
     // Work of another thread (ffmpeg): a DASH download or the final conversion.
@@ -119,6 +121,8 @@ private:
     void refreshLive(Clock::time_point now);
     void completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl);
     void failed(std::unique_ptr<Fetch> fetch, int code);
+    // Schedules the fetch's next try after a failure; false when it is not tried again.
+    bool scheduleRetry(Fetch &fetch, int code);
 
     void takeMaster(const HlsPlaylist &playlist);
     void addTrack(const std::string &name, const std::string &url, int64_t bandwidth);
@@ -153,6 +157,7 @@ private:
     std::string m_audioTag; // the language of the chosen audio rendition: its segments do not carry it
     int64_t m_beginTotal = -1;
     SpeedMeter m_speed;
+    NetworkWait m_networkWait;
     Clock::time_point m_nextReport {};
     Clock::time_point m_nextRefresh {};
 };

@@ -5,6 +5,7 @@ namespace {
 const std::string kQualityMarker = "&quillnet_quality=";
 const std::string kAudioSuffix = ".mp3";
 const std::string kAudioMarker = "&PellmarkAudio=";
+const std::string kSubtitleMarker = "&PellmarkSubtitle=";
 
 // The ";" that separates the video and audio URLs is the one followed by "http"; a ";" elsewhere in a URL is kept.
 size_t urlSeparator(const std::string &url)
@@ -26,6 +27,19 @@ size_t pathSeparator(const std::string &path)
     return std::string::npos;
 }
 
+// Takes "<marker><value>" off the URL (up to the next '&'); "" when it is not there.
+std::string takeMarked(std::string &url, const std::string &marker)
+{
+    const size_t at = url.find(marker, 1);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + marker.size();
+    const size_t end = url.find('&', start);
+    const std::string value = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    url.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    return value;
+}
+
 } // namespace
 
 std::string TaskPlanner::stripQualityMarker(const std::string &url)
@@ -41,14 +55,17 @@ std::string TaskPlanner::withAudioLanguage(const std::string &url, const std::st
 
 std::string TaskPlanner::takeAudioLanguage(std::string &url)
 {
-    const size_t marker = url.find(kAudioMarker, 1);
-    if (marker == std::string::npos)
-        return std::string();
-    const size_t start = marker + kAudioMarker.size();
-    const size_t end = url.find('&', start);
-    const std::string language = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    url.erase(marker, end == std::string::npos ? std::string::npos : end - marker);
-    return language;
+    return takeMarked(url, kAudioMarker);
+}
+
+std::string TaskPlanner::withSubtitleLanguage(const std::string &url, const std::string &language)
+{
+    return language.empty() ? url : url + kSubtitleMarker + language;
+}
+
+std::string TaskPlanner::takeSubtitleLanguage(std::string &url)
+{
+    return takeMarked(url, kSubtitleMarker);
 }
 
 TaskPlan TaskPlanner::plan(const DownloadRequest &request)
@@ -65,8 +82,11 @@ TaskPlan TaskPlanner::plan(const DownloadRequest &request)
     const size_t urlSplit = urlSeparator(request.url);
     const auto part = [&plan](std::string url, const std::string &target) {
         const std::string language = takeAudioLanguage(url);
+        const std::string subtitles = takeSubtitleLanguage(url);
         if (plan.audioLanguage.empty())
             plan.audioLanguage = language;
+        if (plan.subtitleLanguage.empty())
+            plan.subtitleLanguage = subtitles;
         plan.parts.push_back({ stripQualityMarker(url), target });
     };
     if (urlSplit == std::string::npos) {

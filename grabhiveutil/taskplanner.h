@@ -16,4 +16,7 @@ public:
     static std::string withAudioLanguage(const std::string &url, const std::string &language);
     // Takes the picked audio track off a link; "" when it carries none.
     static std::string takeAudioLanguage(std::string &url);
+    // The same for the picked subtitle language, where the subtitles are tracks of the file itself.
+    static std::string withSubtitleLanguage(const std::string &url, const std::string &language);
+    static std::string takeSubtitleLanguage(std::string &url);
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,6 +34,9 @@ constexpr int64_t kWriteChunk = 64 * 1024;
 // A killed program fetches again at most this much per connection: the record follows the written data this
 // closely (a multiple of the chunk, so a chunk ends on each step).
 constexpr int64_t kRecordStep = 1024 * 1024;
+
+// A transfer that receives nothing for this long, without a failure yet, is told as waiting for the network.
+constexpr std::chrono::seconds kStallNotice(8);
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
@@ -97,6 +101,8 @@ void TransferTask::start()
     m_networkWait.end();
     m_splitBlocked = false;
     m_fileError = false;
+    m_stallTold = false;
+    m_lastByteAt = now;
     m_speed.reset(downloaded(), now);
     m_nextReport = now + kReportInterval;
     m_nextSave = now + kSaveInterval;
@@ -357,6 +363,7 @@ void TransferTask::service(Clock::time_point now)
     if (allComplete())
         return finishTransfers(now);
     launchConnections(now);
+    noticeStall(now);
     if (now >= m_nextReport) {
         report(now);
         m_nextReport = now + kReportInterval;
@@ -423,11 +430,13 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
         segment.requestEnd = segment.end >= 0 ? std::min(segment.pos + kPiece, segment.end) : segment.pos + kPiece;
     const int64_t end = segment.requestEnd >= 0 ? segment.requestEnd : segment.end;
     const bool bounded = end >= 0 && (part.total < 0 || end < part.total);
-    if (segment.pos > 0 || bounded) {
+    if (part.plainOnly)
+        segment.requestEnd = -1; // the whole file in one request; its answer starts the part over
+    else if (segment.pos > 0 || bounded) {
         request.rangeFrom = segment.pos;
         request.rangeTo = end >= 0 ? end - 1 : -1;
     }
-    if (segment.pos > 0)
+    if (segment.pos > 0 && !part.plainOnly)
         request.ifRange = ifRangeValidator(part.etag, part.lastModified);
     request.extra = m_environment.mediaHeaders.lookup(part.plan.url);
     request.proxy = m_environment.network.proxy();
@@ -436,6 +445,7 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
     segment.reachedEnd = false;
     segment.writeError = 0;
     segment.httpStatus = 0;
+    segment.serverDelay = std::chrono::seconds(-1);
     if (m_multi && segment.slot < 0) {
         segment.slot = takeSlot();
         segment.speed.reset(segment.pos, now);
@@ -546,8 +556,11 @@ bool TransferTask::onHeaders(Connection &connection)
     Segment *segment = nullptr;
     if (!locate(connection, &part, &segment) || part->needsReset)
         return false;
-    m_networkWait.end(); // the host answers: progress is told again
     const ResponseInfo &response = connection.response();
+    if (response.status == 200 || response.status == 206) {
+        m_networkWait.end(); // the host serves again: progress is told again
+        m_lastByteAt = Clock::now(); // a stall counts from here
+    }
     if (response.status == 200)
         return acceptFullBody(*part, *segment, connection);
     if (response.status == 206)
@@ -562,6 +575,7 @@ bool TransferTask::onHeaders(Connection &connection)
         return false;
     }
     segment->httpStatus = response.status;
+    segment->serverDelay = RetryPolicy::serverDelay(response.retryAfter, static_cast<long long>(std::time(nullptr)));
     return false;
 }
 
@@ -582,7 +596,7 @@ bool TransferTask::acceptFullBody(Part &part, Segment &segment, Connection &conn
     current->requestEnd = -1; // the server sends all of it, whatever was asked
     if (part.segments.size() == 1) {
         part.total = response.contentLength;
-        part.rangesOk = response.acceptRanges;
+        part.rangesOk = response.acceptRanges && !part.plainOnly;
         part.etag = response.etag;
         part.lastModified = response.lastModified;
         current->end = part.total;
@@ -620,10 +634,13 @@ TransferTask::Segment &TransferTask::adoptAsWholeFile(Part &part, Segment &segme
 
 bool TransferTask::acceptRange(Part &part, Segment &segment, const ResponseInfo &response)
 {
-    const bool changed = response.rangeStart != segment.pos
-        || (part.total >= 0 && response.rangeTotal >= 0 && response.rangeTotal != part.total)
+    const bool misplaced = response.rangeStart != segment.pos;
+    const bool changed = (part.total >= 0 && response.rangeTotal >= 0 && response.rangeTotal != part.total)
         || differs(part.etag, response.etag) || differs(part.lastModified, response.lastModified);
-    if (changed) {
+    if (misplaced || changed) {
+        // Bytes from elsewhere than asked, of the same file: the server's ranges cannot be trusted, and the part
+        // starts over with one plain request.
+        part.plainOnly = part.plainOnly || !changed;
         part.needsReset = true;
         return false;
     }
@@ -672,6 +689,8 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     m_speed.arrived(downloaded(), now);
     segment->speed.arrived(segment->pos, now);
     m_recordDirty = true;
+    m_lastByteAt = now;
+    m_stallTold = false;
     if (take < static_cast<int64_t>(size)) {
         segment->reachedEnd = true; // its range got shorter by a split; the rest belongs to another connection
         return static_cast<size_t>(take);
@@ -734,25 +753,45 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         segment.retries = 0;
         return;
     }
-    const bool transient
-        = status ? RetryPolicy::isTransientStatus(segment.httpStatus) : RetryPolicy::isTransientCurlError(code);
-    if (!transient)
-        return fail(code);
     ++segment.retries;
-    if (segment.retries <= RetryPolicy::kMaxRetries)
+    const bool delayNamed = isMedia() && segment.serverDelay.count() >= 0;
+    switch (RetryPolicy::afterFailure(code, status, segment.retries, delayNamed)) {
+    case RetryPolicy::Next::Retry:
         segment.retryAt = now + RetryPolicy::backoff(segment.retries);
-    else if (status || !waitForNetwork(segment, code, now))
-        fail(code);
+        return;
+    case RetryPolicy::Next::Wait:
+        if (waitItOut(segment, now))
+            return;
+        break;
+    case RetryPolicy::Next::Fail:
+        break;
+    }
+    fail(code);
 }
 
-bool TransferTask::waitForNetwork(Segment &segment, int code, Clock::time_point now)
+bool TransferTask::waitItOut(Segment &segment, Clock::time_point now)
 {
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
-    if (!isMedia() || !RetryPolicy::isTransportError(code))
+    if (!isMedia())
         return false;
-    if (m_networkWait.begin(now))
+    bool began = false;
+    const bool waits = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, &segment.retryAt, &began);
+    if (began && !m_stallTold)
         m_events.waitingForNetwork();
-    return m_networkWait.nextTry(now, segment.retries - RetryPolicy::kMaxRetries, &segment.retryAt);
+    m_stallTold = false;
+    return waits;
+}
+
+void TransferTask::noticeStall(Clock::time_point now)
+{
+    if (m_stallTold || m_networkWait.isWaiting() || !m_beginSent || now - m_lastByteAt < kStallNotice)
+        return;
+    const bool receiving
+        = std::any_of(m_parts.begin(), m_parts.end(), [](const Part &part) { return hasConnection(part); });
+    if (!receiving)
+        return;
+    m_stallTold = true;
+    m_events.waitingForNetwork();
 }
 
 bool TransferTask::allComplete() const
@@ -840,7 +879,7 @@ void TransferTask::reapGraveyard()
 void TransferTask::report(Clock::time_point now)
 {
     // A progress report would tell the program the transfer is running again.
-    if (!m_beginSent || m_networkWait.isWaiting())
+    if (!m_beginSent || m_networkWait.isWaiting() || m_stallTold)
         return;
     const int64_t whole = total();
     if (m_multi) {

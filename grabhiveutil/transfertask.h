@@ -48,6 +48,7 @@ private:
         bool reachedEnd = false;
         int writeError = 0; // errno of a failed write
         long httpStatus = 0;
+        std::chrono::seconds serverDelay { -1 }; // the answer's Retry-After; -1: none
 
         bool isComplete() const { return end >= 0 && pos >= end; }
         // How far the data in the partial file reaches.
@@ -63,7 +64,8 @@ private:
         std::string etag;
         std::string lastModified;
         bool headersSeen = false; // in this run
-        bool needsReset = false;  // the server's file changed or ignored our range: start it over
+        bool needsReset = false; // the server's file changed or ignored our range: start it over
+        bool plainOnly = false; // the server sent other bytes than the range asked for: no more ranges
         bool spaceReserved = false;
         std::vector<std::unique_ptr<Segment>> segments; // ordered by start
     };
@@ -110,8 +112,11 @@ private:
     void sendBeginWhenReady();
     void segmentCompleted(Segment &segment);
     void handleFailure(Part &part, Segment &segment, int code, Clock::time_point now);
-    // False when the failure is not the network's or the wait for it is over.
-    bool waitForNetwork(Segment &segment, int code, Clock::time_point now);
+    // Schedules the segment's next try within the wait for the network or the server; false when this task does
+    // not wait or its wait is over.
+    bool waitItOut(Segment &segment, Clock::time_point now);
+    // A transfer that has moved nothing for a while says it waits for the network.
+    void noticeStall(Clock::time_point now);
 
     void finishTransfers(Clock::time_point now);
     void checkConversion();
@@ -133,14 +138,16 @@ private:
     bool m_prepared = false;
     bool m_highSpeed = false;
     bool m_splitBlocked = false; // the server refused ranges or extra connections
-    bool m_multi = false;        // more than one connection: per-connection reports and done(idx)
+    bool m_multi = false; // more than one connection: per-connection reports and done(idx)
     bool m_beginSent = false;
     bool m_recordDirty = false;
     bool m_fileError = false;
+    bool m_stallTold = false;
     int m_resets = 0;
     unsigned m_slotsUsed = 0;
     SpeedMeter m_speed;
     NetworkWait m_networkWait;
+    Clock::time_point m_lastByteAt {};
     Clock::time_point m_nextReport {};
     Clock::time_point m_nextSave {};
 };

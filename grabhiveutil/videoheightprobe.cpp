@@ -2,6 +2,7 @@
 
 #include "childprocess.h"
 #include "loopbackrelay.h"
+#include "mediasource.h"
 
 #include <cstdlib>
 
@@ -22,25 +23,12 @@ int VideoHeightProbe::height(const std::string &url, const MediaRequestHeaders &
         return 0;
     // The height is in the file's header: the first packets are all the stream analysis needs; at a piece's end
     // ffprobe reconnects from where it is.
-    const std::vector<std::string> argv { "ffprobe",
-                                          "-v",
-                                          "error",
-                                          "-protocol_whitelist",
-                                          "http,tcp",
-                                          "-reconnect",
-                                          "1",
-                                          "-probesize",
-                                          "32",
-                                          "-analyzeduration",
-                                          "0",
-                                          "-select_streams",
-                                          "v:0",
-                                          "-show_entries",
-                                          "stream=height",
-                                          "-of",
-                                          "csv=p=0",
-                                          "-i",
-                                          relay.localUrl() };
+    std::vector<std::string> argv {
+        "ffprobe",         "-v",  "error",         "-reconnect",    "1",   "-probesize", "32", "-analyzeduration", "0",
+        "-select_streams", "v:0", "-show_entries", "stream=height", "-of", "csv=p=0",
+    };
+    const std::vector<std::string> input = MediaSource::relay(relay.localUrl()).inputArguments();
+    argv.insert(argv.end(), input.begin(), input.end());
     const ChildProcess::Result result = ChildProcess::run(argv, token, kProbeBound);
     return result.finished && result.exitCode == 0 ? std::max(0, std::atoi(result.out.c_str())) : 0;
 }

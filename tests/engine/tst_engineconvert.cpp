@@ -357,6 +357,14 @@ private slots:
                           video + english + german + QStringList { "-i", media("words.srt") } + h264 + twoTracks
                               + QStringList { "-map", "3", "-c:s", "mov_text", "tracks.mp4" }));
 
+        // A Matroska file with its own English and French SRT tracks.
+        QVERIFY(writeFile(media("mots.srt"), "1\n00:00:00,000 --> 00:00:01,500\nBonjour\n"));
+        QVERIFY(makeMedia(folder,
+                          video + tone + QStringList { "-i", media("words.srt"), "-i", media("mots.srt") } + h264
+                              + QStringList { "-map", "0:v", "-map", "1:a", "-map", "2", "-map", "3", "-c:a", "aac",
+                                              "-c:s", "srt", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1",
+                                              "language=fre", "-shortest", "subtitled.mkv" }));
+
         QVERIFY(QDir(folder).mkpath("subs"));
         QVERIFY(writeFile(media("subs/index.m3u8"),
                           "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n#EXT-X-PLAYLIST-TYPE:VOD\n"
@@ -381,8 +389,9 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_server = std::make_unique<TestHttpServer>();
         QVERIFY(m_server->isListening());
-        for (const char *name : { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv",
-                                  "words.vtt", "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg", "tagged.opus" })
+        for (const char *name :
+             { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv", "subtitled.mkv", "words.vtt",
+               "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg", "tagged.opus" })
             m_server->route(QByteArray("/") + name,
                             TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
         m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
@@ -767,6 +776,42 @@ private slots:
         QVERIFY(!audio.isEmpty());
         QCOMPARE(audio.first().value("sample_rate").toString().toInt(), sampleRate);
         QCOMPARE(audio.first().value("tags").toObject().value("language").toString(), tag);
+    }
+
+    // The picked subtitle track of a file that carries its own (a Matroska file's SRT tracks) stays with the video,
+    // as MP4 text in an MP4; none picked, none kept.
+    void ownSubtitleTrackIsKept_data()
+    {
+        QTest::addColumn<QString>("picked"); // rides on the link as the parse answer puts it
+        QTest::addColumn<QString>("tag"); // of the subtitle stream kept; "": none kept
+        QTest::newRow("English") << "en"
+                                 << "eng";
+        QTest::newRow("French") << "fr"
+                                << "fre";
+        QTest::newRow("a language the file lacks") << "de"
+                                                   << "";
+        QTest::newRow("none picked") << ""
+                                     << "";
+    }
+
+    void ownSubtitleTrackIsKept()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, tag);
+        const QString path = target("subtitled.mp4");
+        const QString marker = picked.isEmpty() ? QString() : "&PellmarkSubtitle=" + picked;
+        const int id = download(url("/subtitled.mkv") + marker, path, 2, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        const QJsonObject info = probe(path);
+        QCOMPARE(streamsOf(info, "video").size(), 1);
+        QCOMPARE(streamsOf(info, "audio").size(), 1);
+        const QList<QJsonObject> subtitles = streamsOf(info, "subtitle");
+        QCOMPARE(subtitles.size(), tag.isEmpty() ? 0 : 1);
+        if (!tag.isEmpty()) {
+            QCOMPARE(subtitles.first().value("codec_name").toString(), QStringLiteral("mov_text"));
+            QCOMPARE(subtitles.first().value("tags").toObject().value("language").toString(), tag);
+        }
     }
 
     // An MP4 that needs nothing is the original file, its second track and its subtitle included.

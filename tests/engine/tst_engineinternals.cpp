@@ -10,6 +10,7 @@
 #include "testhttpserver.h"
 #include "uriform.h"
 #include "urlrules.h"
+#include "videoheightprobe.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -601,6 +603,45 @@ private slots:
         const MediaFormats formats(
             nlohmann::json { { "formats", nlohmann::json::array({ format("v", "avc1"), format("a", "none") }) } });
         QCOMPARE(formats.lacksTrack(picked.toStdString()), missing);
+    }
+
+    // The probe reads the engine's own loopback relay, which applies the program's proxy itself: a proxy named in
+    // the environment (one on another machine cannot reach this one's loopback) never carries the probe's reads.
+    void heightProbeOfTheRelayBypassesTheEnvironmentProxy()
+    {
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg",
+                     { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                       "testsrc=size=160x120:rate=25:duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+                       "yuv420p", "-movflags", "+faststart", m_dir.filePath("probed.mp4") });
+        QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
+        TestHttpServer::Response video = TestHttpServer::Response::text(fileBytes(m_dir.filePath("probed.mp4")));
+        video.acceptRanges = true;
+        m_server.route("/probed.mp4", video.withHeader("Content-Type", "video/mp4"));
+        // Stands for a proxy on another machine: it carries the site's file, but cannot reach this machine's loopback.
+        TestHttpServer elsewhere;
+        QVERIFY(elsewhere.isListening());
+        elsewhere.route(m_server.baseUrl().toUtf8() + "/probed.mp4", video);
+        const QByteArray proxyNames[] = { "http_proxy", "HTTP_PROXY", "no_proxy", "NO_PROXY" };
+        QHash<QByteArray, QByteArray> saved;
+        for (const QByteArray &name : proxyNames)
+            saved.insert(name, qgetenv(name.constData()));
+        const auto restore = qScopeGuard([&saved] {
+            for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+                if (it.value().isEmpty())
+                    qunsetenv(it.key().constData());
+                else
+                    qputenv(it.key().constData(), it.value());
+            }
+        });
+        qputenv("http_proxy", elsewhere.baseUrl().toUtf8());
+        qputenv("HTTP_PROXY", elsewhere.baseUrl().toUtf8());
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        const std::shared_ptr<CancelToken> token = CancelToken::create();
+        const int height = VideoHeightProbe::height((m_server.baseUrl() + "/probed.mp4").toStdString(),
+                                                    MediaRequestHeaders(), ProxySetting(), *token);
+        QCOMPARE(height, 120);
     }
 
     void relayRefusesOtherUsers()

@@ -731,6 +731,30 @@ private slots:
             QCOMPARE(main.value("link").toString(), url("/a.m4a"));
     }
 
+    // Subtitles the site does not offer apart may be the file's own tracks: the picked language rides on the video
+    // link to the conversion, which keeps that track.
+    void ownSubtitlesRideOnTheVideoLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QString>("ending"); // of the video link
+        QTest::newRow("a video file, English picked") << "/v.mp4" << "en" << "&PellmarkSubtitle=en";
+        QTest::newRow("a video file, by its name") << "/v.mp4" << "French" << "&PellmarkSubtitle=fr";
+        QTest::newRow("a video file, none picked") << "/v.mp4" << "none" << "/v.mp4";
+        QTest::newRow("a page that offers them apart") << "/one.html" << "en" << ".mp4";
+    }
+
+    void ownSubtitlesRideOnTheVideoLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, subtitle);
+        QFETCH(QString, ending);
+        const QJsonObject reply = parseDownload(2, url(link), 720, subtitle.toUtf8().constData(), "61");
+        const QString video
+            = reply.value("downloadInfo").toObject().value("video").toObject().value("link").toString();
+        QVERIFY2(video.endsWith(ending), qPrintable(video));
+    }
+
     // A picked audio language the stream does not have is told in the answer; the original comes instead.
     void missingAudioTrackIsTold_data()
     {
@@ -752,22 +776,32 @@ private slots:
         QCOMPARE(reply.value("audioTrackMissing").toBool(), missing);
     }
 
-    // A page parse names each audio language of the stream, with its code, for the download dialogs' track lists.
+    // A page parse and a search of the link name each audio language of the stream, with its code, for the track
+    // lists of the dialogs and the search result; each row's link names its track, so that downloading the row
+    // brings that language whichever road takes it.
     void audioTracksAreNamed_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::newRow("HLS renditions by their names") << "/news/dubbed/master.m3u8";
-        QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd";
+        QTest::addColumn<bool>("searched");
+        QTest::newRow("HLS renditions by their names") << "/news/dubbed/master.m3u8" << false;
+        QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd" << false;
+        QTest::newRow("HLS from the search box") << "/news/dubbed/master.m3u8" << true;
+        QTest::newRow("DASH from the search box") << "/news/dubbed/manifest.mpd" << true;
     }
 
     void audioTracksAreNamed()
     {
         QFETCH(QString, link);
-        const QJsonArray audios = parsePage(url(link)).value("data").toObject().value("audios").toArray();
+        QFETCH(bool, searched);
+        const QJsonObject reply = searched ? searchPage(url(link)) : parsePage(url(link));
+        const QJsonArray audios = reply.value("data").toObject().value("audios").toArray();
         QStringList tracks;
-        for (const QJsonValue &audio : audios)
-            tracks << audio.toObject().value("language").toString() + "="
-                    + audio.toObject().value("format_note").toString();
+        for (const QJsonValue &audio : audios) {
+            const QString language = audio.toObject().value("language").toString();
+            tracks << language + "=" + audio.toObject().value("format_note").toString();
+            const QString rowLink = audio.toObject().value("url").toString();
+            QVERIFY2(rowLink.endsWith("&PellmarkAudio=" + language), qPrintable(rowLink));
+        }
         tracks.removeDuplicates();
         tracks.sort();
         QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));

@@ -4,6 +4,7 @@
 #include "testhttpserver.h"
 
 #include <QProcess>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -18,6 +19,12 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 bool hasTemporaries(const QString &target)
@@ -171,6 +178,7 @@ private slots:
     {
         m_engine.reset(); // terminationAll
         qunsetenv("GRABHIVE_TEST_NETWORK_WAIT");
+        qunsetenv("GRABHIVE_TEST_HOSTS");
         for (const EngineEvent &each : EngineEvents::instance().all())
             QVERIFY2(each.thread != m_testThread, "a callback ran on the thread that called the export");
         m_server.reset();
@@ -357,6 +365,158 @@ private slots:
         QCOMPARE(events.last().targetSize, size);
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
         QVERIFY(rangeStartOf(m_server->requests("/file").first()).toLongLong() >= held);
+    }
+
+    // Every failure that passes (a busy server or a failed gateway, with or without Retry-After; a name that stops
+    // resolving) is waited out after the quick retries as an outage is: no failure, the rest fetched from the bytes
+    // held, and a delay the server names kept between its tries.
+    void passingFailuresAreWaitedOutFromTheBytesHeld_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the host's name stops resolving
+        QTest::addColumn<QByteArray>("retryAfter"); // "date": an HTTP date three seconds ahead
+        QTest::addColumn<int>("leastGapMs"); // between two tries the server turned away
+        QTest::newRow("408") << 408 << QByteArray() << 0;
+        QTest::newRow("429 with Retry-After in seconds") << 429 << QByteArray("1") << 900;
+        QTest::newRow("500") << 500 << QByteArray() << 0;
+        QTest::newRow("502") << 502 << QByteArray() << 0;
+        QTest::newRow("503 with Retry-After as a date") << 503 << QByteArray("date") << 1500;
+        QTest::newRow("504") << 504 << QByteArray() << 0;
+        QTest::newRow("the name no longer resolves") << 0 << QByteArray() << 0;
+    }
+
+    void passingFailuresAreWaitedOutFromTheBytesHeld()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, leastGapMs);
+        restartWithNetworkWait(30000, 300);
+        const qint64 size = 900000;
+        const QString hosts = m_dir->filePath("hosts");
+        const QByteArray name = "tunebrook-test.invalid:" + QByteArray::number(m_server->port());
+        const QByteArray resolved = name + ":127.0.0.1";
+        const QByteArray forgotten = '-' + name; // out of the lookup cache as well
+        QVERIFY(writeFile(hosts, resolved));
+        qputenv("GRABHIVE_TEST_HOSTS", hosts.toUtf8());
+        struct Busy
+        {
+            std::atomic<bool> on { false };
+            QMutex mutex;
+            QElapsedTimer clock;
+            QList<qint64> turnedAway; // ms on the clock
+        };
+        const auto busy = std::make_shared<Busy>();
+        busy->clock.start();
+        m_server->route("/file", [=](const TestHttpServer::Request &request) {
+            TestHttpServer::Response file = patternFile(size, true).withHeader("ETag", "\"v1\"");
+            if (fromTheStart(request)) {
+                // The first bytes come, then the connection breaks and the trouble begins.
+                file.bytesPerSecond = 300000;
+                file.dropAfterBytes = 300000;
+                busy->on = true;
+                if (status == 0)
+                    writeFile(hosts, forgotten);
+                return file;
+            }
+            if (!busy->on)
+                return file;
+            QMutexLocker locker(&busy->mutex);
+            busy->turnedAway << busy->clock.elapsed();
+            TestHttpServer::Response refusal = TestHttpServer::Response::text("busy", status);
+            if (retryAfter == "date")
+                refusal.withHeader("Retry-After",
+                                   QLocale::c()
+                                       .toString(QDateTime::currentDateTimeUtc().addSecs(3),
+                                                 QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+                                       .toLatin1());
+            else if (!retryAfter.isEmpty())
+                refusal.withHeader("Retry-After", retryAfter);
+            return refusal;
+        });
+        const QString path = target("busy.jpg");
+        const int id = m_engine->download(
+            "http://tunebrook-test.invalid:" + QString::number(m_server->port()) + "/file", path, false, 1);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(waitForOperateState(id, kWaitingForNetwork, kEnd));
+        const qint64 held = EngineEvents::instance().of(id, EngineEvent::Progress).last().downloaded;
+        const auto turnedAway = [busy] {
+            QMutexLocker locker(&busy->mutex);
+            return busy->turnedAway;
+        };
+        // The wait goes on past the quick retries: the server or the lookup is asked again, and again turns it away.
+        const int before = turnedAway().size();
+        if (status != 0)
+            QVERIFY(QTest::qWaitFor([&] { return turnedAway().size() >= before + 2; }, kEnd));
+        else
+            QTest::qWait(1500);
+        m_server->clearLog();
+        busy->on = false;
+        QVERIFY(writeFile(hosts, resolved));
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(!hasOperateState(events, id, 64));
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+        const QList<TestHttpServer::Request> after = m_server->requests("/file");
+        QVERIFY(!after.isEmpty());
+        QVERIFY2(rangeStartOf(after.first()).toLongLong() >= held, after.first().header("range").constData());
+        const QList<qint64> times = turnedAway();
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) - times.at(i - 1) >= leastGapMs,
+                     qPrintable(QString::number(times.at(i) - times.at(i - 1))));
+    }
+
+    // A server whose ranged answers carry other bytes than asked is read with one plain request, once.
+    void wrongContentRangeFallsBackToOnePlainRequest_data()
+    {
+        QTest::addColumn<bool>("highSpeed");
+        QTest::newRow("one connection") << false;
+        QTest::newRow("high speed") << true;
+    }
+
+    void wrongContentRangeFallsBackToOnePlainRequest()
+    {
+        QFETCH(bool, highSpeed);
+        const qint64 size = 600000;
+        m_server->route("/file", [size](const TestHttpServer::Request &request) {
+            if (request.header("range").isEmpty())
+                return patternFile(size, false);
+            TestHttpServer::Response shifted
+                = TestHttpServer::Response::text(TestHttpServer::patternBytes(100, size - 100), 206);
+            return shifted.withHeader("Content-Range",
+                                      "bytes 100-" + QByteArray::number(size - 1) + '/' + QByteArray::number(size));
+        });
+        const QString path = target("shifted.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path, highSpeed, 1);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
+        const QList<TestHttpServer::Request> requests = m_server->requests("/file");
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(!requests.at(0).header("range").isEmpty());
+        QVERIFY(requests.at(1).header("range").isEmpty());
+    }
+
+    // Packets that stop coming without a failure: once nothing arrived for a while the task says it waits for the
+    // network, and it goes on as usual when the connection breaks.
+    void stalledTransferSaysItWaitsForTheNetwork()
+    {
+        const qint64 size = 600000;
+        TestHttpServer::Response stalled = patternFile(size, true);
+        stalled.stallAfterBytes = 200000;
+        m_server->route("/file", stalled);
+        const QString path = target("stalled.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path, false, 1);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 200000, kEnd));
+        QVERIFY(waitForOperateState(id, kWaitingForNetwork, 2 * kEnd));
+        m_server->route("/file", patternFile(size, true));
+        m_server->setDown(true);
+        m_server->setDown(false);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QCOMPARE(EngineEvents::instance().of(id).last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
     }
 
     // A wait that outlasts its window fails as before and stays resumable; plain files never wait.

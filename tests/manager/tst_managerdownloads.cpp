@@ -20,8 +20,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -96,6 +98,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // Name lookups of the engine look here first: a test makes a name resolve, or not.
+        QVERIFY(m_hosts.open());
+        qputenv("GRABHIVE_TEST_HOSTS", QFile::encodeName(m_hosts.fileName()));
         QVERIFY(m_harness.start(true));
         QVERIFY(ManagerHarness::makeMedia(
             m_harness.mediaPath("tone.mp3"),
@@ -549,6 +554,51 @@ private slots:
         }
     }
 
+    // A failure that passes, at the parse or at the start of the transfer (a name that does not resolve yet, a busy
+    // server), is waited out as a running transfer's is: the row waits, with no click, and ends filed.
+    void passingFailuresAtParseAndStartAreWaitedOut_data()
+    {
+        QTest::addColumn<bool>("parsed"); // the row's link is parsed first; else it is the media itself
+        QTest::addColumn<int>("status"); // 0: the host's name does not resolve yet
+        QTest::newRow("parse, the name does not resolve yet") << true << 0;
+        QTest::newRow("parse, the server is busy") << true << 503;
+        QTest::newRow("start, the name does not resolve yet") << false << 0;
+        QTest::newRow("start, the server is busy") << false << 503;
+    }
+
+    void passingFailuresAtParseAndStartAreWaitedOut()
+    {
+        QFETCH(bool, parsed);
+        QFETCH(int, status);
+        TestHttpServer &server = m_harness.server();
+        const QByteArray name = "tunebrook-test.invalid:" + QByteArray::number(server.port());
+        const QByteArray resolved = name + ":127.0.0.1";
+        // A leading '-' takes the name out of the lookup cache as well.
+        QVERIFY(setHosts(status == 0 ? '-' + name : resolved));
+        const auto resolvable = qScopeGuard([this, resolved] { setHosts(resolved); });
+        const auto busy = std::make_shared<QAtomicInt>(status);
+        const QByteArray path
+            = "/waited" + QByteArray(QTest::currentDataTag()).replace(' ', '-').replace(',', "") + ".m4a";
+        TestHttpServer::Response sound = TestHttpServer::Response::text(m_harness.mediaBytes("sound.m4a"));
+        sound.acceptRanges = true;
+        sound.withHeader("Content-Type", "audio/mp4");
+        server.route(path, [busy, sound](const TestHttpServer::Request &) {
+            const int answer = busy->loadAcquire();
+            return answer != 0 ? TestHttpServer::Response::text("busy", answer) : sound;
+        });
+        const QString link
+            = QStringLiteral("http://tunebrook-test.invalid:%1%2").arg(server.port()).arg(QString::fromLatin1(path));
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Waited"), LibraryItem::KindMusic,
+                                                         QStringLiteral("m4a"), parsed ? QString() : link, link);
+        manager()->startDownload(item);
+        QVERIFY(
+            QTest::qWaitFor([&] { return (item->progressState() & DataManage::ProgressWaitingNetwork) != 0; }, 30000));
+        busy->storeRelease(0);
+        QVERIFY(setHosts(resolved));
+        QVERIFY(m_harness.waitArchived(item));
+        QVERIFY2(qAbs(durationOf(item->filePath) - 2) < 0.5, qPrintable(item->filePath));
+    }
+
     void failedItemStartedAgainDownloadsAgain()
     {
         const QByteArray body = kFlakyBody;
@@ -712,6 +762,14 @@ private:
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
 
+    // The engine's name lookups read it afresh for every request.
+    bool setHosts(const QByteArray &lines)
+    {
+        QSaveFile file(m_hosts.fileName());
+        return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size() && file.commit();
+    }
+
+    QTemporaryFile m_hosts;
     ManagerHarness m_harness;
     QAtomicInt m_flakyCalls;
 };

@@ -201,6 +201,8 @@ private:
                 length = std::min(length, m_allowance);
             if (m_response.dropAfterBytes >= 0)
                 length = std::min(length, m_begin + m_response.dropAfterBytes - m_position);
+            if (m_response.stallAfterBytes >= 0)
+                length = std::min(length, m_begin + m_response.stallAfterBytes - m_position);
             if (length <= 0)
                 break;
             m_socket->write(m_response.patternSize >= 0 ? TestHttpServer::patternBytes(m_position, length)

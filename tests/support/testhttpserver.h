@@ -43,6 +43,7 @@ public:
         bool stall = false;               // accept the request and never answer
         QByteArray requiredCookie;        // "name=value" that the request must carry, else 403
         bool noContentLength = false;     // close-delimited body
+        qint64 stallAfterBytes = -1;      // send nothing more after this many body bytes, the connection open
 
         static Response json(const QByteArray &body, int status = 200);
         static Response text(const QByteArray &body, int status = 200);
