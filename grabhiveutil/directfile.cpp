@@ -1,6 +1,7 @@
 #include "directfile.h"
 
 #include "linkhead.h"
+#include "listreader.h"
 #include "textutil.h"
 #include "urlrules.h"
 
@@ -59,7 +60,7 @@ nlohmann::json DirectFile::info(const std::string &finalUrl, const std::string &
     const bool audio = startsWith(type, "audio/");
     const bool media
         = audio || startsWith(type, "video/") || type == "application/octet-stream" || type == "binary/octet-stream";
-    if (!media || type.find("mpegurl") != std::string::npos || type.find("dash") != std::string::npos
+    if (!media || ListReader::isListType(type) || type.find("dash") != std::string::npos
         || !UrlRules::isMediaFileUrl(finalUrl))
         return nullptr;
     const std::string ext = extension(finalUrl);

@@ -42,6 +42,8 @@ public:
     // A link whose path names a sound or video file (".mp3", ".mp4", ".m4a", ".webm") outside the sites yt-dlp
     // reads with extractors of their own.
     static bool isMediaFileUrl(const std::string &url);
+    // A link on one of the sites yt-dlp reads with extractors of their own.
+    static bool isSiteLink(const std::string &url);
     // "playlist", "channel", "tiktok_tag" or "tiktok_account" for a list link; "playlist" otherwise.
     static std::string listKind(const std::string &url);
     // The path of a link, without query and fragment.
