@@ -111,7 +111,9 @@ QString BatchEntry::listMeta() const
 {
     const QString name = title();
     const QString link = text("checkedUrl");
-    if (playlistHead().isEmpty() || LibraryArchiver::isNameOnlyTitle(name, link, link))
+    // The media of one page bear the page's title: that names the list, not the entry.
+    const bool listNamed = name == cleanFileName(text("playlistTitle").simplified());
+    if (playlistHead().isEmpty() || listNamed || LibraryArchiver::isNameOnlyTitle(name, link, link))
         return {};
     return QString::fromUtf8(
         QJsonDocument(QJsonObject { { QStringLiteral("title"), name } }).toJson(QJsonDocument::Compact));
