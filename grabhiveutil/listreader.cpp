@@ -160,6 +160,9 @@ List rssList(const std::string &xml)
                     entry.link = XmlScan::attribute(media, "url");
             }
         }
+        // An item without media of its own links to the page that holds them (a channel's feed of videos).
+        if (entry.link.empty())
+            entry.link = XmlScan::text(item, "link");
         entry.title = XmlScan::text(item, "title");
         entry.thumbnail = pictureOf(item);
         entry.timestamp = feedTime(XmlScan::text(item, "pubDate"));
@@ -180,10 +183,16 @@ List atomList(const std::string &xml)
     list.thumbnail = pictureOf(head);
     for (const std::string &item : XmlScan::elements(xml, "entry")) {
         Entry entry;
+        std::string page;
         for (const std::string &link : XmlScan::elements(item, "link")) {
-            if (entry.link.empty() && XmlScan::attribute(link, "rel") == "enclosure" && isMediaEnclosure(link))
+            const std::string rel = XmlScan::attribute(link, "rel");
+            if (entry.link.empty() && rel == "enclosure" && isMediaEnclosure(link))
                 entry.link = XmlScan::attribute(link, "href");
+            else if (page.empty() && (rel.empty() || rel == "alternate"))
+                page = XmlScan::attribute(link, "href");
         }
+        if (entry.link.empty())
+            entry.link = page;
         entry.title = XmlScan::text(item, "title");
         entry.thumbnail = pictureOf(item);
         entry.timestamp = isoTime(XmlScan::text(item, "published"));

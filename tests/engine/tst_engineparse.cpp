@@ -1077,7 +1077,7 @@ private slots:
                                "<item><title>Episode 1 Notes &amp; Queries</title>"
                                "<pubDate>Mon, 01 Jan 2024 10:00:00 GMT</pubDate>"
                                "<enclosure url=\"%BASE%/ep/1.mp3\" type=\"audio/mpeg\" length=\"1\"/></item>"
-                               "<item><title>A post without sound</title>"
+                               "<item><title>A note without a link</title>"
                                "<pubDate>Tue, 02 Jan 2024 10:00:00 GMT</pubDate></item>"
                                "<item><title><![CDATA[Episode 3 <live>]]></title>"
                                "<pubDate>Wed, 03 Jan 2024 10:00:00 GMT</pubDate>"
@@ -1094,6 +1094,13 @@ private slots:
                              << episodes;
         QTest::newRow("RSS at a link without a name") << "/lists/show" << QByteArray("text/xml; charset=utf-8") << rss
                                                       << "Brook Cast" << episodes;
+        QTest::newRow("RSS of pages, as a channel's feed")
+            << "/lists/channel" << QByteArray("application/rss+xml")
+            << QByteArray("<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>Channel</title>"
+                          "<item><title>Clip one</title><link>/one.html</link>"
+                          "<itunes:image href=\"/covers/one.jpg\"/></item>"
+                          "<item><title>Clip two</title><link>/two.html</link></item></channel></rss>")
+            << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
         QTest::newRow("Atom")
             << "/lists/atom" << QByteArray("application/atom+xml")
             << QByteArray("<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom Show</title>"
@@ -1170,9 +1177,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("feed of posts") << QByteArray("application/rss+xml")
-                                       << QByteArray("<rss><channel><title>Words</title><item><title>Post</title>"
-                                                     "<link>/posts/1</link></item></channel></rss>");
+        QTest::newRow("feed of notes") << QByteArray("application/rss+xml")
+                                       << QByteArray("<rss><channel><title>Words</title><item><title>Note</title>"
+                                                     "<description>no link</description></item></channel></rss>");
         QTest::newRow("PLS of nothing") << QByteArray("audio/x-scpls") << QByteArray("[playlist]\nNumberOfEntries=0\n");
         QTest::newRow("XSPF of local files")
             << QByteArray("application/xspf+xml")
