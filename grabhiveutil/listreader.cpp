@@ -145,13 +145,20 @@ bool isMediaEnclosure(const std::string &element)
         || type == "application/octet-stream" || type.find("mpegurl") != std::string::npos;
 }
 
-List rssList(const std::string &xml)
+// A feed's own title and picture, from what stands before its first entry; its entries come newest first.
+List feedHead(const std::string &xml, const std::string &entryName)
 {
     List list;
     list.newestFirst = true;
-    const std::string head = headBefore(xml, "item");
+    const std::string head = headBefore(xml, entryName);
     list.title = XmlScan::text(head, "title");
     list.thumbnail = pictureOf(head);
+    return list;
+}
+
+List rssList(const std::string &xml)
+{
+    List list = feedHead(xml, "item");
     for (const std::string &item : XmlScan::elements(xml, "item")) {
         Entry entry;
         for (const char *name : { "enclosure", "media:content" }) {
@@ -176,11 +183,7 @@ List rssList(const std::string &xml)
 
 List atomList(const std::string &xml)
 {
-    List list;
-    list.newestFirst = true;
-    const std::string head = headBefore(xml, "entry");
-    list.title = XmlScan::text(head, "title");
-    list.thumbnail = pictureOf(head);
+    List list = feedHead(xml, "entry");
     for (const std::string &item : XmlScan::elements(xml, "entry")) {
         Entry entry;
         std::string page;
