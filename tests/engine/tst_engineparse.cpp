@@ -1023,6 +1023,8 @@ private slots:
         QCOMPARE(data.value("is_next_page").toBool(), false);
         const QJsonObject parsed = parsePage(url("/two.html")).value("data").toObject();
         QCOMPARE(parsed.value("header").toObject().value("videoCount").toString(), QString("2"));
+        // The Fast Download panel names its download after the shown media: its name carries no number either.
+        QCOMPARE(parsed.value("info").toObject().value("title").toString(), QString("Two clips"));
         QCOMPARE(parsed.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QString("360p"));
     }
 
