@@ -47,7 +47,8 @@ int utf8Size(const QString &text)
 
 bool isTitleBlanked(QChar c)
 {
-    static const QString blanked = QStringLiteral("\\/:*?\"<>|'%_#");
+    // An apostrophe is kept: titles are full of them, and no file or argument list of ours is hurt by one.
+    static const QString blanked = QStringLiteral("\\/:*?\"<>|%_#");
     return blanked.contains(c) || c.category() == QChar::Other_Control;
 }
 

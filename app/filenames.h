@@ -4,8 +4,8 @@
 
 // Turning titles and relative names into names that are safe to use for files on Linux.
 
-// The title with path separators, shell-awkward and control characters turned into blanks, leading dots,
-// dashes and blanks removed, cut to 128 UTF-16 units and 200 UTF-8 bytes without splitting a character.
+// The title with path separators, shell-awkward and control characters turned into blanks (an apostrophe stays),
+// leading dots, dashes and blanks removed, cut to 128 UTF-16 units and 200 UTF-8 bytes without splitting a character.
 QString cleanFileName(const QString &title);
 // Search keywords without backslash, "*", double quote, "<", ">", "|" and "'".
 QString stripFileNameChars(const QString &text);

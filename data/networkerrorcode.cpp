@@ -116,6 +116,8 @@ constexpr ErrorName kErrorNames[] = {
     // The engine read the page and found nothing it can download there.
     { 3010, QT_TRANSLATE_NOOP("NetworkErrorCode", "NOTHING TO PARSE") },
     { 3011, QT_TRANSLATE_NOOP("NetworkErrorCode", "NOT MEDIA") },
+    // A list (a feed, a playlist file) none of whose entries leads to media.
+    { 3012, QT_TRANSLATE_NOOP("NetworkErrorCode", "THE LIST HAS NO ENTRIES TO DOWNLOAD") },
     { 400, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP INVALID REQUEST") },
     { 401, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP UNAUTHORIZED") },
     { 403, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP ACCESS FORBIDDEN") },

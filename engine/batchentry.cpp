@@ -4,6 +4,7 @@
 #include "app/linkextraction.h"
 #include "app/mediakinds.h"
 #include "data/libraryitem.h"
+#include "engine/libraryarchiver.h"
 #include "engine/parseddownloadrequest.h"
 
 #include <QDebug>
@@ -104,6 +105,18 @@ QString BatchEntry::location(const QString &currentLocation) const
 QString BatchEntry::playlistHead() const
 {
     return playlistHeadOf(m_entry);
+}
+
+QString BatchEntry::listMeta() const
+{
+    const QString name = title();
+    const QString link = text("checkedUrl");
+    // The media of one page bear the page's title: that names the list, not the entry.
+    const bool listNamed = name == cleanFileName(text("playlistTitle").simplified());
+    if (playlistHead().isEmpty() || listNamed || LibraryArchiver::isNameOnlyTitle(name, link, link))
+        return {};
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject { { QStringLiteral("title"), name } }).toJson(QJsonDocument::Compact));
 }
 
 QString BatchEntry::audioTrackLanguage() const

@@ -17,6 +17,9 @@ public:
     QString parameterText() const;
     QString location(const QString &currentLocation) const;
     QString playlistHead() const;
+    // {"title": …} for an entry its list names, stored with the row so that the name outlives a restart, a later
+    // parse and the file's own tag; empty for other entries.
+    QString listMeta() const;
     QString audioTrackLanguage() const;
     bool isInstagram() const;
     QString mediaLink() const; // only for Instagram entries

@@ -476,7 +476,7 @@ bool DataManage::prepareBatchItems(const QJsonObject &request)
         const LibraryItemPtr item = insertLibrary(
             entry.text("checkedThumbnail"), entry.text("checkedFavicon"), entry.quality(), 0, 0, entry.title(), 0,
             entry.text("duration"), entry.mediaLink(), entry.parameterText(), entry.format(),
-            entry.location(currentLocation), entry.kind(), 0, QString(), true, entry.playlistHead());
+            entry.location(currentLocation), entry.kind(), 0, entry.listMeta(), true, entry.playlistHead());
         if (!item)
             continue;
         item->setProgressState(allPause ? int(ProgressPaused) : ProgressQueued | ProgressParsing);

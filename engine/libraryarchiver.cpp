@@ -137,11 +137,15 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job, const std::atom
     const SavedMediaFacts facts = SavedMediaFacts::read(sourceOf(job));
     if (facts.seconds > 0)
         measured.duration = formatDuration(facts.seconds);
-    // The file's own title wins over a name its source did not give it (its link's name, a list's title).
+    // The file's own title wins over a name its source did not give it (its link's name); a list's name for its
+    // entry is in the meta and wins.
     const QString tagged = cleanTitle(facts.title);
     const bool sourceTitled = !jsonObjectFromString(job.meta).value(QLatin1String("title")).toString().isEmpty();
     if (!tagged.isEmpty() && (!sourceTitled || isNameOnlyTitle(job.title, job.downloadUrl, job.sourceUrl)))
         measured.title = tagged;
+    // The source's picture (a feed's cover) is for a file without one: a cover of its own stays the only one.
+    if (facts.coverStream >= 0)
+        measured.snapshot.clear();
     qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 

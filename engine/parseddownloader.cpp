@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/fileutils.h"
 #include "app/ganalytics.h"
+#include "app/jsontext.h"
 #include "app/texthelpers.h"
 #include "data/database.h"
 #include "data/storagepath.h"
@@ -17,12 +18,29 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 namespace {
 
 constexpr int kBallPauseMs = 5000;
 constexpr int kHlsSubtitleFlags = 12;
+
+QString metaTitle(const QString &meta)
+{
+    return jsonObjectFromString(meta).value(QLatin1String("title")).toString();
+}
+
+// The parse's tags, with the name a list gave the entry in place of the parse's title.
+QString withListTitle(const QString &parsedMeta, const QString &listTitle)
+{
+    if (listTitle.isEmpty())
+        return parsedMeta;
+    QJsonObject meta = jsonObjectFromString(parsedMeta);
+    meta.insert(QStringLiteral("title"), listTitle);
+    return QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact));
+}
 
 } // namespace
 
@@ -77,21 +95,24 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     if (!item)
         return item;
     takeParsedKind(*item, parsed);
-    // A list names its entries (a feed its episodes); a media link's own name says less.
-    if (LibraryArchiver::isNameOnlyTitle(item->title, item->downloadUrl, item->sourceUrl)
-        || !LibraryArchiver::isNameOnlyTitle(parsed.title(), parsed.mediaLink(), parsed.sourceUrl()))
+    // A list names its entries (a feed its episodes), and that name stays; a media link's own name says less.
+    const QString listTitle = metaTitle(item->meta);
+    if (listTitle.isEmpty()
+        && (LibraryArchiver::isNameOnlyTitle(item->title, item->downloadUrl, item->sourceUrl)
+            || !LibraryArchiver::isNameOnlyTitle(parsed.title(), parsed.mediaLink(), parsed.sourceUrl())))
         item->title = cleanTitle(parsed.title());
     item->setFileSize(parsed.totalSize());
     item->setDuration(parsed.duration());
     item->downloadUrl = parsed.mediaLink();
-    if (AppInfo::instance()->appName() != QLatin1String("Ospreyal"))
+    // An entry without a picture of its own keeps its list's (a feed's cover).
+    if (AppInfo::instance()->appName() != QLatin1String("Ospreyal") && !parsed.thumbnail().isEmpty())
         item->snapshot = parsed.thumbnail();
     item->favicon = parsed.favicon();
     item->quality = parsed.quality();
     item->hasCc = parsed.hasCc();
     item->showSnapshot = parsed.hideThumbnail() ? 0 : 1;
     item->standbyUrls = standby;
-    item->meta = parsed.meta();
+    item->meta = withListTitle(parsed.meta(), listTitle);
     item->setAudioTrackMissing(parsed.audioTrackMissing());
     if (parsed.isHls())
         item->medialocation |= LibraryItem::KindHls;

@@ -1,6 +1,7 @@
 #include "directfile.h"
 
 #include "linkhead.h"
+#include "listreader.h"
 #include "textutil.h"
 #include "urlrules.h"
 
@@ -66,8 +67,7 @@ nlohmann::json DirectFile::info(const std::string &finalUrl, const std::string &
     const bool picture = startsWith(type, "image/") && UrlRules::isPictureFileUrl(finalUrl);
     const bool media = picture || audio || startsWith(type, "video/") || type == "application/octet-stream"
         || type == "binary/octet-stream";
-    if (!media || type.find("mpegurl") != std::string::npos || type.find("dash") != std::string::npos
-        || !isFileUrl(finalUrl))
+    if (!media || ListReader::isListType(type) || type.find("dash") != std::string::npos || !isFileUrl(finalUrl))
         return nullptr;
     const std::string ext = extension(finalUrl);
     nlohmann::json format = { { "format_id", type.substr(type.find('/') + 1) },

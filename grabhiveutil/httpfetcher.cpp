@@ -9,12 +9,31 @@ namespace {
 
 constexpr size_t kBodyLimit = 16 * 1024 * 1024;
 
+struct Reading
+{
+    CURL *curl = nullptr;
+    HttpFetcher::Result *result = nullptr;
+    const HttpFetcher::TypeFilter *wanted = nullptr;
+    bool typeChecked = false;
+};
+
 size_t collect(char *data, size_t size, size_t count, void *context)
 {
-    auto *body = static_cast<std::string *>(context);
-    if (body->size() + size * count > kBodyLimit)
+    auto *reading = static_cast<Reading *>(context);
+    std::string &body = reading->result->body;
+    if (!reading->typeChecked) {
+        reading->typeChecked = true;
+        const char *type = nullptr;
+        curl_easy_getinfo(reading->curl, CURLINFO_CONTENT_TYPE, &type);
+        reading->result->contentType = type ? type : "";
+        if (*reading->wanted && !(*reading->wanted)(reading->result->contentType)) {
+            reading->result->refused = true;
+            return 0;
+        }
+    }
+    if (body.size() + size * count > kBodyLimit)
         return 0;
-    body->append(data, size * count);
+    body.append(data, size * count);
     return size * count;
 }
 
@@ -26,7 +45,7 @@ int abortWhenCancelled(void *context, curl_off_t, curl_off_t, curl_off_t, curl_o
 } // namespace
 
 HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
-                                     std::chrono::seconds bound)
+                                     std::chrono::seconds bound, const TypeFilter &wanted)
 {
     Result result;
     CURL *curl = curl_easy_init();
@@ -45,8 +64,9 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // Some APIs (GitHub's among them) refuse requests that name no client.
     curl_easy_setopt(curl, CURLOPT_USERAGENT, Connection::userAgent());
+    Reading reading { curl, &result, &wanted, false };
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reading);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<CancelToken *>(&token));
@@ -58,6 +78,11 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (!reading.typeChecked) {
+        const char *type = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type);
+        result.contentType = type ? type : "";
+    }
     curl_easy_cleanup(curl);
     result.status = static_cast<int>(status);
     result.curlCode = code == CURLE_OK ? 0 : static_cast<int>(code);

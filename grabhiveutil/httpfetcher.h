@@ -4,6 +4,7 @@
 #include "networksettings.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 // A small GET for the public search APIs and the yt-dlp release feed (http and https only), through the
@@ -16,8 +17,13 @@ public:
         int status = 0; // HTTP status; 0 when there was no answer
         int curlCode = 0; // transport failure (28 time-out), 0 when the transfer worked
         std::string body;
+        std::string contentType; // the final answer's, as sent
+        bool refused = false; // the body was not read: `wanted` turned its type down
     };
 
+    // Tells from the answer's content type whether its body is worth reading.
+    using TypeFilter = std::function<bool(const std::string &contentType)>;
+
     static Result get(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
-                      std::chrono::seconds bound);
+                      std::chrono::seconds bound, const TypeFilter &wanted = TypeFilter());
 };

@@ -3,7 +3,7 @@
 #include "archiveitem.h"
 #include "directfile.h"
 #include "linkhead.h"
-#include "plainplaylist.h"
+#include "listreader.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ ExtractResult readOnce(YtDlpClient &ytdlp, const ExtractRequest &request, const 
     ExtractResult direct = DirectFile::read(request, token);
     if (direct.status != ExtractResult::Status::Failed)
         return direct;
-    ExtractResult plain;
-    if (PlainPlaylist::read(request.url, request.proxy, token, plain))
-        return plain;
+    ExtractResult list;
+    if (ListReader::read(request.url, request.proxy, token, list))
+        return list;
     return ytdlp.extract(request, token);
 }
 

@@ -3,6 +3,7 @@
 #include "mediatext.h"
 #include "urlrules.h"
 
+#include <regex>
 #include <set>
 
 namespace {
@@ -113,7 +114,16 @@ std::string MediaDetails::title(const nlohmann::json &entry)
     std::string value = field(entry, "title");
     if (value.empty())
         value = field(entry, "fulltitle");
-    // A bare manifest link is titled by yt-dlp after its file, which is "master" or "manifest" for most streams.
+    // yt-dlp numbers the media of one page "<page title> (n)": the number is no part of any one's name.
+    static const std::regex number(" \\([0-9]+\\)");
+    const std::string page = field(entry, "playlist_title");
+    if (!page.empty() && value.size() > page.size() && value.compare(0, page.size(), page) == 0
+        && std::regex_match(value.substr(page.size()), number))
+        return page;
+    // A bare manifest link is titled by yt-dlp after its file, which is "master" or "manifest" for most streams; a
+    // list file is no stream, and keeps its own name.
+    if (field(entry, "_type") == "playlist")
+        return value;
     const std::string named = UrlRules::manifestTitle(field(entry, "webpage_url"), value);
     return named.empty() ? value : named;
 }

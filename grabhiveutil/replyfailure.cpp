@@ -2,6 +2,7 @@
 
 #include "textutil.h"
 
+#include "listreader.h"
 #include "loginrules.h"
 #include "urlrules.h"
 #include "ytdlpclient.h"
@@ -77,6 +78,8 @@ ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &log
         if (error.find(transport.sign) != std::string::npos)
             return ReplyFailure { transport.code, std::string(), std::string() };
     }
+    if (result.error == ListReader::kUnreadable)
+        return ReplyFailure { 200, kUnreadableListCode, std::string() };
     // yt-dlp read the page and found nothing it can download there.
     if (error.find(asciiLower(kUnsupported)) != std::string::npos)
         return ReplyFailure { 200, kNoMediaCode, std::string() };

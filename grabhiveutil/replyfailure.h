@@ -12,6 +12,7 @@ class LoginRules;
 struct ReplyFailure
 {
     static constexpr const char *kNoMediaCode = "3010";
+    static constexpr const char *kUnreadableListCode = "3012";
 
     int http = 200;
     std::string code; // for http 200

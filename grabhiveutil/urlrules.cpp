@@ -301,6 +301,11 @@ bool UrlRules::isUrlInSupportedSites(const std::string &url)
                        [&p](const char *extension) { return endsWith(p, extension); });
 }
 
+bool UrlRules::isSiteLink(const std::string &url)
+{
+    return isSupportedDomain(host(url));
+}
+
 bool UrlRules::isMediaFileUrl(const std::string &url)
 {
     if (!isHttpUrl(url) || isSupportedDomain(host(url)))

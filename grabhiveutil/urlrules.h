@@ -44,6 +44,8 @@ public:
     static bool isMediaFileUrl(const std::string &url);
     // A link whose path names a picture file (.jpg, .jpeg, .png, .webp, .gif), outside the supported sites.
     static bool isPictureFileUrl(const std::string &url);
+    // A link on one of the sites yt-dlp reads with extractors of their own.
+    static bool isSiteLink(const std::string &url);
     // "playlist", "channel", "tiktok_tag" or "tiktok_account" for a list link; "playlist" otherwise.
     static std::string listKind(const std::string &url);
     // The path of a link, without query and fragment.

@@ -707,6 +707,11 @@ void SearchPage::showItems(const Reply &reply, const QString &searchType, bool i
     scheduleDownloadTip();
     updateBatchButton(searchType);
     updateHeader(isSearchKeyword, searchType, searchUrl, reply.error(), reply.items().size());
+    // A link asked for as a whole list (the playlist answer, a feed or a list file behind a pasted link) is
+    // chosen from: its entries come with their check boxes, nothing downloads before the user picks.
+    if (reply.datetime == 0 && isPlaylistKind(searchType) && searchUrl.contains(QLatin1String("PellmarkList=1"))
+        && m_batchMode != 2 && m_batchMode != 4)
+        onShowBatchList(true);
 }
 
 void SearchPage::showReplyItems(bool grid, const QJsonArray &items, const QJsonObject &data, const QString &searchType)

@@ -2,8 +2,10 @@
 
 #include "browser/cefcookiesmanage.h"
 #include "data/database.h"
+#include "data/pages.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/libraryarchiver.h"
 #include "engine/parseddownloader.h"
 #include "engine/playlistloadmananger.h"
 
@@ -95,6 +97,14 @@ void RemoteServerReplies::openAsPlaylist(int fileId, const QString &listLink)
     if (!item)
         return;
     qInfo().noquote() << "[RemoteServerReplies] a list behind item" << fileId << listLink;
+    // A link given as it is (pasted, typed) is chosen from before anything of it downloads: its row gives way to
+    // the list's page, where the entries are checked as a site's playlist's are. A result the user picked from
+    // such a list (an item of several tracks) is downloaded whole.
+    if (LibraryArchiver::isNameOnlyTitle(item->title, item->downloadUrl, item->sourceUrl)) {
+        DataManage::instance()->removeVirtualItem(item);
+        Pages::instance()->searchPlaylistUrl(listLink + QLatin1String(kPlaylistMarker));
+        return;
+    }
     // A list row keeps its link as its title, which is what its loader pages through.
     item->title = listLink + QLatin1String(kPlaylistMarker);
     item->medialocation = LibraryItem::KindPlaylistEntry;

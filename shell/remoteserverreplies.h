@@ -26,6 +26,7 @@ private:
     // The page that needs a sign-in, when the answer is a sign-in failure; the item is failed either way.
     static QString failParse(const QJsonObject &reply);
     // The engine found several entries behind the item's link (a feed, a page with several media, a playlist):
-    // the item becomes the list's row and is loaded as a pasted playlist is, each entry a download of its own.
+    // a pasted link's row goes, and the list opens in the search page as a site's playlist does, its entries to
+    // check; a picked result's row becomes the list's row and every entry downloads.
     static void openAsPlaylist(int fileId, const QString &listLink);
 };

@@ -2771,6 +2771,10 @@ connection.</source>
         <source>NOT MEDIA</source>
         <translation>メディアではありません</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>リストにダウンロードできる項目がありません</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -83,7 +83,9 @@ private slots:
         QTest::newRow("inner white space") << "a \t\n b" << "a b";
         QTest::newRow("trailing underscore") << "Song_" << "Song ";
         QTest::newRow("slash then blank") << "a/ b" << "a  b";
-        QTest::newRow("all replaced") << "a\\/:*?\"<>|'%_#b" << ("a" + QString(13, QLatin1Char(' ')) + "b");
+        QTest::newRow("all replaced") << "a\\/:*?\"<>|%_#b" << ("a" + QString(12, QLatin1Char(' ')) + "b");
+        QTest::newRow("apostrophes kept") << QString::fromUtf8("Ōmura's Theme ’n’ more")
+                                          << QString::fromUtf8("Ōmura's Theme ’n’ more");
         QTest::newRow("percent markers") << "%1 and %2" << "1 and  2";
         QTest::newRow("dot") << "." << "";
         QTest::newRow("dot dot") << ".." << "";

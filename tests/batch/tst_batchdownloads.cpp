@@ -211,6 +211,46 @@ private slots:
         qunsetenv("GRABHIVE_TEST_API_BASE");
     }
 
+    // An entry a list names keeps that name with its row from the start: read back from the database (as the
+    // next start reads it) and when its file is filed, over the file's own title tag, which is only what the
+    // file's name would have said.
+    void listEntryKeepsItsNameThroughItsRow()
+    {
+        const QString name = QStringLiteral("morning-light.mp3");
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath(name),
+                                          { "-f", "lavfi", "-i", "sine=f=500:duration=1", "-c:a", "libmp3lame", "-b:a",
+                                            "128k", "-metadata", "title=Morning Light" }));
+        TestHttpServer::Response file = TestHttpServer::Response::text(m_harness.mediaBytes(name));
+        file.acceptRanges = true;
+        m_harness.server().route("/demo/" + name.toUtf8(), file.withHeader("Content-Type", "audio/mpeg"));
+        QJsonObject listed = entry(m_harness.url("/demo/" + name), "Demo Track 07", "music", "128k");
+        listed.insert("checkedExt", "mp3");
+        listed.insert("playlistTitle", "Demo list");
+        listed.insert("searchType", "playlist");
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload({ { "url", QJsonArray { listed } }, { "allPause", "yes" } }, false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QCOMPARE(items.size(), 1);
+        const LibraryItemPtr item = items.first();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const LibraryItemPtr row = Database::instance()->libraryItemById(item->fileId);
+                return row && QJsonDocument::fromJson(row->meta.toUtf8()).object().value("title")
+                    == QLatin1String("Demo Track 07");
+            },
+            10000));
+        QVERIFY(QTest::qWaitFor([&] { return !item->downloadUrl.isEmpty(); }, 30000));
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+        QCOMPARE(item->title, QString("Demo Track 07"));
+        QCOMPARE(QFileInfo(item->filePath).fileName(), QString("Demo Track 07.mp3"));
+        QVERIFY2(item->filePath.contains("/Demo list/"), qPrintable(item->filePath));
+        const QJsonObject tags
+            = ManagerHarness::probe(item->filePath).value("format").toObject().value("tags").toObject();
+        QCOMPARE(tags.value("title").toString(), QString("Demo Track 07"));
+        QCOMPARE(Database::instance()->libraryItemById(item->fileId)->title, QString("Demo Track 07"));
+    }
+
     void pauseAllDuringHandOverHoldsTheRest()
     {
         m_harness.server().clearLog();

@@ -1057,6 +1057,8 @@ private slots:
         QCOMPARE(data.value("is_next_page").toBool(), false);
         const QJsonObject parsed = parsePage(url("/two.html")).value("data").toObject();
         QCOMPARE(parsed.value("header").toObject().value("videoCount").toString(), QString("2"));
+        // The Fast Download panel names its download after the shown media: its name carries no number either.
+        QCOMPARE(parsed.value("info").toObject().value("title").toString(), QString("Two clips"));
         QCOMPARE(parsed.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QString("360p"));
     }
 
@@ -1091,6 +1093,147 @@ private slots:
         const QJsonObject stream = parseDownload(2, url("/news/dubbed/master.m3u8"), 720, "", "53");
         QVERIFY(!stream.contains("list"));
         QCOMPARE(stream.value("ext").toString(), QString("m3u8"));
+    }
+
+    // Every common list form, served with the type real servers send, gives its entries: each its own media link,
+    // named by the list (the file's name where the list gives none), pictured by the entry or else by the list's
+    // own picture; a feed newest first. The form is told by the type and the text, not only by the link's name.
+    void listForms_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("listTitle");
+        // Per entry, in the order shown: "link path|title|picture path", an empty picture for none.
+        QTest::addColumn<QStringList>("entries");
+        const QByteArray rss = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<rss version=\"2.0\" xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">"
+                               "<channel><title>Brook Cast</title><itunes:image href=\"%BASE%/covers/show.jpg\"/>"
+                               "<image><url>%BASE%/covers/small.jpg</url><title>Brook Cast</title></image>"
+                               "<item><title>Episode 1 Notes &amp; Queries</title>"
+                               "<pubDate>Mon, 01 Jan 2024 10:00:00 GMT</pubDate>"
+                               "<enclosure url=\"%BASE%/ep/1.mp3\" type=\"audio/mpeg\" length=\"1\"/></item>"
+                               "<item><title>A note without a link</title>"
+                               "<pubDate>Tue, 02 Jan 2024 10:00:00 GMT</pubDate></item>"
+                               "<item><title><![CDATA[Episode 3 <live>]]></title>"
+                               "<pubDate>Wed, 03 Jan 2024 10:00:00 GMT</pubDate>"
+                               "<itunes:image href=\"%BASE%/covers/ep3.jpg\"/>"
+                               "<enclosure url=\"%BASE%/ep/3.mp3\" type=\"audio/mpeg\" length=\"1\"/></item>"
+                               "<item><title>Episode 2 Ōmura's Theme</title>"
+                               "<pubDate>Tue, 02 Jan 2024 12:00:00 GMT</pubDate>"
+                               "<enclosure url=\"%BASE%/ep/2.mp3\" type=\"audio/mpeg\" length=\"1\"/></item>"
+                               "</channel></rss>";
+        const QStringList episodes { "/ep/3.mp3|Episode 3 <live>|/covers/ep3.jpg",
+                                     "/ep/2.mp3|Episode 2 Ōmura's Theme|/covers/show.jpg",
+                                     "/ep/1.mp3|Episode 1 Notes & Queries|/covers/show.jpg" };
+        QTest::newRow("RSS") << "/lists/feed.xml" << QByteArray("application/rss+xml") << rss << "Brook Cast"
+                             << episodes;
+        QTest::newRow("RSS at a link without a name") << "/lists/show" << QByteArray("text/xml; charset=utf-8") << rss
+                                                      << "Brook Cast" << episodes;
+        QTest::newRow("RSS of pages, as a channel's feed")
+            << "/lists/channel" << QByteArray("application/rss+xml")
+            << QByteArray("<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>Channel</title>"
+                          "<item><title>Clip one</title><link>/one.html</link>"
+                          "<itunes:image href=\"/covers/one.jpg\"/></item>"
+                          "<item><title>Clip two</title><link>/two.html</link></item></channel></rss>")
+            << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
+        QTest::newRow("Atom")
+            << "/lists/atom" << QByteArray("application/atom+xml")
+            << QByteArray("<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom Show</title>"
+                          "<logo>/covers/atom.png</logo>"
+                          "<entry><title>Older</title><published>2024-03-01T10:00:00Z</published>"
+                          "<link rel=\"alternate\" href=\"/posts/older\"/>"
+                          "<link rel=\"enclosure\" type=\"audio/mpeg\" href=\"/ep/older.mp3\"/></entry>"
+                          "<entry><title type=\"text\">Newer</title><published>2024-03-02T09:00:00+02:00</published>"
+                          "<link rel=\"enclosure\" type=\"video/mp4\" href=\"/ep/newer.mp4\"/></entry></feed>")
+            << "Atom Show"
+            << QStringList { "/ep/newer.mp4|Newer|/covers/atom.png", "/ep/older.mp3|Older|/covers/atom.png" };
+        QTest::newRow("M3U") << "/lists/songs.m3u" << QByteArray("audio/x-mpegurl")
+                             << QByteArray("#EXTM3U\n#EXTINF:61,List Band - Number 1\n../a.m4a\n/songs/m2.mp3\n")
+                             << "songs" << QStringList { "/a.m4a|List Band - Number 1|", "/songs/m2.mp3|m2|" };
+        QTest::newRow("extended M3U8 in a folder")
+            << "/playlist/new/songs.m3u8" << QByteArray("application/vnd.apple.mpegurl")
+            << QByteArray("\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Ünïcødé 歌\r\nsong%201.mp3\r\n"
+                          "#EXTINF:5,\r\n../old/b.mp3\r\n")
+            << "songs" << QStringList { "/playlist/new/song%201.mp3|Ünïcødé 歌|", "/playlist/old/b.mp3|b|" };
+        const QByteArray pls = "[playlist]\nNumberOfEntries=2\nFile2=/radio/b.mp3\nTitle2=Second station\n"
+                               "File1=/radio/a.mp3\nTitle1=First station\nLength1=-1\nVersion=2\n";
+        QTest::newRow("PLS") << "/lists/radio.pls" << QByteArray("audio/x-scpls") << pls << "radio"
+                             << QStringList { "/radio/a.mp3|First station|", "/radio/b.mp3|Second station|" };
+        QTest::newRow("PLS at a link without a name") << "/lists/stations" << QByteArray("audio/x-scpls") << pls
+                                                      << "stations"
+                                                      << QStringList { "/radio/a.mp3|First station|",
+                                                                       "/radio/b.mp3|Second station|" };
+        QTest::newRow("XSPF")
+            << "/lists/mix.xspf" << QByteArray("application/xspf+xml")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><playlist version=\"1\" "
+                          "xmlns=\"http://xspf.org/ns/0/\"><title>Brook Mix</title><image>/covers/mix.jpg</image>"
+                          "<trackList><track><location>/mix/one.mp3</location><title>One &#x2013; first</title>"
+                          "<creator>Brook Band</creator></track>"
+                          "<track><location>/mix/two.ogg</location><image>/covers/two.jpg</image></track>"
+                          "</trackList></playlist>")
+            << "Brook Mix"
+            << QStringList { "/mix/one.mp3|One – first|/covers/mix.jpg", "/mix/two.ogg|two|/covers/two.jpg" };
+        QTest::newRow("page with a song and a clip")
+            << "/lists/lounge.html" << QByteArray("text/html")
+            << page("Members Lounge", "<audio src=\"/lists/song.mp3\"></audio>\n"
+                                      "<video controls><source src=\"/lists/clip.webm\" type=\"video/webm\"></video>\n")
+            << "Members Lounge"
+            << QStringList { "/lists/song.mp3|Members Lounge|", "/lists/clip.webm|Members Lounge|" };
+    }
+
+    void listForms()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, listTitle);
+        QFETCH(QStringList, entries);
+        const QByteArray served = QByteArray(text).replace("%BASE%", m_server.baseUrl().toUtf8());
+        m_server.route(path.toUtf8(), TestHttpServer::Response::text(served).withHeader("Content-Type", type));
+        const QJsonObject data = searchPage(url(path) + "&PellmarkList=1").value("data").toObject();
+        QCOMPARE(data.value("type").toString(), QString("playlist"));
+        QCOMPARE(data.value("header").toObject().value("title").toString(), listTitle);
+        QStringList shown;
+        for (const QJsonValue &value : data.value("items").toArray()) {
+            const QJsonObject item = value.toObject();
+            const QString picture = item.value("thumbnail").toString();
+            shown << QString(item.value("url").toString()).remove(m_server.baseUrl()) + "|"
+                    + item.value("title").toString() + "|" + QString(picture).remove(m_server.baseUrl());
+        }
+        QCOMPARE(shown, entries);
+        // A pasted link of the list answers as a list, for the program to open as one.
+        const QJsonObject pasted = parseDownload(1, url(path), 128, "", "61");
+        QCOMPARE(pasted.value("list").toObject().value("count").toInt(), entries.size());
+        QCOMPARE(pasted.value("list").toObject().value("url").toString(), url(path));
+    }
+
+    // A list none of whose entries leads to media says so in its own words, on every road it is asked on.
+    void listWithoutReadableEntriesSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("feed of notes") << QByteArray("application/rss+xml")
+                                       << QByteArray("<rss><channel><title>Words</title><item><title>Note</title>"
+                                                     "<description>no link</description></item></channel></rss>");
+        QTest::newRow("PLS of nothing") << QByteArray("audio/x-scpls") << QByteArray("[playlist]\nNumberOfEntries=0\n");
+        QTest::newRow("XSPF of local files")
+            << QByteArray("application/xspf+xml")
+            << QByteArray("<playlist xmlns=\"http://xspf.org/ns/0/\"><trackList><track><location>file:///music/a.mp3"
+                          "</location></track></trackList></playlist>");
+    }
+
+    void listWithoutReadableEntriesSaysSo()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, text);
+        const QByteArray path = "/lists/unreadable-" + QByteArray(QTest::currentDataTag()).replace(' ', '-');
+        m_server.route(path, TestHttpServer::Response::text(text).withHeader("Content-Type", type));
+        const QJsonObject searched = searchPage(url(path) + "&PellmarkList=1");
+        QCOMPARE(searched.value("code").toObject().value("error").toString(), QString("3012"));
+        const QJsonObject pasted = parseDownload(1, url(path), 128, "", "62");
+        QCOMPARE(pasted.value("downloadInfo").toObject().value("code").toObject().value("error").toString(),
+                 QString("3012"));
     }
 
     void singleLinkSearch()

@@ -11,6 +11,7 @@
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/database.h"
+#include "data/pages.h"
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
 #include "downloads/downloadingwd.h"
@@ -118,8 +119,36 @@ QStringList tagsOf(const QString &path)
     return { tags.value("title").toString(), tags.value("artist").toString(), tags.value("track").toString() };
 }
 
-// A two-second file made by ffmpeg with the tags given ("title=…"); its bytes.
-QByteArray madeMedia(const QString &path, bool video, const QStringList &tags)
+// A small one-colour picture made by ffmpeg; its bytes.
+QByteArray madeCover(const QString &path, const QString &colour)
+{
+    QFile file(path);
+    if (QProcess::execute(QStringLiteral("ffmpeg"),
+                          { "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=" + colour + ":size=96x96", "-frames:v",
+                            "1", path })
+            != 0
+        || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The colour of a sound file's cover, "red" or "blue" by which is stronger; "none" without one.
+QString coverColour(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", path, "-map", "0:v:0", "-frames:v", "1", "-vf",
+                                            "scale=1:1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-" });
+    if (!probe.waitForFinished(30000))
+        return {};
+    const QByteArray pixel = probe.readAllStandardOutput();
+    if (pixel.size() != 3)
+        return QStringLiteral("none");
+    return quint8(pixel.at(0)) > quint8(pixel.at(2)) ? QStringLiteral("red") : QStringLiteral("blue");
+}
+
+// A two-second file made by ffmpeg with the tags given ("title=…") and, for a sound, a cover of this colour; its
+// bytes.
+QByteArray madeMedia(const QString &path, bool video, const QStringList &tags, const QString &coverColour = QString())
 {
     QStringList arguments { "-v", "error", "-y" };
     if (video)
@@ -131,8 +160,27 @@ QByteArray madeMedia(const QString &path, bool video, const QStringList &tags)
               << "lavfi"
               << "-i"
               << "sine=f=440:duration=2";
+    const bool covered = !video && !coverColour.isEmpty();
+    if (covered)
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i"
+                  << "color=c=" + coverColour + ":size=96x96:duration=0.04";
     arguments << (video ? QStringList { "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" }
                         : QStringList { "-c:a", "libmp3lame", "-b:a", "128k" });
+    if (covered)
+        arguments << "-map"
+                  << "0:a"
+                  << "-map"
+                  << "1:v"
+                  << "-c:v"
+                  << "mjpeg"
+                  << "-frames:v"
+                  << "1"
+                  << "-disposition:v"
+                  << "attached_pic"
+                  << "-id3v2_version"
+                  << "3";
     for (const QString &tag : tags)
         arguments << "-metadata" << tag;
     QFile file(path);
@@ -1209,51 +1257,59 @@ private slots:
     }
 
     // A link that holds several media (a feed, a page with an <audio> and a <video>, an M3U list of files) is a
-    // list: every entry is downloaded as a file of its own, with its own tags; its title comes from its own title
-    // tag, else from the list's name for it. The number yt-dlp gives the media of a page is no part of a name.
+    // list: pasted, nothing of it downloads, and it opens as a list to choose from. Its entries, taken, are each a
+    // file of their own: named by the list where the list names them (the file's own title tag only where it does
+    // not), through the restart of the program, and pictured by the feed's cover where the file has no cover.
     void linkOfSeveralEntriesGivesEachEntry_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("listPath");
         QTest::addColumn<QByteArray>("listType");
         QTest::addColumn<QString>("listText");
-        // Per entry: "file|title tag|artist|track", an empty title tag for a file without one.
+        // Per entry: "file|title tag|artist|track|cover", an empty title tag for a file without one, "red" for a
+        // file with a cover of its own.
         QTest::addColumn<QStringList>("entries");
-        // Per entry, as filed: "title|file name".
+        // Per entry, as filed: "title|file name|title tag|cover" ("blue" the feed's, "red" its own, "-" unseen).
         QTest::addColumn<QStringList>("filed");
         QStringList episodes;
         QString items;
         QStringList episodesFiled;
         for (int n = 1; n <= 5; ++n) {
-            const QString title = n < 5 ? QString("Brook Song %1").arg(n) : QString();
-            episodes << QString("ep%1.mp3|%2|Brook Band|%1").arg(n).arg(title);
-            items += QString("<item><title>Episode %1 of five</title><guid>brook-ep-%1</guid>"
+            // Generic tags, as podcasts often have: one title for every episode.
+            episodes << QString("ep%1.mp3|Brook Cast|Brook Band|%1|%2").arg(n).arg(n == 2 ? "red" : "");
+            items += QString("<item><title>Episode %1's notes</title><guid>brook-ep-%1</guid>"
                              "<enclosure url=\"%2/ep%1.mp3\" type=\"audio/mpeg\" length=\"1\"/></item>")
                          .arg(n)
                          .arg("%BASE%");
-            episodesFiled << (n < 5 ? QString("Brook Song %1|Brook Song %1.mp3").arg(n)
-                                    : QString("Episode 5 of five|Episode 5 of five.mp3"));
+            episodesFiled << QString("Episode %1's notes|Episode %1's notes.mp3|Episode %1's notes|%2")
+                                 .arg(n)
+                                 .arg(n == 2 ? "red" : "blue");
         }
         QTest::newRow("feed of five episodes")
             << "MP3"
             << "/feed.xml" << QByteArray("application/rss+xml")
-            << "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Brook Cast</title>" + items
-                + "</channel></rss>"
+            << "<?xml version=\"1.0\"?>"
+               "<rss version=\"2.0\" xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel>"
+               "<title>Brook Cast</title><itunes:image href=\"%BASE%/cover.jpg\"/>"
+                + items + "</channel></rss>"
             << episodes << episodesFiled;
         QTest::newRow("page with a song and a clip")
             << "MP4"
             << "/lounge.html" << QByteArray("text/html")
             << "<html><head><title>Members Lounge</title></head><body><audio src=\"song.mp3\"></audio>"
                "<video src=\"clip.mp4\"></video></body></html>"
-            << QStringList { "song.mp3|Held Out Song|Lounge Trio|3", "clip.mp4|Held Out Clip|Lounge Trio|4" }
-            << QStringList { "Held Out Song|Held Out Song.mp3", "Held Out Clip|Held Out Clip.mp4" };
+            << QStringList { "song.mp3|Held Out Song|Lounge Trio|3|", "clip.mp4|Held Out Clip|Lounge Trio|4|" }
+            << QStringList { "Held Out Song|Held Out Song.mp3|Held Out Song|-",
+                             "Held Out Clip|Held Out Clip.mp4|Held Out Clip|-" };
         QStringList songs;
         QStringList songsFiled;
         QString lines = "#EXTM3U\n";
         for (int n = 1; n <= 5; ++n) {
-            songs << QString("m%1.mp3|List Song %1|List Band|%1").arg(n);
-            lines += QString("#EXTINF:2,List Band - Number %1\nm%1.mp3\n").arg(n);
-            songsFiled << QString("List Song %1|List Song %1.mp3").arg(n);
+            songs << QString("m%1.mp3|List Song %1|List Band|%1|").arg(n);
+            lines += n == 5 ? QString("m5.mp3\n") : QString("#EXTINF:2,List Band - Number %1\nm%1.mp3\n").arg(n);
+            const QString named = QString("List Band - Number %1").arg(n);
+            songsFiled << (n == 5 ? QString("List Song 5|List Song 5.mp3|List Song 5|none")
+                                  : QStringList { named, named + ".mp3", named, "none" }.join('|'));
         }
         QTest::newRow("M3U of five files")
             << "MP3"
@@ -1271,40 +1327,50 @@ private slots:
         const QByteArray folder = "/several/" + QByteArray(QTest::currentDataTag()).replace(' ', '-');
         const QString base = m_plainServer.baseUrl() + QString::fromLatin1(folder);
         QTemporaryDir media;
-        QHash<QString, QStringList> tagsOfTitle;
+        const QByteArray cover = madeCover(media.filePath("cover.jpg"), "blue");
+        QVERIFY(!cover.isEmpty());
+        m_plainServer.route(folder + "/cover.jpg",
+                            TestHttpServer::Response::text(cover).withHeader("Content-Type", "image/jpeg"));
         for (const QString &entry : qAsConst(entries)) {
             const QStringList parts = entry.split(QLatin1Char('|'));
             QStringList tags { "artist=" + parts.at(2), "track=" + parts.at(3) };
             if (!parts.at(1).isEmpty())
                 tags << "title=" + parts.at(1);
-            const QByteArray bytes = madeMedia(media.filePath(parts.at(0)), parts.at(0).endsWith(".mp4"), tags);
+            const QByteArray bytes
+                = madeMedia(media.filePath(parts.at(0)), parts.at(0).endsWith(".mp4"), tags, parts.at(4));
             QVERIFY(!bytes.isEmpty());
             TestHttpServer::Response served = TestHttpServer::Response::text(bytes).withHeader(
                 "Content-Type", parts.at(0).endsWith(".mp4") ? "video/mp4" : "audio/mpeg");
             served.acceptRanges = true;
             m_plainServer.route(folder + "/" + parts.at(0).toUtf8(), served);
-            tagsOfTitle.insert(parts.at(1), { parts.at(1), parts.at(2), parts.at(3) });
         }
         m_plainServer.route(folder + listPath.toUtf8(),
                             TestHttpServer::Response::text(QString(listText).replace("%BASE%", base).toUtf8())
                                 .withHeader("Content-Type", listType));
         openReady();
         choose(m_dialog.get(), "parseFormatCombo", format);
+        QSignalSpy opened(Pages::instance(), &Pages::sSearchPlaylistUrl);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         m_dialog->setUrlText(base + listPath);
         clickDownload(m_dialog.get());
+        QVERIFY(waitFor([&] { return opened.count() == 1; }));
+        QCOMPARE(opened.first().first().toString(), base + listPath + "&PellmarkList=1");
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(archived.count(), 0);
+
+        // Every entry taken, as the list's check boxes all ticked do.
+        PlaylistLoadMananger::instance()->addPlaylist(opened.first().first().toString(), false, QPoint(),
+                                                      LibraryItemPtr(), format);
         QVERIFY2(waitFor([&] { return archived.count() >= filed.size(); }, 180000),
                  qPrintable(QString::number(archived.count())));
-        QTest::qWait(500);
-        QCOMPARE(archived.count(), filed.size());
         QStringList seen;
         for (const QList<QVariant> &call : qAsConst(archived)) {
             const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
-            seen << item->title + QLatin1Char('|') + QFileInfo(item->filePath).fileName();
-            const QStringList saved = tagsOf(item->filePath);
-            const QStringList made = tagsOfTitle.value(saved.value(0));
-            QVERIFY2(!made.isEmpty(), qPrintable(item->filePath + ": " + saved.join(',')));
-            QCOMPARE(saved, made);
+            const QString picture = filed.first().endsWith("|-") ? QString("-") : coverColour(item->filePath);
+            seen << QStringList { item->title, QFileInfo(item->filePath).fileName(), tagsOf(item->filePath).value(0),
+                                  picture }
+                        .join(QLatin1Char('|'));
         }
         seen.sort();
         filed.sort();

@@ -17,6 +17,7 @@
 #include "data/config.h"
 #include "data/pages.h"
 #include "dialogs/howtodownloadforsearch.h"
+#include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
 #include "widgets/downloadbaselistwidget.h"
@@ -424,6 +425,42 @@ private slots:
         QCOMPARE(page->currentList()->itemJson(rowUuids(page->currentList()).first().toInt()).value("playlistTitle"),
                  QJsonValue("Road songs"));
         resultsfixture::saveGrab(page.get(), "searchpage_playlist.png");
+    }
+
+    // A long feed asked for as a whole list (a pasted feed opens so) comes with its check boxes: newest episode
+    // first, every page loaded, and nothing downloads before the user picks.
+    void wholeFeedOpensWithItsCheckBoxes()
+    {
+        constexpr int kEpisodes = 200;
+        QByteArray items;
+        const QDateTime first(QDate(2024, 1, 1), QTime(10, 0), Qt::UTC);
+        for (int n = 1; n <= kEpisodes; ++n)
+            items += QString("<item><title>Episode %1 Notes &amp; Queries</title><pubDate>%2</pubDate>"
+                             "<enclosure url=\"/ep/%1.mp3\" type=\"audio/mpeg\" length=\"1\"/></item>")
+                         .arg(n)
+                         .arg(first.addDays(n).toString(Qt::RFC2822Date))
+                         .toUtf8();
+        m_harness.server().route("/feed200.xml",
+                                 TestHttpServer::Response::text("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+                                                                "<title>Long Cast</title>"
+                                                                + items + "</channel></rss>")
+                                     .withHeader("Content-Type", "application/rss+xml"));
+        auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        m_search->searchUrl(m_harness.url("/feed200.xml") + "&PellmarkList=1", false, false, false, 0, "Videos", true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->batchMode(), 2, kReplyMs);
+        SearchResultList *list = page->currentList();
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), kEpisodes, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(page.get(), "batch_title_number_label")->text(),
+                                  QString("(%1/%1)").arg(kEpisodes), kReplyMs);
+        const QJsonObject newest = list->itemJson(rowUuids(list).first().toInt());
+        QCOMPARE(newest.value("title").toString(), QString("Episode 200 Notes & Queries"));
+        QCOMPARE(newest.value("playlistTitle").toString(), QString("Long Cast"));
+        auto *row = list->listWidget()->itemWidget(list->listWidget()->item(0));
+        QVERIFY(child<QPushButton>(row, "batchItemCheckbox")->isVisible());
+        QVERIFY(child<QWidget>(page.get(), "batchTitleWd")->isVisible());
+        QCOMPARE(inserted.count(), 0);
+        resultsfixture::saveGrab(page.get(), "searchpage_feed_checkboxes.png");
     }
 
     // An archive item of several tracks says so on its row and opens them as a list; an item of one track and
