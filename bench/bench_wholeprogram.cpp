@@ -18,7 +18,8 @@
 // (tests/tunebrook-demosite, its media made once into demosite-media beside bin/) on the round's home, points the
 // program at it through the program.env it writes there, as the tour does, and stops it after the round (a line
 // "services up: ..." heads the round's figures). Without it the services are off (a closed loopback port), and the
-// Home page's web content never loads.
+// Home page's web content never loads. TUNEBROOK_BENCH_DOWNLOAD_SECONDS is the time the 100 downloads get (default
+// 60): a round in which fewer of them than that lie whole on disk fails, and its figures are not shown.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -29,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -132,9 +134,10 @@ QString startSongServer(QProcess &server, const QString &folder)
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start(QStringLiteral("python3"),
                  { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
+    // A loaded machine starts Python slowly.
     QElapsedTimer waited;
     waited.start();
-    while (server.waitForReadyRead(5000) || waited.elapsed() < 5000) {
+    while (server.waitForReadyRead(5000) || waited.elapsed() < 60000) {
         const QString line = QString::fromUtf8(server.readLine());
         if (line.contains(QLatin1String(" port ")))
             return QStringLiteral("http://127.0.0.1:%1/")
@@ -143,6 +146,31 @@ QString startSongServer(QProcess &server, const QString &folder)
             break;
     }
     return {};
+}
+
+int downloadAllowanceSeconds()
+{
+    bool given = false;
+    const int seconds = qEnvironmentVariableIntValue("TUNEBROOK_BENCH_DOWNLOAD_SECONDS", &given);
+    return given ? seconds : 60;
+}
+
+// How many files under the folder hold the very bytes of the song: a download cut short or left as a partial file
+// is no copy.
+int wholeCopies(const QString &folder, const QString &song)
+{
+    QFile original(song);
+    if (!original.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = original.readAll();
+    int copies = 0;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+            ++copies;
+    }
+    return copies;
 }
 
 bool demoServicesWanted()
@@ -333,6 +361,31 @@ QByteArray programOutputTail(const TestHome &home)
     return output.readAll().right(3000);
 }
 
+// The probe's figures of a round whose downloads all finished.
+void printFigures(const QHash<QString, QString> &values)
+{
+    // Free space inside the heap stays resident wherever live blocks surround it.
+    out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB, free inside it "
+          << values.value(QStringLiteral("heap_free_kb")).toLong() / 1024 << " MB\n";
+    for (const char *phase : { "arrival", "switch", "filter", "unfilter", "picturetab", "deleteask", "deleteall",
+                               "browse", "back", "pasteopen", "download" }) {
+        const QString name = QString::fromLatin1(phase);
+        out() << name << ": longest GUI pause " << values.value(name + QStringLiteral("_longest")) << "; most own CPU "
+              << values.value(name + QStringLiteral("_mostcpu")) << "; "
+              << values.value(name + QStringLiteral("_over50")) << " pauses over 50 ms, "
+              << values.value(name + QStringLiteral("_cpuover50"))
+              << " with over 50 ms own CPU; after it the tab reads \"" << values.value(name + QStringLiteral("_tab"))
+              << "\"\n";
+        const QString gaps = values.value(name + QStringLiteral("_gaps"));
+        if (!gaps.isEmpty())
+            out() << "    pauses over 30 ms: " << gaps << "\n";
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("missing_")))
+            out() << "the probe found no " << it.key().mid(8) << "\n";
+    }
+}
+
 // One round: a new home, a start, the idle wait and the user's steps.
 int runRound(const TestHome &home, int count, int idleSeconds)
 {
@@ -351,8 +404,11 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         return 1;
     QProcess server;
     const QString address = startSongServer(server, home.path() + QStringLiteral("/served"));
-    if (address.isEmpty())
+    if (address.isEmpty()) {
+        out() << "the song server did not start\n";
+        stopServer(server);
         return 1;
+    }
     QStringList links;
     for (int i = 0; i < kPastedLinks; ++i)
         links << address + QStringLiteral("clip%1.mp3").arg(i);
@@ -366,6 +422,7 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_FILTER"), QString::fromLatin1(kFilterText));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"), QString::number(kFinishedDownloads));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOAD_SECONDS"), QString::number(downloadAllowanceSeconds()));
     QProcess site;
     if (demoServicesWanted()) {
         const QString services = startDemoSite(site, home, &environment);
@@ -406,44 +463,32 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     out() << "after " << idleSeconds << " s idle (load average " << loadAverage() << "):\n";
     reportMemory(program.processId());
     QFile(goFile).open(QIODevice::WriteOnly);
-    const bool done = waitForKey(report, QStringLiteral("done"), program, 150);
+    // The steps before the downloads take about half a minute.
+    const bool done = waitForKey(report, QStringLiteral("done"), program, 90 + downloadAllowanceSeconds());
     if (!done) {
         out() << "the steps did not finish" << (program.state() == QProcess::NotRunning ? " (the program ended)" : "")
               << "; the program's last output:\n"
               << programOutputTail(home) << "\n";
     }
     values = readReport(report);
-    // Free space inside the heap stays resident wherever live blocks surround it.
-    out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB, free inside it "
-          << values.value(QStringLiteral("heap_free_kb")).toLong() / 1024 << " MB\n";
-    for (const char *phase : { "arrival", "switch", "filter", "unfilter", "picturetab", "deleteask", "deleteall",
-                               "browse", "back", "pasteopen", "download" }) {
-        const QString name = QString::fromLatin1(phase);
-        out() << name << ": longest GUI pause " << values.value(name + QStringLiteral("_longest")) << "; most own CPU "
-              << values.value(name + QStringLiteral("_mostcpu")) << "; "
-              << values.value(name + QStringLiteral("_over50")) << " pauses over 50 ms, "
-              << values.value(name + QStringLiteral("_cpuover50"))
-              << " with over 50 ms own CPU; after it the tab reads \"" << values.value(name + QStringLiteral("_tab"))
-              << "\"\n";
-        const QString gaps = values.value(name + QStringLiteral("_gaps"));
-        if (!gaps.isEmpty())
-            out() << "    pauses over 30 ms: " << gaps << "\n";
-    }
-    out() << "downloads finished in the download step " << values.value(QStringLiteral("download_finished")) << " in "
-          << values.value(QStringLiteral("download_seconds")) << " s\n";
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("missing_")))
-            out() << "the probe found no " << it.key().mid(8) << "\n";
-    }
-    out() << "load average at end " << loadAverage() << "\n";
-    out().flush();
+    const QString loadAtEnd = loadAverage();
     stopProgram(program);
     stopServer(server);
     stopServer(site);
     // Counted once the program has ended and its writes are in.
-    out() << "finished library rows left " << libraryRowsLeft() << " (expected "
-          << count - kPictures + values.value(QStringLiteral("download_finished")).toInt() << " or a few more)\n";
-    return done ? 0 : 3;
+    const int whole = wholeCopies(folder, home.path() + QStringLiteral("/served/clip0.mp3"));
+    out() << "downloads whole on disk " << whole << " of " << kFinishedDownloads << " wanted in "
+          << values.value(QStringLiteral("download_seconds")) << " s of " << downloadAllowanceSeconds()
+          << " allowed (the library listed " << values.value(QStringLiteral("download_listed")) << ")\n";
+    if (!done || whole < kFinishedDownloads) {
+        out() << "FAILED: the downloads did not all finish; this round's figures are not valid and not shown\n";
+        return 3;
+    }
+    printFigures(values);
+    out() << "load average at end " << loadAtEnd << "\n";
+    out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - kPictures + whole
+          << " or a few more)\n";
+    return 0;
 }
 
 } // namespace
@@ -472,5 +517,7 @@ int main(int argc, char **argv)
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             ++failed;
     }
+    if (failed > 0)
+        out() << failed << " of " << rounds << " rounds failed\n";
     return failed;
 }
