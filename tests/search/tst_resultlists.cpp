@@ -27,6 +27,7 @@
 #include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "patience.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -198,8 +199,7 @@ private slots:
         QCOMPARE(headline->text(), QString("This channel has no videos."));
         QVERIFY(!contact->isVisibleTo(&link));
         HiveTranslatorManage::instance()->setLanguage("de");
-        QTest::qWait(50);
-        QCOMPARE(headline->text(), QCoreApplication::translate("SearchNoFoundUrl", "This channel has no videos."));
+        TRY_COMPARE_AND_HOLD(headline->text(), QCoreApplication::translate("SearchNoFoundUrl", "This channel has no videos."), 50);
         QVERIFY(!contact->isVisibleTo(&link));
         HiveTranslatorManage::instance()->setLanguage("en");
         QTest::qWait(50);
@@ -492,13 +492,11 @@ private slots:
     {
         SearchTitlesWd header;
         HiveTranslatorManage::instance()->setLanguage("de");
-        QTest::qWait(50);
-        QVERIFY(child<QWidget>(&header, "normal_batch_down")->width() >= 125);
+        TRY_VERIFY_AND_HOLD(child<QWidget>(&header, "normal_batch_down")->width() >= 125, 50);
         QVERIFY(child<QWidget>(&header, "playlist_batch_down")->width() >= 159);
         QVERIFY(child<QWidget>(&header, "channel_batch_down")->width() >= 159);
         HiveTranslatorManage::instance()->setLanguage("en");
-        QTest::qWait(50);
-        QCOMPARE(child<QWidget>(&header, "normal_batch_down")->minimumWidth(), 125);
+        TRY_COMPARE_AND_HOLD(child<QWidget>(&header, "normal_batch_down")->minimumWidth(), 125, 50);
     }
 
     // German words are longer: every bulk button, the playlist one set by the result page too, shows its text whole
