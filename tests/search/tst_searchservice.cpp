@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kReplyMs = 60000;
+constexpr int kReplyMs = 180000;
 const int kImageWidth = 24;
 const int kImageHeight = 16;
 
