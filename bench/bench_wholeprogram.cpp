@@ -480,7 +480,10 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     out() << "downloads whole on disk " << whole << " of " << kFinishedDownloads << " wanted in "
           << values.value(QStringLiteral("download_seconds")) << " s of " << downloadAllowanceSeconds()
           << " allowed (the library listed " << values.value(QStringLiteral("download_listed")) << ")\n";
-    if (!done || whole < kFinishedDownloads) {
+    // The library must have listed them within the time allowed: those finishing while the program was stopped
+    // lie on disk too.
+    const bool inTime = values.value(QStringLiteral("download_listed")).toInt() >= kFinishedDownloads;
+    if (!done || !inTime || whole < kFinishedDownloads) {
         out() << "FAILED: the downloads did not all finish; this round's figures are not valid and not shown\n";
         return 3;
     }
