@@ -18,7 +18,9 @@
 // (tests/tunebrook-demosite, its media made once into demosite-media beside bin/) on the round's home, points the
 // program at it through the program.env it writes there, as the tour does, and stops it after the round (a line
 // "services up: ..." heads the round's figures). Without it the services are off (a closed loopback port), and the
-// Home page's web content never loads.
+// Home page's web content never loads. TUNEBROOK_BENCH_DOWNLOAD_SECONDS is the time the downloads get (default
+// 60, 180 when filing): a round in which fewer of them than that lie whole on disk fails, and its figures are not
+// shown.
 // TUNEBROOK_BENCH_FILING=N pastes N songs that carry tags and a cover instead, and times the click to the N-th
 // library row: how fast finished songs are filed.
 
@@ -31,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -155,9 +158,10 @@ QString startSongServer(QProcess &server, const QString &folder)
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start(QStringLiteral("python3"),
                  { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
+    // A loaded machine starts Python slowly.
     QElapsedTimer waited;
     waited.start();
-    while (server.waitForReadyRead(5000) || waited.elapsed() < 5000) {
+    while (server.waitForReadyRead(5000) || waited.elapsed() < 60000) {
         const QString line = QString::fromUtf8(server.readLine());
         if (line.contains(QLatin1String(" port ")))
             return QStringLiteral("http://127.0.0.1:%1/")
@@ -166,6 +170,38 @@ QString startSongServer(QProcess &server, const QString &folder)
             break;
     }
     return {};
+}
+
+int wantedDownloads()
+{
+    return filingSongs() > 0 ? filingSongs() : kFinishedDownloads;
+}
+
+int downloadAllowanceSeconds()
+{
+    bool given = false;
+    const int seconds = qEnvironmentVariableIntValue("TUNEBROOK_BENCH_DOWNLOAD_SECONDS", &given);
+    return given ? seconds : (filingSongs() > 0 ? 180 : 60);
+}
+
+// How many files under the folder hold the very bytes of the song: a download cut short or left as a partial file
+// is no copy.
+int wholeCopies(const QString &folder, const QString &song)
+{
+    QFile original(song);
+    if (!original.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = original.readAll();
+    int copies = 0;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        // Filed songs are tagged anew, so there a copy is a song of at least the served length.
+        if (filingSongs() > 0 ? file.size() >= bytes.size() / 2 && file.fileName().endsWith(QLatin1String(".mp3"))
+                              : file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+            ++copies;
+    }
+    return copies;
 }
 
 bool demoServicesWanted()
@@ -356,6 +392,31 @@ QByteArray programOutputTail(const TestHome &home)
     return output.readAll().right(3000);
 }
 
+// The probe's figures of a round whose downloads all finished.
+void printFigures(const QHash<QString, QString> &values)
+{
+    // Free space inside the heap stays resident wherever live blocks surround it.
+    out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB, free inside it "
+          << values.value(QStringLiteral("heap_free_kb")).toLong() / 1024 << " MB\n";
+    for (const char *phase : { "arrival", "switch", "filter", "unfilter", "picturetab", "deleteask", "deleteall",
+                               "browse", "back", "pasteopen", "download" }) {
+        const QString name = QString::fromLatin1(phase);
+        out() << name << ": longest GUI pause " << values.value(name + QStringLiteral("_longest")) << "; most own CPU "
+              << values.value(name + QStringLiteral("_mostcpu")) << "; "
+              << values.value(name + QStringLiteral("_over50")) << " pauses over 50 ms, "
+              << values.value(name + QStringLiteral("_cpuover50"))
+              << " with over 50 ms own CPU; after it the tab reads \"" << values.value(name + QStringLiteral("_tab"))
+              << "\"\n";
+        const QString gaps = values.value(name + QStringLiteral("_gaps"));
+        if (!gaps.isEmpty())
+            out() << "    pauses over 30 ms: " << gaps << "\n";
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("missing_")))
+            out() << "the probe found no " << it.key().mid(8) << "\n";
+    }
+}
+
 // One round: a new home, a start, the idle wait and the user's steps.
 int runRound(const TestHome &home, int count, int idleSeconds)
 {
@@ -374,8 +435,11 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         return 1;
     QProcess server;
     const QString address = startSongServer(server, home.path() + QStringLiteral("/served"));
-    if (address.isEmpty())
+    if (address.isEmpty()) {
+        out() << "the song server did not start\n";
+        stopServer(server);
         return 1;
+    }
     QStringList links;
     for (int i = 0; i < pastedLinks(); ++i)
         links << address + QStringLiteral("clip%1.mp3").arg(i);
@@ -388,8 +452,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_GO"), goFile);
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_FILTER"), QString::fromLatin1(kFilterText));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
-    environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"),
-                       QString::number(filingSongs() > 0 ? filingSongs() : kFinishedDownloads));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"), QString::number(wantedDownloads()));
+    environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOAD_SECONDS"), QString::number(downloadAllowanceSeconds()));
     QProcess site;
     if (demoServicesWanted()) {
         const QString services = startDemoSite(site, home, &environment);
@@ -430,44 +494,35 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     out() << "after " << idleSeconds << " s idle (load average " << loadAverage() << "):\n";
     reportMemory(program.processId());
     QFile(goFile).open(QIODevice::WriteOnly);
-    const bool done = waitForKey(report, QStringLiteral("done"), program, 240);
+    // The steps before the downloads take about half a minute.
+    const bool done = waitForKey(report, QStringLiteral("done"), program, 90 + downloadAllowanceSeconds());
     if (!done) {
         out() << "the steps did not finish" << (program.state() == QProcess::NotRunning ? " (the program ended)" : "")
               << "; the program's last output:\n"
               << programOutputTail(home) << "\n";
     }
     values = readReport(report);
-    // Free space inside the heap stays resident wherever live blocks surround it.
-    out() << "heap in use " << values.value(QStringLiteral("heap_in_use_kb")).toLong() / 1024 << " MB, free inside it "
-          << values.value(QStringLiteral("heap_free_kb")).toLong() / 1024 << " MB\n";
-    for (const char *phase : { "arrival", "switch", "filter", "unfilter", "picturetab", "deleteask", "deleteall",
-                               "browse", "back", "pasteopen", "download" }) {
-        const QString name = QString::fromLatin1(phase);
-        out() << name << ": longest GUI pause " << values.value(name + QStringLiteral("_longest")) << "; most own CPU "
-              << values.value(name + QStringLiteral("_mostcpu")) << "; "
-              << values.value(name + QStringLiteral("_over50")) << " pauses over 50 ms, "
-              << values.value(name + QStringLiteral("_cpuover50"))
-              << " with over 50 ms own CPU; after it the tab reads \"" << values.value(name + QStringLiteral("_tab"))
-              << "\"\n";
-        const QString gaps = values.value(name + QStringLiteral("_gaps"));
-        if (!gaps.isEmpty())
-            out() << "    pauses over 30 ms: " << gaps << "\n";
-    }
-    out() << "downloads finished in the download step " << values.value(QStringLiteral("download_finished")) << " in "
-          << values.value(QStringLiteral("download_seconds")) << " s\n";
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("missing_")))
-            out() << "the probe found no " << it.key().mid(8) << "\n";
-    }
-    out() << "load average at end " << loadAverage() << "\n";
-    out().flush();
+    const QString loadAtEnd = loadAverage();
     stopProgram(program);
     stopServer(server);
     stopServer(site);
     // Counted once the program has ended and its writes are in.
-    out() << "finished library rows left " << libraryRowsLeft() << " (expected "
-          << count - kPictures + values.value(QStringLiteral("download_finished")).toInt() << " or a few more)\n";
-    return done ? 0 : 3;
+    const int whole = wholeCopies(folder, home.path() + QStringLiteral("/served/clip0.mp3"));
+    out() << "downloads whole on disk " << whole << " of " << wantedDownloads() << " wanted in "
+          << values.value(QStringLiteral("download_seconds")) << " s of " << downloadAllowanceSeconds()
+          << " allowed (the library listed " << values.value(QStringLiteral("download_listed")) << ")\n";
+    // The library must have listed them within the time allowed: those finishing while the program was stopped
+    // lie on disk too.
+    const bool inTime = values.value(QStringLiteral("download_listed")).toInt() >= wantedDownloads();
+    if (!done || !inTime || whole < wantedDownloads()) {
+        out() << "FAILED: the downloads did not all finish; this round's figures are not valid and not shown\n";
+        return 3;
+    }
+    printFigures(values);
+    out() << "load average at end " << loadAtEnd << "\n";
+    out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - kPictures + whole
+          << " or a few more)\n";
+    return 0;
 }
 
 } // namespace
@@ -496,5 +551,7 @@ int main(int argc, char **argv)
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             ++failed;
     }
+    if (failed > 0)
+        out() << failed << " of " << rounds << " rounds failed\n";
     return failed;
 }

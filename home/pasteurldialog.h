@@ -61,6 +61,8 @@ public:
     // The screen point from which the first pasted playlist's ball flies.
     void setPastePoint(const QPoint &point) { m_pastePoint = point; }
     QPoint pastePoint() const { return m_pastePoint; }
+    // Choices made from now on are stored; the first moments after opening are the dialog's own.
+    bool storesChoices() const { return m_ready; }
     void setUrlText(const QString &text);
     QString urlText() const;
     void setLocationText(const QString &folder);

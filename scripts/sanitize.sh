@@ -81,7 +81,7 @@ for dir in app data engine bridge wrapper manager batch; do
     while read -r name; do
         tests+=("$name")
     done < <(grep -o '^add_test([A-Za-z0-9_]* "[^"]*"' "$BUILD/tests/$dir/CTestTestfile.cmake" \
-        | grep -v xvfb-run | sed 's/^add_test(\([A-Za-z0-9_]*\) .*/\1/')
+        | grep -v onxserver.sh | sed 's/^add_test(\([A-Za-z0-9_]*\) .*/\1/')
 done
 # The engine's tests look for Deno in the program folder, where the normal build copies it (when it is fetched).
 targets=(grabhiveutil "${tests[@]}")

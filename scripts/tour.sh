@@ -1508,17 +1508,35 @@ paste_link() {
     open_paste_dialog
 }
 
+# wait_row_log TEXT BEFORE [seconds]: waits until rows of the Downloading page have logged TEXT more than BEFORE
+# times. Rows are built only near the view, and the row may stand anywhere in the list (rows that earlier steps
+# left stay above it): the list is wheeled down meanwhile, which brings the next rows in.
+wait_row_log() {
+    local text=$1 before=$2 seconds=${3:-10} WIDTH HEIGHT
+    window_size "$MAIN_WINDOW"
+    for _ in $(seq $((seconds * 10))); do
+        [ "$(log_count "$text")" -gt "$before" ] && return 0
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+        xdotool mousemove --window "$MAIN_WINDOW" "$(on_screen $((WIDTH / 2)))" "$(on_screen $((HEIGHT / 2)))" \
+            click 5
+        sleep 0.1
+    done
+    fail "no row of the Downloading page said \"$text\""
+}
+
 # Before any sign-in the club's video refuses the downloader: the row says so and offers the site in Browse.
 step_club_signed_out() {
     # The steps before may have left the maker's services down; page parses need their configuration.
     restart_with up
-    local dialog link="$SITE_URL/club/members-video.mp4"
+    local dialog link="$SITE_URL/club/members-video.mp4" status before
+    status="[Row status] $(shown "Sign-in needed (%1)" DownloadingOperateWd | sed 's/%1/403/') | $(shown "Open the site in Browse" DownloadingOperateWd)"
+    before=$(log_count "$status")
     dialog=$(paste_link "$link")
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
     wait_log "[Download failed] 403 $link" 30
     click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[downloading]}"
     answer_path_question 20
-    wait_log "[Row status] $(shown "Sign-in needed (%1)" DownloadingOperateWd | sed 's/%1/403/') | $(shown "Open the site in Browse" DownloadingOperateWd)" 15
+    wait_row_log "$status" "$before" 30
     site_log_has "^\[club\] GET /club/members-video.mp4 403 cookie: none" 5
     sleep 1
     shot club-signed-out "$MAIN_WINDOW"

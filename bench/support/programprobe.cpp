@@ -93,6 +93,7 @@ ProgramProbe::ProgramProbe()
     , m_report(qEnvironmentVariable("TUNEBROOK_PROBE_REPORT"))
     , m_goFile(qEnvironmentVariable("TUNEBROOK_PROBE_GO"))
     , m_wantedDownloads(qEnvironmentVariableIntValue("TUNEBROOK_PROBE_DOWNLOADS"))
+    , m_downloadAllowanceMs(1000 * qEnvironmentVariableIntValue("TUNEBROOK_PROBE_DOWNLOAD_SECONDS"))
     , m_filterText(qEnvironmentVariable("TUNEBROOK_PROBE_FILTER"))
     , m_links(qEnvironmentVariable("TUNEBROOK_PROBE_LINKS"))
     , m_startNs(qEnvironmentVariable("TUNEBROOK_PROBE_T0").toLongLong())
@@ -267,15 +268,16 @@ void ProgramProbe::runSteps()
     }
 }
 
-// The download phase lasts until the wanted number of downloads finished, or three minutes.
+// The download phase lasts until the library lists the wanted number of downloads, or the time allowed; whether
+// their files arrived whole is the benchmark's to judge.
 void ProgramProbe::onDownloadPoll()
 {
-    const int finished = libraryCount() - m_countBefore;
-    if (finished < m_wantedDownloads && m_downloadClock.elapsed() < 180000)
+    const int listed = libraryCount() - m_countBefore;
+    if (listed < m_wantedDownloads && m_downloadClock.elapsed() < m_downloadAllowanceMs)
         return;
     m_poll.stop();
     endPhase();
-    report(QStringLiteral("download_finished"), QString::number(finished));
+    report(QStringLiteral("download_listed"), QString::number(listed));
     report(QStringLiteral("download_seconds"), QString::number(m_downloadClock.elapsed() / 1000.0, 'f', 1));
     report(QStringLiteral("done"), QStringLiteral("1"));
 }

@@ -38,6 +38,7 @@ private:
     QFile m_report;
     QString m_goFile;
     int m_wantedDownloads = 0;
+    int m_downloadAllowanceMs = 0;
     int m_countBefore = 0;
     QElapsedTimer m_downloadClock;
     QString m_filterText;

@@ -12,6 +12,7 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "testtlsserver.h"
+#include "patience.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -132,8 +133,7 @@ private slots:
         QCOMPARE(FakeEngine::callCount("setProxyServer"), proxy ? 1 : 0);
         if (!events.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(m_server).size(), events.size(), 5000);
-        QTest::qWait(300);
-        QCOMPARE(postedEventNames(m_server), events);
+        TRY_COMPARE_AND_HOLD(postedEventNames(m_server), events, 300);
     }
 
     void cleanupTestCase()

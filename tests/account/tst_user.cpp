@@ -18,6 +18,7 @@
 #include "messagecapture.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -264,8 +265,7 @@ private slots:
         const int eventsBefore = postedEventNames(m_backend).count(event);
         user.login(kEmail, kPassword);
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.hitCount(kLoginPath), 7, 10000);
-        QTest::qWait(800);
-        QCOMPARE(m_backend.hitCount(kLoginPath), 7);
+        TRY_COMPARE_AND_HOLD(m_backend.hitCount(kLoginPath), 7, 800);
         if (!event.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(m_backend).count(event) - eventsBefore, 7, 5000);
         QCOMPARE(m_backend.hitCount(kInfoPath), 0);
@@ -292,8 +292,7 @@ private slots:
         m_backend.route(kLoginPath, TestHttpServer::Response::json(envelope(QStringLiteral("10001"))));
         user.login(kEmail, kPassword);
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.hitCount(kLoginPath), 7, 10000);
-        QTest::qWait(800);
-        QCOMPARE(m_backend.hitCount(kLoginPath), 7);
+        TRY_COMPARE_AND_HOLD(m_backend.hitCount(kLoginPath), 7, 800);
     }
 
     void answersOfOtherRequestsAreIgnored()
@@ -302,8 +301,7 @@ private slots:
         const QString reply = QString::fromUtf8(loginAnswer(kLoginToken).body);
         emit Grabhiveutil::instance()->sPerformRemoteUrl(0, 200, reply);
         emit Grabhiveutil::instance()->sPerformRemoteUrl(424242, 200, reply);
-        QTest::qWait(300);
-        QCOMPARE(m_backend.hitCount(kInfoPath), 0);
+        TRY_COMPARE_AND_HOLD(m_backend.hitCount(kInfoPath), 0, 300);
         QCOMPARE(Config::instance()->accountToken(), QString());
     }
 
@@ -315,13 +313,11 @@ private slots:
         const int before = userInfoScripts().size();
         user.useToken(kLoginToken);
         QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 10000);
-        QTest::qWait(1500);
-        QCOMPARE(userInfoScripts().size(), before);
+        TRY_COMPARE_AND_HOLD(userInfoScripts().size(), before, 1500);
         user.resendUserInfo();
         QCOMPARE(userInfoScripts().size(), before + 1);
         QVERIFY(userInfoScripts().last().contains(QLatin1String("\"Ann\"")));
-        QTest::qWait(1500);
-        QCOMPARE(userInfoScripts().size(), before + 1);
+        TRY_COMPARE_AND_HOLD(userInfoScripts().size(), before + 1, 1500);
     }
 
     void loginStateSurvivesARestartUntilLogOut()
@@ -338,7 +334,7 @@ private slots:
         QSignalSpy success(&restarted, &User::sTokenLoginSuccess);
         QSignalSpy infos(&restarted, &User::sUserInfo);
         QVERIFY(!restarted.isLoggedIn());
-        QTRY_VERIFY_WITH_TIMEOUT(restarted.isLoggedIn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.isLoggedIn(), kPatienceMs);
         QCOMPARE(updates.value(0).value(0).toInt(), 1);
         QCOMPARE(success.value(0).value(0).toBool(), true);
         QCOMPARE(restarted.fullName(), QStringLiteral("Ann Lee"));
@@ -358,14 +354,12 @@ private slots:
         // After a log-out nothing refreshes until a new token is adopted.
         m_backend.clearLog();
         restarted.tryLogin();
-        QTest::qWait(2500);
-        QCOMPARE(m_backend.hitCount(kLoginPath) + m_backend.hitCount(kInfoPath), 0);
+        TRY_COMPARE_AND_HOLD(m_backend.hitCount(kLoginPath) + m_backend.hitCount(kInfoPath), 0, 2500);
         QCOMPARE(updates.count(), 1);
 
         User again;
         QSignalSpy againSuccess(&again, &User::sTokenLoginSuccess);
-        QTest::qWait(1500);
-        QVERIFY(!again.isLoggedIn());
+        TRY_VERIFY_AND_HOLD(!again.isLoggedIn(), 1500);
         QCOMPARE(againSuccess.count(), 0);
     }
 
@@ -374,7 +368,7 @@ private slots:
         Config::instance()->setUserInfo(QString::fromUtf8(QJsonDocument(userData("Solo", QString())).toJson()));
         User user;
         QSignalSpy success(&user, &User::sTokenLoginSuccess);
-        QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, kPatienceMs);
         QVERIFY(success.first().first().toBool());
         QVERIFY(!user.isLoggedIn());
         QCOMPARE(user.fullName(), QStringLiteral("Solo"));
@@ -399,14 +393,14 @@ private slots:
             qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
         User user;
         WebFunctions::followUser(&user);
-        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), kPatienceMs);
         user.resendUserInfo();
         const int before = userInfoScripts().size();
         QSignalSpy updates(&user, &User::sUserInfoUpdate);
         user.tryLogin();
         QCOMPARE(userInfoScripts().size(), before + 1);
         QCOMPARE(userInfoScripts().last(), QStringLiteral("window.getUserInfo({})"));
-        QTRY_COMPARE_WITH_TIMEOUT(updates.count(), 1, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(updates.count(), 1, kPatienceMs);
         QCOMPARE(updates.first().first().toInt(), 1);
         QVERIFY(user.isLoggedIn());
         QCOMPARE(m_backend.hitCount(kInfoPath), 0);
@@ -430,16 +424,15 @@ private slots:
         QSignalSpy change(&user, &User::sUserChangePwd);
         QSignalSpy reset(&user, &User::sUserResetPwd);
         QSignalSpy updates(&user, &User::sUserInfoUpdate);
-        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), kPatienceMs);
         updates.clear();
         QElapsedTimer clock;
         clock.start();
         user.tryLogin();
         QSignalSpy &expected = notice == QLatin1String("reset") ? change : reset;
-        QTRY_COMPARE_WITH_TIMEOUT(expected.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(expected.count(), 1, kPatienceMs);
         QVERIFY(clock.elapsed() >= 450);
-        QTest::qWait(2500);
-        QCOMPARE(change.count() + reset.count(), 1);
+        TRY_COMPARE_AND_HOLD(change.count() + reset.count(), 1, 2500);
         QCOMPARE(updates.count(), 0);
         QCOMPARE(m_backend.hitCount(kLoginPath) + m_backend.hitCount(kInfoPath), 0);
     }
@@ -461,7 +454,7 @@ private slots:
 
         QSignalSpy reset(&user, &User::sUserResetPwd);
         user.tryLogin();
-        QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, kPatienceMs);
     }
 
     void rejectedTokenChangesNothingStored()
@@ -470,13 +463,12 @@ private slots:
         const QString storedInfo = Config::instance()->userInfo();
         m_backend.route(kInfoPath, TestHttpServer::Response::json(envelope(QStringLiteral("20001"))));
         User user;
-        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), kPatienceMs);
         QSignalSpy success(&user, &User::sTokenLoginSuccess);
         emit user.sUseUserToken(kStoredToken);
         QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 5000);
         QVERIFY(!success.first().first().toBool());
-        QTest::qWait(3000);
-        QCOMPARE(m_backend.hitCount(kInfoPath), 1);
+        TRY_COMPARE_AND_HOLD(m_backend.hitCount(kInfoPath), 1, 3000);
         QCOMPARE(Config::instance()->userInfo(), storedInfo);
         QCOMPARE(Config::instance()->accountToken(), kStoredToken);
         QVERIFY(user.isLoggedIn());
@@ -518,11 +510,11 @@ private slots:
             return TestHttpServer::Response::json(envelope(QStringLiteral("00000")), 503);
         });
         User user;
-        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(user.isLoggedIn(), kPatienceMs);
         QSignalSpy success(&user, &User::sTokenLoginSuccess);
         user.tryLogin();
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_backend.hitCount(kInfoPath) > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_backend.hitCount(kInfoPath) > 0, kPatienceMs);
         const QJsonObject relogin = jsonOf(m_backend.requests(kLoginPath).value(0).body);
         QCOMPARE(relogin.value(QLatin1String("email")).toString(), kEmail);
         QCOMPARE(relogin.value(QLatin1String("password")).toString(), kPassword);
@@ -543,8 +535,7 @@ private slots:
         QCOMPARE(user.fullName(), QStringLiteral("Stored"));
         QCOMPARE(Config::instance()->userInfo(), storedInfo);
         QCOMPARE(Config::instance()->accountToken(), kStoredToken);
-        QTest::qWait(3000);
-        QCOMPARE(clock.times().size(), 7);
+        TRY_COMPARE_AND_HOLD(clock.times().size(), 7, 3000);
     }
 
     void secretTextsOfTheLog_data()

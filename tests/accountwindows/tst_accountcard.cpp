@@ -20,6 +20,7 @@
 #include "settings/settingaccountpage.h"
 #include "shell/mainwindow.h"
 #include "widgets/stdlabel.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -233,8 +234,7 @@ private slots:
         user.start(20);
         logIn(QStringLiteral("ann@mail.example"), notice);
         QTRY_VERIFY(!opened.isEmpty() && !visibleTopLevel<ChangeDefaultPasswordWindow>());
-        QTest::qWait(200);
-        QCOMPARE(opened, QStringList { window });
+        TRY_COMPARE_AND_HOLD(opened, QStringList { window }, 200);
         QCOMPARE(noticeWhileOpen, notice);
         QCOMPARE(Config::instance()->registerPwdNotice(), QString());
     }

@@ -14,6 +14,7 @@
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/loadingwd.h"
 #include "widgets/stdlineedit.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -75,8 +76,7 @@ private slots:
         QCOMPARE(labelText(&window, "signupPwdLabel"), QStringLiteral("Please enter your password."));
         QCOMPARE(labelText(&window, "signupNameLabel"), QStringLiteral("Please enter your name."));
         QVERIFY(!loading(&window));
-        QTest::qWait(100);
-        QCOMPARE(m_fixture.server().hitCount(pathOf(&AppUrl::registerUser)), 0);
+        TRY_COMPARE_AND_HOLD(m_fixture.server().hitCount(pathOf(&AppUrl::registerUser)), 0, 100);
         QCOMPARE(m_fixture.server().hitCount(pathOf(&AppUrl::checkEmail)), 0);
     }
 
@@ -317,8 +317,7 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             click(dialog.get(), submit);
             QTRY_VERIFY_WITH_TIMEOUT(!loading(dialog.get()), 8000);
-            QTest::qWait(100);
-            QCOMPARE(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), hits * round);
+            TRY_COMPARE_AND_HOLD(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), hits * round, 100);
             QCOMPARE(labelText(dialog.get(), label), message);
         }
     }

@@ -19,6 +19,7 @@
 #include "services/user.h"
 #include "widgets/loadingwd.h"
 #include "widgets/stdlineedit.h"
+#include "patience.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -358,8 +359,7 @@ private slots:
         QSignalSpy done(User::instance(), &User::sTokenLoginSuccess);
         User::instance()->useToken(QStringLiteral("tok-other"));
         QTRY_COMPARE(done.count(), 1);
-        QTest::qWait(300);
-        QVERIFY(window.isVisible());
+        TRY_VERIFY_AND_HOLD(window.isVisible(), 300);
     }
 
     void changePasswordLogsInWithTheNewPassword()
@@ -495,8 +495,7 @@ private slots:
         }
         click(window.get(), "submitBtn");
         QTRY_VERIFY_WITH_TIMEOUT(!loading(window.get()), 8000);
-        QTest::qWait(200);
-        QCOMPARE(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), 1);
+        TRY_COMPARE_AND_HOLD(closed ? closing.hitCount(path) : m_fixture.server().hitCount(path), 1, 200);
         const char *label = email ? "changePwdLabel" : "changeNewPwd2Label";
         QCOMPARE(labelText(window.get(), label), message);
     }
@@ -508,8 +507,7 @@ private slots:
         window.show();
         emit Grabhiveutil::instance()->sPerformRemoteUrl(4242, 200,
                                                         QString::fromUtf8(AccountFixture::reply(QStringLiteral("00000"))));
-        QTest::qWait(100);
-        QVERIFY(window.isVisible());
+        TRY_VERIFY_AND_HOLD(window.isVisible(), 100);
         QCOMPARE(labelText(&window, "changeNewPwd2Label"), QString());
         QCOMPARE(m_fixture.server().hitCount(loginPath()), 0);
     }

@@ -6,6 +6,7 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "testprobes.h"
+#include "patience.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -259,8 +260,7 @@ private slots:
         QProcess *first = start({ QStringLiteral("-m") });
         const QString lockFile = m_home->runtimeDir() + QStringLiteral("/Tunebrook.lock");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), kStartTimeoutMs);
-        QTest::qWait(500);
-        QCOMPARE(first->state(), QProcess::Running);
+        TRY_COMPARE_AND_HOLD(first->state(), QProcess::Running, 500);
         QVERIFY2(!programWindowViewable(m_environment), "-m must start hidden");
 
         QProcess second;
@@ -339,8 +339,7 @@ private slots:
         QByteArray log;
         QTRY_VERIFY_WITH_TIMEOUT((log += running->readAllStandardError()).contains("home content could not be loaded"),
                                  kStartTimeoutMs);
-        QTest::qWait(1000);
-        QCOMPARE(browserHelperCount(running->processId()), 0);
+        TRY_COMPARE_AND_HOLD(browserHelperCount(running->processId()), 0, 1000);
 
         QFile(goFile).open(QIODevice::WriteOnly);
         QByteArray output;
@@ -473,8 +472,7 @@ private slots:
                                  kStartTimeoutMs);
         QVERIFY2(log.contains("[rendering] software"), log.constData());
         QCOMPARE(log.contains("no direct rendering"), !offscreen);
-        QTest::qWait(5000);
-        QCOMPARE(program->state(), QProcess::Running);
+        TRY_COMPARE_AND_HOLD(program->state(), QProcess::Running, 5000);
     }
 
     void crashWritesDumpAndMessage()

@@ -1,6 +1,7 @@
 #include "app/qreplytimeout.h"
 
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -49,8 +50,7 @@ private slots:
         QSignalSpy timedOut(timeout, &QReplyTimeout::timeout);
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QVERIFY(finished.wait(5000));
-        QTest::qWait(600);
-        QCOMPARE(timedOut.count(), 0);
+        TRY_COMPARE_AND_HOLD(timedOut.count(), 0, 600);
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QVERIFY(!reply->property("timedout").isValid());
         QCOMPARE(reply->readAll(), QByteArray(R"({"ok":true})"));
@@ -64,8 +64,7 @@ private slots:
         QVERIFY(finished.wait(5000));
         auto *timeout = new QReplyTimeout(reply, 0);
         QSignalSpy timedOut(timeout, &QReplyTimeout::timeout);
-        QTest::qWait(100);
-        QCOMPARE(timedOut.count(), 0);
+        TRY_COMPARE_AND_HOLD(timedOut.count(), 0, 100);
         QVERIFY(!reply->property("timedout").isValid());
         QCOMPARE(timeout->parent(), reply);
         delete reply;

@@ -1,5 +1,6 @@
 #include "app/stdthread.h"
 #include "app/threadrunclass.h"
+#include "patience.h"
 
 #include <QSemaphore>
 #include <QtTest>
@@ -96,8 +97,7 @@ private slots:
             destroyed = true;
         });
         destroyer->start();
-        QTest::qWait(100);
-        QVERIFY(!destroyed);
+        TRY_VERIFY_AND_HOLD(!destroyed, 100);
         QCOMPARE(task.hooks.load(), 0);
         task.proceed.release();
         QVERIFY(destroyer->wait(5000));

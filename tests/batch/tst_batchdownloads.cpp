@@ -14,6 +14,7 @@
 #include "platform/systeminfo.h"
 #include "remote/appurl.h"
 #include "shell/remoteserverreplies.h"
+#include "patience.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -275,8 +276,7 @@ private slots:
             if (item->progressState() == DataManage::ProgressPaused && item->reparseId() == -1)
                 ++held;
         QVERIFY2(held >= 3, qPrintable(QString::number(held)));
-        QTest::qWait(1000);
-        QCOMPARE(m_harness.server().hitCount("/song.html") <= 5 - held, true);
+        TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/song.html") <= 5 - held, true, 1000);
         for (const LibraryItemPtr &item : items)
             if (item->reparseId() == -1 && item->progressState() == DataManage::ProgressPaused)
                 QVERIFY(item->downloadUrl.isEmpty());
@@ -432,8 +432,7 @@ private slots:
         QCOMPARE(garbled->reparseId(), -1);
 
         // Nothing was made, so nothing is counted.
-        QTest::qWait(500);
-        QCOMPARE(m_harness.server().hitCount(recordPath().toUtf8()), 0);
+        TRY_COMPARE_AND_HOLD(m_harness.server().hitCount(recordPath().toUtf8()), 0, 500);
         for (const LibraryItemPtr &item : { refused, signIn, signedIn, broken, garbled })
             manager()->removeItem(item);
     }

@@ -23,6 +23,7 @@
 #include "testtlsserver.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/autoclosemessagebox.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -263,14 +264,12 @@ private slots:
             closeTab(page, 1);
         QVERIFY(!a->isVisible());
         QCOMPARE(page.pendingCloseCount(), 3);
-        QTest::qWait(CefBrowserWidget::releaseDelayMs + 300);
-        QVERIFY(!a && !b && c);
+        TRY_VERIFY_AND_HOLD(!a && !b && c, CefBrowserWidget::releaseDelayMs + 300);
         QVERIFY(!CefBridge::instance()->pageView(pageOfA));
         QCOMPARE(page.pendingCloseCount(), 1);
         closeTab(page, 1);
         QCOMPARE(tabAt(page, 0)->isVisible(), true);
-        QTest::qWait(CefBrowserWidget::releaseDelayMs + 300);
-        QVERIFY(!c && d);
+        TRY_VERIFY_AND_HOLD(!c && d, CefBrowserWidget::releaseDelayMs + 300);
     }
 
     void closingTheLastTabOpensTheStartPage()
@@ -448,13 +447,11 @@ private slots:
         const int before = page.tabCount();
         QLabel *note = page.tabContainer()->strip()->noteLabel();
         QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 5000);
-        QTest::qWait(1000);
-        QCOMPARE(page.tabCount(), before);
+        TRY_COMPARE_AND_HOLD(page.tabCount(), before, 1000);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-popups.png"));
         clickPage(tab);
         QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before + 1, 10000);
-        QTest::qWait(1500);
-        QCOMPARE(page.tabCount(), before + 1);
+        TRY_COMPARE_AND_HOLD(page.tabCount(), before + 1, 1500);
         QList<QByteArray> opened;
         for (const TestHttpServer::Request &request : m_server.requests("/plain"))
             opened.append(request.target);
@@ -586,8 +583,7 @@ private slots:
             QTRY_VERIFY(page.window()->findChild<AutoCloseMessageBox *>());
             return;
         }
-        QTest::qWait(1000);
-        QVERIFY(QFileInfo(target).size() < kSlowSize);
+        TRY_VERIFY_AND_HOLD(QFileInfo(target).size() < kSlowSize, 1000);
         QVERIFY(!page.window()->findChild<AutoCloseMessageBox *>());
     }
 

@@ -9,6 +9,7 @@
 #include "remote/appurl.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -117,8 +118,7 @@ private slots:
         const int sent = host != QLatin1String("maker.localhost") ? 0 : path == QLatin1String("/foreign-key") ? 2 : 4;
         QVERIFY(loaded.wait(kLoadWaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(calls.size(), sent, kLoadWaitMs);
-        QTest::qWait(300);
-        QCOMPARE(calls.size(), sent);
+        TRY_COMPARE_AND_HOLD(calls.size(), sent, 300);
         QCOMPARE(keysOf(messages), received);
         if (!received.isEmpty())
             QVERIFY(messages.last().at(1).value<QJsonValue>().isNull());
@@ -234,8 +234,7 @@ private slots:
         WebFunctions::downloadSubtitles(QStringLiteral("en"));
         WebFunctions::saveLocation(QStringLiteral("/m/"));
         WebFunctions::popup(QStringLiteral("a"), QStringLiteral("b"));
-        QTest::qWait(100);
-        QCOMPARE(scripts(), QStringList {});
+        TRY_COMPARE_AND_HOLD(scripts(), QStringList {}, 100);
     }
 
     void userInformationReachesOnlyTheMakersPages()

@@ -37,7 +37,8 @@
 
 namespace {
 
-constexpr int kParseMs = 60000;
+// A real engine parse; on a loaded machine it can take minutes, and the deadline costs nothing when it does not.
+constexpr int kParseMs = 180000;
 const QString kPage = QStringLiteral("https://media.example/watch?v=1");
 const QString kYoutube = QStringLiteral("https://www.youtube.com/watch?v=abc");
 

@@ -12,6 +12,7 @@
 #include "realengine.h"
 #include "testhome.h"
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -268,8 +269,7 @@ private slots:
         // Signed in and nothing waits: another load hands nothing over.
         view->navigateToUrl(url("/plain"));
         QVERIFY(loaded.wait(kReplyMs));
-        QTest::qWait(CefCookiesManage::handOverDelayMs + 500);
-        QCOMPARE(handOvers.size(), 1);
+        TRY_COMPARE_AND_HOLD(handOvers.size(), 1, CefCookiesManage::handOverDelayMs + 500);
     }
 
     // A sign-in the engine's rules know nothing of: the browser's sign-in goes with the parse of the members page,
@@ -412,8 +412,7 @@ private slots:
         QCOMPARE(queue.size(), toQueue ? 1 : 0);
         if (toQueue)
             QCOMPARE(queue.first().first().toString(), webUrl);
-        QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
-        QCOMPARE(handOvers.size(), 1);
+        TRY_COMPARE_AND_HOLD(handOvers.size(), 1, CefCookiesManage::handOverDelayMs + 300);
     }
 
     void googlesSignInPagesHandOverYoutubesOperation_data()
@@ -435,8 +434,7 @@ private slots:
                                   QStringLiteral("https://www.youtube.com/watch?v=1"), QStringLiteral("1;2;1"),
                                   CefCookiesManage::OpSearch, -1);
         cookies->onDownloadComplete(loaded);
-        QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
-        QCOMPARE(handOvers.size(), handedOver ? 1 : 0);
+        TRY_COMPARE_AND_HOLD(handOvers.size(), handedOver ? 1 : 0, CefCookiesManage::handOverDelayMs + 300);
         // Nothing must stay waiting for the next row.
         cookies->onDownloadComplete(QStringLiteral("https://accounts.google.com/done"));
         QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
@@ -462,8 +460,7 @@ private slots:
                                   -1);
         QTest::qWait(300);
         cookies->onDownloadComplete(url("/login"));
-        QTest::qWait(CefCookiesManage::handOverDelayMs + 300);
-        QCOMPARE(handOvers.size(), 1);
+        TRY_COMPARE_AND_HOLD(handOvers.size(), 1, CefCookiesManage::handOverDelayMs + 300);
         QVERIFY(logSince(logged).contains(QLatin1String("waited too long")));
     }
 

@@ -11,6 +11,7 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "testprobes.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -146,8 +147,7 @@ private slots:
         if (!passed) {
             QVERIFY(loaded.wait(kLoadWaitMs));
             QCOMPARE(evaluate(view, kBridgeParts).toString(), QStringLiteral("undefined,undefined,undefined"));
-            QTest::qWait(500);
-            QCOMPARE(calls.count(), 0);
+            TRY_COMPARE_AND_HOLD(calls.count(), 0, 500);
             QCOMPARE(passedOn.count(), 0);
             return;
         }
@@ -393,8 +393,7 @@ private slots:
         QSignalSpy sizes(CefBridge::instance(), &CefBridge::sContentsSizeChanged);
         for (int height : { 500, 600, 9000 })
             CefBridge::instance()->reportContentsSize(QSizeF(800, height), CefBridge::homeContentView);
-        QTest::qWait(1500);
-        QCOMPARE(sizes.count(), 1);
+        TRY_COMPARE_AND_HOLD(sizes.count(), 1, 1500);
         QCOMPARE(sizes.first().at(0).toInt(), CefBridge::homeContentView);
         QCOMPARE(sizes.first().at(1).toSizeF(), QSizeF(800, 600));
         QCOMPARE(home.scripts.size(), 1);

@@ -21,6 +21,7 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "programstyle.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -179,8 +180,7 @@ private slots:
         QVERIFY(!CefBridge::instance()->exView(pageId, -1));
         window.reset();
         if (plain) {
-            QTest::qWait(1500);
-            QCOMPARE(messages.size(), 0);
+            TRY_COMPARE_AND_HOLD(messages.size(), 0, 1500);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
             QCOMPARE(messages.first().first().toString(), QStringLiteral("progress-update"));
@@ -268,11 +268,9 @@ private slots:
         clear->onClearClicked();
         QVERIFY(!window.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(webCacheSize() < before, 15000);
-        QTest::qWait(500);
-        QCOMPARE(CefCookieMirror::instance()->contains(kept), !cookiesToo);
+        TRY_COMPARE_AND_HOLD(CefCookieMirror::instance()->contains(kept), !cookiesToo, 500);
         QCefContext::instance()->VisitAllCookies();
-        QTest::qWait(1000);
-        QCOMPARE(CefCookieMirror::instance()->contains(kept), !cookiesToo);
+        TRY_COMPARE_AND_HOLD(CefCookieMirror::instance()->contains(kept), !cookiesToo, 1000);
     }
 
     // Under the program's button rule (blue fill, wide padding) every web window's close button still shows its

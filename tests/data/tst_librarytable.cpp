@@ -10,6 +10,7 @@
 #include "filesizelimit.h"
 #include "testfolders.h"
 #include "testhome.h"
+#include "patience.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -517,8 +518,7 @@ private slots:
         const LogCount log;
         for (int i = 0; i < 6; ++i)
             queueRow(*m_database, bulky(i));
-        QTest::qWait(4000);
-        QCOMPARE(m_database->pendingInsertCount(), 6);
+        TRY_COMPARE_AND_HOLD(m_database->pendingInsertCount(), 6, 4000);
         // What a quit now would lose, told without waiting for the writer.
         QCOMPARE(m_database->unstoredRowCount(), 6);
         QCOMPARE(notices.load(), 1);

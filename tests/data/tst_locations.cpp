@@ -5,6 +5,7 @@
 
 #include "databasefixture.h"
 #include "testhome.h"
+#include "patience.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,8 +46,7 @@ private slots:
         QVERIFY(timer.elapsed() >= 450);
         QCOMPARE(used.first().at(0).toInt(), 1);
         QCOMPARE(used.first().at(1).toString(), folder);
-        QTest::qWait(600);
-        QCOMPARE(used.count(), 1);
+        TRY_COMPARE_AND_HOLD(used.count(), 1, 600);
     }
 
     void choosingAFolder()

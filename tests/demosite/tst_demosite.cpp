@@ -12,6 +12,7 @@
 #include "remote/appurl.h"
 #include "remote/clientconfiguration.h"
 #include "testhome.h"
+#include "patience.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -357,8 +358,7 @@ private slots:
         QVERIFY(!reply->hasRawHeader("Accept-Ranges"));
         QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), size);
         // A cap on the pace, so a busy machine only makes it slower: a second brings a few KB, never the song.
-        QTest::qWait(1000);
-        QVERIFY(!reply->isFinished());
+        TRY_VERIFY_AND_HOLD(!reply->isFinished(), 1000);
         QVERIFY2(reply->bytesAvailable() < size / 4, qPrintable(QString::number(reply->bytesAvailable())));
         reply->abort();
     }

@@ -22,6 +22,7 @@
 #include "services/ad.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -438,8 +439,7 @@ void TestDownloadQueue::pageOutOfViewBuildsRowsOnceShown()
         emit manager->sArchivesLibraryItem(items.at(i));
     const LibraryItemPtr arrival = newItem(QStringLiteral("arrival"));
     emit manager->sInsertLibraryItem(arrival);
-    QTest::qWait(100);
-    QCOMPARE(m_page->shownCount(), 15);
+    TRY_COMPARE_AND_HOLD(m_page->shownCount(), 15, 100);
     QCOMPARE(countText(m_page.get()), QStringLiteral("26"));
     QCOMPARE(stackPage(m_page.get()), 1);
 
@@ -620,8 +620,7 @@ void TestDownloadQueue::deleteAll()
     auto *box = m_page->findChild<DeleteMessageBox *>();
     QVERIFY(box);
     box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
-    QTest::qWait(300);
-    QCOMPARE(m_page->entryCount(), 3);
+    TRY_COMPARE_AND_HOLD(m_page->entryCount(), 3, 300);
     QVERIFY(QFile::exists(folder + QStringLiteral("a.part")));
 
     emptyAll->click();
@@ -761,8 +760,7 @@ void TestDownloadQueue::deletingARecordingAsksFirst()
     auto *box = m_page->findChild<DeleteMessageBox *>();
     QVERIFY(box);
     box->findChild<QPushButton *>(QStringLiteral("cancelBtn"))->click();
-    QTest::qWait(100);
-    QCOMPARE(m_page->entryCount(), 2);
+    TRY_COMPARE_AND_HOLD(m_page->entryCount(), 2, 100);
     erase(items.at(0));
     box = m_page->findChild<DeleteMessageBox *>();
     QVERIFY(box);
@@ -808,8 +806,7 @@ void TestDownloadQueue::taskCount()
     combo->setCurrentIndex(2);
     Config::instance()->setMaxDownloadTasks(3);
     QTRY_COMPARE(analyticsHits("set_concurrent_dl_3"), 1);
-    QTest::qWait(300);
-    QCOMPARE(analyticsHits("set_concurrent_dl_3"), 1);
+    TRY_COMPARE_AND_HOLD(analyticsHits("set_concurrent_dl_3"), 1, 300);
 }
 
 // The folder question comes with the first download, on this page: asked once the page is in view, never over
@@ -832,18 +829,16 @@ void TestDownloadQueue::pathQuestionOnce()
     answer.start();
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("first")));
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("second")));
-    QTest::qWait(300);
-    QCOMPARE(tip.count(), 0);
+    TRY_COMPARE_AND_HOLD(tip.count(), 0, 300);
     QVERIFY(!Config::instance()->pathTip());
     m_page->show();
-    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringLiteral("firstChangePathDlg"), 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(asked, QStringLiteral("firstChangePathDlg"), kPatienceMs);
     QCOMPARE(tip.count(), 1);
     QVERIFY(Config::instance()->pathTip());
     m_page->hide();
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("third")));
     m_page->show();
-    QTest::qWait(300);
-    QCOMPARE(tip.count(), 1);
+    TRY_COMPARE_AND_HOLD(tip.count(), 1, 300);
 
     // A folder picked before the page was opened: the question is not asked at all.
     Config::instance()->setPathTip(false);
@@ -852,8 +847,7 @@ void TestDownloadQueue::pathQuestionOnce()
     emit DataManage::instance()->sInsertLibraryItem(newItem(QStringLiteral("fourth")));
     StoragePath::instance()->setGlobalLocation(m_harness.location());
     m_page->show();
-    QTest::qWait(300);
-    QCOMPARE(tipAgain.count(), 0);
+    TRY_COMPARE_AND_HOLD(tipAgain.count(), 0, 300);
     QVERIFY(Config::instance()->pathTip());
 }
 
@@ -1007,9 +1001,8 @@ void TestDownloadQueue::advertisementRequestsRestOffline()
 
     m_harness.server().route(
         path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"), m_harness.url("/offer"))));
-    QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(path), requests + 1, 2000);
-    QTest::qWait(800);
-    QCOMPARE(m_harness.server().hitCount(path), requests + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(path), requests + 1, kPatienceMs);
+    TRY_COMPARE_AND_HOLD(m_harness.server().hitCount(path), requests + 1, 800);
 }
 
 QTEST_MAIN(TestDownloadQueue)

@@ -19,6 +19,7 @@
 #include "widgets/picturefetcher.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdwidget.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -497,8 +498,7 @@ void TestDownloadRow::endStopsMainAndCompanion()
     row->onEndDownloadClicked();
     QTest::qWait(1500);
     const auto stopped = sizes();
-    QTest::qWait(1500);
-    QCOMPARE(sizes(), stopped);
+    TRY_COMPARE_AND_HOLD(sizes(), stopped, 1500);
 }
 
 void TestDownloadRow::menuEntries()
@@ -630,8 +630,7 @@ void TestDownloadRow::thumbnailTile()
     // Settled: another picture changes nothing, and the cache file is there for the next row.
     QVERIFY(QFileInfo::exists(StoragePath::snapshotPath(m_harness.url(path))));
     row->setThumbnail(m_harness.url(path == "/wide.png" ? "/narrow.png" : "/wide.png"));
-    QTest::qWait(300);
-    QCOMPARE(tile->pixmap(Qt::ReturnByValue).toImage(), image);
+    TRY_COMPARE_AND_HOLD(tile->pixmap(Qt::ReturnByValue).toImage(), image, 300);
 }
 
 void TestDownloadRow::sharedIconOneRequest()
@@ -748,8 +747,7 @@ void TestDownloadRow::otherReportsReachNoRow()
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(done.cbegin(), done.cend(),
                                          [id](const QList<QVariant> &report) { return report.at(0).toInt() == id; }),
                              20000);
-    QTest::qWait(100);
-    QVERIFY(!showsFetchedPicture(row));
+    TRY_VERIFY_AND_HOLD(!showsFetchedPicture(row), 100);
 }
 
 void TestDownloadRow::grabStates()

@@ -4,6 +4,7 @@
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -415,7 +416,7 @@ private slots:
         m_engine.reset(); // terminationAll
         for (const EngineEvent &each : EngineEvents::instance().all())
             QVERIFY2(each.thread != m_testThread, "a callback ran on the thread that called the export");
-        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, kPatienceMs);
         m_server.reset();
         m_dir.reset();
     }
@@ -621,8 +622,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path + ".hls/media/1.ts"), kEnd);
         m_engine->pauseDownload(id);
         const int reports = EngineEvents::instance().of(id).size();
-        QTest::qWait(300);
-        QCOMPARE(EngineEvents::instance().of(id).size(), reports);
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), reports, 300);
         QVERIFY(QFileInfo::exists(path + ".hls/media/0.ts"));
         QVERIFY(!QFileInfo::exists(path));
 
@@ -692,8 +692,8 @@ private slots:
         QCOMPARE(begin.kind, EngineEvent::Begin);
         QCOMPARE(begin.code, 10200);
         QCOMPARE(begin.total, qint64(-1));
-        QTest::qWait(3500); // the playlist grows meanwhile
-        QVERIFY(m_server->hitCount("/live/index.m3u8") > 2);
+        // the playlist grows meanwhile
+        TRY_VERIFY_AND_HOLD(m_server->hitCount("/live/index.m3u8") > 2, 3500);
         QCOMPARE(m_engine->stopDownload(id), 0);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
@@ -720,8 +720,7 @@ private slots:
         QVERIFY(durationOf(path) >= 5);
         QVERIFY(noTemporaries(path));
         const int asked = m_server->hitCount("/live/index.m3u8");
-        QTest::qWait(2500);
-        QCOMPARE(m_server->hitCount("/live/index.m3u8"), asked);
+        TRY_COMPARE_AND_HOLD(m_server->hitCount("/live/index.m3u8"), asked, 2500);
     }
 
     void dashManifest()
@@ -952,9 +951,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(runningMediaChildren() > 0, kEnd);
         m_engine->cancelDownoad(id);
         const int reports = EngineEvents::instance().of(id).size();
-        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, 3000);
-        QTest::qWait(300);
-        QCOMPARE(EngineEvents::instance().of(id).size(), reports);
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, kPatienceMs);
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), reports, 300);
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(noTemporaries(first));
 
@@ -964,10 +962,9 @@ private slots:
         clock.start();
         m_engine->terminationAll();
         QVERIFY(clock.elapsed() < 2500);
-        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, kPatienceMs);
         const int after = EngineEvents::instance().of(second).size();
-        QTest::qWait(300);
-        QCOMPARE(EngineEvents::instance().of(second).size(), after);
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(second).size(), after, 300);
     }
 
     // The choices that decide whether a file is encoded, copied or taken as it is.

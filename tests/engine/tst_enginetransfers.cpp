@@ -2,6 +2,7 @@
 #include "engineevents.h"
 #include "filesizelimit.h"
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -138,8 +139,7 @@ private:
     void verifySilence(int id, int ms)
     {
         const int before = EngineEvents::instance().of(id).size();
-        QTest::qWait(ms);
-        QCOMPARE(EngineEvents::instance().of(id).size(), before);
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), before, ms);
     }
 
     // A fresh engine that waits for the network `windowMs` long, trying again at least every `longestMs`.
@@ -351,8 +351,7 @@ private slots:
         m_server->setDown(true);
         QVERIFY(waitForOperateState(id, kWaitingForNetwork, kEnd));
         const int reportsWhenWaiting = EngineEvents::instance().of(id).size();
-        QTest::qWait(1500);
-        QCOMPARE(EngineEvents::instance().of(id).size(), reportsWhenWaiting); // no progress told while waiting
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), reportsWhenWaiting, 1500); // no progress told while waiting
         const qint64 held = EngineEvents::instance().of(id, EngineEvent::Progress).last().downloaded;
         m_server->clearLog();
         m_server->setDown(false);
@@ -820,8 +819,7 @@ private slots:
         m_engine->terminationAll();
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         const int count = EngineEvents::instance().count();
-        QTest::qWait(1000);
-        QCOMPARE(EngineEvents::instance().count(), count);
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().count(), count, 1000);
         for (int i = 0; i < 3; ++i)
             QVERIFY(QFileInfo::exists(target(QStringLiteral("slow%1.jpg.rec").arg(i))));
 
@@ -831,8 +829,7 @@ private slots:
         m_engine->goonDownload(ids.first());
         m_engine->cancelDownoad(ids.first());
         QCOMPARE(m_engine->stopDownload(ids.first()), -1);
-        QTest::qWait(300);
-        QCOMPARE(EngineEvents::instance().count(), count);
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().count(), count, 300);
     }
 
     void cancelRemovesTemporaryFiles_data()

@@ -8,6 +8,7 @@
 #include "ytdlpclient.h"
 #include "ytdlplocator.h"
 #include "ytdlpupdater.h"
+#include "patience.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -482,8 +483,7 @@ private slots:
 
         QVERIFY(startEngine());
         QVERIFY(waitForVersion("2099.01.01"));
-        QTest::qWait(500);
-        QCOMPARE(m_server.hitCount("/releases/latest"), 1);
+        TRY_COMPARE_AND_HOLD(m_server.hitCount("/releases/latest"), 1, 500);
         QCOMPARE(m_server.hitCount("/download/yt-dlp"), 1);
     }
 
@@ -518,8 +518,7 @@ private slots:
         QVERIFY(startEngine());
         QVERIFY(QTest::qWaitFor([&] { return m_server.hitCount("/releases/latest") == 2; }, kReply));
         QVERIFY(waitForVersion(system));
-        QTest::qWait(500);
-        QCOMPARE(m_server.hitCount("/download/yt-dlp"), 1);
+        TRY_COMPARE_AND_HOLD(m_server.hitCount("/download/yt-dlp"), 1, 500);
         QVERIFY(!QFile::exists(hive() + "yt-dlp"));
     }
 
@@ -530,8 +529,7 @@ private slots:
         release.program = m_good;
         publish(release);
         QVERIFY(startEngine());
-        QTest::qWait(500);
-        QCOMPARE(m_server.hitCount("/releases/latest"), 0);
+        TRY_COMPARE_AND_HOLD(m_server.hitCount("/releases/latest"), 0, 500);
         QVERIFY(!QFile::exists(hive() + "yt-dlp"));
     }
 

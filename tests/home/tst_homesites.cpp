@@ -7,6 +7,7 @@
 #include "data/storagepath.h"
 #include "home/musichomesite.h"
 #include "home/musichomesitesblockwd.h"
+#include "patience.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -153,8 +154,7 @@ private slots:
         m_grid->hide();
         m_grid->setUrl(url());
         m_grid->onTimeout();
-        QTest::qWait(300);
-        QCOMPARE(server().hitCount("/sites"), 0);
+        TRY_COMPARE_AND_HOLD(server().hitCount("/sites"), 0, 300);
         m_grid->show();
         QSignalSpy shown(m_grid.get(), &MusicHomeSitesBlockWd::sHideNetworkError);
         m_grid->getData();

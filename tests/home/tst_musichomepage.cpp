@@ -19,6 +19,7 @@
 #include "widgets/focuslineedit.h"
 #include "widgets/networkerror.h"
 #include "widgets/stdlabel.h"
+#include "patience.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -138,8 +139,7 @@ private slots:
         emit Config::instance()->sHideHomeAdultChange();
         QVERIFY(panel->isVisible());
         // Nor does the fallback height open a blank block.
-        QTest::qWait(MusicHomePage::kContentSizeFallbackMs + 500);
-        QVERIFY(panel->isVisible());
+        TRY_VERIFY_AND_HOLD(panel->isVisible(), MusicHomePage::kContentSizeFallbackMs + 500);
         QVERIFY(!m_fixture.child<QWidget>("cef_view_wid")->isVisible());
         // A picture banner arriving meanwhile waits too: Retry stays above the fold.
         const QString address = m_fixture.server().baseUrl() + QStringLiteral("/pictures/banner.png");
@@ -246,8 +246,7 @@ private slots:
         QVERIFY(!list->isVisible());
         m_fixture.page()->setFocus();
         QTest::keyClicks(edit, QStringLiteral("x"));
-        QTest::qWait(300);
-        QVERIFY(!list->isVisible());
+        TRY_VERIFY_AND_HOLD(!list->isVisible(), 300);
     }
 
     void historyChoiceSearches()
@@ -316,8 +315,7 @@ private slots:
         useHomePageAd({ bannerEntry(picture, 0, 0, 71, 21) });
         QSignalSpy downloads(Grabhiveutil::instance(), &Grabhiveutil::sDownloadOperateState);
         m_fixture.makePage();
-        QTest::qWait(3000);
-        QVERIFY(m_fixture.server().hitCount("/pictures/missing.png") <= Ad::kMaxPictureAttempts);
+        TRY_VERIFY_AND_HOLD(m_fixture.server().hitCount("/pictures/missing.png") <= Ad::kMaxPictureAttempts, 3000);
         QVERIFY(downloads.count() <= 3 * Ad::kMaxPictureAttempts);
         QVERIFY(!m_fixture.child<QWidget>("homeAdPic_2")->isVisible());
     }

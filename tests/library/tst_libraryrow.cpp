@@ -24,6 +24,7 @@
 #include "linkcatcher.h"
 #include "programstyle.h"
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -337,8 +338,7 @@ private slots:
         LibraryFile again;
         again.snapshot = m_server.baseUrl() + QStringLiteral("/gone1.jpg");
         const Row remade = makeRow(m_env.add(again));
-        QTest::qWait(500);
-        QCOMPARE(m_server.hitCount("/gone1.jpg"), hits);
+        TRY_COMPARE_AND_HOLD(m_server.hitCount("/gone1.jpg"), hits, 500);
         QVERIFY(!PictureFetcher::instance()->isFetching(again.snapshot));
     }
 

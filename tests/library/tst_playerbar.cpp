@@ -18,6 +18,7 @@
 #include "libraryfixture.h"
 #include "playertestkit.h"
 #include "testhome.h"
+#include "patience.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -245,8 +246,7 @@ private slots:
         QSignalSpy loaded(listOf(bar), &LPlayerList::currentMediaChanged);
 
         QVERIFY(Playlist::instance()->playFile(23, 1));
-        QTest::qWait(5000);
-        QCOMPARE(loaded.count(), 1);
+        TRY_COMPARE_AND_HOLD(loaded.count(), 1, 5000);
         QCOMPARE(listOf(bar)->playableCount(), 0);
         QCOMPARE(bar.findChildren<AutoCloseFailedBox *>().size(), 0); // closed after 2500 ms
     }
@@ -266,9 +266,8 @@ private slots:
         QCOMPARE(listOf(bar)->playbackMode(), LPlayerList::Repeat);
         QCOMPARE(playerOf(bar)->volume(), 30);
 
-        QTest::qWait(4500);
-        QCOMPARE(volume.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(volume.count(), 1, 2000);
+        TRY_COMPARE_AND_HOLD(volume.count(), 0, 4500);
+        QTRY_COMPARE_WITH_TIMEOUT(volume.count(), 1, kPatienceMs);
         QCOMPARE(volume.at(0).at(0).toInt(), 30);
         QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(), QStringLiteral("00:01/00:03 "));
         QVERIFY(states.contains({ 30, QVariant::fromValue(Playlist::PausedState) }));
@@ -314,8 +313,7 @@ private slots:
         else
             bar.findChild<QPushButton *>(QStringLiteral("playwd_playbtn"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0, 5000);
-        QTest::qWait(300);
-        QCOMPARE(restarted.count(), 0);
+        TRY_COMPARE_AND_HOLD(restarted.count(), 0, 300);
         QVERIFY2(std::none_of(positions.cbegin(), positions.cend(), [](qint64 at) { return at < 9000; }),
                  qPrintable(QStringLiteral("started at %1, first %2").arg(startedAt).arg(positions.value(0, -1))));
         bar.stop();
@@ -331,9 +329,8 @@ private slots:
         {
             PlayerWidget bar;
             QTRY_VERIFY_WITH_TIMEOUT(playerOf(bar)->duration() > 0, 5000);
-            QTest::qWait(500);
-            QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(),
-                     QStringLiteral("00:10/00:20 "));
+            TRY_COMPARE_AND_HOLD(bar.findChild<QLabel *>(QStringLiteral("playwd_musictime"))->text(),
+                     QStringLiteral("00:10/00:20 "), 500);
             auto *progress = bar.findChild<QSlider *>(QStringLiteral("playwd_progessbar"));
             // Half way, give or take the encoder's padding of the file.
             QVERIFY2(qAbs(progress->value() - progress->maximum() / 2) <= progress->maximum() / 100,
@@ -360,8 +357,7 @@ private slots:
         QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
 
         PlayerWidget bar;
-        QTest::qWait(2000);
-        QCOMPARE(listOf(bar)->currentFileId(), 32);
+        TRY_COMPARE_AND_HOLD(listOf(bar)->currentFileId(), 32, 2000);
         QVERIFY(!std::any_of(states.cbegin(), states.cend(), [](const QList<QVariant> &args) {
             return args.at(1).value<Playlist::PlaylistState>() == Playlist::PlayingState;
         }));
@@ -423,8 +419,7 @@ private slots:
         states.clear();
         DataManage::instance()->removeFiles({ 52, 51 }, false);
         QTRY_COMPARE(listOf(bar)->currentFileId(), 50);
-        QTest::qWait(1000);
-        QVERIFY(!states.contains({ 50, QVariant::fromValue(Playlist::PlayingState) }));
+        TRY_VERIFY_AND_HOLD(!states.contains({ 50, QVariant::fromValue(Playlist::PlayingState) }), 1000);
         QCOMPARE(playerOf(bar)->state(), QMediaPlayer::StoppedState);
         QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("playwd_musictitle"))->text(), QStringLiteral("track 50"));
     }

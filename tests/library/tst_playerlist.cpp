@@ -6,6 +6,7 @@
 #include "data/storagepath.h"
 
 #include "testhome.h"
+#include "patience.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -201,14 +202,12 @@ private slots:
 
         list.setItems(entries(QStringLiteral("000")));
         list.mediaEnded();
-        QTest::qWait(800);
-        QCOMPARE(played.count(), 4);
+        TRY_COMPARE_AND_HOLD(played.count(), 4, 800);
 
         list.setItems(entries(QStringLiteral("1")));
         list.stopThread();
         list.mediaEnded(); // no worker, no step
-        QTest::qWait(800);
-        QCOMPARE(played.count(), 4);
+        TRY_COMPARE_AND_HOLD(played.count(), 4, 800);
     }
 
     void stateFileRoundTrips()

@@ -9,6 +9,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "managerharness.h"
+#include "patience.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -426,8 +427,7 @@ private slots:
         manager()->startDownload(item);
         QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
         QCOMPARE(item->httpCode(), 403);
-        QTest::qWait(500);
-        QCOMPARE(answers.count(), 1);
+        TRY_COMPARE_AND_HOLD(answers.count(), 1, 500);
         QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
     }
 
@@ -440,8 +440,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return item->downloadedSize() > 512 * 1024; }, 20000));
         manager()->pauseDownload(item);
         QCOMPARE(item->progressState(), int(DataManage::ProgressPaused));
-        QTest::qWait(700);
-        QVERIFY(item->isPaused()); // late reports do not show it running again
+        TRY_VERIFY_AND_HOLD(item->isPaused(), 700); // late reports do not show it running again
         const qint64 kept = item->downloadedSize();
 
         manager()->startDownload(item);
@@ -469,8 +468,7 @@ private slots:
         QVERIFY(!manager()->findByEngineId(oldTask));
         // The old task stops before a new one may write the same path: it never finishes the file (it would
         // within four seconds), and its bytes stay for the next task on the path.
-        QTest::qWait(4000);
-        QVERIFY(!QFile::exists(item->filePath));
+        TRY_VERIFY_AND_HOLD(!QFile::exists(item->filePath), 4000);
         QVERIFY(QFileInfo(partial).size() >= 256 * 1024);
         manager()->removeItem(item);
         QTRY_VERIFY(!QFile::exists(partial));
@@ -542,8 +540,7 @@ private slots:
         const auto upAgain = qScopeGuard([&server] { server.setDown(false); });
         const int waiting = DataManage::ProgressDownloading | DataManage::ProgressWaitingNetwork;
         QVERIFY(m_harness.waitState(first, waiting, 20000));
-        QTest::qWait(1500);
-        QCOMPARE(first->progressState(), waiting);
+        TRY_COMPARE_AND_HOLD(first->progressState(), waiting, 1500);
         for (const LibraryItemPtr &item : items.mid(1))
             QCOMPARE(item->progressState(), int(DataManage::ProgressQueued));
         server.setDown(false);

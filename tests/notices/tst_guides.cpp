@@ -30,6 +30,7 @@
 #include "shell/mainwindow.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdlabel.h"
+#include "patience.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -384,8 +385,7 @@ private slots:
         urls.insert(QStringLiteral("fix_dialog_progress"), withOpen(notice("en", "Slow", "x"), true));
         replaceUrlConfig(urls);
         m_window->onUserLogin(1);
-        QTest::qWait(100);
-        QCOMPARE(Config::instance()->getConfigValue(QStringLiteral("youtubeupdate")), QString());
+        TRY_COMPARE_AND_HOLD(Config::instance()->getConfigValue(QStringLiteral("youtubeupdate")), QString(), 100);
     }
 
     void translationHelpMail_data()

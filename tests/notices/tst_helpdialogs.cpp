@@ -23,6 +23,7 @@
 #include "widgets/stdlabel.h"
 #include "widgets/stdloading.h"
 #include "programstyle.h"
+#include "patience.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -146,8 +147,7 @@ private slots:
         QCOMPARE(tip.isExitChosen(), exitChosen);
         if (event)
             QTRY_COMPARE(analyticsHits("set_notification_minisize application"), eventsBefore + 1);
-        QTest::qWait(100);
-        QCOMPARE(analyticsHits("set_notification_minisize application"), eventsBefore + (event ? 1 : 0));
+        TRY_COMPARE_AND_HOLD(analyticsHits("set_notification_minisize application"), eventsBefore + (event ? 1 : 0), 100);
     }
 
     void reportSendsWhatTheUserTyped()
@@ -226,8 +226,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(submit->isEnabled(), 10000);
         QCOMPARE(child<QLabel>(&report, "reportAnIssure_errorLabel")->text(), error);
         QVERIFY(!child<StdLoading>(&report, "spinner")->isVisible());
-        QTest::qWait(100);
-        QVERIFY(!toasted);
+        TRY_VERIFY_AND_HOLD(!toasted, 100);
     }
 
     void reportKeepsTheDescriptionShort()

@@ -22,6 +22,7 @@
 #include "shell/mainwindow.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdlabel.h"
+#include "patience.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -254,8 +255,7 @@ private slots:
         saveGrab(&dialog, QStringLiteral("notices_message.png"));
         MessageDialog question(QStringLiteral("Download failed. Try again?"), nullptr, 0);
         question.show();
-        QTest::qWait(50);
-        QCOMPARE(question.windowModality(), Qt::ApplicationModal);
+        TRY_COMPARE_AND_HOLD(question.windowModality(), Qt::ApplicationModal, 50);
         saveGrab(&question, QStringLiteral("notices_message_question.png"));
     }
 
@@ -418,9 +418,8 @@ private slots:
         QPointer<DownloadCompleteTips> tip = new DownloadCompleteTips(nullptr);
         tip->setAttribute(Qt::WA_DeleteOnClose);
         tip->show();
-        QTest::qWait(4500);
-        QVERIFY(tip && tip->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!tip, 2000);
+        TRY_VERIFY_AND_HOLD(tip && tip->isVisible(), 4500);
+        QTRY_VERIFY_WITH_TIMEOUT(!tip, kPatienceMs);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "update/upgrade.h"
 #include "widgets/basedialog.h"
 #include "widgets/mainwindowhook.h"
+#include "patience.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(picture->size(), QSize(815, 575));
         guide->onTimeout();
         QCOMPARE(picture->size(), QSize(680, 479));
-        QTRY_VERIFY_WITH_TIMEOUT(!guide, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!guide, kPatienceMs);
     }
 
 private:

@@ -25,6 +25,7 @@
 #include "widgets/bubbletipswidget.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
+#include "patience.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -55,7 +56,8 @@ void useRoomyVolume()
     setVolumeSpaceSource([](const QString &) { return VolumeSpace { true, 1000, 500 }; });
 }
 
-constexpr int kPastReadyMs = 150;
+// The dialog stores choices 100 ms after it opens; a loaded machine may take much longer to get there.
+constexpr int kReadyMs = 30000;
 
 using Request = PasteUrlDialog::ParseRequest;
 
@@ -189,7 +191,8 @@ QByteArray madeMedia(const QString &path, bool video, const QStringList &tags, c
     return file.readAll();
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 90000)
+// Downloads through the real engine: on a loaded machine three of them can take minutes.
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 300000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -234,8 +237,10 @@ private:
     void openReady()
     {
         open();
-        QTest::qWait(kPastReadyMs);
+        waitUntilReady();
     }
+
+    void waitUntilReady() { QTRY_VERIFY_WITH_TIMEOUT(m_dialog->storesChoices(), kReadyMs); }
 
     void answerNextQuestion(const QString &className, const QString &button)
     {
@@ -527,7 +532,7 @@ private slots:
         QCOMPARE(Config::instance()->pasteUrlLang(), QStringLiteral("none"));
         QCOMPARE(Config::instance()->pasteAudioTrackLanguage(), QStringLiteral("de"));
 
-        QTest::qWait(kPastReadyMs);
+        waitUntilReady();
         choose(m_dialog.get(), "parseQualityCombo", QStringLiteral("192k"));
         choose(m_dialog.get(), "parseSubtitlesLangCombo", QStringLiteral("English"));
         choose(m_dialog.get(), "audioTrackCombo", QStringLiteral("Original Audio"));
@@ -672,7 +677,7 @@ private slots:
         queue.show();
         openReady();
         pasteAndRecord(pasted.join(QLatin1Char('\n')));
-        QVERIFY(waitFor([&] { return m_requests.size() == links.size(); }, 5000));
+        QVERIFY(waitFor([&] { return m_requests.size() == links.size(); }, kPatienceMs));
         QStringList requested;
         QList<LibraryItemPtr> items;
         for (const Request &request : qAsConst(m_requests)) {
@@ -682,7 +687,7 @@ private slots:
         QCOMPARE(requested, links);
         QCOMPARE(m_announced, links);
         QCOMPARE(queue.entryCount(), links.size());
-        QVERIFY(waitFor([&] { return queue.shownCount() == DownloadingWd::kWindowSize; }, 5000));
+        QVERIFY(waitFor([&] { return queue.shownCount() == DownloadingWd::kWindowSize; }, kPatienceMs));
         forgetItems(items);
     }
 
@@ -725,7 +730,7 @@ private slots:
         } else {
             QVERIFY(m_requests.isEmpty());
             // The loaders make the lists' entries in the queue 100 ms later.
-            QVERIFY(waitFor([&] { return inserted.count() == links.size(); }, 5000));
+            QVERIFY(waitFor([&] { return inserted.count() == links.size(); }, kPatienceMs));
             for (int i = 0; i < links.size(); ++i) {
                 const LibraryItemPtr entry = inserted.at(i).first().value<LibraryItemPtr>();
                 QCOMPARE(entry->sourceUrl, links.at(i) + QStringLiteral("&PellmarkList=1"));
@@ -957,7 +962,7 @@ private slots:
             return lines.size() == 1 && lines.first()->text().contains(told);
         };
         // A refusal (403) is first tried again from the page link a few times, each a new item.
-        QVERIFY2(waitFor(rowShowsTheError, status == 403 ? 60000 : 20000),
+        QVERIFY2(waitFor(rowShowsTheError, status == 403 ? 180000 : 60000),
                  qPrintable(QString::number(item->progressState(), 16)));
         QList<LibraryItemPtr> made;
         for (const QList<QVariant> &call : qAsConst(inserted))
@@ -990,7 +995,7 @@ private slots:
             line = lines.size() == 1 ? lines.first() : nullptr;
             return line && line->text().contains(QStringLiteral("Sign-in needed (403)"));
         };
-        QVERIFY(waitFor(rowShowsTheRefusal, 60000));
+        QVERIFY(waitFor(rowShowsTheRefusal, 180000));
         QSignalSpy signIn(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
         emit line->sClicked();
         QCOMPARE(signIn.count(), 1);
@@ -1364,6 +1369,7 @@ private slots:
                                                       LibraryItemPtr(), format);
         QVERIFY2(waitFor([&] { return archived.count() >= filed.size(); }, 180000),
                  qPrintable(QString::number(archived.count())));
+        TRY_COMPARE_AND_HOLD(archived.count(), filed.size(), 500);
         QStringList seen;
         for (const QList<QVariant> &call : qAsConst(archived)) {
             const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
@@ -1388,7 +1394,7 @@ private slots:
         // Rows are built only on a page in view.
         queue.show();
         const auto sent = [] { return GAnalytics::instance()->pendingCount() == 0; };
-        QVERIFY(waitFor(sent, 5000));
+        QVERIFY(waitFor(sent, kPatienceMs));
         const int originalAudio = m_harness.analyticsHits("dl_original_audio");
         const int otherAudio = m_harness.analyticsHits("dl_other_audio");
         openReady();
@@ -1410,9 +1416,11 @@ private slots:
         m_dialog->setUrlText(a + QStringLiteral(", ") + b + QStringLiteral("; ") + c);
         clickDownload(m_dialog.get());
 
+        // The links are started a few at a time, in turns of the event loop.
+        QVERIFY(waitFor([&] { return m_requests.size() == 3; }, kPatienceMs));
         QCOMPARE(m_announced, (QStringList { b, c, a }));
         QCOMPARE(announcedAtRequest, m_announced);
-        QVERIFY(waitFor([&] { return queue.shownCount() == 3; }, 5000));
+        QVERIFY(waitFor([&] { return queue.shownCount() == 3; }, kPatienceMs));
         QList<LibraryItemPtr> items;
         for (const QList<QVariant> &call : qAsConst(inserted))
             items << call.first().value<LibraryItemPtr>();
@@ -1434,8 +1442,8 @@ private slots:
         }
         for (const LibraryItemPtr &item : qAsConst(items))
             QVERIFY(filed.contains(item->fileId));
-        QVERIFY(waitFor([&] { return queue.shownCount() == 0; }, 5000));
-        QVERIFY(waitFor(sent, 5000));
+        QVERIFY(waitFor([&] { return queue.shownCount() == 0; }, kPatienceMs));
+        QVERIFY(waitFor(sent, kPatienceMs));
         QCOMPARE(m_harness.analyticsHits("dl_other_audio"), otherAudio + 3);
         QCOMPARE(m_harness.analyticsHits("dl_original_audio"), originalAudio);
         StoragePath::instance()->setGlobalLocation(m_folders.filePath(QStringLiteral("Downloads")) + QLatin1Char('/'));

@@ -11,6 +11,7 @@
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
 #include "shell/searchdispatch.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -284,8 +285,7 @@ private slots:
         box.requestSuggestions(QStringLiteral("mo"));
         box.requestSuggestions(QStringLiteral("morning"));
         QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 10000);
-        QTest::qWait(2 * AssociateRequests::kTypingPauseMs);
-        QCOMPARE(engineReplies.count(), 1);
+        TRY_COMPARE_AND_HOLD(engineReplies.count(), 1, 2 * AssociateRequests::kTypingPauseMs);
         QCOMPARE(otherShown.count(), 0);
         const int firstId = shown.first().first().toInt();
 

@@ -12,6 +12,7 @@
 
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "patience.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -235,8 +236,7 @@ private slots:
         page.scrollToRow(0);
         for (int i = 0; i < 4; ++i)
             QVERIFY(isMostlyRed(snapshotOf(page.row(i))));
-        QTest::qWait(300);
-        QCOMPARE(m_harness.server().hitCount("/red.jpg"), asked);
+        TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/red.jpg"), asked, 300);
     }
 
     void rowCheckEmitsOnlyOnChange()
@@ -440,8 +440,7 @@ private slots:
         QSignalSpy ball(DataManage::instance(), &DataManage::sShowBallAnimation);
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         page.onDownload(3, QStringLiteral("720p"), QString());
-        QTest::qWait(300);
-        QCOMPARE(inserted.size(), 0);
+        TRY_COMPARE_AND_HOLD(inserted.size(), 0, 300);
         QCOMPARE(ball.size(), 0);
         QCOMPARE(DataManage::instance()->queuedBatchCount(), 0);
     }

@@ -19,6 +19,7 @@
 
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -192,14 +193,13 @@ private slots:
         emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
         QVERIFY(page->isAutoLoading());
         QCOMPARE(requests.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 1, kPatienceMs);
 
         page->onSearchResult(true, 1, kSite, 200, reply(0, 0, QString(), false, "50000"), "Videos",
                              QString(), page->requestId());
         emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
         QTest::mouseClick(child<QPushButton>(page.get(), "batch_title_close_btn"), Qt::LeftButton);
-        QTest::qWait(1300);
-        QCOMPARE(requests.count(), 1);
+        TRY_COMPARE_AND_HOLD(requests.count(), 1, 1300);
         QCOMPARE(page->batchMode(), 1);
     }
 
@@ -358,8 +358,7 @@ private slots:
         // Closing the header while Try again waits sends nothing.
         emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
         QTest::mouseClick(child<QPushButton>(page.get(), "batch_title_close_btn"), Qt::LeftButton);
-        QTest::qWait(1500);
-        QCOMPARE(m_failedPageHits, 2);
+        TRY_COMPARE_AND_HOLD(m_failedPageHits, 2, 1500);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 #include "programstyle.h"
+#include "patience.h"
 
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -455,8 +456,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(failureTexts().size(), 1, 10000);
         QVERIFY(failureTexts().first().contains("Please check your network connection"));
         // The failed state that follows shows no second toast.
-        QTest::qWait(500);
-        QCOMPARE(items.count(), 0);
+        TRY_COMPARE_AND_HOLD(items.count(), 0, 500);
         QCOMPARE(failureTexts().size(), 1);
         QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
     }

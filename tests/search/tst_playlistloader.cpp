@@ -3,6 +3,7 @@
 #include "data/config.h"
 #include "engine/datamanage.h"
 #include "engine/playlistloadmananger.h"
+#include "patience.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -163,8 +164,7 @@ private slots:
         const QJsonObject entry = m_batches.first().value("url").toArray().first().toObject();
         QCOMPARE(entry.value("checkedType").toString(), QString("video"));
         QCOMPARE(entry.value("checkedExt").toString(), QString("mp4"));
-        QTest::qWait(200);
-        QCOMPARE(inserted.count(), 1);
+        TRY_COMPARE_AND_HOLD(inserted.count(), 1, 200);
     }
 
     void samePlaceholderItemAddsOneLoader()
@@ -193,8 +193,7 @@ private slots:
         m_manager->addPlaylist(url("/list2.html"), false, QPoint(), LibraryItemPtr(), "MP3");
         m_manager->addPlaylist(url("/short.html"), false, QPoint(), LibraryItemPtr(), "MP3");
         QVERIFY(waitIdle());
-        QTest::qWait(500);
-        QCOMPARE(m_batches.size(), 2);
+        TRY_COMPARE_AND_HOLD(m_batches.size(), 2, 500);
         QCOMPARE(m_batches.at(0).value("url").toArray().size(), 20);
         QCOMPARE(m_batches.at(0).value("url").toArray().first().toObject().value("playlistTitle").toString(),
                  QString("Second list"));

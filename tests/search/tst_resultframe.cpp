@@ -22,6 +22,7 @@
 #include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -338,7 +339,7 @@ private slots:
         useEdition(QJsonObject { { "appName", edition } });
         RequestLoginWd prompt;
         QCOMPARE(labelText(&prompt, "label_2"), QStringLiteral("Please authorize to unlock downloads of age-restricted"));
-        QTRY_COMPARE_WITH_TIMEOUT(labelText(&prompt, "label_2"), line, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(&prompt, "label_2"), line, kPatienceMs);
         QCOMPARE(labelText(&prompt, "label_5"), noAccess);
         QCOMPARE(child<QLabel>(&prompt, "label_6")->isHidden(), edition == QLatin1String("Ospreyal"));
         prompt.setTitle(QStringLiteral("Sign in to the site"));

@@ -27,6 +27,7 @@
 #include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "patience.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -198,8 +199,7 @@ private slots:
         QCOMPARE(headline->text(), QString("This channel has no videos."));
         QVERIFY(!contact->isVisibleTo(&link));
         HiveTranslatorManage::instance()->setLanguage("de");
-        QTest::qWait(50);
-        QCOMPARE(headline->text(), QCoreApplication::translate("SearchNoFoundUrl", "This channel has no videos."));
+        TRY_COMPARE_AND_HOLD(headline->text(), QCoreApplication::translate("SearchNoFoundUrl", "This channel has no videos."), 50);
         QVERIFY(!contact->isVisibleTo(&link));
         HiveTranslatorManage::instance()->setLanguage("en");
         QTest::qWait(50);
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(page.footer->isVisibleTo(page.widget.get()));
         QVERIFY(child<StdLoading>(page.footer, "loadingLabel")->isVisibleTo(page.footer));
         page.window->onListWidgetScrollBarMax();
-        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 4 * kPatienceMs);
         QCOMPARE(m_harness.server().hitCount("/results/page2"), 1);
         // The footer's Retry asks the search service for the same page again.
         page.window->setLoadingMore(false);
@@ -272,7 +272,7 @@ private slots:
         page.footer->showRetry();
         QTest::mouseClick(child<QPushButton>(page.footer, "retryBtn"), Qt::LeftButton);
         QVERIFY(page.window->isLoadingMore());
-        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, 4 * kPatienceMs);
     }
 
     void noMoreResultsAtTheEnd()
@@ -474,7 +474,7 @@ private slots:
         auto *cover = child<QLabel>(&header, "playlist_avatar");
         auto *count = child<QLabel>(&header, "playlist_video_cnt");
         QVERIFY(count->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 2, 4 * kPatienceMs);
         // Both pictures arrived in some order: only the later request's one shows, a 100 px square at x 40. The
         // worker sends them, so the header sees them an event-loop turn after the spy.
         QTRY_COMPARE(cover->pixmap(Qt::ReturnByValue).size(), QSize(180, 100));
@@ -492,13 +492,11 @@ private slots:
     {
         SearchTitlesWd header;
         HiveTranslatorManage::instance()->setLanguage("de");
-        QTest::qWait(50);
-        QVERIFY(child<QWidget>(&header, "normal_batch_down")->width() >= 125);
+        TRY_VERIFY_AND_HOLD(child<QWidget>(&header, "normal_batch_down")->width() >= 125, 50);
         QVERIFY(child<QWidget>(&header, "playlist_batch_down")->width() >= 159);
         QVERIFY(child<QWidget>(&header, "channel_batch_down")->width() >= 159);
         HiveTranslatorManage::instance()->setLanguage("en");
-        QTest::qWait(50);
-        QCOMPARE(child<QWidget>(&header, "normal_batch_down")->minimumWidth(), 125);
+        TRY_COMPARE_AND_HOLD(child<QWidget>(&header, "normal_batch_down")->minimumWidth(), 125, 50);
     }
 
     // German words are longer: every bulk button, the playlist one set by the result page too, shows its text whole
@@ -555,7 +553,7 @@ private slots:
         m_harness.routeList("/results/filtered", "Filtered", 1);
         QSignalSpy replies(Search::instance(), &Search::sSearchResult);
         Search::instance()->searchKeyword(m_harness.url("/results/filtered"), 1, "Videos");
-        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 4 * kPatienceMs);
         QWidget page;
         page.resize(600, 400);
         auto *panel = new filterWd(&page);

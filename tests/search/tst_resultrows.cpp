@@ -21,6 +21,7 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 #include "programstyle.h"
+#include "patience.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -204,8 +205,7 @@ private slots:
             data.setParseCallbackId(id);
         }
         QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, 30000);
-        QTest::qWait(300);
-        QCOMPARE(relayed.count(), 1);
+        TRY_COMPARE_AND_HOLD(relayed.count(), 1, 300);
         QCOMPARE(relayed.first().first().toInt(), id);
         QVERIFY(data.hasParsedReply());
     }
@@ -613,8 +613,7 @@ private slots:
         rebuilt->setThumbnail(url);
         const QPixmap shown = child<QLabel>(rebuilt, "searchItemSnapshot")->pixmap(Qt::ReturnByValue);
         QCOMPARE(shown.size(), QSize(160, 90));
-        QTest::qWait(200);
-        QCOMPARE(m_harness.server().hitCount("/thumb1280x960.jpg"), 1);
+        TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/thumb1280x960.jpg"), 1, 200);
     }
 
     // Search after search keeps only the latest tiles: the older go, and come back from their files when asked for

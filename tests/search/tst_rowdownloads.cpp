@@ -29,6 +29,7 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 #include "programstyle.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -48,7 +49,8 @@
 
 namespace {
 
-constexpr int kParseMs = 60000;
+// A real engine parse; on a loaded machine it can take minutes, and the deadline costs nothing when it does not.
+constexpr int kParseMs = 180000;
 
 template<typename T> T *child(QWidget *parent, const char *name)
 {
@@ -406,8 +408,7 @@ private slots:
         QCOMPARE(item->format, QString("mp4"));
         QVERIFY(item->filePath.startsWith(StoragePath::instance()->currentLocation(false)));
         QVERIFY(QFileInfo(item->filePath).size() > 0);
-        QTest::qWait(300);
-        QCOMPARE(archived.count(), 1);
+        TRY_COMPARE_AND_HOLD(archived.count(), 1, 300);
     }
 
     // One click on an archive item of several tracks downloads every track, each filed under its own title with the
@@ -454,7 +455,7 @@ private slots:
         QStringList shownWhenFiled;
         connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, row,
                 [&shownWhenFiled, label] { shownWhenFiled << label->text(); });
-        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, 3 * kParseMs));
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, 2 * kParseMs));
         QTest::qWait(300);
         qunsetenv("GRABHIVE_TEST_API_BASE");
         QCOMPARE(archived.count(), 5);
@@ -570,8 +571,7 @@ private slots:
         QVERIFY(again->isFormatsShown());
         QVERIFY(!row->isFormatsShown());
         QCOMPARE(qualityTexts(again), qualityTexts(row));
-        QTest::qWait(200);
-        QCOMPARE(m_harness.server().hitCount("/one.html"), hits);
+        TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/one.html"), hits, 200);
 
         made.list->show();
         made.list->resize(900, 820);
@@ -828,8 +828,7 @@ private slots:
         });
         QMetaObject::invokeMethod(row, [&] { child<QPushButton>(row, "searchItemQuickDownloadBtn")->click(); });
         QVERIFY(QTest::qWaitFor([&] { return row.isNull(); }, 5000));
-        QTest::qWait(100);
-        QCOMPARE(queued.count(), 0);
+        TRY_COMPARE_AND_HOLD(queued.count(), 0, 100);
         setVolumeSpaceSource(roomyVolume);
     }
 

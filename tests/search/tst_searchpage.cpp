@@ -27,6 +27,7 @@
 #include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "patience.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -571,7 +572,7 @@ private slots:
                                 [&](const QRect &rect) { return rect.intersects(bubbleRect); });
         };
         deliver(*page, true, reply(QJsonObject { { "items", items(3, "seen") } }), "Videos", QString());
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), kPatienceMs);
         QTRY_VERIFY(pointsAtFirstRow());
         resultsfixture::saveGrab(page.get(), "searchpage_one_click_tip.png");
 
@@ -581,10 +582,9 @@ private slots:
         area.hide(); // the user went to another page before the answer came
         page->onSearchResult(true, 0, page->siteType(), 200, reply(QJsonObject { { "items", items(3, "away") } }),
                              "Videos", QString(), id);
-        QTest::qWait(2500);
-        QVERIFY(!tip->isVisibleTo(page.get()));
+        TRY_VERIFY_AND_HOLD(!tip->isVisibleTo(page.get()), 2500);
         area.show();
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), kPatienceMs);
         QTRY_VERIFY(pointsAtFirstRow());
         tip->closeDialog();
     }
@@ -601,8 +601,7 @@ private slots:
         deliver(*page, true, reply(QJsonObject { { "items", items(3, "tip2") } }), "Videos", QString());
         tip->closeDialog();
         QVERIFY(!tip->isVisible());
-        QTest::qWait(2500);
-        QVERIFY(!tip->isVisible());
+        TRY_VERIFY_AND_HOLD(!tip->isVisible(), 2500);
         QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
     }
 

@@ -10,6 +10,7 @@
 
 #include "resultsfixture.h"
 #include "searchharness.h"
+#include "patience.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -215,8 +216,7 @@ private slots:
                                       .toString(),
                                   snippet, kWaitMs);
         QCOMPARE(evaluate("document.querySelector('iframe').getAttribute('sandbox')").toString(), QString());
-        QTest::qWait(1500);
-        QCOMPARE(evaluate("window.heard.length").toInt(), 0);
+        TRY_COMPARE_AND_HOLD(evaluate("window.heard.length").toInt(), 0, 1500);
         QCOMPARE(evaluate("window.ran").toInt(), 0);
         QCOMPARE(m_harness.server().hitCount("/snippet-ran"), 0);
         // The snippet lives only in the frame: the player page's own document holds none of it.

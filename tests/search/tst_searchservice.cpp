@@ -6,6 +6,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
+#include "patience.h"
 #include "platform/systeminfo.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kReplyMs = 60000;
+constexpr int kReplyMs = 180000;
 const int kImageWidth = 24;
 const int kImageHeight = 16;
 
@@ -137,8 +138,7 @@ private slots:
         QSignalSpy paths(m_search, &Search::sUpdateImageV2);
         const int id = m_search->requestImage(url("/missing.png"));
         QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries, kReplyMs);
-        QTest::qWait(3000);
-        QCOMPARE(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries);
+        TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries, 3000);
         QVERIFY(!hasId(paths, id));
         // The tries back off: the last ones wait far longer than the first.
         QMutexLocker lock(&m_missingMutex);
@@ -156,8 +156,7 @@ private slots:
         const int cached = m_search->requestImage(url("/thumb.png"));
         QCOMPARE(cached, empty + 1);
         QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, cached), kReplyMs);
-        QTest::qWait(200);
-        QVERIFY(!hasId(paths, empty));
+        TRY_VERIFY_AND_HOLD(!hasId(paths, empty), 200);
     }
 
     void duplicateRefusedForceReplaces()
@@ -177,8 +176,7 @@ private slots:
         QCOMPARE(sources.count(), 2);
 
         QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, first) && hasId(engine, second), kReplyMs);
-        QTest::qWait(100);
-        QCOMPARE(relayed.count(), 1);
+        TRY_COMPARE_AND_HOLD(relayed.count(), 1, 100);
         const QList<QVariant> reply = relayed.first();
         QCOMPARE(reply.at(0).toBool(), false);
         QCOMPARE(reply.at(2).toInt(), 0);
@@ -201,8 +199,7 @@ private slots:
         const int loader = Grabhiveutil::instance()->search(url("/two.html"), Search::SitePlaylistLoader, true);
         const int stray = Grabhiveutil::instance()->search(url("/two.html"), Search::SiteJamendo, false);
         QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, loader) && hasId(engine, stray), kReplyMs);
-        QTest::qWait(100);
-        QCOMPARE(relayed.count(), 0);
+        TRY_COMPARE_AND_HOLD(relayed.count(), 0, 100);
     }
 
     void keywordSearchDropsEveryPending()
@@ -231,8 +228,7 @@ private slots:
         QCOMPARE(m_search->currentSiteType(), 0);
 
         QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, youtube) && hasId(engine, keyword), kReplyMs);
-        QTest::qWait(100);
-        QCOMPARE(relayed.count(), 1);
+        TRY_COMPARE_AND_HOLD(relayed.count(), 1, 100);
         QCOMPARE(relayed.first().at(7).toInt(), keyword);
         QCOMPARE(relayed.first().at(6).toString(), QString());
     }
@@ -269,8 +265,7 @@ private slots:
         m_search->runSearch(url("/a b"), 6, false);
         QCOMPARE(sources.count(), 2);
         QCOMPARE(sources.last().at(2).toBool(), true);
-        QTest::qWait(300);
-        QCOMPARE(server.hitCount("/api/search/getOnlineSearch"), 1);
+        TRY_COMPARE_AND_HOLD(server.hitCount("/api/search/getOnlineSearch"), 1, 300);
     }
 
     void buildSearchUrlSetsTheSiteType()

@@ -6,6 +6,7 @@
 
 #include "messagecapture.h"
 #include "testhttpserver.h"
+#include "patience.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -185,8 +186,7 @@ private slots:
         GAnalytics::instance()->sendEvent(QStringLiteral("ok"));
         GAnalytics::instance()->setEnabled(true);
         QTRY_COMPARE_WITH_TIMEOUT(GAnalytics::instance()->pendingCount(), 0, 5000);
-        QTest::qWait(150);
-        QCOMPARE(m_server.hitCount(kPath), 1);
+        TRY_COMPARE_AND_HOLD(m_server.hitCount(kPath), 1, 150);
     }
 
     // A failed post leaves the event at the head; it goes again at the next tick, before anything queued later.

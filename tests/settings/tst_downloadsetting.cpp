@@ -11,6 +11,7 @@
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/bubbletipswidget.h"
 #include "widgets/stdicondropdown.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,8 +137,7 @@ private slots:
         page.save();
         QCOMPARE(m_fixture.writes(), QStringList());
         QCOMPARE(SettingsFixture::stored(kQuality), quality);
-        QTest::qWait(200);
-        QCOMPARE(m_fixture.events(), QStringList());
+        TRY_COMPARE_AND_HOLD(m_fixture.events(), QStringList(), 200);
     }
 
     void freshStoreOfAnMp4EditionWritesNothing()
@@ -296,8 +296,7 @@ private slots:
         Config::instance()->setConfigKeyValue(kQuality, QStringLiteral("192"));
         m_fixture.resetLog();
         delete new DownloadSetting;
-        QTest::qWait(450);
-        QCOMPARE(m_fixture.writes(), QStringList());
+        TRY_COMPARE_AND_HOLD(m_fixture.writes(), QStringList(), 450);
     }
 
     void lyricsFolderIsCheckedForWriting()
@@ -352,8 +351,7 @@ private slots:
         QVERIFY(!child<QLabel>(&page, "titleLab")->isVisibleTo(&page));
         page.save();
         QCOMPARE(m_fixture.writes(), QStringList());
-        QTest::qWait(100);
-        QCOMPARE(m_fixture.events(), QStringList());
+        TRY_COMPARE_AND_HOLD(m_fixture.events(), QStringList(), 100);
     }
 
     void notificationTogglesWriteTheirChoice()

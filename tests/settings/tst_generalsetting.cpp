@@ -13,6 +13,7 @@
 #include "settingsfixture.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosemessagebox.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,8 +186,7 @@ private slots:
         box->setChecked(false);
         QCOMPARE(SettingsFixture::stored(kShowAdult), QStringLiteral("1"));
         QCOMPARE(told, (QList<bool> { true, false }));
-        QTest::qWait(100);
-        QCOMPARE(m_fixture.events(), QStringList { "set_hide_adult" });
+        TRY_COMPARE_AND_HOLD(m_fixture.events(), QStringList { "set_hide_adult" }, 100);
     }
 
     void storedHiddenAdultChecksTheBox()
@@ -215,8 +215,7 @@ private slots:
 
         QMetaObject::invokeMethod(&page, "onChangeLocationBtnClicked");
         QCOMPARE(changes.size(), 1);
-        QTest::qWait(100);
-        QCOMPARE(m_fixture.events().size(), 1);
+        TRY_COMPARE_AND_HOLD(m_fixture.events().size(), 1, 100);
     }
 
     void unwritableFolderIsRefused()
@@ -318,8 +317,7 @@ private slots:
             QCoreApplication::sendEvent(line, &leave);
             QVERIFY(line->text().contains(QLatin1String("<u>")));
         }
-        QTest::qWait(100);
-        QCOMPARE(walks.load(), 1);
+        TRY_COMPARE_AND_HOLD(walks.load(), 1, 100);
         QVERIFY(!onGuiThread);
     }
 
@@ -374,9 +372,8 @@ private slots:
         SettingsFixture::savePicture(toasts.first(), QStringLiteral("cleared-toast-%1").arg(QTest::currentDataTag()));
         // As long as the program's other toasts (2500 ms): long enough to read.
         const QPointer<AutoCloseMessageBox> shown = toasts.first();
-        QTest::qWait(1500);
-        QVERIFY(shown && shown->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!shown, 2500);
+        TRY_VERIFY_AND_HOLD(shown && shown->isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown, kPatienceMs);
         page->show();
         SettingsFixture::savePicture(page.get(), QStringLiteral("general-page"));
     }

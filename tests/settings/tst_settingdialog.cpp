@@ -13,6 +13,7 @@
 #include "settings/settingdialog.h"
 #include "settingsfixture.h"
 #include "widgets/stdicondropdown.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -173,12 +174,11 @@ private slots:
         std::unique_ptr<SettingDialog> loggedOut = dialog();
         auto *entry = child<QPushButton>(loggedOut.get(), "settingsNavAccountBtn");
         QVERIFY(!entry->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(entry->isHidden(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(entry->isHidden(), kPatienceMs);
 
         QVERIFY(logIn());
         std::unique_ptr<SettingDialog> loggedIn = dialog();
-        QTest::qWait(200);
-        QVERIFY(!child<QPushButton>(loggedIn.get(), "settingsNavAccountBtn")->isHidden());
+        TRY_VERIFY_AND_HOLD(!child<QPushButton>(loggedIn.get(), "settingsNavAccountBtn")->isHidden(), 200);
         auto *email = child<QLineEdit>(loggedIn.get(), "emailEdit");
         auto *password = child<QLineEdit>(loggedIn.get(), "lineEdit");
         QCOMPARE(email->text(), kEmail);
@@ -227,7 +227,7 @@ private slots:
         settings->showGeneralPage();
         settings->show();
         auto *quality = child<StdIconDropdown>(settings.get(), "settingQuality");
-        QTRY_VERIFY_WITH_TIMEOUT(quality->count() > 0, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(quality->count() > 0, kPatienceMs);
         quality->setCurrentIndex(5);
         QMetaObject::invokeMethod(child<GeneralSetting>(settings.get(), "generalPage"), "onChangeLocationBtnClicked");
         QVERIFY(settings->close());

@@ -35,6 +35,7 @@
 #include "widgets/ballwd.h"
 #include "widgets/networkerror.h"
 #include "widgets/stdlabel.h"
+#include "patience.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -197,8 +198,7 @@ private slots:
         QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
         if (meanwhile == QLatin1String("leave")) {
             entry("mid_downloadingbtn")->click();
-            QTest::qWait(300);
-            QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
+            TRY_VERIFY_AND_HOLD(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty(), 300);
             QVERIFY(Config::instance()->showSitesDownloadTip());
             entry("mid_sitesbtn")->click();
         } else if (meanwhile == QLatin1String("again")) {
@@ -206,8 +206,7 @@ private slots:
         }
         QTRY_COMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
         QCOMPARE(Config::instance()->showSitesDownloadTip(), false);
-        QTest::qWait(100);
-        QCOMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
+        TRY_COMPARE_AND_HOLD(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1, 100);
         QVERIFY(shownTips().isEmpty());
         QPointer<HowToDownloadForSites10> guide = m_area->findChild<HowToDownloadForSites10 *>();
         guide->findChild<QAbstractButton *>(QStringLiteral("howtodownloadforsites_gotitBtn"))->click();
@@ -485,8 +484,7 @@ private slots:
         QVERIFY(QFile::remove(folder + QStringLiteral("music/9002.mp3")));
         m_area->onDownloadingCountChanged(1);
         m_area->onCheckInvalidFiles();
-        QTest::qWait(200);
-        QCOMPARE(removed.count(), 1);
+        TRY_COMPARE_AND_HOLD(removed.count(), 1, 200);
         m_area->onDownloadingCountChanged(0);
         m_area->onCheckInvalidFiles();
         QTRY_COMPARE(removed.count(), 2);
@@ -568,8 +566,7 @@ private slots:
 
         emit CefBridge::instance()->webJsNotify(QStringLiteral("page-frame"),
                                                 QJsonObject { { "url", "http://127.0.0.1:9/frame" } });
-        QTest::qWait(600);
-        QVERIFY(!m_area->frameWindow());
+        TRY_VERIFY_AND_HOLD(!m_area->frameWindow(), 600);
         QTRY_VERIFY(m_area->frameWindow());
         QCOMPARE(m_madeUrl, QStringLiteral("http://127.0.0.1:9/frame"));
         QCOMPARE(topLevels<OpenFrameWebview>().size(), 1);
@@ -614,8 +611,7 @@ private slots:
         QPointer<MainMidWidget> area = m_area;
         m_area->shutdown();
         QTRY_VERIFY(!area);
-        QTest::qWait(1500);
-        QVERIFY(CefBridge::instance()->currentPageId() != 4);
+        TRY_VERIFY_AND_HOLD(CefBridge::instance()->currentPageId() != 4, 1500);
         QVERIFY(topLevels<OpenFrameWebview>().isEmpty());
     }
 

@@ -23,6 +23,7 @@
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
 #include "widgets/iconredpointbutton.h"
+#include "patience.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -201,8 +202,7 @@ private slots:
         QTest::keyClicks(m_title->searchEdit(), QStringLiteral("abc"));
         QVERIFY(clear->isVisibleTo(m_title));
         QTRY_COMPARE(answers.size(), 1);
-        QTest::qWait(400);
-        QCOMPARE(answers.size(), 1);
+        TRY_COMPARE_AND_HOLD(answers.size(), 1, 400);
 
         m_title->searchEdit()->clear();
         m_title->onSearchKeyword(QString());
@@ -224,8 +224,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("demo mix"));
         QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(!list->isVisible());
-        QTest::qWait(AssociateRequests::kTypingPauseMs + 600);
-        QVERIFY(!list->isVisible());
+        TRY_VERIFY_AND_HOLD(!list->isVisible(), AssociateRequests::kTypingPauseMs + 600);
         QCOMPARE(answers.size(), 0);
     }
 
@@ -392,8 +391,7 @@ private slots:
         LanguageProbe probe;
         for (int step = 1; step <= 20; ++step)
             m_window->resize(1024 + 10 * step, 660 + step);
-        QTest::qWait(300);
-        QVERIFY(!QFile::exists(ShellFixture::languageFile()));
+        TRY_VERIFY_AND_HOLD(!QFile::exists(ShellFixture::languageFile()), 300);
         QCOMPARE(probe.changes, 0);
         QCOMPARE(log.scripts().size(), scriptsBefore);
         QCOMPARE(germanChoices(server), 1);
@@ -441,10 +439,9 @@ private slots:
 
         const QString copied = link(QStringLiteral("new"));
         setClipboardText(QStringLiteral("  ") + copied + QStringLiteral("\n"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, kPatienceMs);
         QCOMPARE(m_offered.first(), copied);
-        QTest::qWait(1100);
-        QCOMPARE(m_offered.size(), 1);
+        TRY_COMPARE_AND_HOLD(m_offered.size(), 1, 1100);
         QVERIFY(!redPointShown(m_title));
     }
 
@@ -452,14 +449,13 @@ private slots:
     {
         Config::instance()->setPasteUrlNoAutoClipboard(true);
         setClipboardText(link(QStringLiteral("quiet")));
-        QTRY_VERIFY_WITH_TIMEOUT(redPointShown(m_title), 600);
-        QTest::qWait(600);
-        QVERIFY(m_offered.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(redPointShown(m_title), kPatienceMs);
+        TRY_VERIFY_AND_HOLD(m_offered.isEmpty(), 600);
         QVERIFY(redPointShown(m_title));
         // The paste button's dialog handles the links; the dot goes off at the next tick.
         m_title->findChild<QAbstractButton *>(QStringLiteral("title_pasteBtn"))->click();
         QCOMPARE(m_offered, QStringList { link(QStringLiteral("quiet")) });
-        QTRY_VERIFY_WITH_TIMEOUT(!redPointShown(m_title), 600);
+        QTRY_VERIFY_WITH_TIMEOUT(!redPointShown(m_title), kPatienceMs);
     }
 
     // Links the dialog sent for download are not offered again; new links on the clipboard are.
@@ -498,11 +494,10 @@ private slots:
         {
             PasteUrlDialog open;
             setClipboardText(link(QStringLiteral("during")));
-            QTest::qWait(700);
-            QVERIFY(!redPointShown(m_title));
+            TRY_VERIFY_AND_HOLD(!redPointShown(m_title), 700);
         }
         m_dialogWatch.start(20);
-        QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_offered.size(), 1, kPatienceMs);
     }
 
     // The offer's dialog runs inside the timer's tick; the next ticks still answer a second start, and the watch
@@ -556,8 +551,7 @@ private slots:
     void unsupportedLinksAreNotOffered()
     {
         setClipboardText(QStringLiteral("see https://unsupported.example/page for more"));
-        QTest::qWait(700);
-        QVERIFY(m_offered.isEmpty());
+        TRY_VERIFY_AND_HOLD(m_offered.isEmpty(), 700);
         QVERIFY(!redPointShown(m_title));
     }
 

@@ -22,6 +22,7 @@
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
 #include "widgets/stdmessagebox.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -167,7 +168,7 @@ private slots:
         m_window->showMinimized();
         m_window->hide();
         SingleInstance(key).signalRunningInstance();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible() && !m_window->isMinimized(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible() && !m_window->isMinimized(), kPatienceMs);
         QVERIFY(!guard.takeShowRequest());
     }
 
@@ -217,8 +218,7 @@ private slots:
         AppInfo::instance()->setEngineVersion(QString());
         makeWindow();
         QCOMPARE(versionText(), AppInfo::instance()->version());
-        QTest::qWait(5600);
-        QVERIFY(AppInfo::instance()->engineVersion().isEmpty());
+        TRY_VERIFY_AND_HOLD(AppInfo::instance()->engineVersion().isEmpty(), 5600);
         QVERIFY(!QFile::exists(target));
         // The engine wrote its version: the next tick copies the runtime.
         writeVersionFile(QStringLiteral("https://127.0.0.1/pellmark.zip?v=2026.11.02"));
@@ -385,8 +385,7 @@ private slots:
             QTRY_COMPARE(g_quits, quitsBefore + 1);
             database->flushPendingInserts(); // the test's process goes on after the quit
         } else {
-            QTest::qWait(100);
-            QCOMPARE(g_quits, quitsBefore);
+            TRY_COMPARE_AND_HOLD(g_quits, quitsBefore, 100);
             QVERIFY(m_window->isVisible());
         }
         QTRY_COMPARE_WITH_TIMEOUT(database->pendingInsertCount(), 0, 15000);
@@ -483,8 +482,7 @@ private slots:
             QVERIFY(!m_window->isVisible());
             return;
         }
-        QTest::qWait(100);
-        QCOMPARE(g_quits, quitsBefore);
+        TRY_COMPARE_AND_HOLD(g_quits, quitsBefore, 100);
         if (outcome == QLatin1String("kept"))
             QVERIFY(m_window->isVisible() && !m_window->isMinimized());
         else if (outcome == QLatin1String("tray"))

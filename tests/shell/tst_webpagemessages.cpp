@@ -15,6 +15,7 @@
 #include "shell/mainmidwidget.h"
 #include "shell/webpagemessages.h"
 #include "update/upgrade.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -237,8 +238,7 @@ private slots:
             return found;
         };
         // Past the first change's time, before the second's.
-        QTest::qWait(MainMidWidget::kProResetDelayMs - 2000);
-        QVERIFY(resets(pages, 1).isEmpty());
+        TRY_VERIFY_AND_HOLD(resets(pages, 1).isEmpty(), MainMidWidget::kProResetDelayMs - 2000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_area->proResetPending(), 5000);
         QCOMPARE(resets(pages, 1),
                  (QList<QVariantList> { { 1, reset, false }, { 2, reset, false }, { 0x8000, reset, false } }));

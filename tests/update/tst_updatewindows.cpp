@@ -24,6 +24,7 @@
 #include "remote/appurl.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QDir>
@@ -229,8 +230,7 @@ private slots:
         clock.start();
         UpgradeEntry::openUpgradeChecking(nullptr);
         QVERIFY(clock.elapsed() < 1000);
-        QTest::qWait(2000);
-        QVERIFY(!shownWindow<UpgradeFailed10Dlg>());
+        TRY_VERIFY_AND_HOLD(!shownWindow<UpgradeFailed10Dlg>(), 2000);
     }
 
     void failedDialogLink()
@@ -353,8 +353,7 @@ private slots:
         stallPackage();
         auto *window = new UpgradeProgress10Dlg;
         window->bringForward(true);
-        QTest::qWait(2100);
-        QCOMPARE(labelText(window, "retryBtnLabel"), QStringLiteral("Run in Background"));
+        TRY_COMPARE_AND_HOLD(labelText(window, "retryBtnLabel"), QStringLiteral("Run in Background"), 2100);
         grab(window, QStringLiteral("installer_downloading"));
         clickLabel(window, "retryBtnLabel");
         QVERIFY(!window->isVisible());

@@ -8,6 +8,7 @@
 
 #include "app/appinfo.h"
 #include "engine/grabhiveutil.h"
+#include "patience.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -154,8 +155,7 @@ private slots:
         Outcome spies(Upgrade::instance());
         Upgrade::instance()->checkUpdate(false);
         QTRY_COMPARE_WITH_TIMEOUT(spies.count(), 1, 10000);
-        QTest::qWait(kSettleMs);
-        QCOMPARE(spies.count(), 1);
+        TRY_COMPARE_AND_HOLD(spies.count(), 1, kSettleMs);
         if (outcome == QLatin1String("need")) {
             QCOMPARE(spies.close.size(), 1);
             QCOMPARE(spies.need.size(), 1);
@@ -201,8 +201,7 @@ private slots:
         QCOMPARE(m_view.m_state, int(CheckUpdateView::SHOW_PROGRESS));
         QVERIFY(spies.failed.wait(kShortTimeoutMs + 3000));
         QVERIFY(clock.elapsed() >= kShortTimeoutMs - 100);
-        QTest::qWait(kSettleMs);
-        QCOMPARE(spies.count(), 1);
+        TRY_COMPARE_AND_HOLD(spies.count(), 1, kSettleMs);
         QVERIFY(!Upgrade::instance()->isManual());
         QVERIFY(m_view.m_closed >= 1);
     }
@@ -222,8 +221,7 @@ private slots:
         Outcome spies(Upgrade::instance());
         Upgrade::instance()->checkUpdate(false);
         QVERIFY(spies.failed.wait(1000));
-        QTest::qWait(kSettleMs);
-        QCOMPARE(spies.count(), 1);
+        TRY_COMPARE_AND_HOLD(spies.count(), 1, kSettleMs);
         QCOMPARE(m_fixture.server().hitCount(UpdateFixture::manifestPath()), 0);
     }
 
@@ -242,8 +240,7 @@ private slots:
         Outcome spies(Upgrade::instance());
         Upgrade::instance()->checkUpdate(false);
         QVERIFY(spies.failed.wait(5000));
-        QTest::qWait(kSettleMs);
-        QCOMPARE(spies.count(), 1);
+        TRY_COMPARE_AND_HOLD(spies.count(), 1, kSettleMs);
         QCOMPARE(spies.need.size(), 0);
         QCOMPARE(m_fixture.server().hitCount(UpdateFixture::manifestPath()), 1);
         QCOMPARE(m_fixture.server().hitCount(hostile), 0);
@@ -307,8 +304,7 @@ private slots:
         Outcome spies(Upgrade::instance());
         Upgrade::instance()->checkUpdate(true);
         QTRY_VERIFY_WITH_TIMEOUT(!Upgrade::instance()->isChecking(), 5000);
-        QTest::qWait(kSettleMs);
-        QCOMPARE(spies.count(), 0);
+        TRY_COMPARE_AND_HOLD(spies.count(), 0, kSettleMs);
         QCOMPARE(m_view.m_shown, 0);
         QCOMPARE(m_view.m_accepted, 0);
     }

@@ -10,6 +10,7 @@
 #include "app/appinfo.h"
 #include "data/database.h"
 #include "engine/grabhiveutil.h"
+#include "patience.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,8 +99,7 @@ private slots:
         QCOMPARE(QFileInfo(package).absolutePath(), PackageCheck::privateFolder());
         QCOMPARE(QFileInfo(PackageCheck::privateFolder()).permissions() & 0x0077, QFileDevice::Permissions());
         QVERIFY(!QFile::exists(UpgradeInstaller::downloadPath()));
-        QTest::qWait(300);
-        QVERIFY(RecordingRunner::runs.isEmpty());
+        TRY_VERIFY_AND_HOLD(RecordingRunner::runs.isEmpty(), 300);
         QCOMPARE(setting("version_upgrade_success_dialog"), QString());
 
         QSignalSpy finished(&installer, &UpgradeInstaller::sInstallFinished);
@@ -190,8 +190,7 @@ private slots:
         QVERIFY(done.isEmpty());
         QVERIFY(!installer.isReady());
         installer.install();
-        QTest::qWait(300);
-        QVERIFY(RecordingRunner::runs.isEmpty());
+        TRY_VERIFY_AND_HOLD(RecordingRunner::runs.isEmpty(), 300);
         QVERIFY(!QFile::exists(PackageCheck::privateFolder() + QLatin1Char('/')
                                + QFileInfo(UpgradeInstaller::downloadPath()).fileName()));
         QCOMPARE(m_fixture.server().hitCount(kHostilePackage), 0);

@@ -1,5 +1,6 @@
 #include "widgets/ballwd.h"
 #include "widgets/basedialog.h"
+#include "patience.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -54,10 +55,10 @@ private slots:
         ball->animation();
         QVERIFY(ball->isVisible());
         QCOMPARE(ball->geometry(), QRect(100, 200, 20, 20));
-        QTRY_COMPARE_WITH_TIMEOUT(ball->geometry(), QRect(600, 40, 3, 3), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(ball->geometry(), QRect(600, 40, 3, 3), kPatienceMs);
         QVERIFY2(clock.elapsed() >= 1450, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(ball->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!ball->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ball->isVisible(), kPatienceMs);
         QVERIFY2(clock.elapsed() >= 2000, qPrintable(QString::number(clock.elapsed())));
 
         // The main area's ball flies again and again.
@@ -78,9 +79,9 @@ private slots:
         ball->animation(host.window.mapToGlobal(QPoint(300, 250)));
         QVERIFY(ball->isVisible());
         QCOMPARE(ball->geometry(), QRect(100, 200, 15, 15));
-        QTRY_COMPARE_WITH_TIMEOUT(ball->geometry(), QRect(300, 250, 5, 5), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(ball->geometry(), QRect(300, 250, 5, 5), kPatienceMs);
         QVERIFY2(clock.elapsed() >= 1150, qPrintable(QString::number(clock.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(!ball->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ball->isVisible(), kPatienceMs);
         QVERIFY2(clock.elapsed() >= 1330, qPrintable(QString::number(clock.elapsed())));
     }
 
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(ball);
         QCOMPARE(ball->parentWidget(), &dialog);
         QVERIFY(ball->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(ball.isNull(), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(ball.isNull(), kPatienceMs);
     }
 
     void flyToWithoutAnAnchorUsesGlobalCoordinates()
@@ -113,8 +114,8 @@ private slots:
         QVERIFY(ball->isWindow());
         QVERIFY(ball->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(ball->geometry().topLeft(), QPoint(400, 300));
-        QTRY_COMPARE_WITH_TIMEOUT(ball->geometry(), QRect(20, 30, 5, 5), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(ball.isNull(), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(ball->geometry(), QRect(20, 30, 5, 5), kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ball.isNull(), kPatienceMs);
     }
 
     void paintsARedBall()

@@ -2,6 +2,7 @@
 
 #include "widgets/customscrollbar.h"
 #include "widgets/downloadbaselistwidget.h"
+#include "patience.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -136,8 +137,7 @@ private slots:
         sendMouse(bar, QEvent::MouseButtonRelease, QPoint(grip.x(), bar->height() + 50), Qt::NoButton);
         QVERIFY(!bar->isSliderMoving());
         const int reported = atMax.count();
-        QTest::qWait(150);
-        QCOMPARE(atMax.count(), reported);
+        TRY_COMPARE_AND_HOLD(atMax.count(), reported, 150);
         QCOMPARE(atMin.count(), 0);
     }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/loadingwd.h"
 #include "widgets/stdloading.h"
+#include "patience.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -155,8 +156,7 @@ private slots:
         spinner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&spinner));
         const int before = counter.paints;
-        QTest::qWait(200);
-        QCOMPARE(counter.paints, before);
+        TRY_COMPARE_AND_HOLD(counter.paints, before, 200);
         spinner.start();
         QTRY_VERIFY(counter.paints >= before + 3);
     }

@@ -10,6 +10,7 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "wrapperevents.h"
+#include "patience.h"
 
 #include <QElapsedTimer>
 #include <QtConcurrent>
@@ -841,8 +842,7 @@ private slots:
                                        server.baseUrl() + QStringLiteral("/stall"), QString(), false);
                                }).result();
         QTRY_COMPARE(m_events->count("sPerformRemoteUrl"), 3);
-        QTest::qWait(500);
-        QCOMPARE(m_events->count("sPerformRemoteUrl"), 3);
+        TRY_COMPARE_AND_HOLD(m_events->count("sPerformRemoteUrl"), 3, 500);
         for (const WrapperEvents::Event &event : m_events->of("sPerformRemoteUrl")) {
             QVERIFY((QList<int> { timedOut, refused, fromWorker }).contains(event.args.first().toInt()));
             QCOMPARE(event.args.at(1).toInt(), 0);

@@ -7,6 +7,7 @@
 #include "fakeengine.h"
 #include "testhome.h"
 #include "wrapperevents.h"
+#include "patience.h"
 
 #include <QtTest>
 
@@ -84,12 +85,10 @@ private slots:
         // One thread's done report changes nothing; the whole task's report finishes a second later.
         FakeEngine::fireDone(id, 0);
         settleFakeEngine();
-        QTest::qWait(1200);
-        QVERIFY(QFile::exists(temp));
+        TRY_VERIFY_AND_HOLD(QFile::exists(temp), 1200);
         FakeEngine::fireDone(id, -1);
         settleFakeEngine();
-        QTest::qWait(500);
-        QVERIFY(QFile::exists(temp));
+        TRY_VERIFY_AND_HOLD(QFile::exists(temp), 500);
         const QString final = m_folder + QStringLiteral("/Song_temp.vtt");
         QTRY_VERIFY(QFile::exists(final));
         QVERIFY(!QFile::exists(temp));
@@ -108,8 +107,7 @@ private slots:
         const int id = startAndWrite(6, m_folder + QStringLiteral("/Song.lrc"), "[00:01.00]la");
         FakeEngine::fireDone(id, -1);
         settleFakeEngine();
-        QTest::qWait(1300);
-        QCOMPARE(database()->downloadedSubtitles(6), QStringList());
+        TRY_COMPARE_AND_HOLD(database()->downloadedSubtitles(6), QStringList(), 1300);
         FakeEngine::fireLyrics(id, "/ignored.lrc");
         settleFakeEngine();
         QCOMPARE(database()->downloadedSubtitles(6), QStringList { m_folder + QStringLiteral("/Song_temp.lrc") });
@@ -173,8 +171,7 @@ private slots:
         QCOMPARE(FakeEngine::calls("cancelDownoad").first().args, QVariantList { id });
         FakeEngine::fireDone(id, -1);
         settleFakeEngine();
-        QTest::qWait(1200);
-        QCOMPARE(database()->downloadedSubtitles(11), QStringList());
+        TRY_COMPARE_AND_HOLD(database()->downloadedSubtitles(11), QStringList(), 1200);
     }
 
     void sideFilesFollowTheirMediaFile()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtTest>
+
+// The deadline of a wait for a state the program reaches by itself. A loaded machine (CI, a busy laptop) may take
+// many times longer to get there than an idle one; a generous deadline costs nothing when things go right.
+constexpr int kPatienceMs = 30000;
+
+// The value comes to the expected one however long a loaded machine takes, then keeps it for holdMs: nothing more
+// arrives. A fixed wait before one look would fail where the machine is slow and prove nothing where it is fast.
+#define TRY_COMPARE_AND_HOLD(expr, expected, holdMs)                                                                  \
+    do {                                                                                                               \
+        QTRY_COMPARE_WITH_TIMEOUT(expr, expected, kPatienceMs);                                                        \
+        QTest::qWait(holdMs);                                                                                          \
+        QCOMPARE(expr, expected);                                                                                      \
+    } while (false)
+
+#define TRY_VERIFY_AND_HOLD(condition, holdMs)                                                                         \
+    do {                                                                                                               \
+        QTRY_VERIFY_WITH_TIMEOUT(condition, kPatienceMs);                                                              \
+        QTest::qWait(holdMs);                                                                                          \
+        QVERIFY(condition);                                                                                            \
+    } while (false)
