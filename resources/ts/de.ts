@@ -2756,6 +2756,10 @@ Netzwerkverbindung.</translation>
         <source>NOT MEDIA</source>
         <translation>KEINE MEDIENDATEI</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>DIE LISTE HAT KEINE EINTRÄGE ZUM HERUNTERLADEN</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

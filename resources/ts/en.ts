@@ -2740,6 +2740,10 @@ connection.</source>
         <source>NOT MEDIA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2756,6 +2756,10 @@ de red.</translation>
         <source>NOT MEDIA</source>
         <translation>NO ES MULTIMEDIA</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>LA LISTA NO TIENE ENTRADAS QUE DESCARGAR</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

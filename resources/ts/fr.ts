@@ -2756,6 +2756,10 @@ réseau.</translation>
         <source>NOT MEDIA</source>
         <translation>PAS UN MÉDIA</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>LA LISTE NE CONTIENT AUCUNE ENTRÉE À TÉLÉCHARGER</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

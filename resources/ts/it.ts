@@ -2756,6 +2756,10 @@ di rete.</translation>
         <source>NOT MEDIA</source>
         <translation>NON È UN FILE MULTIMEDIALE</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>L&apos;ELENCO NON HA VOCI DA SCARICARE</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2753,6 +2753,10 @@ connection.</source>
         <source>NOT MEDIA</source>
         <translation>メディアではありません</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>リストにダウンロードできる項目がありません</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

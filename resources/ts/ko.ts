@@ -2753,6 +2753,10 @@ connection.</source>
         <source>NOT MEDIA</source>
         <translation>미디어가 아님</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>목록에 다운로드할 항목이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2756,6 +2756,10 @@ netwerkverbinding.</translation>
         <source>NOT MEDIA</source>
         <translation>GEEN MEDIA</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>DE LIJST HEEFT GEEN ITEMS OM TE DOWNLOADEN</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2759,6 +2759,10 @@ z siecią.</translation>
         <source>NOT MEDIA</source>
         <translation>TO NIE MULTIMEDIA</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>LISTA NIE MA POZYCJI DO POBRANIA</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

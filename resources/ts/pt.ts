@@ -2756,6 +2756,10 @@ de rede.</translation>
         <source>NOT MEDIA</source>
         <translation>NÃO É MÍDIA</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>A LISTA NÃO TEM ENTRADAS PARA BAIXAR</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

@@ -2756,6 +2756,10 @@ nätverksanslutning.</translation>
         <source>NOT MEDIA</source>
         <translation>INTE MEDIA</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>LISTAN HAR INGA POSTER ATT LADDA NER</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

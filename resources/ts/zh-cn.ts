@@ -2753,6 +2753,10 @@ connection.</source>
         <source>NOT MEDIA</source>
         <translation>不是媒体文件</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>列表中没有可下载的条目</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>

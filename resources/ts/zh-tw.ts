@@ -2753,6 +2753,10 @@ connection.</source>
         <source>NOT MEDIA</source>
         <translation>不是媒體檔案</translation>
     </message>
+    <message>
+        <source>THE LIST HAS NO ENTRIES TO DOWNLOAD</source>
+        <translation>清單中沒有可下載的項目</translation>
+    </message>
 </context>
 <context>
     <name>NetworkLoading</name>
