@@ -62,6 +62,7 @@ private slots:
         QTest::newRow("502") << 502 << "HTTP GATEWAY ERROR";
         QTest::newRow("503") << 503 << "HTTP CANNOT GET SERVICE";
         QTest::newRow("3011") << 3011 << "NOT MEDIA";
+        QTest::newRow("3012") << 3012 << "THE LIST HAS NO ENTRIES TO DOWNLOAD";
         for (int code : { 97, 0, -1, 200, 206, 402, 504, 3005, 99, std::numeric_limits<int>::min() })
             QTest::newRow(qPrintable(QStringLiteral("unknown %1").arg(code))) << code << "UNKNOWN";
     }
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(NetworkErrorCode::instance()->errorText(code), text);
     }
 
-    // Every code of the table has a name of its own: 96 transfer codes, 7 own codes and 14 HTTP codes.
+    // Every code of the table has a name of its own: 96 transfer codes, 8 own codes and 14 HTTP codes.
     void everyTableCodeIsNamed()
     {
         int named = 0;
@@ -80,7 +81,7 @@ private slots:
             if (NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"))
                 ++named;
         }
-        QCOMPARE(named, 117);
+        QCOMPARE(named, 118);
         for (int code = 1; code <= 96; ++code)
             QVERIFY(NetworkErrorCode::instance()->errorText(code) != QLatin1String("UNKNOWN"));
     }
