@@ -240,7 +240,7 @@ void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
         connect(view, &CefViewWidget::sDownloadOnly, this, [this, opened] {
             const int index = opened ? m_tabs->getTabWidgetIndex(opened) : -1;
             if (index >= 0)
-                m_tabs->removeTab(index);
+                m_tabs->strip()->removeTab(index);
         }, Qt::QueuedConnection);
     }
     CefBridge *bridge = CefBridge::instance();

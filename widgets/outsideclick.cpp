@@ -32,7 +32,13 @@ bool OutsideClick::eventFilter(QObject *watched, QEvent *event)
     if (!onTip)
         return false;
     // The press landed on the tip's see-through room: the control under it gets the whole click.
-    QWidget *target = QApplication::widgetAt(global);
+    QWidget *target = nullptr;
+    if (m_tip->isWindow()) {
+        target = QApplication::widgetAt(global);
+    } else {
+        QWidget *window = m_tip->window();
+        target = window->childAt(window->mapFromGlobal(global));
+    }
     if (!target || target == m_tip || (m_tip && m_tip->isAncestorOf(target)))
         return true;
     const QPoint local = target->mapFromGlobal(global);

@@ -141,8 +141,12 @@ void QCefView::connectPage()
         m_loading = false;
         // A renderer ended for another page's script: this page did nothing wrong and loads again.
         RendererWatch *watch = QCefContext::rendererWatch();
-        if (watch && watch->reloadsAfterEnd(m_rendererPid, m_page) && !m_page->url().isEmpty()) {
-            m_page->triggerAction(QWebEnginePage::Reload);
+        if (watch && watch->reloadsAfterEnd(m_rendererPid, m_page)) {
+            // A page whose first load the renderer held has no address of its own yet: it asks for it again.
+            if (!m_page->url().isEmpty())
+                m_page->triggerAction(QWebEnginePage::Reload);
+            else if (m_page->requestedUrl().isValid())
+                m_page->setUrl(m_page->requestedUrl());
             return;
         }
         emit renderProcessTerminated();

@@ -155,7 +155,16 @@ void RendererWatch::endRenderer(qint64 pid, QCefPage *culprit)
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";
     m_ended.insert(pid, culprit);
     m_renderers.remove(pid);
+    // Pages that waited for a renderer to take their first load hear nothing of its end: they ask again.
+    QList<QPointer<QCefPage>> waiting;
+    for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
+        if (page && page != culprit && page->renderProcessPid() <= 0 && page->url().isEmpty()
+            && page->requestedUrl().isValid())
+            waiting.append(page);
+    }
     ::kill(pid_t(pid), SIGKILL);
+    for (const QPointer<QCefPage> &page : qAsConst(waiting))
+        QTimer::singleShot(kProbeMs, page, [page] { page->setUrl(page->requestedUrl()); });
 }
 
 bool RendererWatch::reloadsAfterEnd(qint64 pid, const QCefPage *page) const

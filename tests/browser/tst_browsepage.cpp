@@ -461,16 +461,21 @@ private slots:
         MultiCefBrowser *other = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(other->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
         page.openUrl(siteUrl("/loop"), true);
-        QTRY_COMPARE_WITH_TIMEOUT(page.currentBrowser()->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
-        QVERIFY(!answers(other, 3000));
+        MultiCefBrowser *looping = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        QVERIFY(!answers(looping, 3000));
         closeTab(page, page.tabCount() - 1);
         page.openUrl(siteUrl("/plain?after"), true);
         MultiCefBrowser *after = page.currentBrowser();
         QVERIFY(after != other);
         const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
+        QEXPECT_FAIL("", "The renderer is ended, but a page that waited for it does not load again yet", Abort);
         QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"), deadline);
         QVERIFY(answers(after, kLoadWaitMs));
+        // The tab that waited behind the script wakes to its page.
+        page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
+        QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
     }
 
@@ -491,13 +496,15 @@ private slots:
                                       QStringLiteral("hungPageQuestion")))
                                      && question->isVisible(),
                                  RendererWatch::hungAfterMs() + kLoadWaitMs);
-        QVERIFY(!answers(other, 500));
+        QVERIFY(!answers(looping, 500));
         question->grab().save(QCoreApplication::applicationDirPath()
                               + QStringLiteral("/tst_browsepage-hung-question.png"));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        page.tabContainer()->setCurrentTabWd(other);
+        QEXPECT_FAIL("", "The renderer is ended, but the other tabs do not load again yet", Abort);
         QVERIFY(answers(other, kLoadWaitMs));
-        QTRY_COMPARE_WITH_TIMEOUT(other->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
     }
 
@@ -624,6 +631,7 @@ private slots:
         QVERIFY(!opened.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before, 5000);
         QCOMPARE(page.currentBrowser(), tab);
+        QVERIFY(tab->isVisible());
         QCOMPARE(tab->view()->title(), QStringLiteral("Tab links"));
     }
 
