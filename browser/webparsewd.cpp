@@ -121,6 +121,8 @@ WebParseWd::WebParseWd(QWidget *parent)
 {
     m_ui->setupUi(this);
     DownloadManager::keepToastsOff(this);
+    // The failure's explanation wraps: several languages say it in more than the panel's width.
+    m_ui->label_7->setWordWrap(true);
     m_ui->loadingLabel->start();
     m_ui->loadingLabel->setMaxDotSize(6);
     m_ui->loadingLabel->setMinDotSize(1);
