@@ -33,8 +33,8 @@ UcNormalLicense::UcNormalLicense(QWidget *parent)
     contentFrame()->setStyleSheet(QLatin1String(kCardStyle));
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     adjustToContent();
+    // The base made it see-through where a compositor runs, and opaque where none does.
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocus();
     connect(m_ui->changePwdBtn, &QPushButton::clicked, this, &UcNormalLicense::onChangePwdClicked);

@@ -2,13 +2,16 @@
 
 #include "app/appinfo.h"
 #include "browser/cef/qcefcontext.h"
+#include "browser/cef/qcefpage.h"
 #include "browser/cef/qcefsetting.h"
+#include "browser/cef/rendererwatch.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
 #include "browser/multicefbrowser.h"
 #include "browser/tabheadbtncontainerwd.h"
 #include "browser/tabwidget.h"
 #include "browser/webviewfactory.h"
+#include "widgets/stdmessagebox.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +43,33 @@ CefBrowserWidget::CefBrowserWidget(QWidget *parent)
     connect(m_releaseTimer, &QTimer::timeout, this, &CefBrowserWidget::onCloseViewLater);
     if (CefBridge *bridge = CefBridge::instance())
         connect(bridge, &CefBridge::sNewBrowser, this, &CefBrowserWidget::onNewBrowser);
+    if (RendererWatch *watch = QCefContext::rendererWatch()) {
+        connect(watch, &RendererWatch::sUnresponsive, this, &CefBrowserWidget::askAboutHungPage);
+        connect(watch, &RendererWatch::sResponsive, this, [this] {
+            if (m_hungQuestion)
+                m_hungQuestion->reject();
+        });
+    }
+}
+
+// The question waits for the user without holding the event loop; a page that answers again takes it away.
+void CefBrowserWidget::askAboutHungPage(qint64 pid, QCefPage *page)
+{
+    if (!isVisible() || m_hungQuestion)
+        return;
+    m_hungQuestion = new StdMessageBox(window());
+    m_hungQuestion->setObjectName(QStringLiteral("hungPageQuestion"));
+    m_hungQuestion->setAttribute(Qt::WA_DeleteOnClose);
+    m_hungQuestion->setText(tr("A page is not answering, and the other pages wait for it. End the page?"));
+    m_hungQuestion->setOkText(tr("End the page"));
+    m_hungQuestion->setCancelText(tr("Wait"));
+    const QPointer<QCefPage> culprit(page);
+    connect(m_hungQuestion, &QDialog::accepted, this, [pid, culprit] {
+        if (RendererWatch *watch = QCefContext::rendererWatch())
+            watch->endRenderer(pid, culprit);
+    });
+    m_hungQuestion->centerOnParent(false);
+    m_hungQuestion->open();
 }
 
 CefBrowserWidget::~CefBrowserWidget()
@@ -205,6 +235,13 @@ void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
         connect(tab, &MultiCefBrowser::showHelp, this, &CefBrowserWidget::showHelp);
         connect(tab, &MultiCefBrowser::searchUrl, this, &CefBrowserWidget::searchUrl);
         connect(this, &CefBrowserWidget::sBallAnimation, tab, &MultiCefBrowser::onBallAnimation);
+        // A tab a page opened only to download a file has nothing to show once the download has started.
+        const QPointer<MultiCefBrowser> opened(tab);
+        connect(view, &CefViewWidget::sDownloadOnly, this, [this, opened] {
+            const int index = opened ? m_tabs->getTabWidgetIndex(opened) : -1;
+            if (index >= 0)
+                m_tabs->strip()->removeTab(index);
+        }, Qt::QueuedConnection);
     }
     CefBridge *bridge = CefBridge::instance();
     if (view)

@@ -15,7 +15,9 @@
 
 class CefViewWidget;
 class MultiCefBrowser;
+class QCefPage;
 class QCefSetting;
+class StdMessageBox;
 class QTimer;
 class TabWidget;
 
@@ -88,6 +90,7 @@ private:
     void connectTab(MultiCefBrowser *tab, CefViewWidget *view);
     void queueClosedTab(QWidget *widget);
     void noteTabLimit();
+    void askAboutHungPage(qint64 pid, QCefPage *page);
 
     TabWidget *m_tabs;
     CefViewWidget *m_lastView = nullptr;
@@ -103,4 +106,5 @@ private:
     bool m_starting = false;
     QList<QPair<QPointer<QObject>, std::function<void()>>> m_startedSteps;
     bool m_pageFullscreen = false;
+    QPointer<StdMessageBox> m_hungQuestion;
 };

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWebEnginePage>
 
 namespace {
 
@@ -172,6 +173,8 @@ bool CefViewWidget::onNewPopup(qint64, const QString &targetUrl, QString &, CefW
 void CefViewWidget::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName)
 {
     DownloadManager::AddNewDownloadItem(item, suggestedName);
+    if (page() && page()->url().isEmpty() && !browserCanGoBack())
+        emit sDownloadOnly();
 }
 
 void CefViewWidget::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item)

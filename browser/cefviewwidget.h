@@ -55,6 +55,8 @@ signals:
                      QRect &rect, QCefSetting &settings);
     void sGetUrlCookiesComplete(QString url, QString Cookies);
     void sWebCall(QString data, int viewid, int pageid);
+    // A download started in a view that never showed a page (a new tab opened on an attachment).
+    void sDownloadOnly();
 
 protected:
     QCefView *onNewBrowser(const QString &sourceFrameId, const QString &url, const QString &name,

@@ -23,10 +23,23 @@ constexpr int kNameWidth = 260;
 // The progress toast stays until its download ends.
 constexpr int kProgressToastMs = std::numeric_limits<int>::max();
 
+const char kToastFreeProperty[] = "tunebrookToastFree";
+constexpr int kPanelGap = 12;
+
+// The window's bottom, less the room of a shown panel that keeps toasts off (they go beside it).
 QRect toastArea(QWidget *parent)
 {
     QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     area.setBottom(area.bottom() - kDoneToastBottomGap);
+    for (const QWidget *panel : parent->window()->findChildren<QWidget *>()) {
+        if (!panel->property(kToastFreeProperty).toBool() || !panel->isVisible())
+            continue;
+        const QRect taken(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+        if (taken.center().x() >= area.center().x())
+            area.setRight(qMin(area.right(), taken.left() - kPanelGap));
+        else
+            area.setLeft(qMax(area.left(), taken.right() + kPanelGap));
+    }
     return area;
 }
 
@@ -133,6 +146,11 @@ void DownloadManager::announceDone(const QSharedPointer<QCefDownloadItem> &item)
         QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(shortName(path)),
         QCoreApplication::translate("DownloadManager", "Show in folder"), [path] { showInFolder(path); },
         toastArea(parent), parent, kDoneToastMs);
+}
+
+void DownloadManager::keepToastsOff(QWidget *panel)
+{
+    panel->setProperty(kToastFreeProperty, true);
 }
 
 void DownloadManager::cancelAll()

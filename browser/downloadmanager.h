@@ -7,6 +7,7 @@
 
 class AutoCloseMessageBox;
 class QCefDownloadItem;
+class QWidget;
 
 // The ordinary file downloads pages start: each is saved where the user says (the save dialog starts in the
 // program's download folder), followed by a toast with its progress and a Cancel while it runs, announced with a
@@ -21,6 +22,8 @@ public:
     static void UpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item);
     // At quit: every running download is cancelled and forgotten.
     static void cancelAll();
+    // A panel a toast must not cover while it is shown (the toasts go to the room beside it).
+    static void keepToastsOff(QWidget *panel);
 
 private:
     static void log(const char *heading, const QSharedPointer<QCefDownloadItem> &item, const QString &name);

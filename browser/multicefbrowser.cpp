@@ -221,8 +221,9 @@ int MultiCefBrowser::openUrl(const QString &url, bool)
 
 void MultiCefBrowser::stopAndBlank()
 {
-    if (CefBridge *bridge = CefBridge::instance())
-        bridge->loadUrl(m_view, m_pageId, QStringLiteral("about:blank"));
+    // The page goes with its scripts: a blank page loaded in its place would wait for a script that never ends.
+    if (m_view)
+        m_view->releasePage();
     m_parseButton->hide();
     m_tip->hide();
     hide();

@@ -8,6 +8,7 @@
 #include "browser/webviewfactory.h"
 #include "widgets/closecorner.h"
 #include "widgets/networkerror.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -40,8 +41,8 @@ OpenFrameWebview::OpenFrameWebview(QWidget *parent, bool plain)
     m_ui->setupUi(this);
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     setWindowTitle(QString());
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::WindowMinimizeButtonHint);
+    makeCardWindow(this);
     auto *layout = new QVBoxLayout(m_ui->webView);
     layout->setContentsMargins(0, 0, 0, 0);
     m_ui->closeBtn->clearFocus();
@@ -63,8 +64,8 @@ ClearBrowserDataWd::Cleared OpenFrameWebview::openClearBrowserData(QWidget *over
     auto *window = new OpenFrameWebview(over, true);
     window->loadUrl(QString::fromLatin1(clearBrowserDataUrl), false);
     window->setParent(nullptr);
-    window->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setWindowFlags(Qt::WindowMinimizeButtonHint);
+    makeCardWindow(window);
     if (over)
         window->move(over->window()->geometry().center() - window->rect().center());
     window->exec();

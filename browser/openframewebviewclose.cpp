@@ -3,6 +3,7 @@
 #include "ui_openframewebviewclose.h"
 
 #include "browser/openframewebview.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QMouseEvent>
 
@@ -17,8 +18,8 @@ OpenFrameWebviewClose::OpenFrameWebviewClose(QWidget *parent)
     , m_ui(new Ui::OpenFrameWebViewClose)
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::WindowMinimizeButtonHint);
+    makeCardWindow(this);
 }
 
 OpenFrameWebviewClose::~OpenFrameWebviewClose()

@@ -12,6 +12,7 @@
 #include "app/texthelpers.h"
 #include "app/textmetrics.h"
 #include "browser/cefcookiesmanage.h"
+#include "browser/downloadmanager.h"
 #include "data/config.h"
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
@@ -38,6 +39,8 @@ namespace {
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
 const char kNone[] = "None";
+// The engine's code for a page it read and found nothing to download on.
+const char kNoMediaCode[] = "3010";
 const char kOriginalAudio[] = "Original Audio";
 constexpr int kSubtitleUrlRole = 1234;
 constexpr int kAudioTrackLinkRole = 1235;
@@ -117,6 +120,9 @@ WebParseWd::WebParseWd(QWidget *parent)
     , m_qualityGroup(new QButtonGroup(this))
 {
     m_ui->setupUi(this);
+    DownloadManager::keepToastsOff(this);
+    // The failure's explanation wraps: several languages say it in more than the panel's width.
+    m_ui->label_7->setWordWrap(true);
     m_ui->loadingLabel->start();
     m_ui->loadingLabel->setMaxDotSize(6);
     m_ui->loadingLabel->setMinDotSize(1);
@@ -243,7 +249,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
         return;
     }
     if (error != QLatin1String("0000")) {
-        showFailed();
+        showFailed(false, error == QLatin1String(kNoMediaCode));
         return;
     }
     m_lossless = isLosslessSource(code.value(QStringLiteral("source_url")).toString());
@@ -275,20 +281,28 @@ void WebParseWd::onResetParseCallbackIdChange(int newCallbackId, int oldCallback
         m_awaitedId = newCallbackId;
 }
 
-void WebParseWd::showFailed(bool signInNeeded)
+void WebParseWd::showFailed(bool signInNeeded, bool noMedia)
 {
     qInfo().noquote() << "[WebParseWd] failed" << (signInNeeded ? "for want of a sign-in" : "");
     m_waitsForSignIn = false;
     m_signInNeeded = signInNeeded;
+    m_noMedia = noMedia;
     showFailureTexts();
     showBlocks(false, true, false);
 }
 
 void WebParseWd::showFailureTexts()
 {
-    m_ui->label_8->setText(m_signInNeeded ? tr("Sign-in needed") : tr("Parsing failed"));
-    m_ui->label_7->setText(m_signInNeeded ? tr("This page is for signed-in members: sign in to the site, then retry.")
-                                          : tr("Please try again later."));
+    if (m_signInNeeded) {
+        m_ui->label_8->setText(tr("Sign-in needed"));
+        m_ui->label_7->setText(tr("This page is for signed-in members: sign in to the site, then retry."));
+    } else if (m_noMedia) {
+        m_ui->label_8->setText(tr("No media here"));
+        m_ui->label_7->setText(tr("This link is not media. Open a page that plays the video or audio, then retry."));
+    } else {
+        m_ui->label_8->setText(tr("Parsing failed"));
+        m_ui->label_7->setText(tr("Please try again later."));
+    }
     m_ui->openSiteBtn->setVisible(m_signInNeeded);
 }
 

@@ -51,7 +51,7 @@ public:
     void setSubtitles(const QJsonArray &subtitles);
     void keepMeta(const QJsonObject &data);
     // A failure; `signInNeeded` when the site refused the page for want of a sign-in.
-    void showFailed(bool signInNeeded = false);
+    void showFailed(bool signInNeeded = false, bool noMedia = false);
     // A page without audio formats: the page itself as MP3 in that quality.
     void addBatchDownload(int quality);
 
@@ -137,6 +137,8 @@ private:
     bool m_lossless = false;
     bool m_waitsForSignIn = false;
     bool m_signInNeeded = false;
+    // The engine read the page and found nothing it can download there.
+    bool m_noMedia = false;
     bool m_rowSelected = false;
     QAbstractButton *m_lastRow = nullptr;
     QElapsedTimer m_lastReply;

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "widgets/basedialog.h"
+#include "widgets/mainwindowcard.h"
 #include "widgets/mainwindowhook.h"
 
 #include <QDialog>
@@ -12,15 +13,13 @@ namespace GuideCover {
 
 void placeOverMainWindow(QDialog *guide)
 {
-    if (!g_mainWindow)
-        return;
-    const QFrame *content = g_mainWindow->contentFrame();
-    guide->move(g_mainWindow->pos() + content->pos());
-    guide->setFixedSize(content->size());
+    coverMainWindow(guide, g_mainWindow ? g_mainWindow->contentFrame() : nullptr);
 }
 
 void paintDimLayer(QWidget *guide)
 {
+    if (!guide->testAttribute(Qt::WA_TranslucentBackground))
+        return;
     QPainter painter(guide);
     painter.setBrush(QColor(0, 0, 0, 127));
     painter.drawRect(0, 0, guide->width(), guide->height());

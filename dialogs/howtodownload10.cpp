@@ -40,8 +40,6 @@ HowToDownload10::HowToDownload10(QWidget *parent)
     connect(m_ui->stillHaveQuestionLabel, &StdLabel::sClicked, this, &HowToDownload10::onHelpClicked);
     setModal(true);
     GuideCover::placeOverMainWindow(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     applyEditionTexts();
 }
 

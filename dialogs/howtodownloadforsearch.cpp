@@ -2,6 +2,7 @@
 
 #include "app/appcolor.h"
 #include "data/config.h"
+#include "widgets/outsideclick.h"
 #include "widgets/stdlabel.h"
 
 #include <QEvent>
@@ -71,6 +72,9 @@ HowToDownloadForSearch::HowToDownloadForSearch(QWidget *parent)
                                          QStringLiteral("rgba(28, 141, 252, 0.7)"),
                                          AppColor::instance()->appButtonText()));
     connect(m_close, &StdLabel::sClicked, this, &HowToDownloadForSearch::closeDialog);
+    // The tip spreads over the whole page but only its bubble is seen: a click beside it answers it as "OK, I see."
+    // does and reaches the row under it.
+    OutsideClick::install(this, m_bubble, [this] { closeDialog(); });
     connect(m_gotoSettings, &QPushButton::clicked, this, &HowToDownloadForSearch::gotoSettings);
     connect(Config::instance(), &Config::sSettingDownloadFormatChanged, this, &HowToDownloadForSearch::updateTipText);
     connect(Config::instance(), &Config::sSettingDownloadQualityChanged, this,

@@ -2,6 +2,7 @@
 
 #include "app/appcolor.h"
 #include "dialogs/guidecover.h"
+#include "widgets/outsideclick.h"
 #include "ui_howtodownloadforsites10.h"
 
 namespace {
@@ -40,11 +41,10 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget *parent)
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &HowToDownloadForSites10::onCloseClicked);
     connect(m_ui->howtodownloadforsites_gotitBtn, &QPushButton::clicked, this,
             &HowToDownloadForSites10::onGotItClicked);
-    setModal(true);
+    // Not modal: a click beside the guide closes it and does what it was meant to do.
     GuideCover::placeOverMainWindow(this);
+    OutsideClick::install(this, m_ui->background, [this] { close(); });
     holdPrompts(true);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     m_closeTimer.setInterval(kStepMs);
     connect(&m_closeTimer, &QTimer::timeout, this, &HowToDownloadForSites10::onTimeout);
     m_closingPicture = new QLabel(this);

@@ -1,5 +1,7 @@
 #include "novalidurldetected.h"
 
+#include "widgets/mainwindowcard.h"
+
 #include <QHBoxLayout>
 
 NoValidUrlDetected::NoValidUrlDetected(QWidget *parent)
@@ -17,8 +19,8 @@ NoValidUrlDetected::NoValidUrlDetected(QWidget *parent)
     widget->setObjectName(QStringLiteral("widget"));
     widget->setAttribute(Qt::WA_StyledBackground);
     layout->addWidget(widget);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+    makeCardWindow(this);
     setFocus();
 }
 

@@ -49,8 +49,8 @@ PasteTips::PasteTips(QWidget *parent)
     retranslate();
     adjustToContent();
     setBorderRadius(5);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The base made it see-through where a compositor runs, and opaque where none does.
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     setFocus();
     connect(m_closeBtn, &QPushButton::clicked, this, &PasteTips::onCloseClicked);
     connect(m_gotItBtn, &QPushButton::clicked, this, &PasteTips::onGotItClicked);

@@ -2,6 +2,7 @@
 
 #include "app/appcolor.h"
 #include "widgets/customshadoweffect.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -81,8 +82,8 @@ QuestionDialog::QuestionDialog(QWidget *parent)
     cardLayout->addLayout(buttons);
 
     setModal(true);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+    makeCardWindow(this);
     applyCardShadow(frame);
     m_icon->setPixmap(iconPixmap(QStringLiteral("question.png")));
     frame->setStyleSheet(frame->styleSheet()

@@ -5,6 +5,7 @@
 #include "data/config.h"
 #include "remote/appurl.h"
 #include "services/user.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -67,6 +68,10 @@ QUrl supportMail(const QString &address)
     return mail;
 }
 
+// The card inside the window's shadow room.
+constexpr QRect kCard(90, 80, 400, 208);
+constexpr int kCardRadius = 16;
+
 } // namespace
 
 repair_dialog::repair_dialog(QWidget *parent)
@@ -74,16 +79,16 @@ repair_dialog::repair_dialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("repair_dialogClass"));
     setModal(true);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     resize(588, 414);
+    makeCardWindow(this, kCard, kCardRadius);
     setWindowTitle(QStringLiteral("repair_dialog"));
 
     auto *frame = new QFrame(this);
     m_frame = frame;
     frame->setObjectName(QStringLiteral("frame"));
-    frame->setGeometry(90, 80, 400, 208);
-    frame->setMinimumSize(400, 208);
+    frame->setGeometry(kCard);
+    frame->setMinimumSize(kCard.size());
     frame->setFrameShape(QFrame::NoFrame);
     frame->setStyleSheet(QStringLiteral("QFrame#frame { background: rgba(255,255,255,1); border: 1px solid rgba(0, "
                                         "0, 0, 0.05); border-radius: 16px; }"));

@@ -6,7 +6,6 @@
 #include "widgets/mainwindowhook.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -20,11 +19,9 @@
 
 namespace {
 
-// Runs the opener to its end on the calling thread; true when it said within the answer time that it failed.
+// Runs the opener to its end on the calling thread; true when it said it failed.
 bool openerFailed(const QString &path)
 {
-    QElapsedTimer clock;
-    clock.start();
     ChildSpawner::Options options;
     options.err = STDERR_FILENO; // its reason goes to the log
     const pid_t pid = ChildSpawner::spawn({ "xdg-open", QFile::encodeName(path).toStdString() }, options);
@@ -33,7 +30,7 @@ bool openerFailed(const QString &path)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return !opened && clock.elapsed() < DesktopLaunch::kAnswerMs;
+    return !opened;
 }
 
 } // namespace

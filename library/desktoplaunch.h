@@ -6,17 +6,13 @@
 class QWidget;
 
 // Hands a library file, or the folder that holds it, to the desktop's opener. The opener's answer is awaited off
-// the GUI thread; when it could not open the path (no program for it, no opener at all), a notice over `parent`
-// says so and names the path, instead of nothing happening.
+// the GUI thread, however long a loaded machine makes it take; when it could not open the path (no program for it,
+// no opener at all), a notice over `parent` says so and names the path, instead of nothing happening.
 class DesktopLaunch final
 {
     Q_DECLARE_TR_FUNCTIONS(DesktopLaunch)
 
 public:
-    // xdg-open answers once the program it chose has started, or, on a bare desktop where it runs that program
-    // itself, once the program has ended: an answer later than this means the path was open meanwhile.
-    static constexpr int kAnswerMs = 10000;
-
     static void openFile(const QString &path, QWidget *parent);
     static void showFolderOf(const QString &filePath, QWidget *parent);
 

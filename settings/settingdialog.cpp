@@ -4,6 +4,7 @@
 #include "settings/downloadsetting.h"
 #include "settings/generalsetting.h"
 #include "ui_settingdialog.h"
+#include "widgets/focusring.h"
 
 #include <QTimer>
 
@@ -43,6 +44,7 @@ SettingDialog::SettingDialog(QWidget *parent)
     m_ui->settingsCustomSaveBtn->hide();
     m_ui->settingsNavGenresBtn->hide();
     applyStyles();
+    new FocusRing(contentFrame());
 }
 
 SettingDialog::~SettingDialog() = default;

@@ -31,6 +31,7 @@
 #include "widgets/ballwd.h"
 #include "widgets/menubutton.h"
 #include "widgets/networkerror.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -580,8 +581,8 @@ OpenFrameWebview *MainMidWidget::showFramedPage(const QString &url, bool plain, 
     // A window of its own rather than a child clipped to the main area; modal without a nested event loop, so a
     // quit while it is open never returns into a main area that is gone.
     frame->setParent(nullptr);
-    frame->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    frame->setAttribute(Qt::WA_TranslucentBackground);
+    frame->setWindowFlags(Qt::WindowMinimizeButtonHint);
+    makeCardWindow(frame);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowModality(Qt::ApplicationModal);
     frame->show();

@@ -23,6 +23,7 @@
 #include "widgets/focuslineedit.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 
@@ -68,6 +69,7 @@ MainTitleWd::MainTitleWd(QWidget *parent)
     CefBridge::createInstance();
     m_ui->setupUi(this);
     setMouseTracking(true);
+    m_ui->title_searchedit->installEventFilter(this);
     applyEditionLayout();
     applyButtonStyles();
     setCursor(Qt::ArrowCursor);
@@ -187,6 +189,22 @@ void MainTitleWd::onUserInfoUpdate(int type)
 }
 
 // Search box
+
+// The paste button hides while the search box has the focus, so Tab out of the box would pass it: it comes back
+// first and takes the focus, the next stop in reading order.
+bool MainTitleWd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->title_searchedit && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        updateSearchEditWidth(false);
+        if (m_ui->title_pasteBtn->isVisible() && (m_ui->title_pasteBtn->focusPolicy() & Qt::TabFocus)) {
+            m_ui->title_pasteBtn->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void MainTitleWd::updateSearchEditWidth(bool focused)
 {

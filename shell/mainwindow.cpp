@@ -47,6 +47,7 @@
 #include "update/upgrade.h"
 #include "update/upgradeentry.h"
 #include "widgets/customshadoweffect.h"
+#include "widgets/focusring.h"
 #include "widgets/mainwindowhook.h"
 #include "widgets/stdmessagebox.h"
 
@@ -195,6 +196,7 @@ MainWindow::MainWindow(QWidget *parent)
     qInfo() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
     qInfo() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
     installEventFilter(this);
+    new FocusRing(contentFrame());
 }
 
 MainWindow::~MainWindow()

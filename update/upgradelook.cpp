@@ -7,6 +7,7 @@
 #include "update/cardtextfit.h"
 #include "update/upgrade.h"
 #include "widgets/closecorner.h"
+#include "widgets/mainwindowcard.h"
 #include "widgets/stdmessagebox.h"
 
 #include <QCoreApplication>
@@ -22,16 +23,16 @@ const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kAccentHover[] = "rgba(28, 141, 252, 0.7)";
 // A pill's text stays clear of its rounded ends.
 constexpr int kPillEndRoom = 6;
+// The rounding of the card pictures' corners.
+constexpr int kCardRadius = 12;
 
 } // namespace
 
 void makeFrameless(QWidget *window, bool minimizeButton, const QRect &card)
 {
-    Qt::WindowFlags flags = window->windowFlags() | Qt::FramelessWindowHint;
     if (minimizeButton)
-        flags |= Qt::WindowMinimizeButtonHint;
-    window->setWindowFlags(flags);
-    window->setAttribute(Qt::WA_TranslucentBackground);
+        window->setWindowFlags(window->windowFlags() | Qt::WindowMinimizeButtonHint);
+    makeCardWindow(window, card, kCardRadius);
     for (const char *name : { "closeBtn", "tip_closebtn" }) {
         if (auto *close = window->findChild<QWidget *>(QLatin1String(name)))
             CloseCorner::keep(close, card);

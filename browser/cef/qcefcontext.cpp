@@ -7,6 +7,7 @@
 #include "qcefdownloaditem.h"
 #include "qcefpage.h"
 #include "qcefview.h"
+#include "rendererwatch.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -118,6 +119,7 @@ void QCefContext::prepareApplication(const QString &schemeName)
 }
 
 QCefContext::QCefContext(QApplication *, int, char **, const QCefConfig *config)
+    : m_rendererWatch(new RendererWatch(this))
 {
     if (config)
         m_config = *config;
@@ -247,6 +249,11 @@ void QCefContext::prepareProfile()
 {
     if (g_context)
         g_context->profile();
+}
+
+RendererWatch *QCefContext::rendererWatch()
+{
+    return g_context ? g_context->m_rendererWatch : nullptr;
 }
 
 QString QCefContext::bridgeObjectName()

@@ -15,6 +15,7 @@ class QWebEngineCookieStore;
 class QWebEngineDownloadItem;
 class QWebEnginePage;
 class QWebEngineProfile;
+class RendererWatch;
 
 // The browser context: one per process, on main's stack, made before the first view and gone after the last.
 // For the first view, not before (the profile starts the browser's helper processes), it sets up the default
@@ -48,6 +49,8 @@ public:
     static void trackView(QCefView *view);
     // Sets up the profile (and starts the browser's helpers) ahead of a page about to come; nothing without a context.
     static void prepareProfile();
+    // The watch over the renderers of the views' pages; null without a context.
+    static RendererWatch *rendererWatch();
 
 signals:
     void sGetUrlCookiesComplete(const QString &url, const QString &cookies);
@@ -65,6 +68,7 @@ private:
 
     QCefConfig m_config;
     QWebEngineProfile *m_profile = nullptr;
+    RendererWatch *m_rendererWatch;
     QList<QPointer<QCefView>> m_views;
     QHash<quint32, QString> m_savePaths;
     QWebEnginePage *m_storeStarter = nullptr;

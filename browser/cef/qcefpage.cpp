@@ -69,6 +69,46 @@ bool QCefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, boo
     return false;
 }
 
+namespace {
+
+// Counts a script dialog while it is open.
+class ScriptDialogMark
+{
+public:
+    explicit ScriptDialogMark(int &count)
+        : m_count(count)
+    {
+        ++m_count;
+    }
+    ~ScriptDialogMark() { --m_count; }
+    ScriptDialogMark(const ScriptDialogMark &) = delete;
+    ScriptDialogMark &operator=(const ScriptDialogMark &) = delete;
+
+private:
+    int &m_count;
+};
+
+} // namespace
+
+void QCefPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
+{
+    const ScriptDialogMark mark(m_scriptDialogs);
+    QWebEnginePage::javaScriptAlert(securityOrigin, msg);
+}
+
+bool QCefPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
+{
+    const ScriptDialogMark mark(m_scriptDialogs);
+    return QWebEnginePage::javaScriptConfirm(securityOrigin, msg);
+}
+
+bool QCefPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                                QString *result)
+{
+    const ScriptDialogMark mark(m_scriptDialogs);
+    return QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+}
+
 bool QCefPage::certificateError(const QWebEngineCertificateError &error)
 {
     emit sCertificateRefused(int(error.error()));

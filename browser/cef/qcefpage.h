@@ -19,6 +19,8 @@ public:
     QCefView *view() const { return m_view; }
     // A page made only to learn where a new window was going: the address goes here and is not loaded.
     void setTargetCatcher(std::function<void(const QUrl &)> catcher) { m_targetCatcher = std::move(catcher); }
+    // An alert, confirm or prompt of the page waits for the user; its renderer waits with it.
+    bool inScriptDialog() const { return m_scriptDialogs > 0; }
 
 signals:
     // A certificate was refused (the engine's error code); the load it belonged to fails.
@@ -30,8 +32,13 @@ protected:
                                   const QString &sourceID) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     bool certificateError(const QWebEngineCertificateError &error) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                          QString *result) override;
 
 private:
     QPointer<QCefView> m_view;
     std::function<void(const QUrl &)> m_targetCatcher;
+    int m_scriptDialogs = 0;
 };

@@ -4,6 +4,7 @@
 #include "qcefcontext.h"
 #include "qcefdownloaditem.h"
 #include "qcefpage.h"
+#include "rendererwatch.h"
 
 #include <QVBoxLayout>
 #include <QWebChannel>
@@ -41,9 +42,32 @@ QCefView::QCefView(const QString &url, const QCefSetting *setting, QWidget *pare
 
 QCefView::~QCefView()
 {
+    releasePage();
+}
+
+void QCefView::releasePage()
+{
+    if (!m_page)
+        return;
+    if (RendererWatch *watch = QCefContext::rendererWatch())
+        watch->noteClosing(m_page);
     // The view before its page, the page before the profile.
     delete m_view;
-    delete m_page;
+    m_view = nullptr;
+    // A page whose alert is open is inside its own call: it goes once that call returns.
+    if (m_page->inScriptDialog()) {
+        m_page->setView(nullptr);
+        m_page->disconnect(this);
+        m_page->deleteLater();
+    } else {
+        delete m_page;
+    }
+    m_page = nullptr;
+    m_channel = nullptr;
+    m_client = nullptr;
+    m_rendererPid = 0;
+    m_loading = false;
+    emit addressChanged(MainFrameID, QStringLiteral("about:blank"));
 }
 
 void QCefView::ensurePage()
@@ -59,8 +83,14 @@ void QCefView::ensurePage()
     m_channel = new QWebChannel(m_page);
     m_client = new CefViewClientObject(m_channel);
     m_channel->registerObject(QCefContext::bridgeObjectName(), m_client);
+    for (const auto &object : qAsConst(m_channelObjects)) {
+        if (object.second)
+            m_channel->registerObject(object.first, object.second);
+    }
     applySetting(m_setting);
     connectPage();
+    if (RendererWatch *watch = QCefContext::rendererWatch())
+        watch->watch(page);
 }
 
 void QCefView::applySetting(const QCefSetting &setting)
@@ -103,8 +133,22 @@ void QCefView::connectPage()
     connect(m_page, &QWebEnginePage::iconChanged, this, &QCefView::faviconChanged);
     connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, &QCefView::onWindowCloseRequested);
+    connect(m_page, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
+        if (pid > 0)
+            m_rendererPid = pid;
+    });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         m_loading = false;
+        // A renderer ended for another page's script: this page did nothing wrong and loads again.
+        RendererWatch *watch = QCefContext::rendererWatch();
+        if (watch && watch->reloadsAfterEnd(m_rendererPid, m_page)) {
+            // A page whose first load the renderer held has no address of its own yet: it asks for it again.
+            if (!m_page->url().isEmpty())
+                m_page->triggerAction(QWebEnginePage::Reload);
+            else if (m_page->requestedUrl().isValid())
+                m_page->setUrl(m_page->requestedUrl());
+            return;
+        }
         emit renderProcessTerminated();
     });
     connect(m_page, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect &geometry) {
@@ -210,6 +254,7 @@ bool QCefView::executeJavascriptWithResult(qint64, const QString &code, const QS
 void QCefView::registerChannelObject(const QString &name, QObject *object)
 {
     ensurePage();
+    m_channelObjects.append({ name, object });
     m_channel->registerObject(name, object);
 }
 

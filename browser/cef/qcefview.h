@@ -4,6 +4,8 @@
 #include "browser/cef/qcefsetting.h"
 
 #include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QRect>
 #include <QSharedPointer>
@@ -49,6 +51,8 @@ public:
     void registerChannelObject(const QString &name, QObject *object);
     QUrl pageUrl() const;
     QWebEnginePage *page() const;
+    // Ends the page with its scripts; the view stays, blank, and a later address gives it a new page.
+    void releasePage();
 
     // Library side: the main frame is about to show this address; the channel goes only to pages that accept
     // the bridge.
@@ -108,6 +112,9 @@ private:
     QCefPage *m_page = nullptr;
     QWebChannel *m_channel = nullptr;
     CefViewClientObject *m_client = nullptr;
+    // What the channel offers besides the client object, for the page that comes after a released one.
+    QList<QPair<QString, QPointer<QObject>>> m_channelObjects;
+    qint64 m_rendererPid = 0;
     // Set on a pop-up: the view whose page opened it hears its first address and its downloads.
     QPointer<QCefView> m_opener;
     bool m_popupAnnounced = false;

@@ -2,6 +2,7 @@
 #include "browser/cef/qcefsetting.h"
 #include "browser/cef/qcefcontext.h"
 #include "browser/cef/qcefdownloaditem.h"
+#include "browser/cef/rendererwatch.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
@@ -23,6 +24,7 @@
 #include "testtlsserver.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/autoclosemessagebox.h"
+#include "widgets/stdmessagebox.h"
 #include "patience.h"
 
 #include <QApplication>
@@ -105,6 +107,15 @@ void closeTab(CefBrowserWidget &page, int index)
     QTest::mouseClick(button->findChild<QPushButton *>(QStringLiteral("tabCloseBtn")), Qt::LeftButton);
 }
 
+// Whether the tab's page runs a script and answers within `ms`.
+bool answers(MultiCefBrowser *tab, int ms)
+{
+    auto answered = std::make_shared<bool>(false);
+    tab->view()->page()->runJavaScript(QStringLiteral("document.title"),
+                                       [answered](const QVariant &title) { *answered = title.isValid(); });
+    return QTest::qWaitFor([answered] { return *answered; }, ms);
+}
+
 // The shown toast of the page's window whose text starts with `start`, or null.
 AutoCloseMessageBox *shownToast(CefBrowserWidget &page, const QString &start)
 {
@@ -130,8 +141,13 @@ private slots:
         QVERIFY(m_server.isListening());
         m_server.route("/download2", page("Start page"));
         m_server.route("/plain", page("Plain"));
+        // A script that never ends, from just after the page is drawn.
+        m_server.route("/loop", page("Loop", "<script>addEventListener('load', function () { setTimeout(function () "
+                                             "{ for (;;) {} }, 0); });</script>"));
         m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage
                                                + ">tab</a>"));
+        m_server.route("/tablinks", page("Tab links", "<a target=\"_blank\" href=\"/files/album.zip\"" + kWholePage
+                                                    + ">zip</a>"));
         m_server.route("/links", page("Links", "<a href=\"/files/album.zip\"" + kWholePage + ">zip</a>"));
         m_server.route("/songs", page("Songs", "<a href=\"/files/song.mp3\"" + kWholePage + ">mp3</a>"));
         m_server.route("/files/album.zip", TestHttpServer::Response::text(QByteArray(40000, 'z'))
@@ -433,6 +449,64 @@ private slots:
         QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
     }
 
+    // All pages share one renderer, so a script that never ends holds every page; closing its tab ends it, and
+    // the other tabs load again and answer.
+    void aClosedTabTakesItsEndlessScriptWithIt()
+    {
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/plain"), true);
+        MultiCefBrowser *other = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(other->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        page.openUrl(siteUrl("/loop"), true);
+        MultiCefBrowser *looping = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        QVERIFY(!answers(looping, 3000));
+        closeTab(page, page.tabCount() - 1);
+        page.openUrl(siteUrl("/plain?after"), true);
+        MultiCefBrowser *after = page.currentBrowser();
+        QVERIFY(after != other);
+        const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
+        QEXPECT_FAIL("", "The renderer is ended, but a page that waited for it does not load again yet", Abort);
+        QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"), deadline);
+        QVERIFY(answers(after, kLoadWaitMs));
+        // The tab that waited behind the script wakes to its page.
+        page.tabContainer()->setCurrentTabWd(other);
+        QVERIFY(answers(other, kLoadWaitMs));
+        QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
+        QVERIFY(!other->showsErrorPage());
+    }
+
+    // A page that stops answering is named; ending it lets the other tabs go on, and its own tab says it ended.
+    void aHungPageIsAskedAboutAndEnded()
+    {
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/plain"), true);
+        MultiCefBrowser *other = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(other->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        page.openUrl(siteUrl("/loop"), true);
+        MultiCefBrowser *looping = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        StdMessageBox *question = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((question = page.window()->findChild<StdMessageBox *>(
+                                      QStringLiteral("hungPageQuestion")))
+                                     && question->isVisible(),
+                                 RendererWatch::hungAfterMs() + kLoadWaitMs);
+        QVERIFY(!answers(looping, 500));
+        question->grab().save(QCoreApplication::applicationDirPath()
+                              + QStringLiteral("/tst_browsepage-hung-question.png"));
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        page.tabContainer()->setCurrentTabWd(other);
+        QEXPECT_FAIL("", "The renderer is ended, but the other tabs do not load again yet", Abort);
+        QVERIFY(answers(other, kLoadWaitMs));
+        QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
+        QVERIFY(!other->showsErrorPage());
+    }
+
     // Windows a page opens without a click are refused with a quiet note; a click opens one tab, however many
     // the page asks for.
     void popupsNeedAClickOnePerClick()
@@ -533,6 +607,31 @@ private slots:
         QTRY_VERIFY(!shown);
     }
 
+    // A download a page opens in a new tab leaves no blank tab behind once it has started.
+    void aDownloadInANewTabClosesThatTab()
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("album.zip"));
+        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/tablinks"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), QStringLiteral("Tab links"), kLoadWaitMs);
+        const int before = page.tabCount();
+        QSignalSpy opened(page.tabContainer(), &TabWidget::currentWidgetChanged);
+        QTest::qWait(300);
+        clickPage(tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(40000), kLoadWaitMs);
+        QCefDownloadItem::setSavePathAsker({});
+        QVERIFY(!opened.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before, 5000);
+        QCOMPARE(page.currentBrowser(), tab);
+        QVERIFY(tab->isVisible());
+        QCOMPARE(tab->view()->title(), QStringLiteral("Tab links"));
+    }
+
     void aPageDownloadShowsItsProgress_data()
     {
         QTest::addColumn<bool>("cancelled");
@@ -629,6 +728,8 @@ int main(int argc, char **argv)
     QCefContext::prepareApplication();
     QApplication app(argc, argv);
     QCefConfig config;
+    // The program's process model: one renderer for every page.
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
     QCefContext context(&app, argc, argv, &config);
     loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR));
     Database::instance();

@@ -984,36 +984,41 @@ private slots:
         QVERIFY(m_server.hitCount("/broken") > hits);
     }
 
-    // A site that keeps the page for signed-in users says so, and the panel offers the site in Browse.
-    void aRefusedPageSaysASignInIsNeeded_data()
+    // A failed parse names its cause: a site that keeps the page for signed-in users says so, and the panel offers
+    // the site in Browse; a link with no media on it says it is not media.
+    void aFailedParseNamesItsCause_data()
     {
         QTest::addColumn<int>("httpcode");
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("signInNeeded");
+        QTest::addColumn<QString>("heading");
         const QString noSignInPage
             = R"({"code": {"error": "10003", "redirect_url": "", "source_url": "http://club.test:8080/m/1"}})";
-        QTest::newRow("403") << 403 << QString() << true;
-        QTest::newRow("401") << 401 << QString() << true;
-        QTest::newRow("sign-in wanted, no sign-in page known") << 200 << noSignInPage << true;
-        QTest::newRow("server error") << 500 << QString() << false;
+        QTest::newRow("403") << 403 << QString() << true << "Sign-in needed";
+        QTest::newRow("401") << 401 << QString() << true << "Sign-in needed";
+        QTest::newRow("sign-in wanted, no sign-in page known") << 200 << noSignInPage << true << "Sign-in needed";
+        QTest::newRow("server error") << 500 << QString() << false << "Parsing failed";
+        QTest::newRow("not media") << 200 << R"({"code": {"error": "3010"}})" << false << "No media here";
     }
 
-    void aRefusedPageSaysASignInIsNeeded()
+    void aFailedParseNamesItsCause()
     {
         QFETCH(int, httpcode);
         QFETCH(QString, reply);
         QFETCH(bool, signInNeeded);
+        QFETCH(QString, heading);
         QSignalSpy logins(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
         auto panel = recordedPanel(QStringLiteral("http://club.test:8080/m/1?x=2"));
         answer(*panel, reply, httpcode);
         QVERIFY(blockShown(*panel, "retryBlock"));
         QCOMPARE(panel->saysSignInNeeded(), signInNeeded);
-        QCOMPARE(panel->findChild<QLabel *>("label_8")->text(),
-                 signInNeeded ? QStringLiteral("Sign-in needed") : QStringLiteral("Parsing failed"));
+        QCOMPARE(panel->findChild<QLabel *>("label_8")->text(), heading);
         auto *openSite = panel->findChild<QPushButton *>("openSiteBtn");
         QCOMPARE(openSite->isVisibleTo(panel.get()), signInNeeded);
-        if (!signInNeeded)
+        if (!signInNeeded) {
+            savePicture(panel.get(), QTest::currentDataTag());
             return;
+        }
         savePicture(panel.get(), "signin-needed");
         QTest::mouseClick(openSite, Qt::LeftButton);
         QCOMPARE(logins.size(), 1);

@@ -1078,6 +1078,8 @@ private slots:
         QTest::addColumn<QString>("answer"); // the opener's last line; empty: no opener on PATH
         QTest::addColumn<bool>("told");
         QTest::newRow("no method available") << "echo 'xdg-open: no method available' >&2; exit 3" << true;
+        // A loaded machine: the answer comes late, and is heard all the same.
+        QTest::newRow("no method, late") << "sleep 12; echo 'xdg-open: no method available' >&2; exit 3" << true;
         QTest::newRow("opened") << "exit 0" << false;
         QTest::newRow("no opener") << QString() << true;
     }
@@ -1113,7 +1115,7 @@ private slots:
             QVERIFY(clip->filePath.endsWith(QStringLiteral("/Song #1 100%.mp4")));
         }
         if (told)
-            QTRY_COMPARE(m_library->findChildren<AutoCloseFailedBox *>().size(), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(m_library->findChildren<AutoCloseFailedBox *>().size(), 2, 30000);
         QTest::qWait(300); // and no more come
         const QList<AutoCloseFailedBox *> notices = m_library->findChildren<AutoCloseFailedBox *>();
         QCOMPARE(notices.size(), told ? 2 : 0);

@@ -589,6 +589,40 @@ private slots:
         tip->closeDialog();
     }
 
+    // The tip spreads over the page: a click beside its bubble, through the window as a user's comes, answers it
+    // and reaches the row's control.
+    void aClickBesideTheDownloadTipReachesItsControl_data()
+    {
+        QTest::addColumn<int>("rowIndex");
+        QTest::newRow("the row it points at") << 0;
+        QTest::newRow("the next row") << 1;
+    }
+
+    void aClickBesideTheDownloadTipReachesItsControl()
+    {
+        QFETCH(int, rowIndex);
+        Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
+        QWidget area;
+        area.resize(900, 760);
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        page->setParent(&area);
+        page->show();
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        auto *tip = page->findChild<HowToDownloadForSearch *>();
+        deliver(*page, true, reply(QJsonObject { { "items", items(3, "beside") } }), "Videos", QString());
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
+        QListWidget *list = page->currentList()->listWidget();
+        auto *row = qobject_cast<SearchListItemWd *>(list->itemWidget(list->item(rowIndex)));
+        QWidget *formats = child<QWidget>(row, "searchItemDownloadBtn");
+        QVERIFY(!row->isFormatsShown());
+        QTest::mouseClick(area.windowHandle(), Qt::LeftButton, {}, formats->mapTo(&area, formats->rect().center()));
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
+        QEXPECT_FAIL("", "The click the tip took is not yet handed on to the row's button", Abort);
+        QTRY_VERIFY(row->isFormatsShown());
+    }
+
     // Every reply schedules the one-click tip; once answered it stays away for good.
     void answeredDownloadTipStaysAway()
     {

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -286,6 +287,55 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "emailEdit")->text(), kEmail);
         QCoreApplication::removeTranslator(&translator);
         HiveTranslatorManage::instance()->notifyObservers();
+    }
+
+    // Tab goes round each page's controls, and every stop shows the program's ring around it on screen.
+    void tabShowsTheRingAtEveryStop_data()
+    {
+        QTest::addColumn<QString>("nav");
+        QTest::newRow("download") << "settingsNavDownloadBtn";
+        QTest::newRow("general") << "settingsNavGeneralBtn";
+        QTest::newRow("notification") << "settingsNotificationBtn";
+    }
+
+    void tabShowsTheRingAtEveryStop()
+    {
+        QFETCH(QString, nav);
+        std::unique_ptr<SettingDialog> settings = dialog();
+        child<QPushButton>(settings.get(), nav.toLatin1().constData())->click();
+        settings->show();
+        QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
+        QApplication::setActiveWindow(settings.get());
+        QTRY_COMPARE(QApplication::activeWindow(), settings.get());
+        auto *ring = settings->findChild<QFrame *>(QStringLiteral("focusRing"));
+        QVERIFY(ring);
+        QSet<QWidget *> stops;
+        for (int step = 0; step < 80; ++step) {
+            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : settings.get();
+            QTest::keyClick(from, Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            if (stops.contains(focused))
+                break;
+            stops.insert(focused);
+            const QString name = focused->objectName();
+            QVERIFY2(ring->isVisible(), qPrintable(name));
+            const QRect control(focused->mapTo(settings.get(), QPoint(0, 0)), focused->size());
+            const QRect drawn(ring->mapTo(settings.get(), QPoint(0, 0)), ring->size());
+            QVERIFY2(drawn.contains(control), qPrintable(name));
+            // Its left or right side: one of them may lie beyond the window's edge.
+            const QImage shot = settings->grab().toImage();
+            const QColor left = shot.pixelColor(qMax(0, drawn.left() + 1), drawn.center().y());
+            const QColor right = shot.pixelColor(qMin(shot.width() - 1, drawn.right() - 1), drawn.center().y());
+            const auto isMark = [](const QColor &mark) { return mark.blue() > mark.red() + 80; };
+            QVERIFY2(isMark(left) || isMark(right), qPrintable(name + QStringLiteral(" ") + left.name() + right.name()));
+        }
+        QVERIFY(!stops.isEmpty());
+        settings->grab().save(QCoreApplication::applicationDirPath()
+                              + QStringLiteral("/tst_settingdialog-focus-%1.png").arg(QTest::currentDataTag()));
+        // A click moves the focus without a mark.
+        QTest::mouseClick(child<QPushButton>(settings.get(), "settingsNavGeneralBtn"), Qt::LeftButton);
+        QVERIFY(!ring->isVisible());
     }
 
     void picturesOfEveryPage()

@@ -214,6 +214,39 @@ private slots:
         QTRY_COMPARE(shownTips().size(), 1);
     }
 
+    // The guide of the first Browse holds nothing up: a click beside it, through the window as a user's comes,
+    // closes it and does what it was meant to do.
+    void aClickBesideTheSitesGuideReachesItsControl_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("shownPage");
+        QTest::newRow("downloading") << "mid_downloadingbtn" << "mid_downloadingwd";
+        QTest::newRow("search") << "mid_searchbtn" << "mid_search_home";
+    }
+
+    void aClickBesideTheSitesGuideReachesItsControl()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, shownPage);
+        Config::instance()->setShowSitesDownloadTip(true);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QTest::mouseClick(m_host->windowHandle(), Qt::LeftButton, {},
+                          entry("mid_sitesbtn")->mapTo(m_host.get(), entry("mid_sitesbtn")->rect().center()));
+        QTRY_VERIFY(m_area->findChild<HowToDownloadForSites10 *>());
+        QPointer<HowToDownloadForSites10> guide = m_area->findChild<HowToDownloadForSites10 *>();
+        QTRY_VERIFY(guide->isVisible());
+        QAbstractButton *button = entry(target);
+        const QPoint at = button->mapToGlobal(button->rect().center());
+        // Whatever window is under the point takes the click, the guide's own see-through room included.
+        QWidget *under = QApplication::topLevelAt(at);
+        QVERIFY(under);
+        QTest::mouseClick(under->windowHandle(), Qt::LeftButton, {}, under->mapFromGlobal(at));
+        QTRY_VERIFY(!guide);
+        QVERIFY(button->isChecked());
+        QVERIFY(page(shownPage.toLatin1().constData())->isVisible());
+    }
+
     void switchShowsPageAndEntry_data()
     {
         QTest::addColumn<int>("pageId");

@@ -4,8 +4,16 @@
 
 #include "app/hivetranslatormanage.h"
 #include "dialogs/deletemessagebox.h"
+#include "dialogs/howtodownload10.h"
+#include "dialogs/howtodownloadforsites10.h"
+#include "dialogs/questiondialog.h"
+#include "dialogs/repair_dialog.h"
 #include "downloads/downloadingwd.h"
 #include "downloads/stopdownloadmessagebox.h"
+#include "update/upgrade10dlg.h"
+#include "update/upgradechecking.h"
+#include "update/upgradefailed10dlg.h"
+#include "update/upgradeforce10dlg.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/ballwd.h"
 #include "widgets/basedialog.h"
@@ -26,6 +34,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -101,6 +110,39 @@ void checkQuestions(bool composing)
     g_mainWindow = nullptr;
 }
 
+// The frameless windows that draw a card inside see-through room, made over `main`.
+QWidget *makeCardWindow(const QString &name, QWidget *main)
+{
+    if (name == QLatin1String("guide"))
+        return new HowToDownload10(main);
+    if (name == QLatin1String("sites guide"))
+        return new HowToDownloadForSites10(main);
+    if (name == QLatin1String("update offer"))
+        return new Upgrade10Dlg(main);
+    if (name == QLatin1String("forced update"))
+        return new UpgradeForce10Dlg(main);
+    if (name == QLatin1String("update failed"))
+        return new UpgradeFailed10Dlg(main);
+    if (name == QLatin1String("update check"))
+        return new UpgradeChecking(false, main);
+    if (name == QLatin1String("repair"))
+        return new repair_dialog(main);
+    return new QuestionDialog(main);
+}
+
+// The first point of the window's rim (corners and edge middles) that shows black on the screen; empty when none.
+QString blackRimPoint(const QRect &shown)
+{
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect inner = shown.adjusted(1, 1, -2, -2);
+    for (const QPoint &at : { inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(),
+                              QPoint(inner.center().x(), inner.top()), QPoint(inner.left(), inner.center().y()) }) {
+        if (screen.pixelColor(at) == Qt::black)
+            return QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+    }
+    return {};
+}
+
 } // namespace
 
 class TestX11Compositing : public QObject
@@ -136,6 +178,46 @@ private slots:
 
     // Its own slot: the self-closing toasts above live on the stack and must be gone before events run.
     void questionsWithoutCompositor() { checkQuestions(false); }
+
+    void cardWindowsWithoutCompositor_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : { "guide", "sites guide", "update offer", "forced update", "update failed",
+                                  "update check", "repair", "question" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // Without a compositor each is opaque and only its card: no corner or edge of it paints black over the white
+    // main window. Pictures go to tests/grabs.
+    void cardWindowsWithoutCompositor()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!compositingAvailable());
+        BaseDialog main(nullptr, true);
+        main.setGeometry(60, 40, 1100, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        g_mainWindow = &main;
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        for (const QString &language : { QStringLiteral("en"), QStringLiteral("de") }) {
+            HiveTranslatorManage::instance()->setLanguage(language);
+            std::unique_ptr<QWidget> window(makeCardWindow(name, &main));
+            QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
+            window->show();
+            QVERIFY2(QTest::qWaitForWindowExposed(window.get()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+            const QRect shown = window->geometry();
+            QVERIFY(main.geometry().contains(shown));
+            QTRY_COMPARE_WITH_TIMEOUT(blackRimPoint(shown), QString(), 5000);
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).copy(main.geometry()).toImage()
+                        .save(folder.filePath(QStringLiteral("plain_%1_%2.png")
+                                                  .arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')),
+                                                       language))));
+        }
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        g_mainWindow = nullptr;
+    }
 
     void shadowOnceACompositorRuns()
     {
