@@ -1,6 +1,7 @@
 #include "httpfetcher.h"
 
 #include "connection.h"
+#include "cookielines.h"
 #include "uriform.h"
 
 #include <curl/curl.h>
@@ -45,7 +46,7 @@ int abortWhenCancelled(void *context, curl_off_t, curl_off_t, curl_off_t, curl_o
 } // namespace
 
 HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
-                                     std::chrono::seconds bound, const TypeFilter &wanted)
+                                     std::chrono::seconds bound, const TypeFilter &wanted, const std::string &cookies)
 {
     Result result;
     CURL *curl = curl_easy_init();
@@ -64,6 +65,11 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // Some APIs (GitHub's among them) refuse requests that name no client.
     curl_easy_setopt(curl, CURLOPT_USERAGENT, Connection::userAgent());
+    if (!cookies.empty()) {
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+        for (const std::string &line : CookieLines::lines(cookies))
+            curl_easy_setopt(curl, CURLOPT_COOKIELIST, line.c_str());
+    }
     Reading reading { curl, &result, &wanted, false };
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reading);

@@ -24,6 +24,8 @@ public:
     // Tells from the answer's content type whether its body is worth reading.
     using TypeFilter = std::function<bool(const std::string &contentType)>;
 
+    // `cookies`: scoped cookie text (CookieLines); each hop of a redirect carries only its own host's.
     static Result get(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
-                      std::chrono::seconds bound, const TypeFilter &wanted = TypeFilter());
+                      std::chrono::seconds bound, const TypeFilter &wanted = TypeFilter(),
+                      const std::string &cookies = std::string());
 };

@@ -15,7 +15,7 @@ ExtractResult readOnce(YtDlpClient &ytdlp, const ExtractRequest &request, const 
     if (direct.status != ExtractResult::Status::Failed)
         return direct;
     ExtractResult list;
-    if (ListReader::read(request.url, request.proxy, token, list))
+    if (ListReader::read(request.url, request.cookies, request.proxy, token, list))
         return list;
     return ytdlp.extract(request, token);
 }

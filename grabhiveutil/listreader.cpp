@@ -1,5 +1,6 @@
 #include "listreader.h"
 
+#include "cookielines.h"
 #include "hlsplaylist.h"
 #include "httpfetcher.h"
 #include "textutil.h"
@@ -409,8 +410,8 @@ nlohmann::json ListReader::info(const std::string &text, const std::string &url,
     return listJson(list, url);
 }
 
-bool ListReader::read(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
-                      ExtractResult &result)
+bool ListReader::read(const std::string &url, const std::string &cookies, const ProxySetting &proxy,
+                      const CancelToken &token, ExtractResult &result)
 {
     if (!isCandidate(url))
         return false;
@@ -421,7 +422,7 @@ bool ListReader::read(const std::string &url, const ProxySetting &proxy, const C
         const bool media = startsWith(type, "audio/") || startsWith(type, "video/") || startsWith(type, "image/");
         return isListType(type) || !(page || media);
     };
-    const HttpFetcher::Result fetched = HttpFetcher::get(url, proxy, token, kFetchBound, wanted);
+    const HttpFetcher::Result fetched = HttpFetcher::get(url, proxy, token, kFetchBound, wanted, CookieLines::scoped(cookies, url));
     if (token.isCancelled()) {
         result.status = ExtractResult::Status::Cancelled;
         return true;

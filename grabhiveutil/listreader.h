@@ -28,9 +28,10 @@ public:
     static bool isListType(const std::string &contentType);
     static Form formOf(const std::string &contentType, const std::string &text);
     // True when the link answered with a list (`result` then holds it, or why its entries cannot be read);
-    // false when it is anything else, which is then read as it would have been without this.
-    static bool read(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
-                     ExtractResult &result);
+    // false when it is anything else, which is then read as it would have been without this. The page's cookies
+    // go along, as a members' feed needs them.
+    static bool read(const std::string &url, const std::string &cookies, const ProxySetting &proxy,
+                     const CancelToken &token, ExtractResult &result);
     // The list of the text; null for a stream's playlist or a text of no list form. A list of no readable entry
     // is an empty "entries".
     static nlohmann::json info(const std::string &text, const std::string &url,

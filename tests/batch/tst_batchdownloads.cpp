@@ -422,9 +422,14 @@ private slots:
         QCOMPARE(restarts.count(), 1);
 
         const LibraryItemPtr broken = waiting("Broken", 900003);
-        m_replies->onRequestFromRemoteWwebServer(900003, 200, failure(broken, "500"));
-        QCOMPARE(broken->httpCode(), 500);
+        m_replies->onRequestFromRemoteWwebServer(900003, 200, failure(broken, "404"));
+        QCOMPARE(broken->httpCode(), 404);
         QVERIFY(broken->signInUrl.isEmpty());
+
+        // A busy server passes: the row waits to be parsed again instead of failing.
+        const LibraryItemPtr busy = waiting("Busy", 900006);
+        m_replies->onRequestFromRemoteWwebServer(900006, 200, failure(busy, "503"));
+        QCOMPARE(busy->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressWaitingNetwork));
 
         const LibraryItemPtr garbled = waiting("Garbled", 900004);
         m_replies->onRequestFromRemoteWwebServer(900004, 200, "not json");

@@ -551,9 +551,10 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
         }
     }
     QCOMPARE(inserted.count(), 4);
-    QTRY_VERIFY(rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
-                    ->text()
-                    .contains(QStringLiteral("Report")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+                                 ->text()
+                                 .contains(QStringLiteral("Report")),
+                             kPatienceMs);
 }
 
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()

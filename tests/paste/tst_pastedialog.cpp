@@ -913,14 +913,15 @@ private slots:
     void turnedDownLinkShowsItsError_data()
     {
         QTest::addColumn<int>("status"); // 0: nothing listens; -1: a certificate nothing vouches for
-        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("code"); // 0: the row waits for the network
         QTest::addColumn<QString>("told");
         QTest::newRow("404") << 404 << 404 << "(404)";
         // A refusal is told as a sign-in the site wants.
         QTest::newRow("403") << 403 << 403 << "Sign-in needed (403)";
         QTest::newRow("410") << 410 << 410 << "(410)";
-        QTest::newRow("503") << 503 << 503 << "(503)";
-        QTest::newRow("refused connection") << 0 << 7 << "(7)";
+        // Passing failures (a busy server, a refused connection) are waited out, not told as errors.
+        QTest::newRow("503") << 503 << 0 << "Waiting for the network";
+        QTest::newRow("refused connection") << 0 << 0 << "Waiting for the network";
         // In Browse's words.
         QTest::newRow("untrusted certificate") << -1 << 60 << "Certificate Not Trusted";
     }
@@ -967,9 +968,13 @@ private slots:
         QList<LibraryItemPtr> made;
         for (const QList<QVariant> &call : qAsConst(inserted))
             made << call.first().value<LibraryItemPtr>();
-        QCOMPARE(made.last()->progressState(), int(DataManage::ProgressFailed));
-        QCOMPARE(made.last()->httpCode(), code);
-        QVERIFY(!made.last()->isReparsing());
+        if (code == 0) {
+            QVERIFY(made.last()->progressState() & DataManage::ProgressWaitingNetwork);
+        } else {
+            QCOMPARE(made.last()->progressState(), int(DataManage::ProgressFailed));
+            QCOMPARE(made.last()->httpCode(), code);
+            QVERIFY(!made.last()->isReparsing());
+        }
         forgetItems(made);
     }
 

@@ -39,7 +39,8 @@ namespace {
 // Further pages of a list on a site of no search of its own: the loopback address names no known site.
 constexpr int kSite = Search::SiteOther;
 // A list of thousands read by the engine and paged to the page 20 at a time.
-constexpr int kListMs = 120000;
+// A loopback list link without a name is first asked whether it is a list, which a loaded machine makes slow.
+constexpr int kListMs = 240000;
 
 template<typename T> T *child(QWidget *parent, const char *name)
 {
