@@ -1350,6 +1350,8 @@ step_restart_midway() {
     [ -n "$part" ] || fail "no partial file of $link"
     kill -9 "$PROGRAM_PID"
     wait "$PROGRAM_PID" 2>/dev/null || true
+    # Killed on purpose: not a quit for the next start to judge.
+    PROGRAM_PID=""
     start_program
     MAIN_WINDOW=$(wait_window Tunebrook 30)
     place_window "$MAIN_WINDOW"

@@ -4,6 +4,7 @@
 #include "update/upgradelook.h"
 #include "update/windowdrag.h"
 #include "widgets/customshadoweffect.h"
+#include "widgets/mainwindowcard.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -25,6 +26,9 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget *parent)
     m_ui->setupUi(this);
     setModal(true);
     UpgradeLook::makeFrameless(this, true);
+    // Its card is a picture placed by hand, with no layout whose rim could be dropped: without a compositor the
+    // window is cut to it.
+    makeCardWindow(this, m_ui->label->geometry(), 3);
     m_ui->label->setPixmap(QPixmap(QStringLiteral(":/image/upgrade_bg@2x.png")));
     m_ui->label->setScaledContents(true);
     m_ui->tip_closebtn->setIcon(QIcon(QStringLiteral(":/image/download_tips_close.png")));

@@ -192,8 +192,6 @@ private slots:
                                   .arg(right)
                                   .arg(top);
         // One pixel either way: a scaled screen rounds the frame's soft edge.
-        if (kind == 1 && cut.isEmpty() && !window->testAttribute(Qt::WA_TranslucentBackground))
-            QEXPECT_FAIL("", "the update check's tip keeps its inner margin once its see-through rim is dropped", Continue);
         QVERIFY2(qAbs(right - shown.right() - (mainFrame->width() - 1 - reference.right())) <= 1, qPrintable(place));
         QVERIFY2(qAbs(shown.center().y() - top - reference.center().y()) <= 1, qPrintable(place));
     }
