@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QGraphicsDropShadowEffect>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSet>
@@ -746,7 +747,10 @@ QString WebParseWd::withTrackLanguage(const QString &link, int track) const
     const QString language = m_ui->audioTrackCom->itemData(track, kAudioTrackLanguageRole).toString();
     if (link.isEmpty() || language.isEmpty() || m_ui->audioTrackCom->itemData(track, kAudioTrackLinkRole).isNull())
         return link;
-    return link + QLatin1String(kAudioTrackMarker) + language;
+    // The engine's rows of a stream may already name their track: the user's choice replaces it.
+    QString bare = link;
+    bare.remove(QRegularExpression(QLatin1String(kAudioTrackMarker) + QStringLiteral("[^&]*")));
+    return bare + QLatin1String(kAudioTrackMarker) + language;
 }
 
 void WebParseWd::addBatchDownload(int quality)
