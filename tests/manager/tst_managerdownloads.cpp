@@ -157,7 +157,6 @@ private slots:
               m_harness.mediaPath("live/seg%d.ts") }));
         for (const QString &name : QDir(m_harness.mediaPath("live")).entryList({ QStringLiteral("*.ts") }))
             server.route("/live/" + name.toUtf8(), media("live/" + name, "video/mp2t"));
-        server.route("/live/index.m3u8", TestHttpServer::livePlaylist(20));
         server.route("/subs.vtt", TestHttpServer::Response::text(kSubtitleBody));
         server.route("/nosubs.vtt", TestHttpServer::Response::text("missing", 404));
     }
@@ -388,15 +387,18 @@ private slots:
     // Pausing a recording (the row's button or Pause All) ends it: what was recorded is filed as a file that plays.
     void pausingARecordingFilesWhatWasRecorded()
     {
+        // The stream's clock starts now: it runs dry 20 s from here, and would end the recording by itself.
+        TestHttpServer &server = m_harness.server();
+        server.route("/live/index.m3u8", TestHttpServer::livePlaylist(20));
         const LibraryItemPtr item
             = m_harness.insertItem(QStringLiteral("Live Show"), LibraryItem::KindVideo | LibraryItem::KindHls,
                                    QStringLiteral("mp4"), m_harness.url("/live/index.m3u8"));
         manager()->startDownload(item);
-        QVERIFY(QTest::qWaitFor([&] { return item->isHttpLive() && item->downloadedSize() > 0; }, 20000));
-        QTest::qWait(2000);
+        QVERIFY(QTest::qWaitFor([&] { return item->isHttpLive() && !server.requests("/live/seg4.ts").isEmpty(); },
+                                kPatienceMs));
         manager()->pauseDownload(item);
-        // Well before the source runs dry (20 s) and the recording would end by itself.
-        QVERIFY(m_harness.waitArchived(item, 8000));
+        // Filing may take long on a busy machine; the duration below shows the pause, not the source, ended it.
+        QVERIFY(m_harness.waitArchived(item));
         QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/Live Show.mp4"));
         const QJsonObject probe = ManagerHarness::probe(item->filePath);
         QCOMPARE(streamCount(probe, QStringLiteral("video")), 1);
