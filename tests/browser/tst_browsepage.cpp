@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kLoadWaitMs = 20000;
+constexpr int kLoadWaitMs = kPageLoadPatienceMs;
 
 TestHttpServer::Response page(const QByteArray &title, const QByteArray &body = QByteArray())
 {

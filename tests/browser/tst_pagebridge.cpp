@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kLoadWaitMs = 20000;
+constexpr int kLoadWaitMs = kPageLoadPatienceMs;
 
 TestHttpServer::Response page(const QByteArray &script)
 {

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kLoadWaitMs = 20000;
+constexpr int kLoadWaitMs = kPageLoadPatienceMs;
 const QByteArray kChildFlag("--cookie-child");
 
 QByteArray html(const QByteArray &head, const QByteArray &body = QByteArray())

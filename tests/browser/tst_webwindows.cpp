@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr int kLoadWaitMs = 20000;
+constexpr int kLoadWaitMs = kPageLoadPatienceMs;
 
 TestHttpServer::Response page(const QByteArray &title, const QByteArray &script = QByteArray())
 {

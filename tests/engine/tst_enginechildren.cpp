@@ -5,6 +5,7 @@
 
 #include "engineevents.h"
 #include "enginelibrary.h"
+#include "patience.h"
 #include "platform/childspawner.h"
 #include "testhome.h"
 #include "testhttpserver.h"
@@ -280,10 +281,10 @@ private slots:
                 }
                 return reply.id == id;
             },
-            10000);
+            kPatienceMs);
         const qint64 elapsed = clock.elapsed();
         qunsetenv("GRABHIVE_PARSE_MEMORY_MB");
-        QVERIFY2(answered, "no answer within 10 s");
+        QVERIFY(answered);
         QCOMPARE(reply.code, 200);
         const QJsonObject code = QJsonDocument::fromJson(reply.text).object().value("code").toObject();
         QCOMPARE(code.value("error").toString(), QStringLiteral("3008"));

@@ -3,6 +3,7 @@
 // way to Retry, which loads it again.
 
 #include "homepagefixture.h"
+#include "patience.h"
 
 #include "browser/cef/qcefconfig.h"
 #include "browser/cef/qcefcontext.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kLoadWaitMs = 20000;
+constexpr int kLoadWaitMs = kPageLoadPatienceMs;
 constexpr int kReportedHeight = 1800;
 
 // The maker's home content as far as the page needs it: it reports its height like the real one does.

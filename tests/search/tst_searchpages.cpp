@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = kPageLoadPatienceMs;
 
 // A short WebM clip (the browser engine plays VP8 whatever codecs the system has).
 QByteArray makeClip(const QString &folder)

@@ -5,6 +5,8 @@
 // The deadline of a wait for a state the program reaches by itself. A loaded machine (CI, a busy laptop) may take
 // many times longer to get there than an idle one; a generous deadline costs nothing when things go right.
 constexpr int kPatienceMs = 30000;
+// A real web view's page: the web engine first starts its own processes, the slowest thing a test waits for.
+constexpr int kPageLoadPatienceMs = 2 * kPatienceMs;
 
 // The value comes to the expected one however long a loaded machine takes, then keeps it for holdMs: nothing more
 // arrives. A fixed wait before one look would fail where the machine is slow and prove nothing where it is fast.
