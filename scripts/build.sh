@@ -9,6 +9,7 @@ if [ "${1:-}" = "--configure" ]; then
 fi
 scripts/deps.sh
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-[ -n "${CI:-}" ] && options+=(-DTUNEBROOK_WERROR=ON)
+# CI: warnings are errors; no debug information, which nobody reads there and which doubles the link time.
+[ -n "${CI:-}" ] && options+=(-DTUNEBROOK_WERROR=ON -DTUNEBROOK_DEBUG_INFO=OFF)
 cmake -S . -B build "${options[@]}" "$@"
 $configure_only || cmake --build build --parallel
