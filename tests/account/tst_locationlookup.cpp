@@ -3,6 +3,7 @@
 
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
+#include "patience.h"
 #include "remote/servicereplyguard.h"
 #include "services/locationlookup.h"
 #include "services/user.h"

@@ -2,6 +2,7 @@
 // for a look: each must show its pictures, texts and fields whole.
 
 #include "accountfixture.h"
+#include "patience.h"
 #include "programstyle.h"
 
 #include "account/changedefaultpasswordwindow.h"

@@ -2,6 +2,7 @@
 // with spaces and braces in their values, and what it sends.
 
 #include "app/ipcclient.h"
+#include "patience.h"
 
 #include <QJsonDocument>
 #include <QLocalServer>

@@ -8,6 +8,7 @@
 #include "engine/datamanage.h"
 
 #include "libraryfixture.h"
+#include "patience.h"
 #include "testhome.h"
 
 #include <QDir>

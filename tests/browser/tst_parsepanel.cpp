@@ -2,6 +2,7 @@
 // its states, the rows a parse reply gives, the requests a download sends, the folder change and the disk check.
 
 #include "pasteharness.h"
+#include "patience.h"
 #include "programstyle.h"
 #include "settingsfixture.h"
 

@@ -5,6 +5,7 @@
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
+#include "patience.h"
 #include "testfolders.h"
 
 #include <QDateTime>

@@ -4,6 +4,7 @@
 #include "data/playlist.h"
 
 #include "libraryfixture.h"
+#include "patience.h"
 #include "testfolders.h"
 
 #include <QtTest>

@@ -4,6 +4,7 @@
 
 #include "app/productconfig.h"
 #include "engine/search.h"
+#include "patience.h"
 #include "widgets/focuslineedit.h"
 
 #include <QFile>

@@ -10,6 +10,7 @@
 #include "engine/grabhiveutil.h"
 
 #include "librarytestenv.h"
+#include "patience.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -11,6 +11,7 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "library/nofilesyet.h"
+#include "patience.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/imagebutton.h"

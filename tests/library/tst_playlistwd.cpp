@@ -4,6 +4,7 @@
 #include "library/playlistitemdelegate.h"
 #include "library/playlistmodel.h"
 #include "library/playlistwd.h"
+#include "patience.h"
 #include "widgets/stdmessagebox.h"
 
 #include "app/hivetranslatormanage.h"

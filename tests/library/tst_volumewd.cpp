@@ -3,6 +3,7 @@
 
 #include "library/volumewd.h"
 
+#include "patience.h"
 #include "playertestkit.h"
 
 #include "app/productconfig.h"

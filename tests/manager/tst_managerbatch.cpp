@@ -5,6 +5,7 @@
 #include "engine/batchentry.h"
 #include "engine/datamanage.h"
 #include "managerharness.h"
+#include "patience.h"
 
 #include <QProcess>
 #include <QSignalSpy>

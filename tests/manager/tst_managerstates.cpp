@@ -9,6 +9,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/libraryarchiver.h"
 #include "managerharness.h"
+#include "patience.h"
 
 #include <QDir>
 #include <QFileInfo>

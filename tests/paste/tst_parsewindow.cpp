@@ -2,6 +2,7 @@
 // downloads, which turn into a search, the two refusals, the format and quality rules and the short layout.
 
 #include "pasteharness.h"
+#include "patience.h"
 #include "testhttpserver.h"
 
 #include "data/config.h"

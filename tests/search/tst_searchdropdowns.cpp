@@ -1,6 +1,7 @@
 // The source drop-down of the result pages and the search history drop-down of the search boxes, offscreen,
 // with analytics posted to the loopback server and the history kept by the real engine on a temporary home.
 
+#include "patience.h"
 #include "search/basesearchitemobject.h"
 #include "search/searchmusichistorylist.h"
 #include "search/searchmusichistorylistitem.h"

@@ -2,6 +2,7 @@
 // the help and products pages reach the program, and the exit advertisement comes before the quit without ever
 // holding it.
 
+#include "patience.h"
 #include "shellfixture.h"
 
 #include "app/productconfig.h"

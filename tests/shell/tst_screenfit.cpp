@@ -2,6 +2,7 @@
 // small screens at 100 % and a high-DPI one at 200 %): each lies wholly inside the work area, title bar and
 // buttons included, also after the main window is maximised and restored.
 
+#include "patience.h"
 #include "shellfixture.h"
 
 #include "account/loginwindow.h"

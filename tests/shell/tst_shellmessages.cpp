@@ -4,6 +4,7 @@
 
 #include "bridgescriptlog.h"
 #include "inertwebview.h"
+#include "patience.h"
 #include "shellfixture.h"
 
 #include "account/forgetpwdwindow.h"

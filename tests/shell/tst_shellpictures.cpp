@@ -2,6 +2,7 @@
 // column's advertisement, the help page (and its Retry) and a framed maker page, saved as PNG files in the test
 // folder's "pictures" folder for a look.
 
+#include "patience.h"
 #include "programstyle.h"
 #include "shellfixture.h"
 

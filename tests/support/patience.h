@@ -8,6 +8,14 @@ constexpr int kPatienceMs = 30000;
 // A real web view's page: the web engine first starts its own processes, the slowest thing a test waits for.
 constexpr int kPageLoadPatienceMs = 2 * kPatienceMs;
 
+// Qt's own deadline for QTRY_ (5 s) is an idle machine's: every wait that names none takes the patience above.
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, kPatienceMs)
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, kPatienceMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, kPatienceMs)
+
 // The value comes to the expected one however long a loaded machine takes, then keeps it for holdMs: nothing more
 // arrives. A fixed wait before one look would fail where the machine is slow and prove nothing where it is fast.
 #define TRY_COMPARE_AND_HOLD(expr, expected, holdMs)                                                                  \

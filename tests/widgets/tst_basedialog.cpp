@@ -2,6 +2,7 @@
 // dragging with its screen clamps, edge resizing, the keys it swallows and the mask layer; the card shadow
 // effect and the focus button.
 
+#include "patience.h"
 #include "widgets/basedialog.h"
 #include "widgets/customshadoweffect.h"
 #include "widgets/focusbutton.h"

@@ -1,5 +1,6 @@
 // Every control of the kit in one window, with the edition's pictures and colours, saved as a picture to look at.
 
+#include "patience.h"
 #include "widgets/button.h"
 #include "widgets/buttonv2.h"
 #include "widgets/downloadbaselistwidget.h"

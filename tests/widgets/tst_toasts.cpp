@@ -2,6 +2,7 @@
 // after their time and are gone, keep on screen and never darken the main window; the first-time hints count
 // their showings; tip slots survive deleted tips. Pictures of a toast of each kind and a tip go to tests/grabs.
 
+#include "patience.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/autoclosefloattip.h"
 #include "widgets/autoclosemessagebox.h"

@@ -10,6 +10,7 @@
 #include "dialogs/repair_dialog.h"
 #include "downloads/downloadingwd.h"
 #include "downloads/stopdownloadmessagebox.h"
+#include "patience.h"
 #include "update/upgrade10dlg.h"
 #include "update/upgradechecking.h"
 #include "update/upgradefailed10dlg.h"
