@@ -552,9 +552,9 @@ void MusicHomePage::applyDefaultContentsSize()
 {
     if (m_contentSizeReceived || m_contentFailed)
         return;
-    m_contentSizeReceived = true;
     onContentsSizeChanged(CefBridge::homeContentView, QSizeF(0, kDefaultContentHeight));
-    m_ui->cef_view_wid->show();
+    // A stand-in until the page tells its own height, however late that comes.
+    m_heightIsDefault = true;
 }
 
 void MusicHomePage::onContentsSizeChanged(int pageId, QSizeF size)
@@ -567,8 +567,9 @@ void MusicHomePage::onContentsSizeChanged(int pageId, QSizeF size)
     if (!m_contentFailed)
         m_ui->cef_view_wid->show();
     const int height = static_cast<int>(size.height());
-    if (height > m_ui->homeBlockWd->height() || height < kSmallContent)
+    if (m_heightIsDefault || height > m_ui->homeBlockWd->height() || height < kSmallContent)
         m_ui->homeBlockWd->setMinimumHeight(height);
+    m_heightIsDefault = false;
 }
 
 void MusicHomePage::onPageScrolled(int direction, int)

@@ -108,6 +108,7 @@ private:
     AdItemPtr m_adItem;
     QSizeF m_contentSize;
     bool m_contentSizeReceived = false;
+    bool m_heightIsDefault = false;
     QButtonGroup *m_sourceGroup = nullptr;
     QHBoxLayout *m_sourceLayout = nullptr;
     QList<QPushButton *> m_sourceButtons;

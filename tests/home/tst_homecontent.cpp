@@ -32,17 +32,22 @@ namespace {
 constexpr int kLoadWaitMs = kPageLoadPatienceMs;
 constexpr int kReportedHeight = 1800;
 
-// The maker's home content as far as the page needs it: it reports its height like the real one does.
-const QByteArray kContentPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Home content</title>
+// The maker's home content as far as the page needs it: it reports its height like the real one does, at once
+// or after a delay.
+QByteArray contentPage(int reportDelayMs)
+{
+    return R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Home content</title>
 <style>body{margin:0;font-family:sans-serif}.tile{height:120px;margin:16px;background:#f1f4f8;border-radius:12px}</style>
 </head><body><h2 style="margin:16px">Discover</h2><div class="tile"></div><div class="tile"></div>
 <script>
 function report() {
     CefViewClient.invokeMethod(JSON.stringify({key: 'browse-page-height', value: {height: )"
-                                 + QByteArray::number(kReportedHeight) + R"(}}));
+        + QByteArray::number(kReportedHeight) + R"(}}));
 }
-window.addEventListener('load', report);
+window.addEventListener('load', function () { setTimeout(report, )"
+        + QByteArray::number(reportDelayMs) + R"(); });
 </script></body></html>)";
+}
 
 void runScript(CefViewWidget *view, const QString &script)
 {
@@ -83,7 +88,12 @@ private slots:
         // The content page is the maker's, so its messages pass the bridge's origin check.
         qputenv("TUNEBROOK_WEB_ORIGIN", m_fixture.server().baseUrl().toUtf8());
         m_fixture.server().route("/tunebrook-web/download2/",
-                                 TestHttpServer::Response::text(kContentPage)
+                                 TestHttpServer::Response::text(contentPage(0))
+                                     .withHeader("Content-Type", "text/html; charset=utf-8"));
+        // Its height told only once the page's stand-in height is in place (a slow network or machine).
+        m_fixture.server().route("/tunebrook-web/download2-late/",
+                                 TestHttpServer::Response::text(
+                                     contentPage(MusicHomePage::kContentSizeFallbackMs + 1500))
                                      .withHeader("Content-Type", "text/html; charset=utf-8"));
         // What the message worker and the main area make of the page's height message.
         connect(CefBridge::instance(), &CefBridge::sPageMessage, this, [](const QString &message) {
@@ -115,6 +125,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bar->value(), MusicHomePage::kScrollStep, 5000);
         runScript(view, QStringLiteral("document.dispatchEvent(new WheelEvent('wheel', {deltaY: -120}));"));
         QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 0, 5000);
+    }
+
+    void lateHeightReplacesTheStandIn()
+    {
+        setContentUrl(m_fixture.server().baseUrl() + QStringLiteral("/tunebrook-web/download2-late/#/index"));
+        m_fixture.makePage();
+        auto *block = m_fixture.child<QWidget>("homeBlockWd");
+        QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), MusicHomePage::kDefaultContentHeight, kPageLoadPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(block->minimumHeight(), kReportedHeight, kPageLoadPatienceMs);
     }
 
     void unreachableContentOffersRetry()
