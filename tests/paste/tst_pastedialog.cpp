@@ -315,6 +315,8 @@ private:
                 chosen = chosen || row->kind() != kind ? chosen : row;
             QVERIFY2(chosen, qPrintable(format));
             chosen->button()->setChecked(true);
+            QVERIFY(m_panel->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/fast-download-%1.png")
+                                             .arg(QFileInfo(link).fileName())));
             part<QPushButton>(m_panel.get(), "searchItemQualityDownloadBtn")->click();
             return;
         }
