@@ -8,8 +8,8 @@
 #include "testtlsserver.h"
 
 #include "app/ganalytics.h"
-#include "browser/webparsewd.h"
 #include "browser/cefcookiesmanage.h"
+#include "browser/webparsewd.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/pages.h"
@@ -22,12 +22,12 @@
 #include "engine/playlistloadmananger.h"
 #include "home/pasteurldialog.h"
 #include "home/playlistbox.h"
+#include "patience.h"
 #include "platform/systeminfo.h"
 #include "widgets/bubbletipswidget.h"
 #include "widgets/searchlistitemqualitywd.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
-#include "patience.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -295,8 +295,14 @@ private:
             const bool picture = link.endsWith(QLatin1String(".jpg"));
             const QJsonObject entry { { "checkedTitle", QFileInfo(link).completeBaseName() },
                                       { "checkedUrl", link },
-                                      { "checkedType", music ? "music" : picture ? "image" : "video" },
-                                      { "checkedExt", music ? "mp3" : picture ? "jpg" : "mp4" },
+                                      { "checkedType",
+                                        music         ? "music"
+                                            : picture ? "image"
+                                                      : "video" },
+                                      { "checkedExt",
+                                        music         ? "mp3"
+                                            : picture ? "jpg"
+                                                      : "mp4" },
                                       { "checkedQuality", music ? "320" : "1080" },
                                       { "needChangeLocation", false },
                                       { "checkedLocation", "" },
@@ -308,15 +314,15 @@ private:
             m_panel = std::make_unique<WebParseWd>(&m_host);
             m_panel->parseUrl(link);
             QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QWidget *>("detailBlock")->isVisible(), kParsedMs);
-            const auto kind = format == QLatin1String("MP3") ? SearchListItemQualityWd::Audio
-                                                              : SearchListItemQualityWd::Video;
+            const auto kind
+                = format == QLatin1String("MP3") ? SearchListItemQualityWd::Audio : SearchListItemQualityWd::Video;
             SearchListItemQualityWd *chosen = nullptr;
             for (SearchListItemQualityWd *row : m_panel->findChildren<SearchListItemQualityWd *>())
                 chosen = chosen || row->kind() != kind ? chosen : row;
             QVERIFY2(chosen, qPrintable(format));
             chosen->button()->setChecked(true);
-            QVERIFY(m_panel->grab().save(QStringLiteral(TUNEBROOK_TEST_OUTPUT "/fast-download-%1.png")
-                                             .arg(QFileInfo(link).fileName())));
+            QVERIFY(m_panel->grab().save(
+                QStringLiteral(TUNEBROOK_TEST_OUTPUT "/fast-download-%1.png").arg(QFileInfo(link).fileName())));
             part<QPushButton>(m_panel.get(), "searchItemQualityDownloadBtn")->click();
             return;
         }
@@ -1148,22 +1154,35 @@ private slots:
             int quality;
         };
         const QVector<Form> forms {
-            { "MP3", "MP3", "long.mp3", "audio/mpeg",
+            { "MP3",
+              "MP3",
+              "long.mp3",
+              "audio/mpeg",
               { "-f", "lavfi", "-i", "sine=f=440:duration=150", "-c:a", "libmp3lame", "-b:a", "192k", "-metadata",
                 "title=Long Song" },
               -1 },
-            { "MP4, index at the end", "MP4", "long.mp4", "video/mp4",
+            { "MP4, index at the end",
+              "MP4",
+              "long.mp4",
+              "video/mp4",
               { "-f", "lavfi", "-i", "testsrc2=size=640x480:rate=25:duration=30", "-f", "lavfi", "-i",
                 "sine=f=330:duration=30", "-c:v", "libx264", "-preset", "ultrafast", "-b:v", "2M", "-pix_fmt",
                 "yuv420p", "-c:a", "aac", "-shortest" },
               480 },
-            { "MP4 clip of 100 kB", "MP4", "clip.mp4", "video/mp4",
+            { "MP4 clip of 100 kB",
+              "MP4",
+              "clip.mp4",
+              "video/mp4",
               { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=3", "-f", "lavfi", "-i",
                 "sine=f=330:duration=3", "-c:v", "libx264", "-preset", "ultrafast", "-b:v", "200k", "-pix_fmt",
                 "yuv420p", "-c:a", "aac", "-shortest" },
               240 },
-            { "JPEG picture", "MP4", "photo.jpg", "image/jpeg",
-              { "-f", "lavfi", "-i", "testsrc=size=800x600", "-frames:v", "1" }, 0 },
+            { "JPEG picture",
+              "MP4",
+              "photo.jpg",
+              "image/jpeg",
+              { "-f", "lavfi", "-i", "testsrc=size=800x600", "-frames:v", "1" },
+              0 },
         };
         for (const char *road : { "paste", "paste after its parse", "Fast Download", "batch" }) {
             for (const Form &form : forms) {
@@ -1196,7 +1215,8 @@ private slots:
         served.body = bytes;
         served.acceptRanges = true;
         served.withHeader("Content-Type", type);
-        const QByteArray path = "/once/" + QString(road).replace(QLatin1Char(' '), QLatin1Char('-')).toUtf8() + "/" + file.toUtf8();
+        const QByteArray path
+            = "/once/" + QString(road).replace(QLatin1Char(' '), QLatin1Char('-')).toUtf8() + "/" + file.toUtf8();
         m_plainServer.route(path, served);
         // Several connections, as for a signed-in user: the ranges they split must not overlap on the wire.
         HightSpeedManage *speed = HightSpeedManage::instance();
