@@ -111,9 +111,7 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
     } else {
         MediaFormats formats(result.info);
         remember(formats, CookieLines::scoped(cookies, source));
-        // The heights decide only between videos: one alone is the download whatever its height, and probing it
-        // would fetch what its download fetches again.
-        if (choice.type != 1 && choice.type != 4 && formats.videos().size() > 1)
+        if (choice.type != 1 && choice.type != 4)
             completeHeights(formats, token);
         if (!choice.subtitleLanguage.empty() && choice.subtitleLanguage != "none")
             addStreamSubtitles(formats, source, cookies, token);
@@ -126,8 +124,12 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
     };
 }
 
+// The heights decide only between videos: one alone is the choice whatever its height, on every road that asks, and
+// probing it would fetch what its download fetches again. Its download measures it.
 void PageParser::completeHeights(MediaFormats &formats, const CancelToken &token)
 {
+    if (formats.videos().size() < 2)
+        return;
     int probes = 0;
     formats.fillUnknownHeights([&](const MediaFormat &video) {
         if (probes++ >= kProbedStreams || video.ext == "m3u8" || video.ext == "mpd")

@@ -70,12 +70,13 @@ nlohmann::json videoRows(const MediaFormats &formats)
                 standby.push_back({ { "url", videos[next].url } });
         }
         i = next;
-        if (main.height <= 0)
+        // A video alone is offered unmeasured, as the search rows offer a file: its height is read by its download.
+        if (main.height <= 0 && videos.size() > 1)
             continue;
         const int64_t size = main.size + (main.hasAudio || !audio ? 0 : audio->size);
         rows.push_back({ { "ext", main.ext },
                          { "fileSize", MediaText::size(size) },
-                         { "formatNote", ParseReplyBuilder::videoNote(main.height) },
+                         { "formatNote", main.height > 0 ? ParseReplyBuilder::videoNote(main.height) : "" },
                          { "url", main.url },
                          { "hd", main.height >= kHdHeight },
                          { "audio_exist", main.hasAudio },

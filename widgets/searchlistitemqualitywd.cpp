@@ -4,6 +4,12 @@
 
 namespace {
 
+// What is known only once downloaded (a lone file's height, a size) reads as unknown rather than as a gap.
+QString shownOrUnknown(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("--") : text;
+}
+
 bool extIs(const QString &ext, const char *name)
 {
     return ext.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
@@ -65,7 +71,7 @@ void SearchListItemQualityWd::setQuality(int kind, bool high, const QString &qua
         m_kind = kind;
         m_ui->formatLabel->setText(m_ext.toUpper());
     }
-    m_ui->qualityLabel->setText(q);
+    m_ui->qualityLabel->setText(shownOrUnknown(q));
 }
 
 void SearchListItemQualityWd::setTrackName(const QString &name)
@@ -78,7 +84,7 @@ void SearchListItemQualityWd::setTrackName(const QString &name)
 
 void SearchListItemQualityWd::setSizeText(const QString &text)
 {
-    m_ui->sizeLabel->setText(text.toUpper());
+    m_ui->sizeLabel->setText(shownOrUnknown(text.toUpper()));
 }
 
 QString SearchListItemQualityWd::downloadExt() const

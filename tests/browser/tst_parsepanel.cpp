@@ -830,8 +830,8 @@ private slots:
             { audio("m3u8", "", "128k", master, "English", "en"), audio("m3u8", "", "128k", master, "Deutsch", "de") },
             { video("320p", master, master) }));
         QCOMPARE(rowTexts(*panel).mid(0, 2),
-                 (QStringList { QString::fromUtf8("*MP3 \u00b7 English 128k "),
-                                QString::fromUtf8("MP3 \u00b7 Deutsch 128k ") }));
+                 (QStringList { QString::fromUtf8("*MP3 \u00b7 English 128k --"),
+                                QString::fromUtf8("MP3 \u00b7 Deutsch 128k --") }));
         IconDropdown *tracks = choice(*panel, "audioTrackCom");
         if (rowIndex < 0) {
             tracks->setCurrentIndex(tracks->findText("Deutsch"));

@@ -405,11 +405,15 @@ private slots:
         QVERIFY2(found == title || found == title + QStringLiteral(" (1)"), qPrintable(found));
     }
 
-    void plainVideoGetsItsHeightFromTheFile()
+    // A page's one plain video is offered without reading the file for its height: its download reads the file once
+    // and measures it.
+    void plainVideoAloneIsOfferedUnread()
     {
+        const qint64 before = m_server.bytesSent("/v.mp4");
         const QJsonArray videos = parsePage(url("/plain.html")).value("data").toObject().value("videos").toArray();
         QCOMPARE(videos.size(), 1);
-        QCOMPARE(videos.at(0).toObject().value("formatNote").toString(), QString("240p"));
+        QCOMPARE(videos.at(0).toObject().value("formatNote").toString(), QString());
+        QCOMPARE(m_server.bytesSent("/v.mp4"), before);
     }
 
     void pageFailures_data()

@@ -9,6 +9,7 @@
 
 #include "app/ganalytics.h"
 #include "browser/cefcookiesmanage.h"
+#include "browser/webparsewd.h"
 #include "data/config.h"
 #include "data/database.h"
 #include "data/pages.h"
@@ -21,11 +22,12 @@
 #include "engine/playlistloadmananger.h"
 #include "home/pasteurldialog.h"
 #include "home/playlistbox.h"
+#include "patience.h"
 #include "platform/systeminfo.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/searchlistitemqualitywd.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
-#include "patience.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,6 +60,8 @@ void useRoomyVolume()
 
 // The dialog stores choices 100 ms after it opens; a loaded machine may take much longer to get there.
 constexpr int kReadyMs = 30000;
+// A real page parse of a file on the loopback server, on a loaded machine.
+constexpr int kParsedMs = 120000;
 
 using Request = PasteUrlDialog::ParseRequest;
 
@@ -217,6 +221,7 @@ private:
     QTemporaryDir m_folders;
     QWidget m_host;
     std::unique_ptr<PasteUrlDialog> m_dialog;
+    std::unique_ptr<WebParseWd> m_panel;
     QList<Request> m_requests;
     QStringList m_announced;
     // The modal question to answer next: its class, the button to press; what it showed is noted.
@@ -280,6 +285,56 @@ private:
             DataManage::instance()->removeItem(item);
     }
 
+    // Asks for the download of a direct file the way a road does: the paste dialog clicked at once, or after its
+    // parse of the typed link for audio tracks answered; the Fast Download panel's row of the form after its page
+    // parse; a batch entry, as bulk and list downloads send them.
+    void downloadBy(const QString &road, const QString &format, const QString &link)
+    {
+        if (road == QLatin1String("batch")) {
+            const bool music = format == QLatin1String("MP3");
+            const bool picture = link.endsWith(QLatin1String(".jpg"));
+            const QJsonObject entry { { "checkedTitle", QFileInfo(link).completeBaseName() },
+                                      { "checkedUrl", link },
+                                      { "checkedType",
+                                        music         ? "music"
+                                            : picture ? "image"
+                                                      : "video" },
+                                      { "checkedExt",
+                                        music         ? "mp3"
+                                            : picture ? "jpg"
+                                                      : "mp4" },
+                                      { "checkedQuality", music ? "320" : "1080" },
+                                      { "needChangeLocation", false },
+                                      { "checkedLocation", "" },
+                                      { "checkedNeedSubtitles", false } };
+            DataManage::instance()->batchDownload(QJsonObject { { "url", QJsonArray { entry } } }, false);
+            return;
+        }
+        if (road == QLatin1String("Fast Download")) {
+            m_panel = std::make_unique<WebParseWd>(&m_host);
+            m_panel->parseUrl(link);
+            QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QWidget *>("detailBlock")->isVisible(), kParsedMs);
+            const auto kind
+                = format == QLatin1String("MP3") ? SearchListItemQualityWd::Audio : SearchListItemQualityWd::Video;
+            SearchListItemQualityWd *chosen = nullptr;
+            for (SearchListItemQualityWd *row : m_panel->findChildren<SearchListItemQualityWd *>())
+                chosen = chosen || row->kind() != kind ? chosen : row;
+            QVERIFY2(chosen, qPrintable(format));
+            chosen->button()->setChecked(true);
+            QVERIFY(m_panel->grab().save(
+                QStringLiteral(TUNEBROOK_TEST_OUTPUT "/fast-download-%1.png").arg(QFileInfo(link).fileName())));
+            part<QPushButton>(m_panel.get(), "searchItemQualityDownloadBtn")->click();
+            return;
+        }
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
+        QSignalSpy parsed(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl);
+        m_dialog->setUrlText(link);
+        if (road == QLatin1String("paste after its parse"))
+            QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kParsedMs));
+        clickDownload(m_dialog.get());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -318,6 +373,7 @@ private slots:
     void cleanup()
     {
         m_dialog.reset();
+        m_panel.reset();
         PasteUrlDialog::setParseSender({});
         PasteUrlDialog::setFolderChooser({});
         useRoomyVolume();
@@ -1077,49 +1133,72 @@ private slots:
         QCOMPARE(row->format, QStringLiteral("mp3"));
     }
 
-    // A direct file of every kind costs exactly its own size: the parse only looks at its head, the download
-    // fetches it once, and every request for it names the same client. A video alone needs no height before its
-    // download; the filed row has the one it measured.
+    // A direct file of every kind costs exactly its own size on every road that downloads it: a parse only looks
+    // at its head, the download fetches it once, and every request for it names the same client. A video alone
+    // needs no height before its download; the filed row has the one it measured.
     void directFileIsFetchedOnce_data()
     {
+        QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QStringList>("making");
         QTest::addColumn<int>("quality");
-        QTest::newRow("MP3") << "MP3"
-                             << "long.mp3" << QByteArray("audio/mpeg")
-                             << QStringList { "-f",        "lavfi",          "-i",   "sine=f=440:duration=150",
-                                              "-c:a",      "libmp3lame",     "-b:a", "192k",
-                                              "-metadata", "title=Long Song" }
-                             << -1;
-        QTest::newRow("MP4, index at the end")
-            << "MP4"
-            << "long.mp4" << QByteArray("video/mp4")
-            << QStringList { "-f",   "lavfi",   "-i",       "testsrc2=size=640x480:rate=25:duration=30",
-                             "-f",   "lavfi",   "-i",       "sine=f=330:duration=30",
-                             "-c:v", "libx264", "-preset",  "ultrafast",
-                             "-b:v", "2M",      "-pix_fmt", "yuv420p",
-                             "-c:a", "aac",     "-shortest" }
-            << 480;
-        QTest::newRow("MP4 clip of 100 kB")
-            << "MP4"
-            << "clip.mp4" << QByteArray("video/mp4")
-            << QStringList { "-f",   "lavfi",   "-i",       "testsrc2=size=320x240:rate=25:duration=3",
-                             "-f",   "lavfi",   "-i",       "sine=f=330:duration=3",
-                             "-c:v", "libx264", "-preset",  "ultrafast",
-                             "-b:v", "200k",    "-pix_fmt", "yuv420p",
-                             "-c:a", "aac",     "-shortest" }
-            << 240;
-        QTest::newRow("JPEG picture") << "MP4"
-                                      << "photo.jpg" << QByteArray("image/jpeg")
-                                      << QStringList { "-f", "lavfi", "-i", "testsrc=size=800x600", "-frames:v", "1" }
-                                      << 0;
+        struct Form
+        {
+            const char *name;
+            const char *format;
+            const char *file;
+            QByteArray type;
+            QStringList making;
+            int quality;
+        };
+        const QVector<Form> forms {
+            { "MP3",
+              "MP3",
+              "long.mp3",
+              "audio/mpeg",
+              { "-f", "lavfi", "-i", "sine=f=440:duration=150", "-c:a", "libmp3lame", "-b:a", "192k", "-metadata",
+                "title=Long Song" },
+              -1 },
+            { "MP4, index at the end",
+              "MP4",
+              "long.mp4",
+              "video/mp4",
+              { "-f", "lavfi", "-i", "testsrc2=size=640x480:rate=25:duration=30", "-f", "lavfi", "-i",
+                "sine=f=330:duration=30", "-c:v", "libx264", "-preset", "ultrafast", "-b:v", "2M", "-pix_fmt",
+                "yuv420p", "-c:a", "aac", "-shortest" },
+              480 },
+            { "MP4 clip of 100 kB",
+              "MP4",
+              "clip.mp4",
+              "video/mp4",
+              { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=3", "-f", "lavfi", "-i",
+                "sine=f=330:duration=3", "-c:v", "libx264", "-preset", "ultrafast", "-b:v", "200k", "-pix_fmt",
+                "yuv420p", "-c:a", "aac", "-shortest" },
+              240 },
+            { "JPEG picture",
+              "MP4",
+              "photo.jpg",
+              "image/jpeg",
+              { "-f", "lavfi", "-i", "testsrc=size=800x600", "-frames:v", "1" },
+              0 },
+        };
+        for (const char *road : { "paste", "paste after its parse", "Fast Download", "batch" }) {
+            for (const Form &form : forms) {
+                // The panel offers sound and video rows; a picture page is not its business.
+                if (road == QLatin1String("Fast Download") && form.quality == 0)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(road), QLatin1String(form.name))))
+                    << road << form.format << form.file << form.type << form.making << form.quality;
+            }
+        }
     }
 
     void directFileIsFetchedOnce()
     {
         constexpr int kLongestHead = 400;
+        QFETCH(QString, road);
         QFETCH(QString, format);
         QFETCH(QString, file);
         QFETCH(QByteArray, type);
@@ -1136,7 +1215,8 @@ private slots:
         served.body = bytes;
         served.acceptRanges = true;
         served.withHeader("Content-Type", type);
-        const QByteArray path = "/once/" + file.toUtf8();
+        const QByteArray path
+            = "/once/" + QString(road).replace(QLatin1Char(' '), QLatin1Char('-')).toUtf8() + "/" + file.toUtf8();
         m_plainServer.route(path, served);
         // Several connections, as for a signed-in user: the ranges they split must not overlap on the wire.
         HightSpeedManage *speed = HightSpeedManage::instance();
@@ -1146,11 +1226,10 @@ private slots:
             if (!wasOn)
                 speed->toggle();
         });
-        openReady();
-        choose(m_dialog.get(), "parseFormatCombo", format);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
-        m_dialog->setUrlText(m_plainServer.baseUrl() + QString::fromUtf8(path));
-        clickDownload(m_dialog.get());
+        downloadBy(road, format, m_plainServer.baseUrl() + QString::fromUtf8(path));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(waitFor([&] { return archived.count() == 1; }));
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QVERIFY2(QFileInfo(item->filePath).size() > bytes.size() / 2, qPrintable(item->filePath));

@@ -346,6 +346,19 @@ private slots:
         QCOMPARE(child<QLabel>(&none, "sizeLabel")->text(), QString("3.2M"));
     }
 
+    // A lone file is offered before anything reads it: its height and size show as unknown, not as a gap, and
+    // the row still downloads the file as it is.
+    void unmeasuredRowSaysUnknown()
+    {
+        SearchListItemQualityWd row;
+        row.setExt("mp4");
+        row.setQuality(2, false, QString());
+        row.setSizeText(QString());
+        QCOMPARE(child<QLabel>(&row, "qualityLabel")->text(), QString("--"));
+        QCOMPARE(child<QLabel>(&row, "sizeLabel")->text(), QString("--"));
+        QCOMPARE(row.qualityText(), QString());
+    }
+
     void qualityGroupSwapsCheckMarks()
     {
         QWidget column;
