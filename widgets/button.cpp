@@ -50,7 +50,7 @@ void Button::fitWidthToContents(int least)
         for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             child->ensurePolished();
         contents->invalidate();
-        needed = contents->sizeHint().width();
+        needed = contents->minimumSize().width();
     }
     setFixedWidth(qMax(least, needed));
 }
