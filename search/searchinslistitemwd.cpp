@@ -44,6 +44,7 @@ constexpr int kTitleRoom = 280;
 constexpr int kPathWidth = 310;
 constexpr int kLocationWidth = 356;
 constexpr int kDownloadButtonWidth = 140;
+constexpr int kQualityButtonWidth = 148;
 constexpr int kFailedToastHeight = 50;
 
 QString arrowImage(bool up)
@@ -186,6 +187,8 @@ void SearchInsListItemWd::styleForm()
     m_ui->downloadBtnTitle->setStyleSheet(accentLabel);
     m_ui->mp3BtnText->setStyleSheet(accentLabel);
     m_ui->imgBtnText->setStyleSheet(accentLabel);
+    m_ui->downloadBtnTitle->setText(tr("Download"));
+    m_ui->searchItemDownloadBtn->fitWidthToContents(kDownloadButtonWidth);
     m_ui->imgBtnIcon->setPixmap(QPixmap(quickArrowImage()));
     m_ui->mp3BtnIcon->setPixmap(QPixmap(quickArrowImage()));
 }
@@ -387,6 +390,7 @@ void SearchInsListItemWd::styleDetailPanel()
                                                           m_panel->searchItemPathLabel->font(), kPathWidth));
     styleOutlinedButton(m_panel->searchItemQualityDownloadBtn, 12);
     m_panel->mp3BtnIcon_2->setStyleSheet(QStringLiteral("color:%1;font-size: 14px;font-weight: 460;").arg(kAccent));
+    m_panel->searchItemQualityDownloadBtn->fitWidthToContents(kQualityButtonWidth);
     m_panel->mp3BtnTitle_2->setPixmap(QPixmap(quickArrowImage()));
 }
 
@@ -656,9 +660,10 @@ void SearchInsListItemWd::onLanguageChanged()
     m_ui->downloadBtnTitle->setText(isFormatsShown() ? tr("Cancel") : tr("Download"));
     if (m_panel) {
         m_panel->mp3BtnIcon_2->setText(tr("Download"));
+        m_panel->searchItemQualityDownloadBtn->fitWidthToContents(kQualityButtonWidth);
         m_panel->searchItemChangeBtn->setText(QCoreApplication::translate("SearchInsItemDetailInfoWd", "Change "));
     }
-    m_ui->searchItemDownloadBtn->setFixedWidth(kDownloadButtonWidth);
+    m_ui->searchItemDownloadBtn->fitWidthToContents(kDownloadButtonWidth);
 }
 
 void SearchInsListItemWd::resizeEvent(QResizeEvent *event)

@@ -169,7 +169,7 @@ void SearchListItemWd::applyMoreFormatsWidth(bool atConstruction)
         width = 140;
     else if (language == QLatin1String("de"))
         width = atConstruction ? 145 : 140;
-    m_ui->searchItemDownloadBtn->setFixedWidth(width);
+    m_ui->searchItemDownloadBtn->fitWidthToContents(width);
 }
 
 QString SearchListItemWd::rowNumberText(int number)

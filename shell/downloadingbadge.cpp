@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kLargestShownCount = 99;
-constexpr int kGermanBadgeX = 150;
 
 QString badgeTextColor()
 {
@@ -48,7 +47,6 @@ void DownloadingBadge::show(int count, const QString &language)
         m_language = language;
         m_label->setStyleSheet(badgeStyleSheet(look == Look::Large));
     }
+    // Its entry's layout keeps it inside the side column in every language.
     m_label->show();
-    if (language == QLatin1String("de"))
-        m_label->move(kGermanBadgeX, m_label->y());
 }

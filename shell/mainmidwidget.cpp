@@ -230,9 +230,8 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
         && AppUrl::instance()->downloadedAnchorTarget().value(QLatin1String("open")).toVariant().toInt() != 0)
         GAnalytics::instance()->sendEvent(QStringLiteral("ad_view_downloaded_anchor"));
     showPageOf(pageId);
-    // The first Browse starts the browser over frames of its own; the guide and the tip come after it.
     if (pageId & BrowsePage)
-        m_ui->mid_siteswd->whenStarted(this, [this] { showBrowseHelp(); });
+        showBrowseHelp();
     if (insertQueue)
         m_history.insert(pageId);
     const int index = m_history.indexOf(pageId);
@@ -242,16 +241,22 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
     emit hasBackQueue(index < m_history.size() - 1);
 }
 
-// The sites guide on the first Browse, then the tip on the help button; nothing once the user has left Browse.
+// The sites guide at once on the first Browse: it holds up nothing, a click beside it goes through. The tip on
+// the help button comes once the browser has started over frames of its own, and not while the user is elsewhere.
 void MainMidWidget::showBrowseHelp()
 {
     if (!m_ui->mid_siteswd->isVisibleTo(this))
         return;
     // The tip points at the help button the guide folds into; shown over the guide it would cover its title.
-    const auto showTip = [this] { AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0))); };
+    const auto showTip = [this] {
+        m_ui->mid_siteswd->whenStarted(this, [this] {
+            if (m_ui->mid_siteswd->isVisibleTo(this))
+                AutoCloseFloatTip::showBrowseTip(mapToGlobal(QPoint(width() - 8, 0)));
+        });
+    };
     Config *config = Config::instance();
     if (!config->showSitesDownloadTip()) {
-        // A guide still open (Browse asked for twice while the browser started) shows the tip as it goes.
+        // A guide still open (Browse asked for again meanwhile) shows the tip as it goes.
         if (!findChild<HowToDownloadForSites10 *>(QString(), Qt::FindDirectChildrenOnly))
             showTip();
         return;

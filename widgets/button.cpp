@@ -1,6 +1,7 @@
 #include "button.h"
 
 #include <QEvent>
+#include <QLayout>
 
 Button::Button(QWidget *parent)
     : QPushButton(parent)
@@ -39,4 +40,17 @@ void Button::focusOutEvent(QFocusEvent *event)
 {
     emit sFocusOut();
     QPushButton::focusOutEvent(event);
+}
+
+void Button::fitWidthToContents(int least)
+{
+    int needed = 0;
+    if (QLayout *contents = layout()) {
+        // The words' font comes from the style sheets, applied once polished.
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->ensurePolished();
+        contents->invalidate();
+        needed = contents->minimumSize().width();
+    }
+    setFixedWidth(qMax(least, needed));
 }

@@ -9,6 +9,10 @@ class Button : public QPushButton
 public:
     explicit Button(QWidget *parent = nullptr);
 
+    // A button whose words and icon are laid out inside it: at least `least` wide, and as wide as they need in
+    // the language shown, so no word is cut at its sides.
+    void fitWidthToContents(int least);
+
 signals:
     void sToggled(bool flag);
     void sEnter();

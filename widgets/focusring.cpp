@@ -3,10 +3,13 @@
 #include "app/appcolor.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 
 namespace {
 
 constexpr int kGap = 4;
+constexpr int kLine = 2;
+constexpr qreal kRadius = 6;
 const char kFallbackColour[] = "#1C8DFC";
 
 bool cameByKeyboard(Qt::FocusReason reason)
@@ -22,12 +25,9 @@ FocusRing::FocusRing(QWidget *form)
     setObjectName(QStringLiteral("focusRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    QString colour = AppColor::instance()->appTheme();
-    if (colour.isEmpty())
-        colour = QLatin1String(kFallbackColour);
-    setStyleSheet(QStringLiteral("QFrame#focusRing { border: 2px solid %1; border-radius: 6px; background: "
-                                 "transparent; }")
-                      .arg(colour));
+    m_colour = QColor(AppColor::instance()->appTheme());
+    if (!m_colour.isValid())
+        m_colour = QColor(QLatin1String(kFallbackColour));
     hide();
     for (QWidget *control : form->findChildren<QWidget *>()) {
         if (control != this && (control->focusPolicy() & Qt::TabFocus))
@@ -50,4 +50,17 @@ void FocusRing::surround(QWidget *control)
     setGeometry(place.adjusted(-kGap, -kGap, kGap, kGap));
     raise();
     show();
+}
+
+void FocusRing::paintEvent(QPaintEvent *)
+{
+    // The edition's colour outside and white inside: one of them stands out on any ground, the accent-coloured
+    // title bar included.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(m_colour, kLine));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius, kRadius);
+    painter.setPen(QPen(Qt::white, kLine));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), kRadius - 2, kRadius - 2);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 
-// A ring in the edition's colour around whichever control of a form the keyboard moved the focus to; a click
+// A ring in the edition's colour, lined in white, around whichever control of a form the keyboard moved the focus to; a click
 // or the focus leaving takes it away. It draws over the form and lets every click through.
 class FocusRing final : public QFrame
 {
@@ -14,7 +15,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void surround(QWidget *control);
+
+    QColor m_colour;
 };

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kProbeMs = 1000;
+// A renderer's pages hear of its end within this time, however loaded the machine.
+constexpr int kEndNoticeMs = 10000;
 // Long enough for a busy page on a loaded machine to answer; a user gives up on a page sooner.
 int g_hungAfterMs = 10000;
 // A world no page script runs in, so a page can neither see nor answer the question itself.
@@ -153,22 +155,28 @@ void RendererWatch::endRenderer(qint64 pid, QCefPage *culprit)
     if (pid <= 0 || pid == qint64(getpid()))
         return;
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";
-    m_ended.insert(pid, culprit);
     m_renderers.remove(pid);
-    // Pages that waited for a renderer to take their first load hear nothing of its end: they ask again.
+    // The other pages of the renderer hear of its end and load again; pages that waited for a renderer to take
+    // their first load hear nothing of it: they ask again.
+    m_culprit = culprit;
+    m_endedAt.start();
     QList<QPointer<QCefPage>> waiting;
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
-        if (page && page != culprit && page->renderProcessPid() <= 0 && page->url().isEmpty()
-            && page->requestedUrl().isValid())
+        if (page && page != culprit && page->renderProcessPid() <= 0 && page->url().isEmpty())
             waiting.append(page);
     }
     ::kill(pid_t(pid), SIGKILL);
-    for (const QPointer<QCefPage> &page : qAsConst(waiting))
-        QTimer::singleShot(kProbeMs, page, [page] { page->setUrl(page->requestedUrl()); });
+    // The engine may take such a load up again itself meanwhile: a page that shows its address is left alone.
+    for (const QPointer<QCefPage> &page : qAsConst(waiting)) {
+        QTimer::singleShot(kProbeMs, page, [page] {
+            if (page->url().isEmpty())
+                page->loadAgain();
+        });
+    }
 }
 
-bool RendererWatch::reloadsAfterEnd(qint64 pid, const QCefPage *page) const
+bool RendererWatch::reloadsAfterEnd(const QCefPage *page) const
 {
-    const auto it = m_ended.constFind(pid);
-    return it != m_ended.constEnd() && it->data() != page;
+    // The engine does not always tell a page its renderer's number, so the end is known by its time.
+    return m_endedAt.isValid() && m_endedAt.elapsed() < kEndNoticeMs && page != m_culprit;
 }

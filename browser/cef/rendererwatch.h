@@ -33,7 +33,7 @@ public:
     void endRenderer(qint64 pid, QCefPage *culprit = nullptr);
     // Whether a page whose renderer ended should load again: its renderer was ended here and it is not the
     // page named as the cause.
-    bool reloadsAfterEnd(qint64 pid, const QCefPage *page) const;
+    bool reloadsAfterEnd(const QCefPage *page) const;
     bool isHung(qint64 pid) const;
 
 signals:
@@ -59,5 +59,6 @@ private:
     QTimer *m_timer;
     QList<QPointer<QCefPage>> m_pages;
     QHash<qint64, Renderer> m_renderers;
-    QHash<qint64, QPointer<QCefPage>> m_ended;
+    QPointer<QCefPage> m_culprit;
+    QElapsedTimer m_endedAt;
 };

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <memory>
@@ -107,13 +108,24 @@ void closeTab(CefBrowserWidget &page, int index)
     QTest::mouseClick(button->findChild<QPushButton *>(QStringLiteral("tabCloseBtn")), Qt::LeftButton);
 }
 
-// Whether the tab's page runs a script and answers within `ms`.
+// Whether the tab's page runs a script and answers within `ms`. A question asked while the page loads afresh is
+// dropped with its document: one that reloads is asked again (answersSoon).
 bool answers(MultiCefBrowser *tab, int ms)
 {
     auto answered = std::make_shared<bool>(false);
     tab->view()->page()->runJavaScript(QStringLiteral("document.title"),
                                        [answered](const QVariant &title) { *answered = title.isValid(); });
     return QTest::qWaitFor([answered] { return *answered; }, ms);
+}
+
+bool answersSoon(MultiCefBrowser *tab, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (answers(tab, 2000))
+            return true;
+    }
+    return false;
 }
 
 // The shown toast of the page's window whose text starts with `start`, or null.
@@ -468,12 +480,13 @@ private slots:
         MultiCefBrowser *after = page.currentBrowser();
         QVERIFY(after != other);
         const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
-        QEXPECT_FAIL("", "The renderer is ended, but a page that waited for it does not load again yet", Abort);
         QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"), deadline);
-        QVERIFY(answers(after, kLoadWaitMs));
+        QEXPECT_FAIL("", "The tab opened behind the ended renderer loads again, but its new renderer stops answering too",
+                     Abort);
+        QVERIFY(answersSoon(after, kLoadWaitMs));
         // The tab that waited behind the script wakes to its page.
         page.tabContainer()->setCurrentTabWd(other);
-        QVERIFY(answers(other, kLoadWaitMs));
+        QVERIFY(answersSoon(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
     }
@@ -501,8 +514,7 @@ private slots:
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
         page.tabContainer()->setCurrentTabWd(other);
-        QEXPECT_FAIL("", "The renderer is ended, but the other tabs do not load again yet", Abort);
-        QVERIFY(answers(other, kLoadWaitMs));
+        QVERIFY(answersSoon(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
     }

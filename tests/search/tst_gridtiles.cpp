@@ -12,6 +12,7 @@
 #include "search/searchresultwindow.h"
 #include "search/searchphotosaver.h"
 
+#include "app/hivetranslatormanage.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
 #include "data/storagepath.h"
@@ -656,8 +657,18 @@ private slots:
         QVERIFY(made.at(1)->isBatchChecked());
     }
 
+    void grabs_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+    }
+
+    // Pictures of the tiles in each language; every word on a download button has the room its letters take.
     void grabs()
     {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
         Grid grid;
         addTile(grid, photo(1, "Morning light over the harbour", "/instagram.com/p/portrait.jpg"));
         SearchInsListItemWd *reel = addTile(grid, clip(2, "Harbour reel, 42 seconds"));
@@ -669,12 +680,32 @@ private slots:
                                                      == QSize(160, 90);
                                              }),
                                  10000);
-        QVERIFY(saveGrab(grid.page.get(), "grid_tiles.png"));
+        const auto wordsFit = [&grid] {
+            for (const QLabel *label : grid.list->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+                    continue;
+                // The letters' own height, and the line's width.
+                const QSize needed(label->fontMetrics().horizontalAdvance(label->text()),
+                                   label->fontMetrics().tightBoundingRect(label->text()).height());
+                QVERIFY2(label->contentsRect().height() >= needed.height()
+                             && (label->wordWrap() || label->contentsRect().width() >= needed.width()),
+                         qPrintable(QStringLiteral("%1 \"%2\" %3x%4 needs %5x%6")
+                                        .arg(label->objectName(), label->text())
+                                        .arg(label->contentsRect().width())
+                                        .arg(label->contentsRect().height())
+                                        .arg(needed.width())
+                                        .arg(needed.height())));
+            }
+        };
+        QVERIFY(saveGrab(grid.page.get(), QStringLiteral("grid_tiles_%1.png").arg(language)));
+        wordsFit();
         child<QPushButton>(reel, "searchItemDownloadBtn")->click();
-        QVERIFY(saveGrab(grid.page.get(), "grid_formats.png"));
+        QVERIFY(saveGrab(grid.page.get(), QStringLiteral("grid_formats_%1.png").arg(language)));
+        wordsFit();
         for (SearchInsListItemWd *tile : tiles)
             tile->setBatchState(true);
-        QVERIFY(saveGrab(grid.page.get(), "grid_batch.png"));
+        QVERIFY(saveGrab(grid.page.get(), QStringLiteral("grid_batch_%1.png").arg(language)));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
     }
 };
 

@@ -526,7 +526,11 @@ private slots:
         QCOMPARE(button->width(), 140);
         // The switch reaches the widgets as a posted language-change event.
         HiveTranslatorManage::instance()->setLanguage("es");
-        QTRY_COMPARE(button->width(), 116);
+        auto *title = child<QLabel>(row, "downloadBtnTitle");
+        QTRY_COMPARE(title->text(), QString("Descargar"));
+        // Narrowed, yet as wide as its word needs.
+        QTRY_VERIFY(button->width() >= 116 && button->width() < 140);
+        QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(title->text()));
         HiveTranslatorManage::instance()->setLanguage("en");
         QTRY_COMPARE(child<QLabel>(row, "downloadBtnTitle")->text(), QString("Download"));
     }

@@ -615,12 +615,13 @@ private slots:
         QListWidget *list = page->currentList()->listWidget();
         auto *row = qobject_cast<SearchListItemWd *>(list->itemWidget(list->item(rowIndex)));
         QWidget *formats = child<QWidget>(row, "searchItemDownloadBtn");
-        QVERIFY(!row->isFormatsShown());
+        QVERIFY(!row->isFormatsShown() && !row->isLoadingShown());
         QTest::mouseClick(area.windowHandle(), Qt::LeftButton, {}, formats->mapTo(&area, formats->rect().center()));
         QVERIFY(!tip->isVisible());
         QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
-        QEXPECT_FAIL("", "The click the tip took is not yet handed on to the row's button", Abort);
-        QTRY_VERIFY(row->isFormatsShown());
+        // The row opens as a direct click opens it: its formats are asked for.
+        QTRY_VERIFY(row->isLoadingShown() || row->isFormatsShown());
+        QCOMPARE(child<QLabel>(row, "downloadBtnTitle")->text(), QStringLiteral("Cancel"));
     }
 
     // Every reply schedules the one-click tip; once answered it stays away for good.

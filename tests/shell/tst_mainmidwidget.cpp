@@ -175,43 +175,63 @@ private slots:
         QCOMPARE(pre.size(), announced);
     }
 
-    // The first Browse shows the page at once; the sites guide comes after the browser has started, and a user who
-    // left Browse before then has it on the next visit. Browse asked for twice meanwhile still gives one guide, and
-    // the help button's tip only once the guide is gone (over it, it would cover the guide's title).
-    void theSitesGuideFollowsTheBrowsersStart_data()
+    // The first Browse shows the page and the sites guide at once. Browse asked for again meanwhile still gives
+    // one guide, and the help button's tip comes only once the guide is gone (over it, it would cover the guide's
+    // title).
+    void theSitesGuideComesWithTheFirstBrowse_data()
     {
-        QTest::addColumn<QString>("meanwhile");
-        QTest::newRow("stays on Browse") << QString();
-        QTest::newRow("leaves at once") << "leave";
-        QTest::newRow("asked twice") << "again";
+        QTest::addColumn<bool>("askedTwice");
+        QTest::newRow("once") << false;
+        QTest::newRow("asked twice") << true;
     }
 
-    void theSitesGuideFollowsTheBrowsersStart()
+    void theSitesGuideComesWithTheFirstBrowse()
     {
-        QFETCH(QString, meanwhile);
+        QFETCH(bool, askedTwice);
         Config::instance()->setShowSitesDownloadTip(true);
         Config::instance()->setFirstTimeShowHowToDownloadTooltip(0);
         m_host->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
         entry("mid_sitesbtn")->click();
         QVERIFY(page("mid_siteswd")->isVisible());
-        QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
-        if (meanwhile == QLatin1String("leave")) {
-            entry("mid_downloadingbtn")->click();
-            TRY_VERIFY_AND_HOLD(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty(), 300);
-            QVERIFY(Config::instance()->showSitesDownloadTip());
-            entry("mid_sitesbtn")->click();
-        } else if (meanwhile == QLatin1String("again")) {
-            m_area->onSwitchToPage(MainMidWidget::BrowsePage, true);
-        }
-        QTRY_COMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
+        QCOMPARE(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1);
+        QVERIFY(m_area->findChild<HowToDownloadForSites10 *>()->isVisible());
         QCOMPARE(Config::instance()->showSitesDownloadTip(), false);
-        TRY_COMPARE_AND_HOLD(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1, 100);
+        if (askedTwice)
+            m_area->onSwitchToPage(MainMidWidget::BrowsePage, true);
+        TRY_COMPARE_AND_HOLD(m_area->findChildren<HowToDownloadForSites10 *>().size(), 1, 300);
         QVERIFY(shownTips().isEmpty());
         QPointer<HowToDownloadForSites10> guide = m_area->findChild<HowToDownloadForSites10 *>();
         guide->findChild<QAbstractButton *>(QStringLiteral("howtodownloadforsites_gotitBtn"))->click();
         QTRY_VERIFY(!guide);
         QTRY_COMPARE(shownTips().size(), 1);
+    }
+
+    // In a new home, the clicks right after the first Browse, through the window as a user's come and before the
+    // browser has started, each do what they are meant to.
+    void theClicksAfterTheFirstBrowseTakeEffect()
+    {
+        Config::instance()->setShowSitesDownloadTip(true);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        const auto clickThrough = [](QAbstractButton *button) {
+            const QPoint at = button->mapToGlobal(button->rect().center());
+            QWidget *under = QApplication::topLevelAt(at);
+            QVERIFY(under);
+            QTest::mouseClick(under->windowHandle(), Qt::LeftButton, {}, under->mapFromGlobal(at));
+        };
+        clickThrough(entry("mid_sitesbtn"));
+        QVERIFY(page("mid_siteswd")->isVisible());
+        const QList<QPair<const char *, const char *>> steps { { "mid_downloadingbtn", "mid_downloadingwd" },
+                                                               { "mid_searchbtn", "mid_search_home" },
+                                                               { "mid_downloadedbtn", "main_downloadedwd" },
+                                                               { "mid_sitesbtn", "mid_siteswd" } };
+        for (const auto &step : steps) {
+            clickThrough(entry(step.first));
+            QVERIFY2(entry(step.first)->isChecked(), step.first);
+            QVERIFY2(page(step.second)->isVisible(), step.second);
+        }
+        QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
     }
 
     // The guide of the first Browse holds nothing up: a click beside it, through the window as a user's comes,
@@ -397,7 +417,7 @@ private slots:
         QVERIFY(badge->styleSheet().contains(QStringLiteral("color: #FFFFFF")));
     }
 
-    void badgeInGermanAndRestyledRarely()
+    void badgeRestyledRarely()
     {
         QLabel *badge = m_area->findChild<QLabel *>(QStringLiteral("mid_download_number"));
         StyleChangeCounter counter;
@@ -405,12 +425,45 @@ private slots:
         for (int count = 0; count <= 1000; ++count)
             emit downloadingPage()->sDownloadingCountChanged(count);
         QVERIFY2(counter.count <= 3, qPrintable(QString::number(counter.count)));
+    }
 
-        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
-        emit downloadingPage()->sDownloadingCountChanged(3);
+    // The badge stays whole inside the side column, whatever the language and whichever came first, the count or
+    // the switch.
+    void badgeStaysInsideItsColumn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("countFirst");
+        for (const char *language : { "en", "de", "ja", "fr" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, count first").arg(language))) << language << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, switch first").arg(language))) << language << false;
+        }
+    }
+
+    void badgeStaysInsideItsColumn()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, countFirst);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        if (countFirst)
+            emit downloadingPage()->sDownloadingCountChanged(100);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        emit downloadingPage()->sDownloadingCountChanged(100);
+        QLabel *badge = m_area->findChild<QLabel *>(QStringLiteral("mid_download_number"));
+        QWidget *entry = badge->parentWidget();
+        QWidget *side = m_area->findChild<QWidget *>(QStringLiteral("mid_leftwd"));
+        QTRY_VERIFY(badge->isVisible());
+        const QRect drawn(badge->mapTo(side, QPoint(0, 0)), badge->size());
+        const auto text = [](const QRect &rect) {
+            return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+        };
+        const QString where = QStringLiteral("%1 in %2").arg(text(drawn), text(side->rect()));
+        QVERIFY2(side->rect().contains(drawn), qPrintable(where));
+        const QRect entryRect(entry->mapTo(side, QPoint(0, 0)), entry->size());
+        QVERIFY2(entryRect.contains(drawn), qPrintable(where));
+        side->grab().save(QCoreApplication::applicationDirPath()
+                          + QStringLiteral("/tst_mainmidwidget-badge-%1.png").arg(language));
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
-        QCOMPARE(badge->text(), QStringLiteral("3"));
-        QCOMPARE(badge->x(), 150);
     }
 
     void lastDownloadShowsTheNotice()

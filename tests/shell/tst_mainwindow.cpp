@@ -5,6 +5,7 @@
 #include "libraryfixture.h"
 #include "shellfixture.h"
 
+#include "app/hivetranslatormanage.h"
 #include "app/appinfo.h"
 #include "app/singleinstance.h"
 #include "data/config.h"
@@ -142,9 +143,23 @@ private slots:
 
     // From the search box Tab goes on to Paste URL, then along the title bar and the side in reading order, and
     // every stop shows the program's ring around it on screen.
+    void tabMarksTheTitleBarAndSideStops_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+    }
+
     void tabMarksTheTitleBarAndSideStops()
     {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
         makeWindow();
+        // The offscreen screen (800 × 600) is narrower than the title bar: at the form's own size every stop
+        // lies inside the window.
+        m_window->resize(m_window->sizeHint().expandedTo(QSize(1024, 660) + 2 * QSize(m_window->shadowMargin(),
+                                                                                           m_window->shadowMargin())));
+        QTRY_VERIFY(m_window->width() >= 1024);
         QApplication::setActiveWindow(m_window.get());
         QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
         auto *search = m_window->findChild<QLineEdit *>(QStringLiteral("title_searchedit"));
@@ -166,18 +181,31 @@ private slots:
             const QRect control(focused->mapTo(m_window.get(), QPoint(0, 0)), focused->size());
             const QRect drawn(ring->mapTo(m_window.get(), QPoint(0, 0)), ring->size());
             QVERIFY2(drawn.contains(control), qPrintable(name));
-            // Its left or right side: one of them may lie beyond the window's edge.
+            // The mark stands out from what lies under it: beside the control, the window differs with the ring
+            // and without it, in white or in the edition's colour.
             const QImage shot = m_window->grab().toImage();
-            const QColor left = shot.pixelColor(qMax(0, drawn.left() + 1), drawn.center().y());
-            const QColor right = shot.pixelColor(qMin(shot.width() - 1, drawn.right() - 1), drawn.center().y());
-            const auto isMark = [](const QColor &mark) { return mark.blue() > mark.red() + 80; };
-            // Past Paste URL the ring is placed but the grab shows the window's see-through black there: not
-            // mended yet.
-            if (stops.size() == 1)
-                QVERIFY2(isMark(left) || isMark(right), qPrintable(name + QStringLiteral(" ") + left.name() + right.name()));
+            ring->hide();
+            const QImage bare = m_window->grab().toImage();
+            ring->show();
+            shot.save(QCoreApplication::applicationDirPath()
+                      + QStringLiteral("/tst_mainwindow-focus-%1-%2.png").arg(QTest::currentDataTag(), name));
+            int marked = 0;
+            const auto differs = [&](int x, int y) {
+                const QColor with = shot.pixelColor(x, y);
+                const QColor without = bare.pixelColor(x, y);
+                return qAbs(with.lightness() - without.lightness()) > 60 || qAbs(with.blue() - without.blue()) > 60;
+            };
+            for (int y = drawn.top() + 6; y <= drawn.bottom() - 6; ++y) {
+                // Its left or right side: one of them may lie beyond the window's edge.
+                if (differs(drawn.left() + 1, y) || differs(drawn.left() + 3, y) || differs(drawn.right() - 1, y)
+                    || differs(drawn.right() - 3, y))
+                    ++marked;
+            }
+            QVERIFY2(marked >= (drawn.height() - 12) / 2, qPrintable(name + QStringLiteral(" ") + QString::number(marked)));
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QVERIFY(stops.contains(m_window->findChild<QWidget *>(QStringLiteral("title_pasteBtn"))));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
     }
 
     // The pages are built inside their stack: moved in once built, the main area's whole subtree would be restyled.

@@ -220,8 +220,7 @@ private slots:
         Config::instance()->setFirstTimeShowHowToDownloadTooltip(0);
         auto *area = m_window->findChild<MainMidWidget *>();
         area->onSwitchToPage(MainMidWidget::BrowsePage, true);
-        // The guide comes once the browser has started.
-        QTRY_VERIFY(area->findChild<HowToDownloadForSites10 *>());
+        QVERIFY(area->findChild<HowToDownloadForSites10 *>());
         QPointer<HowToDownloadForSites10> guide = area->findChild<HowToDownloadForSites10 *>();
         QVERIFY(QTest::qWaitForWindowExposed(guide));
         const QWidget *title = guide->findChild<QWidget *>(QStringLiteral("label"));
