@@ -20,6 +20,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "engine/search.h"
+#include "widgets/audiotrackchoice.h"
 #include "widgets/searchlistitemaudiowd.h"
 #include "widgets/searchlistitemqualitywd.h"
 #include "widgets/searchlistitemvideowd.h"
@@ -29,7 +30,6 @@
 #include <QFileDialog>
 #include <QGraphicsDropShadowEffect>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QPainter>
 #include <QScrollArea>
 #include <QSet>
@@ -44,11 +44,7 @@ const char kNone[] = "None";
 const char kNoMediaCode[] = "3010";
 const char kOriginalAudio[] = "Original Audio";
 constexpr int kSubtitleUrlRole = 1234;
-constexpr int kAudioTrackLinkRole = 1235;
 constexpr int kAudioColumnWidth = 250;
-constexpr int kAudioTrackLanguageRole = 1236;
-// How a link tells the engine which audio track of a manifest (or of a file with several) to take.
-const char kAudioTrackMarker[] = "&PellmarkAudio=";
 constexpr int kPathWidth = 356;
 constexpr int kTitleWidth = 480;
 constexpr int kCanvasWidth = 160;
@@ -567,14 +563,7 @@ void WebParseWd::buildAudioColumn(const QJsonArray &audios)
         row->setQuality(SearchListItemQualityWd::Audio, entry.value(QStringLiteral("hd")).toBool(),
                         entry.value(QStringLiteral("formatNote")).toString());
         row->setLink(url);
-        row->setTrackName(note);
-        // A row of one track picks that track.
-        if (!note.isEmpty())
-            connect(row->button(), &QAbstractButton::toggled, this, [this, note](bool checked) {
-                const int track = m_ui->audioTrackCom->findData(note);
-                if (checked && track >= 0)
-                    m_ui->audioTrackCom->setCurrentIndex(track);
-            });
+        AudioTrackChoice(m_ui->audioTrackCom).bindRow(row, note);
         if (!first.set)
             first = FirstAudio { true, size, url, ext };
     }
@@ -590,13 +579,9 @@ void WebParseWd::fillAudioTrack(const QString &note, const QJsonObject &entry, i
                                 bool &markedSeen)
 {
     const QString saved = Config::instance()->searchAudioTrackLanguage();
-    // Several qualities of one track: the track is offered once.
-    if (m_audioTrackNotes.contains(note))
+    if (!AudioTrackChoice(m_ui->audioTrackCom).addTrack(entry))
         return;
     m_audioTrackNotes.append(note);
-    m_ui->audioTrackCom->addIconItem(note, note);
-    m_ui->audioTrackCom->setItemData(next, entry.value(QStringLiteral("url")).toString(), kAudioTrackLinkRole);
-    m_ui->audioTrackCom->setItemData(next, entry.value(QStringLiteral("language")).toString(), kAudioTrackLanguageRole);
     if (!saved.isEmpty() && note.contains(saved, Qt::CaseInsensitive))
         matched = next;
     if (note.contains(QLatin1String("original"), Qt::CaseInsensitive)) {
@@ -690,13 +675,10 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
     const QString subtitleUrl = m_ui->subtitlesCombo->currentData(kSubtitleUrlRole).toString();
     const QString subtitleCode = m_ui->subtitlesCombo->currentData().toString();
     const SearchListItemQualityWd *row = selectedRow();
-    // The track chosen in the list; with the source's own left there, a row of one track downloads that track.
-    IconDropdown *tracks = m_ui->audioTrackCom;
-    const bool original = tracks->currentData(kAudioTrackLinkRole).isNull();
-    const int track
-        = original && row && !row->trackName().isEmpty() ? tracks->findData(row->trackName()) : tracks->currentIndex();
-    const QString trackCode = tracks->itemData(track).toString();
-    GAnalytics::instance()->sendEvent(tracks->itemData(track, kAudioTrackLinkRole).toString().isEmpty()
+    const AudioTrackChoice tracks(m_ui->audioTrackCom);
+    const int track = tracks.trackFor(row);
+    const QString trackCode = m_ui->audioTrackCom->itemData(track).toString();
+    GAnalytics::instance()->sendEvent(tracks.trackLink(track).isEmpty()
                                           ? QStringLiteral("dl_original_audio")
                                           : QStringLiteral("dl_other_audio"));
     if (!row)
@@ -715,8 +697,8 @@ void WebParseWd::onSearchItemQualityDownloadBtnClicked()
 QJsonObject WebParseWd::downloadRequest(const SearchListItemQualityWd *row, const QString &saveFolder,
                                         const QString &subtitleUrl, int track) const
 {
-    const QString trackLink
-        = withTrackLanguage(m_ui->audioTrackCom->itemData(track, kAudioTrackLinkRole).toString(), track);
+    const AudioTrackChoice tracks(m_ui->audioTrackCom);
+    const QString trackLink = tracks.trackLink(track);
     QJsonObject request { { QStringLiteral("name"), m_title },
                           { QStringLiteral("duration"), m_duration },
                           { QStringLiteral("saveLocation"), saveFolder },
@@ -729,7 +711,7 @@ QJsonObject WebParseWd::downloadRequest(const SearchListItemQualityWd *row, cons
     if (row->kind() == SearchListItemQualityWd::Audio) {
         info.insert(QStringLiteral("audio"), mediaLink(trackLink.isEmpty() ? row->link() : trackLink, quality));
     } else if (row->kind() == SearchListItemQualityWd::Video) {
-        info.insert(QStringLiteral("video"), mediaLink(withTrackLanguage(row->link(), track), quality));
+        info.insert(QStringLiteral("video"), mediaLink(tracks.withTrackLanguage(row->link(), track), quality));
         if (!row->audioLink().isEmpty())
             info.insert(QStringLiteral("audio"), mediaLink(trackLink.isEmpty() ? row->audioLink() : trackLink, 0));
     }
@@ -739,18 +721,6 @@ QJsonObject WebParseWd::downloadRequest(const SearchListItemQualityWd *row, cons
     info.insert(QStringLiteral("meta"), jsonObjectFromString(m_meta));
     request.insert(QStringLiteral("downloadInfo"), info);
     return request;
-}
-
-// Links to a manifest share one address for every track: the chosen track's language rides along.
-QString WebParseWd::withTrackLanguage(const QString &link, int track) const
-{
-    const QString language = m_ui->audioTrackCom->itemData(track, kAudioTrackLanguageRole).toString();
-    if (link.isEmpty() || language.isEmpty() || m_ui->audioTrackCom->itemData(track, kAudioTrackLinkRole).isNull())
-        return link;
-    // The engine's rows of a stream may already name their track: the user's choice replaces it.
-    QString bare = link;
-    bare.remove(QRegularExpression(QLatin1String(kAudioTrackMarker) + QStringLiteral("[^&]*")));
-    return bare + QLatin1String(kAudioTrackMarker) + language;
 }
 
 void WebParseWd::addBatchDownload(int quality)

@@ -110,7 +110,6 @@ private:
     void addLosslessRow(QVBoxLayout *column, QWidget *parent, const FirstAudio &first);
     void fillAudioTrack(const QString &note, const QJsonObject &entry, int &next, int &matched, int &marked,
                         bool &markedSeen);
-    QString withTrackLanguage(const QString &link, int track) const;
     void followTrackChoice();
     void chooseAudioTrack(int matched, int marked, bool markedSeen);
     SearchListItemQualityWd *selectedRow() const;

@@ -3,6 +3,7 @@
 #include "app/appinfo.h"
 #include "app/sizetext.h"
 #include "data/config.h"
+#include "widgets/audiotrackchoice.h"
 #include "widgets/icondropdown.h"
 #include "widgets/searchlistitemaudiowd.h"
 #include "widgets/searchlistitemqualitywd.h"
@@ -15,12 +16,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpacerItem>
 
 namespace {
 
 constexpr int kColumnMinWidth = 250;
-constexpr int kTrackLinkRole = 1235;
 const QString kOriginalAudio = QStringLiteral("Original Audio");
 
 QString text(const QJsonObject &entry, const char *key)
@@ -108,19 +109,22 @@ void SearchFormatColumns::buildAudioList(const QJsonArray &audios)
     m_trackNames.clear();
     int savedMatch = -1;
     int original = -1;
-    bool m4aShown = false;
     SearchListItemQualityWd *wav = nullptr;
+    // One M4A row per track: the first of each; a stream's languages are tracks of their own.
+    QSet<QString> m4aTracks;
     for (const QJsonValue &value : audios) {
         const QJsonObject entry = value.toObject();
-        // One M4A row stands for every M4A track; the track is chosen in the track list.
+        const QString track = text(entry, "format_note");
         const bool m4a = text(entry, "ext").compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0;
-        const bool getsRow = !(m4a && m4aShown);
-        m4aShown = m4aShown || m4a;
+        const bool getsRow = !(m4a && m4aTracks.contains(track));
+        if (m4a)
+            m4aTracks.insert(track);
         addTrack(entry, saved, &savedMatch, &original);
         if (!getsRow)
             continue;
         const bool high = entry.value(QLatin1String("hd")).toBool();
         SearchListItemQualityWd *quality = addQualityRow(column, SearchListItemQualityWd::Audio, high, entry);
+        AudioTrackChoice(m_trackCombo).bindRow(quality, track);
         if (m_offerWav && !wav) {
             wav = new SearchListItemQualityWd(column);
             wav->setSizeText(scaledSizeText(text(entry, "fileSize"), 4));
@@ -154,13 +158,11 @@ void SearchFormatColumns::addLinklessMp3Rows(QWidget *column)
 
 void SearchFormatColumns::addTrack(const QJsonObject &entry, const QString &saved, int *savedMatch, int *original)
 {
-    const QString name = text(entry, "format_note");
-    if (name.isEmpty())
+    if (!AudioTrackChoice(m_trackCombo).addTrack(entry))
         return;
+    const QString name = text(entry, "format_note");
     m_trackNames << name;
-    m_trackCombo->addIconItem(name, name);
     const int index = m_trackCombo->count() - 1;
-    m_trackCombo->setItemData(index, text(entry, "url"), kTrackLinkRole);
     if (!saved.isEmpty() && name.contains(saved, Qt::CaseInsensitive))
         *savedMatch = index;
     if (name.contains(QLatin1String("original"), Qt::CaseInsensitive))

@@ -25,6 +25,7 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
+#include "widgets/audiotrackchoice.h"
 #include "widgets/autoclosefailedbox.h"
 #include "widgets/bubbletipswidget.h"
 #include "widgets/searchlistitemqualitywd.h"
@@ -46,7 +47,6 @@ const QString kAccent = QStringLiteral("rgba(28, 141, 252, 1)");
 const QString kAccentHover = QStringLiteral("rgba(28, 141, 252, 0.7)");
 const QString kOriginalAudio = QStringLiteral("Original Audio");
 constexpr int kSubtitleLinkRole = 1234;
-constexpr int kTrackLinkRole = 1235;
 constexpr int kChosenFolderWidth = 310;
 constexpr int kAnnouncedFolderWidth = 356;
 constexpr int kQuickButtonMinWidth = 77;
@@ -1064,11 +1064,18 @@ QString SearchListItemWd::comboData(const IconDropdown *combo, int role)
 
 QJsonObject SearchListItemWd::chosenQualityRequest() const
 {
-    const QString trackLink = m_panel ? comboData(m_panel->audioTrackCombo, kTrackLinkRole) : QString();
     const QString subtitles = m_panel ? comboData(m_panel->subtitlesCombo, kSubtitleLinkRole) : QString();
-    QJsonObject request
-        = SearchDownloadRequest::chosenQuality(requestResult(), checkedQuality(), subtitles, trackLink,
-                                               QJsonDocument::fromJson(m_metaText.toUtf8()).object());
+    SearchDownloadRequest::Chosen chosen = checkedQuality();
+    QString trackLink;
+    if (m_panel) {
+        const AudioTrackChoice tracks(m_panel->audioTrackCombo);
+        const int track = tracks.trackFor(checkedQualityRow());
+        trackLink = tracks.trackLink(track);
+        // A manifest's video link holds every track: it names the chosen one as well.
+        chosen.link = tracks.withTrackLanguage(chosen.link, track);
+    }
+    QJsonObject request = SearchDownloadRequest::chosenQuality(requestResult(), chosen, subtitles, trackLink,
+                                                               QJsonDocument::fromJson(m_metaText.toUtf8()).object());
     const ListItemPrivateData *data = itemData();
     request.insert(QStringLiteral("playlistTitle"), data ? data->playlistTitle() : QString());
     request.insert(QStringLiteral("searchType"), data ? data->searchType() : QString());
@@ -1083,8 +1090,10 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
     const QString saveLocation = m_ownFolderWanted ? m_ownFolder.trimmed() : QString();
     if (!passesDiskCheck(saveLocation.isEmpty() ? StoragePath::instance()->currentLocation(false) : saveLocation))
         return;
-    const QString trackLink = comboData(m_panel->audioTrackCombo, kTrackLinkRole);
-    GAnalytics::instance()->sendEvent(QLatin1String(trackLink.isEmpty() ? "dl_original_audio" : "dl_other_audio"));
+    const AudioTrackChoice tracks(m_panel->audioTrackCombo);
+    const int track = tracks.trackFor(checkedQualityRow());
+    GAnalytics::instance()->sendEvent(
+        QLatin1String(tracks.trackLink(track).isEmpty() ? "dl_original_audio" : "dl_other_audio"));
     const SearchDownloadRequest::Chosen chosen = checkedQuality();
     if (chosen.link.isEmpty() && chosen.ext == QLatin1String("mp3")) {
         // An MP3 conversion of a source without separate audio goes the one-click way; the disk was checked.
@@ -1094,7 +1103,7 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
     const QJsonObject request = chosenQualityRequest();
     qDebug().noquote() << "[downloadInfo]" << QJsonDocument(request).toJson(QJsonDocument::Compact);
     Config *config = Config::instance();
-    config->setSearchAudioTrackLanguage(comboData(m_panel->audioTrackCombo, Qt::UserRole));
+    config->setSearchAudioTrackLanguage(m_panel->audioTrackCombo->itemData(track).toString());
     config->setSearchSubtitleLanguage(comboData(m_panel->subtitlesCombo, Qt::UserRole));
     ParsedDownloader::instance()->downloadParsedItem(request, false);
     m_lastQualityPress.restart();

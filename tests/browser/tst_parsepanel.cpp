@@ -19,6 +19,7 @@
 #include "engine/grabhiveutil.h"
 #include "platform/systeminfo.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 #include "widgets/icondropdown.h"
 #include "widgets/searchlistitemqualitywd.h"
 
@@ -115,21 +116,6 @@ bool blockShown(const WebParseWd &panel, const char *name)
 void savePicture(QWidget *widget, const QString &name)
 {
     widget->grab().save(QCoreApplication::applicationDirPath() + "/tst_parsepanel-" + name + ".png");
-}
-
-// ffprobe's language tag of a file's sound ("language@rate"), from the stream or, in an MP3, the file's own.
-QString audioLanguage(const QString &path)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "a:0", "-show_entries",
-                                             "stream=sample_rate:stream_tags=language:format_tags=language", "-of",
-                                             "json", path });
-    probe.waitForFinished(30000);
-    const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
-    const QJsonObject stream = root.value("streams").toArray().first().toObject();
-    const QString language = stream.value("tags").toObject().value("language").toString(
-        root.value("format").toObject().value("tags").toObject().value("language").toString());
-    return language + '@' + stream.value("sample_rate").toString();
 }
 
 // A page embedding a manifest ffmpeg made: two audio tracks told apart by language ("en", "de") and rate.

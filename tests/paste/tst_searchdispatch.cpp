@@ -12,13 +12,21 @@
 #include "shell/mainwindow.h"
 #include "shell/searchdispatch.h"
 #include "patience.h"
+#include "testprobes.h"
+#include "data/config.h"
+#include "engine/datamanage.h"
+#include "search/searchlistitemwd.h"
+#include "widgets/icondropdown.h"
+#include "widgets/searchlistitemqualitywd.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -62,6 +70,16 @@ private:
             replies.wait(100);
         }
         return { QStringLiteral("no answer") };
+    }
+
+    // The shown result row of a link searched for.
+    SearchListItemWd *shownRow(const QString &link) const
+    {
+        for (SearchListItemWd *row : m_window->findChildren<SearchListItemWd *>()) {
+            if (row->isVisible() && row->url() == link)
+                return row;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -271,6 +289,92 @@ private slots:
         edit->clearFocus();
         m_window->onAssociateHistory(4, QStringLiteral("[\"past search\"]"));
         QVERIFY(!popUp->isVisible());
+    }
+
+    // A stream pasted into the search box: its result row names each audio language, and the one chosen, in the
+    // track list or by its row, is the language the filed file holds.
+    void aStreamsChosenLanguageArrivesFromTheSearchResult_data()
+    {
+        QTest::addColumn<QString>("stream"); // on the demo site
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<bool>("byRow");
+        QTest::addColumn<QString>("tag");
+        const QString dash = QStringLiteral("/media/harbour-tour.mpd");
+        const QString hls = QStringLiteral("/media/harbour-dub/master.m3u8");
+        const int audio = SearchListItemQualityWd::Audio;
+        const int video = SearchListItemQualityWd::Video;
+        QTest::newRow("DASH sound, Deutsch in the list") << dash << audio << "Deutsch" << false << "deu";
+        QTest::newRow("DASH sound, English by its row") << dash << audio << "English" << true << "eng";
+        QTest::newRow("DASH sound, Deutsch by its row") << dash << audio << "Deutsch" << true << "deu";
+        QTest::newRow("DASH video, Deutsch in the list") << dash << video << "Deutsch" << false << "ger";
+        QTest::newRow("HLS sound, Deutsch in the list") << hls << audio << "Deutsch" << false << "ger";
+        QTest::newRow("HLS sound, English by its row") << hls << audio << "English" << true << "eng";
+        QTest::newRow("HLS video, Deutsch in the list") << hls << video << "Deutsch" << false << "ger";
+    }
+
+    void aStreamsChosenLanguageArrivesFromTheSearchResult()
+    {
+        QFETCH(QString, stream);
+        QFETCH(int, kind);
+        QFETCH(QString, track);
+        QFETCH(bool, byRow);
+        QFETCH(QString, tag);
+        Config::instance()->setSearchAudioTrackLanguage(QString());
+        // The demo site is reached directly; the searches of the other cases keep their dead proxy.
+        Grabhiveutil::instance()->setProxyServer(QString(), QString());
+        const auto deadProxy = qScopeGuard(
+            [] { Grabhiveutil::instance()->setProxyServer(QStringLiteral("http://127.0.0.1:1"), QString()); });
+        const QString link = m_harness.siteServer().baseUrl() + stream;
+        m_window->onSearchKeyword(link);
+        SearchListItemWd *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = shownRow(link)) != nullptr, kPatienceMs);
+        // A single link's row opens its formats by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(row->isFormatsShown() || row->isRetryShown(), 4 * kPatienceMs);
+        QVERIFY(row->isFormatsShown());
+
+        QStringList named;
+        QList<SearchListItemQualityWd *> others;
+        SearchListItemQualityWd *chosen = nullptr;
+        for (SearchListItemQualityWd *quality : row->findChildren<SearchListItemQualityWd *>()) {
+            if (quality->kind() != SearchListItemQualityWd::Audio)
+                continue;
+            named << quality->trackName();
+            QVERIFY(quality->findChild<QLabel *>("formatLabel")->text().endsWith(quality->trackName()));
+            if (quality->trackName() == track)
+                chosen = quality;
+            else
+                others << quality;
+        }
+        named.sort();
+        QCOMPARE(named, (QStringList { "Deutsch", "English" }));
+        QVERIFY(chosen && !others.isEmpty());
+        if (byRow) {
+            chosen->button()->click();
+        } else {
+            // The row of the other language checked first: the list's choice is what counts.
+            others.first()->button()->click();
+            auto *tracks = row->findChild<IconDropdown *>("audioTrackCombo");
+            tracks->setCurrentIndex(tracks->findText(track));
+        }
+        if (kind == SearchListItemQualityWd::Video) {
+            const QList<SearchListItemQualityWd *> all = row->findChildren<SearchListItemQualityWd *>();
+            const auto videoRow = std::find_if(all.begin(), all.end(), [](const SearchListItemQualityWd *quality) {
+                return quality->kind() == SearchListItemQualityWd::Video;
+            });
+            QVERIFY(videoRow != all.end());
+            (*videoRow)->button()->click();
+        }
+
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        row->findChild<QPushButton *>("searchItemQualityDownloadBtn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), 4 * kPatienceMs);
+        const QString file = archived.first().first().value<LibraryItemPtr>()->filePath;
+        const QString language = audioLanguage(file);
+        if (stream.endsWith(QLatin1String(".m3u8")) && kind == SearchListItemQualityWd::Audio)
+            QEXPECT_FAIL("", "an HLS sound made into an MP3 carries no language tag yet", Continue);
+        QVERIFY2(language.startsWith(tag + '@'), qPrintable(file + ": " + language));
+        QFile::remove(file);
     }
 
     // Only the reply to a box's latest request reaches it; typing is asked about once it pauses.

@@ -630,7 +630,7 @@ private slots:
         Rows made;
         SearchListItemWd *row = addRow(made, "https://www.youtube.com/watch?v=t");
         row->applyParsedReply(youtubeTracksReply());
-        QCOMPARE(qualityTexts(row), QStringList({ "128k/m4a", "160k/webm", "1411k/m4a" }));
+        QCOMPARE(qualityTexts(row), QStringList({ "128k/m4a", "128k/M4A", "160k/webm", "1411k/m4a" }));
         QVERIFY(quality(row, "128k")->button()->isChecked());
         auto *tracks = child<IconDropdown>(row, "audioTrackCombo");
         QCOMPARE(tracks->count(), 2);

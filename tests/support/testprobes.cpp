@@ -3,6 +3,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 QByteArray fileDigest(const QString &path)
@@ -42,4 +45,18 @@ int browserHelperCount(qint64 parent)
             ++found;
     }
     return found;
+}
+
+QString audioLanguage(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-select_streams", "a:0", "-show_entries",
+                                             "stream=sample_rate:stream_tags=language:format_tags=language", "-of",
+                                             "json", path });
+    probe.waitForFinished(30000);
+    const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject stream = root.value("streams").toArray().first().toObject();
+    const QString language = stream.value("tags").toObject().value("language").toString(
+        root.value("format").toObject().value("tags").toObject().value("language").toString());
+    return language + '@' + stream.value("sample_rate").toString();
 }

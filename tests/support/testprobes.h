@@ -13,3 +13,6 @@ QByteArray fileDigest(const QString &path);
 bool programWindowViewable(const QProcessEnvironment &environment);
 // How many of the process's children are the browser's helper processes (QtWebEngineProcess).
 int browserHelperCount(qint64 parent);
+// ffprobe's language tag of a file's first sound and its rate ("language@rate"), from the stream or, in an MP3,
+// the file's own tags.
+QString audioLanguage(const QString &path);
