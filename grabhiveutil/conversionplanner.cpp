@@ -46,15 +46,15 @@ void appendTags(std::vector<std::string> &out, int input, const MediaInfo &sourc
         out.insert(out.end(), { "-map_metadata", std::to_string(input) + ":s:" + std::to_string(audio.index) });
 }
 
-// A manifest may name a track "en" or "de"; MP4 only stores three-letter codes and drops such a tag. MP3 keeps no
-// stream tags: there the language is the file's own.
+// A manifest may name a track "en" or "de"; MP4 only stores three-letter codes and drops such a tag. An MP3 gets
+// the language even where the stream had it, since its stream tag is not kept.
 void appendLanguage(std::vector<std::string> &out, const MediaStream &audio, const std::string &extension)
 {
     const std::string tag = TrackLanguage::tag(audio.language);
-    if (!tag.empty() && extension == "mp3")
-        out.insert(out.end(), { "-metadata", "language=" + tag });
-    else if (!tag.empty() && tag != audio.language)
-        out.insert(out.end(), { "-metadata:s:a:0", "language=" + tag });
+    if (extension != "mp3" && tag == audio.language)
+        return;
+    const std::vector<std::string> arguments = ConversionPlanner::languageArguments(tag, extension);
+    out.insert(out.end(), arguments.begin(), arguments.end());
 }
 
 const MediaStream *coverOf(const MediaInfo &source)
@@ -112,6 +112,13 @@ std::string ConversionPlanner::Pick::map() const
 int ConversionPlanner::audioKbps(int quality, int ceiling)
 {
     return std::clamp(quality <= 0 ? kDefaultKbps : quality, 32, ceiling);
+}
+
+std::vector<std::string> ConversionPlanner::languageArguments(const std::string &tag, const std::string &extension)
+{
+    if (tag.empty())
+        return {};
+    return { extension == "mp3" ? "-metadata" : "-metadata:s:a:0", "language=" + tag };
 }
 
 ConversionPlanner::Pick ConversionPlanner::pickVideo(const std::vector<MediaInfo> &inputs, int quality)

@@ -27,6 +27,9 @@ public:
                                const std::string &subtitleLanguage = std::string());
     // The audio bit rate for a quality in kbit/s: <= 0 counts as 128, capped to what the encoder takes.
     static int audioKbps(int quality, int ceiling);
+    // ffmpeg's arguments that write an audio language tag ("deu") into a target of this extension: MP3 keeps no
+    // stream tags, so there the language is the file's own. None for an empty tag.
+    static std::vector<std::string> languageArguments(const std::string &tag, const std::string &extension);
 
 private:
     struct Pick

@@ -145,8 +145,9 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
         arguments.insert(arguments.end(), input.begin(), input.end());
     }
     arguments.insert(arguments.end(), plan.outputArguments.begin(), plan.outputArguments.end());
-    if (!audio.tag.empty())
-        arguments.insert(arguments.end(), { "-metadata:s:a:0", "language=" + audio.tag });
+    const std::vector<std::string> language
+        = ConversionPlanner::languageArguments(audio.tag, PathUtil::extension(target));
+    arguments.insert(arguments.end(), language.begin(), language.end());
     arguments.push_back(MediaTools::fileUrl(temporary));
     const int code = runFfmpeg(arguments, longestDuration(inputs), token, progress, remote);
     if (code != 0 || token.isCancelled()) {

@@ -371,8 +371,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), 4 * kPatienceMs);
         const QString file = archived.first().first().value<LibraryItemPtr>()->filePath;
         const QString language = audioLanguage(file);
-        if (stream.endsWith(QLatin1String(".m3u8")) && kind == SearchListItemQualityWd::Audio)
-            QEXPECT_FAIL("", "an HLS sound made into an MP3 carries no language tag yet", Continue);
         QVERIFY2(language.startsWith(tag + '@'), qPrintable(file + ": " + language));
         QFile::remove(file);
     }
