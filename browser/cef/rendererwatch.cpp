@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int kProbeMs = 1000;
-// A renderer's pages hear of its end within this time, however loaded the machine.
-constexpr int kEndNoticeMs = 10000;
 // Long enough for a busy page on a loaded machine to answer; a user gives up on a page sooner.
 int g_hungAfterMs = 10000;
 // A world no page script runs in, so a page can neither see nor answer the question itself.
@@ -158,11 +156,13 @@ void RendererWatch::endRenderer(qint64 pid, QCefPage *culprit)
     m_renderers.remove(pid);
     // The other pages of the renderer hear of its end and load again; pages that waited for a renderer to take
     // their first load hear nothing of it: they ask again.
-    m_culprit = culprit;
-    m_endedAt.start();
     QList<QPointer<QCefPage>> waiting;
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
-        if (page && page != culprit && page->renderProcessPid() <= 0 && page->url().isEmpty())
+        if (!page || page == culprit)
+            continue;
+        if (page->renderProcessPid() == pid)
+            m_reloading.append(page);
+        else if (page->renderProcessPid() <= 0 && page->url().isEmpty())
             waiting.append(page);
     }
     ::kill(pid_t(pid), SIGKILL);
@@ -175,8 +175,8 @@ void RendererWatch::endRenderer(qint64 pid, QCefPage *culprit)
     }
 }
 
-bool RendererWatch::reloadsAfterEnd(const QCefPage *page) const
+bool RendererWatch::reloadsAfterEnd(const QCefPage *page)
 {
-    // The engine does not always tell a page its renderer's number, so the end is known by its time.
-    return m_endedAt.isValid() && m_endedAt.elapsed() < kEndNoticeMs && page != m_culprit;
+    m_reloading.removeAll(nullptr);
+    return m_reloading.removeAll(const_cast<QCefPage *>(page)) > 0;
 }

@@ -37,7 +37,6 @@
 #include <QLabel>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <memory>
@@ -108,24 +107,13 @@ void closeTab(CefBrowserWidget &page, int index)
     QTest::mouseClick(button->findChild<QPushButton *>(QStringLiteral("tabCloseBtn")), Qt::LeftButton);
 }
 
-// Whether the tab's page runs a script and answers within `ms`. A question asked while the page loads afresh is
-// dropped with its document: one that reloads is asked again (answersSoon).
+// Whether the tab's page runs a script and answers within `ms`.
 bool answers(MultiCefBrowser *tab, int ms)
 {
     auto answered = std::make_shared<bool>(false);
     tab->view()->page()->runJavaScript(QStringLiteral("document.title"),
                                        [answered](const QVariant &title) { *answered = title.isValid(); });
     return QTest::qWaitFor([answered] { return *answered; }, ms);
-}
-
-bool answersSoon(MultiCefBrowser *tab, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        if (answers(tab, 2000))
-            return true;
-    }
-    return false;
 }
 
 // The shown toast of the page's window whose text starts with `start`, or null.
@@ -483,10 +471,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"), deadline);
         QEXPECT_FAIL("", "The tab opened behind the ended renderer loads again, but its new renderer stops answering too",
                      Abort);
-        QVERIFY(answersSoon(after, kLoadWaitMs));
+        QVERIFY(answers(after, kLoadWaitMs));
         // The tab that waited behind the script wakes to its page.
         page.tabContainer()->setCurrentTabWd(other);
-        QVERIFY(answersSoon(other, kLoadWaitMs));
+        QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
     }
@@ -514,7 +502,7 @@ private slots:
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
         page.tabContainer()->setCurrentTabWd(other);
-        QVERIFY(answersSoon(other, kLoadWaitMs));
+        QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
     }
