@@ -58,11 +58,8 @@ bool QCefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, boo
 {
     if (!m_targetCatcher) {
         const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-        if (accepted && isMainFrame) {
-            m_address = url;
-            if (m_view)
-                m_view->prepareNavigation(url);
-        }
+        if (accepted && isMainFrame && m_view)
+            m_view->prepareNavigation(url);
         return accepted;
     }
     const auto catcher = std::move(m_targetCatcher);
@@ -70,30 +67,6 @@ bool QCefPage::acceptNavigationRequest(const QUrl &url, NavigationType type, boo
     catcher(url);
     deleteLater();
     return false;
-}
-
-void QCefPage::loadAgain()
-{
-    // A sleeping tab loads once it is shown: loaded asleep, it would hold the renderer the others share.
-    if (lifecycleState() != LifecycleState::Active) {
-        if (!m_loadWhenActive) {
-            m_loadWhenActive = true;
-            connect(this, &QWebEnginePage::lifecycleStateChanged, this, &QCefPage::onLifecycleStateChanged);
-        }
-        return;
-    }
-    const QUrl address = url().isEmpty() ? m_address : url();
-    if (address.isValid())
-        setUrl(address);
-}
-
-void QCefPage::onLifecycleStateChanged(LifecycleState state)
-{
-    if (state != LifecycleState::Active)
-        return;
-    m_loadWhenActive = false;
-    disconnect(this, &QWebEnginePage::lifecycleStateChanged, this, &QCefPage::onLifecycleStateChanged);
-    loadAgain();
 }
 
 namespace {

@@ -21,11 +21,6 @@ public:
     void setTargetCatcher(std::function<void(const QUrl &)> catcher) { m_targetCatcher = std::move(catcher); }
     // An alert, confirm or prompt of the page waits for the user; its renderer waits with it.
     bool inScriptDialog() const { return m_scriptDialogs > 0; }
-    // The address of the main frame's latest navigation, asked for or followed.
-    void noteAddress(const QUrl &url) { m_address = url; }
-    // After the renderer ended under it: the page shown, or the one it was waiting for, loads afresh. The engine
-    // forgets a navigation that no renderer took, so the address noted is the one asked for again.
-    void loadAgain();
 
 signals:
     // A certificate was refused (the engine's error code); the load it belonged to fails.
@@ -46,8 +41,4 @@ private:
     QPointer<QCefView> m_view;
     std::function<void(const QUrl &)> m_targetCatcher;
     int m_scriptDialogs = 0;
-    void onLifecycleStateChanged(LifecycleState state);
-
-    QUrl m_address;
-    bool m_loadWhenActive = false;
 };

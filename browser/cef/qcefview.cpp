@@ -6,7 +6,6 @@
 #include "qcefpage.h"
 #include "rendererwatch.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineCertificateError>
@@ -66,6 +65,7 @@ void QCefView::releasePage()
     m_page = nullptr;
     m_channel = nullptr;
     m_client = nullptr;
+    m_rendererPid = 0;
     m_loading = false;
     emit addressChanged(MainFrameID, QStringLiteral("about:blank"));
 }
@@ -133,13 +133,20 @@ void QCefView::connectPage()
     connect(m_page, &QWebEnginePage::iconChanged, this, &QCefView::faviconChanged);
     connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, &QCefView::onWindowCloseRequested);
+    connect(m_page, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
+        if (pid > 0)
+            m_rendererPid = pid;
+    });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         m_loading = false;
         // A renderer ended for another page's script: this page did nothing wrong and loads again.
         RendererWatch *watch = QCefContext::rendererWatch();
-        if (watch && watch->reloadsAfterEnd(m_page)) {
-            // Out of the engine's own notice, which is still tearing the old renderer's frames down.
-            QTimer::singleShot(0, m_page, &QCefPage::loadAgain);
+        if (watch && watch->reloadsAfterEnd(m_rendererPid, m_page)) {
+            // A page whose first load the renderer held has no address of its own yet: it asks for it again.
+            if (!m_page->url().isEmpty())
+                m_page->triggerAction(QWebEnginePage::Reload);
+            else if (m_page->requestedUrl().isValid())
+                m_page->setUrl(m_page->requestedUrl());
             return;
         }
         emit renderProcessTerminated();
@@ -200,7 +207,6 @@ void QCefView::navigateToUrl(const QString &url)
     const QUrl target = QUrl::fromUserInput(url);
     // Before the navigation starts: a frame made for it takes the channel as it is then.
     prepareNavigation(target);
-    m_page->noteAddress(target);
     m_page->setUrl(target);
 }
 

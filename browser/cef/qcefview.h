@@ -114,6 +114,7 @@ private:
     CefViewClientObject *m_client = nullptr;
     // What the channel offers besides the client object, for the page that comes after a released one.
     QList<QPair<QString, QPointer<QObject>>> m_channelObjects;
+    qint64 m_rendererPid = 0;
     // Set on a pop-up: the view whose page opened it hears its first address and its downloads.
     QPointer<QCefView> m_opener;
     bool m_popupAnnounced = false;

@@ -153,30 +153,22 @@ void RendererWatch::endRenderer(qint64 pid, QCefPage *culprit)
     if (pid <= 0 || pid == qint64(getpid()))
         return;
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";
+    m_ended.insert(pid, culprit);
     m_renderers.remove(pid);
-    // The other pages of the renderer hear of its end and load again; pages that waited for a renderer to take
-    // their first load hear nothing of it: they ask again.
+    // Pages that waited for a renderer to take their first load hear nothing of its end: they ask again.
     QList<QPointer<QCefPage>> waiting;
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
-        if (!page || page == culprit)
-            continue;
-        if (page->renderProcessPid() == pid)
-            m_reloading.append(page);
-        else if (page->renderProcessPid() <= 0 && page->url().isEmpty())
+        if (page && page != culprit && page->renderProcessPid() <= 0 && page->url().isEmpty()
+            && page->requestedUrl().isValid())
             waiting.append(page);
     }
     ::kill(pid_t(pid), SIGKILL);
-    // The engine may take such a load up again itself meanwhile: a page that shows its address is left alone.
-    for (const QPointer<QCefPage> &page : qAsConst(waiting)) {
-        QTimer::singleShot(kProbeMs, page, [page] {
-            if (page->url().isEmpty())
-                page->loadAgain();
-        });
-    }
+    for (const QPointer<QCefPage> &page : qAsConst(waiting))
+        QTimer::singleShot(kProbeMs, page, [page] { page->setUrl(page->requestedUrl()); });
 }
 
-bool RendererWatch::reloadsAfterEnd(const QCefPage *page)
+bool RendererWatch::reloadsAfterEnd(qint64 pid, const QCefPage *page) const
 {
-    m_reloading.removeAll(nullptr);
-    return m_reloading.removeAll(const_cast<QCefPage *>(page)) > 0;
+    const auto it = m_ended.constFind(pid);
+    return it != m_ended.constEnd() && it->data() != page;
 }

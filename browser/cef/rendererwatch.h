@@ -32,8 +32,8 @@ public:
     // page while the others load again.
     void endRenderer(qint64 pid, QCefPage *culprit = nullptr);
     // Whether a page whose renderer ended should load again: its renderer was ended here and it is not the
-    // page named as the cause. Asked once per end.
-    bool reloadsAfterEnd(const QCefPage *page);
+    // page named as the cause.
+    bool reloadsAfterEnd(qint64 pid, const QCefPage *page) const;
     bool isHung(qint64 pid) const;
 
 signals:
@@ -59,5 +59,5 @@ private:
     QTimer *m_timer;
     QList<QPointer<QCefPage>> m_pages;
     QHash<qint64, Renderer> m_renderers;
-    QList<QPointer<QCefPage>> m_reloading;
+    QHash<qint64, QPointer<QCefPage>> m_ended;
 };
