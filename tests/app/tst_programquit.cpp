@@ -268,8 +268,9 @@ FilingState filingStateOf(const QString &home, const QString &location)
     QDirIterator downloading(data + QStringLiteral("/.10c5d0172/5a869/58bb80/downloading"), QDir::Files);
     while (downloading.hasNext()) {
         const QString name = downloading.next();
-        if (!name.endsWith(QLatin1String(".part")) && !name.endsWith(QLatin1String(".rec"))
-            && !name.contains(QLatin1String(".conv.")))
+        // A download is named by its row's id ("{…}.mp3"); the folder also holds the update check's own files.
+        if (downloading.fileName().startsWith(QLatin1Char('{')) && !name.endsWith(QLatin1String(".part"))
+            && !name.endsWith(QLatin1String(".rec")) && !name.contains(QLatin1String(".conv.")))
             state.completeDownloads << name;
     }
     state.filedRows.sort();
