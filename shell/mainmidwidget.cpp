@@ -120,6 +120,9 @@ MainMidWidget::MainMidWidget(QWidget *parent)
 
 MainMidWidget::~MainMidWidget()
 {
+    // An open sites guide goes with this widget's children: its end must not show the tip of a widget gone.
+    for (HowToDownloadForSites10 *guide : findChildren<HowToDownloadForSites10 *>(QString(), Qt::FindDirectChildrenOnly))
+        guide->disconnect(this);
     PlaylistLoadMananger::instance()->deleteAll();
     delete m_ui;
 }
