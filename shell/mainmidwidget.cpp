@@ -121,7 +121,8 @@ MainMidWidget::MainMidWidget(QWidget *parent)
 MainMidWidget::~MainMidWidget()
 {
     // An open sites guide goes with this widget's children: its end must not show the tip of a widget gone.
-    for (HowToDownloadForSites10 *guide : findChildren<HowToDownloadForSites10 *>(QString(), Qt::FindDirectChildrenOnly))
+    const auto guides = findChildren<HowToDownloadForSites10 *>(QString(), Qt::FindDirectChildrenOnly);
+    for (HowToDownloadForSites10 *guide : guides)
         guide->disconnect(this);
     PlaylistLoadMananger::instance()->deleteAll();
     delete m_ui;
