@@ -191,7 +191,7 @@ void DownloadingOperateWd::setButtonTooltips()
 {
     QString tip;
     // A transfer waiting for the network is still running: its button pauses it.
-    switch (m_progressState & ~DataManage::ProgressWaitingNetwork) {
+    switch (m_progressState & ~DataManage::kWaitingStates) {
     case DataManage::ProgressQueued:
         tip = tr("Waiting in queue");
         break;

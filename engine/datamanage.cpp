@@ -18,6 +18,7 @@
 #include "engine/oldstoredataimportrun.h"
 #include "engine/playlistloadmananger.h"
 #include "engine/subtitledownloader.h"
+#include "grabhiveutil/networkwait.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -850,7 +851,8 @@ void DataManage::failParse(const LibraryItemPtr &item, int code)
         return fail(item, code);
     qInfo().noquote() << "[Parse waits]" << code << item->sourceUrl;
     dropParseRequest(item->reparseId());
-    item->setProgressState(ProgressQueued | ProgressWaitingNetwork);
+    const bool server = NetworkWait::causeOf(code) == NetworkWait::Cause::Server;
+    item->setProgressState(ProgressQueued | (server ? ProgressWaitingServer : ProgressWaitingNetwork));
     emit sUpdateLibraryItem(item);
 }
 
@@ -858,7 +860,8 @@ void DataManage::parseAgainAfterWait(int fileId)
 {
     const LibraryItemPtr item = getItem(fileId, true);
     // Paused, removed or started by hand while it waited: this wait is over.
-    if (!item || item->progressState() != (ProgressQueued | ProgressWaitingNetwork)) {
+    if (!item || !(item->progressState() & kWaitingStates)
+        || (item->progressState() & ~kWaitingStates) != ProgressQueued) {
         m_parseWaits.end(fileId);
         return;
     }

@@ -63,10 +63,11 @@ bool NetworkWait::nextTry(Clock::time_point now, int round, Clock::time_point *a
     return true;
 }
 
-bool NetworkWait::scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay,
-                              Clock::time_point *at, bool *began)
+bool NetworkWait::scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Cause cause,
+                              Clock::time_point *at, bool *tell)
 {
-    *began = begin(now);
+    *tell = begin(now) || cause != m_cause;
+    m_cause = cause;
     const int round = std::max(1, attempt - RetryPolicy::kMaxRetries);
     return nextTry(now, round, at, std::max(serverDelay, std::chrono::seconds(0)));
 }

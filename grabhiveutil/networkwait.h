@@ -10,8 +10,13 @@ class NetworkWait final
 {
 public:
     using Clock = std::chrono::steady_clock;
+    // What the wait is for, as the row tells it: the host cannot be reached, or it answers that it is busy.
+    enum class Cause { Network, Server };
 
     NetworkWait();
+
+    // `code` is a transport code (below 100) or an HTTP status, as RetryPolicy::isWaitedOut takes it.
+    static Cause causeOf(int code) { return code >= 100 ? Cause::Server : Cause::Network; }
 
     bool isWaiting() const { return m_waiting; }
     // Starts the wait when it has not begun; true when it did.
@@ -20,16 +25,17 @@ public:
     // asked for); false once the wait has lasted its window.
     bool nextTry(Clock::time_point now, int round, Clock::time_point *at,
                  std::chrono::milliseconds atLeast = std::chrono::milliseconds(0)) const;
-    // Starts the wait when it has not begun (`*began` tells) and gives when failed try `attempt` of a request is
-    // made again: the rounds of the wait follow the quick retries, and a delay the server asked for (-1: none) is
-    // kept. False once the wait has lasted its window.
-    bool scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Clock::time_point *at,
-                     bool *began);
+    // Starts the wait when it has not begun and gives when failed try `attempt` of a request is made again: the
+    // rounds of the wait follow the quick retries, and a delay the server asked for (-1: none) is kept. `*tell` is
+    // true when the wait began or its cause changed. False once the wait has lasted its window.
+    bool scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Cause cause,
+                     Clock::time_point *at, bool *tell);
     void end() { m_waiting = false; }
 
 private:
     std::chrono::milliseconds m_window;
     std::chrono::milliseconds m_longest;
     Clock::time_point m_since {};
+    Cause m_cause = Cause::Network;
     bool m_waiting = false;
 };

@@ -348,10 +348,11 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     }
     if (m_live)
         return false;
-    bool began = false;
-    const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, &fetch.retryAt, &began);
-    if (began)
-        m_events.waitingForNetwork();
+    const NetworkWait::Cause cause = NetworkWait::causeOf(code);
+    bool tell = false;
+    const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
+    if (tell)
+        m_events.waitingFor(cause);
     return waits;
 }
 

@@ -9,6 +9,7 @@ constexpr int kBeginOk = 200;
 constexpr int kBeginLive = 10000 + kBeginOk;
 constexpr int kOperateFailed = 64;
 constexpr int kOperateWaitingForNetwork = 0x4001;
+constexpr int kOperateWaitingForServer = 0x8001;
 
 } // namespace
 
@@ -85,11 +86,12 @@ void TaskEvents::failed(int code) const
     });
 }
 
-void TaskEvents::waitingForNetwork() const
+void TaskEvents::waitingFor(NetworkWait::Cause cause) const
 {
     if (!m_reporter)
         return;
-    m_reporter->post(m_id, m_generation, [id = m_id](const Callbacks &callbacks) {
-        callbacks.operateState(id, kOperateWaitingForNetwork);
-    });
+    const int code
+        = cause == NetworkWait::Cause::Server ? kOperateWaitingForServer : kOperateWaitingForNetwork;
+    m_reporter->post(m_id, m_generation,
+                     [id = m_id, code](const Callbacks &callbacks) { callbacks.operateState(id, code); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "networkwait.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,8 +31,9 @@ public:
     void finished() const;
     // begin(code, 0) and operate state 64; the task stays resumable.
     void failed(int code) const;
-    // Operate state 0x4001: still running, but the host cannot be reached; the next progress report ends it.
-    void waitingForNetwork() const;
+    // Still running, but waiting: operate state 0x4001 when the host cannot be reached, 0x8001 when it answers
+    // that it is busy. The next progress report ends it.
+    void waitingFor(NetworkWait::Cause cause) const;
 
 private:
     Reporter *m_reporter = nullptr;

@@ -760,7 +760,7 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         segment.retryAt = now + RetryPolicy::backoff(segment.retries);
         return;
     case RetryPolicy::Next::Wait:
-        if (waitItOut(segment, now))
+        if (waitItOut(segment, code, now))
             return;
         break;
     case RetryPolicy::Next::Fail:
@@ -769,15 +769,18 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
     fail(code);
 }
 
-bool TransferTask::waitItOut(Segment &segment, Clock::time_point now)
+bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
 {
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
     if (!isMedia())
         return false;
-    bool began = false;
-    const bool waits = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, &segment.retryAt, &began);
-    if (began && !m_stallTold)
-        m_events.waitingForNetwork();
+    const NetworkWait::Cause cause = NetworkWait::causeOf(code);
+    bool tell = false;
+    const bool waits
+        = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
+    // A stall already told the row the network is waited for.
+    if (tell && !(m_stallTold && cause == NetworkWait::Cause::Network))
+        m_events.waitingFor(cause);
     m_stallTold = false;
     return waits;
 }
@@ -791,7 +794,7 @@ void TransferTask::noticeStall(Clock::time_point now)
     if (!receiving)
         return;
     m_stallTold = true;
-    m_events.waitingForNetwork();
+    m_events.waitingFor(NetworkWait::Cause::Network);
 }
 
 bool TransferTask::allComplete() const

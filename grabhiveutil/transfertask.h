@@ -114,7 +114,7 @@ private:
     void handleFailure(Part &part, Segment &segment, int code, Clock::time_point now);
     // Schedules the segment's next try within the wait for the network or the server; false when this task does
     // not wait or its wait is over.
-    bool waitItOut(Segment &segment, Clock::time_point now);
+    bool waitItOut(Segment &segment, int code, Clock::time_point now);
     // A transfer that has moved nothing for a while says it waits for the network.
     void noticeStall(Clock::time_point now);
 

@@ -429,7 +429,7 @@ private slots:
         // A busy server passes: the row waits to be parsed again instead of failing.
         const LibraryItemPtr busy = waiting("Busy", 900006);
         m_replies->onRequestFromRemoteWwebServer(900006, 200, failure(busy, "503"));
-        QCOMPARE(busy->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressWaitingNetwork));
+        QCOMPARE(busy->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressWaitingServer));
 
         const LibraryItemPtr garbled = waiting("Garbled", 900004);
         m_replies->onRequestFromRemoteWwebServer(900004, 200, "not json");

@@ -289,6 +289,12 @@ void TestDownloadQueue::waitingForTheNetworkAndFailedBeforeItsParse()
         = [](DownloadingOperateWd *row) { return row->findChild<QPushButton *>(QStringLiteral("downloading_op_btn")); };
     QVERIFY(operate(first)->isEnabled());
     QVERIFY(operate(first)->toolTip().contains(QStringLiteral("Pause")));
+    // A busy server is waited for the same way, in its own words.
+    waiting->setProgressState(DataManage::ProgressDownloading | DataManage::ProgressWaitingServer);
+    emit DataManage::instance()->sUpdateLibraryItem(waiting);
+    QTRY_COMPARE(first->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text(),
+                 QStringLiteral("Waiting for the server"));
+    QVERIFY(operate(first)->toolTip().contains(QStringLiteral("Pause")));
     QTRY_COMPARE(second->findChild<QLabel *>(QStringLiteral("downloadingTitle"))->text(), QStringLiteral("My Song"));
     QVERIFY(operate(second)->toolTip().contains(QStringLiteral("Retry")));
     QVERIFY(

@@ -58,6 +58,7 @@ int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
 }
 
 constexpr int kWaitingForNetwork = 0x4001;
+constexpr int kWaitingForServer = 0x8001;
 
 bool hasOperateState(const QList<EngineEvent> &events, int id, int code)
 {
@@ -435,7 +436,8 @@ private slots:
         const int id = m_engine->download(
             "http://tunebrook-test.invalid:" + QString::number(m_server->port()) + "/file", path, false, 1);
         EngineEvents::instance().watchTarget(id, path);
-        QVERIFY(waitForOperateState(id, kWaitingForNetwork, kEnd));
+        // The wait names its cause: a server's answer, or no answer at all.
+        QVERIFY(waitForOperateState(id, status != 0 ? kWaitingForServer : kWaitingForNetwork, kEnd));
         const qint64 held = EngineEvents::instance().of(id, EngineEvent::Progress).last().downloaded;
         const auto turnedAway = [busy] {
             QMutexLocker locker(&busy->mutex);

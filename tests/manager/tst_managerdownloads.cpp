@@ -585,13 +585,17 @@ private slots:
             const int answer = busy->loadAcquire();
             return answer != 0 ? TestHttpServer::Response::text("busy", answer) : sound;
         });
+        // A busy server is reached by every reader of the link, yt-dlp's own lookup too.
+        const QString host = status == 0 ? QStringLiteral("tunebrook-test.invalid") : QStringLiteral("127.0.0.1");
         const QString link
-            = QStringLiteral("http://tunebrook-test.invalid:%1%2").arg(server.port()).arg(QString::fromLatin1(path));
+            = QStringLiteral("http://%1:%2%3").arg(host).arg(server.port()).arg(QString::fromLatin1(path));
         const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Waited"), LibraryItem::KindMusic,
                                                          QStringLiteral("m4a"), parsed ? QString() : link, link);
         manager()->startDownload(item);
-        QVERIFY(
-            QTest::qWaitFor([&] { return (item->progressState() & DataManage::ProgressWaitingNetwork) != 0; }, 30000));
+        // The row names what it waits for.
+        const int waiting = status == 0 ? DataManage::ProgressWaitingNetwork : DataManage::ProgressWaitingServer;
+        QVERIFY2(QTest::qWaitFor([&] { return (item->progressState() & waiting) != 0; }, 30000),
+                 qPrintable(QString::number(item->progressState(), 16)));
         busy->storeRelease(0);
         QVERIFY(setHosts(resolved));
         QVERIFY(m_harness.waitArchived(item));

@@ -976,7 +976,7 @@ private slots:
         QTest::newRow("403") << 403 << 403 << "Sign-in needed (403)";
         QTest::newRow("410") << 410 << 410 << "(410)";
         // Passing failures (a busy server, a refused connection) are waited out, not told as errors.
-        QTest::newRow("503") << 503 << 0 << "Waiting for the network";
+        QTest::newRow("503") << 503 << 0 << "Waiting for the server";
         QTest::newRow("refused connection") << 0 << 0 << "Waiting for the network";
         // In Browse's words.
         QTest::newRow("untrusted certificate") << -1 << 60 << "Certificate Not Trusted";
@@ -1025,7 +1025,7 @@ private slots:
         for (const QList<QVariant> &call : qAsConst(inserted))
             made << call.first().value<LibraryItemPtr>();
         if (code == 0) {
-            QVERIFY(made.last()->progressState() & DataManage::ProgressWaitingNetwork);
+            QVERIFY(made.last()->progressState() & DataManage::kWaitingStates);
         } else {
             QCOMPARE(made.last()->progressState(), int(DataManage::ProgressFailed));
             QCOMPARE(made.last()->httpCode(), code);
