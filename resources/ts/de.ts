@@ -858,6 +858,10 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <source>Waiting for the network</source>
         <translation>Warten auf Netzwerk</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>Warten auf Server</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

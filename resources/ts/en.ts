@@ -849,6 +849,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the network</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -858,6 +858,10 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <source>Waiting for the network</source>
         <translation>Esperando la red</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>Esperando al servidor</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

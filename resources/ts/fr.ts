@@ -858,6 +858,10 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <source>Waiting for the network</source>
         <translation>En attente du réseau</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>En attente du serveur</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

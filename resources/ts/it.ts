@@ -858,6 +858,10 @@ Libera spazio lì, poi riprova i download.</translation>
         <source>Waiting for the network</source>
         <translation>In attesa della rete</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>In attesa del server</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

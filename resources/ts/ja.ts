@@ -858,6 +858,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the network</source>
         <translation>ネットワーク待機中</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>サーバー待機中</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -858,6 +858,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the network</source>
         <translation>네트워크 대기 중</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>서버 대기 중</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

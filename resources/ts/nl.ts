@@ -858,6 +858,10 @@ Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
         <source>Waiting for the network</source>
         <translation>Wachten op netwerk</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>Wachten op server</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

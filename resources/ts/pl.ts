@@ -858,6 +858,10 @@ Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
         <source>Waiting for the network</source>
         <translation>Oczekiwanie na sieć</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>Oczekiwanie na serwer</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

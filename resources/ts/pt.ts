@@ -858,6 +858,10 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <source>Waiting for the network</source>
         <translation>Aguardando a rede</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>Aguardando o servidor</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -858,6 +858,10 @@ Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
         <source>Waiting for the network</source>
         <translation>Väntar på nätverket</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>Väntar på servern</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -858,6 +858,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the network</source>
         <translation>等待网络</translation>
     </message>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>等待服务器</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
