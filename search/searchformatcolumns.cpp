@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -104,7 +105,8 @@ void SearchFormatColumns::buildAudioList(const QJsonArray &audios)
         return;
     }
     m_trackCombo->clear();
-    m_trackCombo->addIconItem(kOriginalAudio, kOriginalAudio);
+    // Shown in the interface language; the stored choice keeps the English key.
+    m_trackCombo->addIconItem(QCoreApplication::translate("SearchFormatColumns", "Original Audio"), kOriginalAudio);
     const QString saved = Config::instance()->searchAudioTrackLanguage();
     m_trackNames.clear();
     int savedMatch = -1;
