@@ -3278,6 +3278,13 @@ Data folder: %1</source>
     </message>
 </context>
 <context>
+    <name>SearchFormatColumns</name>
+    <message>
+        <source>Original Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>

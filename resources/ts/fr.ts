@@ -3300,6 +3300,13 @@ Dossier de données : %1</translation>
     </message>
 </context>
 <context>
+    <name>SearchFormatColumns</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio d&apos;origine</translation>
+    </message>
+</context>
+<context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>

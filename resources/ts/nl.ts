@@ -3300,6 +3300,13 @@ Gegevensmap: %1</translation>
     </message>
 </context>
 <context>
+    <name>SearchFormatColumns</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originele audio</translation>
+    </message>
+</context>
+<context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>

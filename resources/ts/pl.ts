@@ -3305,6 +3305,13 @@ Folder danych: %1</translation>
     </message>
 </context>
 <context>
+    <name>SearchFormatColumns</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
+</context>
+<context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>

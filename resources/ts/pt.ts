@@ -3300,6 +3300,13 @@ Pasta de dados: %1</translation>
     </message>
 </context>
 <context>
+    <name>SearchFormatColumns</name>
+    <message>
+        <source>Original Audio</source>
+        <translation>Áudio original</translation>
+    </message>
+</context>
+<context>
     <name>SearchHome</name>
     <message>
         <source>Search by song, artist, album, and lyrics.</source>
