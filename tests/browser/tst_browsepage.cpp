@@ -462,7 +462,8 @@ private slots:
         page.openUrl(siteUrl("/loop"), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
-        QVERIFY(!answers(looping, 3000));
+        // The title comes before the load that starts the loop: asked until a question goes unanswered.
+        QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
         closeTab(page, page.tabCount() - 1);
         page.openUrl(siteUrl("/plain?after"), true);
         MultiCefBrowser *after = page.currentBrowser();

@@ -159,9 +159,8 @@ private slots:
         QCOMPARE(chosen.at(0).at(0).toString(), emitted);
         // The click marks nothing: the mark comes back from the page stack.
         QCOMPARE(list.currentSource(), int(SourceList::YouTube));
-        // Analytics go out on a 20 ms timer; a second event clears the queue behind the one asked for.
-        QTest::qWait(300);
-        const QStringList posted = postedEventNames(m_harness.server());
+        // Every event of the click has arrived, and none is left to reach the next case's log.
+        const QStringList posted = settledEventNames(m_harness.server());
         if (event.isEmpty())
             QVERIFY2(!posted.join(' ').contains(QLatin1String("search_source")), qPrintable(posted.join(' ')));
         else

@@ -1,6 +1,7 @@
 #include "settingsfixture.h"
 
 #include "analyticsevents.h"
+#include "patience.h"
 #include "app/productconfig.h"
 #include "data/database.h"
 #include "data/storagepath.h"
@@ -70,7 +71,7 @@ bool SettingsFixture::start()
 QStringList SettingsFixture::events(int count)
 {
     // A short answer is the finding itself: the caller compares the names.
-    static_cast<void>(QTest::qWaitFor([&] { return postedEventNames(m_server).size() >= count; }, 5000));
+    static_cast<void>(QTest::qWaitFor([&] { return postedEventNames(m_server).size() >= count; }, kPatienceMs));
     return postedEventNames(m_server);
 }
 
