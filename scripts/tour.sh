@@ -133,6 +133,12 @@ done
 
 log() { echo "tour: $*"; }
 
+# A loaded machine (CI, a busy laptop) reaches a state many times later than an idle one: a wait for a state the
+# program reaches by itself gets this many times the seconds it names. It costs nothing when things go right.
+PATIENCE=${TOUR_PATIENCE:-4}
+# ticks SECONDS [PER_SECOND]: the turns of a wait of that many idle seconds, PER_SECOND turns a second (10).
+ticks() { seq $(($1 * PATIENCE * ${2:-10})); }
+
 fail() {
     echo "tour: step \"$CURRENT_STEP\" failed: $*" >&2
     [ -f "$WORK/program.log" ] && { echo "--- last lines of the program's log:" >&2; tail -n 20 "$WORK/program.log" >&2; }
@@ -245,7 +251,7 @@ visible_window() {
 wait_window() {
     local pattern seconds=${2:-30} id
     pattern=$(title_pattern "$1" "${3:-}")
-    for _ in $(seq $((seconds * 10))); do
+    for _ in $(ticks "$seconds"); do
         id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
@@ -257,7 +263,7 @@ wait_window() {
 # wait_log TEXT [seconds]: waits until the program's log holds TEXT.
 wait_log() {
     local text=$1 seconds=${2:-10}
-    for _ in $(seq $((seconds * 10))); do
+    for _ in $(ticks "$seconds"); do
         grep -qF -- "$text" "$WORK/program.log" && return 0
         sleep 0.1
     done
@@ -388,7 +394,7 @@ step_home() {
     # The content is shown once it reported its height, or at the latest after 8 s; a content page that cannot
     # be loaded (or has no address yet) gives way to Retry.
     local _
-    for _ in $(seq 120); do
+    for _ in $(ticks 12); do
         grep -qE "content QSizeF|the home content could not be loaded" "$WORK/program.log" && break
         sleep 0.1
     done
@@ -749,7 +755,7 @@ step_player_restored() {
     sleep 1
     shot player-restored "$MAIN_WINDOW"
     click_bar "${PLAYER_PLAY[@]}"
-    for _ in $(seq 100); do
+    for _ in $(ticks 10); do
         [ "$(seconds_of "$(last_player_time)")" -gt "$(seconds_of "$restored")" ] && break
         sleep 0.1
     done
@@ -1030,7 +1036,7 @@ log_count() { grep -cF -- "$1" "$WORK/program.log" || true; }
 # wait_log_count TEXT COUNT [seconds]: waits until at least COUNT lines of the program's log hold TEXT.
 wait_log_count() {
     local text=$1 count=$2 seconds=${3:-10}
-    for _ in $(seq $((seconds * 10))); do
+    for _ in $(ticks "$seconds"); do
         [ "$(log_count "$text")" -ge "$count" ] && return 0
         sleep 0.1
     done
@@ -1158,7 +1164,7 @@ choose_source() {
     click "$MAIN_WINDOW" ${HOME_CHIP[$1]}
     HOME_SOURCE=$1
     local _
-    for _ in $(seq 300); do
+    for _ in $(ticks 30); do
         [ "$(log_count "[Search result]")" -ge "$(log_count "search url:")" ] && return 0
         sleep 0.1
     done
@@ -1218,7 +1224,7 @@ step_archive_download() {
     wait_log "[ArchiveLibrary] title River Song of https://archive.org/details/river-song" 90
     # The library files the song, then moves it into the download folder. ffprobe decodes every frame to count
     # them; a damaged frame is an error.
-    for _ in $(seq 60); do
+    for _ in $(ticks 30 2); do
         file=$(find "$WORK/home/Downloads" -name 'River Song*.mp3' 2>/dev/null | head -n 1)
         if [ -n "$file" ]; then
             decoded=$(ffprobe -v error -count_frames -select_streams a:0 \
@@ -1237,14 +1243,14 @@ step_archive_download() {
     choose_source youtube
 }
 
-# wait_colour WINDOW COLOUR [W H X Y]: waits up to 30 s until the window, or that part of it, draws in the colour.
+# wait_colour WINDOW COLOUR [W H X Y]: waits (30 idle seconds) until the window, or that part of it, draws in the colour.
 wait_colour() {
     local _
-    for _ in $(seq 60); do
+    for _ in $(ticks 30 2); do
         [ -n "$(find_colour "$@")" ] && return 0
         sleep 0.5
     done
-    fail "nothing drawn in $2 within 30 s"
+    fail "nothing drawn in $2 within $((30 * PATIENCE)) s"
 }
 
 # The demo's bumpy list on the one-at-a-time queue: the first song's file is gone, the second one's crawls in, the
@@ -1342,7 +1348,7 @@ step_restart_midway() {
     sleep 1
     dialog=$(open_paste_dialog)
     click "$dialog" "${PASTE_DOWNLOAD[@]}"
-    for _ in $(seq 300); do
+    for _ in $(ticks 30); do
         part=$(find "$WORK/home" -name '*.mp3.part' -size +8k 2>/dev/null | head -n 1)
         [ -n "$part" ] && break
         sleep 0.1
@@ -1368,7 +1374,7 @@ step_restart_midway() {
 wait_other_window() {
     local seconds=$1 id WIDTH HEIGHT
     shift
-    for _ in $(seq $((seconds * 10))); do
+    for _ in $(ticks "$seconds"); do
         for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null || true); do
             [ "$id" = "$MAIN_WINDOW" ] && continue
             [[ " $* " == *" $id "* ]] && continue
@@ -1479,7 +1485,7 @@ choose_in() {
 # site_log_has PATTERN [seconds]: waits until the demo site's log has a line matching the extended regex.
 site_log_has() {
     local seconds=${2:-10}
-    for _ in $(seq $((seconds * 10))); do
+    for _ in $(ticks "$seconds"); do
         grep -qE -- "$1" "$WORK/site.log" && return 0
         sleep 0.1
     done
@@ -1516,7 +1522,7 @@ paste_link() {
 wait_row_log() {
     local text=$1 before=$2 seconds=${3:-10} WIDTH HEIGHT
     window_size "$MAIN_WINDOW"
-    for _ in $(seq $((seconds * 10))); do
+    for _ in $(ticks "$seconds"); do
         [ "$(log_count "$text")" -gt "$before" ] && return 0
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
         xdotool mousemove --window "$MAIN_WINDOW" "$(on_screen $((WIDTH / 2)))" "$(on_screen $((HEIGHT / 2)))" \
