@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kPollSliceMs = 50;
 constexpr size_t kErrorTailBytes = 8192;
+// More than a pipe holds: all a child can have written while nobody read.
+constexpr size_t kDrainBytes = 1 << 20;
 
 void closeFd(int &fd)
 {
@@ -115,7 +117,27 @@ bool ChildProcess::readLine(std::string &line, const CancelToken &token,
     }
 }
 
-bool ChildProcess::pump(std::string *out, std::string *err, int waitMs)
+bool ChildProcess::drainOutput()
+{
+    const bool took = drain(&m_outBuffer, &m_errTail);
+    if (m_errTail.size() > kErrorTailBytes)
+        m_errTail.erase(0, m_errTail.size() - kErrorTailBytes);
+    return took;
+}
+
+bool ChildProcess::drain(std::string *out, std::string *err)
+{
+    const bool wasOpen = m_out >= 0;
+    const size_t before = out->size() + err->size();
+    const size_t outBefore = out->size();
+    bool ready = true;
+    bool open = true;
+    while (open && ready && out->size() + err->size() - before < kDrainBytes)
+        open = pump(out, err, 0, &ready);
+    return out->find('\n', outBefore) != std::string::npos || (wasOpen && m_out < 0);
+}
+
+bool ChildProcess::pump(std::string *out, std::string *err, int waitMs, bool *ready)
 {
     pollfd fds[2];
     int count = 0;
@@ -125,8 +147,10 @@ bool ChildProcess::pump(std::string *out, std::string *err, int waitMs)
         fds[count++] = { m_err, POLLIN, 0 };
     if (count == 0)
         return false;
-    const int ready = ::poll(fds, static_cast<nfds_t>(count), waitMs);
-    if (ready <= 0)
+    const int events = ::poll(fds, static_cast<nfds_t>(count), waitMs);
+    if (ready)
+        *ready = events > 0;
+    if (events <= 0)
         return true;
     char buffer[65536];
     for (int i = 0; i < count; ++i) {
@@ -203,10 +227,13 @@ ChildProcess::Result ChildProcess::run(const std::vector<std::string> &argv, con
     result.started = true;
     child.closeInput();
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!token.isCancelled() && std::chrono::steady_clock::now() < deadline) {
-        if (!child.pump(&result.out, &result.err, remainingMs(deadline)))
-            break;
-    }
+    bool open = true;
+    while (open && !token.isCancelled() && std::chrono::steady_clock::now() < deadline)
+        open = child.pump(&result.out, &result.err, remainingMs(deadline));
+    // Past the bound by the clock: what the child wrote meanwhile counts, since this program may have been the one
+    // stopped (SIGSTOP, a suspend) while the child finished.
+    if (open && !token.isCancelled())
+        child.drain(&result.out, &result.err);
     // Outputs closed: the child is ending; give it the rest of the bound to exit.
     bool exited = child.m_out < 0 && child.m_err < 0 && child.reap(false);
     while (!exited && child.m_out < 0 && child.m_err < 0 && !token.isCancelled()

@@ -46,6 +46,11 @@ public:
     void closeInput();
     // One line of stdout without its "\n". False on end of output, on cancel or at the deadline.
     bool readLine(std::string &line, const CancelToken &token, std::chrono::steady_clock::time_point deadline);
+    // Takes in what the child has written by now, without waiting, for readLine to hand over even past its
+    // deadline; true when stdout gave a whole line or its end. A reader whose deadline passed calls it
+    // once before it gives up: the clock runs on while this program is stopped (SIGSTOP, a suspend), and the
+    // child may have finished meanwhile.
+    bool drainOutput();
     // SIGTERM, then SIGKILL after `grace`; reaps the child.
     void stop(std::chrono::milliseconds grace);
     void kill();
@@ -55,8 +60,10 @@ public:
                       unsigned long long memoryLimit = 0);
 
 private:
-    // Reads what is ready on stdout/stderr within `waitMs`; false when both are closed.
-    bool pump(std::string *out, std::string *err, int waitMs);
+    // Reads what is ready on stdout/stderr within `waitMs`; false when both are closed. `ready`: anything was.
+    bool pump(std::string *out, std::string *err, int waitMs, bool *ready = nullptr);
+    // Reads what is ready now, without waiting; true when stdout gave a whole line or its end.
+    bool drain(std::string *out, std::string *err);
     bool reap(bool block);
     void closeFds();
 

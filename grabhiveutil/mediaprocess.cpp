@@ -70,9 +70,8 @@ MediaProcess::Result MediaProcess::run(const std::vector<std::string> &argv, con
     const auto deadline = Clock::now() + limits.total;
     auto lastLine = Clock::now();
     bool ended = false; // stdout closed: the program is finishing
-    while (!token.isCancelled() && Clock::now() < deadline) {
-        if (limits.quiet.count() > 0 && Clock::now() - lastLine > limits.quiet)
-            break;
+    bool drainedLate = false;
+    while (!token.isCancelled()) {
         std::string line;
         if (child.readLine(line, token, std::min(deadline, Clock::now() + kReadSlice))) {
             lastLine = Clock::now();
@@ -84,6 +83,14 @@ MediaProcess::Result MediaProcess::run(const std::vector<std::string> &argv, con
             ended = true;
             break;
         }
+        const bool late = Clock::now() >= deadline;
+        if (!late && (limits.quiet.count() == 0 || Clock::now() - lastLine <= limits.quiet))
+            continue;
+        // A bound passed by the clock, but this program may have been the one stopped (SIGSTOP, a suspend) while
+        // the child went on: what it wrote meanwhile is read before it is judged, once for the total bound.
+        if (drainedLate || !child.drainOutput())
+            break;
+        drainedLate = late;
     }
     withdraw(child.pid());
     result.errorOutput = child.errorOutput();

@@ -124,13 +124,22 @@ bool YtDlpDriver::start(const std::string &python, const std::string &scriptPath
     if (!m_process.start(argv, false))
         return false;
     std::string line;
-    if (m_process.readLine(line, token, deadline)) {
+    if (readLine(line, token, deadline)) {
         const nlohmann::json ready = nlohmann::json::parse(line, nullptr, false);
         if (ready.is_object() && ready.value("ready", false))
             return true;
     }
     stop();
     return false;
+}
+
+bool YtDlpDriver::readLine(std::string &line, const CancelToken &token, std::chrono::steady_clock::time_point deadline)
+{
+    if (m_process.readLine(line, token, deadline))
+        return true;
+    // Past the deadline by the clock, but this program may have been the one stopped (SIGSTOP, a suspend) while
+    // Python answered: what it wrote meanwhile is taken before giving up.
+    return !token.isCancelled() && m_process.drainOutput() && m_process.readLine(line, token, deadline);
 }
 
 YtDlpDriver::Outcome YtDlpDriver::request(const std::string &line, std::string &answer, const CancelToken &token,
@@ -141,7 +150,7 @@ YtDlpDriver::Outcome YtDlpDriver::request(const std::string &line, std::string &
         stop();
         return Outcome::Broken;
     }
-    if (m_process.readLine(answer, token, deadline))
+    if (readLine(answer, token, deadline))
         return Outcome::Answered;
     const bool cancelled = token.isCancelled() || std::chrono::steady_clock::now() >= deadline;
     // Half a request may still run inside: this process cannot serve another one.

@@ -32,6 +32,9 @@ public:
     void stop();
 
 private:
+    // One line of the driver's stdout by the deadline, or written by then while this program was stopped.
+    bool readLine(std::string &line, const CancelToken &token, std::chrono::steady_clock::time_point deadline);
+
     ChildProcess m_process;
     int m_served = 0;
 };

@@ -1,9 +1,13 @@
+#include "canceltoken.h"
+#include "childprocess.h"
 #include "cookielines.h"
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
 #include "loopbackrelay.h"
 #include "mediaformats.h"
+#include "mediaprocess.h"
+#include "patience.h"
 #include "resumerecord.h"
 #include "speedmeter.h"
 #include "taskplanner.h"
@@ -11,6 +15,7 @@
 #include "uriform.h"
 #include "urlrules.h"
 #include "videoheightprobe.h"
+#include "ytdlpdriver.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +66,21 @@ QList<QByteArray> mediaChildCommandLines()
             lines << line;
     }
     return lines;
+}
+
+// Whether the child `pid` has exited and waits to be reaped.
+bool hasEnded(pid_t pid)
+{
+    const QByteArray stat = fileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    return close > 0 && stat.mid(close + 2, 1) == "Z";
+}
+
+// A stop of this program (SIGSTOP, a suspend) as a thread watching a child sees it: the thread does not run while
+// the child finishes and the clock passes `bound`.
+bool stoppedUntilPast(pid_t child, std::chrono::steady_clock::time_point bound)
+{
+    return QTest::qWaitFor([&] { return hasEnded(child) && std::chrono::steady_clock::now() > bound; }, kPatienceMs);
 }
 
 // GET through Qt's own client (no proxy): the status, 0 when the connection closed without an answer.
@@ -255,6 +275,65 @@ private slots:
         QCOMPARE(parts.at(0).total, int64_t(1000000));
         QCOMPARE(parts.at(0).etag, std::string("\"v1\""));
         QCOMPARE(parts.at(0).segments.at(0).pos, int64_t(7000));
+    }
+
+    // The program stopped while ffprobe or ffmpeg finished (a downloaded file's probe, a conversion's progress):
+    // the clock passed the run's bound meanwhile, but what the child wrote in time is its answer, not a hang.
+    void childThatFinishedWhileTheProgramWasStoppedSucceeds_data()
+    {
+        QTest::addColumn<int>("totalMs");
+        QTest::addColumn<int>("quietMs");
+        QTest::newRow("total bound") << 2000 << 0;
+        QTest::newRow("silence bound") << 600000 << 2000;
+    }
+
+    void childThatFinishedWhileTheProgramWasStoppedSucceeds()
+    {
+        QFETCH(int, totalMs);
+        QFETCH(int, quietMs);
+        const std::shared_ptr<CancelToken> token = CancelToken::create();
+        const std::chrono::milliseconds bound(quietMs > 0 ? quietMs : totalMs);
+        QStringList lines;
+        bool stopped = false;
+        const MediaProcess::Result result = MediaProcess::run(
+            { "sh", "-c", "echo $$; echo done" }, *token,
+            { std::chrono::milliseconds(totalMs), std::chrono::milliseconds(quietMs) }, [&](const std::string &line) {
+                if (lines.isEmpty())
+                    stopped = stoppedUntilPast(std::atoi(line.c_str()), std::chrono::steady_clock::now() + bound);
+                lines << QString::fromStdString(line);
+            });
+        QVERIFY(stopped);
+        QVERIFY(result.succeeded());
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(1), QStringLiteral("done"));
+    }
+
+    // The yt-dlp driver answered a parse while the program was stopped past the request's deadline: the answer
+    // is taken, not thrown away with the driver.
+    void parseAnsweredWhileTheProgramWasStoppedIsTaken()
+    {
+        const QString base = m_dir.filePath("stopped-driver");
+        const QString script = base + ".sh";
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("echo '{\"ready\":true}'\n"
+                   "while [ ! -e \"$1.go\" ]; do sleep 0.05; done\n"
+                   "echo '{\"answer\":\"parsed\"}'\n"
+                   "touch \"$1.sent\"\n"
+                   "read request\n");
+        file.close();
+        const std::shared_ptr<CancelToken> token = CancelToken::create();
+        YtDlpDriver driver;
+        QVERIFY(driver.start("sh", script.toStdString(), base.toStdString(), *token,
+                             std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs)));
+        const auto deadline = std::chrono::steady_clock::now();
+        QFile go(base + ".go");
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        QTRY_VERIFY(QFileInfo::exists(base + ".sent"));
+        std::string answer;
+        QVERIFY(driver.request("{}", answer, *token, deadline) == YtDlpDriver::Outcome::Answered);
+        QCOMPARE(answer, std::string("{\"answer\":\"parsed\"}"));
     }
 
     // A slow server that sends a second's worth at once, a steady stream, and a stall: the speed read is the rate
