@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int kProxyAuthentication = 407;
+// Some proxies refuse a tunnel with wrong credentials as 401.
+constexpr int kUnauthorized = 401;
 
 } // namespace
 
@@ -49,7 +51,7 @@ QString ProxyFailure::text(int code) const
     if (name.isEmpty())
         return QString();
     const int within = inner(code);
-    if (within == kProxyAuthentication)
+    if (within == kProxyAuthentication || (isProxyCode(code) && within == kUnauthorized))
         return tr("The proxy server %1 refused the user name or password (%2)").arg(name).arg(within);
     if (within >= 100)
         return tr("The proxy server %1 refused the connection (%2)").arg(name).arg(within);

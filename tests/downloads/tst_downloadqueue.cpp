@@ -345,6 +345,9 @@ void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause_data()
     QTest::newRow("plain link: wrong password")
         << local << failed << 407 << "The proxy server 127.0.0.1:3128 refused the user name or password (407)"
         << "Retry";
+    QTest::newRow("tunnel: wrong password told as 401")
+        << local << failed << 1401 << "The proxy server 127.0.0.1:3128 refused the user name or password (401)"
+        << "Retry";
     QTest::newRow("tunnel: refused by policy")
         << local << failed << 1403 << "The proxy server 127.0.0.1:3128 refused the connection (403)"
         << "Retry";
