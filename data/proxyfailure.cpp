@@ -52,8 +52,8 @@ QString ProxyFailure::text(int code) const
         return QString();
     const int within = inner(code);
     if (within == kProxyAuthentication || (isProxyCode(code) && within == kUnauthorized))
-        return tr("The proxy server %1 refused the user name or password (%2)").arg(name).arg(within);
+        return tr("Proxy %1 refused the user name or password (%2)").arg(name).arg(within);
     if (within >= 100)
-        return tr("The proxy server %1 refused the connection (%2)").arg(name).arg(within);
-    return tr("The proxy server %1 cannot be reached (%2)").arg(name).arg(within);
+        return tr("Proxy %1 refused the connection (%2)").arg(name).arg(within);
+    return tr("Proxy %1 cannot be reached (%2)").arg(name).arg(within);
 }

@@ -333,32 +333,32 @@ void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause_data()
                                     << 200 << "Waiting for the proxy" << QString();
     QTest::newRow("parse waits") << local << (DataManage::ProgressQueued | DataManage::ProgressWaitingProxy) << 200
                                  << "Waiting for the proxy" << QString();
-    QTest::newRow("name unknown") << local << failed << 1005 << "The proxy server 127.0.0.1:3128 cannot be reached (5)"
+    QTest::newRow("name unknown") << local << failed << 1005 << "Proxy 127.0.0.1:3128 cannot be reached (5)"
                                   << "Retry";
-    QTest::newRow("refused") << local << failed << 1007 << "The proxy server 127.0.0.1:3128 cannot be reached (7)"
+    QTest::newRow("refused") << local << failed << 1007 << "Proxy 127.0.0.1:3128 cannot be reached (7)"
                              << "Retry";
-    QTest::newRow("no answer") << local << failed << 1028 << "The proxy server 127.0.0.1:3128 cannot be reached (28)"
+    QTest::newRow("no answer") << local << failed << 1028 << "Proxy 127.0.0.1:3128 cannot be reached (28)"
                                << "Retry";
     QTest::newRow("tunnel: wrong password")
-        << local << failed << 1407 << "The proxy server 127.0.0.1:3128 refused the user name or password (407)"
+        << local << failed << 1407 << "Proxy 127.0.0.1:3128 refused the user name or password (407)"
         << "Retry";
     QTest::newRow("plain link: wrong password")
-        << local << failed << 407 << "The proxy server 127.0.0.1:3128 refused the user name or password (407)"
+        << local << failed << 407 << "Proxy 127.0.0.1:3128 refused the user name or password (407)"
         << "Retry";
     QTest::newRow("tunnel: wrong password told as 401")
-        << local << failed << 1401 << "The proxy server 127.0.0.1:3128 refused the user name or password (401)"
+        << local << failed << 1401 << "Proxy 127.0.0.1:3128 refused the user name or password (401)"
         << "Retry";
     QTest::newRow("tunnel: refused by policy")
-        << local << failed << 1403 << "The proxy server 127.0.0.1:3128 refused the connection (403)"
+        << local << failed << 1403 << "Proxy 127.0.0.1:3128 refused the connection (403)"
         << "Retry";
     QTest::newRow("credentials in the address") << "http://tune:s3cret@proxy.example:8080/" << failed << 1502
-                                                << "The proxy server proxy.example:8080 refused the connection (502)"
+                                                << "Proxy proxy.example:8080 refused the connection (502)"
                                                 << "Retry";
     QTest::newRow("password with an at sign") << "tune:s3c@ret@10.0.0.2:1080" << failed << 1503
-                                              << "The proxy server 10.0.0.2:1080 refused the connection (503)"
+                                              << "Proxy 10.0.0.2:1080 refused the connection (503)"
                                               << "Retry";
     QTest::newRow("socks") << "socks5h://10.0.0.2:1080" << failed << 1007
-                           << "The proxy server 10.0.0.2:1080 cannot be reached (7)"
+                           << "Proxy 10.0.0.2:1080 cannot be reached (7)"
                            << "Retry";
     // No proxy any more: a stored failure is told by the code within.
     QTest::newRow("proxy since removed") << QString() << failed << 1007 << "Error Code(1007): COULDNT CONNECT"
