@@ -5,6 +5,7 @@
 #include "app/texthelpers.h"
 #include "data/database.h"
 #include "data/networkerrorcode.h"
+#include "data/proxyfailure.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -109,9 +110,13 @@ QString LibraryItem::resultText() const
 {
     if (isSuccess())
         return QStringLiteral("success");
+    const QString proxy = ProxyFailure::instance()->text(m_httpCode);
+    if (!proxy.isEmpty())
+        return proxy;
+    // A proxy's failure told after its proxy was removed is named by the failure within it.
     return tr("Error Code(%1): %2")
         .arg(m_httpCode)
-        .arg(NetworkErrorCode::instance()->errorText(m_httpCode));
+        .arg(NetworkErrorCode::instance()->errorText(ProxyFailure::inner(m_httpCode)));
 }
 
 int LibraryItem::progress() const

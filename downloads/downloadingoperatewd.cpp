@@ -8,6 +8,7 @@
 #include "app/textmetrics.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
+#include "data/proxyfailure.h"
 #include "dialogs/reportanissue.h"
 #include "downloads/downloadingmenu.h"
 #include "downloads/stopdownloadmessagebox.h"
@@ -298,8 +299,11 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     case LibraryItem::kNotMediaCode:
         showErrorLine(tr("The server sent something that is not this media"), tr("Retry"), StatusAction::Retry);
         break;
-    default:
-        showErrorLine(text, tr("Report"), StatusAction::Report);
+    default: {
+        // A proxy's failure is mended in its settings, not by a report.
+        const bool proxy = !ProxyFailure::instance()->text(m_resultCode).isEmpty();
+        showErrorLine(text, proxy ? tr("Retry") : tr("Report"), proxy ? StatusAction::Retry : StatusAction::Report);
+    }
     }
 }
 

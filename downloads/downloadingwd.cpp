@@ -490,6 +490,7 @@ void DownloadingWd::showStatus(DownloadingOperateWd *row, const LibraryItemPtr &
     static const QList<QPair<int, const char *>> plainTexts {
         { DataManage::ProgressWaitingNetwork, QT_TR_NOOP("Waiting for the network") },
         { DataManage::ProgressWaitingServer, QT_TR_NOOP("Waiting for the server") },
+        { DataManage::ProgressWaitingProxy, QT_TR_NOOP("Waiting for the proxy") },
         { DataManage::ProgressQueued, QT_TR_NOOP("Waiting in queue") },
         { DataManage::ProgressConverting, QT_TR_NOOP("Converting music ...") },
         { DataManage::ProgressMerging, QT_TR_NOOP("Merging video ...") },

@@ -101,6 +101,20 @@ int locationIdOrInsert(const QString &folder)
     return id >= 0 ? id : storage->insertLocation(folder);
 }
 
+// The state bit a parse's wait sets, the way the engine's operate code tells a transfer's.
+int waitingState(NetworkWait::Cause cause)
+{
+    switch (cause) {
+    case NetworkWait::Cause::Server:
+        return DataManage::ProgressWaitingServer;
+    case NetworkWait::Cause::Proxy:
+        return DataManage::ProgressWaitingProxy;
+    case NetworkWait::Cause::Network:
+        break;
+    }
+    return DataManage::ProgressWaitingNetwork;
+}
+
 } // namespace
 
 DataManage *DataManage::instance(QObject *parent)
@@ -851,8 +865,7 @@ void DataManage::failParse(const LibraryItemPtr &item, int code)
         return fail(item, code);
     qInfo().noquote() << "[Parse waits]" << code << item->sourceUrl;
     dropParseRequest(item->reparseId());
-    const bool server = NetworkWait::causeOf(code) == NetworkWait::Cause::Server;
-    item->setProgressState(ProgressQueued | (server ? ProgressWaitingServer : ProgressWaitingNetwork));
+    item->setProgressState(ProgressQueued | waitingState(NetworkWait::causeOf(code)));
     emit sUpdateLibraryItem(item);
 }
 

@@ -51,12 +51,13 @@ public:
         ProgressWaitingMerge = 0x800,
         ProgressParsing = 0x1000,
         ProgressStopped = 0x2000,
-        // With 1 (or Queued, before the parse): the engine cannot reach the host, or the host answers that it is
-        // busy, and tries again; its next progress report clears it.
+        // With 1 (or Queued, before the parse): the engine cannot reach the host, the host answers that it is
+        // busy, or the proxy fails, and tries again; its next progress report clears it.
         ProgressWaitingNetwork = 0x4000,
-        ProgressWaitingServer = 0x8000
+        ProgressWaitingServer = 0x8000,
+        ProgressWaitingProxy = 0x10000
     };
-    static constexpr int kWaitingStates = ProgressWaitingNetwork | ProgressWaitingServer;
+    static constexpr int kWaitingStates = ProgressWaitingNetwork | ProgressWaitingServer | ProgressWaitingProxy;
     // The code of a finished download that could not be filed (the engine's "OPEN FILE ERROR").
     static constexpr int kArchiveErrorCode = 98;
 

@@ -1,5 +1,6 @@
 #include "grabhiveutil.h"
 
+#include "data/proxyfailure.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/oneshotpost.h"
 #include "remote/serviceorigins.h"
@@ -482,6 +483,7 @@ void Grabhiveutil::checkUpdateYoutubeDl(const QString &text)
 
 void Grabhiveutil::setProxyServer(const QString &proxy, const QString &credentials)
 {
+    ProxyFailure::instance()->setProxy(proxy);
     if (isLoaded())
         m_engine.exports().setProxyServer(proxy.toLocal8Bit().constData(), credentials.toLocal8Bit().constData());
 }

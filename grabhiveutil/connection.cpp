@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "cookielines.h"
+#include "proxyfault.h"
 #include "textutil.h"
 #include "uriform.h"
 
@@ -147,6 +148,11 @@ void Connection::applyCookies()
     curl_easy_setopt(m_easy, CURLOPT_COOKIEFILE, "");
     for (const std::string &line : CookieLines::lines(m_request.extra.cookies))
         curl_easy_setopt(m_easy, CURLOPT_COOKIELIST, line.c_str());
+}
+
+int Connection::failureCode(int code) const
+{
+    return ProxyFault::codeOf(m_easy, code, m_request.proxy.isSet());
 }
 
 void Connection::finished(CURLcode code)

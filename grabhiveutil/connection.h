@@ -66,6 +66,8 @@ public:
     const ConnectionRequest &request() const { return m_request; }
     const ResponseInfo &response() const { return m_response; }
 
+    // A failure of this request (a transport code or an HTTP status) as the proxy's when the proxy caused it.
+    int failureCode(int code) const;
     // The loop reports the end of the transfer; `this` may be gone afterwards.
     void finished(CURLcode code);
     // Makes the transfer stop at its next callback; for connections dropped while curl is inside the multi.

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "cookielines.h"
+#include "proxyfault.h"
 #include "uriform.h"
 
 #include <curl/curl.h>
@@ -89,8 +90,8 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
         curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type);
         result.contentType = type ? type : "";
     }
+    result.curlCode = ProxyFault::codeOf(curl, code == CURLE_OK ? 0 : static_cast<int>(code), proxy.isSet());
     curl_easy_cleanup(curl);
     result.status = static_cast<int>(status);
-    result.curlCode = code == CURLE_OK ? 0 : static_cast<int>(code);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "networkwait.h"
 
+#include "proxyfault.h"
 #include "retrypolicy.h"
 
 #include <algorithm>
@@ -40,6 +41,13 @@ NetworkWait::NetworkWait()
     : m_window(times().window)
     , m_longest(times().longest)
 {
+}
+
+NetworkWait::Cause NetworkWait::causeOf(int code)
+{
+    if (ProxyFault::isProxyCode(code))
+        return Cause::Proxy;
+    return code >= 100 ? Cause::Server : Cause::Network;
 }
 
 bool NetworkWait::begin(Clock::time_point now)

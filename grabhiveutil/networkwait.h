@@ -10,13 +10,15 @@ class NetworkWait final
 {
 public:
     using Clock = std::chrono::steady_clock;
-    // What the wait is for, as the row tells it: the host cannot be reached, or it answers that it is busy.
-    enum class Cause { Network, Server };
+    // What the wait is for, as the row tells it: the host cannot be reached, it answers that it is busy, or the
+    // proxy in between cannot be reached or cannot reach the site.
+    enum class Cause { Network, Server, Proxy };
 
     NetworkWait();
 
-    // `code` is a transport code (below 100) or an HTTP status, as RetryPolicy::isWaitedOut takes it.
-    static Cause causeOf(int code) { return code >= 100 ? Cause::Server : Cause::Network; }
+    // `code` is a transport code (below 100), an HTTP status or a proxy's failure, as RetryPolicy::isWaitedOut
+    // takes it.
+    static Cause causeOf(int code);
 
     bool isWaiting() const { return m_waiting; }
     // Starts the wait when it has not begun; true when it did.

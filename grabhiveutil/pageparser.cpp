@@ -69,7 +69,7 @@ RequestReply PageParser::parsePage(const std::string &url, const std::string &co
     if (first.status == ExtractResult::Status::Cancelled)
         return kCancelled;
     if (first.status == ExtractResult::Status::Failed) {
-        const ReplyFailure failure = ReplyFailure::of(first, m_login, source);
+        const ReplyFailure failure = ReplyFailure::of(first, m_login, source, m_network.proxy().isSet());
         if (failure.http == 429)
             return RequestReply { 429, source };
         if (!failure.hasJson())
@@ -102,7 +102,7 @@ RequestReply PageParser::parseDownload(const DownloadChoice &choice, const std::
         };
     ReplyFailure failure = ReplyFailure::parseError();
     if (result.status == ExtractResult::Status::Failed) {
-        failure = ReplyFailure::of(result, m_login, source);
+        failure = ReplyFailure::of(result, m_login, source, m_network.proxy().isSet());
         if (failure.http == 429)
             return RequestReply { 429, source };
         // A refused download names who refused it, redirects followed: there the user signs in.

@@ -4,6 +4,7 @@
 
 #include "listreader.h"
 #include "loginrules.h"
+#include "proxyfault.h"
 #include "urlrules.h"
 #include "ytdlpclient.h"
 
@@ -12,6 +13,7 @@
 
 namespace {
 
+constexpr int kProxyAuthentication = 407;
 constexpr const char *kPrivateSigns[] = { "private video", "video is private", "this account is private" };
 constexpr const char *kSignInSigns[]
     = { "sign in",        "login required",   "log in",         "logged-in",   "--cookies",
@@ -61,9 +63,16 @@ std::string signInPageLanded(const std::string &error, const std::string &url)
 
 } // namespace
 
-ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &login, const std::string &url)
+ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &login, const std::string &url,
+                              bool throughProxy)
 {
     const std::string error = asciiLower(result.error);
+    // Before the sign-in signs: the proxy's "407 Proxy Authentication Required" is no site's sign-in.
+    const int tunnel = ProxyFault::codeOfText(error, 0, throughProxy);
+    if (tunnel != 0)
+        return ReplyFailure { tunnel, std::string(), std::string() };
+    if (result.http == kProxyAuthentication)
+        return ReplyFailure { result.http, std::string(), result.answeredBy };
     const std::string landed = signInPageLanded(result.error, url);
     if (result.http == 401 || containsAny(error, kPrivateSigns) || containsAny(error, kSignInSigns)
         || !landed.empty()) {
@@ -76,7 +85,8 @@ ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &log
         return ReplyFailure { result.transport, std::string(), std::string() };
     for (const TransportSign &transport : kTransportSigns) {
         if (error.find(transport.sign) != std::string::npos)
-            return ReplyFailure { transport.code, std::string(), std::string() };
+            return ReplyFailure { ProxyFault::codeOfText(error, transport.code, throughProxy), std::string(),
+                                  std::string() };
     }
     if (result.error == ListReader::kUnreadable)
         return ReplyFailure { 200, kUnreadableListCode, std::string() };

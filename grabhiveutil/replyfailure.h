@@ -22,6 +22,8 @@ struct ReplyFailure
 
     bool hasJson() const { return http == 200; }
 
-    static ReplyFailure of(const ExtractResult &result, const LoginRules &login, const std::string &url);
+    // `throughProxy`: the request went through the program's proxy, whose own failures are told as its (ProxyFault).
+    static ReplyFailure of(const ExtractResult &result, const LoginRules &login, const std::string &url,
+                           bool throughProxy);
     static ReplyFailure parseError() { return ReplyFailure { 200, "3008", std::string() }; }
 };

@@ -1,5 +1,7 @@
 #include "retrypolicy.h"
 
+#include "proxyfault.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@ bool RetryPolicy::isTransientStatus(long status)
 
 bool RetryPolicy::isWaitedOut(int code)
 {
+    code = ProxyFault::inner(code);
     return isTransportError(code) || isTransientStatus(code);
 }
 
@@ -46,6 +49,11 @@ std::chrono::milliseconds RetryPolicy::backoff(int attempt)
 
 RetryPolicy::Next RetryPolicy::afterFailure(int code, bool isStatus, int attempt, bool delayNamed)
 {
+    // A proxy's failure passes or not as the failure within it does.
+    if (ProxyFault::isProxyCode(code)) {
+        code = ProxyFault::inner(code);
+        isStatus = code >= 100;
+    }
     if (!(isStatus ? isTransientStatus(code) : isTransientCurlError(code)))
         return Next::Fail;
     if (attempt <= kMaxRetries && !delayNamed)

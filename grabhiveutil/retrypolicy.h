@@ -20,14 +20,14 @@ public:
     // The server is busy or its gateway failed: 408, 429, 500, 502, 503, 504.
     static bool isTransientStatus(long status);
     // A failure the network or the server gets over by itself: after the quick retries it is waited out.
-    // `code` is a transport code (below 100) or an HTTP status.
+    // `code` is a transport code (below 100), an HTTP status, or a proxy's failure (ProxyFault) holding either.
     static bool isWaitedOut(int code);
     static std::chrono::milliseconds backoff(int attempt);
 
     enum class Next { Fail, Retry, Wait };
     // What follows failure `attempt` (1, 2, ...) of a request: a quick retry, a wait for the network or the server,
-    // or the end. `code` is an HTTP status when `isStatus`, else a transport code. A server that named its delay is
-    // waited for at once: quick tries would only be turned away.
+    // or the end. `code` is an HTTP status when `isStatus`, else a transport code, or a proxy's failure. A server that
+    // named its delay is waited for at once: quick tries would only be turned away.
     static Next afterFailure(int code, bool isStatus, int attempt, bool delayNamed);
     // A Retry-After value (seconds, or an HTTP date) as the time to wait from `now` (seconds since the epoch),
     // at most kLongestServerDelay; -1 when there is none or it cannot be read.

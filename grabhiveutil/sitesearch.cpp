@@ -201,7 +201,7 @@ RequestReply SiteSearch::failed(const Query &query, int http, const std::string 
     ExtractResult result;
     result.http = http;
     result.error = error;
-    const ReplyFailure failure = ReplyFailure::of(result, m_login, query.clean);
+    const ReplyFailure failure = ReplyFailure::of(result, m_login, query.clean, m_network.proxy().isSet());
     if (failure.http == 429)
         return RequestReply { 429, query.clean };
     if (!failure.hasJson())

@@ -325,6 +325,7 @@ void StreamTask::onFinished(Connection &connection, CURLcode code)
         error = CURLE_PARTIAL_FILE;
     if (error == 0)
         return completed(std::move(fetch), effectiveUrl);
+    error = finished->failureCode(error);
     closeFetch(*fetch, false);
     if (!scheduleRetry(*fetch, error))
         return failed(std::move(fetch), error);

@@ -10,6 +10,20 @@ constexpr int kBeginLive = 10000 + kBeginOk;
 constexpr int kOperateFailed = 64;
 constexpr int kOperateWaitingForNetwork = 0x4001;
 constexpr int kOperateWaitingForServer = 0x8001;
+constexpr int kOperateWaitingForProxy = 0x10001;
+
+int waitingCode(NetworkWait::Cause cause)
+{
+    switch (cause) {
+    case NetworkWait::Cause::Server:
+        return kOperateWaitingForServer;
+    case NetworkWait::Cause::Proxy:
+        return kOperateWaitingForProxy;
+    case NetworkWait::Cause::Network:
+        break;
+    }
+    return kOperateWaitingForNetwork;
+}
 
 } // namespace
 
@@ -90,8 +104,7 @@ void TaskEvents::waitingFor(NetworkWait::Cause cause) const
 {
     if (!m_reporter)
         return;
-    const int code
-        = cause == NetworkWait::Cause::Server ? kOperateWaitingForServer : kOperateWaitingForNetwork;
+    const int code = waitingCode(cause);
     m_reporter->post(m_id, m_generation,
                      [id = m_id, code](const Callbacks &callbacks) { callbacks.operateState(id, code); });
 }

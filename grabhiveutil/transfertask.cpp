@@ -732,7 +732,7 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     }
     const int error
         = segment->httpStatus ? static_cast<int>(segment->httpStatus) : (code == CURLE_OK ? CURLE_PARTIAL_FILE : code);
-    handleFailure(*part, *segment, error, Clock::now());
+    handleFailure(*part, *segment, finished->failureCode(error), Clock::now());
 }
 
 void TransferTask::segmentCompleted(Segment &segment)

@@ -862,6 +862,10 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <source>Waiting for the server</source>
         <translation>Warten auf Server</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>Warten auf Proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3148,6 +3152,21 @@ Datenordner: %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook läuft noch oder wird gerade beendet und reagiert nicht, daher kann es jetzt nicht erneut gestartet werden. Warten Sie einen Moment und versuchen Sie es erneut; erscheint diese Meldung wieder, beenden Sie den alten Tunebrook-Prozess.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>Proxy %1: Anmeldung abgelehnt (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>Proxy %1 hat die Verbindung abgelehnt (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>Proxy %1 nicht erreichbar (%2)</translation>
     </message>
 </context>
 <context>

@@ -853,6 +853,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the server</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3125,6 +3129,21 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

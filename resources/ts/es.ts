@@ -862,6 +862,10 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <source>Waiting for the server</source>
         <translation>Esperando al servidor</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>Esperando al proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3148,6 +3152,21 @@ Carpeta de datos: %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook sigue abierto o cerrándose y no responde, así que ahora no se puede volver a iniciar. Espera un momento y vuelve a intentarlo; si este mensaje aparece de nuevo, finaliza el proceso anterior de Tunebrook.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>El proxy %1 rechazó el usuario o la contraseña (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>El proxy %1 rechazó la conexión (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>No se puede acceder al proxy %1 (%2)</translation>
     </message>
 </context>
 <context>

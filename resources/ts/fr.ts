@@ -862,6 +862,10 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <source>Waiting for the server</source>
         <translation>En attente du serveur</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>En attente du proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3148,6 +3152,21 @@ Dossier de données : %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook est encore ouvert ou en cours de fermeture et ne répond pas : il ne peut pas être relancé maintenant. Patientez un instant et réessayez ; si ce message revient, arrêtez l&apos;ancien processus Tunebrook.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>Le proxy %1 a refusé l&apos;identifiant ou le mot de passe (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>Le proxy %1 a refusé la connexion (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>Proxy %1 injoignable (%2)</translation>
     </message>
 </context>
 <context>

@@ -862,6 +862,10 @@ Libera spazio lì, poi riprova i download.</translation>
         <source>Waiting for the server</source>
         <translation>In attesa del server</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>In attesa del proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3148,6 +3152,21 @@ Cartella dati: %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook è ancora in esecuzione o in chiusura e non risponde, quindi ora non può essere riavviato. Attendi un momento e riprova; se il messaggio ricompare, termina il vecchio processo di Tunebrook.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>Il proxy %1 ha rifiutato nome utente o password (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>Il proxy %1 ha rifiutato la connessione (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>Proxy %1 non raggiungibile (%2)</translation>
     </message>
 </context>
 <context>

@@ -862,6 +862,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the server</source>
         <translation>サーバー待機中</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>プロキシ待機中</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3143,6 +3147,21 @@ Data folder: %1</source>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook がまだ実行中か終了処理中で応答しないため、今は再起動できません。しばらく待ってからもう一度お試しください。このメッセージが再び表示される場合は、古い Tunebrook のプロセスを終了してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>プロキシ %1 がユーザー名またはパスワードを拒否しました (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>プロキシ %1 が接続を拒否しました (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>プロキシ %1 に接続できません (%2)</translation>
     </message>
 </context>
 <context>

@@ -862,6 +862,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the server</source>
         <translation>서버 대기 중</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>프록시 대기 중</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3143,6 +3147,21 @@ Data folder: %1</source>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook이 아직 실행 중이거나 종료 중이며 응답하지 않아 지금은 다시 시작할 수 없습니다. 잠시 후 다시 시도하세요. 이 메시지가 다시 나타나면 이전 Tunebrook 프로세스를 종료하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>프록시 %1이(가) 사용자 이름 또는 비밀번호를 거부했습니다 (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>프록시 %1이(가) 연결을 거부했습니다 (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>프록시 %1에 연결할 수 없습니다 (%2)</translation>
     </message>
 </context>
 <context>

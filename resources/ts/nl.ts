@@ -862,6 +862,10 @@ Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
         <source>Waiting for the server</source>
         <translation>Wachten op server</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>Wachten op proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3148,6 +3152,21 @@ Gegevensmap: %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook is nog actief of wordt afgesloten en reageert niet, dus het kan nu niet opnieuw worden gestart. Wacht even en probeer het opnieuw. Als deze melding terugkomt, beëindigt u het oude Tunebrook-proces.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>Proxy %1 weigerde gebruikersnaam of wachtwoord (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>Proxy %1 heeft de verbinding geweigerd (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>Proxy %1 niet bereikbaar (%2)</translation>
     </message>
 </context>
 <context>

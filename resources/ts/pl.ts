@@ -862,6 +862,10 @@ Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
         <source>Waiting for the server</source>
         <translation>Oczekiwanie na serwer</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>Oczekiwanie na serwer proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3153,6 +3157,21 @@ Folder danych: %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook nadal działa lub jest zamykany i nie odpowiada, więc nie można go teraz uruchomić ponownie. Poczekaj chwilę i spróbuj jeszcze raz; jeśli ten komunikat wróci, zakończ stary proces Tunebrook.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>Serwer proxy %1 odrzucił login lub hasło (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>Serwer proxy %1 odrzucił połączenie (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>Serwer proxy %1 jest nieosiągalny (%2)</translation>
     </message>
 </context>
 <context>

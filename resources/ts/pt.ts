@@ -862,6 +862,10 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <source>Waiting for the server</source>
         <translation>Aguardando o servidor</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>Aguardando o proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3148,6 +3152,21 @@ Pasta de dados: %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>O Tunebrook ainda está aberto ou sendo fechado e não responde, por isso não pode ser iniciado de novo agora. Aguarde um momento e tente novamente; se esta mensagem voltar, encerre o processo antigo do Tunebrook.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>O proxy %1 recusou o usuário ou a senha (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>O proxy %1 recusou a conexão (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>Proxy %1 inacessível (%2)</translation>
     </message>
 </context>
 <context>

@@ -862,6 +862,10 @@ Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
         <source>Waiting for the server</source>
         <translation>Väntar på servern</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>Väntar på proxyservern</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3148,6 +3152,21 @@ Datamapp: %1</translation>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook körs fortfarande eller håller på att stängas och svarar inte, så det kan inte startas igen just nu. Vänta en stund och försök igen; om meddelandet visas igen avslutar du den gamla Tunebrook-processen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>Proxyn %1 godtog inte användarnamn eller lösenord (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>Proxyn %1 vägrade anslutningen (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>Proxyn %1 går inte att nå (%2)</translation>
     </message>
 </context>
 <context>

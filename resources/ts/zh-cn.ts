@@ -862,6 +862,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the server</source>
         <translation>等待服务器</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>等待代理</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3143,6 +3147,21 @@ Data folder: %1</source>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook 仍在运行或正在关闭且没有响应，因此现在无法再次启动。请稍候再试；如果此消息再次出现，请结束旧的 Tunebrook 进程。</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>代理 %1 拒绝了用户名或密码 (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>代理 %1 拒绝了连接 (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>无法连接代理 %1 (%2)</translation>
     </message>
 </context>
 <context>

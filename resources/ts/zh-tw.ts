@@ -862,6 +862,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the server</source>
         <translation>等待伺服器</translation>
     </message>
+    <message>
+        <source>Waiting for the proxy</source>
+        <translation>等待 Proxy</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>
@@ -3143,6 +3147,21 @@ Data folder: %1</source>
     <message>
         <source>Tunebrook is still running or closing and does not respond, so it cannot be started again now. Wait a moment and try again; if this message returns, end the old Tunebrook process.</source>
         <translation>Tunebrook 仍在執行或正在關閉且沒有回應，因此現在無法再次啟動。請稍候再試；若此訊息再次出現，請結束舊的 Tunebrook 程序。</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>Proxy %1 refused the user name or password (%2)</source>
+        <translation>Proxy %1 拒絕了使用者名稱或密碼 (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 refused the connection (%2)</source>
+        <translation>Proxy %1 拒絕了連線 (%2)</translation>
+    </message>
+    <message>
+        <source>Proxy %1 cannot be reached (%2)</source>
+        <translation>無法連線到 Proxy %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "app/productconfig.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
+#include "data/proxyfailure.h"
 #include "data/storagepath.h"
 #include "dialogs/deletemessagebox.h"
 #include "downloads/downloadingoperatewd.h"
@@ -144,6 +145,8 @@ private slots:
     void cleanup();
     void partlyDownloadedRowShowsItsBytes();
     void waitingForTheNetworkAndFailedBeforeItsParse();
+    void theProxyIsNamedWhenItIsTheCause_data();
+    void theProxyIsNamedWhenItIsTheCause();
     void windowOfTwenty();
     void arrivalsAndLeavers();
     void manyArrivalsInOneTurn();
@@ -301,6 +304,99 @@ void TestDownloadQueue::waitingForTheNetworkAndFailedBeforeItsParse()
         m_page->grab().save(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_network_wait.png")));
     operate(first)->click();
     QVERIFY(waiting->isPaused());
+}
+
+namespace {
+
+QStringList s_logged;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    s_logged << message;
+}
+
+} // namespace
+
+// A wait or a failure the proxy caused names the proxy by host and port, never by its user or password, and offers
+// to try again; what is not the proxy's keeps its own words.
+void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause_data()
+{
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("action");
+
+    const QString local = QStringLiteral("127.0.0.1:3128");
+    const int failed = DataManage::ProgressFailed;
+    QTest::newRow("transfer waits") << local << (DataManage::ProgressDownloading | DataManage::ProgressWaitingProxy)
+                                    << 200 << "Waiting for the proxy" << QString();
+    QTest::newRow("parse waits") << local << (DataManage::ProgressQueued | DataManage::ProgressWaitingProxy) << 200
+                                 << "Waiting for the proxy" << QString();
+    QTest::newRow("name unknown") << local << failed << 1005 << "Proxy 127.0.0.1:3128 cannot be reached (5)"
+                                  << "Retry";
+    QTest::newRow("refused") << local << failed << 1007 << "Proxy 127.0.0.1:3128 cannot be reached (7)"
+                             << "Retry";
+    QTest::newRow("no answer") << local << failed << 1028 << "Proxy 127.0.0.1:3128 cannot be reached (28)"
+                               << "Retry";
+    QTest::newRow("tunnel: wrong password")
+        << local << failed << 1407 << "Proxy 127.0.0.1:3128 refused the user name or password (407)"
+        << "Retry";
+    QTest::newRow("plain link: wrong password")
+        << local << failed << 407 << "Proxy 127.0.0.1:3128 refused the user name or password (407)"
+        << "Retry";
+    QTest::newRow("tunnel: wrong password told as 401")
+        << local << failed << 1401 << "Proxy 127.0.0.1:3128 refused the user name or password (401)"
+        << "Retry";
+    QTest::newRow("tunnel: refused by policy")
+        << local << failed << 1403 << "Proxy 127.0.0.1:3128 refused the connection (403)"
+        << "Retry";
+    QTest::newRow("credentials in the address") << "http://tune:s3cret@proxy.example:8080/" << failed << 1502
+                                                << "Proxy proxy.example:8080 refused the connection (502)"
+                                                << "Retry";
+    QTest::newRow("password with an at sign") << "tune:s3c@ret@10.0.0.2:1080" << failed << 1503
+                                              << "Proxy 10.0.0.2:1080 refused the connection (503)"
+                                              << "Retry";
+    QTest::newRow("socks") << "socks5h://10.0.0.2:1080" << failed << 1007
+                           << "Proxy 10.0.0.2:1080 cannot be reached (7)"
+                           << "Retry";
+    // No proxy any more: a stored failure is told by the code within.
+    QTest::newRow("proxy since removed") << QString() << failed << 1007 << "Error Code(1007): COULDNT CONNECT"
+                                         << "Report";
+    QTest::newRow("a site's refusal stays the site's") << local << failed << 7 << "Error Code(7): COULDNT CONNECT"
+                                                       << "Report";
+    QTest::newRow("a site's busy answer stays the site's")
+        << local << (DataManage::ProgressDownloading | DataManage::ProgressWaitingServer) << 200
+        << "Waiting for the server" << QString();
+}
+
+void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause()
+{
+    QFETCH(QString, proxy);
+    QFETCH(int, state);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(QString, action);
+    const auto forget = qScopeGuard([] { ProxyFailure::instance()->setProxy(QString()); });
+    s_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    ProxyFailure::instance()->setProxy(proxy);
+    const LibraryItemPtr item = newItem(QStringLiteral("proxied"));
+    loadQueue({ item });
+    item->setHttpCode(code);
+    item->setProgressState(state);
+    emit DataManage::instance()->sUpdateLibraryItem(item);
+    const auto *status = rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+    QTRY_VERIFY2(status->text().startsWith(text.toHtmlEscaped()), qPrintable(status->text()));
+    if (!action.isEmpty())
+        QVERIFY2(status->text().contains(QStringLiteral(">") + action + QStringLiteral("</a>")),
+                 qPrintable(status->text()));
+    QVERIFY(!status->text().contains(QStringLiteral("s3c")));
+    QVERIFY(!s_logged.join(QLatin1Char('\n')).contains(QStringLiteral("s3c")));
+    if (QByteArray(QTest::currentDataTag()) == "credentials in the address")
+        QVERIFY(m_page->grab().save(
+            QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs/downloadqueue_proxy_failure.png")));
 }
 
 void TestDownloadQueue::windowOfTwenty()

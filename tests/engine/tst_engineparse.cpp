@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QThread>
 #include <QtTest>
@@ -550,29 +551,48 @@ private slots:
         QTest::addColumn<int>("replyHttp");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("redirect");
+        QTest::addColumn<bool>("throughProxy");
 
-        QTest::newRow("site status") << 410 << "HTTP Error 410: Gone" << 410 << QString() << QString();
+        QTest::newRow("site status") << 410 << "HTTP Error 410: Gone" << 410 << QString() << QString() << false;
         QTest::newRow("unknown host") << 0
                                       << "Unable to download webpage: <urlopen error [Errno -2] Name or service not "
                                          "known>"
-                                      << 6 << QString() << QString();
+                                      << 6 << QString() << QString() << false;
         QTest::newRow("no resolver") << 0 << "[Errno -3] Temporary failure in name resolution" << 6 << QString()
-                                     << QString();
+                                     << QString() << false;
         QTest::newRow("refused") << 0 << "<urlopen error [Errno 111] Connection refused>" << 7 << QString()
-                                 << QString();
-        QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString() << QString();
-        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3010" << QString();
+                                 << QString() << false;
+        QTest::newRow("timed out") << 0 << "Read timed out." << 28 << QString() << QString() << false;
+        QTest::newRow("no media") << 0 << "Unsupported URL: http://a.test/" << 200 << "3010" << QString() << false;
         // The sign-in page the request met is the one to offer, though the rules know nothing of the site.
         QTest::newRow("sent to sign in") << 0 << "Unsupported URL: http://a.test/users/sign_in?next=%2F" << 200
-                                         << "10003" << "http://a.test/users/sign_in?next=%2F";
+                                         << "10003" << "http://a.test/users/sign_in?next=%2F" << false;
         QTest::newRow("sent to another page") << 0 << "Unsupported URL: http://a.test/news" << 200 << "3010"
-                                              << QString();
+                                              << QString() << false;
         QTest::newRow("sent to a single sign-on") << 0 << "Unsupported URL: http://b.test/auth/start" << 200
-                                                  << "10003" << "http://b.test/auth/start";
+                                                  << "10003" << "http://b.test/auth/start" << false;
         QTest::newRow("sent to an author's page") << 0 << "Unsupported URL: http://a.test/authors/jo" << 200
-                                                  << "3010" << QString();
+                                                  << "3010" << QString() << false;
         QTest::newRow("sign-in word in the host only") << 0 << "Unsupported URL: http://login.a.test/" << 200
-                                                       << "3010" << QString();
+                                                       << "3010" << QString() << false;
+        // Through the proxy, yt-dlp leaves the site to the proxy: what fails before the site answers is the proxy's.
+        const QString tunnel = "Unable to download webpage: <urlopen error Tunnel connection failed: %1>";
+        QTest::newRow("proxy: wrong password") << 0 << tunnel.arg("407 Proxy Authentication Required") << 1407
+                                               << QString() << QString() << true;
+        QTest::newRow("proxy: refused by policy") << 0 << tunnel.arg("403 Forbidden") << 1403 << QString()
+                                                  << QString() << true;
+        QTest::newRow("proxy: cannot reach the site") << 0 << tunnel.arg("502 Bad Gateway") << 1502 << QString()
+                                                      << QString() << true;
+        QTest::newRow("proxy: refused connection") << 0 << "<urlopen error [Errno 111] Connection refused>" << 1007
+                                                   << QString() << QString() << true;
+        QTest::newRow("proxy: name unknown") << 0 << "<urlopen error [Errno -2] Name or service not known>" << 1005
+                                             << QString() << QString() << true;
+        QTest::newRow("proxy: wants a password for a plain link")
+            << 407 << "HTTP Error 407: Proxy Authentication Required" << 407 << QString() << QString() << true;
+        QTest::newRow("proxy: site status through it") << 410 << "HTTP Error 410: Gone" << 410 << QString()
+                                                       << QString() << true;
+        QTest::newRow("proxy: slow answer stays the network's") << 0 << "Read timed out." << 28 << QString()
+                                                                << QString() << true;
     }
 
     void transportFailuresKeepTheirCause()
@@ -582,13 +602,46 @@ private slots:
         QFETCH(int, replyHttp);
         QFETCH(QString, code);
         QFETCH(QString, redirect);
+        QFETCH(bool, throughProxy);
         ExtractResult result;
         result.http = http;
         result.error = error.toStdString();
-        const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/");
+        const ReplyFailure failure = ReplyFailure::of(result, LoginRules(), "http://a.test/", throughProxy);
         QCOMPARE(failure.http, replyHttp);
         QCOMPARE(QString::fromStdString(failure.code), code);
         QCOMPARE(QString::fromStdString(failure.redirect), redirect);
+    }
+
+    // A parse through a proxy that fails tells the proxy's failure, as a download does, on a direct link's own
+    // request and on yt-dlp's alike; a plain link's 407 is the proxy's answer, never a site's sign-in.
+    void aParseThroughAFailingProxyTellsTheProxy_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("proxyDown");
+        QTest::addColumn<int>("answer"); // the proxy's status for the tunnel or the plain request
+        QTest::addColumn<int>("http");
+        QTest::newRow("proxy gone") << "http://media.invalid/song.mp3" << true << 0 << 1007;
+        QTest::newRow("tunnel: wrong password") << "https://media.invalid/song.mp3" << false << 407 << 1407;
+        QTest::newRow("page, tunnel: cannot reach the site") << "https://media.invalid/page" << false << 502 << 1502;
+        QTest::newRow("plain link: wrong password") << "http://media.invalid/song.mp3" << false << 407 << 407;
+        QTest::newRow("page, plain link: wrong password") << "http://media.invalid/page" << false << 407 << 407;
+    }
+
+    void aParseThroughAFailingProxyTellsTheProxy()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, proxyDown);
+        QFETCH(int, answer);
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        TestHttpServer proxy;
+        proxy.route("media.invalid:443", TestHttpServer::Response::text("no", answer));
+        proxy.route("http://media.invalid" + QUrl(link).path().toUtf8(), TestHttpServer::Response::text("no", answer));
+        proxy.setDown(proxyDown);
+        m_engine->setProxyServer(("127.0.0.1:" + QByteArray::number(proxy.port())).constData(), "tune:wrong");
+        const auto direct = qScopeGuard([this] { m_engine->setProxyServer("", ":"); });
+        const int id = m_engine->parseUtubedlUrl(link.toUtf8().constData(), "");
+        QTEST(waitReply(id, EngineEvent::ParseReply).code, "http");
     }
 
     void cookiesReachTheSiteAndLeaveNoFile()

@@ -59,6 +59,7 @@ int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
 
 constexpr int kWaitingForNetwork = 0x4001;
 constexpr int kWaitingForServer = 0x8001;
+constexpr int kWaitingForProxy = 0x10001;
 
 bool hasOperateState(const QList<EngineEvent> &events, int id, int code)
 {
@@ -338,24 +339,42 @@ private slots:
         verifyCleanRun(id, size, TestHttpServer::patternBytes(0, size), path);
     }
 
-    // The server stops partway for longer than the quick retries: the task tells it waits for the network, keeps
-    // its place, and once the server is back goes on from the bytes it holds, with no click.
+    // The server, or the proxy in between, stops partway for longer than the quick retries: the task tells what it
+    // waits for, keeps its place, and once the host is back goes on from the bytes it holds, with no click.
+    void outageIsWaitedOutFromTheBytesHeld_data()
+    {
+        QTest::addColumn<bool>("throughProxy");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("the server") << false << kWaitingForNetwork;
+        QTest::newRow("the proxy") << true << kWaitingForProxy;
+    }
+
     void outageIsWaitedOutFromTheBytesHeld()
     {
+        QFETCH(bool, throughProxy);
+        QFETCH(int, wait);
         restartWithNetworkWait(30000, 300);
         const qint64 size = 900000;
-        m_server->route("/file", patternFile(size, true, 300000).withHeader("ETag", "\"v1\""));
+        TestHttpServer proxy;
+        TestHttpServer *const host = throughProxy ? &proxy : m_server.get();
+        const QByteArray file = throughProxy ? QByteArray("http://media.invalid/file") : QByteArray("/file");
+        host->route(file, patternFile(size, true, 300000).withHeader("ETag", "\"v1\""));
+        if (throughProxy) {
+            qunsetenv("no_proxy");
+            qunsetenv("NO_PROXY");
+            m_engine->setProxyServer(("127.0.0.1:" + QByteArray::number(proxy.port())).constData(), "");
+        }
         const QString path = target("outage.jpg");
-        const int id = m_engine->download(m_server->baseUrl() + "/file", path, false, 1);
+        const int id = m_engine->download(throughProxy ? QString(file) : m_server->baseUrl() + file, path, false, 1);
         EngineEvents::instance().watchTarget(id, path);
         QVERIFY(EngineEvents::instance().waitForProgress(id, 200000, kEnd));
-        m_server->setDown(true);
-        QVERIFY(waitForOperateState(id, kWaitingForNetwork, kEnd));
+        host->setDown(true);
+        QVERIFY(waitForOperateState(id, wait, kEnd));
         const int reportsWhenWaiting = EngineEvents::instance().of(id).size();
         TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), reportsWhenWaiting, 1500); // no progress told while waiting
         const qint64 held = EngineEvents::instance().of(id, EngineEvent::Progress).last().downloaded;
-        m_server->clearLog();
-        m_server->setDown(false);
+        host->clearLog();
+        host->setDown(false);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
 
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
@@ -364,7 +383,7 @@ private slots:
         QCOMPARE(events.last().code, -1);
         QCOMPARE(events.last().targetSize, size);
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
-        QVERIFY(rangeStartOf(m_server->requests("/file").first()).toLongLong() >= held);
+        QVERIFY(rangeStartOf(host->requests(file).first()).toLongLong() >= held);
     }
 
     // Every failure that passes (a busy server or a failed gateway, with or without Retry-After; a name that stops
@@ -1018,6 +1037,67 @@ private slots:
         QVERIFY(EngineEvents::instance().waitForEnd(direct, kEnd));
         QCOMPARE(m_server->hitCount("/direct"), 1);
         QCOMPARE(proxy.hitCount("http://media.invalid/song"), 1);
+    }
+
+    // With a proxy set it is the first hop: what fails there is told as the proxy's (1000 + the transport code or
+    // its answer to the tunnel), waited for as the proxy when it may pass, and never blamed on the site.
+    void aFailingProxyIsToldAsTheCause_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("proxy"); // "unknown", "down" or "answers"
+        QTest::addColumn<int>("answer"); // the proxy's status for the tunnel or the plain request
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("wait"); // the operate state of the wait; 0: it fails at once
+
+        QTest::newRow("name unknown") << "http"
+                                      << "unknown" << 0 << 1005 << kWaitingForProxy;
+        QTest::newRow("refused") << "https"
+                                 << "down" << 0 << 1007 << kWaitingForProxy;
+        QTest::newRow("tunnel: wrong password") << "https"
+                                                << "answers" << 407 << 1407 << 0;
+        QTest::newRow("tunnel: refused by policy") << "https"
+                                                   << "answers" << 403 << 1403 << 0;
+        QTest::newRow("tunnel: cannot reach the site") << "https"
+                                                       << "answers" << 502 << 1502 << kWaitingForProxy;
+        QTest::newRow("tunnel: busy") << "https"
+                                      << "answers" << 503 << 1503 << kWaitingForProxy;
+        // A plain link's answer comes through the proxy: its 407 is an answer (the program names the proxy for it),
+        // and a 503 may be the site's.
+        QTest::newRow("plain link: wrong password") << "http"
+                                                    << "answers" << 407 << 407 << 0;
+        QTest::newRow("plain link: busy") << "http"
+                                          << "answers" << 503 << 503 << kWaitingForServer;
+    }
+
+    void aFailingProxyIsToldAsTheCause()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, proxy);
+        QFETCH(int, answer);
+        QFETCH(int, code);
+        QFETCH(int, wait);
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        restartWithNetworkWait(1500, 300);
+        TestHttpServer server;
+        server.route("media.invalid:443", TestHttpServer::Response::text("no", answer));
+        server.route("http://media.invalid/song", TestHttpServer::Response::text("no", answer));
+        if (proxy == "down")
+            server.setDown(true);
+        const QByteArray address = proxy == "unknown" ? QByteArray("tunebrook-proxy.invalid:3128")
+                                                      : "127.0.0.1:" + QByteArray::number(server.port());
+        m_engine->setProxyServer(address.constData(), "user:secret");
+        const QString path = target("proxied.mp3");
+        const int id = m_engine->download(link + "://media.invalid/song", path, false, 1);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 2 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().kind, EngineEvent::OperateState);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+        QCOMPARE(events.at(events.size() - 2).code, code);
+        for (const int each : { kWaitingForNetwork, kWaitingForServer, kWaitingForProxy })
+            QCOMPARE(hasOperateState(events, id, each), each == wait);
+        QVERIFY(!QFile::exists(path));
     }
 };
 
