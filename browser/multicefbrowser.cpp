@@ -385,6 +385,9 @@ void MultiCefBrowser::onLoadFinished(int page, bool)
 {
     if (page != m_pageId)
         return;
+    // A load wakes a sleeping page (one that loads again after its renderer ended); hidden, it sleeps again.
+    if (isHidden())
+        setPageFrozen(true);
     updateHistoryButtons();
     m_buttonStyled = false;
     setParseButtonState(m_panelOpen);
@@ -418,6 +421,9 @@ void MultiCefBrowser::onUrlChanged(int page, QUrl url)
 {
     if (page != m_pageId)
         return;
+    // A load wakes a sleeping page (one that loads again after its renderer ended); hidden, it sleeps again.
+    if (isHidden())
+        setPageFrozen(true);
     updateHistoryButtons();
     m_tip->hide();
     const QString text = url.toString();

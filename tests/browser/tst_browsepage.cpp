@@ -39,6 +39,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -449,10 +450,11 @@ private slots:
         QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
     }
 
-    // All pages share one renderer, so a script that never ends holds every page; closing its tab ends it, and
-    // the other tabs load again and answer.
+    // All pages share one renderer, so a script that never ends holds every page; closing its tab ends it. The
+    // tab opened behind the script gets its page, the sleeping tab loads its own again, once, and both answer.
     void aClosedTabTakesItsEndlessScriptWithIt()
     {
+        m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
         page.show();
@@ -468,19 +470,25 @@ private slots:
         MultiCefBrowser *after = page.currentBrowser();
         QVERIFY(after != other);
         const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
-        QEXPECT_FAIL("", "The renderer is ended, but a page that waited for it does not load again yet", Abort);
         QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"), deadline);
         QVERIFY(answers(after, kLoadWaitMs));
-        // The tab that waited behind the script wakes to its page.
+        QVERIFY(!after->showsErrorPage());
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-closed.png"));
+        waitForReloadOf(other, "/plain");
+        if (QTest::currentTestFailed())
+            return;
         page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
+        QCOMPARE(requested("/loop"), 1);
     }
 
-    // A page that stops answering is named; ending it lets the other tabs go on, and its own tab says it ended.
+    // A page that stops answering is named; ending it lets the other tabs go on (each loads its page again,
+    // once), and its own tab says it ended and stays so: loaded again, it would hang again.
     void aHungPageIsAskedAboutAndEnded()
     {
+        m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
         page.show();
@@ -500,11 +508,20 @@ private slots:
                               + QStringLiteral("/tst_browsepage-hung-question.png"));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        waitForReloadOf(other, "/plain");
+        if (QTest::currentTestFailed())
+            return;
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended.png"));
         page.tabContainer()->setCurrentTabWd(other);
-        QEXPECT_FAIL("", "The renderer is ended, but the other tabs do not load again yet", Abort);
         QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
+        // The ended page is not asked about again: nothing of it is left to answer.
+        page.tabContainer()->setCurrentTabWd(looping);
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && !page.window()->findChild<StdMessageBox *>(
+                                                              QStringLiteral("hungPageQuestion")),
+                            RendererWatch::hungAfterMs() + 2000);
+        QCOMPARE(requested("/loop"), 1);
     }
 
     // Windows a page opens without a click are refused with a quiet note; a click opens one tab, however many
@@ -714,6 +731,23 @@ private slots:
     }
 
 private:
+    // How many times the page at this exact target (path and query) was asked for.
+    int requested(const QByteArray &target) const
+    {
+        const QList<TestHttpServer::Request> requests = m_server.requests(target.split('?').first());
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [&target](const TestHttpServer::Request &request) { return request.target == target; }));
+    }
+
+    // A tab whose renderer was ended under it asks for its page once more, loads it, and no more.
+    void waitForReloadOf(MultiCefBrowser *tab, const QByteArray &target)
+    {
+        const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
+        QTRY_COMPARE_WITH_TIMEOUT(requested(target), 2, deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->view()->browserIsLoading(), kLoadWaitMs);
+        TRY_COMPARE_AND_HOLD(requested(target), 2, 1500);
+    }
+
     QString siteUrl(const char *path) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.port()).arg(QLatin1String(path));
