@@ -508,10 +508,16 @@ private slots:
                               + QStringLiteral("/tst_browsepage-hung-question.png"));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        QCOMPARE(errorText(looping, "labelError"), QStringLiteral("Page Ended"));
+        QVERIFY2(!errorText(looping, "labelCheck").contains(QLatin1String("network")),
+                 qPrintable(errorText(looping, "labelCheck")));
         waitForReloadOf(other, "/plain");
         if (QTest::currentTestFailed())
             return;
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended.png"));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended-de.png"));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
