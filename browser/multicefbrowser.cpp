@@ -467,10 +467,9 @@ void MultiCefBrowser::showErrorPage(bool shown, PageError error)
         });
         break;
     case PageError::Ended:
-        // Ended by the user or crashed: no network fault, and Retry opens the page again.
+        // Ended by the user or crashed: no network fault; Retry opens the page again.
         m_errorPage->setMessage([] {
-            return qMakePair(tr("Page Ended"),
-                             tr("This page stopped answering or crashed, and was ended. Retry opens it again."));
+            return qMakePair(tr("Page Ended"), tr("This page stopped working and was ended."));
         });
         break;
     }

@@ -516,7 +516,8 @@ private slots:
             return;
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended.png"));
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
-        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended-de.png"));
+        page.grab().save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_browsepage-loop-ended-de.png"));
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
@@ -741,8 +742,9 @@ private:
     int requested(const QByteArray &target) const
     {
         const QList<TestHttpServer::Request> requests = m_server.requests(target.split('?').first());
-        return int(std::count_if(requests.cbegin(), requests.cend(),
-                                 [&target](const TestHttpServer::Request &request) { return request.target == target; }));
+        return int(std::count_if(requests.cbegin(), requests.cend(), [&target](const TestHttpServer::Request &request) {
+            return request.target == target;
+        }));
     }
 
     // A tab whose renderer was ended under it asks for its page once more, loads it, and no more.
