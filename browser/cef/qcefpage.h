@@ -25,6 +25,8 @@ public:
     // keeps the number of the next renderer for it, and a script sent to it then leaves the page deaf to every
     // later one: nothing may be run in it.
     bool rendererLive() const { return m_renderer == Renderer::Live; }
+    // Its renderer ended and it has not been sent anywhere since: it waits for no renderer.
+    bool rendererGone() const { return m_renderer == Renderer::Gone; }
 
 signals:
     // A certificate was refused (the engine's error code); the load it belonged to fails.

@@ -156,10 +156,12 @@ void RendererWatch::endRenderer(qint64 pid, QCefPage *culprit)
     m_renderers.remove(pid);
     m_reloadAfterEnd.removeAll(nullptr);
     // Every page learns of the end from the engine; the ones on this renderer are told here that it was no
-    // fault of theirs. A page still waiting for its first renderer may not know the number yet.
+    // fault of theirs. A page still waiting for its first renderer may not know the number yet; a page left
+    // ended earlier reports the live renderer's number but has nothing in it.
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
         const qint64 pagePid = page ? page->renderProcessPid() : 0;
-        if (!page || page == culprit || (pagePid != pid && pagePid > 0) || m_reloadAfterEnd.contains(page))
+        if (!page || page == culprit || page->rendererGone() || (pagePid != pid && pagePid > 0)
+            || m_reloadAfterEnd.contains(page))
             continue;
         m_reloadAfterEnd.append(page);
         connect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd, Qt::UniqueConnection);

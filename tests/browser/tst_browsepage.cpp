@@ -529,6 +529,19 @@ private slots:
                                                               QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
         QCOMPARE(requested("/loop"), 1);
+        // A second page that hangs is ended the same way; the first stays ended, the others load again.
+        page.openUrl(siteUrl("/loop?second"), true);
+        MultiCefBrowser *second = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(second->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((question = page.window()->findChild<StdMessageBox *>(
+                                      QStringLiteral("hungPageQuestion")))
+                                     && question->isVisible(),
+                                 RendererWatch::hungAfterMs() + kLoadWaitMs);
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(second->showsErrorPage(), kLoadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requested("/plain"), 3, kLoadWaitMs);
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested("/loop") == 1 && requested("/loop?second") == 1,
+                            1500);
     }
 
     // Windows a page opens without a click are refused with a quiet note; a click opens one tab, however many
