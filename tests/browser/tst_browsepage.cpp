@@ -117,6 +117,19 @@ bool answers(MultiCefBrowser *tab, int ms)
     return QTest::qWaitFor([answered] { return *answered; }, ms);
 }
 
+// The question about a hung page once it shows, or null when none shows within the watch's time and a load's.
+StdMessageBox *hungQuestion(CefBrowserWidget &page)
+{
+    StdMessageBox *question = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            question = page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion"));
+            return question && question->isVisible();
+        },
+        RendererWatch::hungAfterMs() + kLoadWaitMs);
+    return shown ? question : nullptr;
+}
+
 // The shown toast of the page's window whose text starts with `start`, or null.
 AutoCloseMessageBox *shownToast(CefBrowserWidget &page, const QString &start)
 {
@@ -498,11 +511,8 @@ private slots:
         page.openUrl(siteUrl("/loop"), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
-        StdMessageBox *question = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((question = page.window()->findChild<StdMessageBox *>(
-                                      QStringLiteral("hungPageQuestion")))
-                                     && question->isVisible(),
-                                 RendererWatch::hungAfterMs() + kLoadWaitMs);
+        StdMessageBox *question = hungQuestion(page);
+        QVERIFY(question);
         QVERIFY(!answers(looping, 500));
         question->grab().save(QCoreApplication::applicationDirPath()
                               + QStringLiteral("/tst_browsepage-hung-question.png"));
@@ -533,10 +543,7 @@ private slots:
         page.openUrl(siteUrl("/loop?second"), true);
         MultiCefBrowser *second = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(second->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT((question = page.window()->findChild<StdMessageBox *>(
-                                      QStringLiteral("hungPageQuestion")))
-                                     && question->isVisible(),
-                                 RendererWatch::hungAfterMs() + kLoadWaitMs);
+        QVERIFY((question = hungQuestion(page)));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(second->showsErrorPage(), kLoadWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(requested("/plain"), 3, kLoadWaitMs);
