@@ -116,9 +116,9 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
     if (view) {
         connect(view, &QCefView::loadError, this, [this](int code, const QString &, const QString &) {
             m_loadFailed = true;
-            showErrorPage(true, QCefView::isCertificateError(code));
+            showErrorPage(true, QCefView::isCertificateError(code) ? PageError::Certificate : PageError::Network);
         });
-        connect(view, &QCefView::renderProcessTerminated, this, [this] { showErrorPage(true); });
+        connect(view, &QCefView::renderProcessTerminated, this, [this] { showErrorPage(true, PageError::Ended); });
         connect(view, &QCefView::loadStart, this, [this] { m_loadFailed = false; });
     }
 
@@ -385,6 +385,9 @@ void MultiCefBrowser::onLoadFinished(int page, bool)
 {
     if (page != m_pageId)
         return;
+    // A load wakes a sleeping page (one that loads again after its renderer ended); hidden, it sleeps again.
+    if (isHidden())
+        setPageFrozen(true);
     updateHistoryButtons();
     m_buttonStyled = false;
     setParseButtonState(m_panelOpen);
@@ -418,6 +421,9 @@ void MultiCefBrowser::onUrlChanged(int page, QUrl url)
 {
     if (page != m_pageId)
         return;
+    // A load wakes a sleeping page (one that loads again after its renderer ended); hidden, it sleeps again.
+    if (isHidden())
+        setPageFrozen(true);
     updateHistoryButtons();
     m_tip->hide();
     const QString text = url.toString();
@@ -448,15 +454,24 @@ void MultiCefBrowser::setFullscreen(bool on)
     placeParsePanel();
 }
 
-void MultiCefBrowser::showErrorPage(bool shown, bool certificate)
+void MultiCefBrowser::showErrorPage(bool shown, PageError error)
 {
-    if (certificate) {
+    switch (error) {
+    case PageError::Network:
+        m_errorPage->setMessage({});
+        break;
+    case PageError::Certificate:
         m_errorPage->setMessage([] {
             return qMakePair(tr("Certificate Not Trusted"),
                              tr("This site's certificate is not trusted, so the page was not opened."));
         });
-    } else {
-        m_errorPage->setMessage({});
+        break;
+    case PageError::Ended:
+        // Ended by the user or crashed: no network fault; Retry opens the page again.
+        m_errorPage->setMessage([] {
+            return qMakePair(tr("Page Ended"), tr("This page stopped working and was ended."));
+        });
+        break;
     }
     m_errorPage->setGeometry(m_ui->cef_wd->rect());
     m_errorPage->setVisible(shown);

@@ -91,8 +91,9 @@ private:
     void updateHistoryButtons();
     void showParseTip(const QString &text);
     void scheduleSignInHint();
-    // A refused certificate is named as such; other failures get the network texts.
-    void showErrorPage(bool shown, bool certificate = false);
+    // What the error page says: the network texts, a refused certificate, or a page whose renderer ended.
+    enum class PageError { Network, Certificate, Ended };
+    void showErrorPage(bool shown, PageError error = PageError::Network);
     void applyParseButtonStyle();
     WebParseWd *ensureParsePanel();
 

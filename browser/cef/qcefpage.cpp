@@ -37,6 +37,17 @@ QCefPage::QCefPage(QWebEngineProfile *profile, QObject *parent)
     watch.setRunsOnSubFrames(true);
     watch.setSourceCode(QString::fromLatin1(kPopupWatch).arg(kPopupRefused));
     scripts().insert(watch);
+    // First of the page's own handlers, so the others see the renderer as it now is. A load failing just after
+    // the end belongs to the old renderer: only a load started since then brings the page back.
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { m_renderer = Renderer::Gone; });
+    connect(this, &QWebEnginePage::loadStarted, this, [this] {
+        if (m_renderer == Renderer::Gone)
+            m_renderer = Renderer::Loading;
+    });
+    connect(this, &QWebEnginePage::loadFinished, this, [this] {
+        if (m_renderer == Renderer::Loading && renderProcessPid() > 0)
+            m_renderer = Renderer::Live;
+    });
 }
 
 QWebEnginePage *QCefPage::createWindow(WebWindowType type)

@@ -21,6 +21,12 @@ public:
     void setTargetCatcher(std::function<void(const QUrl &)> catcher) { m_targetCatcher = std::move(catcher); }
     // An alert, confirm or prompt of the page waits for the user; its renderer waits with it.
     bool inScriptDialog() const { return m_scriptDialogs > 0; }
+    // Whether the page's frame lives in a renderer. From its renderer's end until it has loaded again, the engine
+    // keeps the number of the next renderer for it, and a script sent to it then leaves the page deaf to every
+    // later one: nothing may be run in it.
+    bool rendererLive() const { return m_renderer == Renderer::Live; }
+    // Its renderer ended and it has not been sent anywhere since: it waits for no renderer.
+    bool rendererGone() const { return m_renderer == Renderer::Gone; }
 
 signals:
     // A certificate was refused (the engine's error code); the load it belonged to fails.
@@ -38,7 +44,10 @@ protected:
                           QString *result) override;
 
 private:
+    enum class Renderer { Live, Gone, Loading };
+
     QPointer<QCefView> m_view;
+    Renderer m_renderer = Renderer::Live;
     std::function<void(const QUrl &)> m_targetCatcher;
     int m_scriptDialogs = 0;
 };

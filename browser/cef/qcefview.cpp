@@ -65,7 +65,6 @@ void QCefView::releasePage()
     m_page = nullptr;
     m_channel = nullptr;
     m_client = nullptr;
-    m_rendererPid = 0;
     m_loading = false;
     emit addressChanged(MainFrameID, QStringLiteral("about:blank"));
 }
@@ -133,28 +132,27 @@ void QCefView::connectPage()
     connect(m_page, &QWebEnginePage::iconChanged, this, &QCefView::faviconChanged);
     connect(m_page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, &QCefView::onWindowCloseRequested);
-    connect(m_page, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
-        if (pid > 0)
-            m_rendererPid = pid;
-    });
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        m_loading = false;
-        // A renderer ended for another page's script: this page did nothing wrong and loads again.
-        RendererWatch *watch = QCefContext::rendererWatch();
-        if (watch && watch->reloadsAfterEnd(m_rendererPid, m_page)) {
-            // A page whose first load the renderer held has no address of its own yet: it asks for it again.
-            if (!m_page->url().isEmpty())
-                m_page->triggerAction(QWebEnginePage::Reload);
-            else if (m_page->requestedUrl().isValid())
-                m_page->setUrl(m_page->requestedUrl());
-            return;
-        }
-        emit renderProcessTerminated();
-    });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &QCefView::onRenderProcessTerminated);
     connect(m_page, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect &geometry) {
         if (isWindow() && geometry.isValid())
             resize(geometry.size());
     });
+}
+
+void QCefView::onRenderProcessTerminated()
+{
+    m_loading = false;
+    // A renderer ended for another page's script: this page did nothing wrong and loads again, once. A page
+    // whose first load the renderer held has no address of its own yet and asks again for the one it wanted.
+    RendererWatch *watch = QCefContext::rendererWatch();
+    if (!watch || !watch->takeReloadAfterEnd(m_page)) {
+        emit renderProcessTerminated();
+        return;
+    }
+    if (!m_page->url().isEmpty())
+        m_page->triggerAction(QWebEnginePage::Reload);
+    else if (m_page->requestedUrl().isValid())
+        m_page->setUrl(m_page->requestedUrl());
 }
 
 void QCefView::onPageUrlChanged(const QUrl &url)
@@ -184,6 +182,8 @@ void QCefView::onLoadFailed()
 {
     // The failure signal alone does not tell a failed load from one that became a download: only the first
     // leaves the engine's error document in the frame.
+    if (!m_page->rendererLive())
+        return;
     const int code = m_certificateError ? m_certificateError : UnknownLoadError;
     const QString failedUrl = m_page->requestedUrl().toString();
     QPointer<QCefView> self(this);
@@ -245,7 +245,7 @@ bool QCefView::browserIsLoading() const
 
 bool QCefView::executeJavascriptWithResult(qint64, const QString &code, const QString &, const QString &)
 {
-    if (!m_page)
+    if (!m_page || !m_page->rendererLive())
         return false;
     m_page->runJavaScript(code);
     return true;

@@ -45,7 +45,7 @@ public:
     bool browserCanGoBack() const;
     bool browserCanGoForward() const;
     bool browserIsLoading() const;
-    // Runs the script in the main frame; false when the view has no page.
+    // Runs the script in the main frame; false when the view has no page or its renderer is gone.
     bool executeJavascriptWithResult(qint64 frameId, const QString &code, const QString &url, const QString &context);
     // Another object the page's channel offers under `name`.
     void registerChannelObject(const QString &name, QObject *object);
@@ -106,6 +106,7 @@ private:
     void onPageUrlChanged(const QUrl &url);
     void onWindowCloseRequested();
     void onLoadFailed();
+    void onRenderProcessTerminated();
 
     QCefSetting m_setting;
     QWebEngineView *m_view = nullptr;
@@ -114,7 +115,6 @@ private:
     CefViewClientObject *m_client = nullptr;
     // What the channel offers besides the client object, for the page that comes after a released one.
     QList<QPair<QString, QPointer<QObject>>> m_channelObjects;
-    qint64 m_rendererPid = 0;
     // Set on a pop-up: the view whose page opened it hears its first address and its downloads.
     QPointer<QCefView> m_opener;
     bool m_popupAnnounced = false;

@@ -70,7 +70,7 @@ QHash<qint64, QList<QCefPage *>> RendererWatch::pagesByRenderer()
     m_pages.removeAll(nullptr);
     QHash<qint64, QList<QCefPage *>> renderers;
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
-        if (page->renderProcessPid() > 0)
+        if (page->rendererLive() && page->renderProcessPid() > 0)
             renderers[page->renderProcessPid()].append(page.data());
     }
     return renderers;
@@ -153,22 +153,32 @@ void RendererWatch::endRenderer(qint64 pid, QCefPage *culprit)
     if (pid <= 0 || pid == qint64(getpid()))
         return;
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";
-    m_ended.insert(pid, culprit);
     m_renderers.remove(pid);
-    // Pages that waited for a renderer to take their first load hear nothing of its end: they ask again.
-    QList<QPointer<QCefPage>> waiting;
+    m_reloadAfterEnd.removeAll(nullptr);
+    // Every page learns of the end from the engine; the ones on this renderer are told here that it was no
+    // fault of theirs. A page still waiting for its first renderer may not know the number yet; a page left
+    // ended earlier reports the live renderer's number but has nothing in it.
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
-        if (page && page != culprit && page->renderProcessPid() <= 0 && page->url().isEmpty()
-            && page->requestedUrl().isValid())
-            waiting.append(page);
+        const qint64 pagePid = page ? page->renderProcessPid() : 0;
+        if (!page || page == culprit || page->rendererGone() || (pagePid != pid && pagePid > 0)
+            || m_reloadAfterEnd.contains(page))
+            continue;
+        m_reloadAfterEnd.append(page);
+        connect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd, Qt::UniqueConnection);
     }
     ::kill(pid_t(pid), SIGKILL);
-    for (const QPointer<QCefPage> &page : qAsConst(waiting))
-        QTimer::singleShot(kProbeMs, page, [page] { page->setUrl(page->requestedUrl()); });
 }
 
-bool RendererWatch::reloadsAfterEnd(qint64 pid, const QCefPage *page) const
+bool RendererWatch::takeReloadAfterEnd(QCefPage *page)
 {
-    const auto it = m_ended.constFind(pid);
-    return it != m_ended.constEnd() && it->data() != page;
+    disconnect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd);
+    return m_reloadAfterEnd.removeAll(page) > 0;
+}
+
+// A page that loads on a live renderer before hearing of any end never waited for the ended one.
+void RendererWatch::onLoadedAfterEnd()
+{
+    auto *page = qobject_cast<QCefPage *>(sender());
+    if (page && page->rendererLive() && page->renderProcessPid() > 0)
+        takeReloadAfterEnd(page);
 }

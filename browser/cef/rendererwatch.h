@@ -13,7 +13,9 @@ class QTimer;
 // Watches the browser's renderer processes: once a second it asks each one, through one of its pages, for an
 // empty script's answer. A renderer that has not answered for hungAfterMs() is hung: all its pages are stuck
 // behind the script that holds it. A hang that follows a page's close is that page's script, outliving the page;
-// it is ended at once. Any other hang is announced once (sUnresponsive) for the user to decide.
+// it is ended at once. Any other hang is announced once (sUnresponsive) for the user to decide. Once a renderer
+// is ended, each other page that was on it loads again when the engine tells it of the end; a page whose renderer
+// is gone is not asked anything until it has loaded again.
 class RendererWatch final : public QObject
 {
     Q_OBJECT
@@ -31,9 +33,9 @@ public:
     // Ends the renderer (every page in it); `culprit` is the page named to the user, which stays on its error
     // page while the others load again.
     void endRenderer(qint64 pid, QCefPage *culprit = nullptr);
-    // Whether a page whose renderer ended should load again: its renderer was ended here and it is not the
-    // page named as the cause.
-    bool reloadsAfterEnd(qint64 pid, const QCefPage *page) const;
+    // Asked by a page that heard its renderer end: true, once, when the watch ended that renderer under it and
+    // it is not the page named as the cause.
+    bool takeReloadAfterEnd(QCefPage *page);
     bool isHung(qint64 pid) const;
 
 signals:
@@ -55,9 +57,11 @@ private:
     QHash<qint64, QList<QCefPage *>> pagesByRenderer();
     void ask(qint64 pid, QCefPage *page);
     void onAnswer(qint64 pid);
+    void onLoadedAfterEnd();
 
     QTimer *m_timer;
     QList<QPointer<QCefPage>> m_pages;
     QHash<qint64, Renderer> m_renderers;
-    QHash<qint64, QPointer<QCefPage>> m_ended;
+    // Pages that were on (or waiting for) a renderer the watch ended, until each hears of the end.
+    QList<QPointer<QCefPage>> m_reloadAfterEnd;
 };

@@ -2200,6 +2200,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>Das Zertifikat dieser Website ist nicht vertrauenswürdig, daher wurde die Seite nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Seite beendet</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Diese Seite reagierte nicht mehr und wurde beendet.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

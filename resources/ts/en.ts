@@ -2185,6 +2185,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

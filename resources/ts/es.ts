@@ -2200,6 +2200,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>El certificado de este sitio no es fiable, así que la página no se abrió.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Página cerrada</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Esta página dejó de funcionar y se cerró.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

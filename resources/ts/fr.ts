@@ -2200,6 +2200,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>Le certificat de ce site n&apos;est pas approuvé ; la page n&apos;a donc pas été ouverte.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Page arrêtée</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Cette page ne fonctionnait plus et a été arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

@@ -2200,6 +2200,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>Il certificato di questo sito non è attendibile, quindi la pagina non è stata aperta.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Pagina chiusa</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Questa pagina ha smesso di funzionare ed è stata chiusa.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

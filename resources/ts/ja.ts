@@ -2196,6 +2196,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>このサイトの証明書は信頼されていないため、ページを開きませんでした。</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>ページを終了しました</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>このページは動作しなくなったため、終了しました。</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

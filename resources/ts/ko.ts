@@ -2196,6 +2196,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>이 사이트의 인증서를 신뢰할 수 없어 페이지를 열지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>페이지 종료됨</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>이 페이지가 작동을 멈춰 종료되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

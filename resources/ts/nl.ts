@@ -2200,6 +2200,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>Het certificaat van deze site wordt niet vertrouwd, dus de pagina is niet geopend.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Pagina beëindigd</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Deze pagina werkte niet meer en is beëindigd.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

@@ -2204,6 +2204,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>Certyfikat tej witryny nie jest zaufany, więc strony nie otwarto.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Strona zakończona</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Ta strona przestała działać i została zakończona.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

@@ -2200,6 +2200,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>O certificado deste site não é confiável, então a página não foi aberta.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Página encerrada</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Esta página deixou de funcionar e foi encerrada.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

@@ -2200,6 +2200,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>Webbplatsens certifikat är inte betrott, så sidan öppnades inte.</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>Sidan avslutades</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>Sidan slutade fungera och avslutades.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

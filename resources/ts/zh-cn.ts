@@ -2196,6 +2196,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>此网站的证书不受信任，因此未打开该页面。</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>页面已结束</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>此页面已停止工作，已被结束。</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

@@ -2196,6 +2196,14 @@ color:#333333;
         <source>This site&apos;s certificate is not trusted, so the page was not opened.</source>
         <translation>此網站的憑證不受信任，因此未開啟該頁面。</translation>
     </message>
+    <message>
+        <source>Page Ended</source>
+        <translation>頁面已結束</translation>
+    </message>
+    <message>
+        <source>This page stopped working and was ended.</source>
+        <translation>此頁面已停止運作，已被結束。</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomePage</name>

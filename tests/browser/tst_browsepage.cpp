@@ -39,6 +39,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -114,6 +115,19 @@ bool answers(MultiCefBrowser *tab, int ms)
     tab->view()->page()->runJavaScript(QStringLiteral("document.title"),
                                        [answered](const QVariant &title) { *answered = title.isValid(); });
     return QTest::qWaitFor([answered] { return *answered; }, ms);
+}
+
+// The question about a hung page once it shows, or null when none shows within the watch's time and a load's.
+StdMessageBox *hungQuestion(CefBrowserWidget &page)
+{
+    StdMessageBox *question = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            question = page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion"));
+            return question && question->isVisible();
+        },
+        RendererWatch::hungAfterMs() + kLoadWaitMs);
+    return shown ? question : nullptr;
 }
 
 // The shown toast of the page's window whose text starts with `start`, or null.
@@ -449,10 +463,11 @@ private slots:
         QCOMPARE(opened->view()->page()->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
     }
 
-    // All pages share one renderer, so a script that never ends holds every page; closing its tab ends it, and
-    // the other tabs load again and answer.
+    // All pages share one renderer, so a script that never ends holds every page; closing its tab ends it. The
+    // tab opened behind the script gets its page, the sleeping tab loads its own again, once, and both answer.
     void aClosedTabTakesItsEndlessScriptWithIt()
     {
+        m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
         page.show();
@@ -469,19 +484,25 @@ private slots:
         MultiCefBrowser *after = page.currentBrowser();
         QVERIFY(after != other);
         const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
-        QEXPECT_FAIL("", "The renderer is ended, but a page that waited for it does not load again yet", Abort);
         QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"), deadline);
         QVERIFY(answers(after, kLoadWaitMs));
-        // The tab that waited behind the script wakes to its page.
+        QVERIFY(!after->showsErrorPage());
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-closed.png"));
+        waitForReloadOf(other, "/plain");
+        if (QTest::currentTestFailed())
+            return;
         page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
+        QCOMPARE(requested("/loop"), 1);
     }
 
-    // A page that stops answering is named; ending it lets the other tabs go on, and its own tab says it ended.
+    // A page that stops answering is named; ending it lets the other tabs go on (each loads its page again,
+    // once), and its own tab says it ended and stays so: loaded again, it would hang again.
     void aHungPageIsAskedAboutAndEnded()
     {
+        m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
         page.show();
@@ -491,21 +512,44 @@ private slots:
         page.openUrl(siteUrl("/loop"), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
-        StdMessageBox *question = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((question = page.window()->findChild<StdMessageBox *>(
-                                      QStringLiteral("hungPageQuestion")))
-                                     && question->isVisible(),
-                                 RendererWatch::hungAfterMs() + kLoadWaitMs);
+        StdMessageBox *question = hungQuestion(page);
+        QVERIFY(question);
         QVERIFY(!answers(looping, 500));
         question->grab().save(QCoreApplication::applicationDirPath()
                               + QStringLiteral("/tst_browsepage-hung-question.png"));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        QCOMPARE(errorText(looping, "labelError"), QStringLiteral("Page Ended"));
+        QVERIFY2(!errorText(looping, "labelCheck").contains(QLatin1String("network")),
+                 qPrintable(errorText(looping, "labelCheck")));
+        waitForReloadOf(other, "/plain");
+        if (QTest::currentTestFailed())
+            return;
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended.png"));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+        page.grab().save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_browsepage-loop-ended-de.png"));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         page.tabContainer()->setCurrentTabWd(other);
-        QEXPECT_FAIL("", "The renderer is ended, but the other tabs do not load again yet", Abort);
         QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
         QVERIFY(!other->showsErrorPage());
+        // The ended page is not asked about again: nothing of it is left to answer.
+        page.tabContainer()->setCurrentTabWd(looping);
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && !page.window()->findChild<StdMessageBox *>(
+                                                              QStringLiteral("hungPageQuestion")),
+                            RendererWatch::hungAfterMs() + 2000);
+        QCOMPARE(requested("/loop"), 1);
+        // A second page that hangs is ended the same way; the first stays ended, the others load again.
+        page.openUrl(siteUrl("/loop?second"), true);
+        MultiCefBrowser *second = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(second->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        QVERIFY((question = hungQuestion(page)));
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(second->showsErrorPage(), kLoadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requested("/plain"), 3, kLoadWaitMs);
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested("/loop") == 1 && requested("/loop?second") == 1,
+                            1500);
     }
 
     // Windows a page opens without a click are refused with a quiet note; a click opens one tab, however many
@@ -715,6 +759,24 @@ private slots:
     }
 
 private:
+    // How many times the page at this exact target (path and query) was asked for.
+    int requested(const QByteArray &target) const
+    {
+        const QList<TestHttpServer::Request> requests = m_server.requests(target.split('?').first());
+        return int(std::count_if(requests.cbegin(), requests.cend(), [&target](const TestHttpServer::Request &request) {
+            return request.target == target;
+        }));
+    }
+
+    // A tab whose renderer was ended under it asks for its page once more, loads it, and no more.
+    void waitForReloadOf(MultiCefBrowser *tab, const QByteArray &target)
+    {
+        const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
+        QTRY_COMPARE_WITH_TIMEOUT(requested(target), 2, deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->view()->browserIsLoading(), kLoadWaitMs);
+        TRY_COMPARE_AND_HOLD(requested(target), 2, 1500);
+    }
+
     QString siteUrl(const char *path) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.port()).arg(QLatin1String(path));
