@@ -17,7 +17,12 @@ constexpr QSize kIcon(86, 99);
 constexpr int kMinIconHeight = 50;
 constexpr int kFullGap = 25;
 constexpr int kMinGap = 8;
-constexpr int kTextsHeight = 24 + 6 + 44 + 4;
+// The title's line and the hint's two lines; a longer text (a translation, a larger font) takes the lines it needs.
+constexpr int kTitleHeight = 24;
+constexpr int kTitleGap = 6;
+constexpr int kHintHeight = 44;
+constexpr int kRetryGap = 4;
+constexpr int kTextsHeight = kTitleHeight + kTitleGap + kHintHeight + kRetryGap;
 constexpr int kRetryHeight = 40;
 constexpr int kSpinnerSize = 40;
 
@@ -28,6 +33,8 @@ NetworkError::NetworkError(QWidget *parent)
     , m_ui(new Ui::NetworkError)
 {
     m_ui->setupUi(this);
+    m_ui->labelError->setWordWrap(true);
+    m_ui->labelCheck->setWordWrap(true);
     m_ui->timerLabel->raise();
     hideLoading();
     setMinimumHeight(minimumPanelHeight());
@@ -64,18 +71,27 @@ void NetworkError::hideLoading()
 void NetworkError::setMessage(const Message &message)
 {
     m_message = message;
-    m_ui->labelCheck->setWordWrap(true);
     retranslate();
 }
 
 void NetworkError::retranslate()
 {
     m_ui->retranslateUi(this);
-    if (!m_message)
-        return;
-    const QPair<QString, QString> texts = m_message();
-    m_ui->labelError->setText(texts.first);
-    m_ui->labelCheck->setText(texts.second);
+    if (m_message) {
+        const QPair<QString, QString> texts = m_message();
+        m_ui->labelError->setText(texts.first);
+        m_ui->labelCheck->setText(texts.second);
+    }
+    setMinimumHeight(minimumPanelHeight());
+    placeBlock();
+}
+
+int NetworkError::textsHeight() const
+{
+    m_ui->labelError->ensurePolished();
+    m_ui->labelCheck->ensurePolished();
+    return qMax(kTitleHeight, m_ui->labelError->heightForWidth(kBlockWidth)) + kTitleGap
+        + qMax(kHintHeight, m_ui->labelCheck->heightForWidth(kBlockWidth)) + kRetryGap;
 }
 
 void NetworkError::onLanguageChanged()
@@ -86,7 +102,7 @@ void NetworkError::onLanguageChanged()
 int NetworkError::minimumPanelHeight() const
 {
     const QMargins margins = layout()->contentsMargins();
-    return kMinIconHeight + kMinGap + kTextsHeight + kRetryHeight + margins.top() + margins.bottom();
+    return kMinIconHeight + kMinGap + textsHeight() + kRetryHeight + margins.top() + margins.bottom();
 }
 
 void NetworkError::resizeEvent(QResizeEvent *event)
@@ -109,8 +125,10 @@ void NetworkError::resizeEvent(QResizeEvent *event)
 void NetworkError::placeBlock()
 {
     const QMargins margins = layout()->contentsMargins();
-    const int height = qMin(kFullHeight, this->height() - margins.top() - margins.bottom());
-    int excess = kFullHeight - height;
+    const int texts = textsHeight();
+    const int fullHeight = kFullHeight - kTextsHeight + texts;
+    const int height = qMin(fullHeight, this->height() - margins.top() - margins.bottom());
+    int excess = fullHeight - height;
     const int pads = qMin(excess, kPads);
     excess -= pads;
     const int iconHeight = qMax(kMinIconHeight, kIcon.height() - excess);
@@ -121,9 +139,12 @@ void NetworkError::placeBlock()
     int y = kTopPad - pads * kTopPad / kPads;
     m_ui->labelIcon->setGeometry((kBlockWidth - iconWidth) / 2, y, iconWidth, iconHeight);
     y += iconHeight + gap;
-    m_ui->labelError->move(0, y);
-    m_ui->labelCheck->move(0, y + 30);
-    m_ui->retryBtn->move(m_ui->retryBtn->x(), y + kTextsHeight);
+    const int title = qMax(kTitleHeight, m_ui->labelError->heightForWidth(kBlockWidth));
+    m_ui->labelError->setGeometry(0, y, kBlockWidth, title);
+    y += title + kTitleGap;
+    const int hint = texts - title - kTitleGap - kRetryGap;
+    m_ui->labelCheck->setGeometry(0, y, kBlockWidth, hint);
+    m_ui->retryBtn->move(m_ui->retryBtn->x(), y + hint + kRetryGap);
 }
 
 void NetworkError::paintEvent(QPaintEvent *)

@@ -42,6 +42,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The two texts and the gaps around them, as the current language's texts need.
+    int textsHeight() const;
     int minimumPanelHeight() const;
     void placeBlock();
     void applyRetryStyle();

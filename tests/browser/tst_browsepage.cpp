@@ -102,6 +102,26 @@ QString errorText(MultiCefBrowser *tab, const char *label)
     return tab->findChild<QLabel *>(QLatin1String(label))->text().simplified();
 }
 
+// The error page's title and hint fit their boxes in every shipped language (the hint has two lines).
+void verifyErrorTextsFitInEveryLanguage(MultiCefBrowser *tab)
+{
+    for (const QString &language : HiveTranslatorManage::instance()->languages()) {
+        HiveTranslatorManage::instance()->setLanguage(language);
+        for (const char *name : { "labelError", "labelCheck" }) {
+            const QLabel *label = tab->findChild<QLabel *>(QLatin1String(name));
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().height();
+            QVERIFY2(needed <= label->height() && (label->wordWrap() || label->sizeHint().width() <= label->width()),
+                     qPrintable(QStringLiteral("%1 %2: \"%3\" needs %4 px of %5x%6")
+                                    .arg(language, QLatin1String(name), label->text())
+                                    .arg(needed)
+                                    .arg(label->width())
+                                    .arg(label->height())));
+        }
+    }
+    HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+}
+
 void closeTab(CefBrowserWidget &page, int index)
 {
     TabHeaderBtnWd *button = page.tabContainer()->strip()->tabButton(index);
@@ -529,7 +549,9 @@ private slots:
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
         page.grab().save(QCoreApplication::applicationDirPath()
                          + QStringLiteral("/tst_browsepage-loop-ended-de.png"));
-        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        verifyErrorTextsFitInEveryLanguage(looping);
+        if (QTest::currentTestFailed())
+            return;
         page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
         QCOMPARE(other->view()->title(), QStringLiteral("Plain"));
@@ -746,6 +768,12 @@ private slots:
         MultiCefBrowser *tab = page.currentBrowser();
         QTRY_VERIFY_WITH_TIMEOUT(tab->showsErrorPage(), kLoadWaitMs);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-certificate.png"));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+        page.grab().save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_browsepage-certificate-de.png"));
+        verifyErrorTextsFitInEveryLanguage(tab);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(errorText(tab, "labelError"), QStringLiteral("Certificate Not Trusted"));
         QVERIFY2(errorText(tab, "labelCheck").contains(QLatin1String("certificate")),
                  qPrintable(errorText(tab, "labelCheck")));
