@@ -43,11 +43,12 @@ void answerMessageBoxes()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        std::printf("box|%s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
-        std::fflush(stdout);
+        // The picture before the line: the test ends this program as soon as it reads the line.
         const QString picture = qEnvironmentVariable("TUNEBROOK_TEST_BOX_PICTURE");
         if (!picture.isEmpty())
             box->grab().save(picture);
+        std::printf("box|%s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+        std::fflush(stdout);
         box->button(QMessageBox::Ok)->click();
         poll->deleteLater();
     });
