@@ -524,13 +524,19 @@ private slots:
         m_harness.server().route("/silent.html", silent);
         Rows made;
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QVector<LibraryItemPtr> listed;
         for (const char *link : { "/silent.html", "/silent.html?two" }) {
             SearchListItemWd *row = addRow(made, m_harness.url(link), 1, 3);
             const int before = inserted.count();
             child<QPushButton>(row, "searchItemQuickDownloadBtn")->click();
             QTRY_COMPARE(inserted.count(), before + 1);
-            const LibraryItemPtr item = inserted.last().first().value<LibraryItemPtr>();
-            QCOMPARE(item->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
+            listed.append(inserted.last().first().value<LibraryItemPtr>());
+            QCOMPARE(listed.last()->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
+        }
+        // Removed as a user would: left, they would ask the silent server again for minutes, beside later tests.
+        for (const LibraryItemPtr &item : qAsConst(listed)) {
+            DataManage::instance()->removeItem(item);
+            QVERIFY(!DataManage::instance()->getItem(item->fileId, true));
         }
     }
 
