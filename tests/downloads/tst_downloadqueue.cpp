@@ -623,11 +623,14 @@ void TestDownloadQueue::fullDiskIsToldAndRetriedOnceThereIsRoom()
 void TestDownloadQueue::forbiddenRecreatedFourTimes()
 {
     DataManage *manager = DataManage::instance();
+    // Each re-created item parses its page again; the page never answers, so the row keeps what the test set.
+    TestHttpServer::Response silent;
+    silent.stall = true;
+    m_harness.server().route("/watch", silent);
     const QString folder = m_harness.home().path() + QStringLiteral("/Other/");
     LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Forbidden"), LibraryItem::KindVideo,
                                                QStringLiteral("mp4"), m_harness.url("/forbidden.mp3"),
-                                               QStringLiteral("https://www.example.com/watch?v=403"), QString(),
-                                               QString(), folder);
+                                               m_harness.url("/watch?v=403"), QString(), QString(), folder);
     item->quality = 720;
     item->specQuality = 720;
     item->hasCc = 1;
@@ -653,10 +656,15 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
         }
     }
     QCOMPARE(inserted.count(), 4);
-    QTRY_VERIFY_WITH_TIMEOUT(rowAt(m_page.get(), 0)->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+    // The fifth refusal is shown as a refusal; removing the row ends its parse, so no later test waits on it.
+    DownloadingOperateWd *row = rowAt(m_page.get(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
                                  ->text()
-                                 .contains(QStringLiteral("Report")),
+                                 .contains(QStringLiteral("Sign-in needed (403)")),
                              kPatienceMs);
+    row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    QCOMPARE(m_page->entryCount(), 0);
+    QVERIFY(!manager->getItem(item->fileId, true));
 }
 
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()
