@@ -228,8 +228,8 @@ void TestDownloadQueue::cleanup()
 
 LibraryItemPtr TestDownloadQueue::newItem(const QString &title, int kind, const QString &format)
 {
-    return m_harness.insertItem(title, kind, format, m_harness.url("/never.mp3"),
-                                QStringLiteral("https://www.example.com/watch?v=") + title);
+    // The page link is the loopback server's too: a started download fetches its site's icon.
+    return m_harness.insertItem(title, kind, format, m_harness.url("/never.mp3"), m_harness.url("/watch?v=") + title);
 }
 
 QVector<LibraryItemPtr> TestDownloadQueue::newItems(int count)
@@ -693,7 +693,7 @@ void TestDownloadQueue::siteSignInStartsThatSitesStoppedEntries()
     items.at(1)->setProgressState(DataManage::ProgressPaused);
     items.at(2)->setProgressState(DataManage::ProgressDownloading);
     elsewhere->setProgressState(DataManage::ProgressFailed);
-    emit CefCookiesManage::instance()->toDownloadingWindow(QStringLiteral("https://www.example.com/signin"));
+    emit CefCookiesManage::instance()->toDownloadingWindow(m_harness.url("/signin"));
     QCOMPARE(items.at(0)->progressState(), int(DataManage::ProgressQueued));
     QCOMPARE(items.at(1)->progressState(), int(DataManage::ProgressQueued));
     QCOMPARE(items.at(2)->progressState(), int(DataManage::ProgressDownloading));

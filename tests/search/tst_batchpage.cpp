@@ -26,20 +26,21 @@
 
 namespace {
 
-QJsonObject videoResult(int n, const QString &thumbnail = QString())
+// `site` is the loopback server's address: a download parses the links, which must not reach the network.
+QJsonObject videoResult(const QString &site, int n, const QString &thumbnail = QString())
 {
     return { { "title", QStringLiteral("Clip %1").arg(n) },
-             { "url", QStringLiteral("https://www.example.com/watch?v=%1").arg(n) },
+             { "url", QStringLiteral("%1/watch?v=%2").arg(site).arg(n) },
              { "duration", QStringLiteral("3:2%1").arg(n) },
              { "viewCount", "12K" },
              { "publishedAt", "2 years ago" },
              { "thumbnail", thumbnail } };
 }
 
-QJsonObject photoResult(int n, int bit, bool parsed, const QJsonArray &images = {})
+QJsonObject photoResult(const QString &site, int n, int bit, bool parsed, const QJsonArray &images = {})
 {
     return { { "title", QStringLiteral("Post %1").arg(n) },
-             { "url", QStringLiteral("https://www.instagram.com/p/%1/").arg(n) },
+             { "url", QStringLiteral("%1/instagram.com/p/%2/").arg(site).arg(n) },
              { "publishedAt", "2026-05-01" },
              { "duration", "0:15" },
              { "bit", bit },
@@ -47,11 +48,11 @@ QJsonObject photoResult(int n, int bit, bool parsed, const QJsonArray &images = 
              { "download_info", QJsonObject { { "images", images } } } };
 }
 
-QJsonArray videoResults(int count)
+QJsonArray videoResults(const QString &site, int count)
 {
     QJsonArray results;
     for (int i = 1; i <= count; ++i)
-        results.append(videoResult(i));
+        results.append(videoResult(site, i));
     return results;
 }
 
@@ -114,6 +115,8 @@ private:
         return items;
     }
 
+    QString site() const { return m_harness.url(QString()); }
+
     SearchHarness m_harness;
     QImage m_placeholder;
 
@@ -143,8 +146,9 @@ private slots:
     {
         BatchPage page;
         showPage(page);
-        page.setResults({ videoResult(1, m_harness.url("/a.jpg")), videoResult(2), videoResult(3, m_harness.url("/b.jpg")),
-                          videoResult(4, m_harness.url("/c.jpg")) });
+        page.setResults({ videoResult(site(), 1, m_harness.url("/a.jpg")), videoResult(site(), 2),
+                          videoResult(site(), 3, m_harness.url("/b.jpg")),
+                          videoResult(site(), 4, m_harness.url("/c.jpg")) });
         for (int i : { 0, 2, 3 })
             QTRY_VERIFY_WITH_TIMEOUT(snapshotOf(page.row(i)) != m_placeholder, 15000);
         QCOMPARE(snapshotOf(page.row(1)), m_placeholder);
@@ -166,7 +170,7 @@ private slots:
     {
         BatchPage page;
         showPage(page);
-        page.setResults(videoResults(1000));
+        page.setResults(videoResults(site(), 1000));
         QVERIFY(page.rowWidgetCount() <= 8);
         QCOMPARE(page.findChildren<BatchRowBase *>().size(), page.rowWidgetCount());
         QCOMPARE(titleOf(page.row(0)), QStringLiteral("Clip 1"));
@@ -217,7 +221,8 @@ private slots:
         m_harness.server().route("/blue.jpg", blue);
         QJsonArray results;
         for (int i = 0; i < 40; ++i)
-            results.append(videoResult(i, m_harness.url(i < 20 ? "/red.jpg" : "/blue.jpg") + "?n=" + QString::number(i)));
+            results.append(
+                videoResult(site(), i, m_harness.url(i < 20 ? "/red.jpg" : "/blue.jpg") + "?n=" + QString::number(i)));
         BatchPage page;
         showPage(page);
         // The answers come from the search's worker thread: they are noted here, on this thread, after the page
@@ -296,7 +301,7 @@ private slots:
         QFETCH(QString, mediaUrl);
         BatchPage page;
         page.setInsMode(true);
-        page.setResults({ photoResult(1, 4, parsed, formats) });
+        page.setResults({ photoResult(site(), 1, 4, parsed, formats) });
         QCOMPARE(page.entry(0).mediaUrl, mediaUrl);
     }
 
@@ -304,8 +309,8 @@ private slots:
     {
         BatchPage page;
         showPage(page);
-        QJsonArray photos { photoResult(1, 4, false) };
-        page.setResults(videoResults(1));
+        QJsonArray photos { photoResult(site(), 1, 4, false) };
+        page.setResults(videoResults(site(), 1));
         auto *video = qobject_cast<BatchListItemWd *>(page.row(0));
         QVERIFY(video);
         BatchPage photoPage;
@@ -336,7 +341,7 @@ private slots:
     {
         BatchPage page;
         showPage(page);
-        page.setResults(videoResults(5));
+        page.setResults(videoResults(site(), 5));
         QCOMPARE(barOf(page)->countText(), QStringLiteral("(0/5)"));
         QSignalSpy toggled(barOf(page), &BatchMidWd::sAllToggled);
         auto *all = page.findChild<QPushButton *>(QStringLiteral("batch_title_all_btn"));
@@ -353,7 +358,7 @@ private slots:
         QVERIFY(!page.row(0)->isChecked());
         // A second fill while select-all is on: nothing checked, the button stays.
         all->click();
-        page.setResults(videoResults(3));
+        page.setResults(videoResults(site(), 3));
         QVERIFY(barOf(page)->isAllChecked());
         QCOMPARE(barOf(page)->countText(), QStringLiteral("(0/3)"));
         QVERIFY(!page.row(0)->isChecked());
@@ -363,7 +368,7 @@ private slots:
     {
         BatchPage page;
         showPage(page);
-        page.setResults(videoResults(3));
+        page.setResults(videoResults(site(), 3));
         QSignalSpy toggled(barOf(page), &BatchMidWd::sAllToggled);
         checkboxOf(page.row(0))->click();
         checkboxOf(page.row(2))->click();
@@ -396,7 +401,7 @@ private slots:
         QFETCH(bool, music);
         BatchPage page;
         showPage(page);
-        page.setResults(videoResults(3));
+        page.setResults(videoResults(site(), 3));
         checkboxOf(page.row(0))->click();
         checkboxOf(page.row(2))->click();
         const QList<LibraryItemPtr> items = insertedAfter([&] { page.onDownload(type, quality, path); }, 2);
@@ -406,7 +411,7 @@ private slots:
         for (const LibraryItemPtr &item : items) {
             QCOMPARE(item->isMusic(), music);
             QCOMPARE(item->isVideo(), !music);
-            QCOMPARE(item->favicon, QStringLiteral("https://www.example.com/favicon.ico"));
+            QCOMPARE(item->favicon, site() + QStringLiteral("/favicon.ico"));
         }
         // The checks stay: the page does not change after a download.
         QVERIFY(page.row(0)->isChecked() && page.row(2)->isChecked());
@@ -418,11 +423,13 @@ private slots:
         showPage(page);
         page.setInsMode(true);
         const QJsonArray images { QJsonObject { { "url", m_harness.url("/media/photo.jpg") } } };
-        page.setResults({ photoResult(1, 4, true, images), photoResult(2, 2, false), photoResult(3, 4, false) });
+        page.setResults({ photoResult(site(), 1, 4, true, images), photoResult(site(), 2, 2, false),
+                          photoResult(site(), 3, 4, false) });
         for (int i = 0; i < 3; ++i)
             page.row(i)->setChecked(true);
-        const QList<LibraryItemPtr> items = insertedAfter([&] { page.onDownload(1, QStringLiteral("320k"), QString()); }, 2);
-        QVERIFY(items.size() >= 2);
+        const QList<LibraryItemPtr> items
+            = insertedAfter([&] { page.onDownload(1, QStringLiteral("320k"), QString()); }, 3);
+        QCOMPARE(items.size(), 3);
         QCOMPARE(items.at(0)->title, QStringLiteral("Post 1"));
         QVERIFY(items.at(0)->isImage());
         QVERIFY(items.at(0)->sourceUrl.contains(QLatin1String("/media/photo.jpg"))
@@ -433,10 +440,9 @@ private slots:
 
     void nothingCheckedSendsNothing()
     {
-        // Items of the previous request may still be on their way.
-        QTest::qWait(1000);
+        // The tests before it waited for every item of their requests, so none can arrive here.
         BatchPage page;
-        page.setResults(videoResults(4));
+        page.setResults(videoResults(site(), 4));
         QSignalSpy ball(DataManage::instance(), &DataManage::sShowBallAnimation);
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         page.onDownload(3, QStringLiteral("720p"), QString());
