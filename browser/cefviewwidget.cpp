@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 
 namespace {
@@ -173,7 +174,9 @@ bool CefViewWidget::onNewPopup(qint64, const QString &targetUrl, QString &, CefW
 void CefViewWidget::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName)
 {
     DownloadManager::AddNewDownloadItem(item, suggestedName);
-    if (page() && page()->url().isEmpty() && !browserCanGoBack())
+    // A tab that never showed a page was opened for this download. Its address tells nothing: it may still hold
+    // the download's link when the download is told, or be empty already.
+    if (page() && page()->history()->count() == 0)
         emit sDownloadOnly();
 }
 

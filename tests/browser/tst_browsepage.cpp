@@ -182,6 +182,8 @@ private slots:
                                                + ">tab</a>"));
         m_server.route("/tablinks", page("Tab links", "<a target=\"_blank\" href=\"/files/album.zip\"" + kWholePage
                                                     + ">zip</a>"));
+        m_server.route("/tabscript", page("Tab script", "<button" + kWholePage
+                                                      + " onclick=\"window.open('/files/album.zip')\">zip</button>"));
         m_server.route("/links", page("Links", "<a href=\"/files/album.zip\"" + kWholePage + ">zip</a>"));
         m_server.route("/songs", page("Songs", "<a href=\"/files/song.mp3\"" + kWholePage + ">mp3</a>"));
         m_server.route("/files/album.zip", TestHttpServer::Response::text(QByteArray(40000, 'z'))
@@ -674,18 +676,29 @@ private slots:
         QTRY_VERIFY(!shown);
     }
 
-    // A download a page opens in a new tab leaves no blank tab behind once it has started.
+    void aDownloadInANewTabClosesThatTab_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("link to a new tab") << QByteArray("/tablinks") << "Tab links";
+        QTest::newRow("script opens a tab") << QByteArray("/tabscript") << "Tab script";
+    }
+
+    // A download a page opens in a new tab leaves no blank tab behind once it has started, whether the tab's
+    // address is still the download's link or already empty when the download is told.
     void aDownloadInANewTabClosesThatTab()
     {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, title);
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("album.zip"));
         QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
         CefBrowserWidget page;
         page.resize(854, 613);
         page.show();
-        page.openUrl(siteUrl("/tablinks"), true);
+        page.openUrl(siteUrl(path.constData()), true);
         MultiCefBrowser *tab = page.currentBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), QStringLiteral("Tab links"), kLoadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), title, kLoadWaitMs);
         const int before = page.tabCount();
         QSignalSpy opened(page.tabContainer(), &TabWidget::currentWidgetChanged);
         QTest::qWait(300);
@@ -693,10 +706,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(40000), kLoadWaitMs);
         QCefDownloadItem::setSavePathAsker({});
         QVERIFY(!opened.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), before, kLoadWaitMs);
         QCOMPARE(page.currentBrowser(), tab);
         QVERIFY(tab->isVisible());
-        QCOMPARE(tab->view()->title(), QStringLiteral("Tab links"));
+        QCOMPARE(tab->view()->title(), title);
     }
 
     void aPageDownloadShowsItsProgress_data()
