@@ -5,7 +5,11 @@
 #include "testhome.h"
 #include "testhttpserver.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -63,7 +67,6 @@ private slots:
         file.patternSize = kFileSize;
         file.bytesPerSecond = 400 * 1024;
         m_server.route("/file.bin", file);
-        m_server.route("/thumb.jpg", TestHttpServer::Response::text("jpeg bytes"));
 
         Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
         QVERIFY2(engine()->isLoaded(), qPrintable(engine()->loadError()));
@@ -131,10 +134,23 @@ private slots:
 
     void aReusedDownloadRunsOnce()
     {
+        // The picture is held back until the second request was made: a busy machine could otherwise finish the
+        // first download between the two, and a finished one is not reused.
+        const auto answer = std::make_shared<QSemaphore>();
+        m_server.route("/thumb.jpg", [answer](const TestHttpServer::Request &) {
+            answer->acquire();
+            return TestHttpServer::Response::text("jpeg bytes");
+        });
         const QString url = m_server.baseUrl() + QStringLiteral("/thumb.jpg");
         const QString target = m_home.path() + QStringLiteral("/snapshot/thumb.png");
-        const int id = engine()->downloadFile(url, target, QString(), false, 0, -2);
-        QCOMPARE(engine()->downloadFile(url, target, QString(), false, 0, -2), id);
+        int id = -1;
+        int again = -1;
+        {
+            const auto release = qScopeGuard([answer] { answer->release(); });
+            id = engine()->downloadFile(url, target, QString(), false, 0, -2);
+            again = engine()->downloadFile(url, target, QString(), false, 0, -2);
+        }
+        QCOMPARE(again, id);
         QTRY_VERIFY_WITH_TIMEOUT(isFinished(id), 30000);
         QCOMPARE(m_server.hitCount("/thumb.jpg"), 1);
         QCOMPARE(reportsOf(id).last().name, QByteArray("done"));
