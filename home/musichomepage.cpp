@@ -105,6 +105,9 @@ MusicHomePage::MusicHomePage(QWidget *parent)
     m_ui->homeSearchBtn->setIcon(
         QIcon(QStringLiteral(":/image/home_search@2x_%1.png").arg(QString::fromLatin1(kEditionWord))));
     QTimer::singleShot(kFocusProbeMs, this, [this] {
+        // A box the user already clicked into keeps the focus: on a busy machine this runs late.
+        if (window()->focusWidget() == m_ui->homeSearchEdit)
+            return;
         m_ui->homeSearchEdit->setFocus();
         m_ui->homeSearchEdit->clearFocus();
     });

@@ -221,6 +221,19 @@ private slots:
         }
     }
 
+    // The page's first turns must not take the focus from a box the user clicked into at once: the typing would go
+    // on and its suggestions be dropped.
+    void aBoxFocusedAtOnceKeepsItsFocus()
+    {
+        QWidget window;
+        auto *page = new MusicHomePage(&window);
+        window.resize(1000, 700);
+        window.show();
+        auto *edit = page->findChild<FocusLineEdit *>(QStringLiteral("homeSearchEdit"));
+        edit->setFocus();
+        TRY_VERIFY_AND_HOLD(window.focusWidget() == edit, 500);
+    }
+
     void historyAndSuggestionsWhileTheBoxHasTheFocus()
     {
         Grabhiveutil *engine = Grabhiveutil::instance();
