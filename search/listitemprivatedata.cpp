@@ -10,13 +10,15 @@ ListItemPrivateData::ListItemPrivateData(const QJsonObject &result, QObject *par
     readResult(result);
 }
 
-void ListItemPrivateData::setParseCallbackId(int callbackId)
+int ListItemPrivateData::askFormats(const QString &url)
 {
-    m_parseCallbackId = callbackId;
     // One relay per result however many rows ask, so a reply reaches the row once; made on the first request,
-    // so a list of thousands of results costs the engine's signal nothing.
+    // so a list of thousands of results costs the engine's signal nothing. It listens before the engine is
+    // asked: the engine answers on its own thread, and a quick answer would find no relay made after it.
     connect(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl, this, &ListItemPrivateData::onParseUtubedlUrl,
             Qt::UniqueConnection);
+    m_parseCallbackId = Grabhiveutil::instance()->parseUtubedlUrl(url, 0, 0);
+    return m_parseCallbackId;
 }
 
 void ListItemPrivateData::readResult(const QJsonObject &result)

@@ -23,7 +23,6 @@
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/datamanage.h"
-#include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "widgets/audiotrackchoice.h"
 #include "widgets/autoclosefailedbox.h"
@@ -769,16 +768,14 @@ void SearchListItemWd::onSearchItemDownloadBtnClicked()
 void SearchListItemWd::requestFormats()
 {
     const QString url = QUrl::fromEncoded(m_url.toUtf8(), QUrl::TolerantMode).toString();
-    m_parseCallbackId = Grabhiveutil::instance()->parseUtubedlUrl(url, 0, 0);
+    // Replies reach the row through its result's data; without it none would.
+    m_parseCallbackId = itemData() ? itemData()->askFormats(url) : 0;
     if (m_parseCallbackId <= 0) {
         // No engine or a refused request: nothing will ever answer, so fail now rather than load for ever.
         qWarning() << "[SearchListItemWd] format request refused:" << m_parseCallbackId;
         m_parseCallbackId = 0;
         applyReply(0, QString());
-        return;
     }
-    if (itemData())
-        itemData()->setParseCallbackId(m_parseCallbackId);
 }
 
 void SearchListItemWd::applyParsedReply(const QString &response)

@@ -200,9 +200,8 @@ private slots:
         for (int build = 0; build < 5; ++build) {
             auto *item = new QListWidgetItem(&list);
             auto row = std::make_unique<SearchListItemWd>(1, item, &data, &list);
-            id = Grabhiveutil::instance()->parseUtubedlUrl(data.url(), 0, 0);
+            id = data.askFormats(data.url());
             QVERIFY2(id >= 0, qPrintable(QString::number(id)));
-            data.setParseCallbackId(id);
         }
         QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, 30000);
         TRY_COMPARE_AND_HOLD(relayed.count(), 1, 300);
