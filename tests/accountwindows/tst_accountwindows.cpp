@@ -154,7 +154,8 @@ private slots:
         else if (kind == QLatin1String("garbage"))
             response = Response::text("<html>");
         m_fixture.server().route(loginPath(), response);
-        AccountRequest::setTransferTimeout(300);
+        // Short, so that seven silent tries take seconds; long enough that each reaches the server on a busy machine.
+        AccountRequest::setTransferTimeout(1000);
         LoginWindow window(nullptr);
         window.setEmail(kEmail);
         type(&window, "loginPwdEdit", kPassword);
@@ -162,10 +163,10 @@ private slots:
             click(&window, "loginBtn");
             // The submit returned at once: the request is still out.
             QVERIFY(loading(&window));
-            QTRY_VERIFY_WITH_TIMEOUT(!loading(&window), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!loading(&window), 60000);
             QCOMPARE(labelText(&window, "loginPwdLabel"), AccountDialog::networkErrorText());
-            // Each submit gets the whole allowance again.
-            QCOMPARE(m_fixture.server().hitCount(loginPath()), hits * round);
+            // Each submit gets the whole allowance again; the server's thread may count the last try a moment later.
+            TRY_COMPARE_AND_HOLD(m_fixture.server().hitCount(loginPath()), hits * round, 100);
         }
         AccountRequest::setTransferTimeout(1500);
     }
