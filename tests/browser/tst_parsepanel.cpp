@@ -39,8 +39,6 @@
 
 namespace {
 
-// A real engine parse; on a loaded machine it can take minutes, and the deadline costs nothing when it does not.
-constexpr int kParseMs = 180000;
 const QString kPage = QStringLiteral("https://media.example/watch?v=1");
 const QString kYoutube = QStringLiteral("https://www.youtube.com/watch?v=abc");
 
@@ -279,7 +277,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(blockShown(*panel, "loadingBlock"));
         savePicture(panel.get(), "loading");
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
         QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Harbour Tour"));
         const QStringList rows = rowTexts(*panel);
         QVERIFY2(rows.filter(" p ").isEmpty() && rows.size() >= 2, qPrintable(rows.join(" | ")));
@@ -295,7 +293,7 @@ private slots:
         QSignalSpy hidden(panel.get(), &WebParseWd::sHideWd);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
         QCOMPARE(hidden.size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kEnginePatienceMs);
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QVERIFY2(item->filePath.startsWith(downloads()), qPrintable(item->filePath));
         QVERIFY(QFileInfo(item->filePath).size() > 0);
@@ -315,7 +313,7 @@ private slots:
                            .withHeader("Content-Type", "text/html"));
         auto panel = newPanel();
         panel->parseUrl(m_server.baseUrl() + "/dubbed.html");
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
         IconDropdown *box = choice(*panel, "subtitlesCombo");
         QCOMPARE(itemTexts(box), (QStringList { "None", "English" }));
         QVERIFY(blockShown(*panel, "subtitlesCombo"));
@@ -329,7 +327,7 @@ private slots:
 
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kEnginePatienceMs);
         const QFileInfo media(archived.first().first().value<LibraryItemPtr>()->filePath);
         QVERIFY2(media.size() > 0, qPrintable(media.filePath()));
         QFile subtitles(media.absolutePath() + '/' + media.completeBaseName() + ".vtt");
@@ -364,7 +362,7 @@ private slots:
         QVERIFY(QDir(made).exists() || (QDir().mkpath(made) && serveMadeManifest(m_server, made)));
         auto panel = newPanel();
         panel->parseUrl(page.startsWith('/') ? m_server.baseUrl() + page : m_harness.watchUrl(page));
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
         QStringList tracks;
         SearchListItemQualityWd *chosen = nullptr;
         for (SearchListItemQualityWd *item : panel->findChildren<SearchListItemQualityWd *>()) {
@@ -383,7 +381,7 @@ private slots:
         chosen->button()->setChecked(true);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kEnginePatienceMs);
         const QString file = archived.first().first().value<LibraryItemPtr>()->filePath;
         QTEST(audioLanguage(file), "tag");
         QFile::remove(file);
@@ -929,7 +927,7 @@ private slots:
         auto panel = newPanel();
         const QString page = m_harness.watchUrl("river-song");
         panel->parseUrl(page);
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
         const int first = panel->awaitedParseId();
         const QStringList rows = rowTexts(*panel);
 
@@ -947,7 +945,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(panel->awaitedParseId() != first);
         QVERIFY(blockShown(*panel, "loadingBlock"));
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
         QCOMPARE(rowTexts(*panel), rows);
     }
 
@@ -957,7 +955,7 @@ private slots:
         const QString page = m_server.baseUrl() + "/broken";
         panel->parseUrl(page);
         const int first = panel->awaitedParseId();
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kEnginePatienceMs);
         QCOMPARE(panel->findChild<QLabel *>("label_8")->text(), QStringLiteral("Parsing failed"));
         savePicture(panel.get(), "failed");
         const int hits = m_server.hitCount("/broken");
@@ -967,7 +965,7 @@ private slots:
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemRetryBtn"), Qt::LeftButton);
         QVERIFY(panel->awaitedParseId() != first);
         QVERIFY(blockShown(*panel, "loadingBlock"));
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kEnginePatienceMs);
         QVERIFY(m_server.hitCount("/broken") > hits);
     }
 
@@ -1027,7 +1025,7 @@ private slots:
         auto panel = newPanel();
         const QString page = m_harness.watchUrl("members-mix");
         panel->parseUrl(page);
-        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kEnginePatienceMs);
         QCOMPARE(logins.size(), 1);
         QVERIFY(blockShown(*panel, "loadingBlock"));
         QVERIFY(blockShown(*panel, "signInWd"));
@@ -1043,7 +1041,7 @@ private slots:
         QVERIFY(panel->awaitedParseId() != waited);
         emit Grabhiveutil::instance()->sResetParseCallbackIdChange(waited + 5000, waited);
         QVERIFY(panel->awaitedParseId() != waited + 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kEnginePatienceMs);
         const int oldId = panel->awaitedParseId();
 
         QNetworkCookie signedIn("demo_session", "signed-in");
@@ -1056,7 +1054,7 @@ private slots:
         QCOMPARE(handOver.at(2).value<CefCookiesManage::GrabhiveOperate>(), CefCookiesManage::OpParseBrowsePage);
         QCOMPARE(handOver.at(3).toString(), QStringLiteral("0;0"));
         QCOMPARE(handOver.at(4).toInt(), oldId);
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kParseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
         QVERIFY(panel->awaitedParseId() != oldId);
         QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Members Mix"));
         CefCookieMirror::instance()->clear();

@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr int kReplyMs = 60000;
 
 QMutex g_logLock;
 QStringList g_log;
@@ -227,7 +226,7 @@ private slots:
         QSignalSpy pages(cookies, &CefCookiesManage::toPage);
         const QString members = url("/members.html");
         const int oldId = engine->parseUtubedlUrl(members, 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kEnginePatienceMs);
         QCOMPARE(parses.first().at(0).toInt(), oldId);
         QCOMPARE(parses.first().at(1).toInt(), 403);
 
@@ -248,7 +247,7 @@ private slots:
         view->resize(640, 400);
         view->show();
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
-        QVERIFY(loaded.wait(kReplyMs));
+        QVERIFY(loaded.wait(kEnginePatienceMs));
         QTRY_VERIFY_WITH_TIMEOUT(!handOvers.isEmpty(), 10000);
         QVERIFY(sinceSignIn.elapsed() >= CefCookiesManage::handOverDelayMs - 100);
         const QList<QVariant> handOver = handOvers.first();
@@ -261,14 +260,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!renumbered.isEmpty(), 5000);
         const int newId = renumbered.first().at(0).toInt();
         QCOMPARE(renumbered.first().at(1).toInt(), oldId);
-        QTRY_VERIFY_WITH_TIMEOUT(parses.size() == 2, kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(parses.size() == 2, kEnginePatienceMs);
         QCOMPARE(parses.last().at(0).toInt(), newId);
         QCOMPARE(parses.last().at(1).toInt(), 200);
         QCOMPARE(errorOf(parses.last().at(2).toString()), QStringLiteral("0000"));
 
         // Signed in and nothing waits: another load hands nothing over.
         view->navigateToUrl(url("/plain"));
-        QVERIFY(loaded.wait(kReplyMs));
+        QVERIFY(loaded.wait(kEnginePatienceMs));
         TRY_COMPARE_AND_HOLD(handOvers.size(), 1, CefCookiesManage::handOverDelayMs + 500);
     }
 
@@ -281,7 +280,7 @@ private slots:
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
         view->resize(640, 400);
         view->show();
-        QVERIFY(loaded.wait(kReplyMs));
+        QVERIFY(loaded.wait(kEnginePatienceMs));
         QTRY_VERIFY_WITH_TIMEOUT(!CefCookiesManage::instance()->pageCookies().isEmpty(), 10000);
         // The cookie keeps its scope, host and path, and is no sign-in to the engine's rules.
         QVERIFY(CefCookiesManage::instance()->pageCookies().contains(
@@ -293,7 +292,7 @@ private slots:
         Grabhiveutil *engine = Grabhiveutil::instance();
         QSignalSpy parses(engine, &Grabhiveutil::sParseUtubedlUrl);
         engine->parseUtubedlUrl(clubUrl("/members.html"), 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kEnginePatienceMs);
         QCOMPARE(parses.first().at(1).toInt(), 200);
         QCOMPARE(errorOf(parses.first().at(2).toString()), QStringLiteral("0000"));
         const QList<TestHttpServer::Request> requests = m_server.requests("/club/members.html");
@@ -339,7 +338,7 @@ private slots:
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
         view->resize(640, 400);
         view->show();
-        QVERIFY(loaded.wait(kReplyMs));
+        QVERIFY(loaded.wait(kEnginePatienceMs));
         QTRY_VERIFY_WITH_TIMEOUT(!CefCookieMirror::instance()->cookiesText(QStringLiteral("127.0.0.1")).isEmpty(),
                                  10000);
         TestHttpServer partner;
@@ -352,7 +351,7 @@ private slots:
         QSignalSpy answers(engine, &Grabhiveutil::sRequestFromRemoteWwebServer);
         const int id = engine->parseUrl(2, pasted, 360, QString(), QString(), m_files.path(), false,
                                         QStringLiteral("7"));
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kEnginePatienceMs);
         QCOMPARE(answers.first().at(0).toInt(), id);
         QCOMPARE(answers.first().at(1).toInt(), 200);
         const QJsonObject reply = QJsonDocument::fromJson(answers.first().at(2).toString().toUtf8()).object();
@@ -551,7 +550,7 @@ private:
             return false;
         };
         Download download;
-        if (!QTest::qWaitFor(ended, kReplyMs))
+        if (!QTest::qWaitFor(ended, kEnginePatienceMs))
             return download;
         for (const QList<QVariant> &call : qAsConst(begins))
             if (call.at(0).toInt() == id)

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kReplyMs = 60000;
 
 struct Answer
 {
@@ -48,7 +47,7 @@ Answer fetch(const QString &url, const QByteArray &post = QByteArray(), const QB
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = post.isNull() ? manager.get(request) : manager.post(request, post);
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    finished.wait(kReplyMs);
+    finished.wait(kEnginePatienceMs);
     Answer answer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->error(),
                     reply->rawHeader("Content-Type"), reply->readAll(), reply->rawHeader("Set-Cookie") };
     delete reply;
@@ -65,7 +64,7 @@ QJsonObject replyOf(QSignalSpy &spy, int id, int argument, int text)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < kReplyMs) {
+    while (clock.elapsed() < kEnginePatienceMs) {
         for (const QList<QVariant> &call : qAsConst(spy)) {
             if (call.at(argument).toInt() == id)
                 return objectOf(call.at(text).toString());
@@ -353,7 +352,7 @@ private slots:
         request.setRawHeader("Range", "bytes=0-");
         std::unique_ptr<QNetworkReply> reply(manager.get(request));
         QSignalSpy arriving(reply.get(), &QNetworkReply::readyRead);
-        QVERIFY(arriving.wait(kReplyMs));
+        QVERIFY(arriving.wait(kEnginePatienceMs));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QVERIFY(!reply->hasRawHeader("Accept-Ranges"));
         QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), size);

@@ -60,8 +60,6 @@ void useRoomyVolume()
 
 // The dialog stores choices 100 ms after it opens; a loaded machine may take much longer to get there.
 constexpr int kReadyMs = 30000;
-// A real page parse of a file on the loopback server, on a loaded machine.
-constexpr int kParsedMs = 120000;
 
 using Request = PasteUrlDialog::ParseRequest;
 
@@ -313,7 +311,7 @@ private:
         if (road == QLatin1String("Fast Download")) {
             m_panel = std::make_unique<WebParseWd>(&m_host);
             m_panel->parseUrl(link);
-            QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QWidget *>("detailBlock")->isVisible(), kParsedMs);
+            QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QWidget *>("detailBlock")->isVisible(), kEnginePatienceMs);
             const auto kind
                 = format == QLatin1String("MP3") ? SearchListItemQualityWd::Audio : SearchListItemQualityWd::Video;
             SearchListItemQualityWd *chosen = nullptr;
@@ -331,7 +329,7 @@ private:
         QSignalSpy parsed(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl);
         m_dialog->setUrlText(link);
         if (road == QLatin1String("paste after its parse"))
-            QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kParsedMs));
+            QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kEnginePatienceMs));
         clickDownload(m_dialog.get());
     }
 

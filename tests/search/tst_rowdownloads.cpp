@@ -49,8 +49,6 @@
 
 namespace {
 
-// A real engine parse; on a loaded machine it can take minutes, and the deadline costs nothing when it does not.
-constexpr int kParseMs = 180000;
 
 template<typename T> T *child(QWidget *parent, const char *name)
 {
@@ -201,7 +199,7 @@ private:
                 return std::any_of(replies.cbegin(), replies.cend(),
                                    [id](const QList<QVariant> &reply) { return reply.first().toInt() == id; });
             },
-            kParseMs);
+            kEnginePatienceMs);
         for (const QList<QVariant> &reply : qAsConst(replies)) {
             if (arrived && reply.first().toInt() == id)
                 m_replies.insert(path, reply.at(2).toString());
@@ -213,7 +211,7 @@ private:
     bool openFormats(SearchListItemWd *row)
     {
         child<QPushButton>(row, "searchItemDownloadBtn")->click();
-        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kParseMs);
+        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs);
     }
 
     bool makeMedia()
@@ -395,7 +393,7 @@ private slots:
         QCOMPARE(queued.count(), 1);
         QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
         QCOMPARE(label->text(), QString("0%"));
-        QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kParseMs));
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kEnginePatienceMs));
         QVERIFY2(std::any_of(states.cbegin(), states.cend(), [](const QString &s) { return s.endsWith('%'); }),
                  qPrintable(states.join(',')));
         QTRY_COMPARE(label->text(), QString("In library"));
@@ -455,7 +453,7 @@ private slots:
         QStringList shownWhenFiled;
         connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, row,
                 [&shownWhenFiled, label] { shownWhenFiled << label->text(); });
-        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, 2 * kParseMs));
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, 2 * kEnginePatienceMs));
         QTest::qWait(300);
         qunsetenv("GRABHIVE_TEST_API_BASE");
         QCOMPARE(archived.count(), 5);
@@ -550,7 +548,7 @@ private slots:
         QVERIFY(row->isLoadingShown());
         QCOMPARE(row->height(), 114 + SearchListItemWd::kLoadingHeight);
         QCOMPARE(child<QLabel>(row, "downloadBtnTitle")->text(), QString("Cancel"));
-        QVERIFY(QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kParseMs));
+        QVERIFY(QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs));
         QVERIFY(row->isFormatsShown());
         QCOMPARE(qualityTexts(row), QStringList({ "128k/m4a", "1080p/mp4", "720p/mp4" }));
         QVERIFY(quality(row, "128k")->button()->isChecked());
@@ -596,7 +594,7 @@ private slots:
         SearchListItemWd *row = addRow(made, m_harness.url("/s.mp3"), 1);
         QVERIFY(child<QPushButton>(row, "searchItemQuickDownloadBtn")->toolTip().contains(QStringLiteral("MP3 320k")));
         child<QPushButton>(row, "searchItemDownloadBtn")->click();
-        QVERIFY(QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kParseMs));
+        QVERIFY(QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs));
         QVERIFY(row->isFormatsShown());
         QCOMPARE(qualityTexts(row), QStringList({ "320k/mp3" }));
         QVERIFY(quality(row, "320k")->button()->isChecked());
@@ -712,7 +710,7 @@ private slots:
                     return report.first().value<LibraryItemPtr>()->fileId == item->fileId;
                 });
             },
-            kParseMs));
+            kEnginePatienceMs));
         QVERIFY(QFileInfo(item->filePath).size() > 0);
     }
 
@@ -732,7 +730,7 @@ private slots:
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         child<QPushButton>(row, "searchItemQualityDownloadBtn")->click();
         QCOMPARE(queued.count(), 1);
-        QVERIFY(QTest::qWaitFor([&] { return inserted.count() > 0; }, kParseMs));
+        QVERIFY(QTest::qWaitFor([&] { return inserted.count() > 0; }, kEnginePatienceMs));
         const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
         QCOMPARE(item->format, QString("mp3"));
         QCOMPARE(item->quality, 320);
@@ -766,7 +764,7 @@ private slots:
         if (!signIn) {
             // An ordinary failure asks the engine again.
             QVERIFY(row->isLoadingShown());
-            QVERIFY(QTest::qWaitFor([row] { return row->isRetryShown(); }, kParseMs));
+            QVERIFY(QTest::qWaitFor([row] { return row->isRetryShown(); }, kEnginePatienceMs));
             return;
         }
         QCOMPARE(login.count(), 1);

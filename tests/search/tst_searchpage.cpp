@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr int kReplyMs = 20000;
 constexpr int kArchive = Search::SiteArchive;
 
 template<typename T> T *child(QWidget *parent, const char *name)
@@ -256,7 +255,7 @@ private slots:
         const int before = m_harness.server().hitCount("/advancedsearch.php");
         m_search->searchKeyword(typed, kArchive, "Videos");
         auto *shown = child<QWidget>(page.get(), qPrintable(panel));
-        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), kEnginePatienceMs);
         for (const char *other : { "searchNoFound", "searchNoFoundUrl", "searchFailed" })
             QCOMPARE(child<QWidget>(page.get(), other)->isVisible(), panel == QLatin1String(other));
         if (!hint.isEmpty()) {
@@ -265,7 +264,7 @@ private slots:
             m_archiveStatus = 200;
             m_archiveFound = 3;
             QTest::mouseClick(child<QPushButton>(shown, "retryBtn"), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 3, kReplyMs);
+            QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 3, kEnginePatienceMs);
             QVERIFY(!shown->isVisible());
             QCOMPARE(m_harness.server().hitCount("/advancedsearch.php"), before + 2);
         }
@@ -279,7 +278,7 @@ private slots:
         auto page = makePage(Search::SiteJamendo, { "Videos" });
         m_search->searchKeyword("tape", Search::SiteJamendo, "Videos");
         auto *failed = child<QWidget>(page.get(), "searchFailed");
-        QTRY_VERIFY_WITH_TIMEOUT(failed->isVisible(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(failed->isVisible(), kEnginePatienceMs);
         QCOMPARE(child<QLabel>(failed, "labelError")->text(), QString("Jamendo search is not set up"));
         QVERIFY(!child<QWidget>(page.get(), "searchNoFound")->isVisible());
     }
@@ -304,7 +303,7 @@ private slots:
         m_archiveFound = 45;
         m_search->searchKeyword("tape", kArchive, "Videos");
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kEnginePatienceMs);
         QCOMPARE(list->listWidget()->count(), 20);
         QCOMPARE(rowNumber(list, 0), 1);
         QCOMPARE(rowNumber(list, 19), 20);
@@ -314,14 +313,14 @@ private slots:
 
         // The end of the list asks for page 2, which adds a single row beyond the 20.
         emit list->listWidget()->sScrollBarMax();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kEnginePatienceMs);
         QCOMPARE(list->listWidget()->count(), 21);
         QCOMPARE(rowNumber(list, 20), 21);
         // Sliding to the end of the 40 held keeps 21 rows and then asks for page 3, which moves the window on.
         for (int i = 0; i < 20; ++i)
             emit list->listWidget()->sScrollBarMax();
         QCOMPARE(list->listWidget()->count(), 21);
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 45, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 45, kEnginePatienceMs);
         QCOMPARE(list->listWidget()->count(), 21);
         // Numbers never repeat, across pages of one search and across searches of other pages.
         const QStringList shown = rowUuids(list);
@@ -416,7 +415,7 @@ private slots:
         auto *header = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
         m_search->searchUrl(m_harness.url("/list.html"), false, false, false, 0, "Videos", true);
         QTRY_VERIFY_WITH_TIMEOUT(page->currentList()->key() == "playlist" && page->currentList()->itemCount() == 7,
-                                 kReplyMs);
+                                 kEnginePatienceMs);
         QCOMPARE(header->headerPage(), int(SearchTitlesWd::PlaylistPage));
         QVERIFY(header->isVisible());
         QCOMPARE(child<QLabel>(header, "playlist_title_text")->text(), QString("Road songs"));
@@ -449,11 +448,11 @@ private slots:
         auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         m_search->searchUrl(m_harness.url("/feed200.xml") + "&PellmarkList=1", false, false, false, 0, "Videos", true);
-        QTRY_COMPARE_WITH_TIMEOUT(page->batchMode(), 2, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->batchMode(), 2, kEnginePatienceMs);
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), kEpisodes, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), kEpisodes, kEnginePatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(page.get(), "batch_title_number_label")->text(),
-                                  QString("(%1/%1)").arg(kEpisodes), kReplyMs);
+                                  QString("(%1/%1)").arg(kEpisodes), kEnginePatienceMs);
         const QJsonObject newest = list->itemJson(rowUuids(list).first().toInt());
         QCOMPARE(newest.value("title").toString(), QString("Episode 200 Notes & Queries"));
         QCOMPARE(newest.value("playlistTitle").toString(), QString("Long Cast"));
@@ -487,7 +486,7 @@ private slots:
         m_archiveMediaType = "audio";
         m_search->searchKeyword("brookitem", kArchive, "Videos");
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 3, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 3, kEnginePatienceMs);
         m_archiveFound = 45;
         m_archiveMediaType = "movies";
         QList<QPushButton *> marks;
@@ -505,7 +504,7 @@ private slots:
         const QString item = opened.first().first().toString();
         QCOMPARE(item, QString("https://archive.org/details/brookitem0"));
         m_search->searchKeyword(item, kArchive, "Videos");
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->listWidget()->count(), 5, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->listWidget()->count(), 5, kEnginePatienceMs);
         auto *third = qobject_cast<SearchListItemWd *>(
             page->currentList()->listWidget()->itemWidget(page->currentList()->listWidget()->item(2)));
         QVERIFY(third);
@@ -521,7 +520,7 @@ private slots:
             list->clear();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             m_search->searchUrl(m_harness.url("/clip.html"), false, false, false, 0, "Videos", true);
-            QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kReplyMs);
+            QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kEnginePatienceMs);
             auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
             QVERIFY(row);
             QCOMPARE(row->uuid(), expected);
@@ -722,10 +721,10 @@ private slots:
         auto page = makePage(kArchive, { "Videos" });
         m_archiveFound = 30;
         m_search->searchKeyword("offline", kArchive, "Videos");
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 20, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 20, kEnginePatienceMs);
         auto other = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         m_search->searchUrl(m_harness.url("/list.html"), false, false, false, 0, "Videos", true);
-        QTRY_COMPARE_WITH_TIMEOUT(other->currentList()->itemCount(), 7, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(other->currentList()->itemCount(), 7, kEnginePatienceMs);
         for (SearchPage *each : { page.get(), other.get() }) {
             for (QWidget *overlay : each->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
                 QVERIFY(!overlay->inherits("SearchLoadingWd") || !overlay->isVisible());
@@ -740,7 +739,7 @@ private slots:
         auto page = makePage(Search::SiteOther, { "Videos" });
         const int before = postedEventNames(server).size();
         m_search->searchUrl(m_harness.url("/failing.html"), false, false, false, 0, "Videos", true);
-        QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible(), kEnginePatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(server).mid(before), QStringList { "search_url_failed" }, 5000);
         QVERIFY(!child<QWidget>(page.get(), "listWidgetContainer")->isVisible());
 
@@ -763,10 +762,10 @@ private slots:
         auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         auto *prompt = child<QWidget>(page.get(), "requestLoginWd");
         m_search->searchUrl(m_harness.url("/members-a.html"), false, false, false, 0, "Videos", true);
-        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kEnginePatienceMs);
         const int blocked = m_search->searchUrl(m_harness.url("/members-b.html"), false, false, false, 0, "Videos", true);
         QVERIFY(!prompt->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kReplyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kEnginePatienceMs);
         QCOMPARE(promptPage(page.get()), QString("loginPage"));
         for (const char *hidden : { "listWidgetContainer", "searchNoFound", "searchNoFoundUrl" })
             QVERIFY2(!child<QWidget>(page.get(), hidden)->isVisible(), hidden);
@@ -788,7 +787,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, 5000);
         QCOMPARE(handedOver.first().at(2).value<CefCookiesManage::GrabhiveOperate>(), CefCookiesManage::OpSearch);
         QCOMPARE(handedOver.first().at(3).toString(), QString("%1;0;0").arg(blocked));
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 5, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 5, kEnginePatienceMs);
         QCOMPARE(page->currentList()->key(), QString("playlist"));
         int underTheBlockedId = 0;
         for (const QList<QVariant> &each : qAsConst(relayed))
@@ -972,7 +971,7 @@ private slots:
         m_archiveFound = 45;
         m_search->searchKeyword("retry", kArchive, "Videos");
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kEnginePatienceMs);
         const QString next = list->nextPageUrl();
         // The next page fails: the rows stay and the footer offers Retry, which asks the same page again.
         deliver(*page, true, reply(QJsonObject {}, "50000"), "Videos", next, 1);
@@ -982,7 +981,7 @@ private slots:
         QVERIFY(footer->isVisible());
         QSignalSpy sent(m_search, &Search::sToSource);
         QTest::mouseClick(child<QPushButton>(footer, "retryBtn"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kReplyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kEnginePatienceMs);
         QCOMPARE(sent.count(), 1);
     }
 
