@@ -22,7 +22,6 @@ public:
     void setDownloaded(bool downloaded) { m_downloaded = downloaded; }
 
     int parseCallbackId() const { return m_parseCallbackId; }
-    void setParseCallbackId(int callbackId) { m_parseCallbackId = callbackId; }
     // Asks the engine for the formats of the result's page at `url`; the id, or <= 0 when refused.
     int askFormats(const QString &url);
     QString parseReply() const { return m_parseReply; }

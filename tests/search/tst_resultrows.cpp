@@ -166,8 +166,8 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(bool, parsed);
         ListItemPrivateData data(QJsonObject {});
-        data.setParseCallbackId(7);
-        data.onParseUtubedlUrl(7, 200, reply, 0, 0);
+        // The reply to the data's own request (none made yet: the id it starts with).
+        data.onParseUtubedlUrl(data.parseCallbackId(), 200, reply, 0, 0);
         QCOMPARE(data.hasParsedReply(), parsed);
         QCOMPARE(data.parseReply(), reply);
     }
