@@ -35,7 +35,6 @@
 
 namespace {
 
-
 QMutex g_logLock;
 QStringList g_log;
 QtMessageHandler g_previousHandler = nullptr;

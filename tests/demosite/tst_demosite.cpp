@@ -27,7 +27,6 @@
 
 namespace {
 
-
 struct Answer
 {
     int status = 0;

@@ -49,7 +49,6 @@
 
 namespace {
 
-
 template<typename T> T *child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
@@ -207,11 +206,17 @@ private:
         return m_replies.value(path);
     }
 
+    // The engine's answer to a row's format request: its formats, or Retry.
+    static bool awaitFormats(SearchListItemWd *row)
+    {
+        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs);
+    }
+
     // The row's format list opened through its more-formats button, from the engine.
     bool openFormats(SearchListItemWd *row)
     {
         child<QPushButton>(row, "searchItemDownloadBtn")->click();
-        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs);
+        return awaitFormats(row);
     }
 
     bool makeMedia()
@@ -548,7 +553,7 @@ private slots:
         QVERIFY(row->isLoadingShown());
         QCOMPARE(row->height(), 114 + SearchListItemWd::kLoadingHeight);
         QCOMPARE(child<QLabel>(row, "downloadBtnTitle")->text(), QString("Cancel"));
-        QVERIFY(QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs));
+        QVERIFY(awaitFormats(row));
         QVERIFY(row->isFormatsShown());
         QCOMPARE(qualityTexts(row), QStringList({ "128k/m4a", "1080p/mp4", "720p/mp4" }));
         QVERIFY(quality(row, "128k")->button()->isChecked());
@@ -593,8 +598,7 @@ private slots:
         Rows made;
         SearchListItemWd *row = addRow(made, m_harness.url("/s.mp3"), 1);
         QVERIFY(child<QPushButton>(row, "searchItemQuickDownloadBtn")->toolTip().contains(QStringLiteral("MP3 320k")));
-        child<QPushButton>(row, "searchItemDownloadBtn")->click();
-        QVERIFY(QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs));
+        QVERIFY(openFormats(row));
         QVERIFY(row->isFormatsShown());
         QCOMPARE(qualityTexts(row), QStringList({ "320k/mp3" }));
         QVERIFY(quality(row, "320k")->button()->isChecked());

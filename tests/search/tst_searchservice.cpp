@@ -136,7 +136,8 @@ private slots:
     {
         QSignalSpy paths(m_search, &Search::sUpdateImageV2);
         const int id = m_search->requestImage(url("/missing.png"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries, kEnginePatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries,
+                                  kEnginePatienceMs);
         TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries, 3000);
         QVERIFY(!hasId(paths, id));
         // The tries back off: the last ones wait far longer than the first.
