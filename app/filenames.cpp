@@ -240,6 +240,12 @@ QString stripFileNameChars(const QString &text)
 
 QString uniqueDownloadName(const QString &folder, const QString &relativeName, const QString &suffix)
 {
+    return uniqueDownloadName(folder, relativeName, suffix, {});
+}
+
+QString uniqueDownloadName(const QString &folder, const QString &relativeName, const QString &suffix,
+                           const std::function<bool(const QString &path)> &isOurs)
+{
     const QString prefix = relativePrefix(relativeName);
     const QString base = prefix + cleanedRelativeName(relativeName.mid(prefix.size()));
     QString safeSuffix = suffix;
@@ -251,6 +257,8 @@ QString uniqueDownloadName(const QString &folder, const QString &relativeName, c
         const Reservation result = reserve(root + candidate);
         // A folder we cannot write to still gets a name that is free now, as before reservations existed.
         if (result == Reservation::Reserved || (result == Reservation::Failed && !QFileInfo::exists(root + candidate)))
+            return candidate;
+        if (result == Reservation::Taken && isOurs && isOurs(root + candidate))
             return candidate;
     }
 }

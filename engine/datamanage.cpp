@@ -1120,6 +1120,7 @@ LibraryArchiver::Job DataManage::archiveJobOf(const LibraryItem &item, int baseK
     job.sourceUrl = item.sourceUrl;
     job.fileSize = item.fileSize();
     job.wantsSubtitles = item.hasCc == 1;
+    job.resumed = m_filingMarks.contains(item.fileId);
     job.filedAs = m_filingMarks.take(item.fileId);
     return job;
 }

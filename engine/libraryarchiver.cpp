@@ -21,8 +21,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUrl>
 
 #include <cerrno>
@@ -32,6 +35,10 @@
 namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
+
+// The names the filings of this process have reserved and not yet filed under.
+QMutex g_names;
+QSet<QString> g_heldNames;
 
 QString kindFolder(int baseKind, const QString &format)
 {
@@ -227,11 +234,9 @@ LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job, const std::a
         return result;
     }
     const QString folder = locationFolder(job, &result.locationId);
-    const QString name = !job.filedAs.isEmpty()
-        ? job.filedAs
-        : uniqueDownloadName(folder, relativePathOf(job.kind, job.format, job.title, job.playlistHead),
-                             QLatin1Char('.') + job.format);
+    const QString name = claimName(job, folder);
     const QString target = folder + name;
+    const auto released = qScopeGuard([&target] { releaseName(target); });
     if (source != target) {
         if (job.filedAs.isEmpty() && !Database::instance()->markFiling(job.fileId, name))
             qWarning() << "[ArchiveLibrary] the filing of" << job.fileId << "could not be marked";
@@ -295,6 +300,31 @@ bool LibraryArchiver::moveVerified(const QString &source, const QString &target,
         return false;
     }
     return true;
+}
+
+QString LibraryArchiver::claimName(const Job &job, const QString &folder)
+{
+    QMutexLocker lock(&g_names);
+    QString name = job.filedAs;
+    if (name.isEmpty()) {
+        // Reserving and marking are two steps; a kill between them leaves only the empty file, which no one else
+        // filing now holds. Empty, it holds nothing of anyone's.
+        const auto isOurs = [&job](const QString &path) {
+            const QFileInfo file(path);
+            return job.resumed && !g_heldNames.contains(path) && file.isFile() && !file.isSymLink()
+                && file.size() == 0;
+        };
+        name = uniqueDownloadName(folder, relativePathOf(job.kind, job.format, job.title, job.playlistHead),
+                                  QLatin1Char('.') + job.format, isOurs);
+    }
+    g_heldNames.insert(folder + name);
+    return name;
+}
+
+void LibraryArchiver::releaseName(const QString &path)
+{
+    QMutexLocker lock(&g_names);
+    g_heldNames.remove(path);
 }
 
 QString LibraryArchiver::locationFolder(const Job &job, int *locationId)

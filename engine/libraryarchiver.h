@@ -31,6 +31,7 @@ public:
         qint64 fileSize = 0;
         bool wantsSubtitles = false; // subtitles were asked for with the media
         QString filedAs; // the name an earlier filing chose and marked, below the location; "" for a first filing
+        bool resumed = false; // the filing of an earlier process, cut short: an empty file under its name is its own
     };
 
     struct Result
@@ -74,6 +75,10 @@ public:
 
 private:
     static QString locationFolder(const Job &job, int *locationId);
+    // The job's name below the folder, held for it until releaseName: the marked one, else a free one, or for a
+    // resumed filing the empty file a process killed before its mark left under the name.
+    static QString claimName(const Job &job, const QString &folder);
+    static void releaseName(const QString &path);
     // Where the file to read is: still in the downloading folder, or already where an earlier filing moved it.
     static QString sourceOf(const Job &job);
     // The row's picture and artist, from the filed file itself; read again only where tagging changed it.

@@ -9,15 +9,30 @@
 
 namespace {
 
-constexpr size_t kBodyLimit = 16 * 1024 * 1024;
-
 struct Reading
 {
     CURL *curl = nullptr;
     HttpFetcher::Result *result = nullptr;
     const HttpFetcher::TypeFilter *wanted = nullptr;
+    size_t limit = HttpFetcher::kBodyLimit;
     bool typeChecked = false;
 };
+
+// The first bytes of an answer: whether its type, its told length and its start are worth the rest.
+bool headWanted(Reading *reading, std::string_view head)
+{
+    const char *type = nullptr;
+    curl_easy_getinfo(reading->curl, CURLINFO_CONTENT_TYPE, &type);
+    reading->result->contentType = type ? type : "";
+    if (*reading->wanted && !(*reading->wanted)(reading->result->contentType, head)) {
+        reading->result->refused = true;
+        return false;
+    }
+    curl_off_t length = -1;
+    curl_easy_getinfo(reading->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    reading->result->tooLarge = length > 0 && static_cast<size_t>(length) > reading->limit;
+    return !reading->result->tooLarge;
+}
 
 size_t collect(char *data, size_t size, size_t count, void *context)
 {
@@ -25,16 +40,13 @@ size_t collect(char *data, size_t size, size_t count, void *context)
     std::string &body = reading->result->body;
     if (!reading->typeChecked) {
         reading->typeChecked = true;
-        const char *type = nullptr;
-        curl_easy_getinfo(reading->curl, CURLINFO_CONTENT_TYPE, &type);
-        reading->result->contentType = type ? type : "";
-        if (*reading->wanted && !(*reading->wanted)(reading->result->contentType)) {
-            reading->result->refused = true;
+        if (!headWanted(reading, std::string_view(data, size * count)))
             return 0;
-        }
     }
-    if (body.size() + size * count > kBodyLimit)
+    if (body.size() + size * count > reading->limit) {
+        reading->result->tooLarge = true;
         return 0;
+    }
     body.append(data, size * count);
     return size * count;
 }
@@ -47,7 +59,8 @@ int abortWhenCancelled(void *context, curl_off_t, curl_off_t, curl_off_t, curl_o
 } // namespace
 
 HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
-                                     std::chrono::seconds bound, const TypeFilter &wanted, const std::string &cookies)
+                                     std::chrono::seconds bound, const TypeFilter &wanted, const std::string &cookies,
+                                     size_t bodyLimit)
 {
     Result result;
     CURL *curl = curl_easy_init();
@@ -71,7 +84,7 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
         for (const std::string &line : CookieLines::lines(cookies))
             curl_easy_setopt(curl, CURLOPT_COOKIELIST, line.c_str());
     }
-    Reading reading { curl, &result, &wanted, false };
+    Reading reading { curl, &result, &wanted, bodyLimit, false };
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reading);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

@@ -4,8 +4,10 @@
 #include "networksettings.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // A small GET for the public search APIs and the yt-dlp release feed (http and https only), through the
 // program's proxy.
@@ -19,13 +21,17 @@ public:
         std::string body;
         std::string contentType; // the final answer's, as sent
         bool refused = false; // the body was not read: `wanted` turned its type down
+        bool tooLarge = false; // the body was left unread past `bodyLimit`, or its told length was above it
     };
 
-    // Tells from the answer's content type whether its body is worth reading.
-    using TypeFilter = std::function<bool(const std::string &contentType)>;
+    static constexpr size_t kBodyLimit = 16 * 1024 * 1024;
 
-    // `cookies`: scoped cookie text (CookieLines); each hop of a redirect carries only its own host's.
+    // Tells from the answer's content type and the first bytes of its body whether the rest is worth reading.
+    using TypeFilter = std::function<bool(const std::string &contentType, std::string_view head)>;
+
+    // `cookies`: scoped cookie text (CookieLines); each hop of a redirect carries only its own host's. A body
+    // larger than `bodyLimit` is not read on: the transfer ends at the limit, or at once on a length above it.
     static Result get(const std::string &url, const ProxySetting &proxy, const CancelToken &token,
                       std::chrono::seconds bound, const TypeFilter &wanted = TypeFilter(),
-                      const std::string &cookies = std::string());
+                      const std::string &cookies = std::string(), size_t bodyLimit = kBodyLimit);
 };

@@ -328,16 +328,33 @@ nlohmann::json listJson(List list, const std::string &url)
     return json;
 }
 
+// An answer a list may be: its own type, text, XML, or the unnamed bytes of a server that knows no better, whose
+// start is text (a zero byte is in no list's first bytes, and in nearly every media file's or archive's).
+bool mayBeList(const std::string &contentType, std::string_view head)
+{
+    const std::string type = mediaType(contentType);
+    if (ListReader::isListType(type))
+        return true;
+    if (type == "text/html" || type == "application/xhtml+xml" || head.find('\0') != std::string_view::npos)
+        return false;
+    return type.empty() || startsWith(type, "text/") || type.find("xml") != std::string::npos
+        || type == "application/octet-stream" || type == "binary/octet-stream";
+}
+
 } // namespace
 
 bool ListReader::isCandidate(const std::string &url)
 {
     if (!UrlRules::isHttpUrl(url) || UrlRules::isSiteLink(url))
         return false;
-    static const std::set<std::string> named
-        = { "", "m3u", "m3u8", "pls", "xspf", "rss", "atom", "xml", "php", "asp", "aspx", "cgi", "jsp" };
-    return named.count(extensionOf(url)) > 0;
+    // Lists go by any name ("feed.gz", "rss.ashx"); only names of what is never one stay unasked, their bodies
+    // read once, by yt-dlp or their download.
+    static const std::set<std::string> neverLists
+        = { "html", "htm",  "xhtml", "shtml", "mpd", "mp3", "mp4",  "m4a", "m4v", "webm", "ogg", "oga", "ogv",  "opus",
+            "flac", "wav",  "aac",   "weba",  "mkv", "mov", "avi",  "flv", "ts",  "jpg",  "jpeg", "png", "webp", "gif" };
+    return neverLists.count(extensionOf(url)) == 0;
 }
+
 
 bool ListReader::isListType(const std::string &contentType)
 {
@@ -415,20 +432,16 @@ bool ListReader::read(const std::string &url, const std::string &cookies, const 
 {
     if (!isCandidate(url))
         return false;
-    // Pages and media are not read here: their bodies are left unread.
-    const auto wanted = [](const std::string &contentType) {
-        const std::string type = mediaType(contentType);
-        const bool page = type == "text/html" || type == "application/xhtml+xml";
-        const bool media = startsWith(type, "audio/") || startsWith(type, "video/") || startsWith(type, "image/");
-        return isListType(type) || !(page || media);
-    };
-    const HttpFetcher::Result fetched = HttpFetcher::get(url, proxy, token, kFetchBound, wanted, CookieLines::scoped(cookies, url));
+    // Pages, media and files of any other type are not read here, nor what is larger than a list: their bodies
+    // are left to yt-dlp and their downloads, which read them once.
+    const HttpFetcher::Result fetched = HttpFetcher::get(url, proxy, token, kFetchBound, mayBeList,
+                                                         CookieLines::scoped(cookies, url), kLargestList);
     if (token.isCancelled()) {
         result.status = ExtractResult::Status::Cancelled;
         return true;
     }
     // What cannot be read here is left to yt-dlp, which tells the failure in its own words.
-    if (fetched.refused || fetched.curlCode != 0 || fetched.status != 200 || fetched.body.size() > kLargestList)
+    if (fetched.refused || fetched.tooLarge || fetched.curlCode != 0 || fetched.status != 200)
         return false;
     nlohmann::json list = info(fetched.body, url, fetched.contentType);
     if (list.is_null())

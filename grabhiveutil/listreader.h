@@ -21,8 +21,8 @@ public:
     // The failure of a list none of whose entries can be read (a feed of posts without media, say).
     static constexpr const char *kUnreadable = "the list holds no entry that can be read";
 
-    // A link worth asking whether it is a list: not on a site with an extractor of its own, and named as a list,
-    // a feed or a script, or not named at all. Pages (".html") and media files are not asked.
+    // A link worth asking whether it is a list: not on a site with an extractor of its own, and not named as a
+    // page (".html"), a media or picture file or a DASH manifest. The answer tells, not the name.
     static bool isCandidate(const std::string &url);
     // A content type that only lists give (an M3U's, a PLS', an XSPF's, a feed's).
     static bool isListType(const std::string &contentType);

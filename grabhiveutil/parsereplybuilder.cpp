@@ -34,9 +34,12 @@ double kbpsOf(const MediaFormat &audio)
     return keptAsItIs(audio.ext) ? kUnknownKeptKbps : kUnknownMp3Kbps;
 }
 
-// An HLS rendition has a name of its own; a DASH track only yt-dlp's "DASH audio", so it goes by its language.
+// A track whose stream tells its language goes by that language's own name, whether HLS ("audio_0") or DASH
+// ("DASH audio") carries it, so every road lists it alike; a rendition without a known language by its own name.
 std::string trackName(const MediaFormat &audio)
 {
+    if (TrackLanguage::isKnown(audio.language))
+        return TrackLanguage::name(audio.language);
     const bool named = !audio.note.empty() && audio.note.rfind("DASH", 0) != 0;
     return named ? audio.note : TrackLanguage::name(audio.language);
 }

@@ -2,6 +2,7 @@
 
 #include "textutil.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -127,6 +128,13 @@ std::string TrackLanguage::name(const std::string &text)
         return own;
     }
     return trimmed(text);
+}
+
+bool TrackLanguage::isKnown(const std::string &text)
+{
+    const std::string known = code(text);
+    return std::any_of(kLanguages.begin(), kLanguages.end(),
+                       [&known](const Language &language) { return known == language.code; });
 }
 
 bool TrackLanguage::isOriginal(const std::string &picked)

@@ -17,6 +17,8 @@ public:
     // The name a track of that language goes by, in the language itself ("Deutsch" for "ger"); the text itself
     // when it names no known language.
     static std::string name(const std::string &text);
+    // True when the text names a language the table knows by name (a code, an English or an own name).
+    static bool isKnown(const std::string &text);
     // True for "" and "Original Audio": the user asked for the source's own track.
     static bool isOriginal(const std::string &picked);
     // True when a stream of `language` (a code) or `name` (its shown name) is the track the user picked.

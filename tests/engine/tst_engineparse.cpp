@@ -101,6 +101,16 @@ QString refusedLink()
     return QStringLiteral("http://127.0.0.1:%1/song.mp3").arg(closed.serverPort());
 }
 
+// As a server compresses a body it sends with "Content-Encoding: gzip".
+QByteArray gzip(const QByteArray &bytes)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-n") });
+    gzip.write(bytes);
+    gzip.closeWriteChannel();
+    return gzip.waitForFinished() && gzip.exitCode() == 0 ? gzip.readAllStandardOutput() : QByteArray();
+}
+
 QByteArray page(const QByteArray &title, const QByteArray &body)
 {
     return "<html><head><title>" + title + "</title></head><body>\n" + body + "</body></html>\n";
@@ -266,6 +276,16 @@ private slots:
                            "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
                            "URI=\"../evening/v.m3u8\"\n"
                            "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                           "URI=\"../evening/v.m3u8\"\n"
+                           "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,AUDIO=\"aud\"\n"
+                           "../evening/v.m3u8\n"));
+        // The same renditions as a packager names them, by number: their language still tells them apart.
+        m_server.route("/news/numbered/master.m3u8",
+                       TestHttpServer::Response::text(
+                           "#EXTM3U\n"
+                           "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"audio_0\",LANGUAGE=\"en\",DEFAULT=YES,"
+                           "URI=\"../evening/v.m3u8\"\n"
+                           "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"audio_1\",LANGUAGE=\"de\",DEFAULT=NO,"
                            "URI=\"../evening/v.m3u8\"\n"
                            "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,AUDIO=\"aud\"\n"
                            "../evening/v.m3u8\n"));
@@ -833,16 +853,18 @@ private slots:
         QCOMPARE(reply.value("audioTrackMissing").toBool(), missing);
     }
 
-    // A page parse and a search of the link name each audio language of the stream, with its code, for the track
-    // lists of the dialogs and the search result; each row's link names its track, so that downloading the row
-    // brings that language whichever road takes it.
+    // A page parse and a search of the link name each audio language of the stream by that language, with its code,
+    // for the track lists of the dialogs and the search result, whatever the stream calls it; each row's link names
+    // its track, so that downloading the row brings that language whichever road takes it.
     void audioTracksAreNamed_data()
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("searched");
-        QTest::newRow("HLS renditions by their names") << "/news/dubbed/master.m3u8" << false;
+        QTest::newRow("HLS renditions named by language") << "/news/dubbed/master.m3u8" << false;
+        QTest::newRow("HLS renditions named by number") << "/news/numbered/master.m3u8" << false;
         QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd" << false;
         QTest::newRow("HLS from the search box") << "/news/dubbed/master.m3u8" << true;
+        QTest::newRow("HLS named by number from the search box") << "/news/numbered/master.m3u8" << true;
         QTest::newRow("DASH from the search box") << "/news/dubbed/manifest.mpd" << true;
     }
 
@@ -1160,6 +1182,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("gzipped"); // sent with "Content-Encoding: gzip"
         QTest::addColumn<QString>("listTitle");
         // Per entry, in the order shown: "link path|title|picture path", an empty picture for none.
         QTest::addColumn<QStringList>("entries");
@@ -1183,60 +1206,86 @@ private slots:
         const QStringList episodes { "/ep/3.mp3|Episode 3 <live>|/covers/ep3.jpg",
                                      "/ep/2.mp3|Episode 2 Ōmura's Theme|/covers/show.jpg",
                                      "/ep/1.mp3|Episode 1 Notes & Queries|/covers/show.jpg" };
-        QTest::newRow("RSS") << "/lists/feed.xml" << QByteArray("application/rss+xml") << rss << "Brook Cast"
+        QTest::newRow("RSS") << "/lists/feed.xml" << QByteArray("application/rss+xml") << rss << false << "Brook Cast"
                              << episodes;
         QTest::newRow("RSS at a link without a name") << "/lists/show" << QByteArray("text/xml; charset=utf-8") << rss
-                                                      << "Brook Cast" << episodes;
+                                                      << false << "Brook Cast" << episodes;
         QTest::newRow("RSS of pages, as a channel's feed")
             << "/lists/channel" << QByteArray("application/rss+xml")
             << QByteArray("<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>Channel</title>"
                           "<item><title>Clip one</title><link>/one.html</link>"
                           "<itunes:image href=\"/covers/one.jpg\"/></item>"
                           "<item><title>Clip two</title><link>/two.html</link></item></channel></rss>")
-            << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
-        QTest::newRow("Atom")
-            << "/lists/atom" << QByteArray("application/atom+xml")
-            << QByteArray("<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom Show</title>"
-                          "<logo>/covers/atom.png</logo>"
-                          "<entry><title>Older</title><published>2024-03-01T10:00:00Z</published>"
-                          "<link rel=\"alternate\" href=\"/posts/older\"/>"
-                          "<link rel=\"enclosure\" type=\"audio/mpeg\" href=\"/ep/older.mp3\"/></entry>"
-                          "<entry><title type=\"text\">Newer</title><published>2024-03-02T09:00:00+02:00</published>"
-                          "<link rel=\"enclosure\" type=\"video/mp4\" href=\"/ep/newer.mp4\"/></entry></feed>")
-            << "Atom Show"
-            << QStringList { "/ep/newer.mp4|Newer|/covers/atom.png", "/ep/older.mp3|Older|/covers/atom.png" };
+            << false << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
+        const QByteArray atom
+            = "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom Show</title>"
+              "<logo>/covers/atom.png</logo>"
+              "<entry><title>Older</title><published>2024-03-01T10:00:00Z</published>"
+              "<link rel=\"alternate\" href=\"/posts/older\"/>"
+              "<link rel=\"enclosure\" type=\"audio/mpeg\" href=\"/ep/older.mp3\"/></entry>"
+              "<entry><title type=\"text\">Newer</title><published>2024-03-02T09:00:00+02:00</published>"
+              "<link rel=\"enclosure\" type=\"video/mp4\" href=\"/ep/newer.mp4\"/></entry></feed>";
+        const QStringList atomEntries { "/ep/newer.mp4|Newer|/covers/atom.png", "/ep/older.mp3|Older|/covers/atom.png" };
+        QTest::newRow("Atom") << "/lists/atom" << QByteArray("application/atom+xml") << atom << false << "Atom Show"
+                              << atomEntries;
         QTest::newRow("M3U") << "/lists/songs.m3u" << QByteArray("audio/x-mpegurl")
-                             << QByteArray("#EXTM3U\n#EXTINF:61,List Band - Number 1\n../a.m4a\n/songs/m2.mp3\n")
+                             << QByteArray("#EXTM3U\n#EXTINF:61,List Band - Number 1\n../a.m4a\n/songs/m2.mp3\n") << false
                              << "songs" << QStringList { "/a.m4a|List Band - Number 1|", "/songs/m2.mp3|m2|" };
-        QTest::newRow("extended M3U8 in a folder")
-            << "/playlist/new/songs.m3u8" << QByteArray("application/vnd.apple.mpegurl")
-            << QByteArray("\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Ünïcødé 歌\r\nsong%201.mp3\r\n"
-                          "#EXTINF:5,\r\n../old/b.mp3\r\n")
-            << "songs" << QStringList { "/playlist/new/song%201.mp3|Ünïcødé 歌|", "/playlist/old/b.mp3|b|" };
+        const QByteArray m3u8 = "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Ünïcødé 歌\r\nsong%201.mp3\r\n"
+                                "#EXTINF:5,\r\n../old/b.mp3\r\n";
+        const QStringList m3u8Entries { "/playlist/new/song%201.mp3|Ünïcødé 歌|", "/playlist/old/b.mp3|b|" };
+        QTest::newRow("extended M3U8 in a folder") << "/playlist/new/songs.m3u8"
+                                                   << QByteArray("application/vnd.apple.mpegurl") << m3u8 << false
+                                                   << "songs" << m3u8Entries;
         const QByteArray pls = "[playlist]\nNumberOfEntries=2\nFile2=/radio/b.mp3\nTitle2=Second station\n"
                                "File1=/radio/a.mp3\nTitle1=First station\nLength1=-1\nVersion=2\n";
-        QTest::newRow("PLS") << "/lists/radio.pls" << QByteArray("audio/x-scpls") << pls << "radio"
-                             << QStringList { "/radio/a.mp3|First station|", "/radio/b.mp3|Second station|" };
-        QTest::newRow("PLS at a link without a name") << "/lists/stations" << QByteArray("audio/x-scpls") << pls
-                                                      << "stations"
-                                                      << QStringList { "/radio/a.mp3|First station|",
-                                                                       "/radio/b.mp3|Second station|" };
-        QTest::newRow("XSPF")
-            << "/lists/mix.xspf" << QByteArray("application/xspf+xml")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><playlist version=\"1\" "
-                          "xmlns=\"http://xspf.org/ns/0/\"><title>Brook Mix</title><image>/covers/mix.jpg</image>"
-                          "<trackList><track><location>/mix/one.mp3</location><title>One &#x2013; first</title>"
-                          "<creator>Brook Band</creator></track>"
-                          "<track><location>/mix/two.ogg</location><image>/covers/two.jpg</image></track>"
-                          "</trackList></playlist>")
-            << "Brook Mix"
-            << QStringList { "/mix/one.mp3|One – first|/covers/mix.jpg", "/mix/two.ogg|two|/covers/two.jpg" };
+        const QStringList stations { "/radio/a.mp3|First station|", "/radio/b.mp3|Second station|" };
+        QTest::newRow("PLS") << "/lists/radio.pls" << QByteArray("audio/x-scpls") << pls << false << "radio"
+                             << stations;
+        QTest::newRow("PLS at a link without a name")
+            << "/lists/stations" << QByteArray("audio/x-scpls") << pls << false << "stations" << stations;
+        const QByteArray xspf
+            = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><playlist version=\"1\" "
+              "xmlns=\"http://xspf.org/ns/0/\"><title>Brook Mix</title><image>/covers/mix.jpg</image>"
+              "<trackList><track><location>/mix/one.mp3</location><title>One &#x2013; first</title>"
+              "<creator>Brook Band</creator></track>"
+              "<track><location>/mix/two.ogg</location><image>/covers/two.jpg</image></track>"
+              "</trackList></playlist>";
+        const QStringList mix { "/mix/one.mp3|One – first|/covers/mix.jpg", "/mix/two.ogg|two|/covers/two.jpg" };
+        QTest::newRow("XSPF") << "/lists/mix.xspf" << QByteArray("application/xspf+xml") << xspf << false
+                              << "Brook Mix" << mix;
         QTest::newRow("page with a song and a clip")
             << "/lists/lounge.html" << QByteArray("text/html")
             << page("Members Lounge", "<audio src=\"/lists/song.mp3\"></audio>\n"
                                       "<video controls><source src=\"/lists/clip.webm\" type=\"video/webm\"></video>\n")
-            << "Members Lounge"
+            << false << "Members Lounge"
             << QStringList { "/lists/song.mp3|Members Lounge|", "/lists/clip.webm|Members Lounge|" };
+        // Each form compressed on the way, at a link whose name says nothing of it: a feed ending in ".gz", a
+        // script, no name at all. The answer's type and text tell the form. The folder stays, as the entries' links
+        // are relative; the query keeps each link apart from the plain rows'.
+        const struct
+        {
+            const char *form;
+            const char *folder;
+            const char *name;
+            QByteArray type;
+            QByteArray text;
+            const char *title; // the PLS' and the M3U's is the link's name, which each ending keeps
+            QStringList entries;
+        } forms[] = {
+            { "RSS", "/lists/", "feed", "application/rss+xml", rss, "Brook Cast", episodes },
+            { "Atom", "/lists/", "atom", "application/atom+xml", atom, "Atom Show", atomEntries },
+            { "PLS", "/lists/", "radio", "audio/x-scpls", pls, "radio", stations },
+            { "XSPF", "/lists/", "mix", "application/xspf+xml", xspf, "Brook Mix", mix },
+            { "M3U8", "/playlist/new/", "songs", "application/vnd.apple.mpegurl", m3u8, "songs", m3u8Entries },
+        };
+        for (const auto &form : forms) {
+            for (const char *ending : { ".gz", ".php", "" }) {
+                QTest::addRow("%s gzipped at \"%s%s\"", form.form, form.name, ending)
+                    << QString::fromLatin1(form.folder) + form.name + ending + "?served=gzip" << form.type << form.text
+                    << true << QString::fromUtf8(form.title) << form.entries;
+            }
+        }
     }
 
     void listForms()
@@ -1244,10 +1293,15 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, type);
         QFETCH(QByteArray, text);
+        QFETCH(bool, gzipped);
         QFETCH(QString, listTitle);
         QFETCH(QStringList, entries);
         const QByteArray served = QByteArray(text).replace("%BASE%", m_server.baseUrl().toUtf8());
-        m_server.route(path.toUtf8(), TestHttpServer::Response::text(served).withHeader("Content-Type", type));
+        TestHttpServer::Response response = TestHttpServer::Response::text(gzipped ? gzip(served) : served);
+        response.withHeader("Content-Type", type);
+        if (gzipped)
+            response.withHeader("Content-Encoding", "gzip");
+        m_server.route(QUrl(path).path().toUtf8(), response);
         const QJsonObject data = searchPage(url(path) + "&PellmarkList=1").value("data").toObject();
         QCOMPARE(data.value("type").toString(), QString("playlist"));
         QCOMPARE(data.value("header").toObject().value("title").toString(), listTitle);
@@ -1291,6 +1345,43 @@ private slots:
         const QJsonObject pasted = parseDownload(1, url(path), 128, "", "62");
         QCOMPARE(pasted.value("downloadInfo").toObject().value("code").toObject().value("error").toString(),
                  QString("3012"));
+    }
+
+    // A large file at a link that names no file, or a script's, is not read as a list beyond what a list can be:
+    // the paste's parse and the download's together fetch at most a list's 4 MiB of it, so that with its download
+    // it costs its size and no more than that.
+    void largeFileIsNotReadAsAList_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("lengthTold");
+        QTest::newRow("no name, unnamed bytes") << QByteArray("/files/build") << QByteArray("application/octet-stream")
+                                                << true;
+        QTest::newRow("no name, unnamed bytes of untold length")
+            << QByteArray("/files/nightly") << QByteArray("application/octet-stream") << false;
+        QTest::newRow(".php, a zip") << QByteArray("/files/get.php") << QByteArray("application/zip") << true;
+        QTest::newRow(".cgi, a zip of untold length") << QByteArray("/files/get.cgi") << QByteArray("application/zip")
+                                                      << false;
+        QTest::newRow(".asp, unnamed bytes of untold length")
+            << QByteArray("/files/get.asp") << QByteArray("application/octet-stream") << false;
+        QTest::newRow(".jsp, unnamed bytes") << QByteArray("/files/get.jsp") << QByteArray("application/octet-stream")
+                                             << true;
+    }
+
+    void largeFileIsNotReadAsAList()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, lengthTold);
+        TestHttpServer::Response response;
+        response.patternSize = 20 * 1000 * 1000;
+        response.noContentLength = !lengthTold;
+        response.withHeader("Content-Type", type);
+        m_server.route(path, response);
+        parsePage(url(path));
+        parseDownload(2, url(path), 720, "", "71");
+        const qint64 read = m_server.bytesSent(path);
+        QVERIFY2(read <= 4 << 20, qPrintable(QStringLiteral("%1 bytes read by the parses").arg(read)));
     }
 
     void singleLinkSearch()

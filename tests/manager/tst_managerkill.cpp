@@ -20,6 +20,9 @@ constexpr qint64 kSize = 16 * 1024 * 1024;
 // What a killed download may fetch again: the engine records its progress at least this often.
 constexpr qint64 kRecordStep = 1024 * 1024;
 
+// How far the filing of a complete song had come when its process ended.
+enum Reached { BytesComplete, NameReserved, RowMarked, FileMoved };
+
 } // namespace
 
 class TestManagerKill : public QObject
@@ -178,36 +181,44 @@ private slots:
         QVERIFY(row->isSuccess());
     }
 
-    // Where the last process stopped in the filing of a complete song: before it marked the row, after the mark
-    // (its name reserved, the file not moved yet), or after the move (the row not written yet).
+    // Where the last process stopped in the filing of a complete song: before it chose a name, after it reserved
+    // the name (an empty file under it) but before it marked the row, after the mark (the file not moved yet), or
+    // after the move (the row not written yet). A song of the user's under the title keeps its name and bytes.
     void filingCutShortEndsAtTheNextStart_data()
     {
-        QTest::addColumn<bool>("marked");
-        QTest::addColumn<bool>("moved");
-        QTest::newRow("bytes complete, not marked") << false << false;
-        QTest::newRow("marked, not moved") << true << false;
-        QTest::newRow("moved, row not written") << true << true;
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<bool>("usersSong");
+        QTest::newRow("bytes complete, no name yet") << int(BytesComplete) << false;
+        QTest::newRow("name reserved, not marked") << int(NameReserved) << false;
+        QTest::newRow("name reserved beside the user's song, not marked") << int(NameReserved) << true;
+        QTest::newRow("marked, not moved") << int(RowMarked) << false;
+        QTest::newRow("moved, row not written") << int(FileMoved) << false;
     }
 
     void filingCutShortEndsAtTheNextStart()
     {
-        QFETCH(bool, marked);
-        QFETCH(bool, moved);
-        const QString title = QStringLiteral("Cut short %1%2").arg(int(marked)).arg(int(moved));
+        QFETCH(int, reached);
+        QFETCH(bool, usersSong);
+        const QString title = QStringLiteral("Cut short %1%2").arg(reached).arg(int(usersSong));
         const LibraryItemPtr item = m_harness.insertItem(title, LibraryItem::KindMusic, QStringLiteral("mp3"),
                                                          m_harness.url("/never.mp3"));
         Database::instance()->storeQueuedRow(item->fileId);
-        const QString name = QStringLiteral("music/%1.mp3").arg(title);
+        const QString name = QStringLiteral("music/%1%2.mp3").arg(title, usersSong ? "(1)" : "");
         const QString filed = m_harness.location() + name;
         QVERIFY(QDir().mkpath(QFileInfo(filed).path()));
-        const QString song = moved ? filed : item->filePath;
+        const QString users = m_harness.location() + QStringLiteral("music/%1.mp3").arg(title);
+        const QByteArray usersBytes = "the user's own song";
+        if (usersSong) {
+            QFile file(users);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(usersBytes) == usersBytes.size());
+        }
+        const QString song = reached == FileMoved ? filed : item->filePath;
         QVERIFY(ManagerHarness::makeMedia(song, { "-f", "lavfi", "-i", "sine=f=440:duration=2", "-c:a",
                                                   "libmp3lame", "-metadata", "artist=Cut Band" }));
-        if (marked) {
+        if (reached == NameReserved || reached == RowMarked)
+            QVERIFY(QFile(filed).open(QIODevice::WriteOnly)); // the name the filing reserved
+        if (reached >= RowMarked)
             QVERIFY(Database::instance()->markFiling(item->fileId, name));
-            if (!moved)
-                QVERIFY(QFile(filed).open(QIODevice::WriteOnly)); // the name the filing reserved
-        }
 
         // What the next start reads and hands to the manager.
         const LibraryItemPtr startUp = ManagerHarness::startUpRow(item->fileId);
@@ -223,8 +234,15 @@ private slots:
         QCOMPARE(row->duration(), QStringLiteral("00:02"));
         QVERIFY(QFileInfo(filed).size() > 0);
         QVERIFY(!QFile::exists(startUp->filePath)); // the downloading folder keeps nothing
-        const QStringList copies = QDir(QFileInfo(filed).path()).entryList({ title + QLatin1Char('*') }, QDir::Files);
-        QCOMPARE(copies, QStringList { title + QStringLiteral(".mp3") });
+        QStringList copies = QDir(QFileInfo(filed).path()).entryList({ title + QLatin1Char('*') }, QDir::Files);
+        copies.sort();
+        QStringList expected { QFileInfo(filed).fileName() };
+        if (usersSong) {
+            expected.append(QFileInfo(users).fileName());
+            expected.sort();
+            QVERIFY(ManagerHarness::fileBytes(users) == usersBytes);
+        }
+        QCOMPARE(copies, expected);
         QVERIFY(Database::instance()->filingMarks().isEmpty());
     }
 
