@@ -20,11 +20,12 @@ packages=(
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
     aria2 # the download benchmark's comparison
     stress-ng # a busy machine beside the tests, as CI's may be
+    nginx # a real web server for walks of feeds, lists and streams
     dpkg-dev desktop-file-utils appstream # the Debian package and its test
 )
 
 # Programs the tests run by name.
-test_programs=(ffmpeg ffprobe yt-dlp xvfb-run Xvfb xauth openssl gpg gpgv dpkg-deb desktop-file-validate appstreamcli)
+test_programs=(ffmpeg ffprobe gzip yt-dlp xvfb-run Xvfb xauth openssl gpg gpgv dpkg-deb desktop-file-validate appstreamcli)
 
 # The installed packages that the list brings in: the listed ones and, through Depends and Pre-Depends
 # (what apt installs without recommends), everything they pull, virtual names resolved through Provides.
