@@ -311,8 +311,7 @@ QString LibraryArchiver::claimName(const Job &job, const QString &folder)
         // filing now holds. Empty, it holds nothing of anyone's.
         const auto isOurs = [&job](const QString &path) {
             const QFileInfo file(path);
-            return job.resumed && !g_heldNames.contains(path) && file.isFile() && !file.isSymLink()
-                && file.size() == 0;
+            return job.resumed && !g_heldNames.contains(path) && file.isFile() && !file.isSymLink() && file.size() == 0;
         };
         name = uniqueDownloadName(folder, relativePathOf(job.kind, job.format, job.title, job.playlistHead),
                                   QLatin1Char('.') + job.format, isOurs);

@@ -350,11 +350,10 @@ bool ListReader::isCandidate(const std::string &url)
     // Lists go by any name ("feed.gz", "rss.ashx"); only names of what is never one stay unasked, their bodies
     // read once, by yt-dlp or their download.
     static const std::set<std::string> neverLists
-        = { "html", "htm",  "xhtml", "shtml", "mpd", "mp3", "mp4",  "m4a", "m4v", "webm", "ogg", "oga", "ogv",  "opus",
-            "flac", "wav",  "aac",   "weba",  "mkv", "mov", "avi",  "flv", "ts",  "jpg",  "jpeg", "png", "webp", "gif" };
+        = { "html", "htm", "xhtml", "shtml", "mpd", "mp3", "mp4", "m4a", "m4v", "webm", "ogg",  "oga", "ogv",  "opus",
+            "flac", "wav", "aac",   "weba",  "mkv", "mov", "avi", "flv", "ts",  "jpg",  "jpeg", "png", "webp", "gif" };
     return neverLists.count(extensionOf(url)) == 0;
 }
-
 
 bool ListReader::isListType(const std::string &contentType)
 {
@@ -434,8 +433,8 @@ bool ListReader::read(const std::string &url, const std::string &cookies, const 
         return false;
     // Pages, media and files of any other type are not read here, nor what is larger than a list: their bodies
     // are left to yt-dlp and their downloads, which read them once.
-    const HttpFetcher::Result fetched = HttpFetcher::get(url, proxy, token, kFetchBound, mayBeList,
-                                                         CookieLines::scoped(cookies, url), kLargestList);
+    const HttpFetcher::Result fetched
+        = HttpFetcher::get(url, proxy, token, kFetchBound, mayBeList, CookieLines::scoped(cookies, url), kLargestList);
     if (token.isCancelled()) {
         result.status = ExtractResult::Status::Cancelled;
         return true;

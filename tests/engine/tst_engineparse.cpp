@@ -1348,8 +1348,7 @@ private slots:
     }
 
     // A large file at a link that names no file, or a script's, is not read as a list beyond what a list can be:
-    // the paste's parse and the download's together fetch at most a list's 4 MiB of it, so that with its download
-    // it costs its size and no more than that.
+    // the paste's parse, the download's parse and the download itself cost its size and at most a list's 4 MiB.
     void largeFileIsNotReadAsAList_data()
     {
         QTest::addColumn<QByteArray>("path");
@@ -1380,8 +1379,14 @@ private slots:
         m_server.route(path, response);
         parsePage(url(path));
         parseDownload(2, url(path), 720, "", "71");
-        const qint64 read = m_server.bytesSent(path);
-        QVERIFY2(read <= 4 << 20, qPrintable(QStringLiteral("%1 bytes read by the parses").arg(read)));
+        const QString saved = m_media.filePath("large.bin");
+        const int id = m_engine->download(url(path), saved);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kReply));
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        QCOMPARE(QFileInfo(saved).size(), response.patternSize);
+        QVERIFY(QFile::remove(saved));
+        const qint64 read = m_server.bytesSent(path) - response.patternSize;
+        QVERIFY2(read <= 4 << 20, qPrintable(QStringLiteral("%1 bytes read beyond the file's size").arg(read)));
     }
 
     void singleLinkSearch()
