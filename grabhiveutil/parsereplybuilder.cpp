@@ -34,14 +34,15 @@ double kbpsOf(const MediaFormat &audio)
     return keptAsItIs(audio.ext) ? kUnknownKeptKbps : kUnknownMp3Kbps;
 }
 
-// A track whose stream tells its language goes by that language's own name, whether HLS ("audio_0") or DASH
-// ("DASH audio") carries it, so every road lists it alike; a rendition without a known language by its own name.
+// A track keeps a name of its own that names its language ("English (original)": the "original" marks the source's
+// own track); where the stream's name says nothing of it (HLS "audio_0", yt-dlp's "DASH audio"), the track goes by
+// its language, so every road lists it alike.
 std::string trackName(const MediaFormat &audio)
 {
-    if (TrackLanguage::isKnown(audio.language))
-        return TrackLanguage::name(audio.language);
     const bool named = !audio.note.empty() && audio.note.rfind("DASH", 0) != 0;
-    return named ? audio.note : TrackLanguage::name(audio.language);
+    const bool namesLanguage
+        = !TrackLanguage::isKnown(audio.language) || TrackLanguage::matches(audio.language, std::string(), audio.note);
+    return named && namesLanguage ? audio.note : TrackLanguage::name(audio.language);
 }
 
 // Where a stream has several audio languages, a row's link names its own, so whichever road downloads the row (a

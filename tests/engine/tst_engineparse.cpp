@@ -289,6 +289,16 @@ private slots:
                            "URI=\"../evening/v.m3u8\"\n"
                            "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,AUDIO=\"aud\"\n"
                            "../evening/v.m3u8\n"));
+        // Renditions whose names say more than their language: the source's own track is marked.
+        m_server.route("/news/original/master.m3u8",
+                       TestHttpServer::Response::text(
+                           "#EXTM3U\n"
+                           "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English (original)\",LANGUAGE=\"en-US\","
+                           "DEFAULT=YES,URI=\"../evening/v.m3u8\"\n"
+                           "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                           "URI=\"../evening/v.m3u8\"\n"
+                           "#EXT-X-STREAM-INF:BANDWIDTH=400000,RESOLUTION=320x240,AUDIO=\"aud\"\n"
+                           "../evening/v.m3u8\n"));
         // The same as a DASH manifest, its tracks told apart only by their language.
         m_server.route("/news/dubbed/manifest.mpd",
                        TestHttpServer::Response::text(
@@ -860,12 +870,16 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("searched");
-        QTest::newRow("HLS renditions named by language") << "/news/dubbed/master.m3u8" << false;
-        QTest::newRow("HLS renditions named by number") << "/news/numbered/master.m3u8" << false;
-        QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd" << false;
-        QTest::newRow("HLS from the search box") << "/news/dubbed/master.m3u8" << true;
-        QTest::newRow("HLS named by number from the search box") << "/news/numbered/master.m3u8" << true;
-        QTest::newRow("DASH from the search box") << "/news/dubbed/manifest.mpd" << true;
+        QTest::addColumn<QStringList>("tracks"); // "code=name", sorted
+        const QStringList byLanguage { "de=Deutsch", "en=English" };
+        QTest::newRow("HLS renditions named by language") << "/news/dubbed/master.m3u8" << false << byLanguage;
+        QTest::newRow("HLS renditions named by number") << "/news/numbered/master.m3u8" << false << byLanguage;
+        QTest::newRow("HLS renditions named with more than their language")
+            << "/news/original/master.m3u8" << false << QStringList { "de=Deutsch", "en=English (original)" };
+        QTest::newRow("DASH tracks by their language") << "/news/dubbed/manifest.mpd" << false << byLanguage;
+        QTest::newRow("HLS from the search box") << "/news/dubbed/master.m3u8" << true << byLanguage;
+        QTest::newRow("HLS named by number from the search box") << "/news/numbered/master.m3u8" << true << byLanguage;
+        QTest::newRow("DASH from the search box") << "/news/dubbed/manifest.mpd" << true << byLanguage;
     }
 
     void audioTracksAreNamed()
@@ -883,7 +897,7 @@ private slots:
         }
         tracks.removeDuplicates();
         tracks.sort();
-        QCOMPARE(tracks, (QStringList { "de=Deutsch", "en=English" }));
+        QTEST(tracks, "tracks");
     }
 
     // A stream's subtitles are offered whether its manifest is parsed itself or the page it is embedded in.
