@@ -162,7 +162,9 @@ private:
     void startPaste()
     {
         QGuiApplication::clipboard()->setText(argument());
-        m_window->findChild<QPushButton *>(QStringLiteral("title_pasteBtn"))->click();
+        // Out of this poll: the dialog runs its own loop, in which the poll clicks its Download.
+        QTimer::singleShot(0, m_window->findChild<QPushButton *>(QStringLiteral("title_pasteBtn")),
+                           &QPushButton::click);
     }
 
     void startUpdate()

@@ -805,9 +805,12 @@ private slots:
         const auto globalRect = [](const QWidget *widget) {
             return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         };
-        // The first placement measures the text before the toast is laid out: a few pixels off the middle.
-        const auto centred = [&] {
-            return toast && qAbs(toast->geometry().center().x() - globalRect(owner).center().x()) <= 16;
+        // Centred at the foot of the page, 60 px above its bottom, as when it came; the first placement measures
+        // the text before the toast is laid out, a few pixels off.
+        const auto atTheFoot = [&] {
+            const QRect area = globalRect(owner);
+            return toast && qAbs(toast->geometry().center().x() - area.center().x()) <= 16
+                && qAbs(toast->geometry().bottom() - (area.bottom() - 60)) <= 16;
         };
         const auto clearOfPanel = [&] {
             return toast && !toast->frameGeometry().intersects(globalRect(tab->parsePanel()))
@@ -821,7 +824,7 @@ private slots:
                 .arg(toast ? text(toast->frameGeometry()) : QStringLiteral("gone"), text(globalRect(owner)),
                      tab->parsePanel() ? text(globalRect(tab->parsePanel())) : QStringLiteral("none"));
         };
-        QVERIFY2(centred(), qPrintable(where()));
+        QVERIFY2(atTheFoot(), qPrintable(where()));
 
         QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
         QVERIFY(tab->parsePanel()->isVisible());
@@ -829,7 +832,7 @@ private slots:
         grabScreen(page, QStringLiteral("/tst_browsepage-toast-panel-%1.png").arg(language));
         QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
         QVERIFY(!tab->parsePanel()->isVisible());
-        QTRY_VERIFY2(centred(), qPrintable(where()));
+        QTRY_VERIFY2(atTheFoot(), qPrintable(where()));
         grabScreen(page, QStringLiteral("/tst_browsepage-toast-nopanel-%1.png").arg(language));
         QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
         page.resize(1100, 700);
@@ -891,8 +894,9 @@ private:
     }
 
     // The screen under the page and its toasts, which are windows of their own.
-    static void grabScreen(const CefBrowserWidget &page, const QString &name)
+    static void grabScreen(CefBrowserWidget &page, const QString &name)
     {
+        page.repaint();
         const QRect area = page.window()->frameGeometry().adjusted(-20, -20, 20, 20);
         QGuiApplication::primaryScreen()
             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
