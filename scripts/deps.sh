@@ -20,6 +20,7 @@ packages=(
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
     aria2 # the download benchmark's comparison
     stress-ng # a busy machine beside the tests, as CI's may be
+    nginx # a slow loopback site for walking page downloads by hand
     dpkg-dev desktop-file-utils appstream # the Debian package and its test
 )
 

@@ -7,18 +7,19 @@
 #include "browser/cef/qcefdownloaditem.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
-#include "browser/multicefbrowser.h"
 #include "browser/downloadmanager.h"
+#include "browser/multicefbrowser.h"
 #include "data/pages.h"
 #include "data/playlist.h"
-#include "demosite.h"
 #include "democatalog.h"
+#include "demosite.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "engine/playlistloadmananger.h"
 #include "engine/search.h"
 #include "managerharness.h"
 #include "program/programentry.h"
+#include "programcopy.h"
 #include "shell/mainwindow.h"
 #include "update/upgradeinstaller.h"
 #include "widgets/stdmessagebox.h"
@@ -71,7 +72,8 @@ public:
     }
 
 private:
-    explicit QuitScript(const QStringList &words) : m_words(words)
+    explicit QuitScript(const QStringList &words)
+        : m_words(words)
     {
         connect(&m_poll, &QTimer::timeout, this, &QuitScript::onPoll);
     }
@@ -179,9 +181,8 @@ private:
 
     void startSong()
     {
-        connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this, [](const LibraryItemPtr &item) {
-            Playlist::instance()->playFile(item->fileId, 1);
-        });
+        connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this,
+                [](const LibraryItemPtr &item) { Playlist::instance()->playFile(item->fileId, 1); });
         connect(Playlist::instance(), &Playlist::sMediaStateChanged, this, [this](int, Playlist::PlaylistState state) {
             if (state == Playlist::PlayingState)
                 ready();
@@ -274,16 +275,12 @@ private slots:
         server.route("/stalled/playlist", silent);
         // Twenty minutes of sound under a still picture: its conversion runs for seconds.
         m_video = m_media.filePath(QStringLiteral("long.mp4"));
-        QVERIFY(ManagerHarness::makeMedia(m_video, { "-f", "lavfi", "-i", "color=c=blue:s=64x64:r=1:d=1200", "-f",
-                                                     "lavfi", "-i", "sine=f=440:d=1200", "-c:v", "libx264", "-c:a",
-                                                     "aac", "-shortest" }));
+        QVERIFY(ManagerHarness::makeMedia(m_video,
+                                          { "-f", "lavfi", "-i", "color=c=blue:s=64x64:r=1:d=1200", "-f", "lavfi", "-i",
+                                            "sine=f=440:d=1200", "-c:v", "libx264", "-c:a", "aac", "-shortest" }));
         QVERIFY(m_program.isValid());
-        m_programPath = m_program.filePath(QStringLiteral("tunebrook"));
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), m_programPath));
-        QVERIFY(QFile::setPermissions(m_programPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        for (const char *file : { "hiveskin.rcc", "libgrabhiveutil.so" })
-            QVERIFY(QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/") + QLatin1String(file),
-                                m_program.filePath(QLatin1String(file))));
+        m_programPath = copyAsProgram(m_program.path());
+        QVERIFY(!m_programPath.isEmpty());
     }
 
     // The program ends on its own within the bound, without a crash or a dump, and leaves no process behind; the
@@ -372,10 +369,10 @@ private slots:
         QVERIFY2(dumpsIn(home.path()).isEmpty(), qPrintable(dumpsIn(home.path()).join(QLatin1Char(' '))));
         QVERIFY(QDir(startFolder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         // Helpers (converters, the browser's processes) end with the program.
-        QTRY_VERIFY2_WITH_TIMEOUT(processesMentioning(home.path()).isEmpty() && processesMentioning(m_video).isEmpty(),
-                                  qPrintable((processesMentioning(home.path()) + processesMentioning(m_video))
-                                                 .join(QLatin1Char('\n'))),
-                                  kQuitBoundMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            processesMentioning(home.path()).isEmpty() && processesMentioning(m_video).isEmpty(),
+            qPrintable((processesMentioning(home.path()) + processesMentioning(m_video)).join(QLatin1Char('\n'))),
+            kQuitBoundMs);
 
         if (kind == QLatin1String("page")) {
             // Cancelled: the browser took its partial file away, so nothing passes for the whole.
