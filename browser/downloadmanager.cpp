@@ -10,10 +10,14 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -26,8 +30,9 @@ constexpr int kProgressToastMs = std::numeric_limits<int>::max();
 const char kToastFreeProperty[] = "tunebrookToastFree";
 constexpr int kPanelGap = 12;
 
-// The window's bottom, less the room of a shown panel that keeps toasts off (they go beside it).
-QRect toastArea(QWidget *parent)
+// The window's bottom, less the room of a shown panel that keeps toasts off: a toast `width` wide goes beside the
+// panel, or above it where the room beside is narrower than the toast.
+QRect toastArea(QWidget *parent, int width)
 {
     QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
     area.setBottom(area.bottom() - kDoneToastBottomGap);
@@ -35,12 +40,64 @@ QRect toastArea(QWidget *parent)
         if (!panel->property(kToastFreeProperty).toBool() || !panel->isVisible())
             continue;
         const QRect taken(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+        QRect beside = area;
         if (taken.center().x() >= area.center().x())
-            area.setRight(qMin(area.right(), taken.left() - kPanelGap));
+            beside.setRight(qMin(area.right(), taken.left() - kPanelGap));
         else
-            area.setLeft(qMax(area.left(), taken.right() + kPanelGap));
+            beside.setLeft(qMax(area.left(), taken.right() + kPanelGap));
+        if (beside.width() >= width)
+            area = beside;
+        else
+            area.setBottom(qMin(area.bottom(), taken.top() - kPanelGap));
     }
     return area;
+}
+
+// Asks for the toasts to be placed again, once per turn of the event loop, when a watched panel or window shows,
+// hides, moves or changes its size: a toast placed once stayed over a panel opened after it.
+class ToastPlaceWatch final : public QObject
+{
+public:
+    explicit ToastPlaceWatch(std::function<void()> place)
+        : m_place(std::move(place))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A toast's own moves are the placement's, or the window system's answer to it.
+        if (qobject_cast<AutoCloseMessageBox *>(watched) && event->type() != QEvent::Resize)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!m_pending) {
+                m_pending = true;
+                // After the layouts have settled the new sizes.
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    m_place();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_place;
+    bool m_pending = false;
+};
+
+QVector<QPointer<AutoCloseMessageBox>> &shownToasts()
+{
+    static QVector<QPointer<AutoCloseMessageBox>> toasts;
+    return toasts;
 }
 
 QString shortName(const QString &path)
@@ -126,7 +183,8 @@ void DownloadManager::showProgress(const QSharedPointer<QCefDownloadItem> &item)
             if (const QSharedPointer<QCefDownloadItem> download = running.toStrongRef())
                 download->cancel();
         },
-        toastArea(parent), parent, kProgressToastMs);
+        toastArea(parent, 0), parent, kProgressToastMs);
+    follow(toast);
 }
 
 void DownloadManager::endProgress(quint32 id)
@@ -142,23 +200,50 @@ void DownloadManager::announceDone(const QSharedPointer<QCefDownloadItem> &item)
     if (!parent)
         return;
     const QString path = item->fullPath();
-    AutoCloseMessageBox::showWithAction(
+    follow(AutoCloseMessageBox::showWithAction(
         QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(shortName(path)),
         QCoreApplication::translate("DownloadManager", "Show in folder"), [path] { showInFolder(path); },
-        toastArea(parent), parent, kDoneToastMs);
+        toastArea(parent, 0), parent, kDoneToastMs));
 }
 
 void DownloadManager::keepToastsOff(QWidget *panel)
 {
     panel->setProperty(kToastFreeProperty, true);
+    panel->installEventFilter(placeWatch());
+}
+
+QObject *DownloadManager::placeWatch()
+{
+    // Never freed: it outlives every toast and panel.
+    static QObject *watch = new ToastPlaceWatch(&DownloadManager::placeToasts);
+    return watch;
+}
+
+void DownloadManager::follow(AutoCloseMessageBox *toast)
+{
+    QVector<QPointer<AutoCloseMessageBox>> &toasts = shownToasts();
+    toasts.removeAll(nullptr);
+    toasts.append(toast);
+    toast->parentWidget()->window()->installEventFilter(placeWatch());
+    // Its size changes once its layout settles and with its text.
+    toast->installEventFilter(placeWatch());
+    placeToasts();
+}
+
+void DownloadManager::placeToasts()
+{
+    QVector<QPointer<AutoCloseMessageBox>> &toasts = shownToasts();
+    toasts.removeAll(nullptr);
+    for (AutoCloseMessageBox *toast : qAsConst(toasts))
+        toast->placeAtBottomOf(toastArea(toast->parentWidget(), toast->width()));
 }
 
 void DownloadManager::cancelAll()
 {
-    ItemMap &items = instance();
-    for (const QSharedPointer<QCefDownloadItem> &item : qAsConst(items)) {
+    // Taken out first: a cancel reports back at once, and the report forgets its item.
+    const ItemMap items = std::exchange(instance(), {});
+    for (const QSharedPointer<QCefDownloadItem> &item : items) {
         endProgress(item->id());
         item->cancel();
     }
-    items.clear();
 }

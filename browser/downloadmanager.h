@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 
 class AutoCloseMessageBox;
 class QCefDownloadItem;
@@ -20,9 +21,11 @@ public:
     static ItemMap &instance();
     static void AddNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, const QString &suggestedName);
     static void UpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item);
-    // At quit: every running download is cancelled and forgotten.
+    // At quit: every running download is cancelled and forgotten. The browser removes a cancelled download's
+    // partial file (it could not resume it at the next start either).
     static void cancelAll();
-    // A panel a toast must not cover while it is shown (the toasts go to the room beside it).
+    // A panel a toast must not cover while it is shown (the toasts go to the room beside it, and move when it
+    // shows, hides or moves).
     static void keepToastsOff(QWidget *panel);
 
 private:
@@ -31,4 +34,9 @@ private:
     static void showProgress(const QSharedPointer<QCefDownloadItem> &item);
     static void endProgress(quint32 id);
     static QMap<quint32, QPointer<AutoCloseMessageBox>> &progressToasts();
+    // The toasts shown and still open are put again where the panels and their window leave room whenever a
+    // panel, a toast or its window shows, hides, moves or changes its size.
+    static void follow(AutoCloseMessageBox *toast);
+    static void placeToasts();
+    static QObject *placeWatch();
 };

@@ -1,5 +1,10 @@
 #include "crashhandler.h"
 
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -19,6 +24,10 @@ constexpr int kMaxFrames = 64;
 // A daylight-saving change during the run shifts the file name by an hour, nothing worse.
 long g_utcOffsetSeconds = 0;
 char g_alternateStack[64 * 1024];
+// Written before it is published: the handler sees a whole path or none.
+char g_dumpFolder[kPathCapacity] = {};
+std::atomic<bool> g_dumpFolderSet { false };
+static_assert(std::atomic<bool>::is_always_lock_free, "read inside a signal handler");
 
 struct TextBuffer
 {
@@ -84,27 +93,36 @@ void appendDumpName(TextBuffer *path)
     path->append(".dmp");
 }
 
-// The dump goes to the current folder; one whose path would not fit goes to /tmp.
-TextBuffer dumpPath()
+TextBuffer dumpPathIn(const char *folder)
 {
     TextBuffer path;
-    char folder[kPathCapacity] = {};
-    if (::getcwd(folder, sizeof folder - 32)) {
-        path.append(folder);
-        path.append("/");
-        appendDumpName(&path);
-    }
-    if (path.length == 0 || path.overflow) {
-        path = TextBuffer();
-        path.append("/tmp/");
-        appendDumpName(&path);
-    }
+    path.append(folder);
+    path.append("/");
+    appendDumpName(&path);
     return path;
 }
 
-void writeCrashDump(const char *path, int signal, const siginfo_t *info)
+int openDump(const char *path)
 {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+}
+
+// The data folder's dump, or /tmp's when there is no data folder yet, the path would not fit or the folder
+// refuses the file.
+TextBuffer openDumpFile(int *fd)
+{
+    if (g_dumpFolderSet.load()) {
+        const TextBuffer path = dumpPathIn(g_dumpFolder);
+        if (!path.overflow && (*fd = openDump(path.text)) >= 0)
+            return path;
+    }
+    const TextBuffer fallback = dumpPathIn("/tmp");
+    *fd = openDump(fallback.text);
+    return fallback;
+}
+
+void writeCrashDump(int fd, int signal, const siginfo_t *info)
+{
     if (fd < 0)
         return;
     TextBuffer header;
@@ -126,8 +144,9 @@ void writeCrashDump(const char *path, int signal, const siginfo_t *info)
 
 void crashSignalHandler(int signal, siginfo_t *info, void *)
 {
-    const TextBuffer path = dumpPath();
-    writeCrashDump(path.text, signal, info);
+    int fd = -1;
+    const TextBuffer path = openDumpFile(&fd);
+    writeCrashDump(fd, signal, info);
 
     TextBuffer message;
     message.append("I'm so sorry, but the program crashed.\r\ndump file : ");
@@ -166,4 +185,14 @@ void installCrashHandler(bool enable)
     sigemptyset(&action.sa_mask);
     for (int signal : kFatalSignals)
         ::sigaction(signal, &action, nullptr);
+}
+
+void setCrashDumpFolder(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    if (g_dumpFolderSet.load() || path.size() >= int(kPathCapacity) - 32)
+        return;
+    std::memcpy(g_dumpFolder, path.constData(), size_t(path.size()));
+    g_dumpFolderSet.store(true);
 }

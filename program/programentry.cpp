@@ -303,6 +303,7 @@ int runProgram(int argc, char **argv)
 
     installCrashHandler(true);
     GlobalApplication app(argc, argv);
+    setCrashDumpFolder(StoragePath::dataLocation());
     display.reset(); // only now: the application has its own connection
     const QStringList arguments = QCoreApplication::arguments();
 

@@ -20,7 +20,7 @@ packages=(
     xvfb xauth x11-utils xdotool xclip openbox trayer imagemagick
     aria2 # the download benchmark's comparison
     stress-ng # a busy machine beside the tests, as CI's may be
-    nginx # a real web server for walks of feeds, lists and streams
+    nginx # a real web server for walks by hand: feeds, lists, streams, slow page downloads
     dpkg-dev desktop-file-utils appstream # the Debian package and its test
 )
 

@@ -11,6 +11,12 @@ namespace {
 
 const int kDefaultTimeoutMs = 2500;
 
+// Centred on the bottom of `rect`.
+QRect bottomCentred(const QRect &rect, const QSize &size)
+{
+    return QRect(QPoint(rect.left() + (rect.width() - size.width()) / 2, rect.bottom() - size.height()), size);
+}
+
 } // namespace
 
 AutoCloseMessageBox::AutoCloseMessageBox(QWidget *parent, int timeoutMs)
@@ -55,10 +61,15 @@ AutoCloseMessageBox *AutoCloseMessageBox::showWithAction(const QString &text, co
     });
     const int spacing = toast->m_ui->widget_2->layout()->spacing();
     const int width = toast->setMessageText(text) + spacing + button->sizeHint().width();
-    const int x = rect.left() + (rect.width() - width) / 2;
-    presentToast(toast, QRect(x, rect.bottom() - toast->height(), width, toast->height()), false);
+    presentToast(toast, bottomCentred(rect, QSize(width, toast->height())), false);
     toast->m_anchor = QPoint(toast->x() + toast->width() / 2, toast->y());
     return toast;
+}
+
+void AutoCloseMessageBox::placeAtBottomOf(const QRect &rect)
+{
+    move(clampedToScreen(bottomCentred(rect, size())).topLeft());
+    m_anchor = QPoint(x() + width() / 2, y());
 }
 
 // Placed by where it was put, not by the place the window system reported last: under a window manager that

@@ -38,6 +38,8 @@ public:
                                                int timeoutMs);
     // A new text for a toast of showWithAction, the toast kept centred where it was put.
     void replaceText(const QString &text);
+    // A toast of showWithAction put again at the bottom of `rect` (global), when what it keeps clear of moved.
+    void placeAtBottomOf(const QRect &rect);
     // The font the toast draws its text in, for callers that shorten texts themselves.
     static QFont messageFont();
 

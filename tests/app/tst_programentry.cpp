@@ -491,7 +491,10 @@ private slots:
         const QRegularExpressionMatch match = message.match(errors);
         QVERIFY2(match.hasMatch(), qPrintable(errors.right(400)));
         const QString dump = match.captured(1);
-        QCOMPARE(QFileInfo(dump).absolutePath(), QDir(workFolder.path()).canonicalPath());
+        // In the program's data folder, whatever folder it was started from.
+        const QString dataFolder = m_environment.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/tunebrook");
+        QCOMPARE(QFileInfo(dump).canonicalPath(), QDir(dataFolder).canonicalPath());
+        QVERIFY(QDir(workFolder.path()).isEmpty());
         QFile file(dump);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();

@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -199,6 +200,14 @@ private slots:
                                             .withHeader("Content-Disposition", "attachment; filename=\"slow.zip\"");
         slow.bytesPerSecond = kSlowSize / 3;
         m_server.route("/files/slow.zip", slow);
+        // A page the Fast Download panel opens on, with a file that takes a minute.
+        m_server.route("/watch", page("Watch", "<a href=\"/files/slower.zip\"" + kWholePage + ">slower</a>"));
+        TestHttpServer::Response slower
+            = TestHttpServer::Response::text(QByteArray(60 * kSlowSize, 's'))
+                  .withHeader("Content-Type", "application/zip")
+                  .withHeader("Content-Disposition", "attachment; filename=\"slower.zip\"");
+        slower.bytesPerSecond = kSlowSize;
+        m_server.route("/files/slower.zip", slower);
         // A hostile page: 200 windows as it loads, five more for one click.
         m_server.route("/popups",
                        page("Popups", "<button" + kWholePage
@@ -766,6 +775,72 @@ private slots:
         QVERIFY(!page.window()->findChild<AutoCloseMessageBox *>());
     }
 
+    void theProgressToastKeepsOffTheParsePanel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    // A toast shown before the Fast Download panel opened moves beside it when it opens, back when it closes, and
+    // with the window's size.
+    void theProgressToastKeepsOffTheParsePanel()
+    {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("slower.zip"));
+        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
+        CefBrowserWidget page;
+        page.setGeometry(200, 150, 854, 613);
+        page.show();
+        page.openUrl(siteUrl("/watch?v=demo-1"), true);
+        MultiCefBrowser *tab = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(tab->view()->title(), QStringLiteral("Watch"), kLoadWaitMs);
+        tab->view()->runJavascript(QStringLiteral("document.querySelector('a').click();"));
+        QPointer<AutoCloseMessageBox> toast;
+        QTRY_VERIFY_WITH_TIMEOUT(toast = shownToast(page, QString()), kLoadWaitMs);
+        QCefDownloadItem::setSavePathAsker({});
+        QWidget *owner = toast->parentWidget();
+        const auto globalRect = [](const QWidget *widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        };
+        // Centred at the foot of the page, 60 px above its bottom, as when it came; the first placement measures
+        // the text before the toast is laid out, a few pixels off.
+        const auto atTheFoot = [&] {
+            const QRect area = globalRect(owner);
+            return toast && qAbs(toast->geometry().center().x() - area.center().x()) <= 16
+                && qAbs(toast->geometry().bottom() - (area.bottom() - 60)) <= 16;
+        };
+        const auto clearOfPanel = [&] {
+            return toast && !toast->frameGeometry().intersects(globalRect(tab->parsePanel()))
+                && page.window()->frameGeometry().contains(toast->frameGeometry());
+        };
+        const auto where = [&] {
+            const auto text = [](const QRect &rect) {
+                return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+            };
+            return QStringLiteral("toast %1, owner %2, panel %3")
+                .arg(toast ? text(toast->frameGeometry()) : QStringLiteral("gone"), text(globalRect(owner)),
+                     tab->parsePanel() ? text(globalRect(tab->parsePanel())) : QStringLiteral("none"));
+        };
+        QVERIFY2(atTheFoot(), qPrintable(where()));
+
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QVERIFY(tab->parsePanel()->isVisible());
+        QTRY_VERIFY2(clearOfPanel(), qPrintable(where()));
+        grabScreen(page, QStringLiteral("/tst_browsepage-toast-panel-%1.png").arg(language));
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        QVERIFY(!tab->parsePanel()->isVisible());
+        QTRY_VERIFY2(atTheFoot(), qPrintable(where()));
+        grabScreen(page, QStringLiteral("/tst_browsepage-toast-nopanel-%1.png").arg(language));
+        QTest::mouseClick(tab->parseButton(), Qt::LeftButton);
+        page.resize(1100, 700);
+        QTRY_VERIFY2(clearOfPanel(), qPrintable(where()));
+        QTest::mouseClick(toast->findChild<QPushButton *>(QStringLiteral("actionBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast, kLoadWaitMs);
+    }
+
     // A certificate no one vouches for is named as such, not as a network problem; a later failure shows the
     // network texts again.
     void anUntrustedCertificateIsNamed()
@@ -816,6 +891,16 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(requested(target), 2, deadline);
         QTRY_VERIFY_WITH_TIMEOUT(!tab->view()->browserIsLoading(), kLoadWaitMs);
         TRY_COMPARE_AND_HOLD(requested(target), 2, 1500);
+    }
+
+    // The screen under the page and its toasts, which are windows of their own.
+    static void grabScreen(CefBrowserWidget &page, const QString &name)
+    {
+        page.repaint();
+        const QRect area = page.window()->frameGeometry().adjusted(-20, -20, 20, 20);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(QCoreApplication::applicationDirPath() + name);
     }
 
     QString siteUrl(const char *path) const
