@@ -50,8 +50,9 @@ ExtractResult readToTheEnd(YtDlpClient &ytdlp, const ExtractRequest &request, co
 ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
 {
     ExtractResult result = readToTheEnd(ytdlp, request, token);
+    // Whoever read the link (a head, the list reader, yt-dlp), a refusal through the proxy may be the proxy's own.
     const std::string &answered = result.answeredBy.empty() ? request.url : result.answeredBy;
     if (result.status == ExtractResult::Status::Failed && ProxyCheck::isNeeded(result.http, answered, request.proxy))
-        result.http = ProxyCheck::codeOf(result.http, request.proxy, token);
+        result.http = ProxyCheck::check(result.http, request.proxy, token);
     return result;
 }

@@ -34,7 +34,7 @@ bool ProxyCheck::isNeeded(int status, const std::string &url, const ProxySetting
     return (status == 401 || status == 403) && proxy.isSet() && isHttpProxy(proxy.proxy) && isPlainHttp(url);
 }
 
-int ProxyCheck::codeOf(int status, const ProxySetting &proxy, const CancelToken &token)
+int ProxyCheck::check(int status, const ProxySetting &proxy, const CancelToken &token)
 {
     const LinkHead::Answer answer = LinkHead::ask(LinkHead::Method::Get, kNoSite, std::string(), proxy, token);
     return verdict(status, answer.status);

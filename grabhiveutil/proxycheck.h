@@ -20,7 +20,7 @@ public:
     static bool isNeeded(int status, const std::string &url, const ProxySetting &proxy);
     // Blocking, for worker threads: `status` as the proxy's failure (ProxyFault) when the proxy refuses the client,
     // else as it is.
-    static int codeOf(int status, const ProxySetting &proxy, const CancelToken &token);
+    static int check(int status, const ProxySetting &proxy, const CancelToken &token);
 
     // A check run on the transfer loop: its handle goes into the loop's multi handle.
     explicit ProxyCheck(const ProxySetting &proxy);

@@ -590,6 +590,8 @@ private slots:
                                              << QString() << QString() << true;
         QTest::newRow("proxy: wants a password for a plain link")
             << 407 << "HTTP Error 407: Proxy Authentication Required" << 407 << QString() << QString() << true;
+        QTest::newRow("proxy: its own refusal of a plain link")
+            << 1401 << "HTTP Error 401: Unauthorized" << 1401 << QString() << QString() << true;
         QTest::newRow("proxy: site status through it") << 410 << "HTTP Error 410: Gone" << 410 << QString()
                                                        << QString() << true;
         QTest::newRow("proxy: slow answer stays the network's") << 0 << "Read timed out." << 28 << QString()
