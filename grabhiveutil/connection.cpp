@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "cookielines.h"
+#include "proxycheck.h"
 #include "proxyfault.h"
 #include "textutil.h"
 #include "uriform.h"
@@ -153,6 +154,13 @@ void Connection::applyCookies()
 int Connection::failureCode(int code) const
 {
     return ProxyFault::codeOf(m_easy, code, m_request.proxy.isSet());
+}
+
+bool Connection::needsProxyCheck(int status) const
+{
+    const char *effective = nullptr;
+    curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &effective);
+    return ProxyCheck::isNeeded(status, effective ? effective : m_request.url, m_request.proxy);
 }
 
 void Connection::finished(CURLcode code)

@@ -68,6 +68,8 @@ public:
 
     // A failure of this request (a transport code or an HTTP status) as the proxy's when the proxy caused it.
     int failureCode(int code) const;
+    // Whether the HTTP status `status` that ended this request may be the proxy's own refusal (ProxyCheck).
+    bool needsProxyCheck(int status) const;
     // The loop reports the end of the transfer; `this` may be gone afterwards.
     void finished(CURLcode code);
     // Makes the transfer stop at its next callback; for connections dropped while curl is inside the multi.

@@ -4,6 +4,7 @@
 #include "directfile.h"
 #include "linkhead.h"
 #include "listreader.h"
+#include "proxycheck.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ ExtractResult readOnce(YtDlpClient &ytdlp, const ExtractRequest &request, const 
     return ytdlp.extract(request, token);
 }
 
-} // namespace
-
-ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+ExtractResult readToTheEnd(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
 {
     ExtractResult result = readOnce(ytdlp, request, token);
     // yt-dlp gives up after 10 redirects, where browsers follow 20: the chain is followed here and its end read.
@@ -44,4 +43,16 @@ ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request
     ExtractRequest landed = request;
     landed.url = end.finalUrl;
     return readOnce(ytdlp, landed, token);
+}
+
+} // namespace
+
+ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+{
+    ExtractResult result = readToTheEnd(ytdlp, request, token);
+    // Whoever read the link (a head, the list reader, yt-dlp), a refusal through the proxy may be the proxy's own.
+    const std::string &answered = result.answeredBy.empty() ? request.url : result.answeredBy;
+    if (result.status == ExtractResult::Status::Failed && ProxyCheck::isNeeded(result.http, answered, request.proxy))
+        result.http = ProxyCheck::check(result.http, request.proxy, token);
+    return result;
 }

@@ -64,11 +64,15 @@ bool NetworkWait::nextTry(Clock::time_point now, int round, Clock::time_point *a
     const Clock::time_point deadline = m_since + m_window;
     if (now >= deadline)
         return false;
-    const milliseconds growing(kFirstInterval.count() << std::min(std::max(round, 1) - 1, 10));
-    const milliseconds interval = std::max(std::min(m_longest, growing), atLeast);
     // The last try goes out when the window closes, so a wait ends with a fresh answer either way.
-    *at = std::min(now + interval, deadline);
+    *at = std::min(now + std::max(interval(round), atLeast), deadline);
     return true;
+}
+
+milliseconds NetworkWait::interval(int round) const
+{
+    const milliseconds growing(kFirstInterval.count() << std::min(std::max(round, 1) - 1, 10));
+    return std::min(m_longest, growing);
 }
 
 bool NetworkWait::scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Cause cause,

@@ -27,6 +27,8 @@ public:
     // asked for); false once the wait has lasted its window.
     bool nextTry(Clock::time_point now, int round, Clock::time_point *at,
                  std::chrono::milliseconds atLeast = std::chrono::milliseconds(0)) const;
+    // The pause before try `round` (1, 2, ...): growing up to the longest interval.
+    std::chrono::milliseconds interval(int round) const;
     // Starts the wait when it has not begun and gives when failed try `attempt` of a request is made again: the
     // rounds of the wait follow the quick retries, and a delay the server asked for (-1: none) is kept. `*tell` is
     // true when the wait began or its cause changed. False once the wait has lasted its window.

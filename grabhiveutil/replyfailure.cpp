@@ -73,6 +73,9 @@ ReplyFailure ReplyFailure::of(const ExtractResult &result, const LoginRules &log
         return ReplyFailure { tunnel, std::string(), std::string() };
     if (result.http == kProxyAuthentication)
         return ReplyFailure { result.http, std::string(), result.answeredBy };
+    // A refusal the proxy was found to have made itself (ProxyCheck).
+    if (ProxyFault::isProxyCode(result.http))
+        return ReplyFailure { result.http, std::string(), std::string() };
     const std::string landed = signInPageLanded(result.error, url);
     if (result.http == 401 || containsAny(error, kPrivateSigns) || containsAny(error, kSignInSigns)
         || !landed.empty()) {

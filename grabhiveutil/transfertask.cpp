@@ -16,6 +16,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -94,12 +95,16 @@ void TransferTask::start()
     for (Part &part : m_parts) {
         part.headersSeen = std::all_of(part.segments.begin(), part.segments.end(),
                                        [](const auto &segment) { return segment->isComplete(); });
-        for (auto &segment : part.segments)
+        for (auto &segment : part.segments) {
             segment->retries = 0;
+            segment->refusal = 0;
+        }
     }
     m_resets = 0;
     m_networkWait.end();
     m_splitBlocked = false;
+    m_connectionCap = 0;
+    m_holdRound = 0;
     m_fileError = false;
     m_stallTold = false;
     m_lastByteAt = now;
@@ -353,6 +358,9 @@ void TransferTask::service(Clock::time_point now)
     reapGraveyard();
     if (m_fileError)
         return fail(kFileError);
+    settleProxyCheck(now);
+    if (state() != State::Active)
+        return;
     for (Part &part : m_parts) {
         if (part.needsReset) {
             if (++m_resets > kMaxResets)
@@ -375,10 +383,14 @@ void TransferTask::service(Clock::time_point now)
     }
 }
 
-int TransferTask::connectionLimit() const
+int TransferTask::connectionLimit(Clock::time_point now)
 {
+    if (m_connectionCap > 0 && now >= m_holdUntil)
+        m_connectionCap = 0; // the held ranges try again; a refusal holds them back anew
     const int perPart = static_cast<int>(m_parts.size());
-    return m_highSpeed && !m_splitBlocked ? std::max(kMaxConnections, perPart) : perPart;
+    if (!m_highSpeed || m_splitBlocked)
+        return perPart;
+    return std::max(m_connectionCap > 0 ? m_connectionCap : kMaxConnections, perPart);
 }
 
 // Segments that hold a connection, or wait for a retry of one.
@@ -396,11 +408,11 @@ int TransferTask::busySegments() const
 
 void TransferTask::launchConnections(Clock::time_point now)
 {
-    const int limit = connectionLimit();
+    const int limit = connectionLimit(now);
     int busy = busySegments();
     for (Part &part : m_parts) {
         for (auto &segment : part.segments) {
-            if (segment->connection || segment->isComplete() || segment->retryAt > now)
+            if (segment->connection || segment->isComplete() || segment->retryAt > now || segment->refusal != 0)
                 continue;
             const bool waitsForRetry = segment->retries > 0;
             if (!waitsForRetry && busy >= limit)
@@ -415,7 +427,7 @@ void TransferTask::launchConnections(Clock::time_point now)
     }
     if (!m_highSpeed || m_splitBlocked)
         return;
-    while (busy < kMaxConnections && splitLargest(now))
+    while (busy < limit && splitLargest(now))
         ++busy;
 }
 
@@ -558,6 +570,8 @@ bool TransferTask::onHeaders(Connection &connection)
         return false;
     const ResponseInfo &response = connection.response();
     if (response.status == 200 || response.status == 206) {
+        if (m_networkWait.isWaiting())
+            endHolds(Clock::now());
         m_networkWait.end(); // the host serves again: progress is told again
         m_lastByteAt = Clock::now(); // a stall counts from here
     }
@@ -732,6 +746,8 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     }
     const int error
         = segment->httpStatus ? static_cast<int>(segment->httpStatus) : (code == CURLE_OK ? CURLE_PARTIAL_FILE : code);
+    if (segment->httpStatus && finished->needsProxyCheck(error))
+        return awaitProxyCheck(*segment, error);
     handleFailure(*part, *segment, finished->failureCode(error), Clock::now());
 }
 
@@ -747,12 +763,8 @@ void TransferTask::segmentCompleted(Segment &segment)
 void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::time_point now)
 {
     const bool status = segment.httpStatus != 0;
-    if (status && hasConnection(part) && refusesExtraConnection(segment.httpStatus)) {
-        // The server limits connections per file: this range waits for a running connection to finish.
-        m_splitBlocked = true;
-        segment.retries = 0;
-        return;
-    }
+    if (status && hasConnection(part) && refusesExtraConnection(code))
+        return holdBack(segment, now);
     ++segment.retries;
     const bool delayNamed = isMedia() && segment.serverDelay.count() >= 0;
     switch (RetryPolicy::afterFailure(code, status, segment.retries, delayNamed)) {
@@ -767,6 +779,56 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         break;
     }
     fail(code);
+}
+
+// The server may limit connections per file, or be busy for a moment: the connections it serves go on, and the
+// refused range, with any other range whose connection ends meanwhile beyond those, waits for the delay the server
+// named or a pause that grows with each hold. Then every range tries again, as the full number of connections.
+void TransferTask::holdBack(Segment &segment, Clock::time_point now)
+{
+    segment.retries = 0;
+    const bool held = m_connectionCap > 0 && now < m_holdUntil;
+    if (!held)
+        m_holdUntil = now + m_networkWait.interval(++m_holdRound);
+    m_holdUntil = std::max(m_holdUntil, now + std::max(segment.serverDelay, std::chrono::seconds(0)));
+    m_connectionCap = std::max(1, busySegments());
+    segment.retryAt = m_holdUntil;
+}
+
+void TransferTask::endHolds(Clock::time_point now)
+{
+    m_connectionCap = 0;
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments) {
+            if (!segment->connection && !segment->isComplete())
+                segment->retryAt = std::min(segment->retryAt, now);
+        }
+    }
+}
+
+void TransferTask::awaitProxyCheck(Segment &segment, int status)
+{
+    segment.refusal = status;
+    if (m_proxyCheck)
+        return;
+    m_proxyCheck = std::make_unique<ProxyCheck>(m_environment.network.proxy());
+    m_environment.loop.addHandle(m_proxyCheck->handle());
+}
+
+void TransferTask::settleProxyCheck(Clock::time_point now)
+{
+    if (!m_proxyCheck || !m_proxyCheck->isDone())
+        return;
+    const std::unique_ptr<ProxyCheck> check = std::move(m_proxyCheck);
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments) {
+            if (segment->refusal == 0)
+                continue;
+            handleFailure(part, *segment, check->codeOf(std::exchange(segment->refusal, 0)), now);
+            if (state() != State::Active)
+                return;
+        }
+    }
 }
 
 bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
@@ -860,6 +922,10 @@ void TransferTask::fail(int code)
 
 void TransferTask::abortConnections()
 {
+    if (m_proxyCheck) {
+        m_environment.loop.removeHandle(m_proxyCheck->handle());
+        m_proxyCheck.reset();
+    }
     for (Part &part : m_parts) {
         for (auto &segment : part.segments) {
             if (segment->connection) {

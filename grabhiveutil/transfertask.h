@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "networkwait.h"
+#include "proxycheck.h"
 #include "resumerecord.h"
 #include "speedmeter.h"
 #include "task.h"
@@ -48,6 +49,7 @@ private:
         bool reachedEnd = false;
         int writeError = 0; // errno of a failed write
         long httpStatus = 0;
+        int refusal = 0; // a 401 or 403 through the proxy, until the proxy check tells whose it was
         std::chrono::seconds serverDelay { -1 }; // the answer's Retry-After; -1: none
 
         bool isComplete() const { return end >= 0 && pos >= end; }
@@ -100,7 +102,11 @@ private:
     void connect(Part &part, Segment &segment, Clock::time_point now);
     bool splitLargest(Clock::time_point now);
     void enterMultiMode();
-    int connectionLimit() const;
+    int connectionLimit(Clock::time_point now);
+    // A refused extra connection: the ranges go on over the connections the server serves until it may take more.
+    void holdBack(Segment &segment, Clock::time_point now);
+    // The server answers again after a wait: every range comes back at once.
+    void endHolds(Clock::time_point now);
     int busySegments() const;
     int takeSlot();
     void releaseSlot(Segment &segment);
@@ -112,6 +118,9 @@ private:
     void sendBeginWhenReady();
     void segmentCompleted(Segment &segment);
     void handleFailure(Part &part, Segment &segment, int code, Clock::time_point now);
+    // The range waits for the check of whether `status` was the proxy's refusal; one check serves every range.
+    void awaitProxyCheck(Segment &segment, int status);
+    void settleProxyCheck(Clock::time_point now);
     // Schedules the segment's next try within the wait for the network or the server; false when this task does
     // not wait or its wait is over.
     bool waitItOut(Segment &segment, int code, Clock::time_point now);
@@ -133,11 +142,15 @@ private:
 
     std::vector<Part> m_parts;
     std::vector<std::unique_ptr<Connection>> m_graveyard; // dropped inside curl callbacks; freed in service()
+    std::unique_ptr<ProxyCheck> m_proxyCheck;
     std::shared_ptr<ConversionRun> m_conversion;
     ResumeRecord m_record;
     bool m_prepared = false;
     bool m_highSpeed = false;
-    bool m_splitBlocked = false; // the server refused ranges or extra connections
+    bool m_splitBlocked = false; // the server ignores ranges
+    int m_connectionCap = 0; // connections the server serves while it refuses more; 0: none
+    int m_holdRound = 0; // holds in this run: each one after a lift waits longer
+    Clock::time_point m_holdUntil {}; // when the server is asked for the held ranges again
     bool m_multi = false; // more than one connection: per-connection reports and done(idx)
     bool m_beginSent = false;
     bool m_recordDirty = false;

@@ -33,7 +33,7 @@ struct ExtractResult
     enum class Status { Ok, Failed, Cancelled };
     Status status = Status::Failed;
     nlohmann::json info;
-    int http = 0; // the site's HTTP status when the failure had one
+    int http = 0; // the site's HTTP status when the failure had one, or the proxy's refusal (ProxyCheck)
     std::string answeredBy; // the address that gave that status, redirects followed, when known
     int transport = 0; // the transfer library's code when the engine's own transfer failed
     std::string error;

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <sys/stat.h>
 
@@ -619,6 +620,8 @@ private slots:
                                              << QString() << QString() << true;
         QTest::newRow("proxy: wants a password for a plain link")
             << 407 << "HTTP Error 407: Proxy Authentication Required" << 407 << QString() << QString() << true;
+        QTest::newRow("proxy: its own refusal of a plain link")
+            << 1401 << "HTTP Error 401: Unauthorized" << 1401 << QString() << QString() << true;
         QTest::newRow("proxy: site status through it") << 410 << "HTTP Error 410: Gone" << 410 << QString()
                                                        << QString() << true;
         QTest::newRow("proxy: slow answer stays the network's") << 0 << "Read timed out." << 28 << QString()
@@ -672,6 +675,82 @@ private slots:
         const auto direct = qScopeGuard([this] { m_engine->setProxyServer("", ":"); });
         const int id = m_engine->parseUtubedlUrl(link.toUtf8().constData(), "");
         QTEST(waitReply(id, EngineEvent::ParseReply).code, "http");
+    }
+
+    // A proxy that refuses this client (403) or its password (401) is named as the one refusing at every phase: a
+    // page's parse through yt-dlp, a download's start, a download mid-transfer; over a plain link, where it answers in
+    // the site's place, as through a tunnel. A site's own refusal through a proxy that serves the client stays the
+    // site's.
+    void aProxyThatRefusesTheClientIsNamedAtEveryPhase_data()
+    {
+        QTest::addColumn<QString>("phase"); // "parse", "start" or "mid-transfer"
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("bySite");
+        QTest::addColumn<int>("code"); // of the parse's reply or the download's failure
+        for (const QString phase : { "parse", "start", "mid-transfer" }) {
+            for (const QString scheme : { "http", "https" }) {
+                // The stand-in proxy carries no tunnel's bytes: a tunnel is refused from its start.
+                if (scheme == "https" && phase == "mid-transfer")
+                    continue;
+                for (const int answer : { 401, 403 })
+                    QTest::addRow("%s, %s, the proxy refuses (%d)", qPrintable(phase), qPrintable(scheme), answer)
+                        << phase << scheme << answer << false << 1000 + answer;
+            }
+            QTest::addRow("%s, http, the site refuses (403)", qPrintable(phase))
+                << phase << "http" << 403 << true << 403;
+        }
+    }
+
+    void aProxyThatRefusesTheClientIsNamedAtEveryPhase()
+    {
+        QFETCH(QString, phase);
+        QFETCH(QString, scheme);
+        QFETCH(int, answer);
+        QFETCH(bool, bySite);
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        const QString link = scheme + (phase == "parse" ? "://media.invalid/page" : "://media.invalid/song.jpg");
+        const TestHttpServer::Handler refusal = bySite ? TestHttpServer::Handler([](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::text("members only", 403);
+        })
+                                                       : TestHttpServer::refusingProxy(answer);
+        // Mid-transfer the first request gets some bytes before the connection breaks; the refusals come after.
+        const auto served = std::make_shared<std::atomic<bool>>(phase != "mid-transfer");
+        TestHttpServer proxy;
+        proxy.routeOthers([=](const TestHttpServer::Request &request) {
+            if (!served->exchange(true)) {
+                TestHttpServer::Response some;
+                some.patternSize = 600000;
+                some.acceptRanges = true;
+                some.dropAfterBytes = 200000;
+                return some;
+            }
+            // A proxy that serves the client finds no site at an address that has none.
+            if (bySite && request.target != link.toUtf8())
+                return TestHttpServer::Response::text("Unable to connect", 500);
+            return refusal(request);
+        });
+        m_engine->setProxyServer(("127.0.0.1:" + QByteArray::number(proxy.port())).constData(), "tune:wrong");
+        const auto direct = qScopeGuard([this] { m_engine->setProxyServer("", ":"); });
+        if (phase == "parse") {
+            QTEST(parsePage(link).value("http").toInt(), "code");
+            return;
+        }
+        const QTemporaryDir folder; // what a failed download keeps is no later row's
+        const int id = m_engine->download(link, folder.filePath("refused.jpg"), false, 1);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kReply));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(events.size() >= 2);
+        QCOMPARE(events.last().kind, EngineEvent::OperateState);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+        QTEST(events.at(events.size() - 2).code, "code");
+        // Mid-transfer the download had begun; at its start the refusal is all there is.
+        if (phase == "mid-transfer")
+            QCOMPARE(events.first().code, 200);
+        else
+            QCOMPARE(events.size(), 2);
     }
 
     void cookiesReachTheSiteAndLeaveNoFile()

@@ -942,6 +942,82 @@ private slots:
             QVERIFY(dones.at(i).code >= 0);
     }
 
+    // Whatever turns a many-connection download's connection away for a moment (a busy server's answer, with or
+    // without Retry-After; a broken connection; a server that refuses connections), as its connections open or
+    // mid-transfer: once the server answers again the download is back on as many ranges at once as before.
+    void parallelRangesComeBackAfterTheTrouble_data()
+    {
+        QTest::addColumn<QString>("trouble"); // "status", "dropped" or "refused"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<bool>("midTransfer"); // else right after the first answer, as the other connections open
+        struct Trouble
+        {
+            const char *name;
+            const char *kind;
+            int status;
+            const char *retryAfter;
+        };
+        const Trouble troubles[] = { { "503 with Retry-After", "status", 503, "1" },
+                                     { "503", "status", 503, "" },
+                                     { "429 with Retry-After", "status", 429, "1" },
+                                     { "429", "status", 429, "" },
+                                     { "408", "status", 408, "" },
+                                     { "a dropped connection", "dropped", 0, "" },
+                                     { "refused connections", "refused", 0, "" } };
+        for (const bool mid : { false, true }) {
+            for (const Trouble &each : troubles)
+                QTest::addRow("%s, %s", each.name, mid ? "mid-transfer" : "at the start")
+                    << QString(each.kind) << each.status << QByteArray(each.retryAfter) << mid;
+        }
+    }
+
+    void parallelRangesComeBackAfterTheTrouble()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(int, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(bool, midTransfer);
+        restartWithNetworkWait(30000, 300);
+        const qint64 size = 16 << 20;
+        const qint64 from = midTransfer ? size / 4 : 1; // bytes sent when the trouble comes
+        const auto came = std::make_shared<std::atomic<bool>>(false);
+        TestHttpServer *const server = m_server.get();
+        m_server->route("/file", [=](const TestHttpServer::Request &) {
+            TestHttpServer::Response file = patternFile(size, true, 512 * 1024).withHeader("ETag", "\"v1\"");
+            // One request meets the trouble: the first after `from` bytes went out.
+            if (trouble == "refused" || server->bytesSent("/file") < from || came->exchange(true))
+                return file;
+            if (trouble == "dropped") {
+                file.dropAfterBytes = 64 * 1024;
+                return file;
+            }
+            TestHttpServer::Response refusal = TestHttpServer::Response::text("busy", status);
+            if (!retryAfter.isEmpty())
+                refusal.withHeader("Retry-After", retryAfter);
+            return refusal;
+        });
+        const QString path = target("parallel.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path, true, 2);
+        EngineEvents::instance().watchTarget(id, path);
+        if (trouble == "refused") {
+            QTRY_VERIFY(m_server->bytesSent("/file") >= from);
+            m_server->setDown(true);
+            QVERIFY(waitForOperateState(id, kWaitingForNetwork, kEnd));
+            m_server->setDown(false);
+        } else {
+            QTRY_VERIFY(came->load());
+        }
+        m_server->clearLog();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->maxConcurrent("/file"), 8, kEnd);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 2 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(!hasOperateState(events, id, 64));
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
     void switchingHighSpeedOnSplitsTheRemainder()
     {
         const qint64 size = 3 << 20;

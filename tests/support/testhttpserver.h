@@ -44,6 +44,7 @@ public:
         QByteArray requiredCookie;        // "name=value" that the request must carry, else 403
         bool noContentLength = false;     // close-delimited body
         qint64 stallAfterBytes = -1;      // send nothing more after this many body bytes, the connection open
+        QByteArray reason;                // the status line's words; empty: the usual ones
 
         static Response json(const QByteArray &body, int status = 200);
         static Response text(const QByteArray &body, int status = 200);
@@ -65,6 +66,8 @@ public:
 
     void route(const QByteArray &path, const Response &response);
     void route(const QByteArray &path, Handler handler);
+    // Answers every path that has no route of its own, as a proxy answers whatever it is asked.
+    void routeOthers(Handler handler);
 
     QList<Request> requests(const QByteArray &path) const;
     int hitCount(const QByteArray &path) const;
@@ -84,6 +87,9 @@ public:
     // A live HLS playlist without an end tag over one-second segments "seg<n>.ts": three at first, one more each
     // second up to `segments`, after which it stays as it is.
     static Handler livePlaylist(int segments);
+    // A proxy that refuses this client, answering every request, a tunnel's included, as tinyproxy 1.11 does: 403
+    // "Access denied" to a client it does not serve, 401 "Unauthorized" to a wrong password, 407 to none.
+    static Handler refusingProxy(int status);
 
     // Internal, for the connection objects on the server thread.
     struct Shared;

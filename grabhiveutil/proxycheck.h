@@ -1,0 +1,44 @@
+#pragma once
+
+#include "connection.h"
+#include "networksettings.h"
+
+#include <string>
+
+class CancelToken;
+
+// Tells whether a refusal of a plain http request sent through the proxy was the proxy's own. Over plain http the
+// proxy answers in the site's place, and one that refuses this client (403) or its password (401, where 407 is meant)
+// looks like the site refusing. So the proxy is asked for a site that cannot exist (".invalid" never resolves): a
+// proxy that serves this client can only answer that it found no such site, one that refuses it refuses that as well.
+// A tunnel's refusal (https) needs no check: curl tells it apart (ProxyFault).
+class ProxyCheck final : private Connection::Owner
+{
+public:
+    // Whether `status`, answered for `url` (the address that gave it, redirects followed) through `proxy`, may be
+    // the proxy's own refusal.
+    static bool isNeeded(int status, const std::string &url, const ProxySetting &proxy);
+    // Blocking, for worker threads: `status` as the proxy's failure (ProxyFault) when the proxy refuses the client,
+    // else as it is.
+    static int check(int status, const ProxySetting &proxy, const CancelToken &token);
+
+    // A check run on the transfer loop: its handle goes into the loop's multi handle.
+    explicit ProxyCheck(const ProxySetting &proxy);
+
+    CURL *handle() const { return m_connection.handle(); }
+    bool isDone() const { return m_done; }
+    // Once done: `status` as the proxy's failure when the proxy refused the check too, else as it is.
+    int codeOf(int status) const;
+
+private:
+    static ConnectionRequest request(const ProxySetting &proxy);
+    static int verdict(int status, long answer);
+
+    bool onHeaders(Connection &connection) override;
+    size_t onBody(Connection &, const char *, size_t) override { return 0; }
+    void onFinished(Connection &, CURLcode) override { m_done = true; }
+
+    Connection m_connection;
+    long m_answer = 0;
+    bool m_done = false;
+};
