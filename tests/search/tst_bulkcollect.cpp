@@ -106,7 +106,9 @@ private slots:
     {
         QVERIFY(m_harness.start());
         CefBridge::createInstance();
-        m_harness.server().route("/stall", TestHttpServer::Response { 200, {}, {}, -1, false, 0, -1, 0, true, {}, false, -1 });
+        TestHttpServer::Response stall;
+        stall.stall = true;
+        m_harness.server().route("/stall", stall);
         m_stall = m_harness.url("/stall");
         m_harness.routeList("/long.html", "Long list", 2500);
         // The archive's search API: 100 found for any query; page 3 of "broken" fails.
