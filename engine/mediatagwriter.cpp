@@ -61,7 +61,8 @@ QString temporaryOutput(const QString &cacheFolder, const QString &mediaPath)
 
 } // namespace
 
-int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags)
+int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags,
+                                      QString *embedded)
 {
     if (!fileExists(mediaPath)) {
         qWarning() << "Input file does not exist:" << mediaPath;
@@ -88,6 +89,8 @@ int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &c
         QFile::remove(output);
         return -1;
     }
+    if (embedded)
+        *embedded = cover;
     return 0;
 }
 

@@ -19,8 +19,9 @@ public:
 
     // 0 when ffmpeg succeeded and the file was replaced, -1 otherwise (the file is then left as it was).
     // The cover is the picture the URL serves, whole and at its size; without the server the thumbnail kept of it,
-    // and without either only the tags are written.
-    static int embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags);
+    // and without either only the tags are written. `embedded` receives the picture file that became the cover.
+    static int embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags,
+                                 QString *embedded = nullptr);
     // Fetches a picture into the snapshot folder within 10 s; the path of the new file on success.
     static bool downloadPictureToCache(const QString &url, QString *path);
     // The ffmpeg argument list for the media file, the cover picture (empty for none; `coverAsIs` for a JPEG or

@@ -126,7 +126,8 @@ private slots:
 
     // Episodes of a feed whose channel picture is a square: each file carries its entry's title as the list gives
     // it, in its tag and its row, whatever a file name may not hold (only the file's name follows the name rule),
-    // and the channel picture whole and at its size, not the band the result list left of it in the thumbnails.
+    // and the channel picture whole and at its size, not the band the result list left of it in the thumbnails;
+    // the row's picture is made from it.
     void feedEpisodesCarryTheirTitleAndTheChannelPicture_data()
     {
         QTest::addColumn<QString>("title");
@@ -183,6 +184,8 @@ private slots:
                 cover = QSize(stream.toObject().value("width").toInt(), stream.toObject().value("height").toInt());
         }
         QCOMPARE(cover, QSize(600, 600));
+        // The row shows that picture too, read down to the rows' height.
+        QCOMPARE(QImage(ManagerHarness::row(item->fileId)->snapshot).size(), QSize(360, 360));
     }
 
     void pausedRequestStillAsksForItsLinks()
