@@ -25,7 +25,7 @@ std::atomic<Engine *> g_engine { nullptr };
 
 int conversionWorkers()
 {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2));
 }
 
 // What a caller handed with a download; a text that is not such an object hands nothing.
