@@ -5,9 +5,10 @@
 
 QString cleanTitle(const QString &title)
 {
-    // Letters, numbers, combining marks, "_", white space and punctuation stay.
+    // Letters, numbers, combining marks, "_", white space and punctuation stay, and the signs a file name may not
+    // hold ("<", ">", "|"): those are part of what a title says, and only the file name follows its own rule.
     thread_local const QRegularExpression dropped(
-        QStringLiteral("[^\\p{L}\\p{N}\\p{M}_\\s\\p{P}]|[\\x{FE00}-\\x{FE0F}\\x{20E3}\\x{E0100}-\\x{E01EF}]"),
+        QStringLiteral("[^\\p{L}\\p{N}\\p{M}_\\s\\p{P}<>|]|[\\x{FE00}-\\x{FE0F}\\x{20E3}\\x{E0100}-\\x{E01EF}]"),
         QRegularExpression::UseUnicodePropertiesOption);
     return QString(title).remove(dropped).simplified();
 }

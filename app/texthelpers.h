@@ -4,8 +4,9 @@
 
 // Small text conversions shared by the services and the pages.
 
-// The title as the library stores and shows it: emoji and other symbols dropped together with the invisible marks
-// that only shaped them (variation selectors, the keycap), white space run together into single blanks.
+// The title as the library stores and shows it and writes into the file's tag: emoji and other symbols dropped
+// together with the invisible marks that only shaped them (variation selectors, the keycap), white space run
+// together into single blanks. What a file name may not hold stays: file names have their own rule.
 QString cleanTitle(const QString &title);
 // Every "'" doubled, for a text placed between single quotes in SQL.
 QString escapeSqlQuotes(const QString &text);

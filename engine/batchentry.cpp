@@ -3,6 +3,7 @@
 #include "app/filenames.h"
 #include "app/linkextraction.h"
 #include "app/mediakinds.h"
+#include "app/texthelpers.h"
 #include "data/libraryitem.h"
 #include "engine/libraryarchiver.h"
 #include "engine/parseddownloadrequest.h"
@@ -52,7 +53,7 @@ bool BatchEntry::isImage() const
 
 QString BatchEntry::title() const
 {
-    return cleanFileName(text("checkedTitle"));
+    return cleanTitle(text("checkedTitle"));
 }
 
 int BatchEntry::kind() const
@@ -112,7 +113,7 @@ QString BatchEntry::listMeta() const
     const QString name = title();
     const QString link = text("checkedUrl");
     // The media of one page bear the page's title: that names the list, not the entry.
-    const bool listNamed = name == cleanFileName(text("playlistTitle").simplified());
+    const bool listNamed = name == cleanTitle(text("playlistTitle"));
     if (playlistHead().isEmpty() || listNamed || LibraryArchiver::isNameOnlyTitle(name, link, link))
         return {};
     return QString::fromUtf8(

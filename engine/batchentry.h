@@ -10,7 +10,7 @@ class BatchEntry final
 public:
     explicit BatchEntry(const QJsonObject &entry);
 
-    QString title() const;
+    QString title() const; // as the list gives it: the file name is made from it when the song is filed
     int kind() const; // 17 music, 18 video, 24 image; all still downloading
     QString format() const; // "checkedExt" for music, "jpg" for images, else "mp4"
     int quality() const; // "320k" gives 320, "High" for music 320, nothing for video 1080

@@ -183,9 +183,13 @@ void LibraryArchiver::describe(const Job &job, const SavedMediaFacts &known, Res
     result->meta = job.meta;
     if (!result->ok || job.kind == LibraryItem::KindImage || job.kind == LibraryItem::KindSubtitle)
         return;
-    // Tagging may have given it a cover.
-    const SavedMediaFacts facts = result->retagged ? SavedMediaFacts::read(result->filePath) : known;
-    const QString picture = SavedMediaPicture::write(result->filePath, facts, known.seconds);
+    // The cover tagging gave it is at hand; a file tagged otherwise is read again. The artist stays the file's own
+    // where the job names none, since tagging then writes none.
+    const bool readAgain = result->retagged && result->cover.isEmpty();
+    const SavedMediaFacts facts = readAgain ? SavedMediaFacts::read(result->filePath) : known;
+    const QString picture = result->cover.isEmpty()
+        ? SavedMediaPicture::write(result->filePath, facts, known.seconds)
+        : SavedMediaPicture::writeFromCover(result->filePath, result->cover);
     if (!picture.isEmpty())
         result->snapshot = picture;
     QJsonObject meta = jsonObjectFromString(job.meta);
@@ -245,7 +249,7 @@ LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job, const std::a
             return result;
         }
         ensureDir(target.left(target.lastIndexOf(QLatin1Char('/'))));
-        result.retagged = writeTags(job, source);
+        result.retagged = writeTags(job, source, &result.cover);
         qInfo() << "QFile::rename:" << target;
         QString error;
         if (!moveVerified(source, target, &error, &result.noRoom)) {
@@ -339,7 +343,7 @@ QString LibraryArchiver::locationFolder(const Job &job, int *locationId)
     return fallback;
 }
 
-bool LibraryArchiver::writeTags(const Job &job, const QString &path)
+bool LibraryArchiver::writeTags(const Job &job, const QString &path, QString *cover)
 {
     if (job.kind != LibraryItem::KindMusic || job.format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0)
         return false;
@@ -352,5 +356,5 @@ bool LibraryArchiver::writeTags(const Job &job, const QString &path)
     if (job.snapshot.isEmpty() && tags.title.isEmpty() && tags.artist.isEmpty() && tags.album.isEmpty()
         && tags.track.isEmpty())
         return false;
-    return MediaTagWriter::embedCoverAndTags(path, job.snapshot, tags) == 0;
+    return MediaTagWriter::embedCoverAndTags(path, job.snapshot, tags, cover) == 0;
 }

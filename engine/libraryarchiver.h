@@ -51,6 +51,7 @@ public:
         QString snapshot; // the row's picture: the file's cover or a frame of it, else the job's thumbnail
         QString meta; // the job's, with the file's own artist where the job named none
         bool retagged = false; // the tags were written into the file, which therefore changed
+        QString cover; // the picture file tagging gave the file as its cover; "" for none
     };
 
     // The path below the location without suffix: "music/<title>", "playlist/<list>/<title>" and so on.
@@ -83,6 +84,6 @@ private:
     static QString sourceOf(const Job &job);
     // The row's picture and artist, from the filed file itself; read again only where tagging changed it.
     static void describe(const Job &job, const SavedMediaFacts &known, Result *result);
-    // False when the file was left as it was.
-    static bool writeTags(const Job &job, const QString &path);
+    // False when the file was left as it was. `cover` receives the picture file it was given as its cover.
+    static bool writeTags(const Job &job, const QString &path, QString *cover);
 };

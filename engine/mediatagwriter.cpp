@@ -12,7 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -26,13 +26,31 @@ namespace {
 constexpr int kFetchTimeoutMs = 10000;
 // A tag rewrite copies the audio stream; even long recordings finish well within this.
 constexpr int kFfmpegTimeoutMs = 120000;
-constexpr int kCoverWidth = 300;
-constexpr int kCoverHeight = 150;
 
+// Told by its header alone: a cover goes in as it is, so it is never decoded here.
 bool isPicture(const QString &path)
 {
-    // Decoded at the cover's size: a huge picture is never held whole, only to be shrunk.
-    return fileExists(path) && !PictureReader::read(path, QSize(kCoverWidth, kCoverHeight)).isNull();
+    if (path.isEmpty() || !fileExists(path))
+        return false;
+    const QSize size = QImageReader(path).size();
+    return !size.isEmpty() && qint64(size.width()) * size.height() <= PictureReader::kMaxPixels;
+}
+
+// JPEG and PNG are what players show from a tag; any other picture is made a PNG of the same size.
+bool keepsItsFormat(const QString &picturePath)
+{
+    if (picturePath.isEmpty())
+        return false;
+    const QByteArray format = QImageReader(picturePath).format();
+    return format == "jpeg" || format == "png";
+}
+
+// The cover as served, kept per link apart from the thumbnails: the result lists cut theirs to a band in place. No
+// extension: ffmpeg tells the picture's format by its bytes.
+QString servedCoverPath(const QString &coverUrl)
+{
+    QString path = StoragePath::snapshotPath(QStringLiteral("cover:") + coverUrl);
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".cover");
 }
 
 QString temporaryOutput(const QString &cacheFolder, const QString &mediaPath)
@@ -43,7 +61,8 @@ QString temporaryOutput(const QString &cacheFolder, const QString &mediaPath)
 
 } // namespace
 
-int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags)
+int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags,
+                                      QString *embedded)
 {
     if (!fileExists(mediaPath)) {
         qWarning() << "Input file does not exist:" << mediaPath;
@@ -56,10 +75,10 @@ int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &c
     }
     const QString output = temporaryOutput(cacheFolder, mediaPath);
     const bool wav = QFileInfo(mediaPath).suffix().toLower() == QLatin1String("wav");
-    const QString jpegCover = wav ? QString() : jpegCoverOf(coverPicture(coverUrl));
+    const QString cover = wav ? QString() : coverPicture(coverUrl);
 
-    const ToolProcess::Result ffmpeg
-        = ToolProcess::run(ffmpegProgram(), ffmpegArguments(mediaPath, jpegCover, tags, output), kFfmpegTimeoutMs);
+    const ToolProcess::Result ffmpeg = ToolProcess::run(
+        ffmpegProgram(), ffmpegArguments(mediaPath, cover, keepsItsFormat(cover), tags, output), kFfmpegTimeoutMs);
     if (!ffmpeg.finished || ffmpeg.exitCode != 0) {
         qWarning() << "ffmpeg error:" << (ffmpeg.started ? ffmpeg.errors : QByteArray("did not start"));
         QFile::remove(output);
@@ -70,17 +89,20 @@ int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &c
         QFile::remove(output);
         return -1;
     }
+    if (embedded)
+        *embedded = cover;
     return 0;
 }
 
-QStringList MediaTagWriter::ffmpegArguments(const QString &mediaPath, const QString &jpegCover, const Tags &tags,
-                                            const QString &outputPath)
+QStringList MediaTagWriter::ffmpegArguments(const QString &mediaPath, const QString &cover, bool coverAsIs,
+                                            const Tags &tags, const QString &outputPath)
 {
     QStringList arguments { QStringLiteral("-nostdin"), QStringLiteral("-i"), mediaPath };
-    if (!jpegCover.isEmpty()) {
-        arguments << QStringLiteral("-i") << jpegCover << QStringLiteral("-map") << QStringLiteral("0")
-                  << QStringLiteral("-map") << QStringLiteral("1") << QStringLiteral("-c:v:1")
-                  << QStringLiteral("jpeg");
+    if (!cover.isEmpty()) {
+        arguments << QStringLiteral("-i") << cover << QStringLiteral("-map") << QStringLiteral("0:a")
+                  << QStringLiteral("-map") << QStringLiteral("1:0") << QStringLiteral("-c:v")
+                  << (coverAsIs ? QStringLiteral("copy") : QStringLiteral("png")) << QStringLiteral("-disposition:v")
+                  << QStringLiteral("attached_pic");
     }
     arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
     const QList<QPair<QString, QString>> pairs { { QStringLiteral("title"), tags.title },
@@ -92,7 +114,7 @@ QStringList MediaTagWriter::ffmpegArguments(const QString &mediaPath, const QStr
             arguments << QStringLiteral("-metadata") << QStringLiteral("%1=%2").arg(pair.first, pair.second);
     }
     arguments << QStringLiteral("-id3v2_version") << QStringLiteral("3");
-    if (!jpegCover.isEmpty()) {
+    if (!cover.isEmpty()) {
         arguments << QStringLiteral("-metadata:s:v") << QStringLiteral("title=Album cover")
                   << QStringLiteral("-metadata:s:v") << QStringLiteral("comment=Cover (front)");
     }
@@ -133,23 +155,19 @@ bool MediaTagWriter::downloadPictureToCache(const QString &url, QString *path)
     return file.write(body) == body.size();
 }
 
+// The picture as served, fetched once per link; without the server, the thumbnail the rows keep of it.
 QString MediaTagWriter::coverPicture(const QString &coverUrl)
 {
     if (coverUrl.isEmpty())
         return {};
-    const QString cached = StoragePath::snapshotPath(coverUrl);
-    if (isPicture(cached))
-        return cached;
+    const QString served = servedCoverPath(coverUrl);
+    if (isPicture(served))
+        return served;
     QString fetched;
-    return downloadPictureToCache(coverUrl, &fetched) && isPicture(fetched) ? fetched : QString();
-}
-
-QString MediaTagWriter::jpegCoverOf(const QString &picturePath)
-{
-    if (picturePath.isEmpty())
-        return {};
-    const QImage cover = PictureReader::read(picturePath, QSize(kCoverWidth, kCoverHeight))
-                             .scaled(kCoverWidth, kCoverHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QString jpeg = picturePath + QStringLiteral(".jpg");
-    return !cover.isNull() && cover.save(jpeg, "JPEG", 100) ? jpeg : QString();
+    if (downloadPictureToCache(coverUrl, &fetched) && isPicture(fetched) && moveFileReplacing(fetched, served))
+        return served;
+    if (!fetched.isEmpty())
+        QFile::remove(fetched);
+    const QString thumbnail = StoragePath::snapshotPath(coverUrl);
+    return isPicture(thumbnail) ? thumbnail : QString();
 }

@@ -18,17 +18,19 @@ public:
     };
 
     // 0 when ffmpeg succeeded and the file was replaced, -1 otherwise (the file is then left as it was).
-    // The cover comes from the thumbnail cache of the URL, or is fetched; without one only the tags are written.
-    static int embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags);
+    // The cover is the picture the URL serves, whole and at its size; without the server the thumbnail kept of it,
+    // and without either only the tags are written. `embedded` receives the picture file that became the cover.
+    static int embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags,
+                                 QString *embedded = nullptr);
     // Fetches a picture into the snapshot folder within 10 s; the path of the new file on success.
     static bool downloadPictureToCache(const QString &url, QString *path);
-    // The ffmpeg argument list for the media file, the JPEG cover (empty for none) and the output.
-    static QStringList ffmpegArguments(const QString &mediaPath, const QString &jpegCover, const Tags &tags,
+    // The ffmpeg argument list for the media file, the cover picture (empty for none; `coverAsIs` for a JPEG or
+    // PNG, which goes in byte for byte) and the output.
+    static QStringList ffmpegArguments(const QString &mediaPath, const QString &cover, bool coverAsIs, const Tags &tags,
                                        const QString &outputPath);
     // ffmpeg next to the program, else the one on PATH.
     static QString ffmpegProgram();
 
 private:
     static QString coverPicture(const QString &coverUrl);
-    static QString jpegCoverOf(const QString &picturePath);
 };

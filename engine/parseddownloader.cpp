@@ -1,6 +1,7 @@
 #include "engine/parseddownloader.h"
 
 #include "app/appinfo.h"
+#include "app/filenames.h"
 #include "app/fileutils.h"
 #include "app/ganalytics.h"
 #include "app/jsontext.h"
@@ -176,7 +177,7 @@ void ParsedDownloader::startSubtitles(const ParsedDownloadRequest &parsed, int f
     if (parsed.subtitles().isEmpty() || !(video || (parsed.bits() & 1)))
         return;
     GAnalytics::instance()->sendEvent(QLatin1String(video ? "dl_sub_sub" : "dl_sub_lrc"));
-    const QString name = parsed.title() + QLatin1String(video ? ".vtt" : ".lrc");
+    const QString name = cleanFileName(parsed.title()) + QLatin1String(video ? ".vtt" : ".lrc");
     const bool manifest = parsed.isHls() && parsed.subtitles().contains(QLatin1String(".m3u8"));
     QString folder;
     if (manifest)

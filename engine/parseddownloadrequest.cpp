@@ -2,6 +2,7 @@
 
 #include "app/filenames.h"
 #include "app/sitelinks.h"
+#include "app/texthelpers.h"
 #include "data/libraryitem.h"
 #include "data/storagepath.h"
 #include "engine/batchentry.h"
@@ -49,7 +50,7 @@ ParsedDownloadRequest::ParsedDownloadRequest(const QJsonObject &request, bool fr
         qWarning() << "[downloadParsedItem] refused extension" << m_format;
         m_format.clear();
     }
-    m_title = cleanFileName(textOf(request, "name"));
+    m_title = cleanTitle(textOf(request, "name"));
     if (m_title.isEmpty())
         m_title = QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
     m_thumbnail = textOf(request, "thumbnail");

@@ -15,7 +15,7 @@ public:
     int fileId() const { return m_fileId; }
     QString folder() const { return m_folder; }
     QString format() const { return m_format; }
-    QString title() const { return m_title; }
+    QString title() const { return m_title; } // as given; file names are made from it where they are needed
     QString thumbnail() const { return m_thumbnail; }
     QString duration() const { return m_duration; }
     qint64 totalSize() const { return m_totalSize; }

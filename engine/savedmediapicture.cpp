@@ -1,17 +1,21 @@
 #include "savedmediapicture.h"
 
+#include "app/picturereader.h"
 #include "data/storagepath.h"
 #include "engine/savedmediafacts.h"
 #include "engine/toolprocess.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace {
 
 constexpr int kTimeoutMs = 30000;
 // Rows show it 70 px high; this keeps it sharp on a dense screen and small on disk.
+constexpr int kHeight = 360;
 const char kScale[] = "scale=-2:min(ih\\,360)";
 
 // The cover stream, else the first video stream a tenth into the file.
@@ -31,6 +35,17 @@ QStringList ffmpegArguments(const QString &mediaPath, const SavedMediaFacts &fac
 }
 
 } // namespace
+
+QString SavedMediaPicture::writeFromCover(const QString &mediaPath, const QString &coverPath)
+{
+    const QImage picture = PictureReader::read(coverPath, QSize(0, kHeight));
+    if (picture.isNull())
+        return {};
+    QSaveFile file(StoragePath::snapshotPath(QStringLiteral("file:") + mediaPath));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+        return {};
+    return file.fileName();
+}
 
 QString SavedMediaPicture::write(const QString &mediaPath, const SavedMediaFacts &facts, int seconds)
 {

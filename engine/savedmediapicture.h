@@ -11,4 +11,7 @@ class SavedMediaPicture final
 public:
     // The picture's path, or "" when the file holds neither a cover nor a video or ffmpeg failed.
     static QString write(const QString &mediaPath, const SavedMediaFacts &facts, int seconds);
+    // The same picture made from the cover picture the file was just given, without a child process; "" when that
+    // picture does not read.
+    static QString writeFromCover(const QString &mediaPath, const QString &coverPath);
 };

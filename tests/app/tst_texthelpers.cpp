@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("scripts and punctuation kept")
             << QStringLiteral("caf\u00e9 \u0645\u0648\u062c\u0629 \u6ce2\u306e\u6b4c (live) \u00abx\u00bb!")
             << QStringLiteral("caf\u00e9 \u0645\u0648\u062c\u0629 \u6ce2\u306e\u6b4c (live) \u00abx\u00bb!");
+        QTest::newRow("what a file name may not hold") << QStringLiteral("AC/DC \\ \"Live\" <B-side> | Why? *1979*: Tokyo")
+                                                       << "AC/DC \\ \"Live\" <B-side> | Why? *1979*: Tokyo";
         QTest::newRow("symbols and white space") << QStringLiteral(" a\t$b  +c\n=d\u00a9 ") << "a b c d";
         QTest::newRow("only emoji") << QStringLiteral("\U0001F3B5\U0001F600") << "";
         QTest::newRow("only control characters") << QStringLiteral("\u0001\u0002\u0007\u001b\u007f") << "";

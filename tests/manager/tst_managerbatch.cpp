@@ -1,12 +1,16 @@
-// Bulk download requests: how an entry becomes an item, a request that ends in filed downloads, paused requests,
+// Bulk download requests: how an entry becomes an item, a request that ends in filed downloads, what a list's
+// entry carries into its file and row, paused requests,
 // what Delete All and a quit during the hand-over leave in the library, and a process ending mid hand-over.
 
 #include "data/database.h"
+#include "data/storagepath.h"
 #include "engine/batchentry.h"
 #include "engine/datamanage.h"
 #include "managerharness.h"
 #include "patience.h"
 
+#include <QImage>
+#include <QJsonArray>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -90,7 +94,7 @@ private slots:
                                  { "checkedLocation", "  " } });
         QCOMPARE(plain.parameterText(),
                  QStringLiteral("https://site.test/v?x=1%20\"quality*320k\"type*music\"subtitleLan*none\"param*"));
-        QCOMPARE(plain.title(), QStringLiteral("a b"));
+        QCOMPARE(plain.title(), QStringLiteral("a/b"));
         QCOMPARE(plain.location(QStringLiteral("/here/")), QStringLiteral("/here/"));
         QVERIFY(plain.playlistHead().isEmpty());
         const QJsonObject listed { { "playlistTitle", "  Best:  of " }, { "searchType", "yt_channel_shorts" } };
@@ -118,6 +122,70 @@ private slots:
         // One usage record for the request, with the letter of the kind after each quality as it was written.
         QTRY_COMPARE(m_harness.server().hitCount("/batchDownloadRecord"), 1);
         QVERIFY(m_harness.server().requests("/batchDownloadRecord").first().body.contains("128kk"));
+    }
+
+    // Episodes of a feed whose channel picture is a square: each file carries its entry's title as the list gives
+    // it, in its tag and its row, whatever a file name may not hold (only the file's name follows the name rule),
+    // and the channel picture whole and at its size, not the band the result list left of it in the thumbnails;
+    // the row's picture is made from it.
+    void feedEpisodesCarryTheirTitleAndTheChannelPicture_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("colon") << "Rock 'n' Roll & Blues: Episode 4"
+                               << "Rock 'n' Roll & Blues  Episode 4.mp3";
+        QTest::newRow("slashes, question mark, star") << "AC/DC \\ Live? At *Wembley*, 1979"
+                                                      << "AC DC   Live  At  Wembley , 1979.mp3";
+        QTest::newRow("quotes, angle brackets, bar") << "\"Quoted\" <Live> | B-side"
+                                                     << "Quoted   Live    B-side.mp3";
+        QTest::newRow("another script")
+            << QStringLiteral("\u6771\u4eac: \u591c\u306e\u6b4c / \u7b2c2\u8a71 \"\u661f\" <\u30e9\u30a4\u30d6> \u5b8c")
+            << QStringLiteral(
+                   "\u6771\u4eac  \u591c\u306e\u6b4c   \u7b2c2\u8a71  \u661f   \u30e9\u30a4\u30d6  \u5b8c.mp3");
+    }
+
+    void feedEpisodesCarryTheirTitleAndTheChannelPicture()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, fileName);
+        const QString picture = m_harness.mediaPath(QStringLiteral("channel.jpg"));
+        QVERIFY(
+            QFile::exists(picture)
+            || ManagerHarness::makeMedia(picture, { "-f", "lavfi", "-i", "testsrc=size=600x600", "-frames:v", "1" }));
+        m_harness.server().route("/feed/channel.jpg",
+                                 TestHttpServer::Response::text(ManagerHarness::fileBytes(picture))
+                                     .withHeader("Content-Type", "image/jpeg"));
+        const QString channelPicture = m_harness.url("/feed/channel.jpg");
+        QImage band(265, 150, QImage::Format_RGB32);
+        band.fill(Qt::yellow);
+        QVERIFY(band.save(StoragePath::snapshotPath(channelPicture), "PNG"));
+
+        QJsonObject request = ManagerHarness::songRequest(m_harness.url("/song.html"), QString(), 1);
+        QJsonObject entry = request.value("url").toArray().first().toObject();
+        entry.insert("checkedTitle", title);
+        entry.insert("checkedThumbnail", channelPicture);
+        entry.insert("playlistTitle", "Blues Hour");
+        entry.insert("searchType", "playlist");
+        request.insert("url", QJsonArray { entry });
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload(request, false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QCOMPARE(items.size(), 1);
+        const LibraryItemPtr item = items.first();
+        QVERIFY(m_harness.waitArchived(item));
+
+        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("playlist/Blues Hour/") + fileName);
+        QCOMPARE(ManagerHarness::row(item->fileId)->title, title);
+        const QJsonObject probe = ManagerHarness::probe(item->filePath);
+        QCOMPARE(probe.value("format").toObject().value("tags").toObject().value("title").toString(), title);
+        QSize cover;
+        for (const QJsonValue &stream : probe.value("streams").toArray()) {
+            if (stream.toObject().value("codec_type").toString() == QLatin1String("video"))
+                cover = QSize(stream.toObject().value("width").toInt(), stream.toObject().value("height").toInt());
+        }
+        QCOMPARE(cover, QSize(600, 600));
+        // The row shows that picture too, read down to the rows' height.
+        QCOMPARE(QImage(ManagerHarness::row(item->fileId)->snapshot).size(), QSize(360, 360));
     }
 
     void pausedRequestStillAsksForItsLinks()

@@ -1,5 +1,5 @@
 // Tags and the front cover written into finished audio files by the ffmpeg program, on media ffmpeg makes here;
-// covers from the thumbnail cache or a loopback server.
+// covers from a loopback server or the thumbnail cache.
 
 #include "engine/mediatagwriter.h"
 
@@ -9,6 +9,7 @@
 #include "testhttpserver.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,6 +63,22 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList { "-nostdin", "-loglevel", "error", "-y" } + arguments);
+    return ffmpeg.waitForFinished(30000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+QJsonObject pictureStream(const QJsonObject &probed)
+{
+    for (const QJsonValue &stream : probed.value("streams").toArray()) {
+        if (stream.toObject().value("codec_type").toString() == QLatin1String("video"))
+            return stream.toObject();
+    }
+    return {};
+}
+
 const MediaTagWriter::Tags kTags { QStringLiteral("Morning Light"), QStringLiteral("Demo Band"),
                                    QStringLiteral("First Album"), QStringLiteral("3") };
 
@@ -83,13 +100,14 @@ private slots:
 
     void argumentLists()
     {
-        QCOMPARE(MediaTagWriter::ffmpegArguments("/m/a.mp3", "/c/x.png.jpg", kTags, "/t/o.mp3"),
-                 (QStringList { "-nostdin", "-i", "/m/a.mp3", "-i", "/c/x.png.jpg", "-map", "0", "-map", "1",
-                                "-c:v:1", "jpeg", "-c:a", "copy", "-metadata", "title=Morning Light", "-metadata",
+        QCOMPARE(MediaTagWriter::ffmpegArguments("/m/a.mp3", "/c/x.cover", true, kTags, "/t/o.mp3"),
+                 (QStringList { "-nostdin", "-i", "/m/a.mp3", "-i", "/c/x.cover", "-map", "0:a", "-map", "1:0",
+                                "-c:v", "copy", "-disposition:v", "attached_pic", "-c:a", "copy", "-metadata",
+                                "title=Morning Light", "-metadata",
                                 "artist=Demo Band", "-metadata", "album=First Album", "-metadata", "track=3",
                                 "-id3v2_version", "3", "-metadata:s:v", "title=Album cover", "-metadata:s:v",
                                 "comment=Cover (front)", "-y", "/t/o.mp3" }));
-        QCOMPARE(MediaTagWriter::ffmpegArguments("/m/a.wav", QString(), { "Only", {}, {}, {} }, "/t/o.wav"),
+        QCOMPARE(MediaTagWriter::ffmpegArguments("/m/a.wav", QString(), false, { "Only", {}, {}, {} }, "/t/o.wav"),
                  (QStringList { "-nostdin", "-i", "/m/a.wav", "-c:a", "copy", "-metadata", "title=Only",
                                 "-id3v2_version", "3", "-y", "/t/o.wav" }));
     }
@@ -124,6 +142,47 @@ private slots:
         const QJsonObject tags = probed.value("format").toObject().value("tags").toObject();
         QCOMPARE(tags.value("title").toString(), kTags.title);
         QCOMPARE(tags.value("artist").toString(), kTags.artist);
+    }
+
+    // The cover is the picture as served, whole and at its size, not the band the result lists leave of it in the
+    // thumbnail cache: JPEG and PNG byte for byte, another format as a PNG of the same size.
+    void coverEmbeddedAsServed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("sameBytes");
+        QTest::newRow("square JPEG") << "square.jpg" << QSize(600, 600) << "mjpeg" << true;
+        QTest::newRow("wide PNG") << "wide.png" << QSize(1280, 720) << "png" << true;
+        QTest::newRow("tall GIF") << "tall.gif" << QSize(300, 500) << "png" << false;
+    }
+
+    void coverEmbeddedAsServed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(QString, codec);
+        QFETCH(bool, sameBytes);
+        const QString picture = m_home.path() + QLatin1Char('/') + name;
+        const QString source = QStringLiteral("testsrc=size=%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY(runFfmpeg({ "-f", "lavfi", "-i", source, "-frames:v", "1", picture }));
+        const QByteArray served = fileBytes(picture);
+        const QByteArray path = "/served/" + name.toLatin1();
+        m_server.route(path, TestHttpServer::Response::text(served));
+        const QString url = m_server.url(QString::fromLatin1(path)).toString();
+        QImage band(265, 150, QImage::Format_RGB32);
+        band.fill(Qt::yellow);
+        QVERIFY(band.save(StoragePath::snapshotPath(url), "PNG"));
+
+        const QString media = makeAudio(m_home.path(), QStringLiteral("mp3"));
+        QVERIFY(!media.isEmpty());
+        QCOMPARE(MediaTagWriter::embedCoverAndTags(media, url, kTags), 0);
+        const QJsonObject cover = pictureStream(probe(media));
+        QCOMPARE(cover.value("codec_name").toString(), codec);
+        QCOMPARE(QSize(cover.value("width").toInt(), cover.value("height").toInt()), size);
+        const QString extracted = m_home.path() + QStringLiteral("/extracted.") + QFileInfo(name).suffix();
+        QVERIFY(runFfmpeg({ "-i", media, "-map", "0:v", "-c", "copy", "-f", "image2", extracted }));
+        QCOMPARE(fileBytes(extracted) == served, sameBytes);
     }
 
     // A cover small on the wire and huge decoded costs what a normal cover costs: read down to the cover's size,
