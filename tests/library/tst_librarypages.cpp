@@ -172,6 +172,32 @@ private:
         QTest::mouseMove(list->viewport(), QPoint(40, y));
         QTRY_VERIFY(list->viewport()->underMouse());
     }
+    // Forty items of the tab's kind (music on the All tab), the tab's list at that place: "top", "middle" or
+    // "bottom".
+    void showFortyAt(int fileType, const QString &place)
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 40; ++i)
+            files << fileOf(fileType == 0 ? 1 : fileType, QStringLiteral("item %1").arg(i));
+        load(files);
+        settle(fileType);
+        QScrollBar *bar = view(fileType)->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() >= 350);
+        bar->setValue(place == "top" ? 0 : place == "middle" ? 350 : bar->maximum());
+    }
+    // A height in the list's viewport at that place.
+    int heightAt(int fileType, const QString &place)
+    {
+        return place == "bottom" ? view(fileType)->viewport()->height() - 50 : place == "top" ? 50 : 250;
+    }
+    // The file ids of the loaded items, newest first.
+    QList<int> loadedIds() const
+    {
+        QList<int> ids;
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            ids << item->fileId;
+        return ids;
+    }
     // The pointer goes over to a window of its own above the list (a row's menu): the window system tells the
     // library's window that the pointer left it, and that it is back once that window closes.
     void pointerOnto(QWidget *window, DownloadBaseListWidget *list)
@@ -705,21 +731,10 @@ private slots:
     {
         QFETCH(int, fileType);
         QFETCH(QString, place);
-        const int kind = fileType == 0 ? 1 : fileType;
-        QList<LibraryFile> files;
-        for (int i = 0; i < 40; ++i)
-            files << fileOf(kind, QStringLiteral("item %1").arg(i));
-        load(files);
-        settle(fileType);
-        DownloadBaseListWidget *list = view(fileType);
-        QScrollBar *bar = list->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() >= 350);
-        bar->setValue(place == "top" ? 0 : place == "middle" ? 350 : bar->maximum());
-        const int y = place == "bottom" ? list->viewport()->height() - 50 : place == "top" ? 50 : 250;
-        pointAt(list, y);
-        QList<int> order;
-        for (const LibraryItemPtr &item : qAsConst(m_items))
-            order << item->fileId;
+        showFortyAt(fileType, place);
+        const int y = heightAt(fileType, place);
+        pointAt(view(fileType), y);
+        const QList<int> order = loadedIds();
         const int first = order.indexOf(fileIdAt(fileType, y));
         QVERIFY(first >= 0);
         QList<int> removed;
@@ -758,20 +773,11 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, place);
         const int kind = fileType == 0 ? 1 : fileType;
-        QList<LibraryFile> files;
-        for (int i = 0; i < 40; ++i)
-            files << fileOf(kind, QStringLiteral("item %1").arg(i));
-        load(files);
-        settle(fileType);
+        showFortyAt(fileType, place);
+        const int y = heightAt(fileType, place);
         DownloadBaseListWidget *list = view(fileType);
-        QScrollBar *bar = list->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() >= 350);
-        bar->setValue(place == "top" ? 0 : 350);
-        const int y = place == "top" ? 50 : 250;
         pointAt(list, y);
-        QList<int> order;
-        for (const LibraryItemPtr &item : qAsConst(m_items))
-            order << item->fileId;
+        const QList<int> order = loadedIds();
         const int pointed = fileIdAt(fileType, y);
         QVERIFY(order.indexOf(pointed) >= 0);
         const int follower = order.at(order.indexOf(pointed) + 1);

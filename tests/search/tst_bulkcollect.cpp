@@ -91,6 +91,12 @@ private:
 
     std::unique_ptr<SearchPage> makePage(int firstCount)
     {
+        return makePage(reply(firstCount, 0, m_stall, true));
+    }
+
+    // A page showing the first page of results the reply holds.
+    std::unique_ptr<SearchPage> makePage(const QString &firstReply)
+    {
         auto page = std::make_unique<SearchPage>();
         page->setSiteAndGroup(kSite, SearchItemGroupPtr::create());
         page->buildSearchTypeLists(kSite, sources(kSite));
@@ -98,8 +104,7 @@ private:
         page->show();
         const int id = ++m_requestId;
         page->onToSource(kSite, false, true, false, "Videos", id);
-        page->onSearchResult(true, 0, kSite, 200, reply(firstCount, 0, m_stall, true), "Videos", QString(),
-                             id);
+        page->onSearchResult(true, 0, kSite, 200, firstReply, "Videos", QString(), id);
         return page;
     }
 
@@ -394,16 +399,8 @@ private slots:
         }
         const QJsonObject data { { "items", items }, { "next_page", QString() }, { "is_next_page", false } };
         const QJsonObject code { { "error", "0000" }, { "cate_id", 0 } };
-        auto page = std::make_unique<SearchPage>();
-        page->setSiteAndGroup(kSite, SearchItemGroupPtr::create());
-        page->buildSearchTypeLists(kSite, sources(kSite));
-        page->resize(900, 760);
-        page->show();
-        const int id = ++m_requestId;
-        page->onToSource(kSite, false, true, false, "Videos", id);
-        page->onSearchResult(true, 0, kSite, 200,
-                             QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson()),
-                             "Videos", QString(), id);
+        auto page = makePage(
+            QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson()));
         page->onShowBatchList(false);
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
