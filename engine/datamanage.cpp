@@ -1334,6 +1334,20 @@ bool DataManage::isDownloaded(const QString &pageLink, const QString &format)
     return false;
 }
 
+bool DataManage::isDownloadedOrQueued(const QString &pageLink, const QString &format)
+{
+    if (isDownloaded(pageLink, format))
+        return true;
+    const int kind = kindOfFormat(format);
+    QMutexLocker locker(&m_mapMutex);
+    for (const LibraryItemPtr &item : qAsConst(m_itemsByFileId)) {
+        if (item->isDownloading() && kindOfFormat(item->format) == kind
+            && stripDownloadParams(item->sourceUrl) == pageLink)
+            return true;
+    }
+    return false;
+}
+
 int DataManage::downloadedBelow(const QString &pageLink, const QString &format)
 {
     const QString prefix = pageLink + QLatin1Char('/');

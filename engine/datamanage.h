@@ -158,6 +158,8 @@ public:
     LibraryItemPtr findByEngineId(int callbackId);
     void registerItem(const LibraryItemPtr &item);
     bool isDownloaded(const QString &pageLink, const QString &format);
+    // Filed, or waiting, running or failed in the queue, in that format's kind: what a bulk download skips.
+    bool isDownloadedOrQueued(const QString &pageLink, const QString &format);
     // How many different links below the page's own (the tracks of an item of several) are filed in that format's
     // kind.
     int downloadedBelow(const QString &pageLink, const QString &format);

@@ -377,6 +377,7 @@ void DownloadedOperateWd::onMenu(QPoint pt)
     if (m_kind != LibraryItem::KindMusic || !MakerLinks::hasLinks(AppInfo::instance()->appName()))
         menu->setID3LrcVisible(false);
     menu->move(insideWindow(pt - QPoint(kMenuOffset, kMenuOffset), menu->size(), this));
+    emit sMenuOpening(m_fileId, menu);
     menu->show();
     menu->activateWindow();
     menu->setFocus();
@@ -405,6 +406,7 @@ void DownloadedOperateWd::onMutaformMenu(QPoint pt)
     if (m_kind == LibraryItem::KindMusic)
         menu->setMergerVisible(false);
     menu->move(insideWindow(pt - QPoint(kConverterMenuOffset, kMenuOffset), menu->size(), this));
+    emit sMenuOpening(m_fileId, menu);
     menu->show();
     menu->activateWindow();
     menu->setFocus();

@@ -66,6 +66,8 @@ signals:
     void sClickedItem(int fileId);
     void sRightClickedItem(int fileId);
     void sAddPlaylist(int fileId);
+    // A menu of the row is about to show: the page keeps its rows in place while it is open.
+    void sMenuOpening(int fileId, QWidget *menu);
 
 public slots:
     void onStateChange(int fileId);

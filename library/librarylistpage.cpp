@@ -193,6 +193,7 @@ LibraryListPage::LibraryListPage(const Kind &kind, QWidget *parent)
     m_ui->searchEdit->setTextMargins(0, 0, kSearchButtonRoom, 0);
     m_ui->mainList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_ui->mainList->viewport()->installEventFilter(this);
+    m_ui->searchList->viewport()->installEventFilter(this);
     m_ui->mainList->verticalScrollBar()->setSingleStep(12);
     m_ui->mainList->setStyleSheet(m_ui->mainList->styleSheet() + QStringLiteral("QListWidget::item{ margin-right: 20px;}"));
     m_ui->emptyallBtn->setStyleSheet(headerButtonStyle(QStringLiteral("delete")));
@@ -359,6 +360,7 @@ void LibraryListPage::connectRow(DownloadedOperateWd *row)
     connect(row, &DownloadedOperateWd::sRemoveItem, this, &LibraryListPage::onOperateWdRemoveItem);
     connect(row, &DownloadedOperateWd::sClickedItem, this, &LibraryListPage::onClickedItem);
     connect(row, &DownloadedOperateWd::sRightClickedItem, this, &LibraryListPage::onRightClickedItem);
+    connect(row, &DownloadedOperateWd::sMenuOpening, this, &LibraryListPage::holdRowsWhileOpen);
     if (m_kind.playQueue)
         connect(row, &DownloadedOperateWd::sAddPlaylist, this, &LibraryListPage::onAddPlaylist);
 }
@@ -462,8 +464,8 @@ bool LibraryListPage::addRowAbove()
     DownloadBaseListWidget *view = m_ui->mainList;
     if (m_rowsAbove <= 0)
         return false;
-    // The user points at the list at its top: the rows under the pointer stay; the new ones come once it leaves.
-    if (view->verticalScrollBar()->value() == 0 && view->viewport()->underMouse()) {
+    // The user points at the list at its top, or acts on a row: the rows stay; the new ones come once it is let go.
+    if (view->verticalScrollBar()->value() == 0 && rowsHeld(view)) {
         m_rowsHeldAbove += std::exchange(m_rowsAbove, 0);
         return false;
     }
@@ -591,7 +593,7 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
     // rows under the pointer.
     if (position <= first) {
         if (first == m_rowsAbove + m_rowsHeldAbove && view->verticalScrollBar()->value() == 0) {
-            ++(view->viewport()->underMouse() ? m_rowsHeldAbove : m_rowsAbove);
+            ++(rowsHeld(view) ? m_rowsHeldAbove : m_rowsAbove);
             if (m_rowsAbove > 0 && !m_buildTimer.isActive())
                 m_buildTimer.start();
         }
@@ -618,17 +620,75 @@ void LibraryListPage::placeArchived(const LibraryItemPtr &item)
 
 bool LibraryListPage::followsTop(const DownloadBaseListWidget *view) const
 {
-    return view->verticalScrollBar()->value() == 0 && !view->viewport()->underMouse();
+    return view->verticalScrollBar()->value() == 0 && !rowsHeld(view);
+}
+
+// Opening a row's menu takes the pointer off the list (the menu is a window of its own); the rows are held for the
+// pointer all the same, so its Delete takes the row asked about and leaves the next one in its place.
+bool LibraryListPage::rowsHeld(const DownloadBaseListWidget *view) const
+{
+    return m_openHolds > 0 || m_heldUntilLeave || view->viewport()->underMouse();
+}
+
+void LibraryListPage::holdRowsWhileOpen(int fileId, QWidget *window)
+{
+    holdRows(fileId);
+    connect(window, &QObject::destroyed, this, &LibraryListPage::releaseRows);
+}
+
+void LibraryListPage::holdRows(int fileId)
+{
+    ++m_openHolds;
+    m_heldFileId = fileId;
+}
+
+void LibraryListPage::releaseRows()
+{
+    if (--m_openHolds > 0)
+        return;
+    m_heldFileId = -1;
+    m_heldUntilLeave = pointerOverList();
+    if (!m_heldUntilLeave)
+        letHeldRowsIn();
+}
+
+bool LibraryListPage::pointerOverList() const
+{
+    const QWidget *viewport = shownView()->viewport();
+    return viewport->isVisible() && viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos()));
+}
+
+void LibraryListPage::letHeldRowsIn()
+{
+    if (m_rowsHeldAbove == 0)
+        return;
+    m_rowsAbove += std::exchange(m_rowsHeldAbove, 0);
+    if (!m_buildTimer.isActive())
+        m_buildTimer.start();
+}
+
+DownloadBaseListWidget *LibraryListPage::shownView() const
+{
+    return m_ui->stackedWidget->currentIndex() == 1 ? m_ui->searchList : m_ui->mainList;
+}
+
+QListWidgetItem *LibraryListPage::anchorRow(const DownloadBaseListWidget *view) const
+{
+    if (followsTop(view))
+        return nullptr;
+    if (QListWidgetItem *row = m_openHolds > 0 ? rowOfFile(view, m_heldFileId) : nullptr)
+        return row;
+    const QWidget *viewport = view->viewport();
+    const QPoint pointer = viewport->mapFromGlobal(QCursor::pos());
+    return view->itemAt(0, rowsHeld(view) && viewport->rect().contains(pointer) ? pointer.y() : 0);
 }
 
 void LibraryListPage::keepRowsInPlace(DownloadBaseListWidget *view, const std::function<void()> &change)
 {
     // A list at its top that nobody points at shows what comes first; any other stays as the user sees it, the
-    // row under the pointer first of all.
+    // row acted on or pointed at first of all.
     QScrollBar *bar = view->verticalScrollBar();
-    QWidget *viewport = view->viewport();
-    const int anchorY = viewport->underMouse() ? qMax(0, viewport->mapFromGlobal(QCursor::pos()).y()) : 0;
-    QListWidgetItem *top = followsTop(view) ? nullptr : view->itemAt(0, anchorY);
+    QListWidgetItem *top = anchorRow(view);
     const int topY = top ? view->visualItemRect(top).top() : 0;
     // The rows from the anchored one down: the first of them still shown after the change takes the anchored one's
     // place, so a removed row's place goes to the row that followed it.
@@ -654,13 +714,14 @@ void LibraryListPage::keepRowsInPlace(DownloadBaseListWidget *view, const std::f
     }
 }
 
-// At the top of the list, the rows of items filed while the pointer was over it come once it leaves.
+// At the top of the list, the rows of items filed while it was held come once the pointer leaves it; not while a
+// window acting on a row is open, whose opening takes the pointer away.
 bool LibraryListPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Leave && watched == m_ui->mainList->viewport() && m_rowsHeldAbove > 0) {
-        m_rowsAbove += std::exchange(m_rowsHeldAbove, 0);
-        if (!m_buildTimer.isActive())
-            m_buildTimer.start();
+    if (event->type() == QEvent::Leave && m_openHolds == 0
+        && (watched == m_ui->mainList->viewport() || watched == m_ui->searchList->viewport())) {
+        m_heldUntilLeave = false;
+        letHeldRowsIn();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -925,13 +986,19 @@ void LibraryListPage::onEmptyallClicked()
 {
     if (m_items.isEmpty())
         return;
-    QPointer<LibraryListPage> self(this);
-    if (!deleteQuestion()(tr("Do you really want to delete the list? Its files will be moved to the trash."), this)
-        || !self)
-        return;
-    // The ids kept beside the items (reading them off the items touches a thousand of them long unused), copied:
-    // the removal empties this list while the hub still uses them.
+    // The list asked about: a download filed while the question is open is not part of it. The ids kept beside the
+    // items (reading them off the items touches a thousand of them long unused), copied: the removal empties this
+    // list while the hub still uses them.
     const QVector<int> fileIds = m_itemIds;
+    QPointer<LibraryListPage> self(this);
+    holdRows();
+    const bool confirmed
+        = deleteQuestion()(tr("Do you really want to delete the list? Its files will be moved to the trash."), this);
+    if (!self)
+        return;
+    releaseRows();
+    if (!confirmed)
+        return;
     DataManage::instance()->removeFiles(fileIds, false);
     updateDownloadedCount();
 }
@@ -1047,7 +1114,7 @@ void LibraryListPage::onAddPlaylist(int fileId)
 void LibraryListPage::onOperateWdRemoveItem(int fileId)
 {
     DataManage::instance()->removeItemById(fileId);
-    DownloadBaseListWidget *view = m_ui->stackedWidget->currentIndex() == 1 ? m_ui->searchList : m_ui->mainList;
+    DownloadBaseListWidget *view = shownView();
     refill(view);
     renumber();
 }

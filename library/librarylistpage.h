@@ -91,6 +91,9 @@ public slots:
     void onRightClickedItem(int fileId);
     void onAddPlaylist(int fileId);
     void onOperateWdRemoveItem(int fileId);
+    // The rows stay where the user saw them while a window acting on them is open (a row's menu), and after it
+    // until the pointer has left the list.
+    void holdRowsWhileOpen(int fileId, QWidget *window);
     void onNotNewFile(LibraryItem *item);
     void onUseLocation(int locationId, const QString &location);
     void updateDownloadedCount();
@@ -119,8 +122,19 @@ private:
     bool addRowAbove();
     // Whether the view shows the top of its list to a user not pointing at it: new rows may push the others down.
     bool followsTop(const DownloadBaseListWidget *view) const;
+    // Whether the user points at the view's rows or acts on them through a window of its own.
+    bool rowsHeld(const DownloadBaseListWidget *view) const;
+    void holdRows(int fileId = -1);
+    void releaseRows();
+    bool pointerOverList() const;
+    // The rows of items filed above the list while it was held come in the next build slices.
+    void letHeldRowsIn();
+    DownloadBaseListWidget *shownView() const;
     // Runs the change with the rows on screen kept in place (unless the view follows its top).
     void keepRowsInPlace(DownloadBaseListWidget *view, const std::function<void()> &change);
+    // The row kept in place through a change: the one a window acts on, else the one under the pointer, else the
+    // first in view; none while the view follows its top.
+    QListWidgetItem *anchorRow(const DownloadBaseListWidget *view) const;
     void fillRow(DownloadedOperateWd *row, const LibraryItem &item, int position) const;
     void connectRow(DownloadedOperateWd *row);
     void removeRowAt(DownloadBaseListWidget *view, int row);
@@ -172,8 +186,13 @@ private:
     int m_wantedSearchRows = 0;
     // Items filed above the main window while it shows the top of the list: their rows come in the build slices.
     int m_rowsAbove = 0;
-    // Those filed while the pointer was over the list at its top: their rows come once it leaves.
+    // Those filed while the list was held at its top: their rows come once it is let go.
     int m_rowsHeldAbove = 0;
+    // Windows open that act on the rows (a row's menu, a question), and the row the last of them acts on.
+    int m_openHolds = 0;
+    int m_heldFileId = -1;
+    // The last such window closed over the list: the rows stay until the pointer leaves it.
+    bool m_heldUntilLeave = false;
     bool m_sweeping = false;
     // The list the running filter pass scans, and that pass's number: an older pass's answer is dropped.
     QVector<LibraryItemPtr> m_filteredItems;

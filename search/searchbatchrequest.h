@@ -22,7 +22,7 @@ public:
         bool isInstagram = false;
         bool skipDownloaded = true;
     };
-    // Whether the page link was downloaded before in a format of the same class.
+    // Whether the page link is filed or in the queue in a format of the same class, at the moment of the click.
     using DownloadedCheck = std::function<bool(const QString &url, const QString &format)>;
 
     struct Outcome

@@ -328,7 +328,7 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
     const SearchBatchRequest::Choice choice { type, quality, path, m_siteType == Search::SiteInstagram || m_grid,
                                               Config::instance()->skipDownloadedNew() };
     const auto outcome = SearchBatchRequest::build(*list, choice, [](const QString &url, const QString &format) {
-        return DataManage::instance()->isDownloaded(url, format);
+        return DataManage::instance()->isDownloadedOrQueued(url, format);
     });
     if (!outcome.items.isEmpty()) {
         DataManage::instance()->batchDownload(QJsonObject { { "url", outcome.items } }, true);

@@ -3,6 +3,7 @@
 // sweep and opening files. Pictures of the All and Music tabs go to tests/grabs.
 
 #include "library/downloadedmainwd.h"
+#include "library/downloadedmenu.h"
 #include "library/downloadedoperatewd.h"
 #include "library/librarylistpage.h"
 
@@ -18,6 +19,7 @@
 
 #include "librarytestenv.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +172,47 @@ private:
         QTest::mouseMove(list->viewport(), QPoint(40, y));
         QTRY_VERIFY(list->viewport()->underMouse());
     }
+    // Forty items of the tab's kind (music on the All tab), the tab's list at that place: "top", "middle" or
+    // "bottom".
+    void showFortyAt(int fileType, const QString &place)
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 40; ++i)
+            files << fileOf(fileType == 0 ? 1 : fileType, QStringLiteral("item %1").arg(i));
+        load(files);
+        settle(fileType);
+        QScrollBar *bar = view(fileType)->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() >= 350);
+        bar->setValue(place == "top" ? 0 : place == "middle" ? 350 : bar->maximum());
+    }
+    // A height in the list's viewport at that place.
+    int heightAt(int fileType, const QString &place)
+    {
+        return place == "bottom" ? view(fileType)->viewport()->height() - 50 : place == "top" ? 50 : 250;
+    }
+    // The file ids of the loaded items, newest first.
+    QList<int> loadedIds() const
+    {
+        QList<int> ids;
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            ids << item->fileId;
+        return ids;
+    }
+    // The pointer goes over to a window of its own above the list (a row's menu): the window system tells the
+    // library's window that the pointer left it, and that it is back once that window closes.
+    void pointerOnto(QWidget *window, DownloadBaseListWidget *list)
+    {
+        QCursor::setPos(window->mapToGlobal(window->rect().center()));
+        QEvent left(QEvent::Leave);
+        QCoreApplication::sendEvent(m_library->windowHandle(), &left);
+        QTRY_VERIFY(!list->viewport()->underMouse());
+    }
+    void pointerBackFromClosedWindow()
+    {
+        const QPoint local = m_library->mapFromGlobal(QCursor::pos());
+        QEnterEvent entered(local, local, QCursor::pos());
+        QCoreApplication::sendEvent(m_library->windowHandle(), &entered);
+    }
     // The song of the row at that height of the view's viewport, or -1.
     int fileIdAt(int fileType, int y)
     {
@@ -208,11 +251,16 @@ private slots:
     {
         QVERIFY(m_env.isValid());
         Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
-        LibraryListPage::setDeleteQuestion([this](const QString &, QWidget *) { return m_deleteAnswer; });
+        LibraryListPage::setDeleteQuestion([this](const QString &, QWidget *) {
+            if (m_whileAsked)
+                m_whileAsked();
+            return m_deleteAnswer;
+        });
     }
 
     void init()
     {
+        m_whileAsked = nullptr;
         m_library.reset();
         m_env.clear();
     }
@@ -683,21 +731,10 @@ private slots:
     {
         QFETCH(int, fileType);
         QFETCH(QString, place);
-        const int kind = fileType == 0 ? 1 : fileType;
-        QList<LibraryFile> files;
-        for (int i = 0; i < 40; ++i)
-            files << fileOf(kind, QStringLiteral("item %1").arg(i));
-        load(files);
-        settle(fileType);
-        DownloadBaseListWidget *list = view(fileType);
-        QScrollBar *bar = list->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() >= 350);
-        bar->setValue(place == "top" ? 0 : place == "middle" ? 350 : bar->maximum());
-        const int y = place == "bottom" ? list->viewport()->height() - 50 : place == "top" ? 50 : 250;
-        pointAt(list, y);
-        QList<int> order;
-        for (const LibraryItemPtr &item : qAsConst(m_items))
-            order << item->fileId;
+        showFortyAt(fileType, place);
+        const int y = heightAt(fileType, place);
+        pointAt(view(fileType), y);
+        const QList<int> order = loadedIds();
         const int first = order.indexOf(fileIdAt(fileType, y));
         QVERIFY(first >= 0);
         QList<int> removed;
@@ -710,6 +747,99 @@ private slots:
         }
         QCOMPARE(removed, order.mid(first, 3));
         QVERIFY(tab("allButton").startsWith("All (37)"));
+    }
+
+    // A row acted on through its menu, asked for by a right click or by the row's More button, stays where the user
+    // saw it while downloads finish: the pointer goes over to the menu, a download lands, Delete takes the row asked
+    // about and the row that followed it takes its place under the pointer. At the top of the list the new row
+    // comes once the pointer leaves the list.
+    void rowActedOnStaysWhileDownloadsLand_data()
+    {
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("place");
+        for (const int fileType : { 0, 1, 2, 8 }) {
+            for (const char *road : { "right click", "More button" }) {
+                for (const char *place : { "top", "middle" })
+                    QTest::addRow("tab %d, %s, %s", fileType, road, place)
+                        << fileType << QString::fromLatin1(road) << QString::fromLatin1(place);
+            }
+        }
+    }
+
+    void rowActedOnStaysWhileDownloadsLand()
+    {
+        QFETCH(int, fileType);
+        QFETCH(QString, road);
+        QFETCH(QString, place);
+        const int kind = fileType == 0 ? 1 : fileType;
+        showFortyAt(fileType, place);
+        const int y = heightAt(fileType, place);
+        DownloadBaseListWidget *list = view(fileType);
+        pointAt(list, y);
+        const QList<int> order = loadedIds();
+        const int pointed = fileIdAt(fileType, y);
+        QVERIFY(order.indexOf(pointed) >= 0);
+        const int follower = order.at(order.indexOf(pointed) + 1);
+        DownloadedOperateWd *row = rowOf(fileType, pointed);
+        if (road == "right click") {
+            const QPoint at = row->mapFrom(list->viewport(), QPoint(40, y));
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, row->mapToGlobal(at));
+            QCoreApplication::sendEvent(row, &click);
+        } else {
+            auto *more = row->findChild<QPushButton *>("downloadedMoreBtn");
+            QTRY_VERIFY(more->isVisible());
+            QTest::mouseClick(more, Qt::LeftButton);
+        }
+        QPointer<DownloadedMenu> menu = row->findChild<DownloadedMenu *>();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        auto *remove = menu->findChild<QPushButton *>("downloadedMenuDeleteBtn");
+        pointerOnto(remove, list);
+
+        QSignalSpy removed(DataManage::instance(), &DataManage::sRemoveLibraryItem);
+        const QList<LibraryItemPtr> added = finishInOneTurn({ kind }, { 0 });
+        QTRY_VERIFY(tab("allButton").startsWith("All (41)"));
+        QTRY_VERIFY(!page(fileType)->rowsPending());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_VERIFY(menu.isNull());
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().first().value<LibraryItemPtr>()->fileId, pointed);
+
+        // Back where it clicked, the pointer finds the row that followed.
+        pointerBackFromClosedWindow();
+        QTest::mouseMove(list->viewport(), QPoint(40, y));
+        QTRY_VERIFY(list->viewport()->underMouse());
+        QCOMPARE(fileIdAt(fileType, y), follower);
+        QVERIFY(!inView(fileType, added.first()->fileId));
+        if (place != "top")
+            return;
+        QTest::mouseMove(m_library->findChild<QLineEdit *>("searchEdit"));
+        QTRY_VERIFY(!list->viewport()->underMouse());
+        QTRY_COMPARE(shownFileIds(fileType).first(), added.first()->fileId);
+        QCOMPARE(numbers(fileType).first(), QStringLiteral("01"));
+    }
+
+    // Delete All takes the list the user was asked about: a download that lands while the question is open stays,
+    // with its row.
+    void deleteAllTakesTheListAsked()
+    {
+        QList<LibraryFile> files;
+        for (int i = 0; i < 12; ++i)
+            files << fileOf(1, QStringLiteral("song %1").arg(i));
+        load(files);
+        settle(1);
+        QList<LibraryItemPtr> added;
+        m_whileAsked = [&] { added = finishInOneTurn({ 1 }, { 0 }); };
+        m_deleteAnswer = true;
+        page(1)->onEmptyallClicked();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(page(1)->count(), 1);
+        QVERIFY(tab("allButton").startsWith("All (1)"));
+        QCOMPARE(shownFileIds(1), QList<int> { added.first()->fileId });
+        QVERIFY(QFile::exists(added.first()->filePath));
+        for (const LibraryItemPtr &item : qAsConst(m_items))
+            QTRY_VERIFY(!QFile::exists(item->filePath));
     }
 
     // Items leaving together (one tab's Delete All, files gone from the disk) leave the row under the pointer in
@@ -1154,6 +1284,8 @@ private:
     std::unique_ptr<DownloadedMainWd> m_library;
     QVector<LibraryItemPtr> m_items;
     bool m_deleteAnswer = true;
+    // Runs while the delete question is open.
+    std::function<void()> m_whileAsked;
 };
 
 QTEST_MAIN(TestLibraryPages)

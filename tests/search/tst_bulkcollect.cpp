@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -64,6 +66,17 @@ QString reply(int count, int first, const QString &nextPage, bool more, const QS
     return QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson());
 }
 
+// A second of tone as MP3, made by ffmpeg.
+QByteArray mp3Bytes(const QString &path)
+{
+    if (QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=330", "-t", "1", "-c:a",
+                                      "libmp3lame", "-b:a", "128k", path })
+        != 0)
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestBulkCollect : public QObject
@@ -78,6 +91,12 @@ private:
 
     std::unique_ptr<SearchPage> makePage(int firstCount)
     {
+        return makePage(reply(firstCount, 0, m_stall, true));
+    }
+
+    // A page showing the first page of results the reply holds.
+    std::unique_ptr<SearchPage> makePage(const QString &firstReply)
+    {
         auto page = std::make_unique<SearchPage>();
         page->setSiteAndGroup(kSite, SearchItemGroupPtr::create());
         page->buildSearchTypeLists(kSite, sources(kSite));
@@ -85,8 +104,7 @@ private:
         page->show();
         const int id = ++m_requestId;
         page->onToSource(kSite, false, true, false, "Videos", id);
-        page->onSearchResult(true, 0, kSite, 200, reply(firstCount, 0, m_stall, true), "Videos", QString(),
-                             id);
+        page->onSearchResult(true, 0, kSite, 200, firstReply, "Videos", QString(), id);
         return page;
     }
 
@@ -362,6 +380,48 @@ private slots:
         emit child<StdLabel>(page.get(), "trayAgain")->sClicked();
         QTest::mouseClick(child<QPushButton>(page.get(), "batch_title_close_btn"), Qt::LeftButton);
         TRY_COMPARE_AND_HOLD(m_failedPageHits, 2, 1500);
+    }
+
+    // "Skip downloaded" skips what is in the queue at the moment of the click: a list's Download pressed again while
+    // its entries still download queues none of them again (each would be filed a second time, as "(1)").
+    void downloadAgainSkipsWhatIsQueuedOrFiled()
+    {
+        Config::instance()->setSkipDownloadedNew(true);
+        QTemporaryDir media;
+        const QByteArray tone = mp3Bytes(media.filePath("tone.mp3"));
+        QVERIFY(!tone.isEmpty());
+        QJsonArray items;
+        for (int i = 1; i <= 3; ++i) {
+            const QByteArray path = QString("/again/episode%1.mp3").arg(i).toUtf8();
+            TestHttpServer::Response served = TestHttpServer::Response::text(tone).withHeader("Content-Type", "audio/mpeg");
+            // Slow enough to be still in the queue when Download is pressed again.
+            served.bytesPerSecond = tone.size() / 2;
+            m_harness.server().route(path, served);
+            items.append(resultsfixture::result(0, QString("Again episode %1").arg(i), m_harness.url(path)));
+        }
+        const QJsonObject data { { "items", items }, { "next_page", QString() }, { "is_next_page", false } };
+        const QJsonObject code { { "error", "0000" }, { "cate_id", 0 } };
+        auto page = makePage(
+            QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson()));
+        page->onShowBatchList(false);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        int told = 0;
+        const auto pressDownload = [&] {
+            QTimer::singleShot(0, this, [&told] {
+                if (QWidget *toast = QApplication::activeModalWidget()) {
+                    ++told;
+                    toast->close();
+                }
+            });
+            page->onBatchDownload(1, "128k", QString());
+        };
+        pressDownload();
+        QTRY_COMPARE(inserted.count(), 3);
+        QCOMPARE(archived.count(), 0);
+        pressDownload();
+        TRY_COMPARE_AND_HOLD(inserted.count(), 3, 1500);
+        QTRY_COMPARE(told, 1);
     }
 };
 
