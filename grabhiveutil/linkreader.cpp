@@ -4,6 +4,7 @@
 #include "directfile.h"
 #include "linkhead.h"
 #include "listreader.h"
+#include "sharedreads.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ ExtractResult readOnce(YtDlpClient &ytdlp, const ExtractRequest &request, const 
     return ytdlp.extract(request, token);
 }
 
-} // namespace
-
-ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+ExtractResult readFollowingRedirects(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
 {
     ExtractResult result = readOnce(ytdlp, request, token);
     // yt-dlp gives up after 10 redirects, where browsers follow 20: the chain is followed here and its end read.
@@ -44,4 +43,20 @@ ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request
     ExtractRequest landed = request;
     landed.url = end.finalUrl;
     return readOnce(ytdlp, landed, token);
+}
+
+std::string keyOf(const ExtractRequest &request)
+{
+    const char separator = '\0';
+    return request.url + separator + request.cookies + separator + request.proxy.proxy + separator
+        + request.proxy.credentials + separator + std::to_string(request.flat) + std::to_string(request.yesPlaylist)
+        + separator + std::to_string(request.playlistStart) + separator + std::to_string(request.playlistEnd);
+}
+
+} // namespace
+
+ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+{
+    return SharedReads::share(keyOf(request), token,
+                              [&ytdlp, &request, &token] { return readFollowingRedirects(ytdlp, request, token); });
 }
