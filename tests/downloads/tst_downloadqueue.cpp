@@ -686,7 +686,13 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
     const QJsonObject found { { "response", QJsonObject { { "numFound", 1 }, { "docs", docs } } } };
     m_harness.server().route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(found).toJson()));
     qputenv("GRABHIVE_TEST_API_BASE", m_harness.server().baseUrl().toUtf8());
-    const auto unset = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_API_BASE"); });
+    // The rows wait out the hung site as long as the program does, not the harness' few seconds.
+    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
+    const auto restore = qScopeGuard([harnessWait] {
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
+    });
     DataManage *manager = DataManage::instance();
     QVector<LibraryItemPtr> stalled;
     for (int i = 0; i < 5; ++i) {
@@ -717,12 +723,16 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
 
     // From their first time-out the rows say that they wait for the site, not for their turn.
     QTRY_COMPARE(m_page->entryCount(), 5);
-    const auto statusOf = [this](int index) {
-        DownloadingOperateWd *row = rowAt(m_page.get(), index);
-        return row ? row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text() : QString();
+    const auto statuses = [this] {
+        QStringList texts;
+        for (int index = 0; index < m_page->entryCount(); ++index) {
+            DownloadingOperateWd *row = rowAt(m_page.get(), index);
+            texts << (row ? row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text() : QString());
+        }
+        return texts;
     };
-    for (int index = 0; index < 5; ++index)
-        QTRY_COMPARE_WITH_TIMEOUT(statusOf(index), QStringLiteral("Waiting for the server"), kEnginePatienceMs);
+    const QStringList waiting = QVector<QString>(5, QStringLiteral("Waiting for the server")).toList();
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), waiting, kEnginePatienceMs);
 
     QTRY_VERIFY_WITH_TIMEOUT(hung.heldOpen("/song.mp3") > 0, kEnginePatienceMs);
     while (m_page->entryCount() > 0)
@@ -772,7 +782,7 @@ void TestDownloadQueue::parseFailureTellsWhatTheRowWaitsFor()
     // Asked again after its wait, the row goes on saying what it waits for.
     if (code != LibraryItem::kTooSlowCode) {
         QTRY_VERIFY(item->reparseId() > firstParse);
-        QCOMPARE(status(), text);
+        TRY_COMPARE_AND_HOLD(status(), text, 1000);
     }
     QCOMPARE(item->reparseId() > firstParse, code != LibraryItem::kTooSlowCode);
     rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
