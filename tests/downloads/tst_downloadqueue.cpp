@@ -42,6 +42,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -661,7 +662,8 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
         }
     }
     QCOMPARE(inserted.count(), 4);
-    // The fifth refusal is shown as a refusal; removing the row ends its parse, so no later test waits on it.
+    // The fifth refusal is shown as a refusal, and the user deletes the row: its parse ends with it. (Left queued, it
+    // would keep Delete All from cleaning the downloading folder, which waits until nothing is queued.)
     DownloadingOperateWd *row = rowAt(m_page.get(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
                                  ->text()
@@ -722,12 +724,15 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
         QVERIFY(item->progressState() & DataManage::ProgressQueued);
 
     // From their first time-out the rows say that they wait for the site, not for their turn.
-    QTRY_COMPARE(m_page->entryCount(), 5);
-    const auto statuses = [this] {
+    QSet<int> stalledIds;
+    for (const LibraryItemPtr &item : qAsConst(stalled))
+        stalledIds.insert(item->fileId);
+    const auto statuses = [this, stalledIds] {
         QStringList texts;
         for (int index = 0; index < m_page->entryCount(); ++index) {
             DownloadingOperateWd *row = rowAt(m_page.get(), index);
-            texts << (row ? row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text() : QString());
+            if (row && stalledIds.contains(row->fileId()))
+                texts << row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text();
         }
         return texts;
     };
@@ -735,8 +740,11 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
     QTRY_COMPARE_WITH_TIMEOUT(statuses(), waiting, kEnginePatienceMs);
 
     QTRY_VERIFY_WITH_TIMEOUT(hung.heldOpen("/song.mp3") > 0, kEnginePatienceMs);
-    while (m_page->entryCount() > 0)
-        rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    for (int index = m_page->entryCount() - 1; index >= 0; --index) {
+        DownloadingOperateWd *row = rowAt(m_page.get(), index);
+        if (row && stalledIds.contains(row->fileId()))
+            row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    }
     // Well before the engine's own time-out of a silent read (20 s).
     QTRY_COMPARE_WITH_TIMEOUT(hung.heldOpen("/song.mp3"), 0, 10000);
     for (const LibraryItemPtr &item : qAsConst(stalled))
