@@ -4,6 +4,7 @@
 // Needs python3 and yt-dlp on PATH; run from the program folder (bin/).
 // Not measured here: the program's own waits (growing to 15 s between tries); a shorter one makes the backlog denser.
 
+#include "childrun.h"
 #include "grabhiveutil.h"
 
 #include <chrono>
@@ -12,19 +13,15 @@
 #include <cstdlib>
 #include <deque>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -64,31 +61,6 @@ void onParseReply(int id, int http, const char *)
     g_changed.notify_all();
 }
 
-pid_t spawn(const std::vector<std::string> &arguments)
-{
-    std::vector<char *> argv;
-    for (const std::string &each : arguments)
-        argv.push_back(const_cast<char *>(each.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-std::string programDir()
-{
-    char path[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    std::string self(path, length > 0 ? static_cast<size_t>(length) : 0);
-    return self.substr(0, self.rfind('/'));
-}
-
 void ask(ParseFunction parse, const std::string &link)
 {
     const int id = parse(link.c_str(), "");
@@ -121,11 +93,12 @@ int main()
     char folderPattern[] = "/tmp/bench-backlog-XXXXXX";
     const std::string folder = ::mkdtemp(folderPattern) ? folderPattern : "";
     std::ofstream(folder + "/tone.mp3") << std::string(4096, '\x55');
-    const pid_t server = spawn(
-        { "python3", "-m", "http.server", std::to_string(kGoodPort), "--bind", "127.0.0.1", "--directory", folder });
+    const pid_t server = ChildRun::spawn(
+        { "python3", "-m", "http.server", std::to_string(kGoodPort), "--bind", "127.0.0.1", "--directory", folder },
+        true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ::setenv("GRABHIVE_TEST_LOOPBACK", "1", 1);
-    void *library = ::dlopen((programDir() + "/libgrabhiveutil.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    void *library = ::dlopen((ChildRun::programDir() + "/libgrabhiveutil.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         std::fprintf(stderr, "%s\n", ::dlerror());
         ::kill(server, SIGTERM);
@@ -164,6 +137,6 @@ int main()
     std::printf("  failures answered in the first %lld s : %d\n", static_cast<long long>(kBacklogTime.count()),
                 backlogBefore);
     std::printf("  a new link of a site that answers  : answered after %.2f s (HTTP %d)\n", waited, g_freshHttp);
-    spawn({ "rm", "-rf", folder });
+    ::waitpid(ChildRun::spawn({ "rm", "-rf", folder }, true), nullptr, 0);
     return 0;
 }
