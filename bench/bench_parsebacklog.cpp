@@ -97,10 +97,8 @@ int main()
         { "python3", "-m", "http.server", std::to_string(kGoodPort), "--bind", "127.0.0.1", "--directory", folder },
         true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ::setenv("GRABHIVE_TEST_LOOPBACK", "1", 1);
-    void *library = ::dlopen((ChildRun::programDir() + "/libgrabhiveutil.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    void *library = ChildRun::loadEngine();
     if (!library) {
-        std::fprintf(stderr, "%s\n", ::dlerror());
         ::kill(server, SIGTERM);
         return 1;
     }

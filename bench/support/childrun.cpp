@@ -1,5 +1,8 @@
 #include "childrun.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -31,4 +34,13 @@ std::string ChildRun::programDir()
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
     std::string self(path, length > 0 ? static_cast<size_t>(length) : 0);
     return self.substr(0, self.rfind('/'));
+}
+
+void *ChildRun::loadEngine()
+{
+    ::setenv("GRABHIVE_TEST_LOOPBACK", "1", 1);
+    void *library = ::dlopen((programDir() + "/libgrabhiveutil.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        std::fprintf(stderr, "%s\n", ::dlerror());
+    return library;
 }

@@ -11,5 +11,7 @@ namespace ChildRun {
 pid_t spawn(const std::vector<std::string> &arguments, bool quiet);
 // The folder of the running bench (the program folder, where the engine library lies).
 std::string programDir();
+// The engine library beside the bench, loopback links admitted; null with the reason on stderr.
+void *loadEngine();
 
 } // namespace ChildRun
