@@ -99,7 +99,7 @@ RequestPool::Entries::iterator RequestPool::nextToStart(Clock::time_point now)
         const bool startable = entry.site.empty()
             ? running < most
             : running < most - 1 && held < m_workers && runningBySite[entry.site] < m_workers
-                && stalledBySite[entry.site] < siteShare;
+                && (!entry.retried || stalledBySite[entry.site] < siteShare);
         if (!startable)
             continue;
         if (best == m_entries.end()

@@ -28,9 +28,9 @@ struct RequestReply
 //
 // A site that hangs must hold back only its own work. `workers` jobs run at once while they move; a job that has run
 // past the stall mark waits on its site and gives its share back, so another thread takes the next job. In return a
-// site runs at most `workers` jobs, and starts none while all workers but one of them stall. Fresh links go before
-// links whose last try failed a moment ago, interactive requests before batch parses, and work that needs no network
-// (suggestions) never waits for a site.
+// site runs at most `workers` jobs, and asks no link again while all workers but one of its jobs stall. Fresh links go
+// before links whose last try failed a moment ago, interactive requests before batch parses, and work that needs no
+// network (suggestions) never waits for a site.
 class RequestPool final
 {
 public:
