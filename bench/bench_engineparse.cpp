@@ -4,6 +4,7 @@
 // Not measured here: the GUI thread, the program's start or its memory (the engine alone); bench_wholeprogram covers
 // the whole program.
 
+#include "childrun.h"
 #include "grabhiveutil.h"
 
 #include <atomic>
@@ -12,18 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -47,40 +44,13 @@ void onParseReply(int, int http, const char *text)
     g_changed.notify_all();
 }
 
-pid_t spawn(const std::vector<std::string> &arguments, bool quiet)
-{
-    std::vector<char *> argv;
-    for (const std::string &each : arguments)
-        argv.push_back(const_cast<char *>(each.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
 int runToEnd(const std::vector<std::string> &arguments)
 {
-    const pid_t pid = spawn(arguments, true);
+    const pid_t pid = ChildRun::spawn(arguments, true);
     int status = 0;
     if (pid <= 0 || ::waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string programDir()
-{
-    char path[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    std::string self(path, length > 0 ? static_cast<size_t>(length) : 0);
-    return self.substr(0, self.rfind('/'));
 }
 
 std::string pageUrl(int index)
@@ -135,14 +105,11 @@ int main()
         std::fprintf(stderr, "cannot make the test site (ffmpeg?)\n");
         return 1;
     }
-    const pid_t server = spawn(
+    const pid_t server = ChildRun::spawn(
         { "python3", "-m", "http.server", std::to_string(kPort), "--bind", "127.0.0.1", "--directory", folder }, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ::setenv("GRABHIVE_TEST_LOOPBACK", "1", 1);
-
-    void *library = ::dlopen((programDir() + "/libgrabhiveutil.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    void *library = ChildRun::loadEngine();
     if (!library) {
-        std::fprintf(stderr, "%s\n", ::dlerror());
         ::kill(server, SIGTERM);
         return 1;
     }

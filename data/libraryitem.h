@@ -35,6 +35,8 @@ public:
     static constexpr int kDiskFullCode = 3009;
     // The engine's result for a downloaded file that is no media; the file is gone, so a retry starts afresh.
     static constexpr int kNotMediaCode = 3011;
+    // The engine's result for a page that took longer to read than the engine waits: the site answers too slowly.
+    static constexpr int kTooSlowCode = 3013;
 
     LibraryItem();
     ~LibraryItem();

@@ -299,6 +299,9 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     case LibraryItem::kNotMediaCode:
         showErrorLine(tr("The server sent something that is not this media"), tr("Retry"), StatusAction::Retry);
         break;
+    case LibraryItem::kTooSlowCode:
+        showErrorLine(tr("The site answers too slowly."), tr("Retry"), StatusAction::Retry);
+        break;
     default: {
         // A proxy's failure is mended in its settings, not by a report.
         const bool proxy = !ProxyFailure::instance()->text(m_resultCode).isEmpty();

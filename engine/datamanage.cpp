@@ -101,6 +101,9 @@ int locationIdOrInsert(const QString &folder)
     return id >= 0 ? id : storage->insertLocation(folder);
 }
 
+// The transfer library's time-out, as a parse reports it.
+constexpr int kParseTimedOut = 28;
+
 // The state bit a parse's wait sets, the way the engine's operate code tells a transfer's.
 int waitingState(NetworkWait::Cause cause)
 {
@@ -729,7 +732,7 @@ void DataManage::requestParse(const LibraryItemPtr &item)
     emit sInsertLibraryItem(item);
 }
 
-void DataManage::reparseItem(const LibraryItemPtr &item)
+void DataManage::reparseItem(const LibraryItemPtr &item, int waiting)
 {
     if (!item)
         return;
@@ -746,7 +749,7 @@ void DataManage::reparseItem(const LibraryItemPtr &item)
     item->clearThreadProgress();
     item->setHttpCode(200);
     sendParseRequest(item, folder);
-    item->setProgressState(ProgressQueued);
+    item->setProgressState(ProgressQueued | waiting);
     emit sUpdateLibraryItem(item);
 }
 
@@ -865,7 +868,9 @@ void DataManage::failParse(const LibraryItemPtr &item, int code)
         return fail(item, code);
     qInfo().noquote() << "[Parse waits]" << code << item->sourceUrl;
     dropParseRequest(item->reparseId());
-    item->setProgressState(ProgressQueued | waitingState(NetworkWait::causeOf(code)));
+    // A page read that timed out found the name and the route and waited on the site, which is what the row waits for.
+    const NetworkWait::Cause cause = code == kParseTimedOut ? NetworkWait::Cause::Server : NetworkWait::causeOf(code);
+    item->setProgressState(ProgressQueued | waitingState(cause));
     emit sUpdateLibraryItem(item);
 }
 
@@ -878,7 +883,8 @@ void DataManage::parseAgainAfterWait(int fileId)
         m_parseWaits.end(fileId);
         return;
     }
-    reparseItem(item);
+    // The row goes on saying what it waits for while the next try runs.
+    reparseItem(item, item->progressState() & kWaitingStates);
 }
 
 void DataManage::fail(const LibraryItemPtr &item, int code)

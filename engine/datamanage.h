@@ -125,7 +125,8 @@ public:
     void pauseDownload(const LibraryItemPtr &item);
     void endRecording(const LibraryItemPtr &item);
     void requestParse(const LibraryItemPtr &item);
-    void reparseItem(const LibraryItemPtr &item);
+    // `waiting`: the wait a try after a passing failure goes on telling (kWaitingStates bits), 0 for a fresh parse.
+    void reparseItem(const LibraryItemPtr &item, int waiting = 0);
     void stopTask(const LibraryItemPtr &item);
     void failItemByTaskId(int callbackId, int unused, int code);
     // The text is the sign-in page the row offers.

@@ -5,6 +5,7 @@
 #include "linkhead.h"
 #include "listreader.h"
 #include "proxycheck.h"
+#include "sharedreads.h"
 
 namespace {
 
@@ -45,14 +46,28 @@ ExtractResult readToTheEnd(YtDlpClient &ytdlp, const ExtractRequest &request, co
     return readOnce(ytdlp, landed, token);
 }
 
-} // namespace
-
-ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+// Whoever read the link (a head, the list reader, yt-dlp), a refusal through the proxy may be the proxy's own.
+ExtractResult readNamingTheProxy(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
 {
     ExtractResult result = readToTheEnd(ytdlp, request, token);
-    // Whoever read the link (a head, the list reader, yt-dlp), a refusal through the proxy may be the proxy's own.
     const std::string &answered = result.answeredBy.empty() ? request.url : result.answeredBy;
     if (result.status == ExtractResult::Status::Failed && ProxyCheck::isNeeded(result.http, answered, request.proxy))
         result.http = ProxyCheck::check(result.http, request.proxy, token);
     return result;
+}
+
+std::string keyOf(const ExtractRequest &request)
+{
+    const char separator = '\0';
+    return request.url + separator + request.cookies + separator + request.proxy.proxy + separator
+        + request.proxy.credentials + separator + std::to_string(request.flat) + std::to_string(request.yesPlaylist)
+        + separator + std::to_string(request.playlistStart) + separator + std::to_string(request.playlistEnd);
+}
+
+} // namespace
+
+ExtractResult LinkReader::read(YtDlpClient &ytdlp, const ExtractRequest &request, const CancelToken &token)
+{
+    return SharedReads::share(keyOf(request), token,
+                              [&ytdlp, &request, &token] { return readNamingTheProxy(ytdlp, request, token); });
 }

@@ -5,6 +5,7 @@
 #include "denoruntime.h"
 #include "downloadrequestbuilder.h"
 #include "idsource.h"
+#include "parsereplybuilder.h"
 #include "pathutil.h"
 #include "reporter.h"
 #include "urlrules.h"
@@ -17,8 +18,10 @@
 
 namespace {
 
-// The answer of a job that ran past the pool's bound: a transport time-out.
+// The answer of a search that ran past the pool's bound: a transport time-out.
 const RequestReply kTimedOut { 28, std::string() };
+// A page whose reading runs past the bound answers, only slowly: asking again would hold a worker as long again.
+constexpr const char *kTooSlowCode = "3013";
 // How often the update loop looks again: a feed that did not answer is asked again after this.
 constexpr std::chrono::hours kUpdateRound(1);
 constexpr const char *kDriverFile = "ytdlp_driver.py";
@@ -65,13 +68,24 @@ ParseService::~ParseService()
     shutdown();
 }
 
-int ParseService::submit(RequestPool::Lane lane, RequestPool::Job job, RequestPool::Deliver deliver,
-                         RequestReply timeoutReply)
+int ParseService::submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job,
+                         RequestPool::Deliver deliver, RequestReply timeoutReply)
 {
     const int id = m_ids.next();
     if (id > 0)
-        m_requests.submit(id, lane, std::move(job), std::move(deliver), std::move(timeoutReply));
+        m_requests.submit(id, lane, link, std::move(job), std::move(deliver), std::move(timeoutReply));
     return id;
+}
+
+RequestReply ParseService::tooSlowPage(const std::string &url)
+{
+    return RequestReply { 200, ParseReplyBuilder::failure(kTooSlowCode, UrlRules::stripMarkers(url), "").dump() };
+}
+
+RequestReply ParseService::tooSlowDownload(const DownloadChoice &choice)
+{
+    const std::string source = UrlRules::stripMarkers(choice.url);
+    return RequestReply { 200, DownloadRequestBuilder::failure(choice.fileId, kTooSlowCode, "", source).dump() };
 }
 
 void ParseService::checkUpdate(const std::string &text)
@@ -160,22 +174,23 @@ void ParseService::shutdown()
 int ParseService::parseUtubedlUrl(const std::string &url, const std::string &cookies)
 {
     return submit(
-        RequestPool::Lane::Interactive,
+        RequestPool::Lane::Interactive, url,
         [this, url, cookies](const CancelToken &token) { return m_pages.parsePage(url, cookies, token); }, deliverParse,
-        kTimedOut);
+        tooSlowPage(url));
 }
 
 int ParseService::requestFromRemote(const std::string &request, const std::string &cookies)
 {
+    DownloadChoice choice;
+    const bool readable = BatchParameters::parse(request, choice);
     return submit(
-        RequestPool::Lane::Batch,
-        [this, request, cookies](const CancelToken &token) {
-            DownloadChoice choice;
-            if (!BatchParameters::parse(request, choice))
+        RequestPool::Lane::Batch, choice.url,
+        [this, readable, choice, request, cookies](const CancelToken &token) {
+            if (!readable)
                 return RequestReply { 200, DownloadRequestBuilder::failure("", "3008", "", request).dump() };
             return m_pages.parseDownload(choice, cookies, token);
         },
-        deliverRequest, kTimedOut);
+        deliverRequest, tooSlowDownload(choice));
 }
 
 int ParseService::parseUrl(const ParseUrlRequest &request)
@@ -190,15 +205,15 @@ int ParseService::parseUrl(const ParseUrlRequest &request)
     BatchParameters::splitFileId(request.fileIdText, choice.fileId, choice.audioTrack);
     const std::string cookies = request.cookies;
     return submit(
-        RequestPool::Lane::Interactive,
+        RequestPool::Lane::Interactive, choice.url,
         [this, choice, cookies](const CancelToken &token) { return m_pages.parseDownload(choice, cookies, token); },
-        deliverRequest, kTimedOut);
+        deliverRequest, tooSlowDownload(choice));
 }
 
 int ParseService::search(const std::string &url, const std::string &cookies)
 {
     return submit(
-        RequestPool::Lane::Interactive,
+        RequestPool::Lane::Interactive, url,
         [this, url, cookies](const CancelToken &token) { return m_search.search(url, cookies, token); },
         [](const Callbacks &callbacks, int id, const RequestReply &reply) {
             callbacks.searchResult(id, reply.http, reply.text);
@@ -209,7 +224,7 @@ int ParseService::search(const std::string &url, const std::string &cookies)
 int ParseService::associate(const std::string &text)
 {
     return submit(
-        RequestPool::Lane::Interactive,
+        RequestPool::Lane::Interactive, std::string(),
         [this, text](const CancelToken &) {
             return RequestReply { 200, m_history.suggestionsJson(text) };
         },
@@ -220,7 +235,7 @@ int ParseService::associate(const std::string &text)
 int ParseService::associateHistory()
 {
     return submit(
-        RequestPool::Lane::Interactive,
+        RequestPool::Lane::Interactive, std::string(),
         [this](const CancelToken &) {
             return RequestReply { 200, m_history.historyJson() };
         },

@@ -65,8 +65,14 @@ public:
     // Ends the yt-dlp workers and the start-up check (part of terminationAll).
     void shutdown();
 
+    // The answers of a page read that ran past the engine's bound: the site answers, too slowly to wait for.
+    static RequestReply tooSlowPage(const std::string &url);
+    static RequestReply tooSlowDownload(const DownloadChoice &choice);
+
 private:
-    int submit(RequestPool::Lane lane, RequestPool::Job job, RequestPool::Deliver deliver, RequestReply timeoutReply);
+    // `link`: what the job reads, by whose site the pool shares its workers; "" for work without network.
+    int submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job, RequestPool::Deliver deliver,
+               RequestReply timeoutReply);
     // Finds yt-dlp, writes the driver and "version3.json", then reports the sign-in table once.
     void prepare(const std::string &root, const std::string &programFolder);
     // Checks for yt-dlp updates once a day and rolls back a failing one, until shutdown.

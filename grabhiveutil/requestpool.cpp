@@ -1,13 +1,28 @@
 #include "requestpool.h"
 
 #include "reporter.h"
+#include "retrypolicy.h"
+#include "textutil.h"
 
-#include <vector>
+#include <pthread.h>
+
+#include <tuple>
+
+namespace {
+
+// A parse usually ends within a few seconds (yt-dlp starting included); one still running then waits on its site.
+constexpr std::chrono::seconds kStallMark(5);
+// As long as the program waits out a passing failure before it gives up.
+constexpr std::chrono::minutes kFailureRemembered(10);
+// Threads, however many sites stall: each holds at most a share, and the pool stops growing here.
+constexpr int kThreadsPerWorker = 4;
+
+} // namespace
 
 RequestPool::RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound)
     : m_reporter(reporter)
+    , m_workers(workers < 1 ? 1 : workers)
     , m_bound(bound)
-    , m_workers("hive-request", workers)
     , m_watchdog([this] { watch(); })
 {
 }
@@ -17,46 +32,159 @@ RequestPool::~RequestPool()
     shutdown(std::chrono::milliseconds(500));
 }
 
-void RequestPool::submit(int id, Lane lane, Job job, Deliver deliver, RequestReply timeoutReply)
+std::string RequestPool::siteOf(const std::string &link)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
+    const size_t scheme = link.find("://");
+    if (scheme == std::string::npos)
+        return std::string();
+    const size_t end = link.find_first_of("/?#", scheme + 3);
+    std::string site = link.substr(0, end);
+    const size_t at = site.rfind('@');
+    if (at != std::string::npos && at > scheme)
+        site.erase(scheme + 3, at - scheme - 2);
+    return asciiLower(site);
+}
+
+void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver,
+                         RequestReply timeoutReply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped)
+        return;
+    const Clock::time_point now = Clock::now();
+    Entry entry;
+    entry.lane = lane;
+    entry.order = m_nextOrder++;
+    entry.link = link;
+    entry.site = siteOf(link);
+    entry.retried = isRetried(link, now);
+    entry.generation = m_reporter.open(id);
+    entry.job = std::move(job);
+    entry.token = CancelToken::create();
+    entry.deliver = std::move(deliver);
+    entry.timeoutReply = std::move(timeoutReply);
+    m_entries[id] = std::move(entry);
+    dispatch(now);
+}
+
+bool RequestPool::holdsShare(const Entry &entry, Clock::time_point now) const
+{
+    return entry.started && !entry.site.empty() && now - entry.startedAt < kStallMark;
+}
+
+RequestPool::Entries::iterator RequestPool::nextToStart(Clock::time_point now)
+{
+    int running = 0;
+    int held = 0;
+    std::unordered_map<std::string, int> runningBySite;
+    std::unordered_map<std::string, int> stalledBySite;
+    for (const auto &[id, entry] : m_entries) {
+        if (!entry.started)
+            continue;
+        ++running;
+        ++runningBySite[entry.site];
+        if (holdsShare(entry, now))
+            ++held;
+        else if (!entry.site.empty())
+            ++stalledBySite[entry.site];
+    }
+    const int most = m_workers * kThreadsPerWorker;
+    const int siteShare = m_workers > 1 ? m_workers - 1 : 1;
+    auto best = m_entries.end();
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        const Entry &entry = it->second;
+        if (entry.started)
+            continue;
+        // One thread stays for work without network, whatever the sites do.
+        const bool startable = entry.site.empty()
+            ? running < most
+            : running < most - 1 && held < m_workers && runningBySite[entry.site] < m_workers
+                && (!entry.retried || stalledBySite[entry.site] < siteShare);
+        if (!startable)
+            continue;
+        if (best == m_entries.end()
+            || std::make_tuple(entry.retried, entry.lane, entry.order)
+                < std::make_tuple(best->second.retried, best->second.lane, best->second.order))
+            best = it;
+    }
+    return best;
+}
+
+void RequestPool::dispatch(Clock::time_point now)
+{
+    if (m_stopped || nextToStart(now) == m_entries.end())
+        return;
+    if (m_idle > 0) {
+        m_workWake.notify_all();
+        return;
+    }
+    m_threads.emplace_back([this] { run(); });
+    pthread_setname_np(m_threads.back().native_handle(), "hive-request");
+    ++m_alive;
+}
+
+bool RequestPool::isRetried(const std::string &link, Clock::time_point now)
+{
+    const auto found = m_failedLinks.find(link);
+    if (found == m_failedLinks.end())
+        return false;
+    if (now - found->second < kFailureRemembered)
+        return true;
+    m_failedLinks.erase(found);
+    return false;
+}
+
+void RequestPool::remember(const std::string &link, bool passingFailure, Clock::time_point now)
+{
+    if (link.empty())
+        return;
+    if (passingFailure)
+        m_failedLinks[link] = now;
+    else
+        m_failedLinks.erase(link);
+}
+
+void RequestPool::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        auto next = m_entries.end();
+        ++m_idle;
+        m_workWake.wait(lock, [&] {
+            next = m_stopped ? m_entries.end() : nextToStart(Clock::now());
+            return m_stopped || next != m_entries.end();
+        });
+        --m_idle;
         if (m_stopped)
-            return;
-        Entry entry;
-        entry.lane = lane;
-        entry.generation = m_reporter.open(id);
-        entry.token = CancelToken::create();
-        entry.deliver = std::move(deliver);
-        entry.timeoutReply = std::move(timeoutReply);
-        m_entries[id] = std::move(entry);
-    }
-    m_workers.submit(static_cast<int>(lane), [this, id, job = std::move(job)] { runJob(id, job); });
-}
-
-void RequestPool::runJob(int id, const Job &job)
-{
-    std::shared_ptr<CancelToken> token;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_entries.find(id);
-        if (it == m_entries.end())
-            return; // cancelled while queued
+            break;
+        const int id = next->first;
+        Entry &entry = next->second;
+        entry.started = true;
         // The bound counts from the start of the work, not from the queue.
-        it->second.started = true;
-        it->second.deadline = std::chrono::steady_clock::now() + m_bound;
-        token = it->second.token;
+        entry.startedAt = Clock::now();
+        entry.deadline = entry.startedAt + m_bound;
+        const Job job = std::move(entry.job);
+        const std::shared_ptr<CancelToken> token = entry.token;
+        dispatch(entry.startedAt);
+        lock.unlock();
+        m_watchWake.notify_all();
+        RequestReply reply = job(*token);
+        const bool passingFailure = RetryPolicy::isWaitedOut(reply.http);
+        answer(id, std::move(reply), passingFailure);
+        lock.lock();
+        dispatch(Clock::now());
     }
-    m_watchWake.notify_all();
-    answer(id, job(*token));
+    --m_alive;
+    m_exited.notify_all();
 }
 
-void RequestPool::answer(int id, RequestReply reply)
+void RequestPool::answer(int id, RequestReply reply, bool passingFailure)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return;
+    remember(it->second.link, passingFailure, Clock::now());
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;
     m_entries.erase(it);
@@ -73,6 +201,7 @@ bool RequestPool::cancel(int id)
             return false;
         it->second.token->cancel();
         m_entries.erase(it);
+        dispatch(Clock::now());
     }
     m_reporter.close(id);
     return true;
@@ -96,8 +225,8 @@ void RequestPool::watch()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopped) {
-        auto next = std::chrono::steady_clock::time_point::max();
-        const auto now = std::chrono::steady_clock::now();
+        auto next = Clock::time_point::max();
+        const auto now = Clock::now();
         std::vector<int> expired;
         for (const auto &[id, entry] : m_entries) {
             if (!entry.started)
@@ -106,6 +235,9 @@ void RequestPool::watch()
                 expired.push_back(id);
             else if (entry.deadline < next)
                 next = entry.deadline;
+            // When a job passes the stall mark, its share goes to the queue.
+            if (holdsShare(entry, now) && entry.startedAt + kStallMark < next)
+                next = entry.startedAt + kStallMark;
         }
         for (const int id : expired) {
             const auto it = m_entries.find(id);
@@ -114,12 +246,13 @@ void RequestPool::watch()
             it->second.token->cancel();
             RequestReply reply = it->second.timeoutReply;
             lock.unlock();
-            answer(id, std::move(reply));
+            answer(id, std::move(reply), true);
             lock.lock();
         }
+        dispatch(Clock::now());
         if (!expired.empty())
             continue;
-        if (next == std::chrono::steady_clock::time_point::max())
+        if (next == Clock::time_point::max())
             m_watchWake.wait(lock);
         else
             m_watchWake.wait_until(lock, next);
@@ -128,17 +261,29 @@ void RequestPool::watch()
 
 void RequestPool::shutdown(std::chrono::milliseconds bound)
 {
+    std::vector<std::thread> threads;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (m_stopped)
             return;
         m_stopped = true;
         for (auto &[id, entry] : m_entries)
             entry.token->cancel();
         m_entries.clear();
+        m_workWake.notify_all();
+        m_watchWake.notify_all();
     }
-    m_watchWake.notify_all();
     if (m_watchdog.joinable())
         m_watchdog.join();
-    m_workers.shutdown(bound);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const bool allEnded = m_exited.wait_for(lock, bound, [this] { return m_alive == 0; });
+    threads.swap(m_threads);
+    lock.unlock();
+    for (std::thread &thread : threads) {
+        // Threads still busy then are left to end alone.
+        if (allEnded)
+            thread.join();
+        else
+            thread.detach();
+    }
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "canceltoken.h"
-#include "workerpool.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 class Callbacks;
 class Reporter;
@@ -22,15 +23,21 @@ struct RequestReply
     std::string text;
 };
 
-// Runs parse and search jobs (each typically one yt-dlp child) on a few engine threads and guarantees one
-// answer per id: the job's own reply, or the time-out reply when the job runs past the bound, unless the id
-// was cancelled. Interactive requests (searches, format lists) go before batch parses.
+// Runs parse and search jobs (each typically one yt-dlp child) on engine threads and guarantees one answer per id:
+// the job's own reply, or the time-out reply when the job runs past the bound, unless the id was cancelled.
+//
+// A site that hangs must hold back only its own work. `workers` jobs run at once while they move; a job that has run
+// past the stall mark waits on its site and gives its share back, so another thread takes the next job. In return a
+// site runs at most `workers` jobs, and asks no link again while all workers but one of its jobs stall. Fresh links go
+// before links whose last try failed a moment ago, interactive requests before batch parses, and work that needs no
+// network (suggestions) never waits for a site.
 class RequestPool final
 {
 public:
     enum class Lane { Interactive = 0, Batch = 1 };
     using Job = std::function<RequestReply(const CancelToken &)>;
     using Deliver = std::function<void(const Callbacks &, int id, const RequestReply &)>;
+    using Clock = std::chrono::steady_clock;
 
     RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound);
     ~RequestPool();
@@ -38,36 +45,62 @@ public:
     RequestPool(const RequestPool &) = delete;
     RequestPool &operator=(const RequestPool &) = delete;
 
-    // `timeoutReply` answers the id when its job runs longer than the bound; the job is then cancelled.
-    void submit(int id, Lane lane, Job job, Deliver deliver, RequestReply timeoutReply);
+    // `link`: the address the job reads, "" for work without network. `timeoutReply` answers the id when its job
+    // runs longer than the bound; the job is then cancelled.
+    void submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver, RequestReply timeoutReply);
     // Drops the id's job without an answer; false for an id the pool does not hold.
     bool cancel(int id);
     // Drops every queued or running job of the lane without answers.
     void cancelLane(Lane lane);
     void shutdown(std::chrono::milliseconds bound);
 
+    // The site whose share a link's job takes: scheme, host and port; "" for no link.
+    static std::string siteOf(const std::string &link);
+
 private:
     struct Entry
     {
         Lane lane = Lane::Interactive;
+        uint64_t order = 0;
+        std::string link;
+        std::string site;
+        bool retried = false; // the link's last try failed a moment ago
         uint32_t generation = 0;
+        Job job;
         std::shared_ptr<CancelToken> token;
         Deliver deliver;
         RequestReply timeoutReply;
         bool started = false;
-        std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+        Clock::time_point startedAt;
+        Clock::time_point deadline = Clock::time_point::max();
     };
+    using Entries = std::unordered_map<int, Entry>;
 
-    void runJob(int id, const Job &job);
-    void answer(int id, RequestReply reply);
+    bool holdsShare(const Entry &entry, Clock::time_point now) const;
+    // The queued entry to start next, or end().
+    Entries::iterator nextToStart(Clock::time_point now);
+    // Hands startable work to an idle thread, or to a new one while the pool may grow. Under the lock.
+    void dispatch(Clock::time_point now);
+    bool isRetried(const std::string &link, Clock::time_point now);
+    void remember(const std::string &link, bool passingFailure, Clock::time_point now);
+    void run();
+    void answer(int id, RequestReply reply, bool passingFailure);
     void watch();
 
     Reporter &m_reporter;
+    const int m_workers;
     const std::chrono::milliseconds m_bound;
-    WorkerPool m_workers;
     std::mutex m_mutex;
+    std::condition_variable m_workWake;
     std::condition_variable m_watchWake;
-    std::unordered_map<int, Entry> m_entries;
+    std::condition_variable m_exited;
+    Entries m_entries;
+    // Links whose last try failed on a passing failure, with when.
+    std::unordered_map<std::string, Clock::time_point> m_failedLinks;
+    uint64_t m_nextOrder = 0;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0;
+    int m_alive = 0;
     bool m_stopped = false;
     std::thread m_watchdog;
 };

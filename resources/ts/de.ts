@@ -747,6 +747,10 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <source>The server sent something that is not this media</source>
         <translation>Vom Server kam nicht diese Mediendatei</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Die Website antwortet zu langsam.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

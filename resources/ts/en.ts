@@ -738,6 +738,10 @@ Free some space there, then retry the downloads.</source>
         <source>The server sent something that is not this media</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

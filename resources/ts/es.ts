@@ -747,6 +747,10 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <source>The server sent something that is not this media</source>
         <translation>El servidor no envió este archivo multimedia</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>El sitio responde demasiado despacio.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

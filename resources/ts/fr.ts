@@ -747,6 +747,10 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <source>The server sent something that is not this media</source>
         <translation>Le serveur a envoyé autre chose que ce média</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Le site répond trop lentement.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

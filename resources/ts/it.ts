@@ -747,6 +747,10 @@ Libera spazio lì, poi riprova i download.</translation>
         <source>The server sent something that is not this media</source>
         <translation>Il server non ha inviato questo file multimediale</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Il sito risponde troppo lentamente.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

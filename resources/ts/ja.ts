@@ -747,6 +747,10 @@ Free some space there, then retry the downloads.</source>
         <source>The server sent something that is not this media</source>
         <translation>サーバーの応答はこのメディアではありません</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>サイトの応答が遅すぎます。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

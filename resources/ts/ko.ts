@@ -747,6 +747,10 @@ Free some space there, then retry the downloads.</source>
         <source>The server sent something that is not this media</source>
         <translation>서버가 이 미디어가 아닌 다른 것을 보냈습니다</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>사이트의 응답이 너무 느립니다.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -747,6 +747,10 @@ Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
         <source>The server sent something that is not this media</source>
         <translation>De server stuurde niet dit mediabestand</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>De site antwoordt te traag.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -747,6 +747,10 @@ Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
         <source>The server sent something that is not this media</source>
         <translation>Serwer nie wysłał tego pliku multimedialnego</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Witryna odpowiada zbyt wolno.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

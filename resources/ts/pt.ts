@@ -747,6 +747,10 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <source>The server sent something that is not this media</source>
         <translation>O servidor enviou algo que não é esta mídia</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>O site responde muito devagar.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -747,6 +747,10 @@ Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
         <source>The server sent something that is not this media</source>
         <translation>Servern skickade inte den här mediefilen</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Webbplatsen svarar för långsamt.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

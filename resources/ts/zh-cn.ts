@@ -747,6 +747,10 @@ Free some space there, then retry the downloads.</source>
         <source>The server sent something that is not this media</source>
         <translation>服务器发送的内容不是此媒体</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>网站响应太慢。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -747,6 +747,10 @@ Free some space there, then retry the downloads.</source>
         <source>The server sent something that is not this media</source>
         <translation>伺服器傳送的內容不是此媒體</translation>
     </message>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>網站回應太慢。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingWd</name>

@@ -14,6 +14,7 @@
 #include "downloads/downloadingoperatewd.h"
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
+#include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/parseddownloader.h"
 #include "filesizelimit.h"
@@ -30,6 +31,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -40,6 +42,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -156,6 +159,9 @@ private slots:
     void threeDownloadsToTheEnd();
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
     void forbiddenRecreatedFourTimes();
+    void oneHungSiteHoldsBackOnlyItsOwnRows();
+    void parseFailureTellsWhatTheRowWaitsFor_data();
+    void parseFailureTellsWhatTheRowWaitsFor();
     void signInRestartStartsOnlyBlocked();
     void siteSignInStartsThatSitesStoppedEntries();
     void startAllStartsStoppedAndPaused();
@@ -656,7 +662,8 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
         }
     }
     QCOMPARE(inserted.count(), 4);
-    // The fifth refusal is shown as a refusal; removing the row ends its parse, so no later test waits on it.
+    // The fifth refusal is shown as a refusal, and the user deletes the row: its parse ends with it. (Left queued, it
+    // would keep Delete All from cleaning the downloading folder, which waits until nothing is queued.)
     DownloadingOperateWd *row = rowAt(m_page.get(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
                                  ->text()
@@ -665,6 +672,128 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
     row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
     QCOMPARE(m_page->entryCount(), 0);
     QVERIFY(!manager->getItem(item->fileId, true));
+}
+
+// A site that accepts connections and never answers holds back only its own rows: five of them wait, saying for
+// what, while a good link pasted after them is downloaded and a keyword search and a suggestion answer within a few
+// seconds (the engine's own bound per request is two minutes); deleting the five ends their connections.
+void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
+{
+    TestHttpServer hung;
+    TestHttpServer::Response silent;
+    silent.stall = true;
+    hung.route("/song.mp3", silent);
+    QJsonArray docs;
+    docs.append(QJsonObject { { "identifier", "tone" }, { "title", "Tone" }, { "mediatype", "audio" } });
+    const QJsonObject found { { "response", QJsonObject { { "numFound", 1 }, { "docs", docs } } } };
+    m_harness.server().route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(found).toJson()));
+    qputenv("GRABHIVE_TEST_API_BASE", m_harness.server().baseUrl().toUtf8());
+    // The rows wait out the hung site as long as the program does, not the harness' few seconds.
+    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
+    const auto restore = qScopeGuard([harnessWait] {
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
+    });
+    DataManage *manager = DataManage::instance();
+    QVector<LibraryItemPtr> stalled;
+    for (int i = 0; i < 5; ++i) {
+        stalled << m_harness.insertItem(QStringLiteral("Hung %1").arg(i), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                        QString(), hung.url(QStringLiteral("/song.mp3?%1").arg(i)).toString());
+        manager->requestParse(stalled.last());
+    }
+    QTRY_COMPARE(hung.hitCount("/song.mp3"), 3);
+
+    QElapsedTimer clock;
+    clock.start();
+    const LibraryItemPtr good = m_harness.insertItem(QStringLiteral("Good"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), QString(), m_harness.url("/tone.mp3"));
+    manager->requestParse(good);
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    QSignalSpy searched(engine, &Grabhiveutil::sSearchResult);
+    QSignalSpy suggested(engine, &Grabhiveutil::sAssociate);
+    const int search = engine->search(QStringLiteral("https://archive.org/search.php?query=tone"), 0, false);
+    engine->associate(QStringLiteral("to"));
+    QTRY_COMPARE(suggested.count(), 1);
+    QTRY_COMPARE(searched.count(), 1);
+    QCOMPARE(searched.first().at(0).toInt(), search);
+    QCOMPARE(searched.first().at(3).toInt(), 200);
+    QVERIFY(m_harness.waitArchived(good, kPatienceMs));
+    qInfo() << "the good link was filed, the search and the suggestion answered after" << clock.elapsed() << "ms";
+    for (const LibraryItemPtr &item : qAsConst(stalled))
+        QVERIFY(item->progressState() & DataManage::ProgressQueued);
+
+    // From their first time-out the rows say that they wait for the site, not for their turn.
+    QSet<int> stalledIds;
+    for (const LibraryItemPtr &item : qAsConst(stalled))
+        stalledIds.insert(item->fileId);
+    const auto statuses = [this, stalledIds] {
+        QStringList texts;
+        for (int index = 0; index < m_page->entryCount(); ++index) {
+            DownloadingOperateWd *row = rowAt(m_page.get(), index);
+            if (row && stalledIds.contains(row->fileId()))
+                texts << row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text();
+        }
+        return texts;
+    };
+    const QStringList waiting = QVector<QString>(5, QStringLiteral("Waiting for the server")).toList();
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), waiting, kEnginePatienceMs);
+
+    QTRY_VERIFY_WITH_TIMEOUT(hung.heldOpen("/song.mp3") > 0, kEnginePatienceMs);
+    for (int index = m_page->entryCount() - 1; index >= 0; --index) {
+        DownloadingOperateWd *row = rowAt(m_page.get(), index);
+        if (row && stalledIds.contains(row->fileId()))
+            row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    }
+    // Well before the engine's own time-out of a silent read (20 s).
+    QTRY_COMPARE_WITH_TIMEOUT(hung.heldOpen("/song.mp3"), 0, 10000);
+    for (const LibraryItemPtr &item : qAsConst(stalled))
+        QVERIFY(!manager->getItem(item->fileId, true));
+}
+
+// A parse that failed on a passing failure says what the row waits for while it is asked again; a page that took
+// longer to read than the engine waits fails at once, saying the site answers too slowly.
+void TestDownloadQueue::parseFailureTellsWhatTheRowWaitsFor_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the site did not answer in time") << 28 << "Waiting for the server";
+    QTest::newRow("the site is busy") << 503 << "Waiting for the server";
+    QTest::newRow("no name") << 6 << "Waiting for the network";
+    QTest::newRow("refused") << 7 << "Waiting for the network";
+    QTest::newRow("a page slower than the engine waits") << 3013 << "The site answers too slowly. Retry >";
+}
+
+void TestDownloadQueue::parseFailureTellsWhatTheRowWaitsFor()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    TestHttpServer hung;
+    TestHttpServer::Response silent;
+    silent.stall = true;
+    hung.route("/page.html", silent);
+    DataManage *manager = DataManage::instance();
+    const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Page"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), QString(), hung.url("/page.html").toString());
+    manager->requestParse(item);
+    QTRY_COMPARE(m_page->entryCount(), 1);
+    const int firstParse = item->reparseId();
+    manager->failItemByTaskId(firstParse, 0, code);
+    // The row is built once the page's tick has shown it.
+    const auto status = [this] {
+        DownloadingOperateWd *row = rowAt(m_page.get(), 0);
+        QLabel *label = row ? row->findChild<QLabel *>(QStringLiteral("downloadingStatus")) : nullptr;
+        return label ? label->text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))).replace("&gt;", ">")
+                     : QString();
+    };
+    QTRY_COMPARE(status(), text);
+    // Asked again after its wait, the row goes on saying what it waits for.
+    if (code != LibraryItem::kTooSlowCode) {
+        QTRY_VERIFY(item->reparseId() > firstParse);
+        TRY_COMPARE_AND_HOLD(status(), text, 1000);
+    }
+    QCOMPARE(item->reparseId() > firstParse, code != LibraryItem::kTooSlowCode);
+    rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
 }
 
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()

@@ -7,8 +7,12 @@
 #include "loopbackrelay.h"
 #include "mediaformats.h"
 #include "mediaprocess.h"
+#include "parseservice.h"
+#include "reporter.h"
+#include "requestpool.h"
 #include "patience.h"
 #include "resumerecord.h"
+#include "sharedreads.h"
 #include "speedmeter.h"
 #include "taskplanner.h"
 #include "testhttpserver.h"
@@ -122,6 +126,46 @@ int requestAsUser(uid_t uid, quint16 port, const QByteArray &path)
     int status = -1;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a request pool answered: how often and the last text, per id (answers come on the reporter's thread).
+class PoolAnswers final
+{
+public:
+    RequestPool::Deliver deliver()
+    {
+        return [this](const Callbacks &, int id, const RequestReply &reply) {
+            QMutexLocker lock(&m_mutex);
+            ++m_counts[id];
+            m_texts[id] = reply.text;
+        };
+    }
+    int count(int id)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_counts.value(id);
+    }
+    std::string text(int id)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_texts.value(id);
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<int, int> m_counts;
+    QHash<int, std::string> m_texts;
+};
+
+// A job on a site that accepted the connection and never answers: it waits until it is cancelled.
+RequestPool::Job hangsUntilCancelled(std::atomic<int> &hanging)
+{
+    return [&hanging](const CancelToken &token) {
+        ++hanging;
+        while (!token.isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return RequestReply { 28, std::string() };
+    };
 }
 
 } // namespace
@@ -734,10 +778,142 @@ private slots:
         QCOMPARE(requestAsUser(0, quint16(local.port()), local.path().toUtf8()), 1);
         QCOMPARE(requestAsUser(65534, quint16(local.port()), local.path().toUtf8()), 0);
     }
-};
 
-QTEST_GUILESS_MAIN(TestEngineInternals)
-#include "tst_engineinternals.moc"
+
+    // Work of one site never waits behind another site's stall: five jobs that hang on one site hold at most the
+    // pool's workers, and fresh work of another site, a batch parse and a suggestion answer beside them.
+    void requestPoolServesFreshWorkBesideAStalledSite_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("lane");
+        QTest::newRow("another site's page") << "http://127.0.0.2:8080/page.html" << int(RequestPool::Lane::Interactive);
+        QTest::newRow("another site's batch parse") << "https://site.example/watch?v=1" << int(RequestPool::Lane::Batch);
+        QTest::newRow("a suggestion, without network") << "" << int(RequestPool::Lane::Interactive);
+    }
+
+    void requestPoolServesFreshWorkBesideAStalledSite()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, lane);
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        RequestPool pool(reporter, 3, std::chrono::minutes(2));
+        std::atomic<int> hanging { 0 };
+        for (int id = 1; id <= 5; ++id)
+            pool.submit(id, RequestPool::Lane::Interactive, "http://127.0.0.1:9/hung?" + std::to_string(id),
+                        hangsUntilCancelled(hanging), answers.deliver(), RequestReply { 28, std::string() });
+        QTRY_COMPARE(hanging.load(), 3);
+        pool.submit(6, RequestPool::Lane(lane), link.toStdString(),
+                    [](const CancelToken &) { return RequestReply { 200, "fresh" }; }, answers.deliver(),
+                    RequestReply { 28, std::string() });
+        QTRY_COMPARE(answers.count(6), 1);
+        QCOMPARE(answers.text(6), std::string("fresh"));
+        // The stalled site got no more than its share in the meantime, and none of its jobs was answered.
+        QCOMPARE(hanging.load(), 3);
+        for (int id = 1; id <= 5; ++id)
+            QCOMPARE(answers.count(id), 0);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // A page whose reading outlasts the bound is answered once, in the words of a slow site (not a lost connection,
+    // which would be asked again), and gives its worker back; asked again, the link goes behind fresh work.
+    void requestPoolBoundAnswersASlowPageOnce()
+    {
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        RequestPool pool(reporter, 1, std::chrono::milliseconds(300));
+        std::atomic<int> hanging { 0 };
+        const std::string slow = "http://127.0.0.1:9/slow.html";
+        pool.submit(1, RequestPool::Lane::Interactive, slow, hangsUntilCancelled(hanging), answers.deliver(),
+                    ParseService::tooSlowPage(slow + "&PellmarkSearch=1"));
+        TRY_COMPARE_AND_HOLD(answers.count(1), 1, 500);
+        const nlohmann::json reply = nlohmann::json::parse(answers.text(1));
+        QCOMPARE(reply["code"]["error"].get<std::string>(), std::string("3013"));
+        QCOMPARE(reply["code"]["source_url"].get<std::string>(), slow);
+        DownloadChoice choice;
+        choice.url = slow;
+        choice.fileId = "41";
+        const nlohmann::json download = nlohmann::json::parse(ParseService::tooSlowDownload(choice).text);
+        QCOMPARE(download["param"].get<std::string>(), std::string("41"));
+        QCOMPARE(download["downloadInfo"]["code"]["error"].get<std::string>(), std::string("3013"));
+
+        // One worker, held by a fresh job: the slow link asked again waits behind the fresh link asked after it.
+        std::atomic<bool> release { false };
+        std::atomic<bool> busy { false };
+        std::vector<int> started;
+        QMutex startedMutex;
+        const auto recordStart = [&](int id, const char *text) {
+            return [&, id, text](const CancelToken &) {
+                QMutexLocker lock(&startedMutex);
+                started.push_back(id);
+                return RequestReply { 200, text };
+            };
+        };
+        pool.submit(2, RequestPool::Lane::Interactive, "http://127.0.0.3/busy.html",
+                    [&](const CancelToken &token) {
+                        busy = true;
+                        while (!release && !token.isCancelled())
+                            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                        return RequestReply { 200, "busy" };
+                    },
+                    answers.deliver(), RequestReply { 28, std::string() });
+        QTRY_VERIFY(busy);
+        pool.submit(3, RequestPool::Lane::Interactive, slow, recordStart(3, "slow"), answers.deliver(),
+                    RequestReply { 28, std::string() });
+        pool.submit(4, RequestPool::Lane::Batch, "http://127.0.0.3/fresh.html", recordStart(4, "fresh"),
+                    answers.deliver(), RequestReply { 28, std::string() });
+        release = true;
+        QTRY_VERIFY(answers.count(3) == 1 && answers.count(4) == 1);
+        QMutexLocker lock(&startedMutex);
+        QCOMPARE(started, std::vector<int>({ 4, 3 }));
+    }
+
+    // Overlapping reads of one link are one read: who asks meanwhile takes its result; a cancelled asker leaves, and
+    // a cancelled read leaves the link to the next asker.
+    void overlappingReadsOfALinkShareOne()
+    {
+        std::atomic<int> reads { 0 };
+        std::atomic<bool> release { false };
+        const auto slowRead = [&] {
+            ++reads;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ExtractResult result;
+            result.status = ExtractResult::Status::Ok;
+            result.info = { { "title", "shared" } };
+            return result;
+        };
+        const auto token = CancelToken::create();
+        const auto quitter = CancelToken::create();
+        ExtractResult first, second, quit;
+        std::thread leader([&] { first = SharedReads::share("link", *token, slowRead); });
+        QTRY_COMPARE(reads.load(), 1);
+        std::thread follower([&] { second = SharedReads::share("link", *token, slowRead); });
+        std::thread leaving([&] { quit = SharedReads::share("link", *quitter, slowRead); });
+        quitter->cancel();
+        leaving.join();
+        QCOMPARE(int(quit.status), int(ExtractResult::Status::Cancelled));
+        release = true;
+        leader.join();
+        follower.join();
+        QCOMPARE(reads.load(), 1);
+        QCOMPARE(second.info["title"].get<std::string>(), std::string("shared"));
+
+        const auto cancelledRead = [&] {
+            ++reads;
+            ExtractResult result;
+            result.status = ExtractResult::Status::Cancelled;
+            return result;
+        };
+        QCOMPARE(int(SharedReads::share("other", *token, cancelledRead).status),
+                 int(ExtractResult::Status::Cancelled));
+        release = true;
+        QCOMPARE(SharedReads::share("other", *token, slowRead).info["title"].get<std::string>(), std::string("shared"));
+        QCOMPARE(reads.load(), 3);
+    }
+
     // The name a bare manifest link takes where its title is only the manifest's file name.
     void manifestTitles_data()
     {
@@ -760,5 +936,7 @@ QTEST_GUILESS_MAIN(TestEngineInternals)
         QFETCH(QString, name);
         QCOMPARE(QString::fromStdString(UrlRules::manifestTitle(link.toStdString(), title.toStdString())), name);
     }
+};
 
-    // Another local user reaches the port but is closed off unanswered, even on the token's path.
+QTEST_GUILESS_MAIN(TestEngineInternals)
+#include "tst_engineinternals.moc"

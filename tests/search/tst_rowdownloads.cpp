@@ -536,11 +536,6 @@ private slots:
             listed.append(inserted.last().first().value<LibraryItemPtr>());
             QCOMPARE(listed.last()->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
         }
-        // Removed as a user would: left, they would ask the silent server again for minutes, beside later tests.
-        for (const LibraryItemPtr &item : qAsConst(listed)) {
-            DataManage::instance()->removeItem(item);
-            QVERIFY(!DataManage::instance()->getItem(item->fileId, true));
-        }
     }
 
     // The engine parses the page: loading, then the formats, the default check and the panel's height.

@@ -7,9 +7,9 @@
 constexpr int kPatienceMs = 30000;
 // A real web view's page: the web engine first starts its own processes, the slowest thing a test waits for.
 constexpr int kPageLoadPatienceMs = 2 * kPatienceMs;
-// An answer of the engine's parse or search: each runs yt-dlp, a Python program, and on a loaded machine several
-// wait for the engine's few workers in turn.
-constexpr int kEnginePatienceMs = 6 * kPatienceMs;
+// An answer of the engine's parse or search: the engine answers each within its own bound of two minutes, whatever
+// else it is busy with; a loaded machine's margin on top. A test that needs longer has found a fault.
+constexpr int kEnginePatienceMs = 120000 + kPatienceMs;
 
 // Qt's own deadline for QTRY_ (5 s) is an idle machine's: every wait that names none takes the patience above.
 #undef QTRY_COMPARE

@@ -20,6 +20,7 @@ struct TestHttpServer::Shared
     QHash<QByteArray, QList<Request>> log;
     QHash<QByteArray, int> active;
     QHash<QByteArray, int> maxActive;
+    QHash<QByteArray, int> held;
     QHash<QByteArray, qint64> sent;
 };
 
@@ -88,6 +89,7 @@ public:
         });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
             finishBody();
+            letGo();
             m_socket->deleteLater();
         });
         m_ticker.setInterval(kTickMs);
@@ -129,13 +131,26 @@ private:
         m_response = handler ? handler(m_request) : TestHttpServer::Response::text("not found", 404);
         if (!m_response.requiredCookie.isEmpty() && !hasCookie(m_request, m_response.requiredCookie))
             m_response = TestHttpServer::Response::text("sign in first", 403);
-        if (m_response.stall)
+        if (m_response.stall) {
+            QMutexLocker lock(&m_shared->mutex);
+            ++m_shared->held[m_request.path];
+            m_held = true;
             return;
+        }
         QPointer<Connection> self(this);
         QTimer::singleShot(m_response.delayMs, this, [self] {
             if (self)
                 self->start();
         });
+    }
+
+    void letGo()
+    {
+        if (!m_held)
+            return;
+        m_held = false;
+        QMutexLocker lock(&m_shared->mutex);
+        --m_shared->held[m_request.path];
     }
 
     qint64 fullSize() const { return m_response.patternSize >= 0 ? m_response.patternSize : m_response.body.size(); }
@@ -244,6 +259,7 @@ private:
     TestHttpServer::Response m_response;
     bool m_handled = false;
     bool m_streaming = false;
+    bool m_held = false; // counted in the shared held connections
     qint64 m_begin = 0;
     qint64 m_end = 0;
     qint64 m_position = 0;
@@ -354,6 +370,12 @@ int TestHttpServer::maxConcurrent(const QByteArray &path) const
 {
     QMutexLocker lock(&m_shared->mutex);
     return m_shared->maxActive.value(path);
+}
+
+int TestHttpServer::heldOpen(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->held.value(path);
 }
 
 qint64 TestHttpServer::bytesSent(const QByteArray &path) const

@@ -73,6 +73,8 @@ public:
     int hitCount(const QByteArray &path) const;
     // Most connections that were sending a body of this path at the same moment.
     int maxConcurrent(const QByteArray &path) const;
+    // Connections of this path the server holds without an answer (Response::stall) that the client keeps open.
+    int heldOpen(const QByteArray &path) const;
     // What the server handed to the network for this path, heads included: bytes a client closed early on
     // still count, as on a real link.
     qint64 bytesSent(const QByteArray &path) const;
