@@ -96,7 +96,7 @@ QSqlDatabase ConnectionPool::openConnection(const QString &name, const QString &
         watchRegistry();
         connection.setDatabaseName(databasePath);
         // Writers on other connections hold the lock for milliseconds; wait for them instead of failing.
-        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
         if (connection.open()) {
             QSqlQuery pragma(connection);
             // Safe against a killed process in WAL mode; only a power cut may lose the last commits.

@@ -17,6 +17,9 @@ public:
     ConnectionPool(const ConnectionPool &) = delete;
     ConnectionPool &operator=(const ConnectionPool &) = delete;
 
+    // How long a statement waits for another connection's write to end: writers hold the lock for milliseconds.
+    static constexpr int kBusyWaitMs = 10000;
+
     QString databasePath() const { return m_databasePath; }
 
     // The first idle connection of the calling thread, or a new one. A connection that cannot be opened

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -539,6 +540,18 @@ void Database::flushPendingInserts()
     writePendingRows(lease.connection());
 }
 
+bool Database::flushPendingInserts(QDeadlineTimer deadline)
+{
+    PooledConnection lease(m_pool);
+    const auto setBusyWait = [&lease](qint64 ms) {
+        QSqlQuery(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax<qint64>(0, ms)), lease.connection());
+    };
+    setBusyWait(deadline.remainingTime());
+    const bool stored = writePendingRows(lease.connection(), deadline);
+    setBusyWait(ConnectionPool::kBusyWaitMs);
+    return stored;
+}
+
 void Database::storeQueuedRow(int fileId)
 {
     {
@@ -601,9 +614,12 @@ bool Database::isRunning()
     return m_running;
 }
 
-bool Database::writePendingRows(const QSqlDatabase &connection)
+bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer deadline)
 {
-    QMutexLocker writeLocker(&m_writeMutex);
+    // A negative wait (no deadline) waits for the writer as long as it takes.
+    if (!m_writeMutex.tryLock(int(deadline.remainingTime())))
+        return false;
+    const auto unlock = qScopeGuard([this] { m_writeMutex.unlock(); });
     QVector<PendingStatement> statements;
     const QVector<PendingLibraryRow> rows = takePendingRows(statements);
     if (rows.isEmpty() && statements.isEmpty())

@@ -79,6 +79,9 @@ public:
                            const QString &playlist_head);
     // Stores every queued row and row change now, on the calling thread, in queue order.
     void flushPendingInserts();
+    // The same, waiting for the writer and for a database file another program holds no longer than `deadline`;
+    // false when rows stay queued.
+    bool flushPendingInserts(QDeadlineTimer deadline);
     // Stores the queued rows now only when the item's row is among them; call it before a queued item's download
     // starts: from then on a killed process no longer loses the row. Returns at once when the row is stored.
     void storeQueuedRow(int fileId);
@@ -212,8 +215,8 @@ private:
     // Under m_pendingMutex: the writer has queued rows or row changes.
     bool hasPendingWrites() const;
     void queueStatement(const QString &sql, const QVariantList &values);
-    // False when the rows went back to the queue.
-    bool writePendingRows(const QSqlDatabase &connection);
+    // False when the rows went back to the queue, or stayed there because the write could not begin by `deadline`.
+    bool writePendingRows(const QSqlDatabase &connection, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     void noteStoreOutcome(const QSqlError &error);
     void pauseWriter(int pauseMs);
     QVector<PendingLibraryRow> takePendingRows(QVector<PendingStatement> &statements);

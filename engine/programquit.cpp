@@ -54,14 +54,17 @@ bool ProgramQuit::finish()
 {
     ServiceReplyGuard::abortAll();
     Database *database = Database::instance();
-    database->flushPendingInserts();
-    if (const int left = database->pendingInsertCount())
-        qWarning() << "[ProgramQuit]" << left << "queued library rows could not be stored";
+    const QDeadlineTimer deadline(kPoolWaitMs);
+    // A database file another program holds is waited for no longer than the rest of the quit (Quit Now means
+    // now), here and not again as the process ends: a filing whose row change stays queued is marked in the file,
+    // and the next start takes it up.
+    const bool stored = database->flushPendingInserts(deadline);
+    if (!stored)
+        qWarning() << "[ProgramQuit] queued library rows could not be stored:" << database->pendingInsertCount();
     // The filing threads use the database and the text helpers' statics, which the process's end destroys: it must
     // not begin while one runs. A filing cut short is taken up at the next start.
-    const QDeadlineTimer deadline(kPoolWaitMs);
     const bool filed = DataManage::instance()->waitUntilSettled(deadline);
-    if (QThreadPool::globalInstance()->waitForDone(int(deadline.remainingTime())) && filed)
+    if (QThreadPool::globalInstance()->waitForDone(int(deadline.remainingTime())) && filed && stored)
         return true;
     qWarning() << "[ProgramQuit] pool threads still run; the program ends without them";
     return false;

@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QProcess>
+#include <QPushButton>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -56,8 +58,10 @@ QJsonObject bulkRequest(const QString &link, int count)
 // songs just as it passes a quarter, then the quit, from the tray menu's Exit or the forced update's question;
 // questions on the way are answered "Yes".
 // "bulk|<song page>|<location>": a bulk request of 500 songs, quit at once. "play|<file id>": quit mid-song.
-// "filing|<playlist>|<location>|<count>|<by>": the playlist pasted as MP3, "filed <n>" told for each song filed; at
-// <count> songs the window's × and "Yes" when <by> is "window" (a signal comes from the test otherwise).
+// "filing|<playlist>|<location>|<count>|<by>": the playlist pasted as MP3, "filed <n> <title>" told for each song
+// filed; at <count> songs the window's × and "Yes" when <by> is "window"; when it is "quitnow", the same with the
+// database held by another connection, so that the quit waits and shows its notice, whose "Quit Now" is clicked (a
+// signal comes from the test otherwise).
 // "resume": once the library is read and no filing or download is left, the tray menu's Exit.
 class QuitScript final : public QObject
 {
@@ -79,6 +83,12 @@ private:
         if (auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget()); box && m_quitting) {
             say("asked");
             box->accept();
+            return;
+        }
+        if (StdMessageBox *notice = quitNotice(); notice && m_quitNow) {
+            m_quitNow = false;
+            say("quit now");
+            notice->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
             return;
         }
         if (m_window)
@@ -106,18 +116,43 @@ private:
             awaitFiling();
     }
 
+    // The quit's notice, a window of its own that does not block.
+    static StdMessageBox *quitNotice()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<StdMessageBox *>(widget); box && box->isVisible() && !box->isModal())
+                return box;
+        }
+        return nullptr;
+    }
+
     void startPlaylist()
     {
         StoragePath::instance()->setGlobalLocation(m_words.value(2));
         const int quitAt = m_words.value(3).toInt();
-        const bool byWindow = m_words.value(4) == QLatin1String("window");
-        connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this, [this, quitAt, byWindow] {
-            say("filed " + QByteArray::number(++m_filed));
-            if (m_filed == quitAt && byWindow)
-                quit(QStringLiteral("window"));
-        });
+        const QString by = m_words.value(4);
+        connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this,
+                [this, quitAt, by](const LibraryItemPtr &item) {
+                    say("filed " + QByteArray::number(++m_filed) + ' ' + item->title.toUtf8());
+                    if (m_filed != quitAt || m_quitting)
+                        return;
+                    if (by == QLatin1String("quitnow"))
+                        holdDatabase();
+                    if (by == QLatin1String("window") || m_quitNow)
+                        quit(QStringLiteral("window"));
+                });
         PlaylistLoadMananger::instance()->addPlaylist(m_words.value(1), false, QPoint(), LibraryItemPtr(),
                                                       QStringLiteral("MP3"));
+    }
+
+    // Another connection takes the database for itself, as a backup or a stalled disk would: the quit's rows wait.
+    void holdDatabase()
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(StoragePath::databaseFile());
+        holder.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        m_quitNow = holder.open() && QSqlQuery(QStringLiteral("BEGIN EXCLUSIVE"), holder).isActive();
+        say(m_quitNow ? "held" : "not held");
     }
 
     void awaitFiling()
@@ -198,6 +233,7 @@ private:
     QTimer m_idle;
     QPointer<MainWindow> m_window;
     bool m_quitting = false;
+    bool m_quitNow = false; // the notice's Quit Now is yet to be clicked
     int m_filed = 0;
 };
 
@@ -230,7 +266,7 @@ private:
 struct FilingState
 {
     QStringList filedRows; // the finished music rows' names below the location
-    QStringList filesOnDisk; // the non-empty files below the location
+    QStringList filesOnDisk; // the files below the location, empty ones among them
     QStringList completeDownloads; // complete files left in the hidden downloading folder
     int markedRows = 0; // unfinished rows still marked as being filed
 };
@@ -261,9 +297,7 @@ FilingState filingStateOf(const QString &home, const QString &location)
     QSqlDatabase::removeDatabase(connectionName);
     QDirIterator files(location, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        const QFileInfo file(files.next());
-        if (file.size() > 0)
-            state.filesOnDisk << QDir(location).relativeFilePath(file.filePath());
+        state.filesOnDisk << QDir(location).relativeFilePath(files.next());
     }
     QDirIterator downloading(data + QStringLiteral("/.10c5d0172/5a869/58bb80/downloading"), QDir::Files);
     while (downloading.hasNext()) {
@@ -276,6 +310,40 @@ FilingState filingStateOf(const QString &home, const QString &location)
     state.filedRows.sort();
     state.filesOnDisk.sort();
     return state;
+}
+
+// The songs a run told it filed ("filed <n> <title>").
+QStringList filedTitles(const QByteArray &output)
+{
+    QStringList titles;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("filed "))
+            titles << QString::fromUtf8(line.mid(line.indexOf(' ', 6) + 1));
+    }
+    return titles;
+}
+
+// The filed rows without their file and the files below the location without their row, with their sizes.
+QString unmatched(const QStringList &rows, const QStringList &files, const QString &location)
+{
+    QStringList found;
+    for (const QString &row : rows) {
+        if (!files.contains(row))
+            found << QStringLiteral("row without its file: ") + row;
+    }
+    for (const QString &file : files) {
+        if (!rows.contains(file))
+            found << QStringLiteral("file without its row: %1 (%2 bytes)")
+                         .arg(file)
+                         .arg(QFileInfo(QDir(location).filePath(file)).size());
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+// Where a song of the pasted playlist is filed, below the location.
+QString fileNameOf(const QString &title)
+{
+    return QStringLiteral("playlist/%1/%2.mp3").arg(DemoCatalog::playlist().title, title);
 }
 
 } // namespace
@@ -361,12 +429,15 @@ private slots:
         QTest::newRow("SIGKILL, early") << QStringLiteral("SIGKILL") << 1;
         QTest::newRow("SIGTERM, middle") << QStringLiteral("SIGTERM") << size / 4;
         QTest::newRow("window, late") << QStringLiteral("window") << size / 2;
+        // Quit Now while the quit still waits for its rows; the next start takes up what it left.
+        QTest::newRow("Quit Now, middle") << QStringLiteral("quitnow") << size / 3;
     }
 
     void quitWhileFilingLosesNothing()
     {
         QFETCH(QString, by);
         QFETCH(int, filedBefore);
+        QStringList told; // the songs the program said it filed
         QTemporaryDir home;
         QString error;
         QVERIFY2(m_site->prepareHome(home.path(), &error), qPrintable(error));
@@ -379,7 +450,7 @@ private slots:
         {
             BusyMachine load;
             const Run run = runProgram(home.path(), script, [&](QProcess &child, const QByteArray &output) {
-                if (by == QLatin1String("window") || !output.contains("filed " + QByteArray::number(filedBefore) + '\n'))
+                if (!by.startsWith(QLatin1String("SIG")) || !output.contains("filed " + QByteArray::number(filedBefore) + ' '))
                     return false;
                 if (by == QLatin1String("SIGKILL"))
                     child.kill();
@@ -390,16 +461,30 @@ private slots:
             QVERIFY2(run.ended, qPrintable(run.output.right(600)));
             if (by != QLatin1String("SIGKILL"))
                 QCOMPARE(run.exitCode, 0);
+            if (by == QLatin1String("quitnow"))
+                QVERIFY2(run.output.contains("held\n") && run.output.contains("quit now"), qPrintable(run.output.right(600)));
+            told = filedTitles(run.output);
         }
         const Run again = runProgram(home.path(), QStringLiteral("resume"));
         QVERIFY2(again.ended && again.output.contains("settled"), qPrintable(again.output.right(600)));
         QCOMPARE(again.exitCode, 0);
+        told += filedTitles(again.output);
 
         const FilingState state = filingStateOf(home.path(), location);
         QVERIFY2(state.completeDownloads.isEmpty(), qPrintable(state.completeDownloads.join(QLatin1Char(' '))));
         QCOMPARE(state.markedRows, 0);
         QVERIFY(!state.filesOnDisk.isEmpty());
-        QCOMPARE(state.filedRows, state.filesOnDisk);
+        QCOMPARE(unmatched(state.filedRows, state.filesOnDisk, location), QString());
+        // Each a song of the playlist under its own name, once; every song told filed is among them.
+        QStringList songs;
+        for (const QString &id : DemoCatalog::playlist().items)
+            songs << fileNameOf(DemoCatalog::item(id)->title);
+        const QSet<QString> filed(state.filedRows.cbegin(), state.filedRows.cend());
+        QCOMPARE(filed.size(), state.filedRows.size());
+        for (const QString &row : state.filedRows)
+            QVERIFY2(songs.contains(row), qPrintable(row));
+        for (const QString &title : qAsConst(told))
+            QVERIFY2(filed.contains(fileNameOf(title)), qPrintable(title));
         QVERIFY(QDir(home.path()).entryList({ QStringLiteral("*.dmp") }, QDir::Files).isEmpty());
     }
 

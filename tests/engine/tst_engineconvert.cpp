@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int kEnd = 60000;
+// terminationAll ends every child within 2 s; a cancel, which only ends one task, gets no longer. The further
+// second lets a loaded machine schedule the killed child to its end, after which it is gone or a zombie.
+constexpr int kChildrenEndMs = 2000 + 1000;
 constexpr int kLivePool = 20; // one-second segments the live playlist hands out over time
 
 QByteArray fileBytes(const QString &path)
@@ -413,10 +416,12 @@ private slots:
 
     void cleanup()
     {
+        QElapsedTimer ending;
+        ending.start();
         m_engine.reset(); // terminationAll
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, qMax(0, kChildrenEndMs - int(ending.elapsed())));
         for (const EngineEvent &each : EngineEvents::instance().all())
             QVERIFY2(each.thread != m_testThread, "a callback ran on the thread that called the export");
-        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, kPatienceMs);
         m_server.reset();
         m_dir.reset();
     }
@@ -938,7 +943,8 @@ private slots:
     // A slow DASH download keeps ffmpeg busy: cancel ends it and leaves nothing; terminationAll ends it too.
     void childrenEndWithCancelAndTermination()
     {
-        serveFolder("/slow/", media("dash"), 40000);
+        // Each part of about 20 kB takes ten seconds: a child nobody ends still runs well past the bound.
+        serveFolder("/slow/", media("dash"), 2000);
         const QString first = target("slow1.mp4");
         const int id = download(url("/slow/manifest.mpd"), first, 10, 1080);
         QVERIFY(EngineEvents::instance().waitFor(
@@ -949,20 +955,21 @@ private slots:
             },
             kEnd));
         QTRY_VERIFY_WITH_TIMEOUT(runningMediaChildren() > 0, kEnd);
+        QElapsedTimer clock;
+        clock.start();
         m_engine->cancelDownoad(id);
         const int reports = EngineEvents::instance().of(id).size();
-        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, qMax(0, kChildrenEndMs - int(clock.elapsed())));
         TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), reports, 300);
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(noTemporaries(first));
 
         const int second = download(url("/slow/manifest.mpd"), target("slow2.mp4"), 10, 1080);
         QTRY_VERIFY_WITH_TIMEOUT(runningMediaChildren() > 0, kEnd);
-        QElapsedTimer clock;
-        clock.start();
+        clock.restart();
         m_engine->terminationAll();
         QVERIFY(clock.elapsed() < 2500);
-        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, qMax(0, kChildrenEndMs - int(clock.elapsed())));
         const int after = EngineEvents::instance().of(second).size();
         TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(second).size(), after, 300);
     }

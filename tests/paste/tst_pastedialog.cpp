@@ -1452,17 +1452,24 @@ private slots:
         QVERIFY2(waitFor([&] { return archived.count() >= filed.size(); }, 180000),
                  qPrintable(QString::number(archived.count())));
         TRY_COMPARE_AND_HOLD(archived.count(), filed.size(), 500);
+        // Each entry filed with the artist and track tags it was made with, whatever its title became.
+        QStringList expected;
+        for (int i = 0; i < filed.size(); ++i) {
+            const QStringList made = entries.value(i).split(QLatin1Char('|'));
+            expected << filed.at(i) + QLatin1Char('|') + made.value(2) + QLatin1Char('|') + made.value(3);
+        }
         QStringList seen;
         for (const QList<QVariant> &call : qAsConst(archived)) {
             const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
             const QString picture = filed.first().endsWith("|-") ? QString("-") : coverColour(item->filePath);
-            seen << QStringList { item->title, QFileInfo(item->filePath).fileName(), tagsOf(item->filePath).value(0),
-                                  picture }
+            const QStringList tags = tagsOf(item->filePath);
+            seen << QStringList { item->title, QFileInfo(item->filePath).fileName(), tags.value(0), picture,
+                                  tags.value(1), tags.value(2) }
                         .join(QLatin1Char('|'));
         }
         seen.sort();
-        filed.sort();
-        QCOMPARE(seen, filed);
+        expected.sort();
+        QCOMPARE(seen, expected);
     }
 
     // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,

@@ -3,11 +3,15 @@
 
 #include "pasteharness.h"
 
+#include "democatalog.h"
+#include "realengine.h"
+
 #include "browser/cefbridge.h"
 #include "engine/associaterequests.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
 #include "search/searchmusichistorylist.h"
+#include "shell/mainmidwidget.h"
 #include "shell/maintitlewd.h"
 #include "shell/mainwindow.h"
 #include "shell/searchdispatch.h"
@@ -205,53 +209,110 @@ private slots:
             QVERIFY2(after.contains(saved), qPrintable(after.join(QLatin1Char('|'))));
     }
 
-    // Each home source chip searches its own source: the request reaches that source's stand-in. The API
-    // sources answer from the demo site; the yt-dlp sources are asked for through a loopback proxy.
+    // Each home source chip searches its own source and shows what it answers. The API sources answer from the demo
+    // site; the yt-dlp sources from the stand-in at the engine's edge, which records the query the engine sends.
     void chipSearchesItsSource_data()
     {
         QTest::addColumn<QString>("chip");
-        QTest::addColumn<QByteArray>("asked");
-        QTest::addColumn<bool>("onTheSite");
         QTest::addColumn<int>("page");
-        QTest::newRow("Archive") << "archive" << QByteArray("/advancedsearch.php") << true << 3;
-        QTest::newRow("Jamendo") << "jamendo" << QByteArray("/v3.0/tracks/") << true << 5;
-        QTest::newRow("SoundCloud") << "soundcloud" << QByteArray("soundcloud.com") << false << 4;
-        QTest::newRow("YouTube Music") << "youtube_music" << QByteArray("music.youtube.com:443") << false << 1;
-        QTest::newRow("YouTube") << "youtube" << QByteArray("www.youtube.com:443") << false << 1;
+        QTest::addColumn<QString>("asked"); // the API's path on the demo site, or the link yt-dlp is given
+        QTest::addColumn<int>("listEnd"); // yt-dlp's "playlistend", 0 for none
+        QTest::addColumn<bool>("onTheSite");
+        QTest::addColumn<QString>("linkStart"); // of the results' links
+        QTest::addColumn<int>("kind"); // the rows' media: 1 sounds, 2 videos
+        QTest::newRow("Archive") << "archive" << 3 << "/advancedsearch.php" << 0 << true << "https://archive.org/details/"
+                                 << 1;
+        QTest::newRow("Jamendo") << "jamendo" << 5 << "/v3.0/tracks/" << 0 << true << m_harness.watchUrl(QString())
+                                 << 1;
+        // A first page asks for one result more than a page holds, to know whether a next page follows.
+        QTest::newRow("SoundCloud") << "soundcloud" << 4 << "scsearch21:river" << 0 << false
+                                    << "https://soundcloud.com/river-band/" << 1;
+        QTest::newRow("YouTube Music") << "youtube_music" << 1 << "https://music.youtube.com/search?q=river" << 21
+                                       << false << "https://music.youtube.com/watch?v=" << 1;
+        QTest::newRow("YouTube") << "youtube" << 1 << "ytsearch21:river" << 0 << false
+                                 << "https://www.youtube.com/watch?v=" << 2;
     }
 
     void chipSearchesItsSource()
     {
         QFETCH(QString, chip);
-        QFETCH(QByteArray, asked);
-        QFETCH(bool, onTheSite);
         QFETCH(int, page);
-        TestHttpServer outside;
-        Grabhiveutil::instance()->setProxyServer(onTheSite ? QString() : outside.baseUrl(), QString());
+        QFETCH(QString, asked);
+        QFETCH(int, listEnd);
+        QFETCH(bool, onTheSite);
+        QFETCH(QString, linkStart);
+        QFETCH(int, kind);
+        // The demo site is reached directly; yt-dlp's sources must not need the network at all.
+        Grabhiveutil::instance()->setProxyServer(onTheSite ? QString() : QStringLiteral("http://127.0.0.1:1"), QString());
+        const auto deadProxy = qScopeGuard(
+            [] { Grabhiveutil::instance()->setProxyServer(QStringLiteral("http://127.0.0.1:1"), QString()); });
+        const YtDlpStandIn ytdlp = realEngineYtDlp();
+        ytdlp.forget();
+        QStringList expected;
+        if (onTheSite) {
+            for (const DemoItem *item : DemoCatalog::search(QStringLiteral("river")))
+                expected << item->title + QLatin1Char('|') + linkStart + item->id;
+        } else {
+            QJsonArray entries;
+            for (int n = 1; n <= 3; ++n) {
+                const QString id = QStringLiteral("river-%1").arg(n);
+                const QString title = QStringLiteral("River %1 of %2").arg(n).arg(chip);
+                entries.append(QJsonObject { { "_type", "url" },
+                                             { "id", id },
+                                             { "url", linkStart + id },
+                                             { "title", title },
+                                             { "duration", 60 + n },
+                                             { "channel", "River Band" } });
+                expected << title + QLatin1Char('|') + linkStart + id;
+            }
+            ytdlp.answer(QJsonObject { { "_type", "playlist" }, { "id", "river" }, { "title", "river" },
+                                       { "entries", entries } });
+        }
+        expected.sort();
+        QVERIFY(!expected.isEmpty());
         QPushButton *button = nullptr;
         for (QPushButton *each : m_window->findChildren<QPushButton *>())
             if (each->property("key").toString() == chip && each->isCheckable())
                 button = each;
         QVERIFY(button);
+        // The chips are on Home: what the user sees when choosing one.
+        m_window->findChild<MainMidWidget *>()->onToPage(MainMidWidget::HomePage);
+        QTRY_VERIFY(button->isVisible());
         button->click();
-        TestHttpServer &site = m_harness.siteServer();
-        site.clearLog();
+        TestHttpServer &demoSite = m_harness.siteServer();
+        demoSite.clearLog();
         QSignalSpy sources(Search::instance(), &Search::sToSource);
 
-        m_window->onSearchKeyword(QStringLiteral("brook"));
+        m_window->onSearchKeyword(QStringLiteral("river"));
 
         QCOMPARE(sources.count(), 1);
         QCOMPARE(sources.first().first().toInt(), page);
+        const auto shownRows = [this, kind] {
+            QStringList rows;
+            for (SearchListItemWd *row : m_window->findChildren<SearchListItemWd *>()) {
+                if (row->isVisible())
+                    rows << row->title() + QLatin1Char('|') + row->url()
+                            + (row->kind() == kind ? QString() : QStringLiteral(" (kind %1)").arg(row->kind()));
+            }
+            rows.sort();
+            return rows;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expected, kEnginePatienceMs);
+        const QJsonArray requests = ytdlp.asked();
+        QStringList links;
+        for (const QJsonValue &request : requests)
+            links << request.toObject().value("url").toString();
         if (onTheSite) {
-            QTRY_COMPARE_WITH_TIMEOUT(site.hitCount(asked), 1, 10000);
-            QVERIFY(site.requests(asked).first().target.contains("brook"));
-        } else {
-            // SoundCloud's extractor may start at the site or at its API host.
-            QTRY_VERIFY_WITH_TIMEOUT(outside.hitCount(asked + ":443") + outside.hitCount("api-v2." + asked + ":443")
-                                         + outside.hitCount(asked) > 0,
-                                     20000);
+            QCOMPARE(demoSite.hitCount(asked.toUtf8()), 1);
+            QVERIFY(demoSite.requests(asked.toUtf8()).first().target.contains("river"));
+            QCOMPARE(links.join(QLatin1String(" | ")), QString());
+            return;
         }
-        Grabhiveutil::instance()->setProxyServer(QStringLiteral("http://127.0.0.1:1"), QString());
+        QCOMPARE(links.join(QLatin1String(" | ")), asked);
+        const QJsonObject options = requests.first().toObject().value("options").toObject();
+        // Results as links only: a result's page is read when its row is opened.
+        QCOMPARE(options.value("extract_flat").toString(), QStringLiteral("in_playlist"));
+        QCOMPARE(options.value("playlistend").toInt(), listEnd);
     }
 
     void emptyKeywordSearchesNothing()

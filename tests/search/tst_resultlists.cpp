@@ -259,15 +259,17 @@ private slots:
         page.footer->hide();
         m_harness.server().clearLog();
         QSignalSpy replies(Search::instance(), &Search::sSearchResult);
+        QSignalSpy requests(Search::instance(), &Search::sToSource); // one per request handed to the engine
         page.window->onListWidgetScrollBarMax();
         QVERIFY(page.window->isLoadingMore());
         QVERIFY(page.footer->isVisibleTo(page.widget.get()));
         QVERIFY(child<StdLoading>(page.footer, "loadingLabel")->isVisibleTo(page.footer));
         page.window->onListWidgetScrollBarMax();
         QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 4 * kPatienceMs);
-        // A loopback link without a name is first asked whether it is a list, so one read is up to two hits.
-        QVERIFY2(m_harness.server().hitCount("/results/page2") <= 2,
-                 qPrintable(QString::number(m_harness.server().hitCount("/results/page2"))));
+        QCOMPARE(requests.count(), 1);
+        // The engine's one read of a link without a name: its list check stops at the answer's head, then yt-dlp
+        // reads the page.
+        QCOMPARE(m_harness.server().hitCount("/results/page2"), 2);
         // The footer's Retry asks the search service for the same page again.
         page.window->setLoadingMore(false);
         connect(page.footer, &SearchListNextWd::sRetry, page.window, &SearchResultWindow::onNextPage);

@@ -5,6 +5,7 @@
 #include "bridgescriptlog.h"
 #include "markingtranslator.h"
 #include "programstyle.h"
+#include "realengine.h"
 #include "shellfixture.h"
 
 #include "account/ucnormallicense.h"
@@ -17,6 +18,7 @@
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "home/pasteurldialog.h"
+#include "search/searchlistitemwd.h"
 #include "search/searchmusichistorylist.h"
 #include "services/user.h"
 #include "shell/clipboardwatch.h"
@@ -29,6 +31,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -171,19 +175,33 @@ private slots:
         }
     }
 
+    // Return sends what was typed, simplified; a keyword becomes the edition's site search at yt-dlp (stood in for at
+    // the engine's edge), and its answer becomes the rows shown.
     void returnSendsTheSimplifiedKeyword_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("sent");
-        QTest::newRow("blanks around and between") << "  a   b  " << QStringList { "a b" };
-        QTest::newRow("only blanks") << "   " << QStringList();
-        QTest::newRow("link") << "https://127.0.0.1/watch?v=1" << QStringList { "https://127.0.0.1/watch?v=1" };
+        QTest::addColumn<QString>("asked"); // the link yt-dlp is given, "" for none outside the machine
+        QTest::newRow("blanks around and between") << "  a   b  " << QStringList { "a b" } << "ytsearch21:a b";
+        QTest::newRow("only blanks") << "   " << QStringList() << "";
+        QTest::newRow("link") << "https://127.0.0.1/watch?v=1" << QStringList { "https://127.0.0.1/watch?v=1" } << "";
     }
 
     void returnSendsTheSimplifiedKeyword()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, sent);
+        QFETCH(QString, asked);
+        const YtDlpStandIn ytdlp = realEngineYtDlp();
+        ytdlp.forget();
+        const QStringList titles { QStringLiteral("A and B"), QStringLiteral("B after A") };
+        QJsonArray entries;
+        for (const QString &title : titles)
+            entries.append(QJsonObject { { "_type", "url" },
+                                         { "id", title.left(1) },
+                                         { "url", "https://www.youtube.com/watch?v=" + title.left(1) },
+                                         { "title", title } });
+        ytdlp.answer(QJsonObject { { "_type", "playlist" }, { "entries", entries } });
         QSignalSpy keywords(m_title, &MainTitleWd::searchKeyword);
         m_title->searchEdit()->setText(typed);
         QTest::keyClick(m_title->searchEdit(), Qt::Key_Return);
@@ -191,6 +209,21 @@ private slots:
         for (const QList<QVariant> &arguments : keywords)
             emitted.append(arguments.first().toString());
         QCOMPARE(emitted, sent);
+        if (asked.isEmpty())
+            return;
+        const auto shownTitles = [this] {
+            QStringList shown;
+            for (SearchListItemWd *row : m_window->findChildren<SearchListItemWd *>()) {
+                if (row->isVisible())
+                    shown << row->title();
+            }
+            shown.sort();
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownTitles(), titles, kEnginePatienceMs);
+        const QJsonArray requests = ytdlp.asked();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().toObject().value("url").toString(), asked);
     }
 
     void suggestionsWaitForTheTypingToPause()
