@@ -520,10 +520,21 @@ private slots:
         QCOMPARE(requested("/loop"), 1);
     }
 
-    // A page that stops answering is named; ending it lets the other tabs go on (each loads its page again,
-    // once), and its own tab says it ended and stays so: loaded again, it would hang again.
+    // A page that stops answering is named, wherever the user looks meanwhile (the tab itself, another tab, another
+    // page of the program); ending it lets the other tabs go on (each loads its page again, once), and its own tab
+    // says it ended and stays so: loaded again, it would hang again. A later hang is asked about within the same
+    // time, and closing that page's tab in place of an answer frees the others as well.
+    void aHungPageIsAskedAboutAndEnded_data()
+    {
+        QTest::addColumn<QString>("lookAt");
+        QTest::newRow("its own tab") << "loop";
+        QTest::newRow("another tab") << "plain";
+        QTest::newRow("another page") << "none";
+    }
+
     void aHungPageIsAskedAboutAndEnded()
     {
+        QFETCH(QString, lookAt);
         m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
@@ -534,12 +545,20 @@ private slots:
         page.openUrl(siteUrl("/loop"), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        // The title comes before the load that starts the loop: asked until a question goes unanswered.
+        QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
+        if (lookAt == QLatin1String("plain"))
+            page.tabContainer()->setCurrentTabWd(other);
+        else if (lookAt == QLatin1String("none"))
+            page.hide();
         StdMessageBox *question = hungQuestion(page);
         QVERIFY(question);
-        QVERIFY(!answers(looping, 500));
+        const QString asked = question->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+        QVERIFY2(asked.contains(QLatin1String("\"Loop\"")), qPrintable(asked));
         question->grab().save(QCoreApplication::applicationDirPath()
-                              + QStringLiteral("/tst_browsepage-hung-question.png"));
+                              + QStringLiteral("/tst_browsepage-hung-question-%1.png").arg(lookAt));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        page.show();
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
         QCOMPARE(errorText(looping, "labelError"), QStringLiteral("Page Ended"));
         QVERIFY2(!errorText(looping, "labelCheck").contains(QLatin1String("network")),
@@ -547,10 +566,12 @@ private slots:
         waitForReloadOf(other, "/plain");
         if (QTest::currentTestFailed())
             return;
-        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended.png"));
+        page.tabContainer()->setCurrentTabWd(looping);
+        page.grab().save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_browsepage-loop-ended-%1.png").arg(lookAt));
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
         page.grab().save(QCoreApplication::applicationDirPath()
-                         + QStringLiteral("/tst_browsepage-loop-ended-de.png"));
+                         + QStringLiteral("/tst_browsepage-loop-ended-%1-de.png").arg(lookAt));
         verifyErrorTextsFitInEveryLanguage(looping);
         if (QTest::currentTestFailed())
             return;
@@ -564,14 +585,20 @@ private slots:
                                                               QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
         QCOMPARE(requested("/loop"), 1);
-        // A second page that hangs is ended the same way; the first stays ended, the others load again.
+        // A second page that hangs is asked about as soon; closing its tab frees the others and takes the question.
         page.openUrl(siteUrl("/loop?second"), true);
         MultiCefBrowser *second = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(second->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
         QVERIFY((question = hungQuestion(page)));
-        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(second->showsErrorPage(), kLoadWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(requested("/plain"), 3, kLoadWaitMs);
+        const QPointer<StdMessageBox> secondQuestion(question);
+        closeTab(page, page.tabContainer()->getTabWidgetIndex(second));
+        QTRY_VERIFY_WITH_TIMEOUT(!secondQuestion || !secondQuestion->isVisible(), kLoadWaitMs);
+        waitForReloadOf(other, "/plain", 3);
+        if (QTest::currentTestFailed())
+            return;
+        page.tabContainer()->setCurrentTabWd(other);
+        QVERIFY(answers(other, kLoadWaitMs));
+        QVERIFY(!other->showsErrorPage());
         TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested("/loop") == 1 && requested("/loop?second") == 1,
                             1500);
     }
@@ -809,13 +836,14 @@ private:
         }));
     }
 
-    // A tab whose renderer was ended under it asks for its page once more, loads it, and no more.
-    void waitForReloadOf(MultiCefBrowser *tab, const QByteArray &target)
+    // A tab whose renderer was ended under it asks for its page once more (the `times`th time), loads it, and no
+    // more.
+    void waitForReloadOf(MultiCefBrowser *tab, const QByteArray &target, int times = 2)
     {
         const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
-        QTRY_COMPARE_WITH_TIMEOUT(requested(target), 2, deadline);
+        QTRY_COMPARE_WITH_TIMEOUT(requested(target), times, deadline);
         QTRY_VERIFY_WITH_TIMEOUT(!tab->view()->browserIsLoading(), kLoadWaitMs);
-        TRY_COMPARE_AND_HOLD(requested(target), 2, 1500);
+        TRY_COMPARE_AND_HOLD(requested(target), times, 1500);
     }
 
     QString siteUrl(const char *path) const
