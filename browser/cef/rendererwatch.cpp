@@ -99,20 +99,32 @@ bool RendererWatch::waitsForAnswer(qint64 pid) const
     return it != m_renderers.constEnd() && it->waiting;
 }
 
+void RendererWatch::Seen::add(const Seen &other)
+{
+    ran = ran || other.ran;
+    shown = shown || other.shown;
+    woke = woke || other.woke;
+}
+
+RendererWatch::Seen RendererWatch::seenNow(const QCefPage *page, bool woke)
+{
+    const bool ran = runsScripts(page);
+    return { ran, ran && isShown(page), ran && woke };
+}
+
 // Pages of a renderer not yet named count as anyone's: the renderer a page goes to is not known while it loads.
 void RendererWatch::noteRunnable(QCefPage *page)
 {
     if (!runsScripts(page))
         return;
     Marks &marks = m_marks[page];
-    const bool shown = isShown(page);
-    marks.ranSinceAsk = true;
-    marks.shownSinceAsk = marks.shownSinceAsk || shown;
-    // After a question went unanswered the renderer may already be held: what wakes now did not start it.
-    if (waitsForAnswer(page->renderProcessPid()))
-        return;
-    marks.ranBeforeAsk = true;
-    marks.shownBeforeAsk = marks.shownBeforeAsk || shown;
+    const Seen seen = seenNow(page, true);
+    marks.sinceAsk.add(seen);
+    // What woke long after a question went unanswered did not start the hang; a page waking as the question
+    // was sent may have run its first task before it.
+    const auto renderer = m_renderers.constFind(page->renderProcessPid());
+    if (renderer == m_renderers.constEnd() || !renderer->waiting || renderer->asked.elapsed() < kProbeMs)
+        marks.beforeAsk.add(seen);
 }
 
 // A finished load is the renderer's own word that it ran just now: what could run scripts before then did not
@@ -126,8 +138,7 @@ void RendererWatch::onLoaded(QCefPage *page, bool ok)
     for (const QPointer<QCefPage> &other : qAsConst(m_pages)) {
         if (other && other->renderProcessPid() == pid) {
             Marks &marks = m_marks[other];
-            marks.ranSinceAsk = marks.ranBeforeAsk = runsScripts(other);
-            marks.shownSinceAsk = marks.shownBeforeAsk = marks.ranSinceAsk && isShown(other);
+            marks.beforeAsk = marks.sinceAsk = seenNow(other, other == page);
         }
     }
     onAnswer(pid);
@@ -139,7 +150,7 @@ void RendererWatch::noteClosing(QCefPage *page)
     const Marks marks = m_marks.take(page);
     m_pages.removeAll(page);
     // Its script may be the one that holds (or is about to hold) the renderer: the others are not kept waiting.
-    if (pid <= 0 || !marks.ranBeforeAsk)
+    if (pid <= 0 || !marks.beforeAsk.ran)
         return;
     m_renderers[pid].culpritClosed = true;
     if (isHung(pid))
@@ -209,10 +220,8 @@ void RendererWatch::ask(qint64 pid, const QList<QCefPage *> &pages)
     renderer.asked.start();
     for (QCefPage *page : pages) {
         Marks &marks = m_marks[page];
-        marks.ranSinceAsk = runsScripts(page);
-        marks.shownSinceAsk = marks.ranSinceAsk && isShown(page);
-        marks.ranBeforeAsk = marks.ranBeforeAsk || marks.ranSinceAsk;
-        marks.shownBeforeAsk = marks.shownBeforeAsk || marks.shownSinceAsk;
+        marks.sinceAsk = seenNow(page, false);
+        marks.beforeAsk.add(marks.sinceAsk);
     }
 }
 
@@ -239,8 +248,7 @@ void RendererWatch::onAnswer(qint64 pid)
         if (!page || page->renderProcessPid() != pid)
             continue;
         Marks &marks = m_marks[page];
-        marks.ranBeforeAsk = marks.ranSinceAsk;
-        marks.shownBeforeAsk = marks.shownSinceAsk;
+        marks.beforeAsk = marks.sinceAsk;
     }
     if (it->announced) {
         it->announced = false;
@@ -248,24 +256,19 @@ void RendererWatch::onAnswer(qint64 pid)
     }
 }
 
-// A loop started in a page that could run scripts then; among several, the one the user looked at.
+// A loop started in a page that could run scripts then; among several, the likeliest.
 void RendererWatch::announce(qint64 pid, const QList<QCefPage *> &pages)
 {
     Renderer &renderer = m_renderers[pid];
     renderer.announced = true;
-    QList<QPointer<QCefPage>> shown;
-    QList<QPointer<QCefPage>> hidden;
+    renderer.culprits.clear();
+    int most = 0;
+    for (QCefPage *page : pages)
+        most = qMax(most, m_marks.value(page).beforeAsk.suspicion());
     for (QCefPage *page : pages) {
-        const Marks marks = m_marks.value(page);
-        if (marks.shownBeforeAsk)
-            shown.append(page);
-        else if (marks.ranBeforeAsk)
-            hidden.append(page);
-    }
-    renderer.culprits = shown.isEmpty() ? hidden : shown;
-    // Every page slept: the loop came from somewhere unforeseen, so any page that is awake now may hold it.
-    for (QCefPage *page : pages) {
-        if (renderer.culprits.isEmpty() && runsScripts(page))
+        const int suspicion = m_marks.value(page).beforeAsk.suspicion();
+        // Every page slept: the loop came from somewhere unforeseen, so any page that is awake now may hold it.
+        if ((most > 0 && suspicion == most) || (most == 0 && runsScripts(page)))
             renderer.culprits.append(page);
     }
     qWarning() << "[RendererWatch] a renderer stopped answering," << renderer.culprits.size() << "page(s) may hold it";

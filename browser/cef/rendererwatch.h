@@ -58,14 +58,23 @@ private:
         // The pages that may have started the script holding it, the shown ones first, once it is hung.
         QList<QPointer<QCefPage>> culprits;
     };
-    // Whether a page could run scripts since its renderer's last answered question was sent (the window a hang
-    // starts in), and since the question now waiting was sent; whether it was shown meanwhile.
+    // What a page did in a stretch of time: whether it could run scripts, was shown, woke (or loaded) meanwhile.
+    struct Seen
+    {
+        bool ran = false;
+        bool shown = false;
+        bool woke = false;
+        void add(const Seen &other);
+        // How likely its script is the one that holds the renderer: a page that just woke runs what waited for
+        // it, and among those the one the user looked at.
+        int suspicion() const { return ran ? 1 + int(shown) + 2 * int(woke) : 0; }
+    };
+    // A page's marks since its renderer's last answered question was sent (the stretch a hang starts in), and
+    // since the question now waiting was sent.
     struct Marks
     {
-        bool ranBeforeAsk = false;
-        bool shownBeforeAsk = false;
-        bool ranSinceAsk = false;
-        bool shownSinceAsk = false;
+        Seen beforeAsk;
+        Seen sinceAsk;
         // It has loaded a document: a question sent before may never be answered.
         bool loaded = false;
     };
@@ -78,6 +87,7 @@ private:
     void onLoaded(QCefPage *page, bool ok);
     void announce(qint64 pid, const QList<QCefPage *> &pages);
     void noteRunnable(QCefPage *page);
+    static Seen seenNow(const QCefPage *page, bool woke);
     void forget(QObject *page);
     bool waitsForAnswer(qint64 pid) const;
     void onLoadedAfterEnd();

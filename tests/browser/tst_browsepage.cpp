@@ -178,6 +178,9 @@ private slots:
         // A script that never ends, from just after the page is drawn.
         m_server.route("/loop", page("Loop", "<script>addEventListener('load', function () { setTimeout(function () "
                                              "{ for (;;) {} }, 0); });</script>"));
+        // The same a while after the page is drawn: a tab left before then sleeps, and loops once it wakes.
+        m_server.route("/later", page("Loop", "<script>addEventListener('load', function () { setTimeout(function () "
+                                              "{ for (;;) {} }, 2300); });</script>"));
         m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage
                                                + ">tab</a>"));
         m_server.route("/tablinks", page("Tab links", "<a target=\"_blank\" href=\"/files/album.zip\"" + kWholePage
@@ -527,14 +530,19 @@ private slots:
     void aHungPageIsAskedAboutAndEnded_data()
     {
         QTest::addColumn<QString>("lookAt");
-        QTest::newRow("its own tab") << "loop";
-        QTest::newRow("another tab") << "plain";
-        QTest::newRow("another page") << "none";
+        QTest::addColumn<QByteArray>("loop");
+        QTest::addColumn<bool>("sleepsFirst");
+        QTest::newRow("its own tab") << "loop" << QByteArray("/loop") << false;
+        QTest::newRow("another tab") << "plain" << QByteArray("/loop") << false;
+        QTest::newRow("another page") << "none" << QByteArray("/loop") << false;
+        QTest::newRow("another tab, woken") << "plain" << QByteArray("/later") << true;
     }
 
     void aHungPageIsAskedAboutAndEnded()
     {
         QFETCH(QString, lookAt);
+        QFETCH(QByteArray, loop);
+        QFETCH(bool, sleepsFirst);
         m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
@@ -542,9 +550,17 @@ private slots:
         page.openUrl(siteUrl("/plain"), true);
         MultiCefBrowser *other = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(other->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
-        page.openUrl(siteUrl("/loop"), true);
+        page.openUrl(siteUrl(loop.constData()), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        if (sleepsFirst) {
+            // Left before its script starts, the tab sleeps while the other page runs and answers, then wakes.
+            page.tabContainer()->setCurrentTabWd(other);
+            QVERIFY(QTest::qWaitFor([&] { return answers(other, 500); }, kPatienceMs));
+            QTest::qWait(3000); // time for the sleeping tab's timer to come due, not a wait for a state
+            QVERIFY(answers(other, kLoadWaitMs));
+            page.tabContainer()->setCurrentTabWd(looping);
+        }
         // The title comes before the load that starts the loop: asked until a question goes unanswered.
         QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
         if (lookAt == QLatin1String("plain"))
@@ -584,7 +600,7 @@ private slots:
         TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && !page.window()->findChild<StdMessageBox *>(
                                                               QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
-        QCOMPARE(requested("/loop"), 1);
+        QCOMPARE(requested(loop), 1);
         // A second page that hangs is asked about as soon; closing its tab frees the others and takes the question.
         page.openUrl(siteUrl("/loop?second"), true);
         MultiCefBrowser *second = page.currentBrowser();
@@ -599,7 +615,7 @@ private slots:
         page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
         QVERIFY(!other->showsErrorPage());
-        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested("/loop") == 1 && requested("/loop?second") == 1,
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested(loop) == 1 && requested("/loop?second") == 1,
                             1500);
     }
 
