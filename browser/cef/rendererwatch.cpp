@@ -277,8 +277,12 @@ void RendererWatch::announce(qint64 pid, const QList<QCefPage *> &pages)
 
 void RendererWatch::endRenderer(qint64 pid)
 {
-    if (!isHung(pid) || !isOwnRenderer(pid))
+    if (!isHung(pid))
         return;
+    if (!isOwnRenderer(pid)) {
+        qWarning() << "[RendererWatch] the hung renderer is gone: nothing to end";
+        return;
+    }
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";
     const Renderer renderer = m_renderers.take(pid);
     // A culprit that closed took the blame with it; the pages left all load again.

@@ -13,9 +13,10 @@ class QTimer;
 // empty script's answer. A renderer that has not answered for hungAfterMs() is hung: all its pages are stuck
 // behind the script that holds it. Pages share a renderer and its one script thread, so no page of a hung one
 // answers; the script that holds it belongs to a page that could run scripts between the renderer's last answer
-// and the question it left unanswered (a sleeping tab runs none). Those pages are the culprits: a hang that
-// follows a culprit's close is its script, outliving it, and is ended at once; any other hang is announced once
-// (sUnresponsive) for the user to decide. Once a renderer is ended, its culprits stay ended and each other page
+// (or finished load) and the question it left unanswered (a sleeping tab runs none), likeliest one that woke or
+// loaded then, and one shown. Those are the culprits: a hang that follows a culprit's close is its script,
+// outliving it, and is ended once it is hung; any other hang is announced once (sUnresponsive) for the user to
+// decide. Once a renderer is ended, its culprits stay ended and each other page
 // that was on it loads again when the engine tells it of the end.
 class RendererWatch final : public QObject
 {
@@ -40,7 +41,7 @@ public:
     bool isHung(qint64 pid) const;
 
 signals:
-    // A renderer stopped answering; `page` is the page whose script holds it, the one shown if several may.
+    // A renderer stopped answering; `page` is the likeliest page whose script holds it, null if none can be told.
     void sUnresponsive(qint64 pid, QCefPage *page);
     // The renderer answers again or was ended: a question about it is moot.
     void sSettled(qint64 pid);
@@ -55,7 +56,7 @@ private:
         bool culpritClosed = false;
         // Questions sent, to take turns among its pages.
         int questions = 0;
-        // The pages that may have started the script holding it, the shown ones first, once it is hung.
+        // The likeliest pages to have started the script holding it, once it is hung.
         QList<QPointer<QCefPage>> culprits;
     };
     // What a page did in a stretch of time: whether it could run scripts, was shown, woke (or loaded) meanwhile.
