@@ -567,12 +567,16 @@ private slots:
             page.tabContainer()->setCurrentTabWd(other);
         else if (lookAt == QLatin1String("none"))
             page.hide();
+        // One question in the longest language, to see that it fits.
+        if (lookAt == QLatin1String("none"))
+            HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
         StdMessageBox *question = hungQuestion(page);
         QVERIFY(question);
         const QString asked = question->findChild<QLabel *>(QStringLiteral("msgText"))->text();
-        QVERIFY2(asked.contains(QLatin1String("\"Loop\"")), qPrintable(asked));
+        QVERIFY2(asked.contains(QLatin1String("Loop")), qPrintable(asked));
         question->grab().save(QCoreApplication::applicationDirPath()
                               + QStringLiteral("/tst_browsepage-hung-question-%1.png").arg(lookAt));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         page.show();
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
