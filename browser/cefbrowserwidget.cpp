@@ -27,6 +27,16 @@ constexpr int kNewViewTop = 76;
 // what waited for the start runs.
 constexpr int kFrameMs = 16;
 const QLatin1String kShortVideoEdition("Ospreyal");
+constexpr int kPageNameChars = 60;
+
+// How a question names a page: its title, else its site, cut to a line.
+QString pageName(const QCefPage *page)
+{
+    QString name = page->title().simplified();
+    if (name.isEmpty())
+        name = page->url().host();
+    return name.size() > kPageNameChars ? name.left(kPageNameChars - 1) + QChar(0x2026) : name;
+}
 
 } // namespace
 
@@ -45,28 +55,32 @@ CefBrowserWidget::CefBrowserWidget(QWidget *parent)
         connect(bridge, &CefBridge::sNewBrowser, this, &CefBrowserWidget::onNewBrowser);
     if (RendererWatch *watch = QCefContext::rendererWatch()) {
         connect(watch, &RendererWatch::sUnresponsive, this, &CefBrowserWidget::askAboutHungPage);
-        connect(watch, &RendererWatch::sResponsive, this, [this] {
+        connect(watch, &RendererWatch::sSettled, this, [this] {
             if (m_hungQuestion)
                 m_hungQuestion->reject();
         });
     }
 }
 
-// The question waits for the user without holding the event loop; a page that answers again takes it away.
+// The question waits for the user without holding the event loop, over whichever page of the program is shown: a
+// hung renderer holds the other pages' views too. A page that answers again takes it away.
 void CefBrowserWidget::askAboutHungPage(qint64 pid, QCefPage *page)
 {
-    if (!isVisible() || m_hungQuestion)
+    if (m_hungQuestion)
         return;
     m_hungQuestion = new StdMessageBox(window());
     m_hungQuestion->setObjectName(QStringLiteral("hungPageQuestion"));
     m_hungQuestion->setAttribute(Qt::WA_DeleteOnClose);
-    m_hungQuestion->setText(tr("A page is not answering, and the other pages wait for it. End the page?"));
+    const QString name = page ? pageName(page) : QString();
+    m_hungQuestion->setText(
+        name.isEmpty() ? tr("A page is not answering, and the other pages wait for it. End the page?")
+                       : tr("The page \"%1\" is not answering, and the other pages wait for it. End the page?")
+                             .arg(name));
     m_hungQuestion->setOkText(tr("End the page"));
     m_hungQuestion->setCancelText(tr("Wait"));
-    const QPointer<QCefPage> culprit(page);
-    connect(m_hungQuestion, &QDialog::accepted, this, [pid, culprit] {
+    connect(m_hungQuestion, &QDialog::accepted, this, [pid] {
         if (RendererWatch *watch = QCefContext::rendererWatch())
-            watch->endRenderer(pid, culprit);
+            watch->endRenderer(pid);
     });
     m_hungQuestion->centerOnParent(false);
     m_hungQuestion->open();

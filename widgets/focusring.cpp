@@ -37,19 +37,37 @@ FocusRing::FocusRing(QWidget *form)
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && cameByKeyboard(static_cast<QFocusEvent *>(event)->reason()))
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn && cameByKeyboard(static_cast<QFocusEvent *>(event)->reason()))
         surround(static_cast<QWidget *>(watched));
-    else if (event->type() == QEvent::FocusOut || event->type() == QEvent::MouseButtonPress)
+    else if (type == QEvent::FocusOut || type == QEvent::MouseButtonPress)
         hide();
+    else if ((type == QEvent::Move || type == QEvent::Resize) && isVisible() && m_followed.contains(watched))
+        place();
     return QFrame::eventFilter(watched, event);
 }
 
+// A control taking the focus often moves a moment later, its row laid out anew (a box that widens while it has
+// the focus gives the room back as the focus leaves): the ring follows the control and each widget it sits in.
 void FocusRing::surround(QWidget *control)
 {
-    const QRect place(control->mapTo(parentWidget(), QPoint(0, 0)), control->size());
-    setGeometry(place.adjusted(-kGap, -kGap, kGap, kGap));
+    m_control = control;
+    m_followed.clear();
+    for (QWidget *widget = control; widget && widget != parentWidget(); widget = widget->parentWidget()) {
+        m_followed.append(widget);
+        widget->installEventFilter(this);
+    }
+    place();
     raise();
     show();
+}
+
+void FocusRing::place()
+{
+    if (!m_control)
+        return;
+    const QRect place(m_control->mapTo(parentWidget(), QPoint(0, 0)), m_control->size());
+    setGeometry(place.adjusted(-kGap, -kGap, kGap, kGap));
 }
 
 void FocusRing::paintEvent(QPaintEvent *)

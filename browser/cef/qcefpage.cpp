@@ -44,8 +44,13 @@ QCefPage::QCefPage(QWebEngineProfile *profile, QObject *parent)
         if (m_renderer == Renderer::Gone)
             m_renderer = Renderer::Loading;
     });
+    // The engine may name the new renderer only after the load has finished: the page is live once both came.
     connect(this, &QWebEnginePage::loadFinished, this, [this] {
-        if (m_renderer == Renderer::Loading && renderProcessPid() > 0)
+        if (m_renderer == Renderer::Loading)
+            m_renderer = renderProcessPid() > 0 ? Renderer::Live : Renderer::Loaded;
+    });
+    connect(this, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
+        if (m_renderer == Renderer::Loaded && pid > 0)
             m_renderer = Renderer::Live;
     });
 }

@@ -44,7 +44,7 @@ protected:
                           QString *result) override;
 
 private:
-    enum class Renderer { Live, Gone, Loading };
+    enum class Renderer { Live, Gone, Loading, Loaded };
 
     QPointer<QCefView> m_view;
     Renderer m_renderer = Renderer::Live;

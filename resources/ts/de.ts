@@ -196,6 +196,10 @@
         <translation>Eine Seite antwortet nicht, und die anderen Seiten warten auf sie. Seite beenden?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>Die Seite „%1“ antwortet nicht, und die anderen Seiten warten auf sie. Seite beenden?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Seite beenden</translation>
     </message>

@@ -196,6 +196,10 @@
         <translation>A page is not answering, and the other pages wait for it. End the page?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>End the page</translation>
     </message>

@@ -196,6 +196,10 @@
         <translation>Una página no responde y las demás páginas la esperan. ¿Cerrar la página?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>La página «%1» no responde y las demás páginas la esperan. ¿Cerrar la página?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Cerrar la página</translation>
     </message>

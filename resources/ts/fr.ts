@@ -196,6 +196,10 @@
         <translation>Une page ne répond pas et les autres pages l’attendent. Arrêter la page ?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>La page « %1 » ne répond pas et les autres pages l’attendent. Arrêter la page ?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Arrêter la page</translation>
     </message>

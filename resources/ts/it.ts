@@ -196,6 +196,10 @@
         <translation>Una pagina non risponde e le altre pagine la aspettano. Chiudere la pagina?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>La pagina «%1» non risponde e le altre pagine la aspettano. Chiudere la pagina?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Chiudi la pagina</translation>
     </message>

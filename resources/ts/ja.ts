@@ -196,6 +196,10 @@
         <translation>応答しないページがあり、他のページがその終了を待っています。このページを終了しますか？</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>ページ「%1」が応答せず、他のページがその終了を待っています。このページを終了しますか？</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>ページを終了</translation>
     </message>

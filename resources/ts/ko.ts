@@ -196,6 +196,10 @@
         <translation>응답하지 않는 페이지가 있어 다른 페이지들이 기다리고 있습니다. 페이지를 종료할까요?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>페이지 &quot;%1&quot;이(가) 응답하지 않아 다른 페이지들이 기다리고 있습니다. 페이지를 종료할까요?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>페이지 종료</translation>
     </message>

@@ -196,6 +196,10 @@
         <translation>Een pagina reageert niet en de andere pagina&apos;s wachten erop. Pagina beëindigen?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>De pagina ‘%1’ reageert niet en de andere pagina&apos;s wachten erop. Pagina beëindigen?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Pagina beëindigen</translation>
     </message>

@@ -196,6 +196,10 @@
         <translation>Strona nie odpowiada, a pozostałe strony na nią czekają. Zakończyć stronę?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>Strona „%1” nie odpowiada, a pozostałe strony na nią czekają. Zakończyć stronę?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Zakończ stronę</translation>
     </message>

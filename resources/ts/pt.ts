@@ -196,6 +196,10 @@
         <translation>Uma página não está respondendo e as outras páginas esperam por ela. Encerrar a página?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>A página “%1” não está respondendo e as outras páginas esperam por ela. Encerrar a página?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Encerrar a página</translation>
     </message>

@@ -196,6 +196,10 @@
         <translation>En sida svarar inte och de andra sidorna väntar på den. Avsluta sidan?</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>Sidan ”%1” svarar inte och de andra sidorna väntar på den. Avsluta sidan?</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>Avsluta sidan</translation>
     </message>

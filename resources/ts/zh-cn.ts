@@ -196,6 +196,10 @@
         <translation>有一个页面没有响应，其他页面都在等待它。要结束该页面吗？</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>页面“%1”没有响应，其他页面都在等待它。要结束该页面吗？</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>结束页面</translation>
     </message>

@@ -196,6 +196,10 @@
         <translation>有一個頁面沒有回應，其他頁面都在等待它。要結束該頁面嗎？</translation>
     </message>
     <message>
+        <source>The page &quot;%1&quot; is not answering, and the other pages wait for it. End the page?</source>
+        <translation>頁面「%1」沒有回應，其他頁面都在等待它。要結束該頁面嗎？</translation>
+    </message>
+    <message>
         <source>End the page</source>
         <translation>結束頁面</translation>
     </message>

@@ -179,6 +179,9 @@ private slots:
         // A script that never ends, from just after the page is drawn.
         m_server.route("/loop", page("Loop", "<script>addEventListener('load', function () { setTimeout(function () "
                                              "{ for (;;) {} }, 0); });</script>"));
+        // The same a while after the page is drawn: a tab left before then sleeps, and loops once it wakes.
+        m_server.route("/later", page("Loop", "<script>addEventListener('load', function () { setTimeout(function () "
+                                              "{ for (;;) {} }, 2300); });</script>"));
         m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage
                                                + ">tab</a>"));
         m_server.route("/tablinks", page("Tab links", "<a target=\"_blank\" href=\"/files/album.zip\"" + kWholePage
@@ -529,10 +532,26 @@ private slots:
         QCOMPARE(requested("/loop"), 1);
     }
 
-    // A page that stops answering is named; ending it lets the other tabs go on (each loads its page again,
-    // once), and its own tab says it ended and stays so: loaded again, it would hang again.
+    // A page that stops answering is named, wherever the user looks meanwhile (the tab itself, another tab, another
+    // page of the program); ending it lets the other tabs go on (each loads its page again, once), and its own tab
+    // says it ended and stays so: loaded again, it would hang again. A later hang is asked about within the same
+    // time, and closing that page's tab in place of an answer frees the others as well.
+    void aHungPageIsAskedAboutAndEnded_data()
+    {
+        QTest::addColumn<QString>("lookAt");
+        QTest::addColumn<QByteArray>("loop");
+        QTest::addColumn<bool>("sleepsFirst");
+        QTest::newRow("its own tab") << "loop" << QByteArray("/loop") << false;
+        QTest::newRow("another tab") << "plain" << QByteArray("/loop") << false;
+        QTest::newRow("another page") << "none" << QByteArray("/loop") << false;
+        QTest::newRow("another tab, woken") << "plain" << QByteArray("/later") << true;
+    }
+
     void aHungPageIsAskedAboutAndEnded()
     {
+        QFETCH(QString, lookAt);
+        QFETCH(QByteArray, loop);
+        QFETCH(bool, sleepsFirst);
         m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
@@ -540,15 +559,35 @@ private slots:
         page.openUrl(siteUrl("/plain"), true);
         MultiCefBrowser *other = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(other->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
-        page.openUrl(siteUrl("/loop"), true);
+        page.openUrl(siteUrl(loop.constData()), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        if (sleepsFirst) {
+            // Left before its script starts, the tab sleeps while the other page runs and answers, then wakes.
+            page.tabContainer()->setCurrentTabWd(other);
+            QVERIFY(QTest::qWaitFor([&] { return answers(other, 500); }, kPatienceMs));
+            QTest::qWait(3000); // time for the sleeping tab's timer to come due, not a wait for a state
+            QVERIFY(answers(other, kLoadWaitMs));
+            page.tabContainer()->setCurrentTabWd(looping);
+        }
+        // The title comes before the load that starts the loop: asked until a question goes unanswered.
+        QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
+        if (lookAt == QLatin1String("plain"))
+            page.tabContainer()->setCurrentTabWd(other);
+        else if (lookAt == QLatin1String("none"))
+            page.hide();
+        // One question in the longest language, to see that it fits.
+        if (lookAt == QLatin1String("none"))
+            HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
         StdMessageBox *question = hungQuestion(page);
         QVERIFY(question);
-        QVERIFY(!answers(looping, 500));
+        const QString asked = question->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+        QVERIFY2(asked.contains(QLatin1String("Loop")), qPrintable(asked));
         question->grab().save(QCoreApplication::applicationDirPath()
-                              + QStringLiteral("/tst_browsepage-hung-question.png"));
+                              + QStringLiteral("/tst_browsepage-hung-question-%1.png").arg(lookAt));
+        HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        page.show();
         QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
         QCOMPARE(errorText(looping, "labelError"), QStringLiteral("Page Ended"));
         QVERIFY2(!errorText(looping, "labelCheck").contains(QLatin1String("network")),
@@ -556,10 +595,12 @@ private slots:
         waitForReloadOf(other, "/plain");
         if (QTest::currentTestFailed())
             return;
-        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-ended.png"));
+        page.tabContainer()->setCurrentTabWd(looping);
+        page.grab().save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_browsepage-loop-ended-%1.png").arg(lookAt));
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
         page.grab().save(QCoreApplication::applicationDirPath()
-                         + QStringLiteral("/tst_browsepage-loop-ended-de.png"));
+                         + QStringLiteral("/tst_browsepage-loop-ended-%1-de.png").arg(lookAt));
         verifyErrorTextsFitInEveryLanguage(looping);
         if (QTest::currentTestFailed())
             return;
@@ -572,16 +613,22 @@ private slots:
         TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && !page.window()->findChild<StdMessageBox *>(
                                                               QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
-        QCOMPARE(requested("/loop"), 1);
-        // A second page that hangs is ended the same way; the first stays ended, the others load again.
+        QCOMPARE(requested(loop), 1);
+        // A second page that hangs is asked about as soon; closing its tab frees the others and takes the question.
         page.openUrl(siteUrl("/loop?second"), true);
         MultiCefBrowser *second = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(second->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
         QVERIFY((question = hungQuestion(page)));
-        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(second->showsErrorPage(), kLoadWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(requested("/plain"), 3, kLoadWaitMs);
-        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested("/loop") == 1 && requested("/loop?second") == 1,
+        const QPointer<StdMessageBox> secondQuestion(question);
+        closeTab(page, page.tabContainer()->getTabWidgetIndex(second));
+        QTRY_VERIFY_WITH_TIMEOUT(!secondQuestion || !secondQuestion->isVisible(), kLoadWaitMs);
+        waitForReloadOf(other, "/plain", 3);
+        if (QTest::currentTestFailed())
+            return;
+        page.tabContainer()->setCurrentTabWd(other);
+        QVERIFY(answers(other, kLoadWaitMs));
+        QVERIFY(!other->showsErrorPage());
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested(loop) == 1 && requested("/loop?second") == 1,
                             1500);
     }
 
@@ -884,13 +931,14 @@ private:
         }));
     }
 
-    // A tab whose renderer was ended under it asks for its page once more, loads it, and no more.
-    void waitForReloadOf(MultiCefBrowser *tab, const QByteArray &target)
+    // A tab whose renderer was ended under it asks for its page once more (the `times`th time), loads it, and no
+    // more.
+    void waitForReloadOf(MultiCefBrowser *tab, const QByteArray &target, int times = 2)
     {
         const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
-        QTRY_COMPARE_WITH_TIMEOUT(requested(target), 2, deadline);
+        QTRY_COMPARE_WITH_TIMEOUT(requested(target), times, deadline);
         QTRY_VERIFY_WITH_TIMEOUT(!tab->view()->browserIsLoading(), kLoadWaitMs);
-        TRY_COMPARE_AND_HOLD(requested(target), 2, 1500);
+        TRY_COMPARE_AND_HOLD(requested(target), times, 1500);
     }
 
     // The screen under the page and its toasts, which are windows of their own.

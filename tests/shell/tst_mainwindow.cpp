@@ -177,6 +177,9 @@ private slots:
              focused = QApplication::focusWidget()) {
             stops.insert(focused);
             const QString name = focused->objectName();
+            // The title bar lays its row out anew as the focus moves along it (the search box gives back the room
+            // it took): the ring is where the control ends up.
+            QCoreApplication::sendPostedEvents();
             QVERIFY2(ring->isVisible(), qPrintable(name));
             const QRect control(focused->mapTo(m_window.get(), QPoint(0, 0)), focused->size());
             const QRect drawn(ring->mapTo(m_window.get(), QPoint(0, 0)), ring->size());
