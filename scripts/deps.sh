@@ -13,6 +13,7 @@ packages=(
     qtwebengine5-dev
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev libpsl-dev
     zlib1g-dev # the tests' huge pictures
+    gzip # the tests' gzip-encoded lists
     ffmpeg yt-dlp gpgv gnupg
     xdg-utils # the desktop opener that plays videos and opens folders
     fonts-open-sans fonts-ipafont-gothic fonts-noto-cjk fonts-noto-color-emoji
