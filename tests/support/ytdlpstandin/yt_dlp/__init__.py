@@ -1,6 +1,7 @@
-# Stands in for yt_dlp in the tests, where the engine's driver imports it. Links on the loopback interface go to
-# the real yt_dlp; every other request is written to "asked.jsonl" beside this folder and answered from
-# "answer.json" there (yt-dlp's info of the link, or {"error": text}), or fails as on a machine without a network.
+# Stands in for yt_dlp in the tests, where the engine's driver imports it. Links on the loopback interface or under
+# a reserved name go to the real yt_dlp; every other request is written to "asked.jsonl" beside this folder and
+# answered from "answer.json" there (yt-dlp's info of the link, or {"error": text}), or fails as on a machine without
+# a network.
 import importlib
 import json
 import os
@@ -16,12 +17,17 @@ _real = importlib.import_module('yt_dlp')
 _extract_info = _real.YoutubeDL.extract_info
 
 
-def _on_loopback(url):
+# Names under the reserved domains never leave the machine: the tests map them to a loopback server, or leave them
+# unresolved on purpose, and the real yt_dlp must meet them as it would.
+_RESERVED = ('.invalid', '.test', '.localhost', '.example')
+
+
+def _stays_local(url):
     try:
         host = urlsplit(url).hostname or ''
     except ValueError:
         return False
-    return host in ('127.0.0.1', 'localhost', '::1')
+    return host in ('127.0.0.1', 'localhost', '::1') or host.endswith(_RESERVED)
 
 
 def _record(url, params):
@@ -40,7 +46,7 @@ def _answer():
 
 
 def extract_info(self, url, *args, **kwargs):
-    if _on_loopback(url):
+    if _stays_local(url):
         return _extract_info(self, url, *args, **kwargs)
     _record(url, self.params)
     answer = _answer()
