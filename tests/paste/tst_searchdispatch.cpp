@@ -298,13 +298,22 @@ private slots:
             return rows;
         };
         QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expected, kEnginePatienceMs);
-        const QJsonArray requests = ytdlp.asked();
+        // The earlier tests' searches (other keywords) may still land after the logs were cleared on a busy machine:
+        // this keyword's are counted.
+        QJsonArray requests;
         QStringList links;
-        for (const QJsonValue &request : requests)
-            links << request.toObject().value("url").toString();
+        for (const QJsonValue &request : ytdlp.asked()) {
+            const QString link = request.toObject().value("url").toString();
+            if (link.contains(QLatin1String("river"))) {
+                requests.append(request);
+                links << link;
+            }
+        }
         if (onTheSite) {
-            QCOMPARE(demoSite.hitCount(asked.toUtf8()), 1);
-            QVERIFY(demoSite.requests(asked.toUtf8()).first().target.contains("river"));
+            int searches = 0;
+            for (const TestHttpServer::Request &request : demoSite.requests(asked.toUtf8()))
+                searches += request.target.contains("river") ? 1 : 0;
+            QCOMPARE(searches, 1);
             QCOMPARE(links.join(QLatin1String(" | ")), QString());
             return;
         }
