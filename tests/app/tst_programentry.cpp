@@ -2,6 +2,7 @@
 
 #include "data/databaseschema.h"
 #include "program/programentry.h"
+#include "programcopy.h"
 
 #include "testhome.h"
 #include "testhttpserver.h"
@@ -24,12 +25,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 
 namespace {
 
 const QString kProgram = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook");
-const char kRunProgramSwitch[] = "--run-program";
 // Generous: the whole suite runs in parallel and start-up loads the engine and its helpers.
 constexpr int kStartTimeoutMs = 60000;
 // What a quit may take whatever the network does.
@@ -47,8 +46,7 @@ void answerMessageBoxes()
         const QString picture = qEnvironmentVariable("TUNEBROOK_TEST_BOX_PICTURE");
         if (!picture.isEmpty())
             box->grab().save(picture);
-        std::printf("box|%s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
-        std::fflush(stdout);
+        tellTest("box|" + box->windowTitle().toUtf8() + '|' + box->text().toUtf8());
         box->button(QMessageBox::Ok)->click();
         poll->deleteLater();
     });
@@ -74,8 +72,7 @@ void keepPoolBusyOnceTheWindowShows()
         QThreadPool *pool = QThreadPool::globalInstance();
         pool->setMaxThreadCount(1);
         pool->start([busyMs] { QThread::msleep(static_cast<unsigned long>(busyMs)); });
-        std::printf("pool busy\n");
-        std::fflush(stdout);
+        tellTest("pool busy");
     });
     poll->start(100);
 }
@@ -100,8 +97,7 @@ void openBrowseOnRequest()
             return;
         poll->deleteLater();
         qobject_cast<QAbstractButton *>(*browse)->click();
-        std::printf("browse opened\n");
-        std::fflush(stdout);
+        tellTest("browse opened");
     });
     poll->start(100);
 }
@@ -232,7 +228,7 @@ private slots:
     {
         // The program's own name, so that it finds its data where the real one does.
         QTemporaryDir programFolder;
-        const QString program = programCopy(programFolder);
+        const QString program = copyAsProgram(programFolder.path());
         QVERIFY(!program.isEmpty());
         const QString folder = libraryFolder(*m_home);
         QVERIFY(QDir().mkpath(folder));
@@ -325,7 +321,7 @@ private slots:
     void browserHelpersWaitForBrowse()
     {
         QTemporaryDir folder;
-        const QString program = programCopy(folder);
+        const QString program = copyAsProgram(folder.path());
         QVERIFY(!program.isEmpty());
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost);
@@ -425,7 +421,7 @@ private slots:
     void secondStartDuringASlowQuitWaitsAndStarts()
     {
         QTemporaryDir programFolder;
-        const QString program = programCopy(programFolder);
+        const QString program = copyAsProgram(programFolder.path());
         QVERIFY(!program.isEmpty());
         QProcessEnvironment busy = m_environment;
         busy.insert(QLatin1String(kBusyPoolVariable), QStringLiteral("4000"));
@@ -543,20 +539,6 @@ private:
         process->waitForStarted();
         m_running.append(process);
         return process;
-    }
-
-    // This test program under the program's name with its bundle and engine, so that it finds its data where the
-    // real one does and can run the test's hooks; empty when it could not be made.
-    static QString programCopy(const QTemporaryDir &folder)
-    {
-        const QString program = folder.filePath(QStringLiteral("tunebrook"));
-        bool copied = QFile::copy(QCoreApplication::applicationFilePath(), program)
-            && QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (const char *file : { "hiveskin.rcc", "libgrabhiveutil.so" })
-            copied = copied
-                && QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/") + QLatin1String(file),
-                               folder.filePath(QLatin1String(file)));
-        return copied ? program : QString();
     }
 
     std::unique_ptr<TestHome> m_home;

@@ -11,6 +11,7 @@
 #include "engine/playlistloadmananger.h"
 #include "managerharness.h"
 #include "program/programentry.h"
+#include "programcopy.h"
 #include "shell/mainwindow.h"
 #include "update/upgradelook.h"
 #include "widgets/stdmessagebox.h"
@@ -28,12 +29,10 @@
 #include <QtTest>
 
 #include <atomic>
-#include <cstdio>
 #include <thread>
 
 namespace {
 
-const char kRunProgramSwitch[] = "--run-program";
 const char kScriptVariable[] = "TUNEBROOK_TEST_QUIT_SCRIPT";
 // What the program may take from the quit to its end.
 constexpr int kQuitBoundMs = 6000;
@@ -41,12 +40,6 @@ constexpr int kStartTimeoutMs = 60000;
 // A pasted playlist's downloads and filing, on a busy machine.
 constexpr int kRunBoundMs = 300000;
 constexpr qint64 kSlowSize = 16 * 1024 * 1024;
-
-void say(const QByteArray &line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
 
 QJsonObject bulkRequest(const QString &link, int count)
 {
@@ -81,13 +74,13 @@ private:
     void onPoll()
     {
         if (auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget()); box && m_quitting) {
-            say("asked");
+            tellTest("asked");
             box->accept();
             return;
         }
         if (StdMessageBox *notice = quitNotice(); notice && m_quitNow) {
             m_quitNow = false;
-            say("quit now");
+            tellTest("quit now");
             notice->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
             return;
         }
@@ -133,7 +126,7 @@ private:
         const QString by = m_words.value(4);
         connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this,
                 [this, quitAt, by](const LibraryItemPtr &item) {
-                    say("filed " + QByteArray::number(++m_filed) + ' ' + item->title.toUtf8());
+                    tellTest("filed " + QByteArray::number(++m_filed) + ' ' + item->title.toUtf8());
                     if (m_filed != quitAt || m_quitting)
                         return;
                     if (by == QLatin1String("quitnow"))
@@ -152,7 +145,7 @@ private:
         holder.setDatabaseName(StoragePath::databaseFile());
         holder.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         m_quitNow = holder.open() && QSqlQuery(QStringLiteral("BEGIN EXCLUSIVE"), holder).isActive();
-        say(m_quitNow ? "held" : "not held");
+        tellTest(m_quitNow ? "held" : "not held");
     }
 
     void awaitFiling()
@@ -164,7 +157,7 @@ private:
         connect(&m_idle, &QTimer::timeout, this, [this] {
             if (DataManage::instance()->hasActiveTasks() || m_quitting)
                 return;
-            say("settled");
+            tellTest("settled");
             quit(QStringLiteral("tray"));
         });
     }
@@ -181,12 +174,12 @@ private:
         connect(manager, &DataManage::sUpdateLibraryItem, this, [this, item](const LibraryItemPtr &updated) {
             if (updated != item || m_quitting || item->downloadedSize() <= kSlowSize / 4)
                 return;
-            say("progress " + QByteArray::number(item->downloadedSize()));
+            tellTest("progress " + QByteArray::number(item->downloadedSize()));
             DataManage::instance()->batchDownload(bulkRequest(m_words.value(2), 3), false);
             quit(m_words.value(4));
         });
         manager->startDownload(item);
-        say("file " + QByteArray::number(item->fileId));
+        tellTest("file " + QByteArray::number(item->fileId));
     }
 
     void startBulk()
@@ -203,7 +196,7 @@ private:
                 [this, fileId](int playing, Playlist::PlaylistState state) {
                     if (playing != fileId || state != Playlist::PlayingState || m_quitting)
                         return;
-                    say("playing");
+                    tellTest("playing");
                     // Well into the song, so the quit meets a running player.
                     QTimer::singleShot(1500, this, [this] { quit(QStringLiteral("tray")); });
                 });
@@ -213,7 +206,7 @@ private:
     void quit(const QString &by)
     {
         m_quitting = true;
-        say("quitting");
+        tellTest("quitting");
         QPointer<MainWindow> window(m_window);
         // Out of the signal that asked, as a click would be.
         QTimer::singleShot(0, this, [window, by] {
@@ -369,12 +362,8 @@ private slots:
         m_harness.server().route("/slow.vtt", slow);
         QVERIFY(m_harness.serveSong());
         QVERIFY(m_program.isValid());
-        m_programPath = m_program.filePath(QStringLiteral("tunebrook"));
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), m_programPath));
-        QVERIFY(QFile::setPermissions(m_programPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        for (const char *file : { "hiveskin.rcc", "libgrabhiveutil.so" })
-            QVERIFY(QFile::copy(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/") + QLatin1String(file),
-                                m_program.filePath(QLatin1String(file))));
+        m_programPath = copyAsProgram(m_program.path());
+        QVERIFY(!m_programPath.isEmpty());
     }
 
     // The rows written before the quit survive it, the partial file stays, and the next process resumes it into a
@@ -538,12 +527,7 @@ private:
     using Stop = std::function<bool(QProcess &child, const QByteArray &output)>;
     Run runProgram(const QString &home, const QString &script, const Stop &stop = {})
     {
-        QProcessEnvironment environment;
-        for (const QString &line : m_site->programEnvironment(home))
-            environment.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
-        for (const char *name : { "PATH", "DISPLAY", "XAUTHORITY", "LANG" })
-            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
-        return runScript(script, environment, home, kRunBoundMs, stop);
+        return runScript(script, m_site->childEnvironment(home), home, kRunBoundMs, stop);
     }
 
     // Runs the program with the script until it ends; the time from its "quitting" to its end.

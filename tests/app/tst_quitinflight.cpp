@@ -36,11 +36,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 
 namespace {
 
-const char kRunProgramSwitch[] = "--run-program";
 const char kScriptVariable[] = "TUNEBROOK_TEST_QUIT_SCRIPT";
 // The child quits once this file exists.
 const char kQuitFileVariable[] = "TUNEBROOK_TEST_QUIT_FILE";
@@ -50,12 +48,6 @@ constexpr int kQuitBoundMs = 6000;
 constexpr int kReadyBoundMs = 120000;
 // The page's attachment: 60 MB at 2 MB/s.
 constexpr qint64 kAttachmentSize = 60 * 1024 * 1024;
-
-void say(const QByteArray &line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
 
 // The child's side: "<kind>|<argument>" from the environment, started once the main window shows.
 // page <page>: the page's link saved where the script says; "ready" once bytes came. paste <link>: pasted and
@@ -138,7 +130,7 @@ private:
             startSong();
         else if (kind == QLatin1String("convert"))
             Grabhiveutil::instance()->convertVideoToMp3(argument(), 0, 0);
-        say("started");
+        tellTest("started");
     }
 
     void startPageDownload()
@@ -196,13 +188,13 @@ private:
         if (m_ready)
             return;
         m_ready = true;
-        say("ready");
+        tellTest("ready");
     }
 
     void quit()
     {
         m_quitting = true;
-        say("quitting");
+        tellTest("quitting");
         // The title bar's ×, out of this poll: its questions run their own loops, which the poll answers.
         QTimer::singleShot(0, m_window, &QWidget::close);
     }
@@ -325,11 +317,7 @@ private slots:
         const QByteArray videoBefore = ManagerHarness::fileBytes(m_video);
         m_site->server().clearLog();
 
-        QProcessEnvironment environment;
-        for (const QString &line : m_site->programEnvironment(home.path()))
-            environment.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
-        for (const char *name : { "PATH", "DISPLAY", "XAUTHORITY", "LANG" })
-            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+        QProcessEnvironment environment = m_site->childEnvironment(home.path());
         environment.insert(QString::fromLatin1(kScriptVariable), script.join(QLatin1Char('|')));
         const QString quitFile = home.filePath(QStringLiteral("quit-now"));
         environment.insert(QString::fromLatin1(kQuitFileVariable), quitFile);

@@ -318,6 +318,24 @@ QStringList DemoSite::programEnvironment(const QString &home) const
              "GRABHIVE_TEST_RELEASE_FEED=" + services + "/yt-dlp/releases/latest" };
 }
 
+void DemoSite::applyProgramEnvironment(const QString &home) const
+{
+    for (const QString &line : programEnvironment(home)) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        qputenv(line.left(equals).toUtf8().constData(), line.mid(equals + 1).toUtf8());
+    }
+}
+
+QProcessEnvironment DemoSite::childEnvironment(const QString &home) const
+{
+    QProcessEnvironment environment;
+    for (const QString &line : programEnvironment(home))
+        environment.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    for (const char *name : { "PATH", "DISPLAY", "XAUTHORITY", "LANG" })
+        environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    return environment;
+}
+
 bool DemoSite::prepareHome(const QString &home, QString *error) const
 {
     const QString hive = home + QStringLiteral("/.local/share/tunebrook/.hive");

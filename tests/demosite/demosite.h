@@ -4,6 +4,7 @@
 #include "demoservices.h"
 #include "testhttpserver.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,10 @@ public:
     // "NAME=value" lines: a home for the program in `home` (HOME and the XDG folders) and every service address
     // and engine switch pointed at this site.
     QStringList programEnvironment(const QString &home) const;
+    // Those lines set in this process, for a program run inside the test.
+    void applyProgramEnvironment(const QString &home) const;
+    // Those lines and this session's display and search path, for a program run as a child.
+    QProcessEnvironment childEnvironment(const QString &home) const;
     // Makes those folders and writes the engine's sign-in rules and search settings into the program's data
     // folder, and the lines above into `home`/program.env.
     bool prepareHome(const QString &home, QString *error) const;

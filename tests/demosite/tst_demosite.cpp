@@ -118,10 +118,7 @@ private slots:
         // This process becomes the program's environment as the tour sets it.
         const QString home = m_home->path() + QStringLiteral("/home");
         QVERIFY2(m_site->prepareHome(home, &error), qPrintable(error));
-        for (const QString &line : m_site->programEnvironment(home)) {
-            const int equals = line.indexOf(QLatin1Char('='));
-            qputenv(line.left(equals).toUtf8().constData(), line.mid(equals + 1).toUtf8());
-        }
+        m_site->applyProgramEnvironment(home);
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         Grabhiveutil::setLibraryPath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/libgrabhiveutil.so"));
         QVERIFY2(Grabhiveutil::instance()->isLoaded(), qPrintable(Grabhiveutil::instance()->loadError()));

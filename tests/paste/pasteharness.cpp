@@ -36,10 +36,7 @@ bool PasteHarness::start()
         qWarning().noquote() << "demo site:" << error;
         return false;
     }
-    for (const QString &line : m_site->programEnvironment(home())) {
-        const int equals = line.indexOf(QLatin1Char('='));
-        qputenv(line.left(equals).toUtf8().constData(), line.mid(equals + 1).toUtf8());
-    }
+    m_site->applyProgramEnvironment(home());
     if (!loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)))
         return false;
     GAnalytics *analytics = GAnalytics::instance();

@@ -5,6 +5,14 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdio>
+
+void tellTest(const QByteArray &line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
 QString copyAsProgram(const QString &folder)
 {
     const QString program = QDir(folder).filePath(QStringLiteral("tunebrook"));
