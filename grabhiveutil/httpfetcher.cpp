@@ -104,6 +104,8 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
         result.contentType = type ? type : "";
     }
     result.curlCode = ProxyFault::codeOf(curl, code == CURLE_OK ? 0 : static_cast<int>(code), proxy.isSet());
+    if (result.curlCode == CURLE_OPERATION_TIMEDOUT)
+        token.markTimedOut();
     curl_easy_cleanup(curl);
     result.status = static_cast<int>(status);
     return result;
