@@ -740,20 +740,12 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <translation>Der Stream hat keinen Ton in der gewählten Sprache, daher wird der Originalton heruntergeladen.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Zertifikat nicht vertrauenswürdig</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>Vom Server kam nicht diese Mediendatei</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>Die Website antwortet zu langsam.</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +2877,17 @@ QPushButton:pressed{background:#ff0000;}</source>
         <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</translation>
+    </message>
+</context>
+<context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Die Website antwortet zu langsam.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
     </message>
 </context>
 <context>

@@ -731,19 +731,11 @@ Free some space there, then retry the downloads.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2864,6 +2856,17 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -740,20 +740,12 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <translation>La transmisión no tiene audio en el idioma elegido, así que se descarga su audio original.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>El sitio no respondió a tiempo.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificado no fiable</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>El servidor no envió este archivo multimedia</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>El sitio responde demasiado despacio.</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +2877,17 @@ QPushButton:pressed{background:#ff0000;}</source>
         <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</translation>
+    </message>
+</context>
+<context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>El sitio responde demasiado despacio.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>El sitio no respondió a tiempo.</translation>
     </message>
 </context>
 <context>

@@ -740,20 +740,12 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <translation>Le flux n&apos;a pas d&apos;audio dans la langue choisie ; son audio d&apos;origine est donc téléchargé.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Le site n&apos;a pas répondu à temps.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificat non approuvé</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>Le serveur a envoyé autre chose que ce média</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>Le site répond trop lentement.</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +2877,17 @@ QPushButton:pressed{background:#ff0000;}</source>
         <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</translation>
+    </message>
+</context>
+<context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Le site répond trop lentement.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Le site n&apos;a pas répondu à temps.</translation>
     </message>
 </context>
 <context>

@@ -740,20 +740,12 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <translation>A transmissão não tem áudio no idioma escolhido, então o áudio original é baixado.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>O site não respondeu a tempo.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificado não confiável</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>O servidor enviou algo que não é esta mídia</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>O site responde muito devagar.</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +2877,17 @@ QPushButton:pressed{background:#ff0000;}</source>
         <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</translation>
+    </message>
+</context>
+<context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>O site responde muito devagar.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>O site não respondeu a tempo.</translation>
     </message>
 </context>
 <context>

@@ -740,20 +740,12 @@ Free some space there, then retry the downloads.</source>
         <translation>该流没有所选语言的音频，因此下载其原始音频。</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>网站未及时响应。</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>证书不受信任</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>服务器发送的内容不是此媒体</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>网站响应太慢。</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +2873,17 @@ QPushButton:pressed{background:#ff0000;}</source>
         <translation>QPushButton{border:none;padding:0;border-radius:2px;background:transparent;image:url(:/image/open_frame_webview_close_black.png);}
 QPushButton:hover{image:url(:/image/open_frame_webview_close_hover.png);background:#e81123;}
 QPushButton:pressed{background:#ff0000;}</translation>
+    </message>
+</context>
+<context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>网站响应太慢。</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>网站未及时响应。</translation>
     </message>
 </context>
 <context>
