@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The words for a parse that failed, alike on every road that shows one (the queue row, Browse's panel, a search
-// result's formats): a site that did not answer in time, one that answers too slowly to wait for, a proxy that
-// failed. "" for a code without words of its own: the road keeps its general text.
+// The words for a parse or a search that failed, alike on every road that shows one (the queue row, Browse's panel, a
+// search result's formats, the search page): a site that did not answer in time, one that answers too slowly to wait
+// for, a proxy that failed. "" for a code without words of its own: the road keeps its general text.
 class ParseFailure final
 {
     Q_DECLARE_TR_FUNCTIONS(ParseFailure)

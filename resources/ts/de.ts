@@ -3673,10 +3673,6 @@ Datenordner: %1</translation>
         <translation>Suche fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>Der Server der Website hat einen Fehler gemeldet (Fehler %1).</translation>
     </message>

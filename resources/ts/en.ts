@@ -3651,10 +3651,6 @@ Data folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation type="unfinished"></translation>
     </message>

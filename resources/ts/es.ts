@@ -3673,10 +3673,6 @@ Carpeta de datos: %1</translation>
         <translation>La búsqueda falló</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>El sitio no respondió a tiempo.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>El servidor del sitio falló (error %1).</translation>
     </message>

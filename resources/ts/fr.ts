@@ -3673,10 +3673,6 @@ Dossier de données : %1</translation>
         <translation>La recherche a échoué</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Le site n&apos;a pas répondu à temps.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>Le serveur du site a rencontré une erreur (erreur %1).</translation>
     </message>

@@ -3673,10 +3673,6 @@ Cartella dati: %1</translation>
         <translation>Ricerca non riuscita</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Il sito non ha risposto in tempo.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>Il server del sito ha avuto un errore (errore %1).</translation>
     </message>

@@ -3667,10 +3667,6 @@ Data folder: %1</source>
         <translation>検索に失敗しました</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>サイトが時間内に応答しませんでした。</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>サイトのサーバーでエラーが発生しました (エラー %1)。</translation>
     </message>

@@ -3667,10 +3667,6 @@ Data folder: %1</source>
         <translation>검색 실패</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>사이트가 제시간에 응답하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>사이트 서버에서 오류가 발생했습니다(오류 %1).</translation>
     </message>

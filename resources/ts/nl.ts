@@ -3673,10 +3673,6 @@ Gegevensmap: %1</translation>
         <translation>Zoeken mislukt</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>De website heeft niet op tijd gereageerd.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>De server van de website gaf een fout (fout %1).</translation>
     </message>

@@ -3679,10 +3679,6 @@ Folder danych: %1</translation>
         <translation>Wyszukiwanie nie powiodło się</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Witryna nie odpowiedziała na czas.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>Serwer witryny zgłosił błąd (błąd %1).</translation>
     </message>

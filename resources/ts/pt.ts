@@ -3673,10 +3673,6 @@ Pasta de dados: %1</translation>
         <translation>A pesquisa falhou</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>O site não respondeu a tempo.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>O servidor do site falhou (erro %1).</translation>
     </message>

@@ -3673,10 +3673,6 @@ Datamapp: %1</translation>
         <translation>Sökningen misslyckades</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Webbplatsen svarade inte i tid.</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>Webbplatsens server returnerade ett fel (fel %1).</translation>
     </message>

@@ -3667,10 +3667,6 @@ Data folder: %1</source>
         <translation>搜索失败</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>网站未及时响应。</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>网站服务器出错（错误 %1）。</translation>
     </message>

@@ -3667,10 +3667,6 @@ Data folder: %1</source>
         <translation>搜尋失敗</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>網站未及時回應。</translation>
-    </message>
-    <message>
         <source>The site&apos;s server failed (error %1).</source>
         <translation>網站伺服器發生錯誤（錯誤 %1）。</translation>
     </message>
