@@ -859,6 +859,9 @@ private slots:
         Reporter reporter(callbacks);
         PoolAnswers answers;
         PoolNotices notices;
+        // Before the pool: its jobs use them until the pool has ended them, also when a check fails.
+        std::atomic<int> hanging { 0 };
+        std::atomic<int> busy { 0 };
         RequestPool pool(reporter, 2, std::chrono::minutes(2));
         const std::string silent = "http://127.0.0.1:9/";
         const RequestReply timedOut { 28, std::string() };
@@ -869,17 +872,15 @@ private slots:
         // A link that timed out a moment ago is asked again behind fresh work, and only while its site has room.
         submit(100, silent + "again", [](const CancelToken &) { return RequestReply { 28, std::string() }; });
         QTRY_COMPARE(answers.count(100), 1);
-        std::atomic<int> hanging { 0 };
         submit(1, silent + "1", timesOutThenHangs(hanging));
         submit(2, silent + "2", timesOutThenHangs(hanging));
         QTRY_COMPARE(hanging.load(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(notices.ids().size(), 2, kEnginePatienceMs);
+        QTRY_COMPARE(notices.ids().size(), 2);
         // The site's two places are taken by its stalled jobs: a third waits on the site.
         submit(3, silent + "3", timesOutThenHangs(hanging));
         QTRY_COMPARE(notices.ids().size(), 3);
         QCOMPARE(notices.ids().last(), 3);
 
-        std::atomic<int> busy { 0 };
         submit(10, "http://127.0.0.2:9/busy", hangsUntilCancelled(busy));
         submit(11, "http://127.0.0.3:9/busy", hangsUntilCancelled(busy));
         QTRY_COMPARE(busy.load(), 2);
