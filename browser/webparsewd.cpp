@@ -14,6 +14,7 @@
 #include "browser/cefcookiesmanage.h"
 #include "browser/downloadmanager.h"
 #include "data/config.h"
+#include "data/parsefailure.h"
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/datamanage.h"
@@ -227,7 +228,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
     m_lastReply.start();
     if (httpcode != 200) {
         m_awaitedId = -1;
-        showFailed(isRefusedForSignIn(httpcode));
+        showFailed(isRefusedForSignIn(httpcode), false, httpcode);
         return;
     }
     QJsonObject reply;
@@ -246,7 +247,7 @@ void WebParseWd::onParseUtubedlUrl(int callbackId, int httpcode, QString respons
         return;
     }
     if (error != QLatin1String("0000")) {
-        showFailed(false, error == QLatin1String(kNoMediaCode));
+        showFailed(false, error == QLatin1String(kNoMediaCode), error.toInt());
         return;
     }
     m_lossless = isLosslessSource(code.value(QStringLiteral("source_url")).toString());
@@ -278,12 +279,13 @@ void WebParseWd::onResetParseCallbackIdChange(int newCallbackId, int oldCallback
         m_awaitedId = newCallbackId;
 }
 
-void WebParseWd::showFailed(bool signInNeeded, bool noMedia)
+void WebParseWd::showFailed(bool signInNeeded, bool noMedia, int code)
 {
     qInfo().noquote() << "[WebParseWd] failed" << (signInNeeded ? "for want of a sign-in" : "");
     m_waitsForSignIn = false;
     m_signInNeeded = signInNeeded;
     m_noMedia = noMedia;
+    m_failureCode = code;
     showFailureTexts();
     showBlocks(false, true, false);
 }
@@ -297,8 +299,9 @@ void WebParseWd::showFailureTexts()
         m_ui->label_8->setText(tr("No media here"));
         m_ui->label_7->setText(tr("This link is not media. Open a page that plays the video or audio, then retry."));
     } else {
+        const QString words = ParseFailure::text(m_failureCode);
         m_ui->label_8->setText(tr("Parsing failed"));
-        m_ui->label_7->setText(tr("Please try again later."));
+        m_ui->label_7->setText(words.isEmpty() ? tr("Please try again later.") : words);
     }
     m_ui->openSiteBtn->setVisible(m_signInNeeded);
 }

@@ -51,7 +51,8 @@ public:
     void setSubtitles(const QJsonArray &subtitles);
     void keepMeta(const QJsonObject &data);
     // A failure; `signInNeeded` when the site refused the page for want of a sign-in.
-    void showFailed(bool signInNeeded = false, bool noMedia = false);
+    // `code`: the engine's failure (a transport code or the reply's error), whose own words replace the general hint.
+    void showFailed(bool signInNeeded = false, bool noMedia = false, int code = 0);
     // A page without audio formats: the page itself as MP3 in that quality.
     void addBatchDownload(int quality);
 
@@ -138,6 +139,7 @@ private:
     bool m_signInNeeded = false;
     // The engine read the page and found nothing it can download there.
     bool m_noMedia = false;
+    int m_failureCode = 0;
     bool m_rowSelected = false;
     QAbstractButton *m_lastRow = nullptr;
     QElapsedTimer m_lastReply;

@@ -8,6 +8,7 @@
 #include "app/textmetrics.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
+#include "data/parsefailure.h"
 #include "data/proxyfailure.h"
 #include "dialogs/reportanissue.h"
 #include "downloads/downloadingmenu.h"
@@ -35,8 +36,7 @@ constexpr int kTileHeight = 70;
 constexpr int kFaviconSide = 20;
 constexpr int kSignInCode = 10003;
 constexpr int kPrivateVideoCode = 100032;
-// The transfer library's codes for a site that did not answer in time and for a certificate nothing vouches for.
-constexpr int kTimedOutCode = 28;
+// The transfer library's code for a certificate nothing vouches for.
 constexpr int kUntrustedCertificateCode = 60;
 
 void setStyleIfChanged(QWidget *widget, const QString &sheet)
@@ -286,9 +286,10 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     case 35:
         showErrorLine(tr("Error: %1").arg(m_resultCode), tr("Retry"), StatusAction::Retry);
         break;
-    // The words the search page and Browse use for the same failures.
-    case kTimedOutCode:
-        showErrorLine(tr("The site did not answer in time."), tr("Retry"), StatusAction::Retry);
+    // The words Browse and the search page use for the same failures.
+    case ParseFailure::kTimedOutCode:
+    case LibraryItem::kTooSlowCode:
+        showErrorLine(ParseFailure::text(m_resultCode), tr("Retry"), StatusAction::Retry);
         break;
     case kUntrustedCertificateCode:
         showErrorLine(tr("Certificate Not Trusted"), tr("Report"), StatusAction::Report);
@@ -298,9 +299,6 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
         break;
     case LibraryItem::kNotMediaCode:
         showErrorLine(tr("The server sent something that is not this media"), tr("Retry"), StatusAction::Retry);
-        break;
-    case LibraryItem::kTooSlowCode:
-        showErrorLine(tr("The site answers too slowly."), tr("Retry"), StatusAction::Retry);
         break;
     default: {
         // A proxy's failure is mended in its settings, not by a report.

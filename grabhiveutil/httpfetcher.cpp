@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "cookielines.h"
+#include "proxycheck.h"
 #include "proxyfault.h"
 #include "uriform.h"
 
@@ -98,13 +99,24 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    const char *answeredBy = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &answeredBy);
+    const std::string answered = answeredBy ? answeredBy : address;
     if (!reading.typeChecked) {
         const char *type = nullptr;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type);
         result.contentType = type ? type : "";
     }
     result.curlCode = ProxyFault::codeOf(curl, code == CURLE_OK ? 0 : static_cast<int>(code), proxy.isSet());
+    if (result.curlCode == CURLE_OPERATION_TIMEDOUT)
+        token.markTimedOut();
     curl_easy_cleanup(curl);
     result.status = static_cast<int>(status);
+    // Whoever asks (a site's search API, a feed, the release feed), a refusal through the proxy may be the proxy's.
+    if (result.curlCode == 0 && ProxyCheck::isNeeded(result.status, answered, proxy)) {
+        const int named = ProxyCheck::check(result.status, proxy, token);
+        if (named != result.status)
+            result.curlCode = named;
+    }
     return result;
 }

@@ -17,7 +17,8 @@ public:
     struct Result
     {
         int status = 0; // HTTP status; 0 when there was no answer
-        int curlCode = 0; // transport failure (28 time-out), 0 when the transfer worked
+        // Transport failure (28 time-out) or the proxy's (ProxyFault: 1007, 1403 ...), 0 when the transfer worked.
+        int curlCode = 0;
         std::string body;
         std::string contentType; // the final answer's, as sent
         bool refused = false; // the body was not read: `wanted` turned its type down

@@ -53,6 +53,8 @@ LinkHead::Answer LinkHead::ask(Method method, const std::string &url, const std:
     // The head stops the transfer on purpose: only a failure before it counts.
     if (!answer.reached())
         answer.transport = connection.failureCode(code == CURLE_OK ? CURLE_GOT_NOTHING : static_cast<int>(code));
+    if (answer.transport == CURLE_OPERATION_TIMEDOUT)
+        token.markTimedOut();
     answer.finalUrl = infoText(handle, CURLINFO_EFFECTIVE_URL);
     answer.contentType = infoText(handle, CURLINFO_CONTENT_TYPE);
     answer.lastModified = connection.response().lastModified;

@@ -49,6 +49,14 @@ void deliverRequest(const Callbacks &callbacks, int id, const RequestReply &repl
     callbacks.requestFromRemote(id, reply.http, reply.text);
 }
 
+// A download's parse is its row's wait in the queue; on a site that does not answer, the row says what it waits for,
+// as a transfer's operate state does: the queued bit with "waiting for the server".
+void tellWaitingForServer(const Callbacks &callbacks, int id)
+{
+    constexpr int kQueuedWaitingForServer = 0x8008;
+    callbacks.operateState(id, kQueuedWaitingForServer);
+}
+
 } // namespace
 
 ParseService::ParseService(IdSource &ids, Reporter &reporter, RequestPool &requests, NetworkSettings &network,
@@ -69,11 +77,12 @@ ParseService::~ParseService()
 }
 
 int ParseService::submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job,
-                         RequestPool::Deliver deliver, RequestReply timeoutReply)
+                         RequestPool::Deliver deliver, RequestReply timeoutReply, RequestPool::Notice waitsOnSite)
 {
     const int id = m_ids.next();
     if (id > 0)
-        m_requests.submit(id, lane, link, std::move(job), std::move(deliver), std::move(timeoutReply));
+        m_requests.submit(id, lane, link, std::move(job), std::move(deliver), std::move(timeoutReply),
+                          std::move(waitsOnSite));
     return id;
 }
 
@@ -190,7 +199,7 @@ int ParseService::requestFromRemote(const std::string &request, const std::strin
                 return RequestReply { 200, DownloadRequestBuilder::failure("", "3008", "", request).dump() };
             return m_pages.parseDownload(choice, cookies, token);
         },
-        deliverRequest, tooSlowDownload(choice));
+        deliverRequest, tooSlowDownload(choice), tellWaitingForServer);
 }
 
 int ParseService::parseUrl(const ParseUrlRequest &request)
@@ -207,7 +216,7 @@ int ParseService::parseUrl(const ParseUrlRequest &request)
     return submit(
         RequestPool::Lane::Interactive, choice.url,
         [this, choice, cookies](const CancelToken &token) { return m_pages.parseDownload(choice, cookies, token); },
-        deliverRequest, tooSlowDownload(choice));
+        deliverRequest, tooSlowDownload(choice), tellWaitingForServer);
 }
 
 int ParseService::search(const std::string &url, const std::string &cookies)

@@ -72,7 +72,7 @@ public:
 private:
     // `link`: what the job reads, by whose site the pool shares its workers; "" for work without network.
     int submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job, RequestPool::Deliver deliver,
-               RequestReply timeoutReply);
+               RequestReply timeoutReply, RequestPool::Notice waitsOnSite = RequestPool::Notice());
     // Finds yt-dlp, writes the driver and "version3.json", then reports the sign-in table once.
     void prepare(const std::string &root, const std::string &programFolder);
     // Checks for yt-dlp updates once a day and rolls back a failing one, until shutdown.

@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -16,6 +17,16 @@ constexpr std::chrono::seconds kStallMark(5);
 constexpr std::chrono::minutes kFailureRemembered(10);
 // Threads, however many sites stall: each holds at most a share, and the pool stops growing here.
 constexpr int kThreadsPerWorker = 4;
+// How often the watchdog looks whether a stalled job's request has timed out.
+constexpr std::chrono::milliseconds kTimeOutLook(500);
+// The transfer library's time-out, as a job answers it.
+constexpr int kTimedOut = 28;
+
+int countOf(const std::unordered_map<std::string, int> &counts, const std::string &site)
+{
+    const auto found = counts.find(site);
+    return found == counts.end() ? 0 : found->second;
+}
 
 } // namespace
 
@@ -46,7 +57,7 @@ std::string RequestPool::siteOf(const std::string &link)
 }
 
 void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver,
-                         RequestReply timeoutReply)
+                         RequestReply timeoutReply, Notice waitsOnSite)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stopped)
@@ -63,6 +74,7 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.token = CancelToken::create();
     entry.deliver = std::move(deliver);
     entry.timeoutReply = std::move(timeoutReply);
+    entry.waitsOnSite = std::move(waitsOnSite);
     m_entries[id] = std::move(entry);
     dispatch(now);
 }
@@ -72,24 +84,34 @@ bool RequestPool::holdsShare(const Entry &entry, Clock::time_point now) const
     return entry.started && !entry.site.empty() && now - entry.startedAt < kStallMark;
 }
 
-RequestPool::Entries::iterator RequestPool::nextToStart(Clock::time_point now)
+RequestPool::Load RequestPool::loadAt(Clock::time_point now) const
 {
-    int running = 0;
-    int held = 0;
-    std::unordered_map<std::string, int> runningBySite;
-    std::unordered_map<std::string, int> stalledBySite;
+    Load load;
     for (const auto &[id, entry] : m_entries) {
         if (!entry.started)
             continue;
-        ++running;
-        ++runningBySite[entry.site];
+        ++load.running;
+        ++load.runningBySite[entry.site];
         if (holdsShare(entry, now))
-            ++held;
+            ++load.held;
         else if (!entry.site.empty())
-            ++stalledBySite[entry.site];
+            ++load.stalledBySite[entry.site];
     }
-    const int most = m_workers * kThreadsPerWorker;
+    return load;
+}
+
+bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
+{
+    if (entry.site.empty())
+        return false;
     const int siteShare = m_workers > 1 ? m_workers - 1 : 1;
+    return countOf(load.runningBySite, entry.site) >= m_workers
+        || (entry.retried && countOf(load.stalledBySite, entry.site) >= siteShare);
+}
+
+RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
+{
+    const int most = m_workers * kThreadsPerWorker;
     auto best = m_entries.end();
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         const Entry &entry = it->second;
@@ -97,9 +119,8 @@ RequestPool::Entries::iterator RequestPool::nextToStart(Clock::time_point now)
             continue;
         // One thread stays for work without network, whatever the sites do.
         const bool startable = entry.site.empty()
-            ? running < most
-            : running < most - 1 && held < m_workers && runningBySite[entry.site] < m_workers
-                && (!entry.retried || stalledBySite[entry.site] < siteShare);
+            ? load.running < most
+            : load.running < most - 1 && load.held < m_workers && !isHeldBySite(entry, load);
         if (!startable)
             continue;
         if (best == m_entries.end()
@@ -112,7 +133,11 @@ RequestPool::Entries::iterator RequestPool::nextToStart(Clock::time_point now)
 
 void RequestPool::dispatch(Clock::time_point now)
 {
-    if (m_stopped || nextToStart(now) == m_entries.end())
+    if (m_stopped)
+        return;
+    const Load load = loadAt(now);
+    tellWaitsOnSilentSites(load);
+    if (nextToStart(load) == m_entries.end())
         return;
     if (m_idle > 0) {
         m_workWake.notify_all();
@@ -121,6 +146,33 @@ void RequestPool::dispatch(Clock::time_point now)
     m_threads.emplace_back([this] { run(); });
     pthread_setname_np(m_threads.back().native_handle(), "hive-request");
     ++m_alive;
+}
+
+// A job kept back by its own site's share waits on that site as much as the running ones do; one kept back by
+// other sites' work only waits for its turn, and is not told.
+void RequestPool::tellWaitsOnSilentSites(const Load &load)
+{
+    if (m_silentSites.empty())
+        return;
+    for (auto &[id, entry] : m_entries) {
+        if (entry.told || !entry.waitsOnSite || !m_silentSites.count(entry.site))
+            continue;
+        if (!entry.started && !isHeldBySite(entry, load))
+            continue;
+        entry.told = true;
+        m_reporter.post(id, entry.generation,
+                        [notice = entry.waitsOnSite, id = id](const Callbacks &callbacks) { notice(callbacks, id); });
+    }
+}
+
+void RequestPool::siteSettled(const std::string &site, bool answered)
+{
+    if (!m_silentSites.count(site))
+        return;
+    const bool busy = std::any_of(m_entries.begin(), m_entries.end(),
+                                  [&site](const auto &pair) { return pair.second.site == site; });
+    if (answered || !busy)
+        m_silentSites.erase(site);
 }
 
 bool RequestPool::isRetried(const std::string &link, Clock::time_point now)
@@ -151,7 +203,7 @@ void RequestPool::run()
         auto next = m_entries.end();
         ++m_idle;
         m_workWake.wait(lock, [&] {
-            next = m_stopped ? m_entries.end() : nextToStart(Clock::now());
+            next = m_stopped ? m_entries.end() : nextToStart(loadAt(Clock::now()));
             return m_stopped || next != m_entries.end();
         });
         --m_idle;
@@ -170,6 +222,8 @@ void RequestPool::run()
         m_watchWake.notify_all();
         RequestReply reply = job(*token);
         const bool passingFailure = RetryPolicy::isWaitedOut(reply.http);
+        if (reply.http == kTimedOut)
+            token->markTimedOut();
         answer(id, std::move(reply), passingFailure);
         lock.lock();
         dispatch(Clock::now());
@@ -187,7 +241,12 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure)
     remember(it->second.link, passingFailure, Clock::now());
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;
+    const std::string site = it->second.site;
+    const bool silent = it->second.token->hasTimedOut();
     m_entries.erase(it);
+    if (silent && !site.empty())
+        m_silentSites.insert(site);
+    siteSettled(site, !passingFailure);
     m_reporter.postFinal(id, generation, [deliver = std::move(deliver), id, reply = std::move(reply)](
                                              const Callbacks &callbacks) { deliver(callbacks, id, reply); });
 }
@@ -200,7 +259,9 @@ bool RequestPool::cancel(int id)
         if (it == m_entries.end())
             return false;
         it->second.token->cancel();
+        const std::string site = it->second.site;
         m_entries.erase(it);
+        siteSettled(site, false);
         dispatch(Clock::now());
     }
     m_reporter.close(id);
@@ -238,6 +299,12 @@ void RequestPool::watch()
             // When a job passes the stall mark, its share goes to the queue.
             if (holdsShare(entry, now) && entry.startedAt + kStallMark < next)
                 next = entry.startedAt + kStallMark;
+            if (entry.site.empty() || m_silentSites.count(entry.site))
+                continue;
+            if (entry.token->hasTimedOut())
+                m_silentSites.insert(entry.site);
+            else if (!holdsShare(entry, now) && now + kTimeOutLook < next)
+                next = now + kTimeOutLook;
         }
         for (const int id : expired) {
             const auto it = m_entries.find(id);

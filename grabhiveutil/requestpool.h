@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class Callbacks;
@@ -31,12 +32,16 @@ struct RequestReply
 // site runs at most `workers` jobs, and asks no link again while all workers but one of its jobs stall. Fresh links go
 // before links whose last try failed a moment ago, interactive requests before batch parses, and work that needs no
 // network (suggestions) never waits for a site.
+//
+// A site that took a connection and let a request time out does not answer: the jobs that wait on it, running or
+// kept back by its share, are told so while they wait, not only with their answer.
 class RequestPool final
 {
 public:
     enum class Lane { Interactive = 0, Batch = 1 };
     using Job = std::function<RequestReply(const CancelToken &)>;
     using Deliver = std::function<void(const Callbacks &, int id, const RequestReply &)>;
+    using Notice = std::function<void(const Callbacks &, int id)>;
     using Clock = std::chrono::steady_clock;
 
     RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound);
@@ -46,8 +51,10 @@ public:
     RequestPool &operator=(const RequestPool &) = delete;
 
     // `link`: the address the job reads, "" for work without network. `timeoutReply` answers the id when its job
-    // runs longer than the bound; the job is then cancelled.
-    void submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver, RequestReply timeoutReply);
+    // runs longer than the bound; the job is then cancelled. `waitsOnSite`, when given, is reported once before the
+    // answer if the job waits on a site that does not answer.
+    void submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver, RequestReply timeoutReply,
+                Notice waitsOnSite = Notice());
     // Drops the id's job without an answer; false for an id the pool does not hold.
     bool cancel(int id);
     // Drops every queued or running job of the lane without answers.
@@ -70,17 +77,34 @@ private:
         std::shared_ptr<CancelToken> token;
         Deliver deliver;
         RequestReply timeoutReply;
+        Notice waitsOnSite;
+        bool told = false;
         bool started = false;
         Clock::time_point startedAt;
         Clock::time_point deadline = Clock::time_point::max();
     };
     using Entries = std::unordered_map<int, Entry>;
+    // What the started jobs hold: in all, and per site.
+    struct Load
+    {
+        int running = 0;
+        int held = 0;
+        std::unordered_map<std::string, int> runningBySite;
+        std::unordered_map<std::string, int> stalledBySite;
+    };
 
     bool holdsShare(const Entry &entry, Clock::time_point now) const;
+    Load loadAt(Clock::time_point now) const;
+    // Whether the entry's own site keeps it from starting, whatever other sites do.
+    bool isHeldBySite(const Entry &entry, const Load &load) const;
     // The queued entry to start next, or end().
-    Entries::iterator nextToStart(Clock::time_point now);
-    // Hands startable work to an idle thread, or to a new one while the pool may grow. Under the lock.
+    Entries::iterator nextToStart(const Load &load);
+    // Hands startable work to an idle thread, or to a new one while the pool may grow, and tells the jobs that wait
+    // on a silent site. Under the lock.
     void dispatch(Clock::time_point now);
+    void tellWaitsOnSilentSites(const Load &load);
+    // A site stops counting as silent once it answers or has no work left.
+    void siteSettled(const std::string &site, bool answered);
     bool isRetried(const std::string &link, Clock::time_point now);
     void remember(const std::string &link, bool passingFailure, Clock::time_point now);
     void run();
@@ -97,6 +121,8 @@ private:
     Entries m_entries;
     // Links whose last try failed on a passing failure, with when.
     std::unordered_map<std::string, Clock::time_point> m_failedLinks;
+    // Sites that let a request of a job time out.
+    std::unordered_set<std::string> m_silentSites;
     uint64_t m_nextOrder = 0;
     std::vector<std::thread> m_threads;
     int m_idle = 0;

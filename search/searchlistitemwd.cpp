@@ -20,6 +20,7 @@
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/pages.h"
+#include "data/parsefailure.h"
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
 #include "engine/datamanage.h"
@@ -533,7 +534,7 @@ void SearchListItemWd::retranslatePanel()
     m_panel->audioTrackLab->setText(text("Audio Track"));
     m_panel->label_3->setText(text("Loading..."));
     m_panel->label_8->setText(text("Parsing failed"));
-    m_panel->label_7->setText(text("Please try again later."));
+    m_panel->label_7->setText(failureHint());
     m_panel->label_10->setText(text("Please log in to your YouTube account and try again."));
     m_panel->mp3BtnIcon_3->setText(m_panel->mp3BtnTitle_3->isHidden() ? tr("Login") : tr("Retry"));
     m_panel->searchItemChangeBtn->setText(text("Change "));
@@ -904,7 +905,7 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     applyReply(httpcode, response);
 }
 
-void SearchListItemWd::showFailure(bool signIn, bool changeTexts)
+void SearchListItemWd::showFailure(bool signIn, bool changeTexts, int code)
 {
     m_parseCallbackId = 0;
     if (isLoadingShown())
@@ -915,6 +916,14 @@ void SearchListItemWd::showFailure(bool signIn, bool changeTexts)
     m_panel->mp3BtnIcon_3->setText(signIn ? tr("Login") : tr("Retry"));
     m_panel->label_10->setVisible(signIn);
     m_panel->label_7->setVisible(!signIn);
+    m_failureCode = code;
+    m_panel->label_7->setText(failureHint());
+}
+
+QString SearchListItemWd::failureHint() const
+{
+    const QString words = ParseFailure::text(m_failureCode);
+    return words.isEmpty() ? QCoreApplication::translate("searchItemDetailInfo", "Please try again later.") : words;
 }
 
 void SearchListItemWd::applyReply(int httpcode, const QString &response)
@@ -926,7 +935,7 @@ void SearchListItemWd::applyReply(int httpcode, const QString &response)
     setFormatsPanelHeight(0);
     ensureDetailPanel();
     if (httpcode != 200) {
-        showFailure(false, isLoadingShown());
+        showFailure(false, isLoadingShown(), httpcode);
         return;
     }
     QJsonObject reply;
@@ -937,7 +946,7 @@ void SearchListItemWd::applyReply(int httpcode, const QString &response)
     const QJsonObject code = reply.value(QStringLiteral("code")).toObject();
     const QString error = textOf(code, "error");
     if (error != QLatin1String("0000")) {
-        showFailure(error == QLatin1String("10003") || error == QLatin1String("100032"), true);
+        showFailure(error == QLatin1String("10003") || error == QLatin1String("100032"), true, error.toInt());
         return;
     }
     m_youtubeOrSoundCloud = m_youtubeOrSoundCloud || offersWav(textOf(code, "source_url"));

@@ -163,7 +163,9 @@ private:
     SearchListItemQualityWd *checkedQualityRow() const;
     static QString comboData(const IconDropdown *combo, int role);
     void applyReply(int httpcode, const QString &response);
-    void showFailure(bool signIn, bool changeTexts);
+    // `code`: the engine's failure, whose own words replace the general hint.
+    void showFailure(bool signIn, bool changeTexts, int code = 0);
+    QString failureHint() const;
     bool buildFormatList(const QJsonObject &data);
     void fillSubtitles();
     void requestFormats();
@@ -197,6 +199,7 @@ private:
     int m_rowNumber = -1;
     // 0: no format request pending.
     int m_parseCallbackId = 0;
+    int m_failureCode = 0;
     bool m_formatsLoaded = false;
     bool m_youtubeOrSoundCloud = false;
     bool m_moreFormatsEventSent = false;

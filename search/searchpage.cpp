@@ -29,6 +29,7 @@
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
+#include "data/parsefailure.h"
 #include "dialogs/howtodownloadforsearch.h"
 #include "engine/datamanage.h"
 #include "engine/search.h"
@@ -55,8 +56,6 @@ bool s_typeSwitchSearch = false;
 const QString kPlaylist = QStringLiteral("playlist");
 const QString kHashtag = QStringLiteral("tiktok_tag");
 constexpr int kCap = 1000;
-// libcurl's code for a request that ran out of time.
-constexpr int kTimedOut = 28;
 
 QString lastSection(QString url)
 {
@@ -971,8 +970,9 @@ NetworkError::Message SearchPage::failureMessage(int httpcode)
 {
     return [httpcode] {
         const QString title = tr("Search failed");
-        if (httpcode == kTimedOut)
-            return qMakePair(title, tr("The site did not answer in time."));
+        const QString words = ParseFailure::text(httpcode);
+        if (!words.isEmpty())
+            return qMakePair(title, words);
         if (httpcode >= 500)
             return qMakePair(title, tr("The site's server failed (error %1).").arg(httpcode));
         return qMakePair(title, tr("The site could not be reached."));

@@ -740,20 +740,12 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <translation>Der Stream hat keinen Ton in der gewählten Sprache, daher wird der Originalton heruntergeladen.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Zertifikat nicht vertrauenswürdig</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>Vom Server kam nicht diese Mediendatei</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>Die Website antwortet zu langsam.</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +2880,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Die Website antwortet zu langsam.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3668,10 +3671,6 @@ Datenordner: %1</translation>
     <message>
         <source>Search failed</source>
         <translation>Suche fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>Die Website hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

@@ -731,19 +731,11 @@ Free some space there, then retry the downloads.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2868,6 +2860,17 @@ QPushButton:pressed{background:#ff0000;}</source>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3645,10 +3648,6 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Search failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

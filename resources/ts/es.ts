@@ -740,20 +740,12 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <translation>La transmisión no tiene audio en el idioma elegido, así que se descarga su audio original.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>El sitio no respondió a tiempo.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificado no fiable</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>El servidor no envió este archivo multimedia</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>El sitio responde demasiado despacio.</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +2880,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>El sitio responde demasiado despacio.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>El sitio no respondió a tiempo.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3668,10 +3671,6 @@ Carpeta de datos: %1</translation>
     <message>
         <source>Search failed</source>
         <translation>La búsqueda falló</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>El sitio no respondió a tiempo.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

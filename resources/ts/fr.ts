@@ -740,20 +740,12 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <translation>Le flux n&apos;a pas d&apos;audio dans la langue choisie ; son audio d&apos;origine est donc téléchargé.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Le site n&apos;a pas répondu à temps.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificat non approuvé</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>Le serveur a envoyé autre chose que ce média</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>Le site répond trop lentement.</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +2880,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Le site répond trop lentement.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Le site n&apos;a pas répondu à temps.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3668,10 +3671,6 @@ Dossier de données : %1</translation>
     <message>
         <source>Search failed</source>
         <translation>La recherche a échoué</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>Le site n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

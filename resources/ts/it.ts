@@ -740,20 +740,12 @@ Libera spazio lì, poi riprova i download.</translation>
         <translation>Lo stream non ha audio nella lingua scelta, quindi viene scaricato l&apos;audio originale.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Il sito non ha risposto in tempo.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificato non attendibile</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>Il server non ha inviato questo file multimediale</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>Il sito risponde troppo lentamente.</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +2880,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Il sito risponde troppo lentamente.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Il sito non ha risposto in tempo.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3668,10 +3671,6 @@ Cartella dati: %1</translation>
     <message>
         <source>Search failed</source>
         <translation>Ricerca non riuscita</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>Il sito non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

@@ -740,20 +740,12 @@ Free some space there, then retry the downloads.</source>
         <translation>このストリームには選択した言語の音声がないため、元の音声をダウンロードします。</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>サイトが時間内に応答しませんでした。</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>証明書が信頼されていません</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>サーバーの応答はこのメディアではありません</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>サイトの応答が遅すぎます。</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2876,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>サイトの応答が遅すぎます。</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>サイトが時間内に応答しませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3662,10 +3665,6 @@ Data folder: %1</source>
     <message>
         <source>Search failed</source>
         <translation>検索に失敗しました</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>サイトが時間内に応答しませんでした。</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

@@ -740,20 +740,12 @@ Free some space there, then retry the downloads.</source>
         <translation>스트림에 선택한 언어의 오디오가 없어 원본 오디오를 다운로드합니다.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>사이트가 제시간에 응답하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>신뢰할 수 없는 인증서</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>서버가 이 미디어가 아닌 다른 것을 보냈습니다</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>사이트의 응답이 너무 느립니다.</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2876,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>사이트의 응답이 너무 느립니다.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>사이트가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3662,10 +3665,6 @@ Data folder: %1</source>
     <message>
         <source>Search failed</source>
         <translation>검색 실패</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>사이트가 제시간에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

@@ -740,20 +740,12 @@ Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
         <translation>De stream heeft geen audio in de gekozen taal, dus wordt de originele audio gedownload.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>De website heeft niet op tijd gereageerd.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificaat niet vertrouwd</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>De server stuurde niet dit mediabestand</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>De site antwoordt te traag.</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +2880,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>De site antwoordt te traag.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>De website heeft niet op tijd gereageerd.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3668,10 +3671,6 @@ Gegevensmap: %1</translation>
     <message>
         <source>Search failed</source>
         <translation>Zoeken mislukt</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>De website heeft niet op tijd gereageerd.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

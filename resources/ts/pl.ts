@@ -740,20 +740,12 @@ Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
         <translation>Strumień nie ma dźwięku w wybranym języku, więc pobierany jest oryginalny dźwięk.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Witryna nie odpowiedziała na czas.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Niezaufany certyfikat</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>Serwer nie wysłał tego pliku multimedialnego</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>Witryna odpowiada zbyt wolno.</translation>
     </message>
 </context>
 <context>
@@ -2892,6 +2884,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Witryna odpowiada zbyt wolno.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Witryna nie odpowiedziała na czas.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3674,10 +3677,6 @@ Folder danych: %1</translation>
     <message>
         <source>Search failed</source>
         <translation>Wyszukiwanie nie powiodło się</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>Witryna nie odpowiedziała na czas.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

@@ -740,20 +740,12 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <translation>A transmissão não tem áudio no idioma escolhido, então o áudio original é baixado.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>O site não respondeu a tempo.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certificado não confiável</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>O servidor enviou algo que não é esta mídia</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>O site responde muito devagar.</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +2880,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>O site responde muito devagar.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>O site não respondeu a tempo.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3668,10 +3671,6 @@ Pasta de dados: %1</translation>
     <message>
         <source>Search failed</source>
         <translation>A pesquisa falhou</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>O site não respondeu a tempo.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

@@ -740,20 +740,12 @@ Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
         <translation>Strömmen har inget ljud på det valda språket, så originalljudet laddas ner.</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>Webbplatsen svarade inte i tid.</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>Certifikatet är inte betrott</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>Servern skickade inte den här mediefilen</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>Webbplatsen svarar för långsamt.</translation>
     </message>
 </context>
 <context>
@@ -2888,6 +2880,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>Webbplatsen svarar för långsamt.</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>Webbplatsen svarade inte i tid.</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3668,10 +3671,6 @@ Datamapp: %1</translation>
     <message>
         <source>Search failed</source>
         <translation>Sökningen misslyckades</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>Webbplatsen svarade inte i tid.</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

@@ -740,20 +740,12 @@ Free some space there, then retry the downloads.</source>
         <translation>该流没有所选语言的音频，因此下载其原始音频。</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>网站未及时响应。</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>证书不受信任</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>服务器发送的内容不是此媒体</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>网站响应太慢。</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2876,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>网站响应太慢。</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>网站未及时响应。</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3662,10 +3665,6 @@ Data folder: %1</source>
     <message>
         <source>Search failed</source>
         <translation>搜索失败</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>网站未及时响应。</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

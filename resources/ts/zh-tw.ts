@@ -740,20 +740,12 @@ Free some space there, then retry the downloads.</source>
         <translation>此串流沒有所選語言的音訊，因此下載其原始音訊。</translation>
     </message>
     <message>
-        <source>The site did not answer in time.</source>
-        <translation>網站未及時回應。</translation>
-    </message>
-    <message>
         <source>Certificate Not Trusted</source>
         <translation>憑證不受信任</translation>
     </message>
     <message>
         <source>The server sent something that is not this media</source>
         <translation>伺服器傳送的內容不是此媒體</translation>
-    </message>
-    <message>
-        <source>The site answers too slowly.</source>
-        <translation>網站回應太慢。</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2876,17 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
 </context>
 <context>
+    <name>ParseFailure</name>
+    <message>
+        <source>The site answers too slowly.</source>
+        <translation>網站回應太慢。</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time.</source>
+        <translation>網站未及時回應。</translation>
+    </message>
+</context>
+<context>
     <name>ParseWindow</name>
     <message>
         <source>Parse URL</source>
@@ -3662,10 +3665,6 @@ Data folder: %1</source>
     <message>
         <source>Search failed</source>
         <translation>搜尋失敗</translation>
-    </message>
-    <message>
-        <source>The site did not answer in time.</source>
-        <translation>網站未及時回應。</translation>
     </message>
     <message>
         <source>The site&apos;s server failed (error %1).</source>

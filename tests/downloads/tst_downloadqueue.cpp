@@ -696,6 +696,8 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
         qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
     });
     DataManage *manager = DataManage::instance();
+    QElapsedTimer sinceAsked;
+    sinceAsked.start();
     QVector<LibraryItemPtr> stalled;
     for (int i = 0; i < 5; ++i) {
         stalled << m_harness.insertItem(QStringLiteral("Hung %1").arg(i), LibraryItem::KindMusic, QStringLiteral("mp3"),
@@ -723,7 +725,11 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
     for (const LibraryItemPtr &item : qAsConst(stalled))
         QVERIFY(item->progressState() & DataManage::ProgressQueued);
 
-    // From their first time-out the rows say that they wait for the site, not for their turn.
+    // From their first time-out (the engine's first request gives up after 20 s) the rows say that they wait for the
+    // site, not for their turn: the three that run and the two their site's share keeps back alike. Before, they
+    // learnt it only with the answer of their whole first try (a head, then a read: about 40 s, 80 s for the two).
+    constexpr int kFirstTimeOutMs = 20000;
+    constexpr int kLoadedMarginMs = 10000;
     QSet<int> stalledIds;
     for (const LibraryItemPtr &item : qAsConst(stalled))
         stalledIds.insert(item->fileId);
@@ -737,7 +743,9 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
         return texts;
     };
     const QStringList waiting = QVector<QString>(5, QStringLiteral("Waiting for the server")).toList();
-    QTRY_COMPARE_WITH_TIMEOUT(statuses(), waiting, kEnginePatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), waiting,
+                              qMax(0, kFirstTimeOutMs + kLoadedMarginMs - int(sinceAsked.elapsed())));
+    qInfo() << "the hung rows said what they wait for" << sinceAsked.elapsed() << "ms after they were asked";
 
     QTRY_VERIFY_WITH_TIMEOUT(hung.heldOpen("/song.mp3") > 0, kEnginePatienceMs);
     for (int index = m_page->entryCount() - 1; index >= 0; --index) {

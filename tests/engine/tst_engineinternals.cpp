@@ -168,6 +168,40 @@ RequestPool::Job hangsUntilCancelled(std::atomic<int> &hanging)
     };
 }
 
+// A job whose first request timed out at a site that took the connection, and which then waits on that site.
+RequestPool::Job timesOutThenHangs(std::atomic<int> &hanging)
+{
+    return [&hanging](const CancelToken &token) {
+        token.markTimedOut();
+        ++hanging;
+        while (!token.isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return RequestReply { 28, std::string() };
+    };
+}
+
+// The ids a pool told that they wait on a site that does not answer, in the order told.
+class PoolNotices final
+{
+public:
+    RequestPool::Notice notice()
+    {
+        return [this](const Callbacks &, int id) {
+            QMutexLocker lock(&m_mutex);
+            m_ids << id;
+        };
+    }
+    QVector<int> ids()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_ids;
+    }
+
+private:
+    QMutex m_mutex;
+    QVector<int> m_ids;
+};
+
 } // namespace
 
 // The parts of the engine the exports cannot reach alone: the headers and cookies a parse remembers for a
@@ -813,6 +847,54 @@ private slots:
         QCOMPARE(hanging.load(), 3);
         for (int id = 1; id <= 5; ++id)
             QCOMPARE(answers.count(id), 0);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // Jobs that wait on a site whose request timed out are told so while they wait: the running ones and those its
+    // share keeps back, once each; a job kept back only by other sites' work waits for its turn and is not told, nor
+    // is a job of a site that answers slowly without a time-out.
+    void requestPoolTellsTheJobsThatWaitOnASilentSite()
+    {
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        PoolNotices notices;
+        // Before the pool: its jobs use them until the pool has ended them, also when a check fails.
+        std::atomic<int> hanging { 0 };
+        std::atomic<int> busy { 0 };
+        RequestPool pool(reporter, 2, std::chrono::minutes(2));
+        const std::string silent = "http://127.0.0.1:9/";
+        const RequestReply timedOut { 28, std::string() };
+        const auto submit = [&](int id, const std::string &link, RequestPool::Job job) {
+            pool.submit(id, RequestPool::Lane::Interactive, link, std::move(job), answers.deliver(), timedOut,
+                        notices.notice());
+        };
+        // A link that timed out a moment ago is asked again behind fresh work, and only while its site has room.
+        submit(100, silent + "again", [](const CancelToken &) { return RequestReply { 28, std::string() }; });
+        QTRY_COMPARE(answers.count(100), 1);
+        submit(1, silent + "1", timesOutThenHangs(hanging));
+        submit(2, silent + "2", timesOutThenHangs(hanging));
+        QTRY_COMPARE(hanging.load(), 2);
+        QTRY_COMPARE(notices.ids().size(), 2);
+        // The site's two places are taken by its stalled jobs: a third waits on the site.
+        submit(3, silent + "3", timesOutThenHangs(hanging));
+        QTRY_COMPARE(notices.ids().size(), 3);
+        QCOMPARE(notices.ids().last(), 3);
+
+        submit(10, "http://127.0.0.2:9/busy", hangsUntilCancelled(busy));
+        submit(11, "http://127.0.0.3:9/busy", hangsUntilCancelled(busy));
+        QTRY_COMPARE(busy.load(), 2);
+        // With one of its jobs gone the site has room again; what keeps a fresh link back now is the other sites'
+        // work. The link asked again is still kept back by its site, and told.
+        pool.cancel(2);
+        submit(4, silent + "4", timesOutThenHangs(hanging));
+        submit(5, silent + "again", timesOutThenHangs(hanging));
+        QTRY_COMPARE(notices.ids().size(), 4);
+        QCOMPARE(notices.ids().last(), 5);
+        QCOMPARE(hanging.load(), 2);
+        QVector<int> told = notices.ids();
+        std::sort(told.begin(), told.end());
+        QCOMPARE(told, QVector<int>({ 1, 2, 3, 5 }));
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 

@@ -753,6 +753,51 @@ private slots:
             QCOMPARE(events.size(), 2);
     }
 
+    // The engine's other reads through the proxy name it alike: a site's search API (the archive's, here) asked over a
+    // plain link through a proxy that refuses the client or its password fails as the proxy's refusal, not the site's;
+    // the site's own refusal through a proxy that serves the client stays the site's.
+    void aProxyThatRefusesTheClientIsNamedByEveryRead_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("bySite");
+        QTest::addColumn<int>("code"); // the search reply's HTTP argument, or its error code
+        QTest::newRow("site search, the proxy refuses the password (401)") << 401 << false << 1401;
+        QTest::newRow("site search, the proxy refuses the client (403)") << 403 << false << 1403;
+        QTest::newRow("site search, the site refuses (403)") << 403 << true << 403;
+    }
+
+    void aProxyThatRefusesTheClientIsNamedByEveryRead()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, bySite);
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        TestHttpServer proxy;
+        const TestHttpServer::Handler refusal = TestHttpServer::refusingProxy(answer);
+        const auto asked = std::make_shared<std::atomic<int>>(0);
+        proxy.routeOthers([=](const TestHttpServer::Request &request) {
+            if (request.target.contains("/advancedsearch.php"))
+                ++*asked;
+            if (!bySite)
+                return refusal(request);
+            // A proxy that serves the client finds no site at an address that has none.
+            if (!request.target.contains("/advancedsearch.php"))
+                return TestHttpServer::Response::text("Unable to connect", 500);
+            return TestHttpServer::Response::text("members only", 403);
+        });
+        qputenv("GRABHIVE_TEST_API_BASE", proxy.baseUrl().toUtf8());
+        m_engine->setProxyServer(("127.0.0.1:" + QByteArray::number(proxy.port())).constData(), "tune:wrong");
+        const auto direct = qScopeGuard([this] {
+            m_engine->setProxyServer("", ":");
+            qunsetenv("GRABHIVE_TEST_API_BASE");
+        });
+        const QJsonObject reply = searchPage("https://archive.org/search.php?query=refused");
+        QVERIFY2(*asked > 0, "the search did not go through the proxy");
+        const int code = reply.contains("http") ? reply.value("http").toInt()
+                                                : reply.value("code").toObject().value("error").toString().toInt();
+        QTEST(code, "code");
+    }
+
     void cookiesReachTheSiteAndLeaveNoFile()
     {
         const QJsonObject reply = parsePage(url("/members.html"), "sid=abc; theme=dark");

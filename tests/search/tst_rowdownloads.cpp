@@ -12,10 +12,13 @@
 #include "app/linkextraction.h"
 #include "browser/cefbridge.h"
 #include "browser/cefcookiesmanage.h"
+#include "browser/webparsewd.h"
 #include "data/config.h"
 #include "data/pages.h"
+#include "data/proxyfailure.h"
 #include "data/storagepath.h"
 #include "dialogs/diskfulldialog.h"
+#include "downloads/downloadingoperatewd.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "platform/systeminfo.h"
@@ -516,6 +519,62 @@ private slots:
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().first().toString(), QString("https://archive.org/details/brookfive"));
         QVERIFY(!row->isLoadingShown());
+    }
+
+    // A parse failure that has words of its own is told alike on every road that shows one: a search result's
+    // formats, Browse's panel and the queue row (which offers its Retry beside them).
+    void aParseFailureIsToldAlikeOnEveryRoad_data()
+    {
+        QTest::addColumn<int>("httpcode");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("a page slower than the engine waits")
+            << 200 << R"({"code": {"error": "3013"}})" << 3013 << "The site answers too slowly.";
+        QTest::newRow("a site that did not answer in time")
+            << 28 << QString() << 28 << "The site did not answer in time.";
+        QTest::newRow("a proxy that cannot be reached")
+            << 1007 << QString() << 1007 << "Proxy 127.0.0.1:18665 cannot be reached (7)";
+    }
+
+    void aParseFailureIsToldAlikeOnEveryRoad()
+    {
+        QFETCH(int, httpcode);
+        QFETCH(QString, reply);
+        QFETCH(int, code);
+        QFETCH(QString, words);
+        ProxyFailure::instance()->setProxy(QStringLiteral("http://user:secret@127.0.0.1:18665"));
+        const auto restore = qScopeGuard([] {
+            ProxyFailure::instance()->setProxy(QString());
+            WebParseWd::setParseSender(WebParseWd::ParseSender());
+        });
+        // The engine's own parse of the page never ends; the failure is the one answered here.
+        TestHttpServer::Response silent;
+        silent.stall = true;
+        m_harness.server().route("/unanswered.html", silent);
+        Rows made;
+        SearchListItemWd *row = addRow(made, m_harness.url("/unanswered.html"));
+        child<QPushButton>(row, "searchItemDownloadBtn")->click();
+        QVERIFY(row->isLoadingShown());
+        emit Grabhiveutil::instance()->sParseUtubedlUrl(row->parseCallbackId(), httpcode, reply, 0, 0);
+        QVERIFY(row->isRetryShown());
+        QCOMPARE(child<QLabel>(row, "label_7")->text(), words);
+
+        WebParseWd::setParseSender([](const QString &) { return 4242; });
+        WebParseWd panel;
+        panel.parseUrl(m_harness.url("/unanswered.html"));
+        emit Grabhiveutil::instance()->sParseUtubedlUrl(panel.awaitedParseId(), httpcode, reply, 0, 0);
+        QCOMPARE(child<QLabel>(&panel, "label_8")->text(), QString("Parsing failed"));
+        QCOMPARE(child<QLabel>(&panel, "label_7")->text(), words);
+
+        const LibraryItemPtr item(new LibraryItem);
+        item->setHttpCode(code);
+        QWidget page;
+        DownloadingOperateWd queued(1, DataManage::ProgressFailed, nullptr, item, &page);
+        queued.setErrorCode(code);
+        queued.setStatus(item->resultText(), true);
+        QLabel *status = child<QLabel>(&queued, "downloadingStatus");
+        QCOMPARE(status->text().remove(QRegularExpression("<[^>]*>")).replace("&gt;", ">"), words + " Retry >");
     }
 
     // One-click downloads of a page that never answers: each is listed while its page is still silent, parsing,

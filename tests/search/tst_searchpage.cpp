@@ -16,6 +16,7 @@
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/pages.h"
+#include "data/proxyfailure.h"
 #include "dialogs/howtodownloadforsearch.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
@@ -283,16 +284,30 @@ private slots:
         QVERIFY(!child<QWidget>(page.get(), "searchNoFound")->isVisible());
     }
 
-    // A request that runs out of time comes back as libcurl's code 28 after the engine's bound.
+    // A request that runs out of time comes back as libcurl's code 28 after the engine's bound; one the proxy refused,
+    // as the proxy's code: the page names the cause as a parse's failure does.
+    void timeOutSaysSo_data()
+    {
+        QTest::addColumn<int>("httpcode");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("the site did not answer in time") << 28 << "The site did not answer in time.";
+        QTest::newRow("the proxy refused the client") << 1403 << "Proxy 127.0.0.1:18665 refused the connection (403)";
+    }
+
     void timeOutSaysSo()
     {
+        QFETCH(int, httpcode);
+        QFETCH(QString, words);
+        ProxyFailure::instance()->setProxy(QStringLiteral("127.0.0.1:18665"));
+        const auto direct = qScopeGuard([] { ProxyFailure::instance()->setProxy(QString()); });
         auto page = makePage(kArchive, { "Videos" });
         const int id = ++m_nextRequestId;
         page->onToSource(kArchive, false, true, false, "Videos", id);
-        page->onSearchResult(true, 0, kArchive, 28, QString(), "Videos", "https://archive.org/search.php?query=slow", id);
+        page->onSearchResult(true, 0, kArchive, httpcode, QString(), "Videos", "https://archive.org/search.php?query=slow",
+                             id);
         auto *failed = child<QWidget>(page.get(), "searchFailed");
         QVERIFY(failed->isVisible());
-        QCOMPARE(child<QLabel>(failed, "labelCheck")->text(), QString("The site did not answer in time."));
+        QCOMPARE(child<QLabel>(failed, "labelCheck")->text(), words);
         QVERIFY(!child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible());
         QVERIFY(!child<QWidget>(page.get(), "searchNoFound")->isVisible());
     }

@@ -1,0 +1,16 @@
+#include "parsefailure.h"
+
+#include "libraryitem.h"
+#include "proxyfailure.h"
+
+QString ParseFailure::text(int code)
+{
+    switch (code) {
+    case kTimedOutCode:
+        return tr("The site did not answer in time.");
+    case LibraryItem::kTooSlowCode:
+        return tr("The site answers too slowly.");
+    default:
+        return ProxyFailure::instance()->text(code);
+    }
+}

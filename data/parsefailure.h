@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The words for a parse or a search that failed, alike on every road that shows one (the queue row, Browse's panel, a
+// search result's formats, the search page): a site that did not answer in time, one that answers too slowly to wait
+// for, a proxy that failed. "" for a code without words of its own: the road keeps its general text.
+class ParseFailure final
+{
+    Q_DECLARE_TR_FUNCTIONS(ParseFailure)
+
+public:
+    // The transfer library's time-out.
+    static constexpr int kTimedOutCode = 28;
+
+    static QString text(int code);
+};
