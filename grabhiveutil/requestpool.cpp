@@ -87,22 +87,32 @@ bool RequestPool::holdsShare(const Entry &entry, Clock::time_point now) const
 RequestPool::Load RequestPool::loadAt(Clock::time_point now) const
 {
     Load load;
+    // Each link by its first asker, whose time tells whether the read stalls.
+    std::unordered_map<std::string, const Entry *> firstAsks;
     for (const auto &[id, entry] : m_entries) {
         if (!entry.started)
             continue;
         ++load.running;
-        ++load.runningBySite[entry.site];
-        if (holdsShare(entry, now))
+        if (entry.site.empty())
+            continue;
+        const auto [first, added] = firstAsks.emplace(entry.link, &entry);
+        if (!added && entry.startedAt < first->second->startedAt)
+            first->second = &entry;
+    }
+    for (const auto &[link, entry] : firstAsks) {
+        load.links.insert(link);
+        ++load.runningBySite[entry->site];
+        if (holdsShare(*entry, now))
             ++load.held;
-        else if (!entry.site.empty())
-            ++load.stalledBySite[entry.site];
+        else
+            ++load.stalledBySite[entry->site];
     }
     return load;
 }
 
 bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
 {
-    if (entry.site.empty())
+    if (entry.site.empty() || load.links.count(entry.link))
         return false;
     const int siteShare = m_workers > 1 ? m_workers - 1 : 1;
     return countOf(load.runningBySite, entry.site) >= m_workers
@@ -120,7 +130,8 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
         // One thread stays for work without network, whatever the sites do.
         const bool startable = entry.site.empty()
             ? load.running < most
-            : load.running < most - 1 && load.held < m_workers && !isHeldBySite(entry, load);
+            : load.running < most - 1
+                && (load.links.count(entry.link) || (load.held < m_workers && !isHeldBySite(entry, load)));
         if (!startable)
             continue;
         if (best == m_entries.end()

@@ -84,13 +84,15 @@ private:
         Clock::time_point deadline = Clock::time_point::max();
     };
     using Entries = std::unordered_map<int, Entry>;
-    // What the started jobs hold: in all, and per site.
+    // What the started jobs hold: threads in all; shares in all and per site, one per link being read, since a
+    // second ask of a link under way waits on the same read.
     struct Load
     {
         int running = 0;
         int held = 0;
         std::unordered_map<std::string, int> runningBySite;
         std::unordered_map<std::string, int> stalledBySite;
+        std::unordered_set<std::string> links;
     };
 
     bool holdsShare(const Entry &entry, Clock::time_point now) const;

@@ -15,6 +15,7 @@ constexpr std::chrono::milliseconds kCancelLook(100);
 struct Flight
 {
     bool done = false;
+    int waiting = 0;
     ExtractResult result;
 };
 
@@ -49,8 +50,10 @@ ExtractResult SharedReads::share(const std::string &key, const CancelToken &toke
         if (found == all.running.end())
             break;
         const std::shared_ptr<Flight> flight = found->second;
+        ++flight->waiting;
         while (!flight->done && !token.isCancelled())
             all.landed.wait_for(lock, kCancelLook);
+        --flight->waiting;
         if (token.isCancelled())
             return cancelled();
         if (flight->result.status != ExtractResult::Status::Cancelled)
@@ -66,4 +69,12 @@ ExtractResult SharedReads::share(const std::string &key, const CancelToken &toke
     all.running.erase(key);
     all.landed.notify_all();
     return result;
+}
+
+int SharedReads::waitingOn(const std::string &key)
+{
+    Flights &all = flights();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    const auto found = all.running.find(key);
+    return found == all.running.end() ? 0 : found->second->waiting;
 }

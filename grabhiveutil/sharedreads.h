@@ -17,4 +17,6 @@ public:
 
     // `key` holds everything that shapes the result (link, cookies, proxy, options).
     static ExtractResult share(const std::string &key, const CancelToken &token, const Read &read);
+    // How many asks wait on the read of `key` under way.
+    static int waitingOn(const std::string &key);
 };

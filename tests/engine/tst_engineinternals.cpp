@@ -850,6 +850,26 @@ private slots:
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 
+    // A link asked twice at once (a pasted link's formats, then its Download) is one read and takes one of its site's
+    // places, so the site's next link is not kept back by it.
+    void requestPoolCountsALinkAskedTwiceOnce()
+    {
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        std::atomic<int> hanging { 0 };
+        RequestPool pool(reporter, 2, std::chrono::minutes(2));
+        const std::string site = "http://127.0.0.1:9/";
+        for (const int id : { 1, 2 })
+            pool.submit(id, RequestPool::Lane::Interactive, site + "song", hangsUntilCancelled(hanging),
+                        answers.deliver(), RequestReply { 28, std::string() });
+        QTRY_COMPARE(hanging.load(), 2);
+        pool.submit(3, RequestPool::Lane::Interactive, site + "other", hangsUntilCancelled(hanging), answers.deliver(),
+                    RequestReply { 28, std::string() });
+        QTRY_COMPARE(hanging.load(), 3);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
     // Jobs that wait on a site whose request timed out are told so while they wait: the running ones and those its
     // share keeps back, once each; a job kept back only by other sites' work waits for its turn and is not told, nor
     // is a job of a site that answers slowly without a time-out.
@@ -973,9 +993,13 @@ private slots:
         std::thread leader([&] { first = SharedReads::share("link", *token, slowRead); });
         QTRY_COMPARE(reads.load(), 1);
         std::thread follower([&] { second = SharedReads::share("link", *token, slowRead); });
+        // The read ends only once the follower waits on it.
+        QTRY_COMPARE(SharedReads::waitingOn("link"), 1);
         std::thread leaving([&] { quit = SharedReads::share("link", *quitter, slowRead); });
+        QTRY_COMPARE(SharedReads::waitingOn("link"), 2);
         quitter->cancel();
         leaving.join();
+        QCOMPARE(SharedReads::waitingOn("link"), 1);
         QCOMPARE(int(quit.status), int(ExtractResult::Status::Cancelled));
         release = true;
         leader.join();
