@@ -333,6 +333,11 @@ QProcessEnvironment DemoSite::childEnvironment(const QString &home) const
         environment.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
     for (const char *name : { "PATH", "DISPLAY", "XAUTHORITY", "LANG" })
         environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    // A sanitizer build's child keeps the test's options (no leak report of the libraries' own keeps at exit).
+    for (const char *name : { "ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS" }) {
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    }
     return environment;
 }
 

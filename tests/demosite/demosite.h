@@ -43,7 +43,7 @@ public:
     QStringList programEnvironment(const QString &home) const;
     // Those lines set in this process, for a program run inside the test.
     void applyProgramEnvironment(const QString &home) const;
-    // Those lines and this session's display and search path, for a program run as a child.
+    // Those lines and this session's display, search path and sanitizer options, for a program run as a child.
     QProcessEnvironment childEnvironment(const QString &home) const;
     // Makes those folders and writes the engine's sign-in rules and search settings into the program's data
     // folder, and the lines above into `home`/program.env.
