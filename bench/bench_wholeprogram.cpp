@@ -21,8 +21,10 @@
 // Home page's web content never loads. TUNEBROOK_BENCH_DOWNLOAD_SECONDS is the time the downloads get (default
 // 60, 180 when filing): a round in which fewer of them than that lie whole on disk fails, and its figures are not
 // shown.
-// TUNEBROOK_BENCH_FILING=N pastes N songs that carry tags and a cover instead, and times the click to the N-th
-// library row: how fast finished songs are filed.
+// TUNEBROOK_BENCH_FILING=N pastes instead the link of a feed of N songs as MP3, as a whole list: AAC songs with no
+// tags or cover of their own, which get their titles from the feed and its square channel picture as their cover,
+// so each is converted, tagged and given a cover. It times the click to the N-th library row and, what filing
+// adds, the last byte the song server sent to that row, and counts the ffprobe and ffmpeg runs per song.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -39,6 +41,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 
@@ -135,41 +138,121 @@ int pastedLinks()
     return filingSongs() > 0 ? filingSongs() : kPastedLinks;
 }
 
-// A short song; with its title, artist, album and cover where filing is measured.
+// A short MP3 song; where filing is measured a half-minute AAC song with no tags or cover, as a feed serves them.
 bool makeSong(const QString &path)
 {
     if (filingSongs() <= 0)
         return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-b:a", "64k", path });
-    return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-f", "lavfi", "-i",
-                       "testsrc=size=300x300:duration=1", "-map", "0:a", "-map", "1:v", "-frames:v", "1", "-c:v",
-                       "mjpeg", "-disposition:v", "attached_pic", "-b:a", "64k", "-id3v2_version", "3", "-metadata",
-                       "title=Filed Song", "-metadata", "artist=Bench Band", "-metadata", "album=Bench Album", path });
+    return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=30", "-c:a", "aac", "-b:a", "128k", path });
 }
 
-// A loopback web server of short songs clip0.mp3 ... for the pasted links; its address, empty when it did not start.
+QString songName()
+{
+    return filingSongs() > 0 ? QStringLiteral("clip0.m4a") : QStringLiteral("clip0.mp3");
+}
+
+// The feed of the filing round: every song titled, and a square channel picture.
+bool makeFeed(const QString &folder, const QString &address)
+{
+    if (!runFfmpeg({ "-f", "lavfi", "-i", "testsrc=size=600x600", "-frames:v", "1", folder + "/cover.jpg" }))
+        return false;
+    QString items;
+    for (int i = 0; i < filingSongs(); ++i)
+        items += QStringLiteral("<item><title>Bench Song %1</title><guid>bench-%1</guid><enclosure url=\"%2clip%1.m4a\" "
+                                "type=\"audio/mp4\" length=\"1\"/></item>")
+                     .arg(i)
+                     .arg(address);
+    QFile feed(folder + QStringLiteral("/feed.xml"));
+    return feed.open(QIODevice::WriteOnly)
+        && feed.write(QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\" "
+                                     "xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel>"
+                                     "<title>Bench Feed</title><itunes:image href=\"%1cover.jpg\"/>%2</channel></rss>")
+                          .arg(address, items)
+                          .toUtf8())
+        > 0;
+}
+
+// A file server that writes the monotonic time at which it sent each answer whole into served.log.
+const char kSongServer[] = R"(
+import functools, http.server, sys, time
+log = open(sys.argv[2], 'a', buffering=1)
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        super().do_GET()
+        log.write('%d %s\n' % (time.monotonic_ns(), self.path))
+    def log_message(self, *arguments):
+        pass
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Handler, directory=sys.argv[1]))
+print('Serving HTTP on 127.0.0.1 port %d' % server.server_address[1], flush=True)
+server.serve_forever()
+)";
+
+// A loopback web server of short songs clip0.mp3 ... for the pasted links (clip0.m4a ... and feed.xml where filing
+// is measured); its address, empty when it did not start.
 QString startSongServer(QProcess &server, const QString &folder)
 {
     QDir().mkpath(folder);
-    const QString song = folder + QStringLiteral("/clip0.mp3");
+    const QString song = folder + QLatin1Char('/') + songName();
     if (!makeSong(song))
         return {};
     for (int i = 1; i < pastedLinks(); ++i)
-        QFile::link(song, folder + QStringLiteral("/clip%1.mp3").arg(i));
+        QFile::link(song, folder + QLatin1Char('/') + QString(songName()).replace(QLatin1Char('0'), QString::number(i)));
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start(QStringLiteral("python3"),
-                 { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
+                 { "-u", "-c", QString::fromLatin1(kSongServer), folder, folder + QStringLiteral("/../served.log") });
     // A loaded machine starts Python slowly.
     QElapsedTimer waited;
     waited.start();
     while (server.waitForReadyRead(5000) || waited.elapsed() < 60000) {
         const QString line = QString::fromUtf8(server.readLine());
-        if (line.contains(QLatin1String(" port ")))
-            return QStringLiteral("http://127.0.0.1:%1/")
-                .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0));
+        if (line.contains(QLatin1String(" port "))) {
+            const QString address = QStringLiteral("http://127.0.0.1:%1/")
+                                        .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0).trimmed());
+            return filingSongs() <= 0 || makeFeed(folder, address) ? address : QString();
+        }
         if (server.state() == QProcess::NotRunning)
             break;
     }
     return {};
+}
+
+// The time the server sent the last song whole, from its log; 0 when it sent none.
+qint64 lastSongSentNs(const TestHome &home)
+{
+    QFile log(home.path() + QStringLiteral("/served.log"));
+    qint64 last = 0;
+    if (!log.open(QIODevice::ReadOnly))
+        return last;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        if (line.contains("/clip"))
+            last = qMax(last, line.split(' ').value(0).toLongLong());
+    }
+    return last;
+}
+
+// ffmpeg and ffprobe behind stand-ins that write a line per run into tools.log; the folder to put first on PATH.
+QString countingTools(const TestHome &home)
+{
+    const QString folder = home.path() + QStringLiteral("/tools");
+    QDir().mkpath(folder);
+    for (const QString &tool : { QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") }) {
+        QFile script(folder + QLatin1Char('/') + tool);
+        const QString real = QStandardPaths::findExecutable(tool);
+        if (real.isEmpty() || !script.open(QIODevice::WriteOnly))
+            return {};
+        script.write(QStringLiteral("#!/bin/sh\necho %1 >> '%2/tools.log'\nexec '%3' \"$@\"\n")
+                         .arg(tool, home.path(), real)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    return folder;
+}
+
+int toolRuns(const TestHome &home, const QByteArray &tool)
+{
+    QFile log(home.path() + QStringLiteral("/tools.log"));
+    return log.open(QIODevice::ReadOnly) ? log.readAll().split('\n').count(tool) : 0;
 }
 
 int wantedDownloads()
@@ -441,8 +524,13 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         return 1;
     }
     QStringList links;
-    for (int i = 0; i < pastedLinks(); ++i)
+    for (int i = 0; i < pastedLinks() && filingSongs() <= 0; ++i)
         links << address + QStringLiteral("clip%1.mp3").arg(i);
+    // The whole list at once, as MP3, as the paste dialog takes a list link.
+    if (filingSongs() > 0 && !storeSetting(QStringLiteral("pasteurl_format"), QStringLiteral("MP3")))
+        return 1;
+    if (filingSongs() > 0)
+        links << address + QStringLiteral("feed.xml?whole=1&PellmarkList=1");
 
     const QString report = home.path() + QStringLiteral("/probe.txt");
     const QString goFile = home.path() + QStringLiteral("/probe.go");
@@ -454,6 +542,12 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"), QString::number(wantedDownloads()));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOAD_SECONDS"), QString::number(downloadAllowanceSeconds()));
+    if (filingSongs() > 0) {
+        const QString tools = countingTools(home);
+        if (tools.isEmpty())
+            return 1;
+        environment.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    }
     QProcess site;
     if (demoServicesWanted()) {
         const QString services = startDemoSite(site, home, &environment);
@@ -507,7 +601,7 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     stopServer(server);
     stopServer(site);
     // Counted once the program has ended and its writes are in.
-    const int whole = wholeCopies(folder, home.path() + QStringLiteral("/served/clip0.mp3"));
+    const int whole = wholeCopies(folder, home.path() + QStringLiteral("/served/") + songName());
     out() << "downloads whole on disk " << whole << " of " << wantedDownloads() << " wanted in "
           << values.value(QStringLiteral("download_seconds")) << " s of " << downloadAllowanceSeconds()
           << " allowed (the library listed " << values.value(QStringLiteral("download_listed")) << ")\n";
@@ -519,6 +613,13 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         return 3;
     }
     printFigures(values);
+    if (filingSongs() > 0) {
+        const qint64 lastByte = lastSongSentNs(home);
+        out() << "filing: last byte sent to the " << filingSongs() << "th library row "
+              << (values.value(QStringLiteral("download_listed_ns")).toLongLong() - lastByte) / 1e9
+              << " s; per song " << toolRuns(home, "ffprobe") / double(filingSongs()) << " ffprobe and "
+              << toolRuns(home, "ffmpeg") / double(filingSongs()) << " ffmpeg runs\n";
+    }
     out() << "load average at end " << loadAtEnd << "\n";
     out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - kPictures + whole
           << " or a few more)\n";
