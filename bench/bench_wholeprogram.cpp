@@ -158,10 +158,11 @@ bool makeFeed(const QString &folder, const QString &address)
         return false;
     QString items;
     for (int i = 0; i < filingSongs(); ++i)
-        items += QStringLiteral("<item><title>Bench Song %1</title><guid>bench-%1</guid><enclosure url=\"%2clip%1.m4a\" "
-                                "type=\"audio/mp4\" length=\"1\"/></item>")
-                     .arg(i)
-                     .arg(address);
+        items
+            += QStringLiteral("<item><title>Bench Song %1</title><guid>bench-%1</guid><enclosure url=\"%2clip%1.m4a\" "
+                              "type=\"audio/mp4\" length=\"1\"/></item>")
+                   .arg(i)
+                   .arg(address);
     QFile feed(folder + QStringLiteral("/feed.xml"));
     return feed.open(QIODevice::WriteOnly)
         && feed.write(QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\" "
@@ -196,7 +197,8 @@ QString startSongServer(QProcess &server, const QString &folder)
     if (!makeSong(song))
         return {};
     for (int i = 1; i < pastedLinks(); ++i)
-        QFile::link(song, folder + QLatin1Char('/') + QString(songName()).replace(QLatin1Char('0'), QString::number(i)));
+        QFile::link(song,
+                    folder + QLatin1Char('/') + QString(songName()).replace(QLatin1Char('0'), QString::number(i)));
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start(QStringLiteral("python3"),
                  { "-u", "-c", QString::fromLatin1(kSongServer), folder, folder + QStringLiteral("/../served.log") });
@@ -206,8 +208,9 @@ QString startSongServer(QProcess &server, const QString &folder)
     while (server.waitForReadyRead(5000) || waited.elapsed() < 60000) {
         const QString line = QString::fromUtf8(server.readLine());
         if (line.contains(QLatin1String(" port "))) {
-            const QString address = QStringLiteral("http://127.0.0.1:%1/")
-                                        .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0).trimmed());
+            const QString address
+                = QStringLiteral("http://127.0.0.1:%1/")
+                      .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0).trimmed());
             return filingSongs() <= 0 || makeFeed(folder, address) ? address : QString();
         }
         if (server.state() == QProcess::NotRunning)
@@ -546,7 +549,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         const QString tools = countingTools(home);
         if (tools.isEmpty())
             return 1;
-        environment.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("PATH"),
+                           tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     }
     QProcess site;
     if (demoServicesWanted()) {
@@ -616,8 +620,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     if (filingSongs() > 0) {
         const qint64 lastByte = lastSongSentNs(home);
         out() << "filing: last byte sent to the " << filingSongs() << "th library row "
-              << (values.value(QStringLiteral("download_listed_ns")).toLongLong() - lastByte) / 1e9
-              << " s; per song " << toolRuns(home, "ffprobe") / double(filingSongs()) << " ffprobe and "
+              << (values.value(QStringLiteral("download_listed_ns")).toLongLong() - lastByte) / 1e9 << " s; per song "
+              << toolRuns(home, "ffprobe") / double(filingSongs()) << " ffprobe and "
               << toolRuns(home, "ffmpeg") / double(filingSongs()) << " ffmpeg runs\n";
     }
     out() << "load average at end " << loadAtEnd << "\n";

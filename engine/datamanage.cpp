@@ -690,7 +690,8 @@ int DataManage::startEngineDownload(const LibraryItem &item)
     else if (item.isDash())
         flags += 8;
     // The conversion writes the song's tags and cover in its own pass, so filing has nothing left to write.
-    return engine->downloadFile(item.downloadUrl, savePath, LibraryArchiver::engineExtra(item, baseKindOf(item.medialocation)),
+    return engine->downloadFile(item.downloadUrl, savePath,
+                                LibraryArchiver::engineExtra(item, baseKindOf(item.medialocation)),
                                 HightSpeedManage::instance()->isOn(), flags, item.quality);
 }
 

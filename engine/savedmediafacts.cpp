@@ -36,8 +36,9 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
         toolProgram(QStringLiteral("ffprobe")),
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
           QStringLiteral("-show_entries"),
-          QStringLiteral("format=duration,bit_rate:format_tags=title,artist,album,track:stream=index,codec_type,height,bit_rate:"
-                         "stream_disposition=attached_pic"),
+          QStringLiteral(
+              "format=duration,bit_rate:format_tags=title,artist,album,track:stream=index,codec_type,height,bit_rate:"
+              "stream_disposition=attached_pic"),
           QStringLiteral("-o"), output, QStringLiteral("file:") + path },
         kProbeTimeoutMs);
     QFile file(output);

@@ -49,9 +49,8 @@ std::string CoverPicture::obtain(const FileTags &tags, const CancelToken &token)
         return {};
     if (isJpegOrPng(headOf(tags.coverCache)))
         return tags.coverCache;
-    const HttpFetcher::Result fetched
-        = HttpFetcher::get(tags.coverUrl, tags.proxy, token, kFetchBound, HttpFetcher::TypeFilter(), std::string(),
-                           kLargestCover);
+    const HttpFetcher::Result fetched = HttpFetcher::get(tags.coverUrl, tags.proxy, token, kFetchBound,
+                                                         HttpFetcher::TypeFilter(), std::string(), kLargestCover);
     if (fetched.status != 200 || fetched.tooLarge || !isJpegOrPng(fetched.body)
         || !writeWhole(tags.coverCache, fetched.body))
         return {};

@@ -10,7 +10,8 @@
 // writes them in its own pass, so the file needs no second one.
 struct FileTags
 {
-    std::vector<std::pair<std::string, std::string>> values; // ("title", "…"), ("artist", …), ("album", …), ("track", …)
+    // ("title", "…"), ("artist", "…"), ("album", "…"), ("track", "…"): the ones given
+    std::vector<std::pair<std::string, std::string>> values;
     std::string coverUrl;
     std::string coverCache; // where the picture the link serves is kept, fetched once per link
     std::string coverCopy; // receives the picture once it went into the file: the program's sign that it did

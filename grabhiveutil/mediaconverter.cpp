@@ -1,9 +1,9 @@
 #include "mediaconverter.h"
 
 #include "canceltoken.h"
-#include "diskfull.h"
 #include "conversionplanner.h"
 #include "coverpicture.h"
+#include "diskfull.h"
 #include "lyricswriter.h"
 #include "mediaprobe.h"
 #include "mediaprocess.h"

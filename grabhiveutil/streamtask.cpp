@@ -835,11 +835,10 @@ void StreamTask::startDash()
             run->percent = std::max(1, percent);
             run->bytes = bytes;
         };
-        const int code = relay->start()
-            ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target, quality,
-                                       { language, std::string(), std::string() }, std::string(), *run->token, progress,
-                                       tags)
-            : kInternalError;
+        const int code = relay->start() ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target,
+                                                                   quality, { language, std::string(), std::string() },
+                                                                   std::string(), *run->token, progress, tags)
+                                        : kInternalError;
         relay.reset(); // its transfers end before the run counts as done
         run->code = code;
         run->done = true;

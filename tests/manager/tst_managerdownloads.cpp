@@ -106,8 +106,8 @@ public:
     {
         int count = 0;
         for (const QString &line : lines().mid(from)) {
-            const bool named = std::any_of(paths.begin(), paths.end(),
-                                           [&line](const QString &path) { return line.contains(path); });
+            const bool named
+                = std::any_of(paths.begin(), paths.end(), [&line](const QString &path) { return line.contains(path); });
             count += named && line.startsWith(tool + QLatin1Char(' ')) ? 1 : 0;
         }
         return count;
@@ -130,8 +130,8 @@ QByteArray embeddedPicture(const QString &path, const QString &folder)
     const QString picture = folder + QStringLiteral("/embedded.bin");
     QFile::remove(picture);
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", path, "-map", "0:v", "-c", "copy", "-f", "image2",
-                                             picture });
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 { "-v", "error", "-i", path, "-map", "0:v", "-c", "copy", "-f", "image2", picture });
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return {};
     return ManagerHarness::fileBytes(picture);
@@ -289,12 +289,21 @@ private slots:
         QTest::addColumn<QString>("cover"); // served to the item as its picture
         QTest::addColumn<QString>("embedded"); // the picture the filed file holds; "" for none
         QTest::addColumn<int>("ffmpegRuns");
-        QTest::newRow("mp3 kept as it is") << "/tone.mp3" << "/cover.png" << "cover.png" << 1;
-        QTest::newRow("aac converted") << "/sound.m4a" << "/cover.png" << "cover.png" << 1;
-        QTest::newRow("opus converted") << "/sound.opus" << "/cover.png" << "cover.png" << 1;
+        QTest::newRow("mp3 kept as it is") << "/tone.mp3"
+                                           << "/cover.png"
+                                           << "cover.png" << 1;
+        QTest::newRow("aac converted") << "/sound.m4a"
+                                       << "/cover.png"
+                                       << "cover.png" << 1;
+        QTest::newRow("opus converted") << "/sound.opus"
+                                        << "/cover.png"
+                                        << "cover.png" << 1;
         // The row's picture is then made from the file's own cover.
-        QTest::newRow("own cover kept") << "/covered.mp3" << "/cover.png" << "square.png" << 2;
-        QTest::newRow("cover not served") << "/sound.m4a" << "/missing.png" << QString() << 1;
+        QTest::newRow("own cover kept") << "/covered.mp3"
+                                        << "/cover.png"
+                                        << "square.png" << 2;
+        QTest::newRow("cover not served") << "/sound.m4a"
+                                          << "/missing.png" << QString() << 1;
     }
 
     void songIsConvertedTaggedAndCoveredInOnePass()
