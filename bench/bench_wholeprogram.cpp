@@ -24,7 +24,9 @@
 // TUNEBROOK_BENCH_FILING=N pastes instead the link of a feed of N songs as MP3, as a whole list: AAC songs with no
 // tags or cover of their own, which get their titles from the feed and its square channel picture as their cover,
 // so each is converted, tagged and given a cover. It times the click to the N-th library row and, what filing
-// adds, the last byte the song server sent to that row, and counts the ffprobe and ffmpeg runs per song.
+// adds, the last byte of the downloads (a partial file's last growth) to that row, and counts the ffprobe and ffmpeg
+// runs per song. With the demo site up, TUNEBROOK_BENCH_FILING_LINK names a list of the site's to paste instead
+// ("%SITE%/playlist?list=PLdemo45" with N=45), so that the songs' own cover and tags are the site's.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -45,8 +47,11 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <ctime>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -55,6 +60,7 @@ constexpr int kThumbnails = 500;
 constexpr int kPastedLinks = 200;
 constexpr int kFinishedDownloads = 100;
 const char kFilterText[] = "number 4321";
+constexpr qint64 kShortestSong = 64 * 1024;
 
 QTextStream &out()
 {
@@ -173,21 +179,6 @@ bool makeFeed(const QString &folder, const QString &address)
         > 0;
 }
 
-// A file server that writes the monotonic time at which it sent each answer whole into served.log.
-const char kSongServer[] = R"(
-import functools, http.server, sys, time
-log = open(sys.argv[2], 'a', buffering=1)
-class Handler(http.server.SimpleHTTPRequestHandler):
-    def do_GET(self):
-        super().do_GET()
-        log.write('%d %s\n' % (time.monotonic_ns(), self.path))
-    def log_message(self, *arguments):
-        pass
-server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Handler, directory=sys.argv[1]))
-print('Serving HTTP on 127.0.0.1 port %d' % server.server_address[1], flush=True)
-server.serve_forever()
-)";
-
 // A loopback web server of short songs clip0.mp3 ... for the pasted links (clip0.m4a ... and feed.xml where filing
 // is measured); its address, empty when it did not start.
 QString startSongServer(QProcess &server, const QString &folder)
@@ -201,7 +192,7 @@ QString startSongServer(QProcess &server, const QString &folder)
                     folder + QLatin1Char('/') + QString(songName()).replace(QLatin1Char('0'), QString::number(i)));
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start(QStringLiteral("python3"),
-                 { "-u", "-c", QString::fromLatin1(kSongServer), folder, folder + QStringLiteral("/../served.log") });
+                 { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
     // A loaded machine starts Python slowly.
     QElapsedTimer waited;
     waited.start();
@@ -219,19 +210,44 @@ QString startSongServer(QProcess &server, const QString &folder)
     return {};
 }
 
-// The time the server sent the last song whole, from its log; 0 when it sent none.
-qint64 lastSongSentNs(const TestHome &home)
+// Watches the downloading folder from a thread of its own for the last moment a partial file grew: the last byte of
+// the downloads, within a poll.
+class LastByteWatch
 {
-    QFile log(home.path() + QStringLiteral("/served.log"));
-    qint64 last = 0;
-    if (!log.open(QIODevice::ReadOnly))
-        return last;
-    for (const QByteArray &line : log.readAll().split('\n')) {
-        if (line.contains("/clip"))
-            last = qMax(last, line.split(' ').value(0).toLongLong());
+public:
+    explicit LastByteWatch(const QString &folder)
+        : m_thread([this, folder] { watch(folder); })
+    {
     }
-    return last;
-}
+    ~LastByteWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    qint64 lastGrowthNs() const { return m_last; }
+
+private:
+    void watch(const QString &folder)
+    {
+        QHash<QString, qint64> sizes;
+        while (!m_stop) {
+            QDirIterator files(folder, { QStringLiteral("*.part") }, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                const qint64 size = QFileInfo(path).size();
+                if (sizes.value(path, -1) != size) {
+                    sizes.insert(path, size);
+                    m_last = monotonicNs();
+                }
+            }
+            QThread::msleep(50);
+        }
+    }
+
+    std::atomic_bool m_stop { false };
+    std::atomic<qint64> m_last { 0 };
+    std::thread m_thread;
+};
 
 // ffmpeg and ffprobe behind stand-ins that write a line per run into tools.log; the folder to put first on PATH.
 QString countingTools(const TestHome &home)
@@ -282,9 +298,10 @@ int wholeCopies(const QString &folder, const QString &song)
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
-        // Filed songs are tagged anew, so there a copy is a song of at least the served length.
-        if (filingSongs() > 0 ? file.size() >= bytes.size() / 2 && file.fileName().endsWith(QLatin1String(".mp3"))
-                              : file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        // Filed songs are converted and tagged anew, so there a copy is an MP3 of some length.
+        if (filingSongs() > 0
+                ? file.size() >= kShortestSong && file.fileName().endsWith(QLatin1String(".mp3"))
+                : file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
             ++copies;
     }
     return copies;
@@ -297,7 +314,7 @@ bool demoServicesWanted()
 
 // Starts the demo site with the services up on the program's home and takes the environment it writes there into
 // the program's; the services' origin, empty when the site did not start.
-QString startDemoSite(QProcess &site, const TestHome &home, QProcessEnvironment *environment)
+QString startDemoSite(QProcess &site, const TestHome &home, QProcessEnvironment *environment, QString *siteAddress)
 {
     const QString programHome = environment->value(QStringLiteral("HOME"));
     site.setStandardErrorFile(home.path() + QStringLiteral("/demosite.log"));
@@ -319,6 +336,7 @@ QString startDemoSite(QProcess &site, const TestHome &home, QProcessEnvironment 
         return {};
     for (const QString &line : QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         environment->insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    *siteAddress = lines.at(0);
     return lines.at(1);
 }
 
@@ -554,7 +572,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     }
     QProcess site;
     if (demoServicesWanted()) {
-        const QString services = startDemoSite(site, home, &environment);
+        QString siteAddress;
+        const QString services = startDemoSite(site, home, &environment, &siteAddress);
         if (services.isEmpty()) {
             out() << "the demo site did not start\n";
             stopServer(site);
@@ -562,7 +581,15 @@ int runRound(const TestHome &home, int count, int idleSeconds)
             return 1;
         }
         out() << "services up: the demo site at " << services << "\n";
+        // Another list of the demo site's in place of the feed, its address in place of %SITE%.
+        const QString listed = qEnvironmentVariable("TUNEBROOK_BENCH_FILING_LINK");
+        if (filingSongs() > 0 && !listed.isEmpty())
+            environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"),
+                               QString(listed).replace(QLatin1String("%SITE%"), siteAddress));
     }
+    std::unique_ptr<LastByteWatch> watch;
+    if (filingSongs() > 0)
+        watch = std::make_unique<LastByteWatch>(StoragePath::downloadingFolder());
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_T0"), QString::number(monotonicNs()));
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -618,8 +645,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     }
     printFigures(values);
     if (filingSongs() > 0) {
-        const qint64 lastByte = lastSongSentNs(home);
-        out() << "filing: last byte sent to the " << filingSongs() << "th library row "
+        const qint64 lastByte = watch->lastGrowthNs();
+        out() << "filing: last byte to the " << filingSongs() << "th library row "
               << (values.value(QStringLiteral("download_listed_ns")).toLongLong() - lastByte) / 1e9 << " s; per song "
               << toolRuns(home, "ffprobe") / double(filingSongs()) << " ffprobe and "
               << toolRuns(home, "ffmpeg") / double(filingSongs()) << " ffmpeg runs\n";
