@@ -6,8 +6,8 @@ class CancelToken;
 struct FileTags;
 
 // The front cover the program asked a file to carry: the picture its link serves, fetched once per link into the
-// program's cache. Only a JPEG or a PNG goes in here, byte for byte; any other picture is left to the program,
-// which makes it a PNG.
+// program's cache. Only a JPEG or a PNG goes in here, byte for byte, of no more pixels than the program decodes; any
+// other picture is left to the program, which makes it a PNG.
 class CoverPicture final
 {
 public:
