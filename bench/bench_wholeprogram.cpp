@@ -547,8 +547,10 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     QStringList links;
     for (int i = 0; i < pastedLinks() && filingSongs() <= 0; ++i)
         links << address + QStringLiteral("clip%1.mp3").arg(i);
-    // The whole list at once, as MP3, as the paste dialog takes a list link.
-    if (filingSongs() > 0 && !storeSetting(QStringLiteral("pasteurl_format"), QStringLiteral("MP3")))
+    // The whole list at once, as MP3 320K, as the paste dialog takes a list link.
+    if (filingSongs() > 0
+        && !(storeSetting(QStringLiteral("pasteurl_format"), QStringLiteral("MP3"))
+             && storeSetting(QStringLiteral("pasteurl_quality"), QStringLiteral("320"))))
         return 1;
     if (filingSongs() > 0)
         links << address + QStringLiteral("feed.xml?whole=1&PellmarkList=1");
