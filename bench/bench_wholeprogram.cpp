@@ -459,6 +459,48 @@ bool storeSetting(const QString &param, const QString &value)
     return stored;
 }
 
+// The filed songs that carry a title tag and a cover, as ffprobe reads them.
+int taggedAndCovered(const QString &folder)
+{
+    int count = 0;
+    QDirIterator files(folder, { QStringLiteral("*.mp3") }, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (QFileInfo(path).size() < kShortestSong)
+            continue;
+        QProcess ffprobe;
+        ffprobe.start(QStringLiteral("ffprobe"), { "-v", "error", "-show_entries",
+                                                   "format_tags=title:stream_disposition=attached_pic", "-of", "flat",
+                                                   path });
+        const QByteArray told = ffprobe.waitForFinished(30000) ? ffprobe.readAllStandardOutput() : QByteArray();
+        count += told.contains("format.tags.title=") && told.contains("attached_pic=1") ? 1 : 0;
+    }
+    return count;
+}
+
+// The filed songs' rows (the library's own aside) with a picture of their own on disk.
+int rowsWithPictures()
+{
+    int count = 0;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pictures"));
+        connection.setDatabaseName(StoragePath::databaseFile());
+        if (connection.open()) {
+            QSqlQuery query(QStringLiteral("SELECT snapshot FROM library WHERE relativepath LIKE '%.mp3' AND "
+                                           "relativepath NOT LIKE 'music/song %' AND (medialocation & 16) = 0"),
+                            connection);
+            while (query.next())
+                count += QFileInfo(query.value(0).toString()).isAbsolute()
+                        && QFileInfo::exists(query.value(0).toString())
+                    ? 1
+                    : 0;
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pictures"));
+    return count;
+}
+
 int libraryRowsLeft()
 {
     int left = -1;
@@ -652,6 +694,8 @@ int runRound(const TestHome &home, int count, int idleSeconds)
               << (values.value(QStringLiteral("download_listed_ns")).toLongLong() - lastByte) / 1e9 << " s; per song "
               << toolRuns(home, "ffprobe") / double(filingSongs()) << " ffprobe and "
               << toolRuns(home, "ffmpeg") / double(filingSongs()) << " ffmpeg runs\n";
+        out() << "filed songs with a title tag and a cover " << taggedAndCovered(folder) << ", their rows with a "
+              << "picture " << rowsWithPictures() << "\n";
     }
     out() << "load average at end " << loadAtEnd << "\n";
     out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - kPictures + whole
