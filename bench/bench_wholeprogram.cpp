@@ -24,7 +24,7 @@
 // TUNEBROOK_BENCH_FILING=N pastes instead the link of a feed of N songs as MP3, as a whole list: AAC songs with no
 // tags or cover of their own, which get their titles from the feed and its square channel picture as their cover,
 // so each is converted, tagged and given a cover. It times the click to the N-th library row and, what filing
-// adds, the last byte of the downloads (a partial file's last growth) to that row, and counts the ffprobe and ffmpeg
+// adds, the last byte of the downloads (the last write into a partial file) to that row, and counts the ffprobe and ffmpeg
 // runs per song. With the demo site up, TUNEBROOK_BENCH_FILING_LINK names a list of the site's to paste instead
 // ("%SITE%/playlist?list=PLdemo45" with N=45), so that the songs' own cover and tags are the site's.
 
@@ -52,6 +52,10 @@
 #include <ctime>
 #include <memory>
 #include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -210,40 +214,45 @@ QString startSongServer(QProcess &server, const QString &folder)
     return {};
 }
 
-// Watches the downloading folder from a thread of its own for the last moment a partial file grew: the last byte of
-// the downloads, within a poll.
+// Watches the downloading folder from a thread of its own for the last write into a partial file: the last byte of
+// the downloads.
 class LastByteWatch
 {
 public:
     explicit LastByteWatch(const QString &folder)
-        : m_thread([this, folder] { watch(folder); })
+        : m_notes(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
+        inotify_add_watch(m_notes, QFile::encodeName(folder).constData(), IN_MODIFY);
+        m_thread = std::thread([this] { watch(); });
     }
     ~LastByteWatch()
     {
         m_stop = true;
         m_thread.join();
+        ::close(m_notes);
     }
     qint64 lastGrowthNs() const { return m_last; }
 
 private:
-    void watch(const QString &folder)
+    void watch()
     {
-        QHash<QString, qint64> sizes;
+        alignas(inotify_event) char buffer[64 * 1024];
+        pollfd wait { m_notes, POLLIN, 0 };
         while (!m_stop) {
-            QDirIterator files(folder, { QStringLiteral("*.part") }, QDir::Files, QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                const QString path = files.next();
-                const qint64 size = QFileInfo(path).size();
-                if (sizes.value(path, -1) != size) {
-                    sizes.insert(path, size);
-                    m_last = monotonicNs();
-                }
+            if (::poll(&wait, 1, 100) <= 0)
+                continue;
+            const qint64 now = monotonicNs();
+            const ssize_t length = ::read(m_notes, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && QByteArray(event->name).endsWith(".part"))
+                    m_last = now;
+                at += ssize_t(sizeof(inotify_event) + event->len);
             }
-            QThread::msleep(50);
         }
     }
 
+    int m_notes;
     std::atomic_bool m_stop { false };
     std::atomic<qint64> m_last { 0 };
     std::thread m_thread;
