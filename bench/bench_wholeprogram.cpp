@@ -21,8 +21,12 @@
 // Home page's web content never loads. TUNEBROOK_BENCH_DOWNLOAD_SECONDS is the time the downloads get (default
 // 60, 180 when filing): a round in which fewer of them than that lie whole on disk fails, and its figures are not
 // shown.
-// TUNEBROOK_BENCH_FILING=N pastes N songs that carry tags and a cover instead, and times the click to the N-th
-// library row: how fast finished songs are filed.
+// TUNEBROOK_BENCH_FILING=N pastes instead the link of a feed of N songs as MP3, as a whole list: AAC songs with no
+// tags or cover of their own, which get their titles from the feed and its square channel picture as their cover,
+// so each is converted, tagged and given a cover. It times the click to the N-th library row and, what filing
+// adds, the last byte of the downloads (the last write into a partial file) to that row, and counts the ffprobe and ffmpeg
+// runs per song. With the demo site up, TUNEBROOK_BENCH_FILING_LINK names a list of the site's to paste instead
+// ("%SITE%/playlist?list=PLdemo45" with N=45), so that the songs' own cover and tags are the site's.
 
 #include "libraryfixture.h"
 #include "testhome.h"
@@ -39,11 +43,19 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <ctime>
+#include <memory>
+#include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +64,7 @@ constexpr int kThumbnails = 500;
 constexpr int kPastedLinks = 200;
 constexpr int kFinishedDownloads = 100;
 const char kFilterText[] = "number 4321";
+constexpr qint64 kShortestSong = 64 * 1024;
 
 QTextStream &out()
 {
@@ -135,26 +148,52 @@ int pastedLinks()
     return filingSongs() > 0 ? filingSongs() : kPastedLinks;
 }
 
-// A short song; with its title, artist, album and cover where filing is measured.
+// A short MP3 song; where filing is measured a half-minute AAC song with no tags or cover, as a feed serves them.
 bool makeSong(const QString &path)
 {
     if (filingSongs() <= 0)
         return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-b:a", "64k", path });
-    return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-f", "lavfi", "-i",
-                       "testsrc=size=300x300:duration=1", "-map", "0:a", "-map", "1:v", "-frames:v", "1", "-c:v",
-                       "mjpeg", "-disposition:v", "attached_pic", "-b:a", "64k", "-id3v2_version", "3", "-metadata",
-                       "title=Filed Song", "-metadata", "artist=Bench Band", "-metadata", "album=Bench Album", path });
+    return runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=30", "-c:a", "aac", "-b:a", "128k", path });
 }
 
-// A loopback web server of short songs clip0.mp3 ... for the pasted links; its address, empty when it did not start.
+QString songName()
+{
+    return filingSongs() > 0 ? QStringLiteral("clip0.m4a") : QStringLiteral("clip0.mp3");
+}
+
+// The feed of the filing round: every song titled, and a square channel picture.
+bool makeFeed(const QString &folder, const QString &address)
+{
+    if (!runFfmpeg({ "-f", "lavfi", "-i", "testsrc=size=600x600", "-frames:v", "1", folder + "/cover.jpg" }))
+        return false;
+    QString items;
+    for (int i = 0; i < filingSongs(); ++i)
+        items
+            += QStringLiteral("<item><title>Bench Song %1</title><guid>bench-%1</guid><enclosure url=\"%2clip%1.m4a\" "
+                              "type=\"audio/mp4\" length=\"1\"/></item>")
+                   .arg(i)
+                   .arg(address);
+    QFile feed(folder + QStringLiteral("/feed.xml"));
+    return feed.open(QIODevice::WriteOnly)
+        && feed.write(QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\" "
+                                     "xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel>"
+                                     "<title>Bench Feed</title><itunes:image href=\"%1cover.jpg\"/>%2</channel></rss>")
+                          .arg(address, items)
+                          .toUtf8())
+        > 0;
+}
+
+// A loopback web server of short songs clip0.mp3 ... for the pasted links (clip0.m4a ... and feed.xml where filing
+// is measured); its address, empty when it did not start.
 QString startSongServer(QProcess &server, const QString &folder)
 {
     QDir().mkpath(folder);
-    const QString song = folder + QStringLiteral("/clip0.mp3");
+    const QString song = folder + QLatin1Char('/') + songName();
     if (!makeSong(song))
         return {};
     for (int i = 1; i < pastedLinks(); ++i)
-        QFile::link(song, folder + QStringLiteral("/clip%1.mp3").arg(i));
+        QFile::link(song,
+                    folder + QLatin1Char('/') + QString(songName()).replace(QLatin1Char('0'), QString::number(i)));
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.start(QStringLiteral("python3"),
                  { "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder });
@@ -163,13 +202,85 @@ QString startSongServer(QProcess &server, const QString &folder)
     waited.start();
     while (server.waitForReadyRead(5000) || waited.elapsed() < 60000) {
         const QString line = QString::fromUtf8(server.readLine());
-        if (line.contains(QLatin1String(" port ")))
-            return QStringLiteral("http://127.0.0.1:%1/")
-                .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0));
+        if (line.contains(QLatin1String(" port "))) {
+            const QString address
+                = QStringLiteral("http://127.0.0.1:%1/")
+                      .arg(line.section(QLatin1String(" port "), 1).section(QLatin1Char(' '), 0, 0).trimmed());
+            return filingSongs() <= 0 || makeFeed(folder, address) ? address : QString();
+        }
         if (server.state() == QProcess::NotRunning)
             break;
     }
     return {};
+}
+
+// Watches the downloading folder from a thread of its own for the last write into a partial file: the last byte of
+// the downloads.
+class LastByteWatch
+{
+public:
+    explicit LastByteWatch(const QString &folder)
+        : m_notes(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_notes, QFile::encodeName(folder).constData(), IN_MODIFY);
+        m_thread = std::thread([this] { watch(); });
+    }
+    ~LastByteWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_notes);
+    }
+    qint64 lastGrowthNs() const { return m_last; }
+
+private:
+    void watch()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        pollfd wait { m_notes, POLLIN, 0 };
+        while (!m_stop) {
+            if (::poll(&wait, 1, 100) <= 0)
+                continue;
+            const qint64 now = monotonicNs();
+            const ssize_t length = ::read(m_notes, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && QByteArray(event->name).endsWith(".part"))
+                    m_last = now;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    int m_notes;
+    std::atomic_bool m_stop { false };
+    std::atomic<qint64> m_last { 0 };
+    std::thread m_thread;
+};
+
+// ffmpeg and ffprobe behind stand-ins that write a line per run into tools.log; the folder to put first on PATH.
+QString countingTools(const TestHome &home)
+{
+    const QString folder = home.path() + QStringLiteral("/tools");
+    QDir().mkpath(folder);
+    for (const QString &tool : { QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") }) {
+        QFile script(folder + QLatin1Char('/') + tool);
+        const QString real = QStandardPaths::findExecutable(tool);
+        if (real.isEmpty() || !script.open(QIODevice::WriteOnly))
+            return {};
+        script.write(QStringLiteral("#!/bin/sh\necho %1 >> '%2/tools.log'\nexec '%3' \"$@\"\n")
+                         .arg(tool, home.path(), real)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    return folder;
+}
+
+int toolRuns(const TestHome &home, const QByteArray &tool)
+{
+    QFile log(home.path() + QStringLiteral("/tools.log"));
+    return log.open(QIODevice::ReadOnly) ? log.readAll().split('\n').count(tool) : 0;
 }
 
 int wantedDownloads()
@@ -196,9 +307,10 @@ int wholeCopies(const QString &folder, const QString &song)
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
-        // Filed songs are tagged anew, so there a copy is a song of at least the served length.
-        if (filingSongs() > 0 ? file.size() >= bytes.size() / 2 && file.fileName().endsWith(QLatin1String(".mp3"))
-                              : file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        // Filed songs are converted and tagged anew, so there a copy is an MP3 of some length.
+        if (filingSongs() > 0
+                ? file.size() >= kShortestSong && file.fileName().endsWith(QLatin1String(".mp3"))
+                : file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
             ++copies;
     }
     return copies;
@@ -211,7 +323,7 @@ bool demoServicesWanted()
 
 // Starts the demo site with the services up on the program's home and takes the environment it writes there into
 // the program's; the services' origin, empty when the site did not start.
-QString startDemoSite(QProcess &site, const TestHome &home, QProcessEnvironment *environment)
+QString startDemoSite(QProcess &site, const TestHome &home, QProcessEnvironment *environment, QString *siteAddress)
 {
     const QString programHome = environment->value(QStringLiteral("HOME"));
     site.setStandardErrorFile(home.path() + QStringLiteral("/demosite.log"));
@@ -233,6 +345,7 @@ QString startDemoSite(QProcess &site, const TestHome &home, QProcessEnvironment 
         return {};
     for (const QString &line : QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         environment->insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    *siteAddress = lines.at(0);
     return lines.at(1);
 }
 
@@ -355,6 +468,48 @@ bool storeSetting(const QString &param, const QString &value)
     return stored;
 }
 
+// The filed songs that carry a title tag and a cover, as ffprobe reads them.
+int taggedAndCovered(const QString &folder)
+{
+    int count = 0;
+    QDirIterator files(folder, { QStringLiteral("*.mp3") }, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (QFileInfo(path).size() < kShortestSong)
+            continue;
+        QProcess ffprobe;
+        ffprobe.start(QStringLiteral("ffprobe"), { "-v", "error", "-show_entries",
+                                                   "format_tags=title:stream_disposition=attached_pic", "-of", "flat",
+                                                   path });
+        const QByteArray told = ffprobe.waitForFinished(30000) ? ffprobe.readAllStandardOutput() : QByteArray();
+        count += told.contains("format.tags.title=") && told.contains("attached_pic=1") ? 1 : 0;
+    }
+    return count;
+}
+
+// The filed songs' rows (the library's own aside) with a picture of their own on disk.
+int rowsWithPictures()
+{
+    int count = 0;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pictures"));
+        connection.setDatabaseName(StoragePath::databaseFile());
+        if (connection.open()) {
+            QSqlQuery query(QStringLiteral("SELECT snapshot FROM library WHERE relativepath LIKE '%.mp3' AND "
+                                           "relativepath NOT LIKE 'music/song %' AND (medialocation & 16) = 0"),
+                            connection);
+            while (query.next())
+                count += QFileInfo(query.value(0).toString()).isAbsolute()
+                        && QFileInfo::exists(query.value(0).toString())
+                    ? 1
+                    : 0;
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pictures"));
+    return count;
+}
+
 int libraryRowsLeft()
 {
     int left = -1;
@@ -441,8 +596,15 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         return 1;
     }
     QStringList links;
-    for (int i = 0; i < pastedLinks(); ++i)
+    for (int i = 0; i < pastedLinks() && filingSongs() <= 0; ++i)
         links << address + QStringLiteral("clip%1.mp3").arg(i);
+    // The whole list at once, as MP3 320K, as the paste dialog takes a list link.
+    if (filingSongs() > 0
+        && !(storeSetting(QStringLiteral("pasteurl_format"), QStringLiteral("MP3"))
+             && storeSetting(QStringLiteral("pasteurl_quality"), QStringLiteral("320"))))
+        return 1;
+    if (filingSongs() > 0)
+        links << address + QStringLiteral("feed.xml?whole=1&PellmarkList=1");
 
     const QString report = home.path() + QStringLiteral("/probe.txt");
     const QString goFile = home.path() + QStringLiteral("/probe.go");
@@ -454,9 +616,17 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"), links.join(QLatin1Char('\n')));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOADS"), QString::number(wantedDownloads()));
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_DOWNLOAD_SECONDS"), QString::number(downloadAllowanceSeconds()));
+    if (filingSongs() > 0) {
+        const QString tools = countingTools(home);
+        if (tools.isEmpty())
+            return 1;
+        environment.insert(QStringLiteral("PATH"),
+                           tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    }
     QProcess site;
     if (demoServicesWanted()) {
-        const QString services = startDemoSite(site, home, &environment);
+        QString siteAddress;
+        const QString services = startDemoSite(site, home, &environment, &siteAddress);
         if (services.isEmpty()) {
             out() << "the demo site did not start\n";
             stopServer(site);
@@ -464,7 +634,15 @@ int runRound(const TestHome &home, int count, int idleSeconds)
             return 1;
         }
         out() << "services up: the demo site at " << services << "\n";
+        // Another list of the demo site's in place of the feed, its address in place of %SITE%.
+        const QString listed = qEnvironmentVariable("TUNEBROOK_BENCH_FILING_LINK");
+        if (filingSongs() > 0 && !listed.isEmpty())
+            environment.insert(QStringLiteral("TUNEBROOK_PROBE_LINKS"),
+                               QString(listed).replace(QLatin1String("%SITE%"), siteAddress));
     }
+    std::unique_ptr<LastByteWatch> watch;
+    if (filingSongs() > 0)
+        watch = std::make_unique<LastByteWatch>(StoragePath::downloadingFolder());
     environment.insert(QStringLiteral("TUNEBROOK_PROBE_T0"), QString::number(monotonicNs()));
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -507,7 +685,7 @@ int runRound(const TestHome &home, int count, int idleSeconds)
     stopServer(server);
     stopServer(site);
     // Counted once the program has ended and its writes are in.
-    const int whole = wholeCopies(folder, home.path() + QStringLiteral("/served/clip0.mp3"));
+    const int whole = wholeCopies(folder, home.path() + QStringLiteral("/served/") + songName());
     out() << "downloads whole on disk " << whole << " of " << wantedDownloads() << " wanted in "
           << values.value(QStringLiteral("download_seconds")) << " s of " << downloadAllowanceSeconds()
           << " allowed (the library listed " << values.value(QStringLiteral("download_listed")) << ")\n";
@@ -519,6 +697,15 @@ int runRound(const TestHome &home, int count, int idleSeconds)
         return 3;
     }
     printFigures(values);
+    if (filingSongs() > 0) {
+        const qint64 lastByte = watch->lastGrowthNs();
+        out() << "filing: last byte to the " << filingSongs() << "th library row "
+              << (values.value(QStringLiteral("download_listed_ns")).toLongLong() - lastByte) / 1e9 << " s; per song "
+              << toolRuns(home, "ffprobe") / double(filingSongs()) << " ffprobe and "
+              << toolRuns(home, "ffmpeg") / double(filingSongs()) << " ffmpeg runs\n";
+        out() << "filed songs with a title tag and a cover " << taggedAndCovered(folder) << ", their rows with a "
+              << "picture " << rowsWithPictures() << "\n";
+    }
     out() << "load average at end " << loadAtEnd << "\n";
     out() << "finished library rows left " << libraryRowsLeft() << " (expected " << count - kPictures + whole
           << " or a few more)\n";

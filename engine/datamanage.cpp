@@ -689,8 +689,10 @@ int DataManage::startEngineDownload(const LibraryItem &item)
         flags += 4;
     else if (item.isDash())
         flags += 8;
-    return engine->downloadFile(item.downloadUrl, savePath, item.engineExtra, HightSpeedManage::instance()->isOn(),
-                                flags, item.quality);
+    // The conversion writes the song's tags and cover in its own pass, so filing has nothing left to write.
+    return engine->downloadFile(item.downloadUrl, savePath,
+                                LibraryArchiver::engineExtra(item, baseKindOf(item.medialocation)),
+                                HightSpeedManage::instance()->isOn(), flags, item.quality);
 }
 
 void DataManage::pauseDownload(const LibraryItemPtr &item)

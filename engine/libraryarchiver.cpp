@@ -153,6 +153,9 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job, const std::atom
     // The source's picture (a feed's cover) is for a file without one: a cover of its own stays the only one.
     if (facts.coverStream >= 0)
         measured.snapshot.clear();
+    MediaTagWriter::Tags wanted;
+    measured.tagged = tagsFor(job.kind, job.format, job.meta, &wanted)
+        && wanted.isIn({ facts.title, facts.artist, facts.album, facts.track });
     qInfo().noquote() << "[ArchiveLibrary] title" << measured.title << "of" << job.sourceUrl;
     qInfo() << "[ArchiveLibrary] before arch,library: " << job.filePath;
 
@@ -162,7 +165,13 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job, const std::atom
         result.stopped = true;
     }
     result.title = measured.title;
+    // The conversion left the cover it put in for the row's picture.
+    const QString embedded = MediaTagWriter::embeddedCoverPath(job.filePath);
+    if (result.ok && result.cover.isEmpty() && !result.retagged && facts.coverStream >= 0 && fileExists(embedded))
+        result.cover = embedded;
     describe(job, facts, &result);
+    if (result.ok)
+        QFile::remove(embedded);
     if (job.kind == LibraryItem::KindVideo)
         result.quality = facts.videoHeight;
     else if (job.kind == LibraryItem::KindMusic)
@@ -343,18 +352,38 @@ QString LibraryArchiver::locationFolder(const Job &job, int *locationId)
     return fallback;
 }
 
+bool LibraryArchiver::tagsFor(int kind, const QString &format, const QString &meta, MediaTagWriter::Tags *tags)
+{
+    if (kind != LibraryItem::KindMusic || format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0
+        || AppInfo::instance()->appName() == QLatin1String("Larkwen"))
+        return false;
+    const QJsonObject object = jsonObjectFromString(meta);
+    const auto text = [&object](const char *key) { return object.value(QLatin1String(key)).toString(); };
+    *tags = { text("title"), text("artist"), text("album"), text("track") };
+    return true;
+}
+
+QString LibraryArchiver::engineExtra(const LibraryItem &item, int baseKind)
+{
+    MediaTagWriter::Tags tags;
+    if (!tagsFor(baseKind, item.format, item.meta, &tags) || (tags.isEmpty() && item.snapshot.isEmpty()))
+        return item.engineExtra;
+    QJsonObject extra = jsonObjectFromString(item.engineExtra);
+    const QJsonObject request
+        = MediaTagWriter::conversionRequest(tags, item.snapshot, MediaTagWriter::embeddedCoverPath(item.filePath));
+    for (auto it = request.begin(); it != request.end(); ++it)
+        extra.insert(it.key(), it.value());
+    return QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact));
+}
+
 bool LibraryArchiver::writeTags(const Job &job, const QString &path, QString *cover)
 {
-    if (job.kind != LibraryItem::KindMusic || job.format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0)
-        return false;
-    if (AppInfo::instance()->appName() == QLatin1String("Larkwen"))
+    if (job.kind == LibraryItem::KindMusic && job.format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0
+        && AppInfo::instance()->appName() == QLatin1String("Larkwen"))
         return Grabhiveutil::instance()->setMediaMetadatas(path, job.meta);
-    const QJsonObject meta = jsonObjectFromString(job.meta);
-    const auto text = [&meta](const char *key) { return meta.value(QLatin1String(key)).toString(); };
-    const MediaTagWriter::Tags tags { text("title"), text("artist"), text("album"), text("track") };
-    // Nothing to write: rewriting the file would only cost time.
-    if (job.snapshot.isEmpty() && tags.title.isEmpty() && tags.artist.isEmpty() && tags.album.isEmpty()
-        && tags.track.isEmpty())
+    MediaTagWriter::Tags tags;
+    // Nothing to write, or written by the conversion already: rewriting the file would only cost time.
+    if (!tagsFor(job.kind, job.format, job.meta, &tags) || (job.snapshot.isEmpty() && (tags.isEmpty() || job.tagged)))
         return false;
-    return MediaTagWriter::embedCoverAndTags(path, job.snapshot, tags, cover) == 0;
+    return MediaTagWriter::embedCoverAndTags(path, job.snapshot, tags, cover, job.tagged) == 0;
 }

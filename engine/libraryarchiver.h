@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/mediatagwriter.h"
+
 #include <QString>
 
 #include <atomic>
 
+class LibraryItem;
 struct SavedMediaFacts;
 
 // Files one finished download into its download location: its place by kind and list, its duration and size,
@@ -32,6 +35,7 @@ public:
         bool wantsSubtitles = false; // subtitles were asked for with the media
         QString filedAs; // the name an earlier filing chose and marked, below the location; "" for a first filing
         bool resumed = false; // the filing of an earlier process, cut short: an empty file under its name is its own
+        bool tagged = false; // the file carries the tags filing writes already: the conversion wrote them
     };
 
     struct Result
@@ -69,6 +73,10 @@ public:
     // marked with.
     static Result moveAndTag(const Job &job, const std::atomic_bool &stopping);
 
+    // The extra facts for the engine's download of the item: the tags and the cover filing would write, which its
+    // conversion then writes in its own pass, added to the item's own.
+    static QString engineExtra(const LibraryItem &item, int baseKind);
+
     // Renames the file; across file systems copies it, checks the copy against the source and then removes
     // the source. On any failure the target is removed, the source kept, and the reason returned (and whether it
     // was want of room).
@@ -86,4 +94,7 @@ private:
     static void describe(const Job &job, const SavedMediaFacts &known, Result *result);
     // False when the file was left as it was. `cover` receives the picture file it was given as its cover.
     static bool writeTags(const Job &job, const QString &path, QString *cover);
+    // The tags filing writes into a file of this kind and format from its meta; false for a file it leaves alone:
+    // only MP3 songs are tagged, and the Larkwen edition tags them its own way.
+    static bool tagsFor(int kind, const QString &format, const QString &meta, MediaTagWriter::Tags *tags);
 };

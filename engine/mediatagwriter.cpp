@@ -45,12 +45,18 @@ bool keepsItsFormat(const QString &picturePath)
     return format == "jpeg" || format == "png";
 }
 
-// The cover as served, kept per link apart from the thumbnails: the result lists cut theirs to a band in place. No
-// extension: ffmpeg tells the picture's format by its bytes.
+// A picture kept in the snapshot folder under a key of its own. No extension: ffmpeg tells the picture's format by
+// its bytes.
+QString keptPicturePath(const QString &key)
+{
+    QString path = StoragePath::snapshotPath(key);
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".cover");
+}
+
+// The cover as served, kept per link apart from the thumbnails: the result lists cut theirs to a band in place.
 QString servedCoverPath(const QString &coverUrl)
 {
-    QString path = StoragePath::snapshotPath(QStringLiteral("cover:") + coverUrl);
-    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".cover");
+    return keptPicturePath(QStringLiteral("cover:") + coverUrl);
 }
 
 QString temporaryOutput(const QString &cacheFolder, const QString &mediaPath)
@@ -62,7 +68,7 @@ QString temporaryOutput(const QString &cacheFolder, const QString &mediaPath)
 } // namespace
 
 int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &coverUrl, const Tags &tags,
-                                      QString *embedded)
+                                      QString *embedded, bool tagged)
 {
     if (!fileExists(mediaPath)) {
         qWarning() << "Input file does not exist:" << mediaPath;
@@ -76,6 +82,8 @@ int MediaTagWriter::embedCoverAndTags(const QString &mediaPath, const QString &c
     const QString output = temporaryOutput(cacheFolder, mediaPath);
     const bool wav = QFileInfo(mediaPath).suffix().toLower() == QLatin1String("wav");
     const QString cover = wav ? QString() : coverPicture(coverUrl);
+    if (tagged && cover.isEmpty())
+        return -1;
 
     const ToolProcess::Result ffmpeg = ToolProcess::run(
         ffmpegProgram(), ffmpegArguments(mediaPath, cover, keepsItsFormat(cover), tags, output), kFfmpegTimeoutMs);
@@ -120,6 +128,38 @@ QStringList MediaTagWriter::ffmpegArguments(const QString &mediaPath, const QStr
     }
     arguments << QStringLiteral("-y") << outputPath;
     return arguments;
+}
+
+bool MediaTagWriter::Tags::isIn(const Tags &present) const
+{
+    const auto holds = [](const QString &wanted, const QString &there) {
+        return wanted.isEmpty() || wanted.trimmed() == there.trimmed();
+    };
+    return holds(title, present.title) && holds(artist, present.artist) && holds(album, present.album)
+        && holds(track, present.track);
+}
+
+QJsonObject MediaTagWriter::conversionRequest(const Tags &tags, const QString &coverUrl, const QString &coverCopy)
+{
+    QJsonObject request {
+        { QStringLiteral("tags"),
+          QJsonObject { { QStringLiteral("title"), tags.title },
+                        { QStringLiteral("artist"), tags.artist },
+                        { QStringLiteral("album"), tags.album },
+                        { QStringLiteral("track"), tags.track } } },
+    };
+    if (!coverUrl.isEmpty()) {
+        request.insert(QStringLiteral("cover"),
+                       QJsonObject { { QStringLiteral("url"), coverUrl },
+                                     { QStringLiteral("cache"), servedCoverPath(coverUrl) },
+                                     { QStringLiteral("copy"), coverCopy } });
+    }
+    return request;
+}
+
+QString MediaTagWriter::embeddedCoverPath(const QString &mediaPath)
+{
+    return keptPicturePath(QStringLiteral("embedded:") + mediaPath);
 }
 
 QString MediaTagWriter::ffmpegProgram()

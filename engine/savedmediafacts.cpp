@@ -36,8 +36,9 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
         toolProgram(QStringLiteral("ffprobe")),
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
           QStringLiteral("-show_entries"),
-          QStringLiteral("format=duration,bit_rate:format_tags=title,artist:stream=index,codec_type,height,bit_rate:"
-                         "stream_disposition=attached_pic"),
+          QStringLiteral(
+              "format=duration,bit_rate:format_tags=title,artist,album,track:stream=index,codec_type,height,bit_rate:"
+              "stream_disposition=attached_pic"),
           QStringLiteral("-o"), output, QStringLiteral("file:") + path },
         kProbeTimeoutMs);
     QFile file(output);
@@ -48,6 +49,8 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
     const QJsonObject tags = format.value(QStringLiteral("tags")).toObject();
     facts.title = tags.value(QStringLiteral("title")).toString().trimmed();
     facts.artist = tags.value(QStringLiteral("artist")).toString().trimmed();
+    facts.album = tags.value(QStringLiteral("album")).toString().trimmed();
+    facts.track = tags.value(QStringLiteral("track")).toString().trimmed();
     bool media = false;
     for (const QJsonValue &value : root.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject stream = value.toObject();

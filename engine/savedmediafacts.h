@@ -2,13 +2,15 @@
 
 #include <QString>
 
-// What a saved media file says of itself, read with one ffprobe: its length, its title and artist tags, its audio
-// bit rate, its picture height and its cover. Blocks on a child process; for threads that may wait.
+// What a saved media file says of itself, read with one ffprobe: its length, its title, artist, album and track
+// tags, its audio bit rate, its picture height and its cover. Blocks on a child process; for threads that may wait.
 struct SavedMediaFacts
 {
     int seconds = 0; // whole seconds of sound or picture; 0 when unknown or not media
     QString title;
     QString artist;
+    QString album;
+    QString track;
     int audioKbps = 0;
     int videoHeight = 0; // 0 for sound only; a cover picture is no video
     int coverStream = -1; // the stream index of its attached picture; -1 without one

@@ -64,21 +64,28 @@ const MediaStream *coverOf(const MediaInfo &source)
     return cover == source.streams.end() ? nullptr : &*cover;
 }
 
+// The picture described as the front cover.
+void appendCoverDescription(std::vector<std::string> &out, const std::string &extension)
+{
+    if (extension == "mp3")
+        out.insert(out.end(), { "-metadata:s:v", "title=Album cover", "-metadata:s:v", "comment=Cover (front)" });
+}
+
 // The source's cover as the output's attached picture: an MP3's APIC frame, an M4A's covr atom. JPEG and PNG
 // go in as they are; any other picture is made a JPEG.
-void appendCover(std::vector<std::string> &out, int input, const MediaInfo &source, const std::string &extension)
+bool appendCover(std::vector<std::string> &out, int input, const MediaInfo &source, const std::string &extension)
 {
     const MediaStream *cover = coverOf(source);
-    if (!cover || (extension != "mp3" && extension != "m4a"))
-        return;
+    if (!cover || !ConversionPlanner::takesCover(extension))
+        return false;
     const bool fits = cover->codec == "mjpeg" || cover->codec == "png";
     out.insert(out.end(),
                { "-map", std::to_string(input) + ":" + std::to_string(cover->index), "-c:v", fits ? "copy" : "mjpeg",
                  "-disposition:v", "attached_pic" });
     if (extension == "mp3")
-        out.insert(
-            out.end(),
-            { "-id3v2_version", "3", "-metadata:s:v", "title=Album cover", "-metadata:s:v", "comment=Cover (front)" });
+        out.insert(out.end(), { "-id3v2_version", "3" });
+    appendCoverDescription(out, extension);
+    return true;
 }
 
 // The picked subtitle track of the inputs goes along: in MP4's own text format into an MP4, as it is elsewhere.
@@ -119,6 +126,27 @@ std::vector<std::string> ConversionPlanner::languageArguments(const std::string 
     if (tag.empty())
         return {};
     return { extension == "mp3" ? "-metadata" : "-metadata:s:a:0", "language=" + tag };
+}
+
+bool ConversionPlanner::takesCover(const std::string &extension)
+{
+    return extension == "mp3" || extension == "m4a";
+}
+
+std::vector<std::string> ConversionPlanner::tagArguments(const std::vector<std::pair<std::string, std::string>> &tags,
+                                                         int coverInput, const std::string &extension)
+{
+    std::vector<std::string> out;
+    if (coverInput >= 0 && takesCover(extension))
+        out = { "-map", std::to_string(coverInput) + ":0", "-c:v", "copy", "-disposition:v", "attached_pic" };
+    for (const auto &[key, value] : tags)
+        out.insert(out.end(), { "-metadata", key + "=" + value });
+    // ID3v2.3: every player reads it.
+    if (extension == "mp3")
+        out.insert(out.end(), { "-id3v2_version", "3" });
+    if (coverInput >= 0)
+        appendCoverDescription(out, extension);
+    return out;
 }
 
 ConversionPlanner::Pick ConversionPlanner::pickVideo(const std::vector<MediaInfo> &inputs, int quality)
@@ -211,7 +239,7 @@ ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs
     out = { "-map", audio.map() };
     appendLanguage(out, *audio.stream, extension);
     appendTags(out, audio.input, source, *audio.stream);
-    appendCover(out, audio.input, source, extension);
+    plan.keepsCover = appendCover(out, audio.input, source, extension);
     if (extension == "mp3") {
         const int kbps = audioKbps(quality, kMp3MaxKbps);
         plan.asIs = single && source.formatName == "mp3" && mp3Fits(*audio.stream, kbps);

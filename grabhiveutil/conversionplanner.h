@@ -3,6 +3,9 @@
 #include "mediaprobe.h"
 
 #include <string>
+#include <utility>
+
+#include <string>
 #include <vector>
 
 // What ffmpeg must do to make a target of one extension from probed inputs.
@@ -10,6 +13,7 @@ struct ConversionPlan
 {
     bool ok = false; // false: the inputs lack what the target needs
     bool asIs = false; // the single input already is such a file: nothing to encode or remux
+    bool keepsCover = false; // the input's own cover goes into the output
     std::vector<std::string> outputArguments; // stream maps, codecs and the muxer, before the output
 };
 
@@ -30,6 +34,13 @@ public:
     // ffmpeg's arguments that write an audio language tag ("deu") into a target of this extension: MP3 keeps no
     // stream tags, so there the language is the file's own. None for an empty tag.
     static std::vector<std::string> languageArguments(const std::string &tag, const std::string &extension);
+
+    // ffmpeg's arguments that write the tags, and the cover picture of input `coverInput` (-1 for none), into a
+    // target of this extension, as a tag writer would: ID3v2.3 and a front cover in an MP3, a cover atom in an M4A.
+    static std::vector<std::string> tagArguments(const std::vector<std::pair<std::string, std::string>> &tags,
+                                                 int coverInput, const std::string &extension);
+    // Whether a target of this extension carries a cover picture.
+    static bool takesCover(const std::string &extension);
 
 private:
     struct Pick

@@ -1,7 +1,24 @@
 #pragma once
 
+#include "networksettings.h"
+
 #include <string>
+#include <utility>
 #include <vector>
+
+// What the program wants written into the file it files: its tags and a front cover from a link. The conversion
+// writes them in its own pass, so the file needs no second one.
+struct FileTags
+{
+    // ("title", "…"), ("artist", "…"), ("album", "…"), ("track", "…"): the ones given
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string coverUrl;
+    std::string coverCache; // where the picture the link serves is kept, fetched once per link
+    std::string coverCopy; // receives the picture once it went into the file: the program's sign that it did
+    ProxySetting proxy; // for fetching the cover, as set when the download was asked for
+
+    bool empty() const { return values.empty() && coverUrl.empty(); }
+};
 
 // One downloadFile call as the program made it.
 struct DownloadRequest
@@ -12,6 +29,7 @@ struct DownloadRequest
     bool highSpeed = false;
     int flags = 0;
     int quality = 0;
+    FileTags tags;
 };
 
 // Download flags as the program sets them.
@@ -41,6 +59,7 @@ struct TaskPlan
     bool highSpeed = false;
     std::string audioLanguage; // the audio track the user picked (a code); "" for the original
     std::string subtitleLanguage; // the subtitle track of the file the user picked (a code); "" for none
+    FileTags tags;
 
     // Resume data of all parts, kept next to the target.
     std::string recordPath() const { return target + ".rec"; }

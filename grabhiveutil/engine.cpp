@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kRequestBound(120 * 1000);
 constexpr int kParallelRequests = 3;
+constexpr int kMostConversions = 16;
 
 // terminationAll has 2 s in all; these shares add up to less.
 constexpr std::chrono::milliseconds kReporterShare(500);
@@ -23,16 +24,16 @@ constexpr std::chrono::milliseconds kTransferShare(900);
 
 std::atomic<Engine *> g_engine { nullptr };
 
+// An encode keeps one core busy, and a finished download waits for a free worker: one per core, bounded.
 int conversionWorkers()
 {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2));
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, kMostConversions);
 }
 
-// What a caller handed with a download; a text that is not such an object hands nothing.
-MediaRequestHeaders givenWith(const std::string &extra, const std::string &url)
+// What a caller handed with a download (a text that is no JSON object hands nothing): headers for its link.
+MediaRequestHeaders headersGiven(const nlohmann::json &object, const std::string &url)
 {
     MediaRequestHeaders given;
-    const nlohmann::json object = nlohmann::json::parse(extra, nullptr, false);
     if (!object.is_object())
         return given;
     const auto cookies = object.find("cookies");
@@ -41,6 +42,36 @@ MediaRequestHeaders givenWith(const std::string &extra, const std::string &url)
     const auto redirects = object.find("redirects");
     given.httpsRedirectsOnly = redirects != object.end() && *redirects == "https";
     return given;
+}
+
+std::string textAt(const nlohmann::json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// ... and the tags and the cover the file is to carry.
+FileTags tagsGiven(const nlohmann::json &object, const ProxySetting &proxy)
+{
+    FileTags tags;
+    if (!object.is_object())
+        return tags;
+    const auto values = object.find("tags");
+    if (values != object.end() && values->is_object()) {
+        for (const char *key : { "title", "artist", "album", "track" }) {
+            const std::string value = textAt(*values, key);
+            if (!value.empty())
+                tags.values.emplace_back(key, value);
+        }
+    }
+    const auto cover = object.find("cover");
+    if (cover != object.end() && cover->is_object()) {
+        tags.coverUrl = textAt(*cover, "url");
+        tags.coverCache = textAt(*cover, "cache");
+        tags.coverCopy = textAt(*cover, "copy");
+    }
+    tags.proxy = proxy;
+    return tags;
 }
 
 } // namespace
@@ -84,7 +115,9 @@ int Engine::downloadFile(const std::string &url, const std::string &savePath, bo
     request.highSpeed = highSpeed;
     request.flags = flags;
     request.quality = quality;
-    const MediaRequestHeaders given = givenWith(extra, url);
+    const nlohmann::json object = nlohmann::json::parse(extra, nullptr, false);
+    request.tags = tagsGiven(object, m_network.proxy());
+    const MediaRequestHeaders given = headersGiven(object, url);
     if (!given.cookies.empty() || given.httpsRedirectsOnly)
         for (const PartPlan &part : TaskPlanner::plan(request).parts)
             m_mediaHeaders.add(part.url, given);

@@ -1,8 +1,9 @@
 #include "mediaconverter.h"
 
 #include "canceltoken.h"
-#include "diskfull.h"
 #include "conversionplanner.h"
+#include "coverpicture.h"
+#include "diskfull.h"
 #include "lyricswriter.h"
 #include "mediaprobe.h"
 #include "mediaprocess.h"
@@ -99,7 +100,7 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
     const int code = PathUtil::extension(job.target) == "lrc"
         ? makeLyrics(job.inputs.front(), job.target, token)
         : convert(sources, job.target, job.quality, { job.audioLanguage, job.audioTag, job.subtitleLanguage },
-                  movable ? job.inputs.front() : std::string(), token, progress);
+                  movable ? job.inputs.front() : std::string(), token, progress, job.tags);
     if (code != 0 || token.isCancelled())
         return code != 0 ? code : kInternalError;
     events.convertProgress(type, 100);
@@ -110,7 +111,7 @@ int MediaConverter::convert(const ConversionJob &job, const TaskEvents &events, 
 
 int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
                             const TrackChoice &audio, const std::string &movable, const CancelToken &token,
-                            const ConversionProgress &progress)
+                            const ConversionProgress &progress, const FileTags &tags)
 {
     if (MediaTools::ffmpeg().empty() || MediaTools::ffprobe().empty() || sources.empty())
         return kInternalError;
@@ -135,26 +136,56 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
         progress.opened(inputs.front());
     if (!PathUtil::makeParentDirs(target))
         return kFileError;
-    if (plan.asIs && !movable.empty())
+    if (plan.asIs && !movable.empty() && tags.empty())
         return std::rename(movable.c_str(), target.c_str()) == 0 ? 0 : kFileError;
 
+    const std::string extension = PathUtil::extension(target);
+    const std::string cover = plan.keepsCover || !ConversionPlanner::takesCover(extension)
+        ? std::string()
+        : CoverPicture::obtain(tags, token);
     const std::string temporary = temporaryOutput(target);
-    std::vector<std::string> arguments;
-    for (const MediaSource &source : sources) {
-        const std::vector<std::string> input = source.inputArguments();
-        arguments.insert(arguments.end(), input.begin(), input.end());
-    }
-    arguments.insert(arguments.end(), plan.outputArguments.begin(), plan.outputArguments.end());
-    const std::vector<std::string> language
-        = ConversionPlanner::languageArguments(audio.tag, PathUtil::extension(target));
-    arguments.insert(arguments.end(), language.begin(), language.end());
-    arguments.push_back(MediaTools::fileUrl(temporary));
-    const int code = runFfmpeg(arguments, longestDuration(inputs), token, progress, remote);
+    const auto run = [&](bool withCover) {
+        std::vector<std::string> arguments;
+        for (const MediaSource &source : sources) {
+            const std::vector<std::string> input = source.inputArguments();
+            arguments.insert(arguments.end(), input.begin(), input.end());
+        }
+        if (withCover)
+            arguments.insert(arguments.end(), { "-i", MediaTools::fileUrl(cover) });
+        const std::vector<std::string> output
+            = outputArguments(plan, audio, tags, withCover ? static_cast<int>(sources.size()) : -1, target);
+        arguments.insert(arguments.end(), output.begin(), output.end());
+        arguments.push_back(MediaTools::fileUrl(temporary));
+        return runFfmpeg(arguments, longestDuration(inputs), token, progress, remote);
+    };
+    int code = run(!cover.empty());
+    // A picture ffmpeg refuses costs the file its cover, not the file.
+    const bool covered = !cover.empty() && code == 0;
+    if (!cover.empty() && code != 0 && code != DiskFull::kCode && !token.isCancelled())
+        code = run(false);
     if (code != 0 || token.isCancelled()) {
         PathUtil::remove(temporary);
         return code != 0 ? code : kInternalError;
     }
-    return finishOutput(temporary, target);
+    const int finished = finishOutput(temporary, target);
+    if (finished == 0)
+        CoverPicture::handOver(covered ? cover : std::string(), tags);
+    return finished;
+}
+
+std::vector<std::string> MediaConverter::outputArguments(const ConversionPlan &plan, const TrackChoice &audio,
+                                                         const FileTags &tags, int coverInput,
+                                                         const std::string &target)
+{
+    const std::string extension = PathUtil::extension(target);
+    std::vector<std::string> arguments = plan.outputArguments;
+    const std::vector<std::string> language = ConversionPlanner::languageArguments(audio.tag, extension);
+    arguments.insert(arguments.end(), language.begin(), language.end());
+    if (!tags.empty()) {
+        const std::vector<std::string> written = ConversionPlanner::tagArguments(tags.values, coverInput, extension);
+        arguments.insert(arguments.end(), written.begin(), written.end());
+    }
+    return arguments;
 }
 
 int MediaConverter::makeLyrics(const std::string &input, const std::string &target, const CancelToken &token)

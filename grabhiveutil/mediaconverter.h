@@ -9,6 +9,7 @@
 
 class CancelToken;
 class MediaSource;
+struct ConversionPlan;
 class TaskEvents;
 struct MediaInfo;
 
@@ -25,6 +26,7 @@ struct ConversionJob
     std::string subtitleLanguage; // the picked subtitle track of the inputs; "" for none
     bool keepInputs = false; // else an input that already is the target may simply be renamed to it
     bool playlists = false; // the inputs are playlists the engine wrote next to a stream's segments
+    FileTags tags; // written in the same pass
 };
 
 // The audio track the user picked ("" for the default one), the language tag to write on it (ISO 639-2; "" keeps
@@ -60,15 +62,20 @@ public:
     // Writes job.target; returns 0 or a result code. Reports progress through `events` (convertProgress,
     // lyricsReady). Returns soon after `token` is cancelled, leaving no partial target behind.
     int convert(const ConversionJob &job, const TaskEvents &events, const CancelToken &token);
-    // The general form. `movable`: a local input that may be renamed to the target when it already fits.
+    // The general form. `movable`: a local input that may be renamed to the target when it already fits and
+    // `tags` asks for nothing. The tags and the cover go in with the conversion, or with a copy of the streams
+    // where nothing needs converting; a cover that fails to go in leaves the file without it.
     int convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
                 const TrackChoice &audio, const std::string &movable, const CancelToken &token,
-                const ConversionProgress &progress);
+                const ConversionProgress &progress, const FileTags &tags = FileTags());
 
     // The convertProgress file type of a target: 1 converting (audio, lyrics), 2 merging (video, two parts).
     static int fileType(const std::string &target, size_t inputCount);
 
 private:
+    // ffmpeg's arguments after its inputs, for the cover at `coverInput` (-1 for none).
+    static std::vector<std::string> outputArguments(const ConversionPlan &plan, const TrackChoice &audio,
+                                                    const FileTags &tags, int coverInput, const std::string &target);
     int makeLyrics(const std::string &input, const std::string &target, const CancelToken &token);
     int runFfmpeg(const std::vector<std::string> &arguments, double duration, const CancelToken &token,
                   const ConversionProgress &progress, bool remote);

@@ -51,6 +51,7 @@ void PostProcessor::convert(const TaskPlan &plan, const TaskEvents &events, std:
         job.quality = plan.quality;
         job.audioLanguage = plan.audioLanguage;
         job.subtitleLanguage = plan.subtitleLanguage;
+        job.tags = plan.tags;
         for (const PartPlan &part : plan.parts)
             job.inputs.push_back(part.tempPath());
         const int code = m_converter.convert(job, events, *token);

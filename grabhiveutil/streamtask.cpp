@@ -802,6 +802,7 @@ void StreamTask::startConversion(std::vector<std::string> inputs, bool playlists
     job.audioTag = m_audioTag;
     job.keepInputs = true;
     job.playlists = playlists;
+    job.tags = m_plan.tags;
     TransferLoop &loop = m_environment.loop;
     m_environment.postProcessor.convertJob(job, m_events, run->token, [run, &loop](int code) {
         run->code = code;
@@ -823,7 +824,7 @@ void StreamTask::startDash()
                                                  m_environment.network.proxy());
     TransferLoop &loop = m_environment.loop;
     std::thread([run, relay, events = m_events, target = m_plan.target, quality = m_plan.quality,
-                 language = m_plan.audioLanguage, &loop]() mutable {
+                 language = m_plan.audioLanguage, tags = m_plan.tags, &loop]() mutable {
         ConversionProgress progress;
         progress.opened = [&](const MediaInfo &) {
             if (!run->token->isCancelled())
@@ -834,10 +835,10 @@ void StreamTask::startDash()
             run->percent = std::max(1, percent);
             run->bytes = bytes;
         };
-        const int code = relay->start()
-            ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target, quality,
-                                       { language, std::string(), std::string() }, std::string(), *run->token, progress)
-            : kInternalError;
+        const int code = relay->start() ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target,
+                                                                   quality, { language, std::string(), std::string() },
+                                                                   std::string(), *run->token, progress, tags)
+                                        : kInternalError;
         relay.reset(); // its transfers end before the run counts as done
         run->code = code;
         run->done = true;

@@ -75,6 +75,7 @@ TaskPlan TaskPlanner::plan(const DownloadRequest &request)
     plan.flags = request.flags;
     plan.quality = request.quality == -2 ? 0 : request.quality;
     plan.highSpeed = request.highSpeed;
+    plan.tags = request.tags;
 
     const size_t pathSplit = pathSeparator(request.savePath);
     plan.target = pathSplit == std::string::npos ? request.savePath : request.savePath.substr(0, pathSplit);

@@ -278,6 +278,7 @@ void ProgramProbe::onDownloadPoll()
     m_poll.stop();
     endPhase();
     report(QStringLiteral("download_listed"), QString::number(listed));
+    report(QStringLiteral("download_listed_ns"), QString::number(monotonicNs()));
     report(QStringLiteral("download_seconds"), QString::number(m_downloadClock.elapsed() / 1000.0, 'f', 1));
     report(QStringLiteral("done"), QStringLiteral("1"));
 }

@@ -112,10 +112,11 @@ void EngineLibrary::registerCallbacks()
     m_setSitesLogin(&EngineEvents::onSitesLogin);
 }
 
-int EngineLibrary::download(const QString &url, const QString &savePath, bool highSpeed, int flags, int quality)
+int EngineLibrary::download(const QString &url, const QString &savePath, bool highSpeed, int flags, int quality,
+                            const QByteArray &extra)
 {
     QByteArray buffer(kSavePathBuffer, '\0');
     const QByteArray path = savePath.toLocal8Bit();
     std::memcpy(buffer.data(), path.constData(), static_cast<size_t>(std::min<int>(path.size(), kSavePathBuffer - 1)));
-    return downloadFile(url.toUtf8().constData(), buffer.data(), highSpeed, flags, quality, "");
+    return downloadFile(url.toUtf8().constData(), buffer.data(), highSpeed, flags, quality, extra.constData());
 }

@@ -23,9 +23,9 @@ public:
     QString errorString() const { return m_error; }
     QStringList missingExports() const { return m_missing; }
 
-    // downloadFile with the program's zero-filled 2160-byte save-path buffer.
+    // downloadFile with the program's zero-filled 2160-byte save-path buffer and its extra JSON text.
     int download(const QString &url, const QString &savePath, bool highSpeed = false, int flags = 0,
-                 int quality = 0);
+                 int quality = 0, const QByteArray &extra = QByteArray());
 
     decltype(&::downloadFile) downloadFile = nullptr;
     decltype(&::pauseDownload) pauseDownload = nullptr;

@@ -3,9 +3,12 @@
 #include "enginelibrary.h"
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
+#include "memoryprobes.h"
 #include "testhttpserver.h"
 #include "patience.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -171,9 +174,10 @@ private:
         serveFolder("/live/", media("live"));
     }
 
-    int download(const QString &source, const QString &path, int flags, int quality)
+    int download(const QString &source, const QString &path, int flags, int quality,
+                 const QByteArray &extra = QByteArray())
     {
-        const int id = m_engine->download(source, path, false, flags, quality);
+        const int id = m_engine->download(source, path, false, flags, quality, extra);
         EngineEvents::instance().watchTarget(id, path.section(';', 0, 0));
         return id;
     }
@@ -531,6 +535,76 @@ private slots:
         QCOMPARE(pictures.first().value("disposition").toObject().value("attached_pic").toInt(), 1);
         if (name.endsWith(".mp3"))
             QCOMPARE(pictures.first().value("tags").toObject().value("comment").toString(),
+                     QStringLiteral("Cover (front)"));
+    }
+
+    // Tags and a cover handed with the download go in with the conversion, in the one ffmpeg pass, for every audio
+    // target and also where the source needs no converting: the cover as served, byte for byte, kept for the next
+    // song of the list and copied where the program looks for it. A cover that is no JPEG or PNG of a size the
+    // program reads, or that is not served, leaves the song without one, tagged all the same.
+    void givenTagsAndCoverGoInWithTheConversion_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<bool>("embedded");
+        QTest::newRow("aac to mp3, jpeg") << "/tone.m4a" << "song.mp3" << "/cover.jpg" << true;
+        QTest::newRow("aac to m4a, jpeg") << "/tone.m4a" << "song.m4a" << "/cover.jpg" << true;
+        QTest::newRow("opus to mp3, png") << "/audio.webm" << "song.mp3" << "/cover.png" << true;
+        QTest::newRow("mp3 kept as it is, png") << "/song.mp3" << "song.mp3" << "/cover.png" << true;
+        QTest::newRow("200 megapixels") << "/tone.m4a" << "song.mp3" << "/huge.png" << false;
+        QTest::newRow("not served") << "/tone.m4a" << "song.mp3" << "/missing.jpg" << false;
+    }
+
+    void givenTagsAndCoverGoInWithTheConversion()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        QFETCH(QString, cover);
+        QFETCH(bool, embedded);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        m_server->route("/cover.png", TestHttpServer::Response::text(png));
+        m_server->route("/cover.jpg", TestHttpServer::Response::text(fileBytes(media("cover.jpg"))));
+        m_server->route("/huge.png", TestHttpServer::Response::text(hugePng(20000, 10000)));
+        m_server->route("/song.mp3", TestHttpServer::Response::text(fileBytes(media("song.mp3"))));
+        const QString cache = m_dir->filePath(QStringLiteral("cache/cover"));
+        const QString copy = m_dir->filePath(QStringLiteral("embedded.cover"));
+        const QJsonObject extra { { "tags",
+                                    QJsonObject { { "title", "Given Title" },
+                                                  { "artist", "Given Artist" },
+                                                  { "album", "Given Album" },
+                                                  { "track", "9" } } },
+                                  { "cover", QJsonObject { { "url", url(cover) }, { "cache", cache }, { "copy", copy } } } };
+        const QString path = target(name);
+        const int id = download(url(source), path, 1, 320, QJsonDocument(extra).toJson(QJsonDocument::Compact));
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        verifyConverted(id, 1);
+        QVERIFY(noTemporaries(path));
+        QVERIFY(playsThrough(path));
+        const QJsonObject info = probe(path);
+        const QJsonObject tags = info.value("format").toObject().value("tags").toObject();
+        QCOMPARE(tags.value("title").toString(), QStringLiteral("Given Title"));
+        QCOMPARE(tags.value("artist").toString(), QStringLiteral("Given Artist"));
+        QCOMPARE(tags.value("album").toString(), QStringLiteral("Given Album"));
+        QCOMPARE(tags.value("track").toString(), QStringLiteral("9"));
+        const QByteArray served
+            = !embedded ? QByteArray() : (cover == QLatin1String("/cover.png") ? png : fileBytes(media("cover.jpg")));
+        QCOMPARE(streamsOf(info, "video").size(), embedded ? 1 : 0);
+        QCOMPARE(fileBytes(copy), served);
+        QCOMPARE(fileBytes(cache), served);
+        if (!embedded)
+            return;
+        const QString extracted = m_dir->filePath(QStringLiteral("extracted"));
+        QVERIFY(!runTool(QStringLiteral("ffmpeg"),
+                         { "-v", "error", "-i", path, "-map", "0:v", "-c", "copy", "-f", "image2", extracted })
+                     .isNull());
+        QCOMPARE(fileBytes(extracted), served);
+        if (name.endsWith(".mp3"))
+            QCOMPARE(streamsOf(info, "video").first().value("tags").toObject().value("comment").toString(),
                      QStringLiteral("Cover (front)"));
     }
 

@@ -78,6 +78,65 @@ bool sameDevice(const QString &a, const QString &b)
         && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev;
 }
 
+// ffmpeg and ffprobe behind stand-ins on PATH that write a line per run, with its arguments, into a log.
+class ToolCounter
+{
+public:
+    bool install()
+    {
+        if (!m_folder.isValid())
+            return false;
+        for (const QString &tool : { QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") }) {
+            const QString real = QStandardPaths::findExecutable(tool);
+            QFile script(m_folder.filePath(tool));
+            if (real.isEmpty() || !script.open(QIODevice::WriteOnly))
+                return false;
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"%1 $*\" >> '%2'\nexec '%3' \"$@\"\n")
+                             .arg(tool, log(), real)
+                             .toUtf8());
+            script.close();
+            if (!script.setPermissions(script.permissions() | QFileDevice::ExeOwner))
+                return false;
+        }
+        qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + qgetenv("PATH"));
+        return true;
+    }
+    // The runs of the tool since `from` lines of the log that name one of the paths.
+    int runs(const QString &tool, int from, const QStringList &paths) const
+    {
+        int count = 0;
+        for (const QString &line : lines().mid(from)) {
+            const bool named
+                = std::any_of(paths.begin(), paths.end(), [&line](const QString &path) { return line.contains(path); });
+            count += named && line.startsWith(tool + QLatin1Char(' ')) ? 1 : 0;
+        }
+        return count;
+    }
+    QStringList lines() const
+    {
+        QFile file(log());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))
+                                              : QStringList();
+    }
+
+private:
+    QString log() const { return m_folder.filePath(QStringLiteral("runs.log")); }
+    QTemporaryDir m_folder;
+};
+
+// The attached picture of a media file, as the file holds it.
+QByteArray embeddedPicture(const QString &path, const QString &folder)
+{
+    const QString picture = folder + QStringLiteral("/embedded.bin");
+    QFile::remove(picture);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 { "-v", "error", "-i", path, "-map", "0:v", "-c", "copy", "-f", "image2", picture });
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return ManagerHarness::fileBytes(picture);
+}
+
 } // namespace
 
 class TestManagerDownloads : public QObject
@@ -99,6 +158,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // Before the engine first looks for its tools.
+        QVERIFY(m_tools.install());
         // Name lookups of the engine look here first: a test makes a name resolve, or not.
         QVERIFY(m_hosts.open());
         qputenv("GRABHIVE_TEST_HOSTS", QFile::encodeName(m_hosts.fileName()));
@@ -134,6 +195,10 @@ private slots:
         server.route("/sound.m4a", media("sound.m4a", "audio/mp4"));
         server.route("/covered.mp3", media("covered.mp3", "audio/mpeg"));
         server.route("/cover.png", media("cover.png", "image/png"));
+        server.route("/missing.png", TestHttpServer::Response::text("gone", 404));
+        QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("sound.opus"),
+                                          { "-f", "lavfi", "-i", "sine=f=660:duration=2", "-c:a", "libopus" }));
+        server.route("/sound.opus", media("sound.opus", "audio/ogg"));
         server.route("/gone.m4a", TestHttpServer::Response::text("no", 403));
         server.route("/song.html",
                      TestHttpServer::Response::text(htmlPage("/sound.m4a")).withHeader("Content-Type", "text/html"));
@@ -213,6 +278,59 @@ private slots:
         QVERIFY(ofFirst.size() >= 3);
         QCOMPARE(ofFirst.mid(ofFirst.size() - 3), QStringList({ "archived " + id, "complete " + id, "update " + id }));
         QVERIFY(!manager()->getItem(first->fileId, true)); // no longer a download
+    }
+
+    // A song is converted, tagged and given its cover in one ffmpeg pass, whatever it arrives as, and each file is
+    // probed once: the download by the conversion, the converted file by filing. The cover goes in as served, byte
+    // for byte; a song's own cover stays the only one; a cover that cannot be fetched leaves the song without one.
+    void songIsConvertedTaggedAndCoveredInOnePass_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("cover"); // served to the item as its picture
+        QTest::addColumn<QString>("embedded"); // the picture the filed file holds; "" for none
+        QTest::addColumn<int>("ffmpegRuns");
+        QTest::newRow("mp3 kept as it is") << "/tone.mp3"
+                                           << "/cover.png"
+                                           << "cover.png" << 1;
+        QTest::newRow("aac converted") << "/sound.m4a"
+                                       << "/cover.png"
+                                       << "cover.png" << 1;
+        QTest::newRow("opus converted") << "/sound.opus"
+                                        << "/cover.png"
+                                        << "cover.png" << 1;
+        // The row's picture is then made from the file's own cover.
+        QTest::newRow("own cover kept") << "/covered.mp3"
+                                        << "/cover.png"
+                                        << "square.png" << 2;
+        QTest::newRow("cover not served") << "/sound.m4a"
+                                          << "/missing.png" << QString() << 1;
+    }
+
+    void songIsConvertedTaggedAndCoveredInOnePass()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, cover);
+        QFETCH(QString, embedded);
+        QFETCH(int, ffmpegRuns);
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("One Pass"), LibraryItem::KindMusic,
+                                                         QStringLiteral("mp3"), m_harness.url(link), QString(), kMeta);
+        item->snapshot = m_harness.url(cover);
+        const QString downloaded = item->filePath;
+        const int from = m_tools.lines().size() - 1;
+        manager()->startDownload(item);
+        QVERIFY(m_harness.waitArchived(item));
+
+        const QStringList paths { downloaded, item->filePath };
+        QCOMPARE(m_tools.runs(QStringLiteral("ffmpeg"), from, paths), ffmpegRuns);
+        QCOMPARE(m_tools.runs(QStringLiteral("ffprobe"), from, paths), 2);
+        const QJsonObject tags = tagsOf(ManagerHarness::probe(item->filePath));
+        QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Tagged Title"));
+        QCOMPARE(tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Some Artist"));
+        QCOMPARE(tags.value(QStringLiteral("album")).toString(), QStringLiteral("An Album"));
+        QCOMPARE(tags.value(QStringLiteral("track")).toString(), QStringLiteral("7"));
+        const QByteArray picture = embeddedPicture(item->filePath, m_harness.mediaPath(QString()));
+        QCOMPARE(picture, embedded.isEmpty() ? QByteArray() : m_harness.mediaBytes(embedded));
+        QVERIFY2(QFileInfo(item->snapshot).isAbsolute() == !embedded.isEmpty(), qPrintable(item->snapshot));
     }
 
     // A title with emoji, from the page or from the file's own tag: the item (its row, the player and the queue),
@@ -773,6 +891,7 @@ private:
     }
 
     QTemporaryFile m_hosts;
+    ToolCounter m_tools;
     ManagerHarness m_harness;
     QAtomicInt m_flakyCalls;
 };
