@@ -382,22 +382,33 @@ private slots:
         TRY_COMPARE_AND_HOLD(m_failedPageHits, 2, 1500);
     }
 
-    // "Skip downloaded" skips what is in the queue at the moment of the click: a list's Download pressed again while
-    // its entries still download queues none of them again (each would be filed a second time, as "(1)").
+    // "Skip downloaded" skips what is in the queue or the library at the moment of the click: a list's Download
+    // pressed again while its entries still download, or after they were filed, queues none of them again (each
+    // would be filed a second time, as "(1)").
+    void downloadAgainSkipsWhatIsQueuedOrFiled_data()
+    {
+        QTest::addColumn<bool>("filedFirst");
+        QTest::newRow("still downloading") << false;
+        QTest::newRow("filed") << true;
+    }
+
     void downloadAgainSkipsWhatIsQueuedOrFiled()
     {
+        QFETCH(bool, filedFirst);
         Config::instance()->setSkipDownloadedNew(true);
         QTemporaryDir media;
         const QByteArray tone = mp3Bytes(media.filePath("tone.mp3"));
         QVERIFY(!tone.isEmpty());
         QJsonArray items;
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         for (int i = 1; i <= 3; ++i) {
-            const QByteArray path = QString("/again/episode%1.mp3").arg(i).toUtf8();
+            const QByteArray path = QString("/again/%1/episode%2.mp3").arg(tag).arg(i).toUtf8();
             TestHttpServer::Response served = TestHttpServer::Response::text(tone).withHeader("Content-Type", "audio/mpeg");
             // Slow enough to be still in the queue when Download is pressed again.
-            served.bytesPerSecond = tone.size() / 2;
+            if (!filedFirst)
+                served.bytesPerSecond = tone.size() / 2;
             m_harness.server().route(path, served);
-            items.append(resultsfixture::result(0, QString("Again episode %1").arg(i), m_harness.url(path)));
+            items.append(resultsfixture::result(0, QString("Again %1 episode %2").arg(tag).arg(i), m_harness.url(path)));
         }
         const QJsonObject data { { "items", items }, { "next_page", QString() }, { "is_next_page", false } };
         const QJsonObject code { { "error", "0000" }, { "cate_id", 0 } };
@@ -418,10 +429,18 @@ private slots:
         };
         pressDownload();
         QTRY_COMPARE(inserted.count(), 3);
-        QCOMPARE(archived.count(), 0);
+        if (filedFirst)
+            QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 3, kListMs);
+        else
+            QCOMPARE(archived.count(), 0);
         pressDownload();
         TRY_COMPARE_AND_HOLD(inserted.count(), 3, 1500);
         QTRY_COMPARE(told, 1);
+        for (const QList<QVariant> &call : qAsConst(archived))
+            QVERIFY2(!call.first().value<LibraryItemPtr>()->filePath.contains("(1)"),
+                     qPrintable(call.first().value<LibraryItemPtr>()->filePath));
+        if (filedFirst)
+            QCOMPARE(archived.count(), 3);
     }
 };
 
