@@ -1,7 +1,7 @@
 // A result page collecting a whole list for a bulk download, and the download itself, offscreen with the real
-// settings, database, download manager, search service and engine on a temporary home. Further pages are asked of
-// a loopback address that never answers (a list of the generic site page); their replies are handed to the page as the search service relays them,
-// under the id of the page's last request.
+// settings, database, download manager, search service, engine, parse-answer handler and library on a temporary home.
+// Further pages are asked of a loopback address that never answers (a list of the generic site page); their
+// replies are handed to the page as the search service relays them, under the id of the page's last request.
 
 #include "search/batchtitlewd.h"
 #include "search/listitemprivatedata.h"
@@ -16,6 +16,8 @@
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
 #include "data/libraryitem.h"
+#include "library/downloadedwd.h"
+#include "shell/remoteserverreplies.h"
 
 #include "resultsfixture.h"
 #include "searchharness.h"
@@ -85,6 +87,10 @@ class TestBulkCollect : public QObject
 
 private:
     SearchHarness m_harness;
+    // The main area's handler: a queued item's parse answer fills it in and starts it.
+    std::unique_ptr<RemoteServerReplies> m_parseAnswers;
+    // The library's All tab, through which a filed download counts as downloaded.
+    std::unique_ptr<DownloadedWd> m_library;
     QString m_stall;
     int m_failedPageHits = 0;
     int m_requestId = 800000;
@@ -124,6 +130,8 @@ private slots:
     {
         QVERIFY(m_harness.start());
         CefBridge::createInstance();
+        m_parseAnswers = std::make_unique<RemoteServerReplies>();
+        m_library = std::make_unique<DownloadedWd>();
         TestHttpServer::Response stall;
         stall.stall = true;
         m_harness.server().route("/stall", stall);
@@ -417,6 +425,16 @@ private slots:
         page->onShowBatchList(false);
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        // A row is announced again as its download starts: items are counted once each. Filed are those of this
+        // list's items that reached the library.
+        const auto ids = [](const QSignalSpy &spy) {
+            QSet<int> made;
+            for (const QList<QVariant> &call : spy)
+                made.insert(call.first().value<LibraryItemPtr>()->fileId);
+            return made;
+        };
+        const auto itemsMade = [&] { return ids(inserted).size(); };
+        const auto itemsFiled = [&] { return ids(archived).intersect(ids(inserted)).size(); };
         int told = 0;
         const auto pressDownload = [&] {
             QTimer::singleShot(0, this, [&told] {
@@ -428,19 +446,19 @@ private slots:
             page->onBatchDownload(1, "128k", QString());
         };
         pressDownload();
-        QTRY_COMPARE(inserted.count(), 3);
+        QTRY_COMPARE(itemsMade(), 3);
         if (filedFirst)
-            QTRY_COMPARE_WITH_TIMEOUT(archived.count(), 3, kListMs);
+            QTRY_COMPARE_WITH_TIMEOUT(itemsFiled(), 3, kListMs);
         else
-            QCOMPARE(archived.count(), 0);
+            QCOMPARE(itemsFiled(), 0);
         pressDownload();
-        TRY_COMPARE_AND_HOLD(inserted.count(), 3, 1500);
+        TRY_COMPARE_AND_HOLD(itemsMade(), 3, 1500);
         QTRY_COMPARE(told, 1);
         for (const QList<QVariant> &call : qAsConst(archived))
             QVERIFY2(!call.first().value<LibraryItemPtr>()->filePath.contains("(1)"),
                      qPrintable(call.first().value<LibraryItemPtr>()->filePath));
         if (filedFirst)
-            QCOMPARE(archived.count(), 3);
+            QCOMPARE(itemsFiled(), 3);
     }
 };
 
