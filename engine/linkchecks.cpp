@@ -10,35 +10,17 @@ LinkChecks *LinkChecks::instance()
 
 void LinkChecks::hold(int requestId)
 {
-    bool wasPending = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        wasPending = !m_requests.isEmpty();
-        m_requests.insert(requestId);
-    }
-    update(wasPending);
+    change([requestId](QSet<int> &requests) { requests.insert(requestId); });
 }
 
 void LinkChecks::release(int requestId)
 {
-    bool wasPending = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        wasPending = !m_requests.isEmpty();
-        m_requests.remove(requestId);
-    }
-    update(wasPending);
+    change([requestId](QSet<int> &requests) { requests.remove(requestId); });
 }
 
 void LinkChecks::releaseAll()
 {
-    bool wasPending = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        wasPending = !m_requests.isEmpty();
-        m_requests.clear();
-    }
-    update(wasPending);
+    change([](QSet<int> &requests) { requests.clear(); });
 }
 
 bool LinkChecks::pending() const
@@ -47,8 +29,17 @@ bool LinkChecks::pending() const
     return !m_requests.isEmpty();
 }
 
-void LinkChecks::update(bool wasPending)
+void LinkChecks::change(const std::function<void(QSet<int> &)> &edit)
 {
-    if (pending() != wasPending)
+    bool wasPending = false;
+    bool isPending = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        wasPending = !m_requests.isEmpty();
+        edit(m_requests);
+        isPending = !m_requests.isEmpty();
+    }
+    // Emitted outside the lock: a receiver asks pending().
+    if (isPending != wasPending)
         emit sPendingChanged();
 }

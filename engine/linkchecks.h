@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
+
 // The engine's checks of links the user has just given (pasted, or offered by the clipboard watch) that are still
 // unanswered. The answer to any of them may put a list in place of the results on screen, so the result pages take
 // no clicks while one is pending. A check ends with its answer or with the cancel or pause that silences the
@@ -26,7 +28,7 @@ signals:
 
 private:
     LinkChecks() = default;
-    void update(bool wasPending);
+    void change(const std::function<void(QSet<int> &)> &edit);
 
     mutable QMutex m_mutex;
     QSet<int> m_requests;
