@@ -2,6 +2,7 @@
 
 #include "data/proxyfailure.h"
 #include "engine/hightspeedmanage.h"
+#include "engine/linkchecks.h"
 #include "engine/oneshotpost.h"
 #include "remote/serviceorigins.h"
 
@@ -188,6 +189,8 @@ QString Grabhiveutil::secureExtra()
 
 void Grabhiveutil::pauseDownload(int callbackId)
 {
+    // The engine answers nothing more for a paused or cancelled request, a link's check included.
+    LinkChecks::instance()->release(callbackId);
     if (!isLoaded())
         return;
     m_engine.exports().pauseDownload(callbackId);
@@ -204,6 +207,7 @@ void Grabhiveutil::resumeDownload(int callbackId)
 
 void Grabhiveutil::cancelDownload(int callbackId)
 {
+    LinkChecks::instance()->release(callbackId);
     if (!isLoaded())
         return;
     m_engine.exports().cancelDownoad(callbackId);
@@ -230,6 +234,7 @@ void Grabhiveutil::setDownloadTask(int count)
 
 void Grabhiveutil::terminationAll()
 {
+    LinkChecks::instance()->releaseAll();
     if (isLoaded())
         m_engine.exports().terminationAll();
 }

@@ -12,6 +12,7 @@
 #include "dialogs/diskfulldialog.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/linkchecks.h"
 #include "engine/pastedlinks.h"
 #include "engine/playlistloadmananger.h"
 #include "home/formatqualitytable.h"
@@ -255,6 +256,7 @@ void PasteUrlDialog::sendParse(const ParseRequest &request, const LibraryItemPtr
         return;
     item->setReparseId(id);
     DataManage::instance()->registerParseRequest(id, item);
+    LinkChecks::instance()->hold(id);
 }
 
 bool PasteUrlDialog::isOpen()

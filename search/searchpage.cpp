@@ -32,6 +32,7 @@
 #include "data/parsefailure.h"
 #include "dialogs/howtodownloadforsearch.h"
 #include "engine/datamanage.h"
+#include "engine/linkchecks.h"
 #include "engine/search.h"
 #include "settings/settingdialog.h"
 #include "widgets/downloadbaselistwidget.h"
@@ -120,6 +121,8 @@ SearchPage::SearchPage(QWidget *parent)
 
     m_loading = new SearchLoadingWd(this);
     m_loading->hide();
+    m_linkCheckVeil = new SearchLoadingWd(this);
+    m_linkCheckVeil->hide();
     m_filterList = new FilterList(this);
     m_filterList->setGeometry(AppInfo::instance()->hideUser() ? 32 : 132, 44, 215, 349);
     m_filterList->hide();
@@ -184,6 +187,19 @@ void SearchPage::connectServices()
             &SearchPage::onChannelSearchTypeChange);
     connect(m_ui->nextSearchWd, &SearchListNextWd::sRetry, this, &SearchPage::onNextPage);
     connect(m_tip, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
+    connect(LinkChecks::instance(), &LinkChecks::sPendingChanged, this, &SearchPage::followLinkChecks);
+    followLinkChecks();
+}
+
+void SearchPage::followLinkChecks()
+{
+    const bool held = LinkChecks::instance()->pending();
+    // Disabled as a whole, the page keeps each part's own state for when the check is over.
+    setEnabled(!held);
+    m_linkCheckVeil->setGeometry(rect());
+    m_linkCheckVeil->setVisible(held);
+    if (held)
+        m_linkCheckVeil->raise();
 }
 
 void SearchPage::setSiteAndGroup(int siteType, const SearchItemGroupPtr &group)
@@ -1311,6 +1327,7 @@ bool SearchPage::eventFilter(QObject *watched, QEvent *event)
 void SearchPage::resizeEvent(QResizeEvent *event)
 {
     m_loading->setGeometry(rect());
+    m_linkCheckVeil->setGeometry(rect());
     layoutList();
     m_tip->setGeometry(rect());
     QFrame::resizeEvent(event);

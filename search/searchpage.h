@@ -157,6 +157,9 @@ private:
     void connectBulk();
 
     void connectServices();
+    // While a link the user just gave is being checked, its list may take this page's place: the page takes no
+    // clicks and shows that it waits.
+    void followLinkChecks();
     void onBeginSearch();
     void showCurrentList(SearchResultList *list);
     SearchResultList *addResultList(const QString &searchType, int siteType);
@@ -197,6 +200,7 @@ private:
     QList<SearchResultList *> m_lists;
     SearchResultList *m_current = nullptr;
     SearchResultWindow *m_window = nullptr;
+    SearchLoadingWd *m_linkCheckVeil = nullptr;
     int m_requestId = -1;
     bool m_keywordSearch = true;
     FailedSearch m_failedSearch;

@@ -6,12 +6,14 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "engine/libraryarchiver.h"
+#include "engine/linkchecks.h"
 #include "engine/parseddownloader.h"
 #include "engine/playlistloadmananger.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -46,6 +48,8 @@ RemoteServerReplies::RemoteServerReplies(QObject *parent)
 
 void RemoteServerReplies::onRequestFromRemoteWwebServer(int callbackId, int httperror, QString response)
 {
+    // Once answered, a link's check holds no page: a list it found has taken the page by then.
+    const auto settled = qScopeGuard([callbackId] { LinkChecks::instance()->release(callbackId); });
     DataManage *manager = DataManage::instance();
     if (httperror != kHttpOk) {
         const QString site = refusingSite(httperror, response);

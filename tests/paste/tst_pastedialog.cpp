@@ -19,12 +19,20 @@
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
+#include "engine/linkchecks.h"
+#include "engine/search.h"
 #include "engine/playlistloadmananger.h"
 #include "home/pasteurldialog.h"
 #include "home/playlistbox.h"
+#include "search/listitemprivatedata.h"
+#include "search/searchlistitemwd.h"
+#include "search/searchloadingwd.h"
+#include "search/searchpage.h"
+#include "search/searchresultlist.h"
 #include "patience.h"
 #include "platform/systeminfo.h"
 #include "widgets/bubbletipswidget.h"
+#include "widgets/downloadbaselistwidget.h"
 #include "widgets/searchlistitemqualitywd.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdmessagebox.h"
@@ -331,6 +339,65 @@ private:
         if (road == QLatin1String("paste after its parse"))
             QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kEnginePatienceMs));
         clickDownload(m_dialog.get());
+    }
+
+    // A result page showing three entries of a list with its bulk header, as a pasted list's page shows them.
+    static std::unique_ptr<SearchPage> listPage()
+    {
+        const int site = Search::SiteOther;
+        const QJsonArray sources { QJsonObject {
+            { "searchSiteType", site },
+            { "keywordSerch", QJsonArray { QJsonObject { { "key", "Videos" } } } },
+            { "urlSearch", QJsonArray { QJsonObject { { "key", "playlist" } } } } } };
+        QJsonArray items;
+        for (int i = 1; i <= 3; ++i)
+            items.append(QJsonObject { { "title", QString("Shown episode %1").arg(i) },
+                                       { "url", QString("http://127.0.0.1:1/shown/%1").arg(i) },
+                                       { "duration", "1:00" } });
+        const QJsonObject reply { { "code", QJsonObject { { "error", "0000" }, { "cate_id", 0 } } },
+                                  { "data", QJsonObject { { "items", items }, { "next_page", "" },
+                                                          { "is_next_page", false } } } };
+        auto page = std::make_unique<SearchPage>();
+        page->setSiteAndGroup(site, SearchItemGroupPtr::create());
+        page->buildSearchTypeLists(site, sources);
+        page->resize(900, 700);
+        page->show();
+        page->onToSource(site, false, true, false, "Videos", 900001);
+        page->onSearchResult(true, 0, site, 200, QString::fromUtf8(QJsonDocument(reply).toJson()), "Videos",
+                             QString(), 900001);
+        page->onShowBatchList(false);
+        return page;
+    }
+
+    // What the page does with a click: whether its bulk Download takes one (pressed only on a page that should not
+    // take it: pressed on a live page, it would download), and whether a press on its first row turns the row's
+    // check, put back as it was.
+    static QPair<bool, bool> clicksTaken(SearchPage *page)
+    {
+        auto *download = part<QPushButton>(page, "batch_title_download_btn");
+        bool downloadTaken = download->isEnabled();
+        if (!downloadTaken) {
+            QSignalSpy pressed(download, &QPushButton::clicked);
+            QTest::mouseClick(download, Qt::LeftButton);
+            downloadTaken = !pressed.isEmpty();
+        }
+        DownloadBaseListWidget *rows = page->currentList()->listWidget();
+        auto *row = qobject_cast<SearchListItemWd *>(rows->itemWidget(rows->item(0)));
+        const bool before = row->itemData()->isChecked();
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+        const bool turned = row->itemData()->isChecked() != before;
+        if (turned)
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+        return { downloadTaken, turned };
+    }
+
+    static bool veiled(SearchPage *page)
+    {
+        for (SearchLoadingWd *veil : page->findChildren<SearchLoadingWd *>()) {
+            if (veil->isVisible())
+                return true;
+        }
+        return false;
     }
 
 private slots:
@@ -1347,6 +1414,89 @@ private slots:
     // list: pasted, nothing of it downloads, and it opens as a list to choose from. Its entries, taken, are each a
     // file of their own: named by the list where the list names them (the file's own title tag only where it does
     // not), through the restart of the program, and pictured by the feed's cover where the file has no cover.
+    // A page on screen whose list a link just given may replace takes no clicks (no bulk Download, no row's
+    // check) and shows that it waits, from the press until the link's check is over: up to the moment its list
+    // takes the page, or until it turned out a single file, failed, or its row was deleted or paused.
+    void aPageBeingReplacedTakesNoClicks_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Download, a list") << "Download" << "list";
+        QTest::newRow("Ctrl+Enter in the box, a list") << "Ctrl+Enter" << "list";
+        QTest::newRow("Download, a list beside a file") << "Download" << "list and file";
+        QTest::newRow("Download, a single file") << "Download" << "file";
+        QTest::newRow("Download, a missing page") << "Download" << "missing";
+        QTest::newRow("Download, row deleted while checked") << "Download" << "deleted";
+        QTest::newRow("Download, row paused while checked") << "Download" << "paused";
+    }
+
+    void aPageBeingReplacedTakesNoClicks()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, answer);
+        // The tag's commas would split the link as the box splits pasted text.
+        const QByteArray folder
+            = "/replaced/" + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-").toLatin1();
+        const QString base = m_plainServer.baseUrl() + QString::fromLatin1(folder);
+        QTemporaryDir media;
+        const QByteArray song = madeMedia(media.filePath("song.mp3"), false, { "title=Single Song" });
+        QVERIFY(!song.isEmpty());
+        m_plainServer.route(folder + "/song.mp3",
+                            TestHttpServer::Response::text(song).withHeader("Content-Type", "audio/mpeg"));
+        m_plainServer.route(folder + "/list.m3u",
+                            TestHttpServer::Response::text("#EXTM3U\n#EXTINF:2,New - One\nsong.mp3\n"
+                                                           "#EXTINF:2,New - Two\nsong.mp3?two\n")
+                                .withHeader("Content-Type", "audio/x-mpegurl"));
+        TestHttpServer::Response stall;
+        stall.stall = true;
+        m_plainServer.route(folder + "/slow.mp3", stall);
+        const QMap<QString, QString> given { { "list", "/list.m3u" },
+                                             { "list and file", "/list.m3u /song.mp3" },
+                                             { "file", "/song.mp3" },
+                                             { "missing", "/gone.mp3" },
+                                             { "deleted", "/slow.mp3" },
+                                             { "paused", "/slow.mp3" } };
+        QStringList links;
+        for (const QString &path : given.value(answer).split(' '))
+            links << base + path;
+
+        auto page = listPage();
+        QCOMPARE(clicksTaken(page.get()), qMakePair(true, true));
+        QVERIFY(!veiled(page.get()));
+        openReady();
+        QSignalSpy opened(Pages::instance(), &Pages::sSearchPlaylistUrl);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        bool heldWhenReplaced = false;
+        const QMetaObject::Connection replacing = connect(Pages::instance(), &Pages::sSearchPlaylistUrl, this,
+                                                          [&] { heldWhenReplaced = !page->isEnabled(); });
+        const auto disconnectReplacing = qScopeGuard([&] { disconnect(replacing); });
+        m_dialog->setUrlText(links.join('\n'));
+        if (road == QLatin1String("Ctrl+Enter"))
+            QTest::keyClick(part<QTextEdit>(m_dialog.get(), "parseUrlTextEdit"), Qt::Key_Return, Qt::ControlModifier);
+        else
+            clickDownload(m_dialog.get());
+        QTRY_COMPARE(inserted.count(), links.size());
+
+        QVERIFY(LinkChecks::instance()->pending());
+        QCOMPARE(clicksTaken(page.get()), qMakePair(false, false));
+        QVERIFY(veiled(page.get()));
+        QVERIFY(!part<QPushButton>(page.get(), "batch_title_download_btn")->isEnabled());
+
+        const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        if (answer == QLatin1String("deleted"))
+            DataManage::instance()->stopTask(item);
+        else if (answer == QLatin1String("paused"))
+            DataManage::instance()->pauseDownload(item);
+        QVERIFY(waitFor([] { return !LinkChecks::instance()->pending(); }, kEnginePatienceMs));
+        QCOMPARE(opened.count(), answer.startsWith(QLatin1String("list")) ? 1 : 0);
+        if (!opened.isEmpty())
+            QVERIFY(heldWhenReplaced);
+        QCOMPARE(clicksTaken(page.get()), qMakePair(true, true));
+        QVERIFY(!veiled(page.get()));
+        for (const QList<QVariant> &call : qAsConst(inserted))
+            DataManage::instance()->stopTask(call.first().value<LibraryItemPtr>());
+    }
+
     void linkOfSeveralEntriesGivesEachEntry_data()
     {
         QTest::addColumn<QString>("format");

@@ -1,7 +1,7 @@
 // A result page collecting a whole list for a bulk download, and the download itself, offscreen with the real
-// settings, database, download manager, search service and engine on a temporary home. Further pages are asked of
-// a loopback address that never answers (a list of the generic site page); their replies are handed to the page as the search service relays them,
-// under the id of the page's last request.
+// settings, database, download manager, search service, engine, parse-answer handler and library on a temporary home.
+// Further pages are asked of a loopback address that never answers (a list of the generic site page); their
+// replies are handed to the page as the search service relays them, under the id of the page's last request.
 
 #include "search/batchtitlewd.h"
 #include "search/listitemprivatedata.h"
@@ -16,6 +16,8 @@
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
 #include "data/libraryitem.h"
+#include "library/downloadedwd.h"
+#include "shell/remoteserverreplies.h"
 
 #include "resultsfixture.h"
 #include "searchharness.h"
@@ -85,6 +87,10 @@ class TestBulkCollect : public QObject
 
 private:
     SearchHarness m_harness;
+    // The main area's handler: a queued item's parse answer fills it in and starts it.
+    std::unique_ptr<RemoteServerReplies> m_parseAnswers;
+    // The library's All tab, through which a filed download counts as downloaded.
+    std::unique_ptr<DownloadedWd> m_library;
     QString m_stall;
     int m_failedPageHits = 0;
     int m_requestId = 800000;
@@ -124,6 +130,8 @@ private slots:
     {
         QVERIFY(m_harness.start());
         CefBridge::createInstance();
+        m_parseAnswers = std::make_unique<RemoteServerReplies>();
+        m_library = std::make_unique<DownloadedWd>();
         TestHttpServer::Response stall;
         stall.stall = true;
         m_harness.server().route("/stall", stall);
@@ -382,22 +390,33 @@ private slots:
         TRY_COMPARE_AND_HOLD(m_failedPageHits, 2, 1500);
     }
 
-    // "Skip downloaded" skips what is in the queue at the moment of the click: a list's Download pressed again while
-    // its entries still download queues none of them again (each would be filed a second time, as "(1)").
+    // "Skip downloaded" skips what is in the queue or the library at the moment of the click: a list's Download
+    // pressed again while its entries still download, or after they were filed, queues none of them again (each
+    // would be filed a second time, as "(1)").
+    void downloadAgainSkipsWhatIsQueuedOrFiled_data()
+    {
+        QTest::addColumn<bool>("filedFirst");
+        QTest::newRow("still downloading") << false;
+        QTest::newRow("filed") << true;
+    }
+
     void downloadAgainSkipsWhatIsQueuedOrFiled()
     {
+        QFETCH(bool, filedFirst);
         Config::instance()->setSkipDownloadedNew(true);
         QTemporaryDir media;
         const QByteArray tone = mp3Bytes(media.filePath("tone.mp3"));
         QVERIFY(!tone.isEmpty());
         QJsonArray items;
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         for (int i = 1; i <= 3; ++i) {
-            const QByteArray path = QString("/again/episode%1.mp3").arg(i).toUtf8();
+            const QByteArray path = QString("/again/%1/episode%2.mp3").arg(tag).arg(i).toUtf8();
             TestHttpServer::Response served = TestHttpServer::Response::text(tone).withHeader("Content-Type", "audio/mpeg");
             // Slow enough to be still in the queue when Download is pressed again.
-            served.bytesPerSecond = tone.size() / 2;
+            if (!filedFirst)
+                served.bytesPerSecond = tone.size() / 2;
             m_harness.server().route(path, served);
-            items.append(resultsfixture::result(0, QString("Again episode %1").arg(i), m_harness.url(path)));
+            items.append(resultsfixture::result(0, QString("Again %1 episode %2").arg(tag).arg(i), m_harness.url(path)));
         }
         const QJsonObject data { { "items", items }, { "next_page", QString() }, { "is_next_page", false } };
         const QJsonObject code { { "error", "0000" }, { "cate_id", 0 } };
@@ -406,6 +425,16 @@ private slots:
         page->onShowBatchList(false);
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        // A row is announced again as its download starts: items are counted once each. Filed are those of this
+        // list's items that reached the library.
+        const auto ids = [](const QSignalSpy &spy) {
+            QSet<int> made;
+            for (const QList<QVariant> &call : spy)
+                made.insert(call.first().value<LibraryItemPtr>()->fileId);
+            return made;
+        };
+        const auto itemsMade = [&] { return ids(inserted).size(); };
+        const auto itemsFiled = [&] { return ids(archived).intersect(ids(inserted)).size(); };
         int told = 0;
         const auto pressDownload = [&] {
             QTimer::singleShot(0, this, [&told] {
@@ -417,11 +446,19 @@ private slots:
             page->onBatchDownload(1, "128k", QString());
         };
         pressDownload();
-        QTRY_COMPARE(inserted.count(), 3);
-        QCOMPARE(archived.count(), 0);
+        QTRY_COMPARE(itemsMade(), 3);
+        if (filedFirst)
+            QTRY_COMPARE_WITH_TIMEOUT(itemsFiled(), 3, kListMs);
+        else
+            QCOMPARE(itemsFiled(), 0);
         pressDownload();
-        TRY_COMPARE_AND_HOLD(inserted.count(), 3, 1500);
+        TRY_COMPARE_AND_HOLD(itemsMade(), 3, 1500);
         QTRY_COMPARE(told, 1);
+        for (const QList<QVariant> &call : qAsConst(archived))
+            QVERIFY2(!call.first().value<LibraryItemPtr>()->filePath.contains("(1)"),
+                     qPrintable(call.first().value<LibraryItemPtr>()->filePath));
+        if (filedFirst)
+            QCOMPARE(itemsFiled(), 3);
     }
 };
 
