@@ -3,6 +3,7 @@
 #include "enginelibrary.h"
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
+#include "mediatoolstandins.h"
 #include "memoryprobes.h"
 #include "testhttpserver.h"
 #include "patience.h"
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -151,23 +151,11 @@ class ToolGate
 public:
     bool install()
     {
-        if (!m_folder.isValid())
-            return false;
-        for (const QString &tool : { QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") }) {
-            const QString real = QStandardPaths::findExecutable(tool);
-            const QString held = m_folder.filePath(QStringLiteral("hold-") + tool);
-            const QByteArray script
-                = QStringLiteral("#!/bin/sh\nif [ -e '%1' ]; then\n  : > '%2/waiting-%3.'$$\n"
-                                 "  while [ ! -e '%2/release' ]; do sleep 0.02; done\nfi\nexec '%4' \"$@\"\n")
-                      .arg(held, m_folder.path(), tool, real)
-                      .toUtf8();
-            if (real.isEmpty() || !writeFile(m_folder.filePath(tool), script)
-                || !QFile::setPermissions(m_folder.filePath(tool), QFile::permissions(m_folder.filePath(tool))
-                                              | QFileDevice::ExeOwner))
-                return false;
-        }
-        qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + qgetenv("PATH"));
-        return true;
+        const QString folder = m_folder.path();
+        const QString held = QStringLiteral("if [ -e '%1/hold-%TOOL%' ]; then\n  : > '%1/waiting-%TOOL%.'$$\n"
+                                            "  while [ ! -e '%1/release' ]; do sleep 0.02; done\nfi\n")
+                                 .arg(folder);
+        return m_folder.isValid() && MediaToolStandIns::install(folder, held);
     }
     bool hold(const QString &tool)
     {
