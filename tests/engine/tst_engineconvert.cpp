@@ -3,6 +3,7 @@
 #include "enginelibrary.h"
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
+#include "mediatoolstandins.h"
 #include "memoryprobes.h"
 #include "testhttpserver.h"
 #include "patience.h"
@@ -143,6 +144,43 @@ QByteArray flacPictureBlock(const QByteArray &jpeg, int side)
     return block;
 }
 
+// ffmpeg and ffprobe behind stand-ins on PATH. While a run of one tool is held, each run of it waits at the start
+// until released, so that the test sees how many of them the engine has under way at once.
+class ToolGate
+{
+public:
+    bool install()
+    {
+        const QString folder = m_folder.path();
+        const QString held = QStringLiteral("if [ -e '%1/hold-%TOOL%' ]; then\n  : > '%1/waiting-%TOOL%.'$$\n"
+                                            "  while [ ! -e '%1/release' ]; do sleep 0.02; done\nfi\n")
+                                 .arg(folder);
+        return m_folder.isValid() && MediaToolStandIns::install(folder, held);
+    }
+    bool hold(const QString &tool)
+    {
+        for (const QString &name : QDir(m_folder.path()).entryList({ QStringLiteral("waiting-*") }))
+            QFile::remove(m_folder.filePath(name));
+        QFile::remove(m_folder.filePath(QStringLiteral("release")));
+        return writeFile(m_folder.filePath(QStringLiteral("hold-") + tool), "");
+    }
+    // The held runs of the tool so far.
+    int waiting(const QString &tool) const
+    {
+        return QDir(m_folder.path()).entryList({ QStringLiteral("waiting-") + tool + QStringLiteral(".*") }).size();
+    }
+    // Lets every held run go on and holds no later one.
+    void release()
+    {
+        writeFile(m_folder.filePath(QStringLiteral("release")), "");
+        for (const QString &name : QDir(m_folder.path()).entryList({ QStringLiteral("hold-*") }))
+            QFile::remove(m_folder.filePath(name));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 const QByteArray kVttHeader = "WEBVTT\nX-TIMESTAMP-MAP=MPEGTS:900000,LOCAL:00:00:00.000\n\n";
 const QByteArray kExpectedLyrics = "[00:01.00]First line\n[00:09.00]Across the boundary\n[00:12.00]Second & more\n"
                                    "[00:25.00]Third line\n";
@@ -234,6 +272,7 @@ private:
         return left.isEmpty();
     }
 
+    ToolGate m_tools;
     QTemporaryDir m_media;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestHttpServer> m_server;
@@ -243,6 +282,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_tools.install()); // before the engine first looks for its tools
         QVERIFY(m_media.isValid());
         const QString folder = m_media.path();
         const QStringList video = { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3" };
@@ -422,6 +462,7 @@ private slots:
     {
         QElapsedTimer ending;
         ending.start();
+        m_tools.release();
         m_engine.reset(); // terminationAll
         QTRY_COMPARE_WITH_TIMEOUT(runningMediaChildren(), 0, qMax(0, kChildrenEndMs - int(ending.elapsed())));
         for (const EngineEvent &each : EngineEvents::instance().all())
@@ -1012,6 +1053,36 @@ private slots:
         QCOMPARE(streamsOf(probe(m_dir->filePath("clip.mp3")), "audio").first().value("codec_name").toString(),
                  QStringLiteral("mp3"));
         QVERIFY(QFileInfo::exists(subtitles) && QFileInfo::exists(video));
+    }
+
+    // Downloads that end at about the same moment are probed and converted side by side, up to the conversion
+    // workers (one per core, at least two), whether their links differ or are one.
+    void conversionsRunSideBySide_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("oneLink");
+        QTest::newRow("probes, a link each") << "ffprobe" << false;
+        QTest::newRow("probes, one link") << "ffprobe" << true;
+        QTest::newRow("encodings, a link each") << "ffmpeg" << false;
+    }
+
+    void conversionsRunSideBySide()
+    {
+        QFETCH(QString, tool);
+        QFETCH(bool, oneLink);
+        constexpr int kSongs = 3; // as many as run at once by default
+        const int sideBySide = qMin(kSongs, qBound(2, QThread::idealThreadCount(), 16));
+        QVERIFY(m_tools.hold(tool));
+        QList<int> ids;
+        for (int i = 0; i < kSongs; ++i)
+            ids << download(url(oneLink ? QStringLiteral("/tone.m4a") : QStringLiteral("/tone.m4a?n=%1").arg(i)),
+                            target(QStringLiteral("side %1.mp3").arg(i)), 1, 192);
+        QTRY_COMPARE_WITH_TIMEOUT(m_tools.waiting(tool), sideBySide, kEnd);
+        m_tools.release();
+        for (const int id : qAsConst(ids)) {
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+            verifyConverted(id, 1);
+        }
     }
 
     // A slow DASH download keeps ffmpeg busy: cancel ends it and leaves nothing; terminationAll ends it too.

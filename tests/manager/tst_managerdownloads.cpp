@@ -9,6 +9,7 @@
 #include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "managerharness.h"
+#include "mediatoolstandins.h"
 #include "patience.h"
 
 #include <QAtomicInt>
@@ -84,22 +85,8 @@ class ToolCounter
 public:
     bool install()
     {
-        if (!m_folder.isValid())
-            return false;
-        for (const QString &tool : { QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") }) {
-            const QString real = QStandardPaths::findExecutable(tool);
-            QFile script(m_folder.filePath(tool));
-            if (real.isEmpty() || !script.open(QIODevice::WriteOnly))
-                return false;
-            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"%1 $*\" >> '%2'\nexec '%3' \"$@\"\n")
-                             .arg(tool, log(), real)
-                             .toUtf8());
-            script.close();
-            if (!script.setPermissions(script.permissions() | QFileDevice::ExeOwner))
-                return false;
-        }
-        qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + qgetenv("PATH"));
-        return true;
+        const QString logged = QStringLiteral("printf '%s\\n' \"%TOOL% $*\" >> '") + log() + QStringLiteral("'\n");
+        return m_folder.isValid() && MediaToolStandIns::install(m_folder.path(), logged);
     }
     // The runs of the tool since `from` lines of the log that name one of the paths.
     int runs(const QString &tool, int from, const QStringList &paths) const
