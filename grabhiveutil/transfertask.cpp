@@ -393,17 +393,19 @@ int TransferTask::connectionLimit(Clock::time_point now)
     return std::max(m_connectionCap > 0 ? m_connectionCap : kMaxConnections, perPart);
 }
 
-// Segments that hold a connection, or wait for a retry of one.
+// Segments that hold a connection, go on with their next piece, or wait for a retry of one.
 int TransferTask::busySegments() const
 {
     int busy = 0;
-    for (const Part &part : m_parts) {
-        for (const auto &segment : part.segments) {
-            if (segment->connection || (!segment->isComplete() && segment->retries > 0))
-                ++busy;
-        }
-    }
+    for (const Part &part : m_parts)
+        busy += static_cast<int>(std::count_if(part.segments.begin(), part.segments.end(),
+                                               [](const auto &segment) { return isInUse(*segment); }));
     return busy;
+}
+
+bool TransferTask::isInUse(const Segment &segment)
+{
+    return segment.connection || segment.goesOn || (!segment.isComplete() && segment.retries > 0);
 }
 
 void TransferTask::launchConnections(Clock::time_point now)
@@ -414,14 +416,14 @@ void TransferTask::launchConnections(Clock::time_point now)
         for (auto &segment : part.segments) {
             if (segment->connection || segment->isComplete() || segment->retryAt > now || segment->refusal != 0)
                 continue;
-            const bool waitsForRetry = segment->retries > 0;
-            if (!waitsForRetry && busy >= limit)
+            const bool counted = isInUse(*segment);
+            if (!counted && busy >= limit)
                 continue;
             // Until a part's first response has given its size and range support, it gets one connection.
             if (!part.headersSeen && hasConnection(part))
                 continue;
             connect(part, *segment, now);
-            if (!waitsForRetry)
+            if (!counted)
                 ++busy;
         }
     }
@@ -454,6 +456,7 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
     request.proxy = m_environment.network.proxy();
     segment.connection = std::make_unique<Connection>(static_cast<Connection::Owner &>(*this), request);
     segment.posAtConnect = segment.pos;
+    segment.goesOn = false;
     segment.reachedEnd = false;
     segment.writeError = 0;
     segment.httpStatus = 0;
@@ -734,8 +737,10 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     if (segment->pos > segment->posAtConnect)
         segment->retries = 0;
     // A piece fetched: the range goes on with its next request.
-    if (code == CURLE_OK && segment->requestEnd >= 0 && segment->pos >= segment->requestEnd && !segment->isComplete())
+    if (code == CURLE_OK && segment->requestEnd >= 0 && segment->pos >= segment->requestEnd && !segment->isComplete()) {
+        segment->goesOn = true;
         return;
+    }
     if (segment->isComplete() || segment->reachedEnd || (code == CURLE_OK && segment->end < 0)) {
         if (segment->end < 0) {
             segment->end = segment->pos;
@@ -763,7 +768,11 @@ void TransferTask::segmentCompleted(Segment &segment)
 void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::time_point now)
 {
     const bool status = segment.httpStatus != 0;
-    if (status && hasConnection(part) && refusesExtraConnection(code))
+    // Another range of the part being served, or between two of its pieces, shows the server serves some: the
+    // refusal is of one connection more.
+    const bool othersServed = std::any_of(part.segments.begin(), part.segments.end(),
+                                          [](const auto &other) { return other->connection || other->goesOn; });
+    if (status && othersServed && refusesExtraConnection(code))
         return holdBack(segment, now);
     ++segment.retries;
     const bool delayNamed = isMedia() && segment.serverDelay.count() >= 0;

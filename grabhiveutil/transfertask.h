@@ -39,6 +39,7 @@ private:
         std::unique_ptr<Connection> connection;
         int slot = -1; // connection index in reports, in multi-connection mode
         int retries = 0;
+        bool goesOn = false; // a piece ended and the range asks for its next one: still in use
         Clock::time_point retryAt {};
         int64_t posAtConnect = 0;
         int64_t requestEnd = -1; // exclusive end the current request asked for; -1: the segment's end
@@ -138,6 +139,7 @@ private:
     int64_t downloaded() const;
     bool allComplete() const;
     static bool hasConnection(const Part &part);
+    static bool isInUse(const Segment &segment);
     bool locate(const Connection &connection, Part **part, Segment **segment);
 
     std::vector<Part> m_parts;

@@ -26,12 +26,25 @@ EngineEvents &EngineEvents::instance()
 void EngineEvents::record(EngineEvent event)
 {
     event.thread = QThread::currentThreadId();
+    std::function<void(const EngineEvent &)> hook;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (event.kind == EngineEvent::Done && event.code == -1 && m_targets.contains(event.id))
+            event.targetSize = QFileInfo::exists(m_targets.value(event.id))
+                ? QFileInfo(m_targets.value(event.id)).size()
+                : -1;
+        m_events.append(event);
+        m_changed.wakeAll();
+        hook = m_onEngineThread;
+    }
+    if (hook)
+        hook(event);
+}
+
+void EngineEvents::setOnEngineThread(std::function<void(const EngineEvent &)> hook)
+{
     QMutexLocker lock(&m_mutex);
-    if (event.kind == EngineEvent::Done && event.code == -1 && m_targets.contains(event.id))
-        event.targetSize = QFileInfo::exists(m_targets.value(event.id)) ? QFileInfo(m_targets.value(event.id)).size()
-                                                                         : -1;
-    m_events.append(event);
-    m_changed.wakeAll();
+    m_onEngineThread = std::move(hook);
 }
 
 void EngineEvents::watchTarget(int id, const QString &path)
@@ -45,6 +58,7 @@ void EngineEvents::clear()
     QMutexLocker lock(&m_mutex);
     m_events.clear();
     m_targets.clear();
+    m_onEngineThread = nullptr;
 }
 
 QList<EngineEvent> EngineEvents::all() const

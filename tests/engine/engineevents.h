@@ -53,6 +53,8 @@ public:
     void record(EngineEvent event);
     // A done(-1) for this id records the size the target had at that moment.
     void watchTarget(int id, const QString &path);
+    // Runs with each event on the thread that reported it, the engine's own: a test may hold the engine there.
+    void setOnEngineThread(std::function<void(const EngineEvent &)> hook);
     void clear();
 
     QList<EngineEvent> all() const;
@@ -88,4 +90,5 @@ private:
     QWaitCondition m_changed;
     QList<EngineEvent> m_events;
     QHash<int, QString> m_targets;
+    std::function<void(const EngineEvent &)> m_onEngineThread;
 };

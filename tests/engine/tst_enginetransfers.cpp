@@ -144,6 +144,14 @@ private:
         TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), before, ms);
     }
 
+    // From a route's handler: the server's log starts again right after this answer went out, however late the
+    // test's own thread gets to run.
+    static void clearLogOnceSent(TestHttpServer *server)
+    {
+        // The answer goes out on the server's next turn; the clearing comes on the one after.
+        QTimer::singleShot(0, [server] { QTimer::singleShot(0, [server] { server->clearLog(); }); });
+    }
+
     // A fresh engine that waits for the network `windowMs` long, trying again at least every `longestMs`.
     void restartWithNetworkWait(int windowMs, int longestMs)
     {
@@ -988,6 +996,7 @@ private slots:
             // One request meets the trouble: the first after `from` bytes went out.
             if (trouble == "refused" || server->bytesSent("/file") < from || came->exchange(true))
                 return file;
+            clearLogOnceSent(server);
             if (trouble == "dropped") {
                 file.dropAfterBytes = 64 * 1024;
                 return file;
@@ -1004,15 +1013,72 @@ private slots:
             QTRY_VERIFY(m_server->bytesSent("/file") >= from);
             m_server->setDown(true);
             QVERIFY(waitForOperateState(id, kWaitingForNetwork, kEnd));
+            m_server->clearLog();
             m_server->setDown(false);
         } else {
             QTRY_VERIFY(came->load());
         }
-        m_server->clearLog();
         QTRY_COMPARE_WITH_TIMEOUT(m_server->maxConcurrent("/file"), 8, kEnd);
         QVERIFY(EngineEvents::instance().waitForEnd(id, 2 * kEnd));
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QVERIFY(!hasOperateState(events, id, 64));
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
+    // A range refused while the others are between two pieces (their ends and the refusal read in one turn of the
+    // engine): they are still in use and go on at once, the refused range alone waits, and nothing waits for the
+    // server as a whole.
+    void rangesBetweenPiecesGoOnBesideARefusal()
+    {
+        restartWithNetworkWait(30000, 300);
+        const qint64 size = 16 << 20;
+        const auto pieceEnds = std::make_shared<QSet<qint64>>(); // on the server's thread only
+        const auto refusedAt = std::make_shared<std::atomic<qint64>>(-1);
+        m_server->route("/file", [=](const TestHttpServer::Request &request) {
+            TestHttpServer::Response file = patternFile(size, true, 512 * 1024).withHeader("ETag", "\"v1\"");
+            const QList<QByteArray> bounds = request.header("range").mid(6).split('-');
+            const qint64 start = bounds.value(0).toLongLong();
+            const bool nextPiece = pieceEnds->contains(start);
+            pieceEnds->insert(bounds.value(1).toLongLong() + 1);
+            if (refusedAt->load() >= 0)
+                return file;
+            // The first range's next piece is refused; the others' first pieces wait just short of their ends for
+            // the refusal to go out, so the engine reads all of them at once.
+            if (nextPiece) {
+                refusedAt->store(start);
+                TestHttpServer::Response refusal = TestHttpServer::Response::text("busy", 503);
+                refusal.withHeader("Retry-After", "1").waitsForGate = true;
+                return refusal;
+            }
+            if (start > 0)
+                file.holdLastBytes = 1024;
+            return file;
+        });
+        const QString path = target("between.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path, true, 2);
+        EngineEvents::instance().watchTarget(id, path);
+        TestHttpServer *const server = m_server.get();
+        const auto released = std::make_shared<std::atomic<bool>>(false);
+        EngineEvents::instance().setOnEngineThread([=](const EngineEvent &event) {
+            if (event.id != id || refusedAt->load() < 0 || released->exchange(true))
+                return;
+            server->openGates();
+            server->clearLog();
+            QThread::msleep(400); // the engine's loop, held here, then finds every end and the refusal together
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(released->load(), kEnd);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->maxConcurrent("/file"), 8, kEnd);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 2 * kEnd));
+        const QList<TestHttpServer::Request> asked = m_server->requests("/file");
+        const auto again = std::find_if(asked.cbegin(), asked.cend(), [&](const TestHttpServer::Request &each) {
+            return rangeStartOf(each).toLongLong() == refusedAt->load();
+        });
+        QVERIFY(again != asked.cend());
+        QVERIFY2(again - asked.cbegin() >= 7, "the other ranges waited with the refused one");
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
         QCOMPARE(events.last().kind, EngineEvent::Done);
         QCOMPARE(events.last().code, -1);
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));

@@ -22,6 +22,8 @@ struct TestHttpServer::Shared
     QHash<QByteArray, int> maxActive;
     QHash<QByteArray, int> held;
     QHash<QByteArray, qint64> sent;
+    bool gatesOpen = false;
+    QList<QPointer<QObject>> gated; // connections whose last bytes wait for the gates
 };
 
 namespace {
@@ -99,6 +101,14 @@ public:
         });
     }
 
+    void passGate()
+    {
+        if (m_response.waitsForGate && !m_streaming && m_position == 0)
+            start();
+        else
+            pump();
+    }
+
 private:
     void onReadyRead()
     {
@@ -137,6 +147,8 @@ private:
             m_held = true;
             return;
         }
+        if (m_response.waitsForGate && !passesGate())
+            return;
         QPointer<Connection> self(this);
         QTimer::singleShot(m_response.delayMs, this, [self] {
             if (self)
@@ -222,6 +234,8 @@ private:
                 length = std::min(length, m_begin + m_response.dropAfterBytes - m_position);
             if (m_response.stallAfterBytes >= 0)
                 length = std::min(length, m_begin + m_response.stallAfterBytes - m_position);
+            if (m_response.holdLastBytes >= 0 && !passesGate())
+                length = std::min(length, m_end - m_response.holdLastBytes - m_position);
             if (length <= 0)
                 break;
             m_socket->write(m_response.patternSize >= 0 ? TestHttpServer::patternBytes(m_position, length)
@@ -234,6 +248,14 @@ private:
             finishBody();
             m_socket->disconnectFromHost();
         }
+    }
+
+    bool passesGate()
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        if (!m_shared->gatesOpen && !m_shared->gated.contains(this))
+            m_shared->gated.append(this);
+        return m_shared->gatesOpen;
     }
 
     void countSent(qint64 written)
@@ -390,6 +412,26 @@ void TestHttpServer::clearLog()
     m_shared->log.clear();
     m_shared->maxActive.clear();
     m_shared->sent.clear();
+}
+
+void TestHttpServer::openGates()
+{
+    const auto open = [this] {
+        QList<QPointer<QObject>> gated;
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->gatesOpen = true;
+            gated.swap(m_shared->gated);
+        }
+        for (const QPointer<QObject> &connection : qAsConst(gated)) {
+            if (connection)
+                static_cast<Connection *>(connection.data())->passGate();
+        }
+    };
+    if (QThread::currentThread() == &m_thread)
+        open(); // a route's handler opens them
+    else
+        QMetaObject::invokeMethod(m_context, open, Qt::BlockingQueuedConnection);
 }
 
 void TestHttpServer::setDown(bool down)

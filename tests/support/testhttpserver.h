@@ -44,6 +44,8 @@ public:
         QByteArray requiredCookie;        // "name=value" that the request must carry, else 403
         bool noContentLength = false;     // close-delimited body
         qint64 stallAfterBytes = -1;      // send nothing more after this many body bytes, the connection open
+        qint64 holdLastBytes = -1;        // the body's last bytes wait until openGates()
+        bool waitsForGate = false;        // the whole answer waits until openGates()
         QByteArray reason;                // the status line's words; empty: the usual ones
 
         static Response json(const QByteArray &body, int status = 200);
@@ -79,6 +81,9 @@ public:
     // still count, as on a real link.
     qint64 bytesSent(const QByteArray &path) const;
     void clearLog();
+    // Sends every answer and last bytes held for the gates at once (Response::waitsForGate, holdLastBytes), and
+    // those of later answers without waiting.
+    void openGates();
     // Down: the port refuses connections and open ones are cut, as a stopped server does; up: it listens on the
     // same port again.
     void setDown(bool down);
