@@ -791,8 +791,9 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
 }
 
 // The server may limit connections per file, or be busy for a moment: the connections it serves go on, and the
-// refused range, with any other range whose connection ends meanwhile beyond those, waits for the delay the server
-// named or a pause that grows with each hold. Then every range tries again, as the full number of connections.
+// refused range waits for a place among them (one whose range ends) or for the end of the hold, the delay the
+// server named or a pause that grows with each hold. Then every range tries again, as the full number of
+// connections.
 void TransferTask::holdBack(Segment &segment, Clock::time_point now)
 {
     segment.retries = 0;
@@ -801,7 +802,6 @@ void TransferTask::holdBack(Segment &segment, Clock::time_point now)
         m_holdUntil = now + m_networkWait.interval(++m_holdRound);
     m_holdUntil = std::max(m_holdUntil, now + std::max(segment.serverDelay, std::chrono::seconds(0)));
     m_connectionCap = std::max(1, busySegments());
-    segment.retryAt = m_holdUntil;
 }
 
 void TransferTask::endHolds(Clock::time_point now)

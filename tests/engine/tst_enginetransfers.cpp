@@ -1084,6 +1084,25 @@ private slots:
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
     }
 
+    // A server that serves a client four connections at once and refuses more: the refused ranges take the places
+    // of those that end, so the file never waits on a pause while a place is free, and it arrives whole.
+    void rangesTakeThePlacesOfThoseThatEnd()
+    {
+        const qint64 size = 16 << 20;
+        m_server->route("/file", patternFile(size, true, 512 * 1024).withHeader("ETag", "\"v1\""));
+        m_server->limitConnections("/file", 4);
+        const QString path = target("limited.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/file", path, true, 2);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 4 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+        QVERIFY2(m_server->longestIdleMs("/file") < 1500,
+                 qPrintable(QString::number(m_server->longestIdleMs("/file")) + " ms without a range served"));
+    }
+
     void switchingHighSpeedOnSplitsTheRemainder()
     {
         const qint64 size = 3 << 20;

@@ -22,6 +22,12 @@ struct TestHttpServer::Shared
     QHash<QByteArray, int> maxActive;
     QHash<QByteArray, int> held;
     QHash<QByteArray, qint64> sent;
+    QHash<QByteArray, int> connectionLimit;
+    QHash<QByteArray, int> serving; // answers within the limit not yet sent whole
+    QHash<QByteArray, int> sendingBodies; // successful answers' bodies on their way
+    QHash<QByteArray, qint64> idleSince; // ms on the clock; absent before the first body
+    QHash<QByteArray, qint64> longestIdle;
+    QElapsedTimer clock;
     bool gatesOpen = false;
     QList<QPointer<QObject>> gated; // connections whose last bytes wait for the gates
 };
@@ -91,6 +97,7 @@ public:
         });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
             finishBody();
+            leavePlace();
             letGo();
             m_socket->deleteLater();
         });
@@ -139,6 +146,8 @@ private:
             handler = m_shared->routes.value(m_request.path, m_shared->others);
         }
         m_response = handler ? handler(m_request) : TestHttpServer::Response::text("not found", 404);
+        if (!takePlace())
+            m_response = TestHttpServer::Response::text("too many connections", 503);
         if (!m_response.requiredCookie.isEmpty() && !hasCookie(m_request, m_response.requiredCookie))
             m_response = TestHttpServer::Response::text("sign in first", 403);
         if (m_response.stall) {
@@ -154,6 +163,30 @@ private:
             if (self)
                 self->start();
         });
+    }
+
+    // Within the path's connection limit, if it has one.
+    bool takePlace()
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        const auto limit = m_shared->connectionLimit.constFind(m_request.path);
+        if (limit == m_shared->connectionLimit.constEnd() || m_response.status != 200)
+            return true;
+        int &serving = m_shared->serving[m_request.path];
+        if (serving >= *limit)
+            return false;
+        ++serving;
+        m_hasPlace = true;
+        return true;
+    }
+
+    void leavePlace()
+    {
+        if (!m_hasPlace)
+            return;
+        m_hasPlace = false;
+        QMutexLocker lock(&m_shared->mutex);
+        --m_shared->serving[m_request.path];
     }
 
     void letGo()
@@ -202,11 +235,17 @@ private:
         }
         m_position = m_begin;
         m_streaming = true;
+        m_status = status;
         {
             QMutexLocker lock(&m_shared->mutex);
             const int now = ++m_shared->active[m_request.path];
             int &most = m_shared->maxActive[m_request.path];
             most = std::max(most, now);
+            if (status / 100 == 2 && ++m_shared->sendingBodies[m_request.path] == 1
+                && m_shared->idleSince.contains(m_request.path)) {
+                qint64 &longest = m_shared->longestIdle[m_request.path];
+                longest = std::max(longest, m_shared->clock.elapsed() - m_shared->idleSince.value(m_request.path));
+            }
         }
         if (m_response.bytesPerSecond > 0) {
             m_allowance = m_response.bytesPerSecond * kTickMs / 1000;
@@ -272,6 +311,8 @@ private:
         m_ticker.stop();
         QMutexLocker lock(&m_shared->mutex);
         --m_shared->active[m_request.path];
+        if (m_status / 100 == 2 && --m_shared->sendingBodies[m_request.path] == 0)
+            m_shared->idleSince[m_request.path] = m_shared->clock.elapsed();
     }
 
     QTcpSocket *m_socket;
@@ -282,6 +323,8 @@ private:
     bool m_handled = false;
     bool m_streaming = false;
     bool m_held = false; // counted in the shared held connections
+    bool m_hasPlace = false; // counted in the path's connections within its limit
+    int m_status = 0;
     qint64 m_begin = 0;
     qint64 m_end = 0;
     qint64 m_position = 0;
@@ -318,6 +361,7 @@ TestHttpServer::Response &TestHttpServer::Response::withHeader(const QByteArray 
 TestHttpServer::TestHttpServer()
     : m_shared(new Shared)
 {
+    m_shared->clock.start();
     m_thread.setObjectName(QStringLiteral("TestHttpServer"));
     m_context = new QObject;
     m_context->moveToThread(&m_thread);
@@ -392,6 +436,18 @@ int TestHttpServer::maxConcurrent(const QByteArray &path) const
 {
     QMutexLocker lock(&m_shared->mutex);
     return m_shared->maxActive.value(path);
+}
+
+void TestHttpServer::limitConnections(const QByteArray &path, int count)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->connectionLimit.insert(path, count);
+}
+
+qint64 TestHttpServer::longestIdleMs(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->longestIdle.value(path);
 }
 
 int TestHttpServer::heldOpen(const QByteArray &path) const

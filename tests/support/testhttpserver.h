@@ -75,6 +75,12 @@ public:
     int hitCount(const QByteArray &path) const;
     // Most connections that were sending a body of this path at the same moment.
     int maxConcurrent(const QByteArray &path) const;
+    // Serves at most this many connections of the path at once and answers 503 to more, as a server that limits
+    // each client's connections does.
+    void limitConnections(const QByteArray &path, int count);
+    // The longest time no connection sent a successful answer's body of this path, between the first such body and
+    // the last.
+    qint64 longestIdleMs(const QByteArray &path) const;
     // Connections of this path the server holds without an answer (Response::stall) that the client keeps open.
     int heldOpen(const QByteArray &path) const;
     // What the server handed to the network for this path, heads included: bytes a client closed early on
