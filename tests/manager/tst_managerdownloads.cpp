@@ -267,8 +267,8 @@ private slots:
         QVERIFY(!manager()->getItem(first->fileId, true)); // no longer a download
     }
 
-    // A song is converted, tagged and given its cover in one ffmpeg pass, whatever it arrives as, and each file is
-    // probed once: the download by the conversion, the converted file by filing. The cover goes in as served, byte
+    // A song is converted, tagged and given its cover in one ffmpeg pass, whatever it arrives as, and probed once
+    // in all: the download by the conversion, which hands what it knows of the file it made to filing. The cover goes in as served, byte
     // for byte; a song's own cover stays the only one; a cover that cannot be fetched leaves the song without one.
     void songIsConvertedTaggedAndCoveredInOnePass_data()
     {
@@ -309,7 +309,7 @@ private slots:
 
         const QStringList paths { downloaded, item->filePath };
         QCOMPARE(m_tools.runs(QStringLiteral("ffmpeg"), from, paths), ffmpegRuns);
-        QCOMPARE(m_tools.runs(QStringLiteral("ffprobe"), from, paths), 2);
+        QCOMPARE(m_tools.runs(QStringLiteral("ffprobe"), from, paths), 1);
         const QJsonObject tags = tagsOf(ManagerHarness::probe(item->filePath));
         QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Tagged Title"));
         QCOMPARE(tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Some Artist"));
