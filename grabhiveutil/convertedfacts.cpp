@@ -50,16 +50,16 @@ Mp3Frame frameAt(const std::string &bytes, size_t at)
     const int layer = (byte(1) >> 1) & 3; // 1 Layer III
     const int rateIndex = byte(2) >> 4;
     const int sampleIndex = (byte(2) >> 2) & 3;
-    if (byte(0) != 0xFF || (byte(1) & 0xE0) != 0xE0 || version == 1 || layer != 1 || rateIndex == 0
-        || rateIndex == 15 || sampleIndex == 3)
+    if (byte(0) != 0xFF || (byte(1) & 0xE0) != 0xE0 || version == 1 || layer != 1 || rateIndex == 0 || rateIndex == 15
+        || sampleIndex == 3)
         return frame;
     const bool mono = (byte(3) >> 6) == 3;
     frame.mpeg1 = version == 3;
     frame.bitRate = 1000LL * (frame.mpeg1 ? kMpeg1Kbps : kMpeg2Kbps)[rateIndex];
     frame.sampleRate = kMpeg1Rates[sampleIndex] >> (frame.mpeg1 ? 0 : version == 2 ? 1 : 2);
     frame.samplesPerFrame = frame.mpeg1 ? 1152 : 576;
-    frame.length = static_cast<size_t>(frame.samplesPerFrame / 8 * frame.bitRate / frame.sampleRate)
-        + ((byte(2) >> 1) & 1);
+    frame.length
+        = static_cast<size_t>(frame.samplesPerFrame / 8 * frame.bitRate / frame.sampleRate) + ((byte(2) >> 1) & 1);
     frame.sideInfo = frame.mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
     frame.ok = frame.length > 4;
     return frame;

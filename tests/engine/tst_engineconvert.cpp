@@ -6,8 +6,8 @@
 #include "hlsplaylist.h"
 #include "mediatoolstandins.h"
 #include "memoryprobes.h"
-#include "testhttpserver.h"
 #include "patience.h"
+#include "testhttpserver.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -313,15 +313,18 @@ private slots:
             QVERIFY(makeMedia(folder, tone + tags + QStringList { "-c:a", codec, "-metadata:s:a:0", oggCover, name }));
         // Frames of many rates (an MP3 of variable rate is copied as it is), and a rate whose frames are too small
         // to hold the header that counts them.
-        QVERIFY(makeMedia(folder,
-                          tone + QStringList { "-f", "lavfi", "-i", "anoisesrc=duration=3:amplitude=0.1", "-filter_complex",
-                                               "amix=inputs=2", "-c:a", "libmp3lame", "-q:a", "6", "vbr.mp3" }));
+        QVERIFY(
+            makeMedia(folder,
+                      tone
+                          + QStringList { "-f", "lavfi", "-i", "anoisesrc=duration=3:amplitude=0.1", "-filter_complex",
+                                          "amix=inputs=2", "-c:a", "libmp3lame", "-q:a", "6", "vbr.mp3" }));
         QVERIFY(makeMedia(folder,
                           { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=24000:duration=2.97", "-ac", "2",
                             "-c:a", "aac", "low.m4a" }));
         QVERIFY(makeMedia(folder,
-                          tone + QStringList { "-metadata", "title=Say \"$5\" `now` \\ or\nnever ", "-metadata",
-                                               "artist=Ärtist ", "-c:a", "aac", "odd.m4a" }));
+                          tone
+                              + QStringList { "-metadata", "title=Say \"$5\" `now` \\ or\nnever ", "-metadata",
+                                              "artist=Ärtist ", "-c:a", "aac", "odd.m4a" }));
 
         // HLS: two variants, the larger one encrypted.
         QVERIFY(QDir(folder).mkpath("hls"));
@@ -449,10 +452,9 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_server = std::make_unique<TestHttpServer>();
         QVERIFY(m_server->isListening());
-        for (const char *name :
-             { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv", "subtitled.mkv", "words.vtt",
-               "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg", "tagged.opus", "vbr.mp3", "low.m4a",
-               "odd.m4a", "song.mp3", "cover.jpg" })
+        for (const char *name : { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv",
+                                  "subtitled.mkv", "words.vtt", "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg",
+                                  "tagged.opus", "vbr.mp3", "low.m4a", "odd.m4a", "song.mp3", "cover.jpg" })
             m_server->route(QByteArray("/") + name,
                             TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
         m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
@@ -674,26 +676,38 @@ private slots:
         QTest::addColumn<QStringList>("given"); // key=value: the list's tags handed with the download
         QTest::addColumn<QString>("cover"); // the cover link handed; "" for none
         QTest::addColumn<bool>("handed");
-        const QStringList all
-            = { "title=Given Title", "artist=Given Artist", "album=Given Album", "track=9" };
-        QTest::newRow("aac to mp3, tags and cover") << "/tone.m4a" << "song.mp3" << 320 << all << "/cover.jpg" << true;
-        QTest::newRow("aac to mp3, tags") << "/tone.m4a" << "song.mp3" << 320 << all << QString() << true;
-        QTest::newRow("aac to mp3, cover not served") << "/tone.m4a" << "song.mp3" << 320 << all << "/missing.jpg" << true;
-        QTest::newRow("aac to mp3, nothing given") << "/tone.m4a" << "song.mp3" << 320 << QStringList() << QString() << true;
-        QTest::newRow("own tags and cover, flac") << "/tagged.flac" << "song.mp3" << 320 << QStringList() << QString() << true;
+        const QStringList all = { "title=Given Title", "artist=Given Artist", "album=Given Album", "track=9" };
+        QTest::newRow("aac to mp3, tags and cover") << "/tone.m4a"
+                                                    << "song.mp3" << 320 << all << "/cover.jpg" << true;
+        QTest::newRow("aac to mp3, tags") << "/tone.m4a"
+                                          << "song.mp3" << 320 << all << QString() << true;
+        QTest::newRow("aac to mp3, cover not served") << "/tone.m4a"
+                                                      << "song.mp3" << 320 << all << "/missing.jpg" << true;
+        QTest::newRow("aac to mp3, nothing given") << "/tone.m4a"
+                                                   << "song.mp3" << 320 << QStringList() << QString() << true;
+        QTest::newRow("own tags and cover, flac") << "/tagged.flac"
+                                                  << "song.mp3" << 320 << QStringList() << QString() << true;
         QTest::newRow("own tags and cover, m4a, a title given")
-            << "/tagged.m4a" << "song.mp3" << 128 << QStringList { "title=Given Title" } << "/cover.jpg" << true;
+            << "/tagged.m4a"
+            << "song.mp3" << 128 << QStringList { "title=Given Title" } << "/cover.jpg" << true;
         QTest::newRow("own tags and cover, vorbis, an album given")
-            << "/tagged.ogg" << "song.mp3" << 320 << QStringList { "album=Given Album" } << QString() << true;
-        QTest::newRow("own tags and cover, opus") << "/tagged.opus" << "song.mp3" << 192 << QStringList() << QString() << true;
+            << "/tagged.ogg"
+            << "song.mp3" << 320 << QStringList { "album=Given Album" } << QString() << true;
+        QTest::newRow("own tags and cover, opus") << "/tagged.opus"
+                                                  << "song.mp3" << 192 << QStringList() << QString() << true;
         QTest::newRow("own tags with quotes, a backslash and a line break")
-            << "/odd.m4a" << "song.mp3" << 320 << QStringList() << QString() << true;
-        QTest::newRow("variable rate copied") << "/vbr.mp3" << "song.mp3" << 320 << all << "/cover.jpg" << true;
-        QTest::newRow("32 kbit/s at 24 kHz") << "/low.m4a" << "song.mp3" << 32 << all << QString() << true;
-        QTest::newRow("mp3 kept as it is") << "/song.mp3" << "song.mp3" << 320 << QStringList() << QString() << false;
-        QTest::newRow("aac to m4a") << "/tone.m4a" << "song.m4a" << 320 << all << "/cover.jpg" << false;
-        QTest::newRow("video and audio merged") << "/video.mp4;/audio.webm" << "merged.mp4" << 1080 << QStringList()
-                                                << QString() << false;
+            << "/odd.m4a"
+            << "song.mp3" << 320 << QStringList() << QString() << true;
+        QTest::newRow("variable rate copied") << "/vbr.mp3"
+                                              << "song.mp3" << 320 << all << "/cover.jpg" << true;
+        QTest::newRow("32 kbit/s at 24 kHz") << "/low.m4a"
+                                             << "song.mp3" << 32 << all << QString() << true;
+        QTest::newRow("mp3 kept as it is") << "/song.mp3"
+                                           << "song.mp3" << 320 << QStringList() << QString() << false;
+        QTest::newRow("aac to m4a") << "/tone.m4a"
+                                    << "song.m4a" << 320 << all << "/cover.jpg" << false;
+        QTest::newRow("video and audio merged") << "/video.mp4;/audio.webm"
+                                                << "merged.mp4" << 1080 << QStringList() << QString() << false;
     }
 
     void handedFactsAreTheFilesOwn()
@@ -712,9 +726,10 @@ private slots:
         if (!tags.isEmpty())
             extra.insert("tags", tags);
         if (!cover.isEmpty())
-            extra.insert("cover", QJsonObject { { "url", url(cover) },
-                                                { "cache", m_dir->filePath(QStringLiteral("cache/cover")) },
-                                                { "copy", m_dir->filePath(QStringLiteral("embedded.cover")) } });
+            extra.insert("cover",
+                         QJsonObject { { "url", url(cover) },
+                                       { "cache", m_dir->filePath(QStringLiteral("cache/cover")) },
+                                       { "copy", m_dir->filePath(QStringLiteral("embedded.cover")) } });
         const QStringList parts = source.split(';');
         QStringList links;
         QStringList saves;

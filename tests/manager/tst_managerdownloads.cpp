@@ -269,8 +269,9 @@ private slots:
     }
 
     // A song is converted, tagged and given its cover in one ffmpeg pass, whatever it arrives as, and probed once
-    // in all: the download by the conversion, which hands what it knows of the file it made to filing. The cover goes in as served, byte
-    // for byte; a song's own cover stays the only one; a cover that cannot be fetched leaves the song without one.
+    // in all: the download by the conversion, which hands what it knows of the file it made to filing. The cover goes
+    // in as served, byte for byte; a song's own cover stays the only one; a cover that cannot be fetched leaves the
+    // song without one.
     void songIsConvertedTaggedAndCoveredInOnePass_data()
     {
         QTest::addColumn<QString>("link");
@@ -766,9 +767,9 @@ private slots:
     void removedDownloadLeavesNothingForFiling()
     {
         QFETCH(bool, downloadsPage);
-        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Gone Before Filing"), LibraryItem::KindMusic,
-                                                         QStringLiteral("mp3"), m_harness.url("/tone.mp3"), QString(),
-                                                         kMeta);
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Gone Before Filing"), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                   m_harness.url("/tone.mp3"), QString(), kMeta);
         const QStringList handed { MediaTagWriter::embeddedCoverPath(item->filePath),
                                    MediaTagWriter::handedFactsPath(item->filePath) };
         for (const QString &path : handed) {
