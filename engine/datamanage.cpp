@@ -1492,8 +1492,10 @@ void DataManage::removeItemAndFiles(const LibraryItemPtr &item)
 
 void DataManage::deleteItemFiles(const LibraryItem &item)
 {
-    if (item.isDownloading())
+    if (item.isDownloading()) {
         QFile::remove(item.filePath + QStringLiteral(".mp3"));
+        LibraryArchiver::removeHandedFiles(item.filePath);
+    }
     // A finished file goes to the trash where the volume has one, as with Delete All; a partial one is no loss.
     if (!item.filePath.isEmpty() && (item.isDownloading() || !QFile::moveToTrash(item.filePath)))
         QFile::remove(item.filePath);

@@ -140,8 +140,8 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job, const std::atom
     // The title the row shows from now on, and the file's name.
     measured.title = cleanTitle(job.title);
     qInfo() << "archivesLibrary" << relativePathOf(job.kind, job.format, measured.title, job.playlistHead);
-    // Read once: length, tags, rates and cover all come from this one probe.
-    const SavedMediaFacts facts = SavedMediaFacts::read(sourceOf(job));
+    // Length, tags, rates and cover all come from what the conversion handed, else from one probe.
+    const SavedMediaFacts facts = SavedMediaFacts::of(sourceOf(job), MediaTagWriter::handedFactsPath(job.filePath));
     if (facts.seconds > 0)
         measured.duration = formatDuration(facts.seconds);
     // The file's own title wins over a name its source did not give it (its link's name); a list's name for its
@@ -171,12 +171,18 @@ LibraryArchiver::Result LibraryArchiver::archive(const Job &job, const std::atom
         result.cover = embedded;
     describe(job, facts, &result);
     if (result.ok)
-        QFile::remove(embedded);
+        removeHandedFiles(job.filePath);
     if (job.kind == LibraryItem::KindVideo)
         result.quality = facts.videoHeight;
     else if (job.kind == LibraryItem::KindMusic)
         result.quality = facts.audioKbps;
     return result;
+}
+
+void LibraryArchiver::removeHandedFiles(const QString &filePath)
+{
+    QFile::remove(MediaTagWriter::embeddedCoverPath(filePath));
+    QFile::remove(MediaTagWriter::handedFactsPath(filePath));
 }
 
 QString LibraryArchiver::sourceOf(const Job &job)
@@ -366,11 +372,13 @@ bool LibraryArchiver::tagsFor(int kind, const QString &format, const QString &me
 QString LibraryArchiver::engineExtra(const LibraryItem &item, int baseKind)
 {
     MediaTagWriter::Tags tags;
-    if (!tagsFor(baseKind, item.format, item.meta, &tags) || (tags.isEmpty() && item.snapshot.isEmpty()))
+    if (!tagsFor(baseKind, item.format, item.meta, &tags))
         return item.engineExtra;
     QJsonObject extra = jsonObjectFromString(item.engineExtra);
-    const QJsonObject request
-        = MediaTagWriter::conversionRequest(tags, item.snapshot, MediaTagWriter::embeddedCoverPath(item.filePath));
+    extra.insert(QStringLiteral("facts"), MediaTagWriter::handedFactsPath(item.filePath));
+    const QJsonObject request = tags.isEmpty() && item.snapshot.isEmpty()
+        ? QJsonObject()
+        : MediaTagWriter::conversionRequest(tags, item.snapshot, MediaTagWriter::embeddedCoverPath(item.filePath));
     for (auto it = request.begin(); it != request.end(); ++it)
         extra.insert(it.key(), it.value());
     return QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact));

@@ -74,12 +74,16 @@ public:
     static Result moveAndTag(const Job &job, const std::atomic_bool &stopping);
 
     // The extra facts for the engine's download of the item: the tags and the cover filing would write, which its
-    // conversion then writes in its own pass, added to the item's own.
+    // conversion then writes in its own pass, and where it leaves what it knows of its file, added to the item's own.
     static QString engineExtra(const LibraryItem &item, int baseKind);
 
     // Renames the file; across file systems copies it, checks the copy against the source and then removes
     // the source. On any failure the target is removed, the source kept, and the reason returned (and whether it
     // was want of room).
+    // Removes what the conversion of the download at `filePath` left for its filing: the cover it put in and what
+    // it knows of its file.
+    static void removeHandedFiles(const QString &filePath);
+
     static bool moveVerified(const QString &source, const QString &target, QString *error, bool *noRoom = nullptr);
 
 private:

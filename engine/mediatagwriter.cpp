@@ -45,12 +45,17 @@ bool keepsItsFormat(const QString &picturePath)
     return format == "jpeg" || format == "png";
 }
 
-// A picture kept in the snapshot folder under a key of its own. No extension: ffmpeg tells the picture's format by
-// its bytes.
-QString keptPicturePath(const QString &key)
+// A file kept in the snapshot folder under a key of its own.
+QString keptPath(const QString &key, const QString &suffix)
 {
     QString path = StoragePath::snapshotPath(key);
-    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".cover");
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + suffix;
+}
+
+// No extension: ffmpeg tells the picture's format by its bytes.
+QString keptPicturePath(const QString &key)
+{
+    return keptPath(key, QStringLiteral(".cover"));
 }
 
 // The cover as served, kept per link apart from the thumbnails: the result lists cut theirs to a band in place.
@@ -160,6 +165,11 @@ QJsonObject MediaTagWriter::conversionRequest(const Tags &tags, const QString &c
 QString MediaTagWriter::embeddedCoverPath(const QString &mediaPath)
 {
     return keptPicturePath(QStringLiteral("embedded:") + mediaPath);
+}
+
+QString MediaTagWriter::handedFactsPath(const QString &mediaPath)
+{
+    return keptPath(QStringLiteral("facts:") + mediaPath, QStringLiteral(".facts"));
 }
 
 QString MediaTagWriter::ffmpegProgram()

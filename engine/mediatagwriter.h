@@ -39,6 +39,8 @@ public:
     static QJsonObject conversionRequest(const Tags &tags, const QString &coverUrl, const QString &coverCopy);
     // Where a download's cover goes once the conversion put it in, for the row's picture.
     static QString embeddedCoverPath(const QString &mediaPath);
+    // Where the conversion of a download leaves what it knows of the file it made, for filing.
+    static QString handedFactsPath(const QString &mediaPath);
     // ffmpeg next to the program, else the one on PATH.
     static QString ffmpegProgram();
 

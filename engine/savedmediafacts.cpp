@@ -17,10 +17,14 @@ namespace {
 
 constexpr int kProbeTimeoutMs = 30000;
 
+int kbps(double bits)
+{
+    return static_cast<int>(std::lround(bits / 1000.0));
+}
+
 int kbpsOf(const QJsonObject &object)
 {
-    const double bits = object.value(QStringLiteral("bit_rate")).toString().toDouble();
-    return static_cast<int>(std::lround(bits / 1000.0));
+    return kbps(object.value(QStringLiteral("bit_rate")).toString().toDouble());
 }
 
 } // namespace
@@ -72,6 +76,34 @@ SavedMediaFacts SavedMediaFacts::read(const QString &path)
     if (facts.audioKbps == 0 && facts.videoHeight == 0)
         facts.audioKbps = kbpsOf(format);
     return facts;
+}
+
+SavedMediaFacts SavedMediaFacts::of(const QString &path, const QString &handed)
+{
+    SavedMediaFacts facts;
+    return readHanded(path, handed, &facts) ? facts : read(path);
+}
+
+bool SavedMediaFacts::readHanded(const QString &path, const QString &handed, SavedMediaFacts *facts)
+{
+    QFile file(handed);
+    if (handed.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    // A file tagged or converted again since has another size.
+    const QFileInfo saved(path);
+    if (object.isEmpty() || !saved.isFile() || object.value(QStringLiteral("bytes")).toDouble() != saved.size())
+        return false;
+    const auto text = [&object](const char *key) { return object.value(QLatin1String(key)).toString().trimmed(); };
+    facts->seconds = object.value(QStringLiteral("seconds")).toInt();
+    facts->title = text("title");
+    facts->artist = text("artist");
+    facts->album = text("album");
+    facts->track = text("track");
+    facts->audioKbps = kbps(object.value(QStringLiteral("bitRate")).toDouble());
+    facts->videoHeight = object.value(QStringLiteral("videoHeight")).toInt();
+    facts->coverStream = object.value(QStringLiteral("coverStream")).toInt(-1);
+    return true;
 }
 
 QString SavedMediaFacts::toolProgram(const QString &name)

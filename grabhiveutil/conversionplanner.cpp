@@ -39,11 +39,15 @@ bool mp3Fits(const MediaStream &audio, int kbps)
 
 // Ogg keeps its comments on the audio stream, other containers at the top: both are mapped, the top first so
 // that its tags win where both have one.
-void appendTags(std::vector<std::string> &out, int input, const MediaInfo &source, const MediaStream &audio)
+void appendTags(ConversionPlan &plan, int input, const MediaInfo &source, const MediaStream &audio)
 {
+    std::vector<std::string> &out = plan.outputArguments;
     out.insert(out.end(), { "-map_metadata", std::to_string(input) });
-    if (source.formatName == "ogg")
+    plan.tags = source.tags;
+    if (source.formatName == "ogg") {
         out.insert(out.end(), { "-map_metadata", std::to_string(input) + ":s:" + std::to_string(audio.index) });
+        plan.tags.insert(audio.tags.begin(), audio.tags.end());
+    }
 }
 
 // A manifest may name a track "en" or "de"; MP4 only stores three-letter codes and drops such a tag. An MP3 gets
@@ -238,7 +242,7 @@ ConversionPlan ConversionPlanner::audioPlan(const std::vector<MediaInfo> &inputs
     std::vector<std::string> &out = plan.outputArguments;
     out = { "-map", audio.map() };
     appendLanguage(out, *audio.stream, extension);
-    appendTags(out, audio.input, source, *audio.stream);
+    appendTags(plan, audio.input, source, *audio.stream);
     plan.keepsCover = appendCover(out, audio.input, source, extension);
     if (extension == "mp3") {
         const int kbps = audioKbps(quality, kMp3MaxKbps);
@@ -300,10 +304,12 @@ ConversionPlan ConversionPlanner::videoPlan(const std::vector<MediaInfo> &inputs
             out.insert(out.end(), { "-c:a", "aac", "-b:a", std::to_string(kVideoAudioKbps) + "k" });
     }
     appendSubtitles(out, inputs, mp4, subtitleLanguage);
-    if (audio.stream && !video.stream)
-        appendTags(out, audio.input, inputs[static_cast<size_t>(audio.input)], *audio.stream);
-    else
+    if (audio.stream && !video.stream) {
+        appendTags(plan, audio.input, inputs[static_cast<size_t>(audio.input)], *audio.stream);
+    } else {
         out.insert(out.end(), { "-map_metadata", std::to_string(video.input) });
+        plan.tags = inputs[static_cast<size_t>(video.input)].tags;
+    }
     if (mp4) {
         out.insert(out.end(), { "-f", "mp4" });
         plan.asIs = inputs.size() == 1 && keepsAsIs(inputs.front(), audio.stream, language);

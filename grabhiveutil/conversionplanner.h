@@ -2,10 +2,9 @@
 
 #include "mediaprobe.h"
 
+#include <map>
 #include <string>
 #include <utility>
-
-#include <string>
 #include <vector>
 
 // What ffmpeg must do to make a target of one extension from probed inputs.
@@ -15,6 +14,7 @@ struct ConversionPlan
     bool asIs = false; // the single input already is such a file: nothing to encode or remux
     bool keepsCover = false; // the input's own cover goes into the output
     std::vector<std::string> outputArguments; // stream maps, codecs and the muxer, before the output
+    std::map<std::string, std::string> tags; // the title, artist, album and track the output takes from the inputs
 };
 
 // Chooses streams and codecs: the video of the best height up to the quality (the lowest when none fits),

@@ -5,7 +5,6 @@
 #include "pathutil.h"
 #include "textfile.h"
 
-#include <cstdio>
 #include <cstdint>
 
 namespace {
@@ -46,19 +45,6 @@ bool isCover(const std::string &bytes)
     return pixels > 0 && pixels <= kMostPixels;
 }
 
-
-// Written whole under a passing name, then renamed: a reader never meets half a picture.
-bool writeWhole(const std::string &path, const std::string &bytes)
-{
-    const std::string passing = path + ".part";
-    if (!PathUtil::makeParentDirs(path) || !TextFile::write(passing, bytes)
-        || std::rename(passing.c_str(), path.c_str()) != 0) {
-        PathUtil::remove(passing);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool CoverPicture::isJpegOrPng(const std::string &bytes)
@@ -78,7 +64,7 @@ std::string CoverPicture::obtain(const FileTags &tags, const CancelToken &token)
     const HttpFetcher::Result fetched = HttpFetcher::get(tags.coverUrl, tags.proxy, token, kFetchBound,
                                                          HttpFetcher::TypeFilter(), std::string(), kLargestCover);
     if (fetched.status != 200 || fetched.tooLarge || !isCover(fetched.body)
-        || !writeWhole(tags.coverCache, fetched.body))
+        || !TextFile::writeWhole(tags.coverCache, fetched.body))
         return {};
     return tags.coverCache;
 }
@@ -88,7 +74,7 @@ bool CoverPicture::handOver(const std::string &picture, const FileTags &tags)
     if (tags.coverCopy.empty())
         return false;
     std::string bytes;
-    if (!picture.empty() && TextFile::read(picture, &bytes) && writeWhole(tags.coverCopy, bytes))
+    if (!picture.empty() && TextFile::read(picture, &bytes) && TextFile::writeWhole(tags.coverCopy, bytes))
         return true;
     PathUtil::remove(tags.coverCopy);
     return false;

@@ -15,6 +15,7 @@ struct FileTags
     std::string coverUrl;
     std::string coverCache; // where the picture the link serves is kept, fetched once per link
     std::string coverCopy; // receives the picture once it went into the file: the program's sign that it did
+    std::string factsCopy; // receives what the conversion knows of the file it made, for the program's filing
     ProxySetting proxy; // for fetching the cover, as set when the download was asked for
 
     bool empty() const { return values.empty() && coverUrl.empty(); }

@@ -50,7 +50,7 @@ std::string textAt(const nlohmann::json &object, const char *key)
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-// ... and the tags and the cover the file is to carry.
+// ... and the tags and the cover the file is to carry, and where to leave what is known of the file made.
 FileTags tagsGiven(const nlohmann::json &object, const ProxySetting &proxy)
 {
     FileTags tags;
@@ -70,6 +70,7 @@ FileTags tagsGiven(const nlohmann::json &object, const ProxySetting &proxy)
         tags.coverCache = textAt(*cover, "cache");
         tags.coverCopy = textAt(*cover, "copy");
     }
+    tags.factsCopy = textAt(object, "facts");
     tags.proxy = proxy;
     return tags;
 }

@@ -2,6 +2,7 @@
 
 #include "canceltoken.h"
 #include "conversionplanner.h"
+#include "convertedfacts.h"
 #include "coverpicture.h"
 #include "diskfull.h"
 #include "lyricswriter.h"
@@ -168,8 +169,10 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
         return code != 0 ? code : kInternalError;
     }
     const int finished = finishOutput(temporary, target);
-    if (finished == 0)
+    if (finished == 0) {
         CoverPicture::handOver(covered ? cover : std::string(), tags);
+        ConvertedFacts::handOver(target, plan.tags, tags, covered || plan.keepsCover);
+    }
     return finished;
 }
 

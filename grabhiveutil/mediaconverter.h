@@ -64,7 +64,8 @@ public:
     int convert(const ConversionJob &job, const TaskEvents &events, const CancelToken &token);
     // The general form. `movable`: a local input that may be renamed to the target when it already fits and
     // `tags` asks for nothing. The tags and the cover go in with the conversion, or with a copy of the streams
-    // where nothing needs converting; a cover that fails to go in leaves the file without it.
+    // where nothing needs converting; a cover that fails to go in leaves the file without it. What is known of the
+    // file made goes where `tags` asks (ConvertedFacts).
     int convert(const std::vector<MediaSource> &sources, const std::string &target, int quality,
                 const TrackChoice &audio, const std::string &movable, const CancelToken &token,
                 const ConversionProgress &progress, const FileTags &tags = FileTags());

@@ -5,6 +5,8 @@
 #include "mediasource.h"
 #include "mediatools.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <regex>
 
@@ -12,15 +14,19 @@ namespace {
 
 constexpr int kCouldNotConnect = 7; // CURLE_COULDNT_CONNECT
 
+// The flat format escapes a backslash, quotes, '`' and '$' by a backslash, and line breaks as "\n" and "\r".
 std::string unquoted(const std::string &value)
 {
     if (value.size() < 2 || value.front() != '"' || value.back() != '"')
         return value;
     std::string text;
     for (size_t i = 1; i + 1 < value.size(); ++i) {
-        if (value[i] == '\\' && i + 2 < value.size())
-            ++i;
-        text += value[i];
+        if (value[i] != '\\' || i + 2 >= value.size()) {
+            text += value[i];
+            continue;
+        }
+        ++i;
+        text += value[i] == 'n' ? '\n' : value[i] == 'r' ? '\r' : value[i];
     }
     return text;
 }
@@ -42,9 +48,10 @@ MediaInfo MediaProbe::probe(const MediaSource &source, const CancelToken &token,
     argv.insert(argv.end(), input.begin(), input.end());
     argv.insert(argv.end(),
                 { "-show_entries",
-                  "format=format_name,duration:format_tags=major_brand:"
+                  "format=format_name,duration:format_tags=major_brand,title,artist,album,track:"
                   "stream=index,codec_type,codec_name,height,bit_rate,sample_rate,channels,sample_fmt:"
-                  "stream_disposition=attached_pic,default:stream_tags=variant_bitrate,language",
+                  "stream_disposition=attached_pic,default:"
+                  "stream_tags=variant_bitrate,language,title,artist,album,track",
                   "-of", "flat" });
     const MediaProcess::Result result
         = MediaProcess::run(argv, token, { bound }, [&info](const std::string &line) { take(line, info); });
@@ -72,6 +79,11 @@ void MediaProbe::take(const std::string &line, MediaInfo &info)
     }
     if (key == "format.tags.major_brand") {
         info.brand = value;
+        return;
+    }
+    static const std::string formatTag = "format.tags.";
+    if (key.compare(0, formatTag.size(), formatTag) == 0) {
+        takeTag(key.substr(formatTag.size()), value, info.tags);
         return;
     }
     if (key == "format.duration") {
@@ -112,6 +124,17 @@ void MediaProbe::take(const std::string &line, MediaInfo &info)
         stream.isDefault = number != 0;
     else if (field == "tags.language")
         stream.language = value;
+    else if (field.compare(0, 5, "tags.") == 0)
+        takeTag(field.substr(5), value, stream.tags);
+}
+
+void MediaProbe::takeTag(const std::string &key, const std::string &value, std::map<std::string, std::string> &tags)
+{
+    std::string lower = key;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower != "title" && lower != "artist" && lower != "album" && lower != "track")
+        return;
+    tags[lower] = value;
 }
 
 int MediaProbe::failureCode(const std::string &errorOutput, int fallback)

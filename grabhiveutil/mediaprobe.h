@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct MediaStream
     bool isPicture = false; // a cover picture, not a video
     bool isDefault = false; // marked as the track to play
     std::string language; // its language tag ("eng", "de"), "" when untagged
+    std::map<std::string, std::string> tags; // its title, artist, album and track, by key in lower case
 
     bool isVideo() const { return type == "video" && !isPicture; }
     bool isAudio() const { return type == "audio"; }
@@ -33,13 +35,14 @@ struct MediaInfo
     std::string brand; // the major brand of that family: "isom", "M4A ", "qt  " for QuickTime
     double duration = -1; // seconds; -1 when unknown
     std::vector<MediaStream> streams;
+    std::map<std::string, std::string> tags; // the file's title, artist, album and track, by key in lower case
     int failureCode = 0; // when not ok: an HTTP status or a result code
 
     // QuickTime shares the demuxer but is no MP4: players that take MP4 may refuse it.
     bool isMp4Family() const { return formatName.find("mp4") != std::string::npos && brand.rfind("qt", 0) != 0; }
 };
 
-// What ffprobe finds in an input: its container, duration and streams.
+// What ffprobe finds in an input: its container, duration, tags and streams.
 class MediaProbe final
 {
 public:
@@ -50,4 +53,6 @@ public:
 
 private:
     static void take(const std::string &line, MediaInfo &info);
+    // A title, artist, album or track line's tag into `tags`, whatever case the container keeps its keys in.
+    static void takeTag(const std::string &key, const std::string &value, std::map<std::string, std::string> &tags);
 };

@@ -1,5 +1,9 @@
 #include "textfile.h"
 
+#include "pathutil.h"
+
+#include <cstdio>
+
 #include <fstream>
 #include <iterator>
 
@@ -28,4 +32,14 @@ bool TextFile::write(const std::string &path, const std::string &text)
     file << text;
     file.close();
     return !file.fail();
+}
+
+bool TextFile::writeWhole(const std::string &path, const std::string &text)
+{
+    const std::string passing = path + ".part";
+    if (!PathUtil::makeParentDirs(path) || !write(passing, text) || std::rename(passing.c_str(), path.c_str()) != 0) {
+        PathUtil::remove(passing);
+        return false;
+    }
+    return true;
 }

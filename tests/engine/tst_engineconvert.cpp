@@ -1,12 +1,13 @@
 #include "conversionplanner.h"
+#include "engine/savedmediafacts.h"
 #include "engineevents.h"
 #include "enginelibrary.h"
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
 #include "mediatoolstandins.h"
 #include "memoryprobes.h"
-#include "testhttpserver.h"
 #include "patience.h"
+#include "testhttpserver.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -310,6 +311,20 @@ private slots:
         QVERIFY(makeMedia(folder, tone + cover + tags + QStringList { "-c:a", "aac", "tagged.m4a" }));
         for (const auto &[codec, name] : { std::pair("libvorbis", "tagged.ogg"), std::pair("libopus", "tagged.opus") })
             QVERIFY(makeMedia(folder, tone + tags + QStringList { "-c:a", codec, "-metadata:s:a:0", oggCover, name }));
+        // Frames of many rates (an MP3 of variable rate is copied as it is), and a rate whose frames are too small
+        // to hold the header that counts them.
+        QVERIFY(
+            makeMedia(folder,
+                      tone
+                          + QStringList { "-f", "lavfi", "-i", "anoisesrc=duration=3:amplitude=0.1", "-filter_complex",
+                                          "amix=inputs=2", "-c:a", "libmp3lame", "-q:a", "6", "vbr.mp3" }));
+        QVERIFY(makeMedia(folder,
+                          { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=24000:duration=2.97", "-ac", "2",
+                            "-c:a", "aac", "low.m4a" }));
+        QVERIFY(makeMedia(folder,
+                          tone
+                              + QStringList { "-metadata", "title=Say \"$5\" `now` \\ or\nnever ", "-metadata",
+                                              "artist=Ärtist ", "-c:a", "aac", "odd.m4a" }));
 
         // HLS: two variants, the larger one encrypted.
         QVERIFY(QDir(folder).mkpath("hls"));
@@ -437,9 +452,9 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_server = std::make_unique<TestHttpServer>();
         QVERIFY(m_server->isListening());
-        for (const char *name :
-             { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv", "subtitled.mkv", "words.vtt",
-               "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg", "tagged.opus" })
+        for (const char *name : { "tone.m4a", "clip.mp4", "clip.mov", "video.mp4", "audio.webm", "mixed.mkv",
+                                  "subtitled.mkv", "words.vtt", "tracks.mp4", "tagged.flac", "tagged.m4a", "tagged.ogg",
+                                  "tagged.opus", "vbr.mp3", "low.m4a", "odd.m4a", "song.mp3", "cover.jpg" })
             m_server->route(QByteArray("/") + name,
                             TestHttpServer::Response::text(fileBytes(media(QString::fromLatin1(name)))));
         m_server->route("/garbage.m4a", TestHttpServer::Response::text(QByteArray(50000, 'x')));
@@ -647,6 +662,107 @@ private slots:
         if (name.endsWith(".mp3"))
             QCOMPARE(streamsOf(info, "video").first().value("tags").toObject().value("comment").toString(),
                      QStringLiteral("Cover (front)"));
+    }
+
+    // What the engine hands with a converted file (its length, tags, rate, picture height and cover) is what
+    // ffprobe tells of the file, for every field filing takes from it: the given tags over the source's own, the
+    // cover given or the source's, one rate or many. Where the engine made nothing or cannot know, it hands nothing
+    // and filing probes.
+    void handedFactsAreTheFilesOwn_data()
+    {
+        QTest::addColumn<QString>("source"); // parts joined by ';'
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QStringList>("given"); // key=value: the list's tags handed with the download
+        QTest::addColumn<QString>("cover"); // the cover link handed; "" for none
+        QTest::addColumn<bool>("handed");
+        const QStringList all = { "title=Given Title", "artist=Given Artist", "album=Given Album", "track=9" };
+        QTest::newRow("aac to mp3, tags and cover") << "/tone.m4a"
+                                                    << "song.mp3" << 320 << all << "/cover.jpg" << true;
+        QTest::newRow("aac to mp3, tags") << "/tone.m4a"
+                                          << "song.mp3" << 320 << all << QString() << true;
+        QTest::newRow("aac to mp3, cover not served") << "/tone.m4a"
+                                                      << "song.mp3" << 320 << all << "/missing.jpg" << true;
+        QTest::newRow("aac to mp3, nothing given") << "/tone.m4a"
+                                                   << "song.mp3" << 320 << QStringList() << QString() << true;
+        QTest::newRow("own tags and cover, flac") << "/tagged.flac"
+                                                  << "song.mp3" << 320 << QStringList() << QString() << true;
+        QTest::newRow("own tags and cover, m4a, a title given")
+            << "/tagged.m4a"
+            << "song.mp3" << 128 << QStringList { "title=Given Title" } << "/cover.jpg" << true;
+        QTest::newRow("own tags and cover, vorbis, an album given")
+            << "/tagged.ogg"
+            << "song.mp3" << 320 << QStringList { "album=Given Album" } << QString() << true;
+        QTest::newRow("own tags and cover, opus") << "/tagged.opus"
+                                                  << "song.mp3" << 192 << QStringList() << QString() << true;
+        QTest::newRow("own tags with quotes, a backslash and a line break")
+            << "/odd.m4a"
+            << "song.mp3" << 320 << QStringList() << QString() << true;
+        QTest::newRow("variable rate copied") << "/vbr.mp3"
+                                              << "song.mp3" << 320 << all << "/cover.jpg" << true;
+        QTest::newRow("32 kbit/s at 24 kHz") << "/low.m4a"
+                                             << "song.mp3" << 32 << all << QString() << true;
+        QTest::newRow("mp3 kept as it is") << "/song.mp3"
+                                           << "song.mp3" << 320 << QStringList() << QString() << false;
+        QTest::newRow("aac to m4a") << "/tone.m4a"
+                                    << "song.m4a" << 320 << all << "/cover.jpg" << false;
+        QTest::newRow("video and audio merged") << "/video.mp4;/audio.webm"
+                                                << "merged.mp4" << 1080 << QStringList() << QString() << false;
+    }
+
+    void handedFactsAreTheFilesOwn()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        QFETCH(int, quality);
+        QFETCH(QStringList, given);
+        QFETCH(QString, cover);
+        QFETCH(bool, handed);
+        const QString facts = m_dir->filePath(QStringLiteral("handed.facts"));
+        QJsonObject extra { { "facts", facts } };
+        QJsonObject tags;
+        for (const QString &each : given)
+            tags.insert(each.section('=', 0, 0), each.section('=', 1));
+        if (!tags.isEmpty())
+            extra.insert("tags", tags);
+        if (!cover.isEmpty())
+            extra.insert("cover",
+                         QJsonObject { { "url", url(cover) },
+                                       { "cache", m_dir->filePath(QStringLiteral("cache/cover")) },
+                                       { "copy", m_dir->filePath(QStringLiteral("embedded.cover")) } });
+        const QStringList parts = source.split(';');
+        QStringList links;
+        QStringList saves;
+        for (const QString &part : parts) {
+            links << url(part);
+            saves << target(name) + (saves.isEmpty() ? QString() : QStringLiteral(".mp3"));
+        }
+        const QString path = saves.first();
+        const int flags = parts.size() > 1 ? 2 : 1; // video and audio to merge, or audio
+        const int id = download(links.join(';'), saves.join(';'), flags, quality,
+                                QJsonDocument(extra).toJson(QJsonDocument::Compact));
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        SavedMediaFacts known;
+        QCOMPARE(SavedMediaFacts::readHanded(path, facts, &known), handed);
+        QCOMPARE(QFileInfo::exists(facts), handed);
+        if (!handed)
+            return;
+        const SavedMediaFacts probed = SavedMediaFacts::read(path);
+        QVERIFY(probed.seconds > 0 && probed.audioKbps > 0);
+        QCOMPARE(known.seconds, probed.seconds);
+        QCOMPARE(known.title, probed.title);
+        QCOMPARE(known.artist, probed.artist);
+        QCOMPARE(known.album, probed.album);
+        QCOMPARE(known.track, probed.track);
+        QCOMPARE(known.audioKbps, probed.audioKbps);
+        QCOMPARE(known.videoHeight, probed.videoHeight);
+        QCOMPARE(known.coverStream, probed.coverStream);
+        // A file changed after its conversion is read again.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append) && file.write("x") == 1);
+        file.close();
+        QVERIFY(!SavedMediaFacts::readHanded(path, facts, &known));
     }
 
     void mergesVideoAndAudio()

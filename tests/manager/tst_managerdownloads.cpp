@@ -7,6 +7,7 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/mediatagwriter.h"
 #include "engine/parseddownloader.h"
 #include "managerharness.h"
 #include "mediatoolstandins.h"
@@ -267,9 +268,10 @@ private slots:
         QVERIFY(!manager()->getItem(first->fileId, true)); // no longer a download
     }
 
-    // A song is converted, tagged and given its cover in one ffmpeg pass, whatever it arrives as, and each file is
-    // probed once: the download by the conversion, the converted file by filing. The cover goes in as served, byte
-    // for byte; a song's own cover stays the only one; a cover that cannot be fetched leaves the song without one.
+    // A song is converted, tagged and given its cover in one ffmpeg pass, whatever it arrives as, and probed once
+    // in all: the download by the conversion, which hands what it knows of the file it made to filing. The cover goes
+    // in as served, byte for byte; a song's own cover stays the only one; a cover that cannot be fetched leaves the
+    // song without one.
     void songIsConvertedTaggedAndCoveredInOnePass_data()
     {
         QTest::addColumn<QString>("link");
@@ -309,7 +311,8 @@ private slots:
 
         const QStringList paths { downloaded, item->filePath };
         QCOMPARE(m_tools.runs(QStringLiteral("ffmpeg"), from, paths), ffmpegRuns);
-        QCOMPARE(m_tools.runs(QStringLiteral("ffprobe"), from, paths), 2);
+        QCOMPARE(m_tools.runs(QStringLiteral("ffprobe"), from, paths), 1);
+        QVERIFY(!QFile::exists(MediaTagWriter::handedFactsPath(downloaded)));
         const QJsonObject tags = tagsOf(ManagerHarness::probe(item->filePath));
         QCOMPARE(tags.value(QStringLiteral("title")).toString(), QStringLiteral("Tagged Title"));
         QCOMPARE(tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Some Artist"));
@@ -750,6 +753,35 @@ private slots:
         QVERIFY(!ManagerHarness::row(item->fileId));
         QVERIFY(Database::instance()->downloadedSubtitles(item->fileId).isEmpty());
         QCOMPARE((batch ? removedMany : removedOne).count(), 1);
+    }
+
+    // A download removed between its conversion and its filing takes with it what the conversion left for filing
+    // in the snapshot folder: the cover it put in and what it knows of its file.
+    void removedDownloadLeavesNothingForFiling_data()
+    {
+        QTest::addColumn<bool>("downloadsPage");
+        QTest::newRow("its row") << false;
+        QTest::newRow("from the downloads") << true;
+    }
+
+    void removedDownloadLeavesNothingForFiling()
+    {
+        QFETCH(bool, downloadsPage);
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Gone Before Filing"), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                   m_harness.url("/tone.mp3"), QString(), kMeta);
+        const QStringList handed { MediaTagWriter::embeddedCoverPath(item->filePath),
+                                   MediaTagWriter::handedFactsPath(item->filePath) };
+        for (const QString &path : handed) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            writeFile(path, "left by the conversion");
+        }
+        if (downloadsPage)
+            manager()->removeDownloadingItems({ item->fileId });
+        else
+            manager()->removeItem(item);
+        for (const QString &path : handed)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
     }
 
     void filingAcrossFileSystemsCopiesAndRemoves()
