@@ -97,8 +97,8 @@ public:
         });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
             finishBody();
-            leavePlace();
-            letGo();
+            giveBack(&m_hasPlace, m_shared->serving);
+            giveBack(&m_held, m_shared->held);
             m_socket->deleteLater();
         });
         m_ticker.setInterval(kTickMs);
@@ -180,22 +180,14 @@ private:
         return true;
     }
 
-    void leavePlace()
+    // Gives back what this connection counted in the path's `counts`, once.
+    void giveBack(bool *counted, QHash<QByteArray, int> &counts)
     {
-        if (!m_hasPlace)
+        if (!*counted)
             return;
-        m_hasPlace = false;
+        *counted = false;
         QMutexLocker lock(&m_shared->mutex);
-        --m_shared->serving[m_request.path];
-    }
-
-    void letGo()
-    {
-        if (!m_held)
-            return;
-        m_held = false;
-        QMutexLocker lock(&m_shared->mutex);
-        --m_shared->held[m_request.path];
+        --counts[m_request.path];
     }
 
     qint64 fullSize() const { return m_response.patternSize >= 0 ? m_response.patternSize : m_response.body.size(); }
