@@ -17,8 +17,11 @@ namespace {
 // Large reads keep the system calls per GiB low; libcurl allocates this once per handle.
 constexpr long kReceiveBuffer = 512 * 1024;
 constexpr long kConnectTimeoutSeconds = 20;
-// A transfer that moves nothing for this long is dropped (CURLE_OPERATION_TIMEDOUT) and retried.
-constexpr long kStallSeconds = 30;
+// A request that moves slower than this for the stall window is dropped (CURLE_OPERATION_TIMEDOUT): a server that
+// does not answer, or drips its answer, is waited out like any passing failure. Far below any useful rate: a slow
+// real server (a few KiB/s, even split over eight connections) stays above it.
+constexpr long kLeastBytesPerSecond = 512;
+constexpr long kStallWindowSeconds = 20;
 // As many as browsers follow.
 constexpr long kMaxRedirects = 20;
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
@@ -72,6 +75,14 @@ curl_slist *testHosts()
     return hosts;
 }
 
+// GRABHIVE_TEST_STALL_SECONDS shortens the stall window for tests.
+long stallWindowSeconds()
+{
+    const char *value = std::getenv("GRABHIVE_TEST_STALL_SECONDS");
+    const long seconds = value ? std::strtol(value, nullptr, 10) : 0;
+    return seconds > 0 ? seconds : kStallWindowSeconds;
+}
+
 bool isFollowedRedirect(long status, const ResponseInfo &info)
 {
     return status / 100 == 3 && status != 304 && info.hasLocation;
@@ -114,8 +125,8 @@ void Connection::setOptions()
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, stallWindowSeconds());
     curl_easy_setopt(m_easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &Connection::onHeaderLine);
@@ -161,6 +172,13 @@ bool Connection::needsProxyCheck(int status) const
     const char *effective = nullptr;
     curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &effective);
     return ProxyCheck::isNeeded(status, effective ? effective : m_request.url, m_request.proxy);
+}
+
+bool Connection::requestSent() const
+{
+    long size = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_REQUEST_SIZE, &size);
+    return size > 0;
 }
 
 void Connection::finished(CURLcode code)

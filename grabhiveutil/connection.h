@@ -70,6 +70,9 @@ public:
     int failureCode(int code) const;
     // Whether the HTTP status `status` that ended this request may be the proxy's own refusal (ProxyCheck).
     bool needsProxyCheck(int status) const;
+    // Whether the request reached the server: a failure after it is the server's (no answer, a reset, a drip),
+    // one before it the network's.
+    bool requestSent() const;
     // The loop reports the end of the transfer; `this` may be gone afterwards.
     void finished(CURLcode code);
     // Makes the transfer stop at its next callback; for connections dropped while curl is inside the multi.

@@ -3,6 +3,8 @@
 #include "proxyfault.h"
 #include "retrypolicy.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,11 +45,12 @@ NetworkWait::NetworkWait()
 {
 }
 
-NetworkWait::Cause NetworkWait::causeOf(int code)
+NetworkWait::Cause NetworkWait::causeOf(int code, bool requestSent)
 {
     if (ProxyFault::isProxyCode(code))
         return Cause::Proxy;
-    return code >= 100 ? Cause::Server : Cause::Network;
+    const bool closedByServer = code == CURLE_GOT_NOTHING || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR;
+    return code >= 100 || requestSent || closedByServer ? Cause::Server : Cause::Network;
 }
 
 bool NetworkWait::begin(Clock::time_point now)

@@ -17,8 +17,10 @@ public:
     NetworkWait();
 
     // `code` is a transport code (below 100), an HTTP status or a proxy's failure, as RetryPolicy::isWaitedOut
-    // takes it.
-    static Cause causeOf(int code);
+    // takes it. A failure after the request reached the server (no answer, a drip, a closed connection) is the
+    // server's: only a host that cannot be reached is waited for as the network.
+    static Cause causeOf(int code, bool requestSent = false);
+    Cause cause() const { return m_cause; }
 
     bool isWaiting() const { return m_waiting; }
     // Starts the wait when it has not begun; true when it did.

@@ -56,7 +56,10 @@ RetryPolicy::Next RetryPolicy::afterFailure(int code, bool isStatus, int attempt
     }
     if (!(isStatus ? isTransientStatus(code) : isTransientCurlError(code)))
         return Next::Fail;
-    if (attempt <= kMaxRetries && !delayNamed)
+    // A try that ran out its whole bound (no answer, a drip) is not made again quickly: quick tries would hold the
+    // task's place for bound after bound.
+    const bool timedOut = !isStatus && code == CURLE_OPERATION_TIMEDOUT;
+    if (attempt <= kMaxRetries && !delayNamed && !timedOut)
         return Next::Retry;
     return isWaitedOut(code) ? Next::Wait : Next::Fail;
 }

@@ -27,7 +27,7 @@ public:
     enum class Next { Fail, Retry, Wait };
     // What follows failure `attempt` (1, 2, ...) of a request: a quick retry, a wait for the network or the server,
     // or the end. `code` is an HTTP status when `isStatus`, else a transport code, or a proxy's failure. A server that
-    // named its delay is waited for at once: quick tries would only be turned away.
+    // named its delay is waited for at once: quick tries would only be turned away; so is a time-out.
     static Next afterFailure(int code, bool isStatus, int attempt, bool delayNamed);
     // A Retry-After value (seconds, or an HTTP date) as the time to wait from `now` (seconds since the epoch),
     // at most kLongestServerDelay; -1 when there is none or it cannot be read.

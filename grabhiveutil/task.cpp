@@ -43,3 +43,9 @@ void Task::setState(State state)
     if (m_environment.stateChanged)
         m_environment.stateChanged(*this);
 }
+
+void Task::slotChanged()
+{
+    if (m_environment.stateChanged)
+        m_environment.stateChanged(*this);
+}

@@ -22,8 +22,11 @@ struct TaskEnvironment
     NetworkSettings &network;
     MediaHeaderStore &mediaHeaders;
     PostProcessor &postProcessor;
-    // Told whenever a task's state changes, so the scheduler can hand out a freed slot.
+    // Told whenever a task's state changes, or it gives its slot up or takes it back, so the scheduler can hand out a
+    // freed slot.
     std::function<void(Task &)> stateChanged;
+    // Whether a task that gave its slot up may take one back now: one is free, and no queued task waits for it.
+    std::function<bool(const Task &)> slotFree;
 };
 
 // One download task as the scheduler sees it. Every method runs on the transfer loop thread.
@@ -56,6 +59,8 @@ public:
     bool isMedia() const { return m_plan.isMedia(); }
     bool isGone() const;      // finished, cancelled or superseded: nothing more will happen
     bool canResume() const;   // paused or failed
+    // Active and counted against the limit; a task waiting out a server's trouble gives its slot to the next one.
+    virtual bool holdsSlot() const { return m_state == State::Active; }
 
     // The reports of the coming run belong to this generation.
     void prepare(uint32_t generation);
@@ -79,6 +84,8 @@ public:
 
 protected:
     void setState(State state);
+    // The task gave its slot up or takes it back while active.
+    void slotChanged();
 
     TaskEnvironment &m_environment;
     const TaskPlan m_plan;

@@ -26,8 +26,13 @@ std::unique_ptr<Task> createTask(TaskPlan plan, TaskEnvironment &environment)
 TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, MediaHeaderStore &mediaHeaders,
                              PostProcessor &postProcessor)
     : m_reporter(reporter)
-    , m_environment { m_loop, reporter, network, mediaHeaders, postProcessor,
-                      [this](Task &task) { onStateChanged(task); } }
+    , m_environment { m_loop,
+                      reporter,
+                      network,
+                      mediaHeaders,
+                      postProcessor,
+                      [this](Task &task) { onStateChanged(task); },
+                      [this](const Task &task) { return isSlotFree(task); } }
     , m_mediaLimit(kDefaultMediaLimit)
 {
     m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
@@ -203,12 +208,8 @@ void TaskScheduler::fillSlots()
     m_filling = true;
     do {
         m_refill = false;
-        int media = 0;
-        int plain = 0;
-        for (const auto &[id, task] : m_tasks) {
-            if (task->state() == Task::State::Active)
-                ++(task->isMedia() ? media : plain);
-        }
+        int media = slotsHeld(true);
+        int plain = slotsHeld(false);
         std::vector<Task *> ready;
         for (auto it = m_waiting.begin(); it != m_waiting.end();) {
             Task *task = find(*it);
@@ -217,7 +218,7 @@ void TaskScheduler::fillSlots()
                 continue;
             }
             int &running = task->isMedia() ? media : plain;
-            if (running >= (task->isMedia() ? m_mediaLimit.load() : kPlainLimit)) {
+            if (running >= limitOf(*task)) {
                 ++it;
                 continue;
             }
@@ -231,9 +232,32 @@ void TaskScheduler::fillSlots()
     m_filling = false;
 }
 
+int TaskScheduler::limitOf(const Task &task) const
+{
+    return task.isMedia() ? m_mediaLimit.load() : kPlainLimit;
+}
+
+int TaskScheduler::slotsHeld(bool media) const
+{
+    return static_cast<int>(std::count_if(m_tasks.begin(), m_tasks.end(), [media](const auto &entry) {
+        return entry.second->isMedia() == media && entry.second->holdsSlot();
+    }));
+}
+
+// A task back from waiting goes behind those queued meanwhile.
+bool TaskScheduler::isSlotFree(const Task &task) const
+{
+    const bool queuedBefore = std::any_of(m_waiting.begin(), m_waiting.end(), [this, &task](int id) {
+        const auto it = m_tasks.find(id);
+        return it != m_tasks.end() && it->second->state() == Task::State::Queued
+            && it->second->isMedia() == task.isMedia();
+    });
+    return !queuedBefore && slotsHeld(task.isMedia()) < limitOf(task);
+}
+
 void TaskScheduler::onStateChanged(Task &task)
 {
-    if (task.state() != Task::State::Active && task.state() != Task::State::Queued)
+    if ((task.state() != Task::State::Active || !task.holdsSlot()) && task.state() != Task::State::Queued)
         fillSlots();
 }
 

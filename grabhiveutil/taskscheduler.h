@@ -62,6 +62,9 @@ private:
     void onResume(int id, uint64_t serial);
     void queue(Task &task);
     void fillSlots();
+    int limitOf(const Task &task) const;
+    int slotsHeld(bool media) const;
+    bool isSlotFree(const Task &task) const;
     void onStateChanged(Task &task);
     void service(Clock::time_point now);
     void supersedeWriters(const std::string &target, int newId);

@@ -408,8 +408,28 @@ bool TransferTask::isInUse(const Segment &segment)
     return segment.connection || segment.goesOn || (!segment.isComplete() && segment.retries > 0);
 }
 
+bool TransferTask::hasAnyConnection() const
+{
+    return m_proxyCheck || std::any_of(m_parts.begin(), m_parts.end(), [](const Part &part) {
+               return hasConnection(part)
+                   || std::any_of(part.segments.begin(), part.segments.end(),
+                                  [](const auto &segment) { return segment->goesOn; });
+           });
+}
+
+bool TransferTask::holdsSlot() const
+{
+    if (state() != State::Active)
+        return false;
+    const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
+    return !givenUp || hasAnyConnection();
+}
+
 void TransferTask::launchConnections(Clock::time_point now)
 {
+    // A task that gave its slot up tries again only once one is free for it.
+    if (!holdsSlot() && m_environment.slotFree && !m_environment.slotFree(*this))
+        return;
     const int limit = connectionLimit(now);
     int busy = busySegments();
     for (Part &part : m_parts) {
@@ -460,6 +480,7 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
     segment.reachedEnd = false;
     segment.writeError = 0;
     segment.httpStatus = 0;
+    segment.requestSent = false;
     segment.serverDelay = std::chrono::seconds(-1);
     if (m_multi && segment.slot < 0) {
         segment.slot = takeSlot();
@@ -753,6 +774,7 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
         = segment->httpStatus ? static_cast<int>(segment->httpStatus) : (code == CURLE_OK ? CURLE_PARTIAL_FILE : code);
     if (segment->httpStatus && finished->needsProxyCheck(error))
         return awaitProxyCheck(*segment, error);
+    segment->requestSent = finished->requestSent();
     handleFailure(*part, *segment, finished->failureCode(error), Clock::now());
 }
 
@@ -845,7 +867,7 @@ bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
     if (!isMedia())
         return false;
-    const NetworkWait::Cause cause = NetworkWait::causeOf(code);
+    const NetworkWait::Cause cause = NetworkWait::causeOf(code, segment.requestSent);
     bool tell = false;
     const bool waits
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
@@ -853,19 +875,29 @@ bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
     if (tell && !(m_stallTold && cause == NetworkWait::Cause::Network))
         m_events.waitingFor(cause);
     m_stallTold = false;
+    if (waits && !holdsSlot())
+        slotChanged();
     return waits;
 }
 
+// Before its first answer, a request the server took and leaves unanswered is the server's; after it, bytes that
+// stop coming may be either's, and the network is named as before.
 void TransferTask::noticeStall(Clock::time_point now)
 {
-    if (m_stallTold || m_networkWait.isWaiting() || !m_beginSent || now - m_lastByteAt < kStallNotice)
+    if (m_stallTold || m_networkWait.isWaiting() || now - m_lastByteAt < kStallNotice)
         return;
-    const bool receiving
-        = std::any_of(m_parts.begin(), m_parts.end(), [](const Part &part) { return hasConnection(part); });
-    if (!receiving)
+    bool receiving = false;
+    bool unanswered = false;
+    for (const Part &part : m_parts) {
+        for (const auto &segment : part.segments) {
+            receiving = receiving || segment->connection;
+            unanswered = unanswered || (segment->connection && segment->connection->requestSent());
+        }
+    }
+    if (!receiving || (!m_beginSent && !unanswered))
         return;
     m_stallTold = true;
-    m_events.waitingFor(NetworkWait::Cause::Network);
+    m_events.waitingFor(m_beginSent ? NetworkWait::Cause::Network : NetworkWait::Cause::Server);
 }
 
 bool TransferTask::allComplete() const

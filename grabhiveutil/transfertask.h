@@ -29,6 +29,9 @@ public:
     void setHighSpeed(bool on) override;
     void service(Clock::time_point now) override;
     void shutdown() override;
+    // Not while it waits out a server that does not answer, drips or closes its connections with nothing under way:
+    // the slot goes to the next task meanwhile.
+    bool holdsSlot() const override;
 
 private:
     struct Segment
@@ -50,6 +53,7 @@ private:
         bool reachedEnd = false;
         int writeError = 0; // errno of a failed write
         long httpStatus = 0;
+        bool requestSent = false; // the failed request had reached the server
         int refusal = 0; // a 401 or 403 through the proxy, until the proxy check tells whose it was
         std::chrono::seconds serverDelay { -1 }; // the answer's Retry-After; -1: none
 
@@ -109,6 +113,7 @@ private:
     // The server answers again after a wait: every range comes back at once.
     void endHolds(Clock::time_point now);
     int busySegments() const;
+    bool hasAnyConnection() const;
     int takeSlot();
     void releaseSlot(Segment &segment);
 
@@ -125,7 +130,7 @@ private:
     // Schedules the segment's next try within the wait for the network or the server; false when this task does
     // not wait or its wait is over.
     bool waitItOut(Segment &segment, int code, Clock::time_point now);
-    // A transfer that has moved nothing for a while says it waits for the network.
+    // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
 
     void finishTransfers(Clock::time_point now);

@@ -609,6 +609,92 @@ private slots:
         }
     }
 
+    // A server that takes the request and never answers, drips its answer a byte a second, or resets the connection
+    // (at the start, partway, or once the download is resumed from its bytes) is waited out as any passing failure,
+    // named as the server's trouble, and gives its one slot to the next download meanwhile; once the server mends,
+    // the download comes back and goes on from the bytes it holds.
+    void aServerInTroubleGivesItsSlotToTheNext_data()
+    {
+        QTest::addColumn<QString>("fault"); // "no answer", "drip", "reset"
+        QTest::addColumn<QString>("phase"); // "start", "mid-body", "resumed"
+        for (const char *fault : { "no answer", "drip", "reset" }) {
+            for (const char *phase : { "start", "mid-body", "resumed" })
+                QTest::addRow("%s, %s", fault, phase) << QString(fault) << QString(phase);
+        }
+    }
+
+    void aServerInTroubleGivesItsSlotToTheNext()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, phase);
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        const qint64 size = 900000;
+        const qint64 partway = 300000;
+        const auto healthy = [size] { return patternFile(size, true, 300000).withHeader("ETag", "\"v1\""); };
+        // The trouble from `from` body bytes on.
+        const auto troubled = [=](qint64 from) {
+            TestHttpServer::Response response = healthy();
+            response.bytesPerSecond = from > 0 ? 300000 : 0;
+            if (fault == "no answer") {
+                response.stall = from == 0;
+                response.stallAfterBytes = from > 0 ? from : -1;
+            } else if (fault == "drip") {
+                response.bytesPerSecond = 1;
+                response.slowAfterBytes = from;
+            } else {
+                response.resetAtRequest = from == 0;
+                response.resetAfterBytes = from > 0 ? from : -1;
+            }
+            return response;
+        };
+        const auto trouble = std::make_shared<std::atomic<bool>>(phase != "resumed");
+        m_server->route("/troubled", [=](const TestHttpServer::Request &request) {
+            if (!*trouble)
+                return healthy();
+            return troubled(phase == "mid-body" && fromTheStart(request) ? partway : 0);
+        });
+        m_server->route("/good", patternFile(200000, true));
+        const QString path = target("troubled.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/troubled", path, false, 1);
+        EngineEvents::instance().watchTarget(id, path);
+        if (phase == "resumed") {
+            QVERIFY(EngineEvents::instance().waitForProgress(id, partway, kEnd));
+            m_engine->pauseDownload(id);
+            *trouble = true;
+            m_engine->goonDownload(id);
+        }
+        QElapsedTimer sinceGood;
+        sinceGood.start();
+        const QString goodPath = target("good.jpg");
+        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+        EngineEvents::instance().watchTarget(good, goodPath);
+        QVERIFY(EngineEvents::instance().waitForEnd(good, kEnd));
+        QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
+        QVERIFY(fileBytes(goodPath) == TestHttpServer::patternBytes(0, 200000));
+        // Within the stall window and the quick retries of a reset, with room for a loaded machine.
+        QVERIFY2(sinceGood.elapsed() < 10000, qPrintable(QString::number(sinceGood.elapsed())));
+        const QList<EngineEvent> waited = EngineEvents::instance().of(id);
+        QVERIFY(hasOperateState(waited, id, kWaitingForServer));
+        QVERIFY(!hasOperateState(waited, id, kWaitingForNetwork));
+        QVERIFY(!hasOperateState(waited, id, 64));
+        QCOMPARE(countOf(waited, EngineEvent::Done), 0);
+        const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
+        const qint64 held = progress.isEmpty() ? 0 : progress.last().downloaded;
+        QVERIFY(phase == "start" || held > 0);
+
+        m_server->clearLog();
+        *trouble = false;
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QCOMPARE(EngineEvents::instance().of(id).last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+        const QList<TestHttpServer::Request> after = m_server->requests("/troubled");
+        QVERIFY(!after.isEmpty());
+        QVERIFY2(rangeStartOf(after.first()).toLongLong() >= held, after.first().header("range").constData());
+    }
+
     void pauseIsSilentAndResumeUsesRange()
     {
         const qint64 size = 1200000;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <sys/socket.h>
+
 struct TestHttpServer::Shared
 {
     QMutex mutex;
@@ -103,7 +105,11 @@ public:
         });
         m_ticker.setInterval(kTickMs);
         connect(&m_ticker, &QTimer::timeout, this, [this] {
-            m_allowance = std::min(m_allowance + m_response.bytesPerSecond * kTickMs / 1000, kMaxPending);
+            // What the rate allows by this tick less what it allowed by the last: a byte a second drips too.
+            const qint64 rate = m_response.bytesPerSecond;
+            ++m_ticks;
+            const qint64 step = rate * m_ticks * kTickMs / 1000 - rate * (m_ticks - 1) * kTickMs / 1000;
+            m_allowance = std::min(m_allowance + step, kMaxPending);
             pump();
         });
     }
@@ -156,6 +162,8 @@ private:
             m_held = true;
             return;
         }
+        if (m_response.resetAtRequest)
+            return reset();
         if (m_response.waitsForGate && !passesGate())
             return;
         QPointer<Connection> self(this);
@@ -246,6 +254,16 @@ private:
         pump();
     }
 
+    // As a restarting server or proxy does: the client reads "connection reset by peer", not an end of the answer.
+    void reset()
+    {
+        finishBody();
+        const linger abortive { 1, 0 };
+        ::setsockopt(static_cast<int>(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive,
+                     sizeof abortive);
+        m_socket->abort();
+    }
+
     void writeHead(int status, const QByteArray &headers)
     {
         const QByteArray reason = m_response.reason.isEmpty() ? reasonPhrase(status) : m_response.reason;
@@ -259,8 +277,11 @@ private:
             return;
         while (m_position < m_end && m_socket->bytesToWrite() < kMaxPending) {
             qint64 length = std::min(kChunk, m_end - m_position);
+            const qint64 fastLeft = std::max<qint64>(0, m_begin + m_response.slowAfterBytes - m_position);
             if (m_response.bytesPerSecond > 0)
-                length = std::min(length, m_allowance);
+                length = std::min(length, std::max(fastLeft, m_allowance));
+            if (m_response.resetAfterBytes >= 0)
+                length = std::min(length, m_begin + m_response.resetAfterBytes - m_position);
             if (m_response.dropAfterBytes >= 0)
                 length = std::min(length, m_begin + m_response.dropAfterBytes - m_position);
             if (m_response.stallAfterBytes >= 0)
@@ -272,8 +293,20 @@ private:
             m_socket->write(m_response.patternSize >= 0 ? TestHttpServer::patternBytes(m_position, length)
                                                         : m_response.body.mid(int(m_position), int(length)));
             m_position += length;
-            m_allowance -= length;
+            m_allowance -= std::max<qint64>(0, length - fastLeft);
         }
+        // A moment after what went before has left, so that the client has read it.
+        const bool resetDue = m_response.resetAfterBytes >= 0 && m_position - m_begin >= m_response.resetAfterBytes;
+        if (resetDue && m_socket->bytesToWrite() == 0 && !m_resetting) {
+            m_resetting = true;
+            QPointer<Connection> self(this);
+            QTimer::singleShot(kTickMs * 10, this, [self] {
+                if (self)
+                    self->reset();
+            });
+        }
+        if (resetDue)
+            return;
         const bool dropped = m_response.dropAfterBytes >= 0 && m_position - m_begin >= m_response.dropAfterBytes;
         if (m_position >= m_end || dropped) {
             finishBody();
@@ -316,11 +349,13 @@ private:
     bool m_streaming = false;
     bool m_held = false; // counted in the shared held connections
     bool m_hasPlace = false; // counted in the path's connections within its limit
+    bool m_resetting = false;
     int m_status = 0;
     qint64 m_begin = 0;
     qint64 m_end = 0;
     qint64 m_position = 0;
     qint64 m_allowance = 0;
+    qint64 m_ticks = 0;
     QTimer m_ticker;
 };
 

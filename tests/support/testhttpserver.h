@@ -47,6 +47,9 @@ public:
         qint64 holdLastBytes = -1;        // the body's last bytes wait until openGates()
         bool waitsForGate = false;        // the whole answer waits until openGates()
         QByteArray reason;                // the status line's words; empty: the usual ones
+        bool resetAtRequest = false;      // reset the connection (RST) when the request is in, before any answer
+        qint64 resetAfterBytes = -1;      // reset the connection after this many body bytes reached the client
+        qint64 slowAfterBytes = 0;        // bytesPerSecond holds only past this many body bytes
 
         static Response json(const QByteArray &body, int status = 200);
         static Response text(const QByteArray &body, int status = 200);
