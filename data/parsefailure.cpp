@@ -10,6 +10,10 @@ QString ParseFailure::text(int code)
         return tr("The site did not answer in time.");
     case LibraryItem::kTooSlowCode:
         return tr("The site answers too slowly.");
+    case kGotNothingCode:
+    case kSendErrorCode:
+    case kReceiveErrorCode:
+        return tr("The server closed the connection");
     default:
         return ProxyFailure::instance()->text(code);
     }

@@ -289,6 +289,9 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     // The words Browse and the search page use for the same failures.
     case ParseFailure::kTimedOutCode:
     case LibraryItem::kTooSlowCode:
+    case ParseFailure::kGotNothingCode:
+    case ParseFailure::kSendErrorCode:
+    case ParseFailure::kReceiveErrorCode:
         showErrorLine(ParseFailure::text(m_resultCode), tr("Retry"), StatusAction::Retry);
         break;
     case kUntrustedCertificateCode:

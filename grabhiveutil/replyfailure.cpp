@@ -30,6 +30,8 @@ constexpr TransportSign kTransportSigns[] = { { "name or service not known", 6 }
                                               { "no address associated with hostname", 6 },
                                               { "failed to resolve", 6 },
                                               { "connection refused", 7 },
+                                              { "connection reset by peer", 56 },
+                                              { "remote end closed connection", 52 },
                                               { "timed out", 28 },
                                               { "certificate verify failed", 60 } };
 

@@ -6,9 +6,9 @@ struct ExtractResult;
 class LoginRules;
 
 // How a failed extraction is told to the program: a site status without JSON (404, 403, 5xx), a transport
-// code without JSON (6 host not found, 7 refused, 28 timed out, 60 certificate not trusted), 429 with the page to
-// open, or HTTP 200 with a result code ("10003" sign-in, "100032" private, "3008" parse failure, "3010" a page without
-// media).
+// code without JSON (6 host not found, 7 refused, 28 timed out, 52 and 56 the server closed the connection, 60
+// certificate not trusted), 429 with the page to open, or HTTP 200 with a result code ("10003" sign-in, "100032"
+// private, "3008" parse failure, "3010" a page without media).
 struct ReplyFailure
 {
     static constexpr const char *kNoMediaCode = "3010";

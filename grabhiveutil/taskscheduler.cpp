@@ -244,15 +244,27 @@ int TaskScheduler::slotsHeld(bool media) const
     }));
 }
 
-// A task back from waiting goes behind those queued meanwhile.
-bool TaskScheduler::isSlotFree(const Task &task) const
+// A task back from waiting goes behind those queued meanwhile, and those back before it: each gets its turn.
+bool TaskScheduler::isSlotFree(const Task &task)
 {
-    const bool queuedBefore = std::any_of(m_waiting.begin(), m_waiting.end(), [this, &task](int id) {
+    const auto isWaitingFor = [this, &task](int id, Task::State state) {
         const auto it = m_tasks.find(id);
-        return it != m_tasks.end() && it->second->state() == Task::State::Queued
-            && it->second->isMedia() == task.isMedia();
-    });
-    return !queuedBefore && slotsHeld(task.isMedia()) < limitOf(task);
+        return it != m_tasks.end() && it->second->state() == state && it->second->isMedia() == task.isMedia()
+            && !it->second->holdsSlot();
+    };
+    m_returning.erase(std::remove_if(m_returning.begin(), m_returning.end(),
+                                     [&](int id) { return !isWaitingFor(id, Task::State::Active); }),
+                      m_returning.end());
+    if (std::find(m_returning.begin(), m_returning.end(), task.id()) == m_returning.end())
+        m_returning.push_back(task.id());
+    const bool queued = std::any_of(m_waiting.begin(), m_waiting.end(),
+                                    [&](int id) { return isWaitingFor(id, Task::State::Queued); });
+    const auto turn = std::find_if(m_returning.begin(), m_returning.end(),
+                                   [this, &task](int id) { return find(id)->isMedia() == task.isMedia(); });
+    if (queued || *turn != task.id() || slotsHeld(task.isMedia()) >= limitOf(task))
+        return false;
+    m_returning.erase(turn);
+    return true;
 }
 
 void TaskScheduler::onStateChanged(Task &task)

@@ -64,7 +64,7 @@ private:
     void fillSlots();
     int limitOf(const Task &task) const;
     int slotsHeld(bool media) const;
-    bool isSlotFree(const Task &task) const;
+    bool isSlotFree(const Task &task);
     void onStateChanged(Task &task);
     void service(Clock::time_point now);
     void supersedeWriters(const std::string &target, int newId);
@@ -80,6 +80,7 @@ private:
 
     std::unordered_map<int, std::unique_ptr<Task>> m_tasks;
     std::deque<int> m_waiting;
+    std::deque<int> m_returning; // active tasks that gave their slots up and are due to try again, in turn
     bool m_filling = false;
     bool m_refill = false;
     bool m_shuttingDown = false;

@@ -417,6 +417,15 @@ bool TransferTask::hasAnyConnection() const
            });
 }
 
+bool TransferTask::isDue(Clock::time_point now) const
+{
+    return std::any_of(m_parts.begin(), m_parts.end(), [now](const Part &part) {
+        return std::any_of(part.segments.begin(), part.segments.end(), [now](const auto &segment) {
+            return !segment->connection && !segment->isComplete() && segment->retryAt <= now && segment->refusal == 0;
+        });
+    });
+}
+
 bool TransferTask::holdsSlot() const
 {
     if (state() != State::Active)
@@ -428,7 +437,7 @@ bool TransferTask::holdsSlot() const
 void TransferTask::launchConnections(Clock::time_point now)
 {
     // A task that gave its slot up tries again only once one is free for it.
-    if (!holdsSlot() && m_environment.slotFree && !m_environment.slotFree(*this))
+    if (!holdsSlot() && isDue(now) && m_environment.slotFree && !m_environment.slotFree(*this))
         return;
     const int limit = connectionLimit(now);
     int busy = busySegments();
@@ -593,12 +602,8 @@ bool TransferTask::onHeaders(Connection &connection)
     if (!locate(connection, &part, &segment) || part->needsReset)
         return false;
     const ResponseInfo &response = connection.response();
-    if (response.status == 200 || response.status == 206) {
-        if (m_networkWait.isWaiting())
-            endHolds(Clock::now());
-        m_networkWait.end(); // the host serves again: progress is told again
+    if (response.status == 200 || response.status == 206)
         m_lastByteAt = Clock::now(); // a stall counts from here
-    }
     if (response.status == 200)
         return acceptFullBody(*part, *segment, connection);
     if (response.status == 206)
@@ -724,6 +729,12 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     if (!store(*part, *segment, data, take))
         return 0;
     const auto now = Clock::now();
+    // The host serves again: progress is told again. Not on its answer's head or a trickle: a server that answers
+    // and then closes, or drips, every time would start the wait anew with each try, and never end it.
+    if (m_networkWait.isWaiting() && segment->pos - segment->posAtConnect >= kWriteChunk) {
+        endHolds(now);
+        m_networkWait.end();
+    }
     m_speed.arrived(downloaded(), now);
     segment->speed.arrived(segment->pos, now);
     m_recordDirty = true;

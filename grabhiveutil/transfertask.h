@@ -114,6 +114,8 @@ private:
     void endHolds(Clock::time_point now);
     int busySegments() const;
     bool hasAnyConnection() const;
+    // A range waits for its next try, and its time has come.
+    bool isDue(Clock::time_point now) const;
     int takeSlot();
     void releaseSlot(Segment &segment);
 

@@ -2869,6 +2869,10 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>The site did not answer in time.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2889,6 +2889,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>El sitio no respondió a tiempo.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>El servidor cerró la conexión</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

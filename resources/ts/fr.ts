@@ -2889,6 +2889,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>Le site n&apos;a pas répondu à temps.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Le serveur a fermé la connexion</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

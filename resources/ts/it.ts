@@ -2889,6 +2889,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>Il sito non ha risposto in tempo.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Il server ha chiuso la connessione</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2885,6 +2885,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>サイトが時間内に応答しませんでした。</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>サーバーが接続を閉じました</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

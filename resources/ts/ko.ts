@@ -2885,6 +2885,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>사이트가 제시간에 응답하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>서버가 연결을 닫았습니다</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

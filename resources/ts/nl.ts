@@ -2889,6 +2889,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>De website heeft niet op tijd gereageerd.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>De server heeft de verbinding gesloten</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

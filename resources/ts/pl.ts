@@ -2893,6 +2893,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>Witryna nie odpowiedziała na czas.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Serwer zamknął połączenie</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2889,6 +2889,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>O site não respondeu a tempo.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>O servidor fechou a conexão</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

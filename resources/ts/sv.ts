@@ -2889,6 +2889,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>Webbplatsen svarade inte i tid.</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Servern stängde anslutningen</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2885,6 +2885,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>网站未及时响应。</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>服务器关闭了连接</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2885,6 +2885,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site did not answer in time.</source>
         <translation>網站未及時回應。</translation>
     </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>伺服器關閉了連線</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

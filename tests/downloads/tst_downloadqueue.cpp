@@ -162,6 +162,8 @@ private slots:
     void oneHungSiteHoldsBackOnlyItsOwnRows();
     void parseFailureTellsWhatTheRowWaitsFor_data();
     void parseFailureTellsWhatTheRowWaitsFor();
+    void troubledServersGiveTheirTaskToTheNextLink_data();
+    void troubledServersGiveTheirTaskToTheNextLink();
     void signInRestartStartsOnlyBlocked();
     void siteSignInStartsThatSitesStoppedEntries();
     void startAllStartsStoppedAndPaused();
@@ -802,6 +804,103 @@ void TestDownloadQueue::parseFailureTellsWhatTheRowWaitsFor()
     }
     QCOMPARE(item->reparseId() > firstParse, code != LibraryItem::kTooSlowCode);
     rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+}
+
+// With one task at a time, links whose server takes the request and never answers, drips its answer a byte a
+// second, or resets every connection (before its answer, or partway) wait for their server, saying so, and a good
+// link asked after them is filed within a minute; once the wait is over each ends in its own words with a Retry.
+void TestDownloadQueue::troubledServersGiveTheirTaskToTheNextLink_data()
+{
+    QTest::addColumn<QStringList>("troubles"); // "held", "drip", "reset", "cut"; one link each, in this order
+    QTest::addColumn<QString>("words"); // the troubled rows' words once their wait is over
+    const QString timedOut = QStringLiteral("The site did not answer in time. Retry >");
+    const QString closed = QStringLiteral("The server closed the connection Retry >");
+    QTest::newRow("a held GET and a drip") << QStringList { "held", "drip" } << timedOut;
+    QTest::newRow("reset before the answer") << QStringList { "reset" } << closed;
+    QTest::newRow("reset partway") << QStringList { "cut" } << closed;
+}
+
+void TestDownloadQueue::troubledServersGiveTheirTaskToTheNextLink()
+{
+    QFETCH(QStringList, troubles);
+    QFETCH(QString, words);
+    auto *tasks = m_page->findChild<QComboBox *>(QStringLiteral("maxDownloadTasksCombo"));
+    const int taskChoice = tasks->currentIndex();
+    tasks->setCurrentIndex(0); // "1 Task", as a new user has it
+    const auto restore = qScopeGuard([tasks, taskChoice] { tasks->setCurrentIndex(taskChoice); });
+    TestHttpServer troubled;
+    const QByteArray song = m_harness.mediaBytes("long.mp3");
+    for (const QString &trouble : qAsConst(troubles)) {
+        troubled.route("/" + trouble.toLatin1() + ".mp3", [song, trouble](const TestHttpServer::Request &request) {
+            TestHttpServer::Response answer = TestHttpServer::Response::text(song);
+            answer.withHeader("Content-Type", "audio/mpeg");
+            answer.acceptRanges = true;
+            if (trouble == "reset")
+                answer.resetAtRequest = true;
+            else if (request.method == "HEAD")
+                return answer;
+            answer.stall = trouble == "held";
+            answer.bytesPerSecond = trouble == "drip" ? 1 : 0;
+            // The first answer breaks off partway; later ones at once.
+            const bool fromTheStart
+                = request.header("range").isEmpty() || request.header("range").startsWith("bytes=0-");
+            answer.resetAfterBytes = trouble == "cut" ? (fromTheStart ? 300000 : 0) : -1;
+            return answer;
+        });
+    }
+    DataManage *manager = DataManage::instance();
+    QVector<LibraryItemPtr> stuck;
+    for (const QString &trouble : qAsConst(troubles)) {
+        stuck << m_harness.insertItem(trouble, LibraryItem::KindMusic, QStringLiteral("mp3"), QString(),
+                                      troubled.url("/" + trouble + ".mp3").toString());
+        manager->requestParse(stuck.last());
+    }
+    QElapsedTimer sinceAsked;
+    sinceAsked.start();
+    // The troubled rows go with the test, however it ends: left, they would hold the next test's task.
+    const auto removeStuck = qScopeGuard([this, &stuck] {
+        for (int index = m_page->entryCount() - 1; index >= 0; --index) {
+            DownloadingOperateWd *row = rowAt(m_page.get(), index);
+            const bool troubled = std::any_of(stuck.cbegin(), stuck.cend(), [row](const LibraryItemPtr &item) {
+                return row && row->fileId() == item->fileId;
+            });
+            if (troubled)
+                row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+        }
+    });
+    const LibraryItemPtr good = m_harness.insertItem(QStringLiteral("Good"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), QString(), m_harness.url("/tone.mp3"));
+    manager->requestParse(good);
+    // Every word each troubled row showed on the way.
+    const auto statusOf = [this](const LibraryItemPtr &item) {
+        for (int index = 0; index < m_page->entryCount(); ++index) {
+            DownloadingOperateWd *row = rowAt(m_page.get(), index);
+            if (row && row->fileId() == item->fileId)
+                return row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+                    ->text()
+                    .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                    .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        }
+        return QString();
+    };
+    QHash<int, QSet<QString>> shown;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (const LibraryItemPtr &item : qAsConst(stuck))
+            shown[item->fileId].insert(statusOf(item));
+    });
+    watch.start(20);
+    QVERIFY(m_harness.waitArchived(good, 60000));
+    qInfo() << "the good link was filed" << sinceAsked.elapsed() << "ms after it was asked";
+    for (const LibraryItemPtr &item : qAsConst(stuck)) {
+        // The last try of the wait runs out its whole bound too.
+        QTRY_VERIFY2_WITH_TIMEOUT(shown.value(item->fileId).contains(words),
+                                  qPrintable(QStringList(shown.value(item->fileId).values()).join(" | ")),
+                                  kEnginePatienceMs);
+        const QStringList seen = shown.value(item->fileId).values();
+        QVERIFY2(seen.contains(QStringLiteral("Waiting for the server")), qPrintable(seen.join(" | ")));
+        QVERIFY2(!seen.contains(QStringLiteral("Waiting for the network")), qPrintable(seen.join(" | ")));
+    }
 }
 
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()

@@ -695,6 +695,32 @@ private slots:
         QVERIFY2(rangeStartOf(after.first()).toLongLong() >= held, after.first().header("range").constData());
     }
 
+    // A slow but real server is not stuck: its download keeps its slot to the end without a word of waiting, and the
+    // next one waits its turn.
+    void aSlowServerKeepsItsSlot()
+    {
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        const qint64 size = 40000;
+        m_server->route("/slow", patternFile(size, true, 8 * 1024));
+        m_server->route("/next", patternFile(size, true));
+        const QString path = target("slow.jpg");
+        const int slow = m_engine->download(m_server->baseUrl() + "/slow", path, false, 1);
+        EngineEvents::instance().watchTarget(slow, path);
+        const int next = m_engine->download(m_server->baseUrl() + "/next", target("next.jpg"), false, 1);
+        QVERIFY(EngineEvents::instance().waitForEnd(next, kEnd));
+        verifyCleanRun(slow, size, TestHttpServer::patternBytes(0, size), path);
+        const QList<EngineEvent> all = EngineEvents::instance().all();
+        const auto firstOf = [&all](int id) {
+            return std::find_if(all.cbegin(), all.cend(), [id](const EngineEvent &each) { return each.id == id; });
+        };
+        const auto slowDone = std::find_if(all.cbegin(), all.cend(), [slow](const EngineEvent &each) {
+            return each.id == slow && each.kind == EngineEvent::Done;
+        });
+        QVERIFY(slowDone < firstOf(next));
+    }
+
     void pauseIsSilentAndResumeUsesRange()
     {
         const qint64 size = 1200000;
