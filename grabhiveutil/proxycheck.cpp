@@ -1,6 +1,6 @@
 #include "proxycheck.h"
 
-#include "linkhead.h"
+#include "canceltoken.h"
 #include "proxyfault.h"
 #include "textutil.h"
 
@@ -27,6 +27,11 @@ bool isHttpProxy(const std::string &proxy)
     return scheme == std::string::npos || asciiLower(proxy.substr(0, scheme)) == "http";
 }
 
+int stopWhenCancelled(void *token, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const CancelToken *>(token)->isCancelled() ? 1 : 0;
+}
+
 } // namespace
 
 bool ProxyCheck::isNeeded(int status, const std::string &url, const ProxySetting &proxy)
@@ -34,10 +39,17 @@ bool ProxyCheck::isNeeded(int status, const std::string &url, const ProxySetting
     return (status == 401 || status == 403) && proxy.isSet() && isHttpProxy(proxy.proxy) && isPlainHttp(url);
 }
 
+// The check asks the proxy, not the site: its time-out is not marked on the job's token, which would tell that the
+// site does not answer.
 int ProxyCheck::check(int status, const ProxySetting &proxy, const CancelToken &token)
 {
-    const LinkHead::Answer answer = LinkHead::ask(LinkHead::Method::Get, kNoSite, std::string(), proxy, token);
-    return verdict(status, answer.status);
+    ProxyCheck probe(proxy);
+    CURL *handle = probe.handle();
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &stopWhenCancelled);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &token);
+    curl_easy_perform(handle);
+    return probe.codeOf(status);
 }
 
 ProxyCheck::ProxyCheck(const ProxySetting &proxy)
