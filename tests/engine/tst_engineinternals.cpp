@@ -973,7 +973,7 @@ private slots:
         proxy.routeOthers([silent](const TestHttpServer::Request &) { return silent; });
         const ProxySetting setting { "127.0.0.1:" + std::to_string(proxy.port()), std::string() };
         const std::shared_ptr<CancelToken> token = CancelToken::create();
-        const int code = ProxyCheck::check(403, setting, *token);
+        const int code = ProxyCheck::check(403, "http://127.0.0.1:9/members.html", setting, *token);
         QCOMPARE(proxy.hitCount("http://proxy-check.invalid/"), 1);
         QCOMPARE(code, 403);
         QVERIFY(!token->hasTimedOut());
