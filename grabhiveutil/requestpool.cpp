@@ -80,7 +80,10 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.deliver = std::move(deliver);
     entry.timeoutReply = std::move(timeoutReply);
     entry.waitsOnSite = std::move(waitsOnSite);
-    m_entries[id] = std::move(entry);
+    Entry &added = m_entries[id] = std::move(entry);
+    // The site answered other work while this link waited for its next try.
+    if (added.retried && m_failedLinks[link].siteAnswered)
+        tellWaitOver(id, added);
     dispatch(now);
 }
 
@@ -211,14 +214,22 @@ void RequestPool::tellWaitsOver(const std::string &site)
         if (entry.site != site)
             continue;
         entry.timeoutSeen = entry.token->hasTimedOut();
-        entry.told = false;
-        if (!entry.showsWait || !entry.waitsOnSite)
-            continue;
-        entry.showsWait = false;
-        m_reporter.post(id, entry.generation, [notice = entry.waitsOnSite, id = id](const Callbacks &callbacks) {
-            notice(callbacks, id, false);
-        });
+        tellWaitOver(id, entry);
     }
+    for (auto &[link, failure] : m_failedLinks) {
+        if (siteOf(link) == site)
+            failure.siteAnswered = true;
+    }
+}
+
+void RequestPool::tellWaitOver(int id, Entry &entry)
+{
+    entry.told = false;
+    if (!entry.showsWait || !entry.waitsOnSite)
+        return;
+    entry.showsWait = false;
+    m_reporter.post(id, entry.generation,
+                    [notice = entry.waitsOnSite, id](const Callbacks &callbacks) { notice(callbacks, id, false); });
 }
 
 bool RequestPool::isRetried(const std::string &link, Clock::time_point now)
@@ -226,7 +237,7 @@ bool RequestPool::isRetried(const std::string &link, Clock::time_point now)
     const auto found = m_failedLinks.find(link);
     if (found == m_failedLinks.end())
         return false;
-    if (now - found->second < kFailureRemembered)
+    if (now - found->second.at < kFailureRemembered)
         return true;
     m_failedLinks.erase(found);
     return false;
@@ -237,7 +248,7 @@ void RequestPool::remember(const std::string &link, bool passingFailure, Clock::
     if (link.empty())
         return;
     if (passingFailure)
-        m_failedLinks[link] = now;
+        m_failedLinks[link] = Failure { now, false };
     else
         m_failedLinks.erase(link);
 }

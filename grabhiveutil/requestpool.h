@@ -131,6 +131,7 @@ private:
     // they wait on it are told that they do not.
     void siteSettled(const std::string &site, bool answered);
     void tellWaitsOver(const std::string &site);
+    void tellWaitOver(int id, Entry &entry);
     bool isRetried(const std::string &link, Clock::time_point now);
     void remember(const std::string &link, bool passingFailure, Clock::time_point now);
     void run();
@@ -147,8 +148,13 @@ private:
     std::condition_variable m_watchWake;
     std::condition_variable m_exited;
     Entries m_entries;
-    // Links whose last try failed on a passing failure, with when.
-    std::unordered_map<std::string, Clock::time_point> m_failedLinks;
+    // Links whose last try failed on a passing failure: when, and whether their site has answered another job since.
+    struct Failure
+    {
+        Clock::time_point at;
+        bool siteAnswered = false;
+    };
+    std::unordered_map<std::string, Failure> m_failedLinks;
     // Sites that let a request of a job time out.
     std::unordered_set<std::string> m_silentSites;
     uint64_t m_nextOrder = 0;

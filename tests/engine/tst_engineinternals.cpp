@@ -932,16 +932,18 @@ private slots:
         // Stalled at once, the jobs are looked at for time-outs all the while.
         RequestPool pool(reporter, 3, std::chrono::minutes(2), std::chrono::milliseconds(100));
         const std::string site = "http://127.0.0.1:9/";
+        // A link whose try failed: its row says it waits while it waits for the next.
+        pool.submit(100, RequestPool::Lane::Interactive, site + "again",
+                    [](const CancelToken &) { return RequestReply { 28, std::string() }; }, answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
+        QTRY_COMPARE(answers.count(100), 1);
         for (const int id : { 1, 2 })
             pool.submit(id, RequestPool::Lane::Interactive, site + std::to_string(id), timesOutThenHangs(hanging),
                         answers.deliver(), RequestReply { 28, std::string() }, notices.notice());
         QTRY_COMPARE(notices.ids().size(), 2);
-        pool.submit(
-            3, RequestPool::Lane::Interactive, site + "3",
-            [](const CancelToken &) {
-                return RequestReply { 200, "answered" };
-            },
-            answers.deliver(), RequestReply { 28, std::string() }, notices.notice());
+        pool.submit(3, RequestPool::Lane::Interactive, site + "3",
+                    [](const CancelToken &) { return RequestReply { 200, "answered" }; }, answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
         QTRY_COMPARE(answers.count(3), 1);
         QTRY_COMPARE(notices.over().size(), 2);
         QVector<int> over = notices.over();
@@ -954,12 +956,17 @@ private slots:
             std::sort(ids.begin(), ids.end());
             return ids;
         };
+        // Asked again after the site answered, the failed link's row is told at once that it no longer waits.
+        pool.submit(5, RequestPool::Lane::Interactive, site + "again", hangsUntilCancelled(hanging), answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
+        QTRY_COMPARE(notices.over().size(), 3);
+        QCOMPARE(notices.over().last(), 5);
         pool.submit(4, RequestPool::Lane::Interactive, "http://127.0.0.2:9/other",
                     [](const CancelToken &) { return RequestReply { 200, "other" }; }, answers.deliver(),
                     RequestReply { 28, std::string() }, notices.notice());
         TRY_COMPARE_AND_HOLD(told(), QVector<int>({ 1, 2, 3 }), 1500);
         QCOMPARE(answers.count(4), 1);
-        QCOMPARE(notices.over().size(), 2);
+        QCOMPARE(notices.over().size(), 3);
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 
