@@ -161,6 +161,7 @@ private slots:
     void forbiddenRecreatedFourTimes();
     void oneHungSiteHoldsBackOnlyItsOwnRows();
     void hungHostsHoldBackNoFreshAsk();
+    void theServersWaitEndsWhenTheSiteAnswers();
     void parseFailureTellsWhatTheRowWaitsFor_data();
     void parseFailureTellsWhatTheRowWaitsFor();
     void signInRestartStartsOnlyBlocked();
@@ -833,6 +834,62 @@ void TestDownloadQueue::hungHostsHoldBackNoFreshAsk()
             return heldOpen() == 0;
         }(),
         10000);
+}
+
+// A row told that it waits for the server stops saying so once that server answers another row, not only with its own
+// answer: of three links on one host two hang, and the third is answered after the host's first time-out.
+void TestDownloadQueue::theServersWaitEndsWhenTheSiteAnswers()
+{
+    TestHttpServer site;
+    TestHttpServer::Response silent;
+    silent.stall = true;
+    site.route("/hung.mp3", silent);
+    TestHttpServer::Response tone = TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3"));
+    tone.withHeader("Content-Type", "audio/mpeg");
+    const auto answering = std::make_shared<std::atomic<bool>>(false);
+    site.route("/late.mp3", [answering, silent, tone](const TestHttpServer::Request &) {
+        return answering->load() ? tone : silent;
+    });
+    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
+    const auto restore = qScopeGuard([harnessWait] { qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait); });
+    DataManage *manager = DataManage::instance();
+    QVector<LibraryItemPtr> hung;
+    for (int i = 0; i < 2; ++i) {
+        hung << m_harness.insertItem(QStringLiteral("Hung %1").arg(i), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                     QString(), site.url(QStringLiteral("/hung.mp3?%1").arg(i)).toString());
+        manager->requestParse(hung.last());
+    }
+    const LibraryItemPtr late = m_harness.insertItem(QStringLiteral("Late"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), QString(), site.url("/late.mp3").toString());
+    manager->requestParse(late);
+    const auto statuses = [this, &hung] {
+        QStringList texts;
+        for (const LibraryItemPtr &item : qAsConst(hung)) {
+            for (int index = 0; index < m_page->entryCount(); ++index) {
+                DownloadingOperateWd *row = rowAt(m_page.get(), index);
+                if (row && row->fileId() == item->fileId)
+                    texts << row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text();
+            }
+        }
+        return texts;
+    };
+    const QStringList waiting { QStringLiteral("Waiting for the server"), QStringLiteral("Waiting for the server") };
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), waiting, kEnginePatienceMs);
+
+    answering->store(true);
+    QVERIFY(m_harness.waitArchived(late, kEnginePatienceMs));
+    const QStringList queued { QStringLiteral("Waiting in queue"), QStringLiteral("Waiting in queue") };
+    QTRY_COMPARE(statuses(), queued);
+    for (const LibraryItemPtr &item : qAsConst(hung))
+        QCOMPARE(item->progressState() & ~DataManage::ProgressParsing, int(DataManage::ProgressQueued));
+
+    for (int index = m_page->entryCount() - 1; index >= 0; --index) {
+        DownloadingOperateWd *row = rowAt(m_page.get(), index);
+        if (row && (row->fileId() == hung.at(0)->fileId || row->fileId() == hung.at(1)->fileId))
+            row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(site.heldOpen("/hung.mp3"), 0, 10000);
 }
 
 // A parse that failed on a passing failure says what the row waits for while it is asked again; a page that took
