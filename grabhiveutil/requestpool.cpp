@@ -13,8 +13,6 @@ namespace {
 
 // As long as the program waits out a passing failure before it gives up.
 constexpr std::chrono::minutes kFailureRemembered(10);
-// Links a list asks for come within a few milliseconds of each other; a person's next ask comes later.
-constexpr std::chrono::milliseconds kAskGap(250);
 // How often the watchdog looks whether a stalled job's request has timed out.
 constexpr std::chrono::milliseconds kTimeOutLook(500);
 // The transfer library's time-out, as a job answers it.
@@ -29,11 +27,12 @@ template<typename Key> int countOf(const std::unordered_map<Key, int> &counts, c
 } // namespace
 
 RequestPool::RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
-                         std::chrono::milliseconds stallMark)
+                         std::chrono::milliseconds stallMark, std::chrono::milliseconds askGap)
     : m_reporter(reporter)
     , m_workers(workers < 1 ? 1 : workers)
     , m_bound(bound)
     , m_stallMark(stallMark)
+    , m_askGap(askGap)
     , m_watchdog([this] { watch(); })
 {
 }
@@ -70,7 +69,7 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.site = siteOf(link);
     entry.retried = isRetried(link, now);
     entry.showsWait = entry.retried;
-    if (now - m_lastSubmit >= kAskGap)
+    if (now - m_lastSubmit >= m_askGap)
         ++m_asks;
     m_lastSubmit = now;
     entry.ask = m_asks;
@@ -303,8 +302,10 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     if (silent && !site.empty())
         m_silentSites.insert(site);
     siteSettled(site, !passingFailure);
-    m_reporter.postFinal(id, generation, [deliver = std::move(deliver), id, reply = std::move(reply)](
-                                             const Callbacks &callbacks) { deliver(callbacks, id, reply); });
+    m_reporter.postFinal(id, generation,
+                         [deliver = std::move(deliver), id, reply = std::move(reply)](const Callbacks &callbacks) {
+                             deliver(callbacks, id, reply);
+                         });
 }
 
 bool RequestPool::cancel(int id)

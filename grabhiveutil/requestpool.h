@@ -55,9 +55,11 @@ public:
     // A parse usually ends within a few seconds (yt-dlp starting included); one still running at `stallMark` waits on
     // its site.
     static constexpr std::chrono::milliseconds kStallMark { 5000 };
+    // Links a list asks for come within a few milliseconds of each other; a person's next ask comes later.
+    static constexpr std::chrono::milliseconds kAskGap { 250 };
 
     RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
-                std::chrono::milliseconds stallMark = kStallMark);
+                std::chrono::milliseconds stallMark = kStallMark, std::chrono::milliseconds askGap = kAskGap);
     ~RequestPool();
 
     RequestPool(const RequestPool &) = delete;
@@ -143,6 +145,7 @@ private:
     const int m_workers;
     const std::chrono::milliseconds m_bound;
     const std::chrono::milliseconds m_stallMark;
+    const std::chrono::milliseconds m_askGap;
     std::mutex m_mutex;
     std::condition_variable m_workWake;
     std::condition_variable m_watchWake;

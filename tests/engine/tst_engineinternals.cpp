@@ -1018,7 +1018,8 @@ private slots:
         // Before the pool: its jobs use them until the pool has ended them, also when a check fails.
         std::atomic<int> hanging { 0 };
         std::atomic<int> busy { 0 };
-        RequestPool pool(reporter, 2, std::chrono::minutes(2));
+        // All asked as one, so that only other sites' work keeps a fresh link back.
+        RequestPool pool(reporter, 2, std::chrono::minutes(2), RequestPool::kStallMark, std::chrono::minutes(10));
         const std::string silent = "http://127.0.0.1:9/";
         const RequestReply timedOut { 28, std::string() };
         const auto submit = [&](int id, const std::string &link, RequestPool::Job job) {
