@@ -860,8 +860,9 @@ void TestDownloadQueue::theServersWaitEndsWhenTheSiteAnswers()
                                      QString(), site.url(QStringLiteral("/hung.mp3?%1").arg(i)).toString());
         manager->requestParse(hung.last());
     }
-    const LibraryItemPtr late = m_harness.insertItem(QStringLiteral("Late"), LibraryItem::KindMusic,
-                                                     QStringLiteral("mp3"), QString(), site.url("/late.mp3").toString());
+    const QString lateLink = site.url("/late.mp3").toString();
+    const LibraryItemPtr late
+        = m_harness.insertItem(QStringLiteral("Late"), LibraryItem::KindMusic, QStringLiteral("mp3"), QString(), lateLink);
     manager->requestParse(late);
     const auto statuses = [this, &hung] {
         QStringList texts;

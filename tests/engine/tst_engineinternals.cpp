@@ -904,12 +904,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (const Fresh &ask : fresh)
-            pool.submit(
-                ask.id, RequestPool::Lane::Interactive, ask.link,
-                [](const CancelToken &) {
-                    return RequestReply { 200, "fresh" };
-                },
-                answers.deliver(), timedOut);
+            pool.submit(ask.id, RequestPool::Lane::Interactive, ask.link,
+                        [](const CancelToken &) { return RequestReply { 200, "fresh" }; }, answers.deliver(), timedOut);
         constexpr int kFewSecondsMs = 2000;
         for (const Fresh &ask : fresh)
             QTRY_VERIFY2_WITH_TIMEOUT(answers.count(ask.id) == 1, ask.link,
@@ -949,6 +945,11 @@ private slots:
         QVector<int> over = notices.over();
         std::sort(over.begin(), over.end());
         QCOMPARE(over, QVector<int>({ 1, 2 }));
+        // Asked again after the site answered, the failed link's row is told at once that it no longer waits.
+        pool.submit(5, RequestPool::Lane::Interactive, site + "again", hangsUntilCancelled(hanging), answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
+        QTRY_COMPARE(notices.over().size(), 3);
+        QCOMPARE(notices.over().last(), 5);
         // Each was told once, the answering job too as it started on the silent site; nobody is told after, while
         // other sites' work goes on.
         const auto told = [&notices] {
@@ -956,11 +957,6 @@ private slots:
             std::sort(ids.begin(), ids.end());
             return ids;
         };
-        // Asked again after the site answered, the failed link's row is told at once that it no longer waits.
-        pool.submit(5, RequestPool::Lane::Interactive, site + "again", hangsUntilCancelled(hanging), answers.deliver(),
-                    RequestReply { 28, std::string() }, notices.notice());
-        QTRY_COMPARE(notices.over().size(), 3);
-        QCOMPARE(notices.over().last(), 5);
         pool.submit(4, RequestPool::Lane::Interactive, "http://127.0.0.2:9/other",
                     [](const CancelToken &) { return RequestReply { 200, "other" }; }, answers.deliver(),
                     RequestReply { 28, std::string() }, notices.notice());
