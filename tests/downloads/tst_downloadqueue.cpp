@@ -861,8 +861,8 @@ void TestDownloadQueue::theServersWaitEndsWhenTheSiteAnswers()
         manager->requestParse(hung.last());
     }
     const QString lateLink = site.url("/late.mp3").toString();
-    const LibraryItemPtr late
-        = m_harness.insertItem(QStringLiteral("Late"), LibraryItem::KindMusic, QStringLiteral("mp3"), QString(), lateLink);
+    const LibraryItemPtr late = m_harness.insertItem(QStringLiteral("Late"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), QString(), lateLink);
     manager->requestParse(late);
     const auto statuses = [this, &hung] {
         QStringList texts;
