@@ -114,7 +114,7 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     result.status = static_cast<int>(status);
     // Whoever asks (a site's search API, a feed, the release feed), a refusal through the proxy may be the proxy's.
     if (result.curlCode == 0 && ProxyCheck::isNeeded(result.status, answered, proxy)) {
-        const int named = ProxyCheck::check(result.status, proxy, token);
+        const int named = ProxyCheck::check(result.status, answered, proxy, token);
         if (named != result.status)
             result.curlCode = named;
     }

@@ -52,7 +52,7 @@ ExtractResult readNamingTheProxy(YtDlpClient &ytdlp, const ExtractRequest &reque
     ExtractResult result = readToTheEnd(ytdlp, request, token);
     const std::string &answered = result.answeredBy.empty() ? request.url : result.answeredBy;
     if (result.status == ExtractResult::Status::Failed && ProxyCheck::isNeeded(result.http, answered, request.proxy))
-        result.http = ProxyCheck::check(result.http, request.proxy, token);
+        result.http = ProxyCheck::check(result.http, answered, request.proxy, token);
     return result;
 }
 

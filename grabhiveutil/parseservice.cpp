@@ -50,11 +50,13 @@ void deliverRequest(const Callbacks &callbacks, int id, const RequestReply &repl
 }
 
 // A download's parse is its row's wait in the queue; on a site that does not answer, the row says what it waits for,
-// as a transfer's operate state does: the queued bit with "waiting for the server".
-void tellWaitingForServer(const Callbacks &callbacks, int id)
+// as a transfer's operate state does: the queued bit with "waiting for the server". Once the site answers again the
+// row waits in the queue while its parse runs.
+void tellWaitingForServer(const Callbacks &callbacks, int id, bool waits)
 {
     constexpr int kQueuedWaitingForServer = 0x8008;
-    callbacks.operateState(id, kQueuedWaitingForServer);
+    constexpr int kQueuedParsing = 0x1008;
+    callbacks.operateState(id, waits ? kQueuedWaitingForServer : kQueuedParsing);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "proxycheck.h"
 
-#include "linkhead.h"
+#include "canceltoken.h"
 #include "proxyfault.h"
 #include "textutil.h"
 
@@ -27,6 +27,11 @@ bool isHttpProxy(const std::string &proxy)
     return scheme == std::string::npos || asciiLower(proxy.substr(0, scheme)) == "http";
 }
 
+int stopWhenCancelled(void *token, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const CancelToken *>(token)->isCancelled() ? 1 : 0;
+}
+
 } // namespace
 
 bool ProxyCheck::isNeeded(int status, const std::string &url, const ProxySetting &proxy)
@@ -34,16 +39,44 @@ bool ProxyCheck::isNeeded(int status, const std::string &url, const ProxySetting
     return (status == 401 || status == 403) && proxy.isSet() && isHttpProxy(proxy.proxy) && isPlainHttp(url);
 }
 
-int ProxyCheck::check(int status, const ProxySetting &proxy, const CancelToken &token)
+// The check asks the proxy, not the site: its time-out is not marked on the job's token, which would tell that the
+// site does not answer.
+int ProxyCheck::check(int status, const std::string &url, const ProxySetting &proxy, const CancelToken &token)
 {
-    const LinkHead::Answer answer = LinkHead::ask(LinkHead::Method::Get, kNoSite, std::string(), proxy, token);
-    return verdict(status, answer.status);
+    ProxyCheck noSite(proxy, kNoSite);
+    noSite.run(token);
+    if (!isRefusal(noSite.m_answer))
+        return status;
+    ProxyCheck site(proxy, url);
+    site.run(token);
+    // Asked again, the site either gives the proxy's answer (status and responder alike) or one of its own; when it
+    // cannot be asked, the proxy that refuses other sites is the likelier cause.
+    return site.m_answer == 0 || site.isSameAnswer(noSite) ? noSite.codeOf(status) : status;
 }
 
 ProxyCheck::ProxyCheck(const ProxySetting &proxy)
-    : m_connection(*this, request(proxy))
+    : ProxyCheck(proxy, kNoSite)
+{
+}
+
+ProxyCheck::ProxyCheck(const ProxySetting &proxy, const std::string &url)
+    : m_connection(*this, request(proxy, url))
 {
     curl_easy_setopt(m_connection.handle(), CURLOPT_TIMEOUT, kCheckTimeoutSeconds);
+}
+
+void ProxyCheck::run(const CancelToken &token)
+{
+    CURL *handle = m_connection.handle();
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &stopWhenCancelled);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &token);
+    curl_easy_perform(handle);
+}
+
+bool ProxyCheck::isSameAnswer(const ProxyCheck &other) const
+{
+    return m_answer == other.m_answer && m_server == other.m_server;
 }
 
 int ProxyCheck::codeOf(int status) const
@@ -51,10 +84,10 @@ int ProxyCheck::codeOf(int status) const
     return verdict(status, m_answer);
 }
 
-ConnectionRequest ProxyCheck::request(const ProxySetting &proxy)
+ConnectionRequest ProxyCheck::request(const ProxySetting &proxy, const std::string &url)
 {
     ConnectionRequest request;
-    request.url = kNoSite;
+    request.url = url;
     request.proxy = proxy;
     return request;
 }
@@ -67,5 +100,8 @@ int ProxyCheck::verdict(int status, long answer)
 bool ProxyCheck::onHeaders(Connection &connection)
 {
     m_answer = connection.response().status;
-    return false; // the status is all there is to know
+    curl_header *server = nullptr;
+    if (curl_easy_header(connection.handle(), "Server", 0, CURLH_HEADER, -1, &server) == CURLHE_OK)
+        m_server = server->value;
+    return false; // the head is all there is to know
 }

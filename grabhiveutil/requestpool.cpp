@@ -11,29 +11,28 @@
 
 namespace {
 
-// A parse usually ends within a few seconds (yt-dlp starting included); one still running then waits on its site.
-constexpr std::chrono::seconds kStallMark(5);
 // As long as the program waits out a passing failure before it gives up.
 constexpr std::chrono::minutes kFailureRemembered(10);
-// Threads, however many sites stall: each holds at most a share, and the pool stops growing here.
-constexpr int kThreadsPerWorker = 4;
 // How often the watchdog looks whether a stalled job's request has timed out.
 constexpr std::chrono::milliseconds kTimeOutLook(500);
 // The transfer library's time-out, as a job answers it.
 constexpr int kTimedOut = 28;
 
-int countOf(const std::unordered_map<std::string, int> &counts, const std::string &site)
+template<typename Key> int countOf(const std::unordered_map<Key, int> &counts, const Key &key)
 {
-    const auto found = counts.find(site);
+    const auto found = counts.find(key);
     return found == counts.end() ? 0 : found->second;
 }
 
 } // namespace
 
-RequestPool::RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound)
+RequestPool::RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
+                         std::chrono::milliseconds stallMark, std::chrono::milliseconds askGap)
     : m_reporter(reporter)
     , m_workers(workers < 1 ? 1 : workers)
     , m_bound(bound)
+    , m_stallMark(stallMark)
+    , m_askGap(askGap)
     , m_watchdog([this] { watch(); })
 {
 }
@@ -69,19 +68,27 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.link = link;
     entry.site = siteOf(link);
     entry.retried = isRetried(link, now);
+    entry.showsWait = entry.retried;
+    if (now - m_lastSubmit >= m_askGap)
+        ++m_asks;
+    m_lastSubmit = now;
+    entry.ask = m_asks;
     entry.generation = m_reporter.open(id);
     entry.job = std::move(job);
     entry.token = CancelToken::create();
     entry.deliver = std::move(deliver);
     entry.timeoutReply = std::move(timeoutReply);
     entry.waitsOnSite = std::move(waitsOnSite);
-    m_entries[id] = std::move(entry);
+    Entry &added = m_entries[id] = std::move(entry);
+    // The site answered other work while this link waited for its next try.
+    if (added.retried && m_failedLinks[link].siteAnswered)
+        tellWaitOver(id, added);
     dispatch(now);
 }
 
 bool RequestPool::holdsShare(const Entry &entry, Clock::time_point now) const
 {
-    return entry.started && !entry.site.empty() && now - entry.startedAt < kStallMark;
+    return entry.started && !entry.site.empty() && now - entry.startedAt < m_stallMark;
 }
 
 RequestPool::Load RequestPool::loadAt(Clock::time_point now) const
@@ -92,9 +99,11 @@ RequestPool::Load RequestPool::loadAt(Clock::time_point now) const
     for (const auto &[id, entry] : m_entries) {
         if (!entry.started)
             continue;
-        ++load.running;
-        if (entry.site.empty())
+        ++load.startedByAsk[entry.ask];
+        if (entry.site.empty()) {
+            ++load.withoutNetwork;
             continue;
+        }
         const auto [first, added] = firstAsks.emplace(entry.link, &entry);
         if (!added && entry.startedAt < first->second->startedAt)
             first->second = &entry;
@@ -102,10 +111,12 @@ RequestPool::Load RequestPool::loadAt(Clock::time_point now) const
     for (const auto &[link, entry] : firstAsks) {
         load.links.insert(link);
         ++load.runningBySite[entry->site];
-        if (holdsShare(*entry, now))
+        if (holdsShare(*entry, now)) {
             ++load.held;
-        else
+            load.movingAsks.insert(entry->ask);
+        } else {
             ++load.stalledBySite[entry->site];
+        }
     }
     return load;
 }
@@ -119,24 +130,30 @@ bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
         || (entry.retried && countOf(load.stalledBySite, entry.site) >= siteShare);
 }
 
+bool RequestPool::isStartable(const Entry &entry, const Load &load) const
+{
+    // Work without network is quick and needs no share; it only waits for its own kind.
+    if (entry.site.empty())
+        return load.withoutNetwork < m_workers;
+    // A second ask of a link under way waits on the same read.
+    if (load.links.count(entry.link))
+        return true;
+    if (isHeldBySite(entry, load))
+        return false;
+    return load.held < m_workers || (load.held == m_workers && !entry.retried && !load.movingAsks.count(entry.ask));
+}
+
 RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 {
-    const int most = m_workers * kThreadsPerWorker;
     auto best = m_entries.end();
+    const auto rank = [&load](const Entry &entry) {
+        return std::make_tuple(entry.retried, entry.lane, countOf(load.startedByAsk, entry.ask), entry.order);
+    };
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         const Entry &entry = it->second;
-        if (entry.started)
+        if (entry.started || !isStartable(entry, load))
             continue;
-        // One thread stays for work without network, whatever the sites do.
-        const bool startable = entry.site.empty()
-            ? load.running < most
-            : load.running < most - 1
-                && (load.links.count(entry.link) || (load.held < m_workers && !isHeldBySite(entry, load)));
-        if (!startable)
-            continue;
-        if (best == m_entries.end()
-            || std::make_tuple(entry.retried, entry.lane, entry.order)
-                < std::make_tuple(best->second.retried, best->second.lane, best->second.order))
+        if (best == m_entries.end() || rank(entry) < rank(best->second))
             best = it;
     }
     return best;
@@ -171,13 +188,17 @@ void RequestPool::tellWaitsOnSilentSites(const Load &load)
         if (!entry.started && !isHeldBySite(entry, load))
             continue;
         entry.told = true;
-        m_reporter.post(id, entry.generation,
-                        [notice = entry.waitsOnSite, id = id](const Callbacks &callbacks) { notice(callbacks, id); });
+        entry.showsWait = true;
+        m_reporter.post(id, entry.generation, [notice = entry.waitsOnSite, id = id](const Callbacks &callbacks) {
+            notice(callbacks, id, true);
+        });
     }
 }
 
 void RequestPool::siteSettled(const std::string &site, bool answered)
 {
+    if (answered && !site.empty())
+        tellWaitsOver(site);
     if (!m_silentSites.count(site))
         return;
     const bool busy = std::any_of(m_entries.begin(), m_entries.end(),
@@ -186,12 +207,36 @@ void RequestPool::siteSettled(const std::string &site, bool answered)
         m_silentSites.erase(site);
 }
 
+void RequestPool::tellWaitsOver(const std::string &site)
+{
+    for (auto &[id, entry] : m_entries) {
+        if (entry.site != site)
+            continue;
+        entry.timeoutSeen = entry.token->hasTimedOut();
+        tellWaitOver(id, entry);
+    }
+    for (auto &[link, failure] : m_failedLinks) {
+        if (siteOf(link) == site)
+            failure.siteAnswered = true;
+    }
+}
+
+void RequestPool::tellWaitOver(int id, Entry &entry)
+{
+    entry.told = false;
+    if (!entry.showsWait || !entry.waitsOnSite)
+        return;
+    entry.showsWait = false;
+    m_reporter.post(id, entry.generation,
+                    [notice = entry.waitsOnSite, id](const Callbacks &callbacks) { notice(callbacks, id, false); });
+}
+
 bool RequestPool::isRetried(const std::string &link, Clock::time_point now)
 {
     const auto found = m_failedLinks.find(link);
     if (found == m_failedLinks.end())
         return false;
-    if (now - found->second < kFailureRemembered)
+    if (now - found->second.at < kFailureRemembered)
         return true;
     m_failedLinks.erase(found);
     return false;
@@ -202,7 +247,7 @@ void RequestPool::remember(const std::string &link, bool passingFailure, Clock::
     if (link.empty())
         return;
     if (passingFailure)
-        m_failedLinks[link] = now;
+        m_failedLinks[link] = Failure { now, false };
     else
         m_failedLinks.erase(link);
 }
@@ -233,9 +278,8 @@ void RequestPool::run()
         m_watchWake.notify_all();
         RequestReply reply = job(*token);
         const bool passingFailure = RetryPolicy::isWaitedOut(reply.http);
-        if (reply.http == kTimedOut)
-            token->markTimedOut();
-        answer(id, std::move(reply), passingFailure);
+        const bool timedOut = reply.http == kTimedOut;
+        answer(id, std::move(reply), passingFailure, timedOut);
         lock.lock();
         dispatch(Clock::now());
     }
@@ -243,7 +287,7 @@ void RequestPool::run()
     m_exited.notify_all();
 }
 
-void RequestPool::answer(int id, RequestReply reply, bool passingFailure)
+void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool timedOut)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_entries.find(id);
@@ -253,13 +297,15 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure)
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;
     const std::string site = it->second.site;
-    const bool silent = it->second.token->hasTimedOut();
+    const bool silent = timedOut || (it->second.token->hasTimedOut() && !it->second.timeoutSeen);
     m_entries.erase(it);
     if (silent && !site.empty())
         m_silentSites.insert(site);
     siteSettled(site, !passingFailure);
-    m_reporter.postFinal(id, generation, [deliver = std::move(deliver), id, reply = std::move(reply)](
-                                             const Callbacks &callbacks) { deliver(callbacks, id, reply); });
+    m_reporter.postFinal(id, generation,
+                         [deliver = std::move(deliver), id, reply = std::move(reply)](const Callbacks &callbacks) {
+                             deliver(callbacks, id, reply);
+                         });
 }
 
 bool RequestPool::cancel(int id)
@@ -308,11 +354,11 @@ void RequestPool::watch()
             else if (entry.deadline < next)
                 next = entry.deadline;
             // When a job passes the stall mark, its share goes to the queue.
-            if (holdsShare(entry, now) && entry.startedAt + kStallMark < next)
-                next = entry.startedAt + kStallMark;
+            if (holdsShare(entry, now) && entry.startedAt + m_stallMark < next)
+                next = entry.startedAt + m_stallMark;
             if (entry.site.empty() || m_silentSites.count(entry.site))
                 continue;
-            if (entry.token->hasTimedOut())
+            if (entry.token->hasTimedOut() && !entry.timeoutSeen)
                 m_silentSites.insert(entry.site);
             else if (!holdsShare(entry, now) && now + kTimeOutLook < next)
                 next = now + kTimeOutLook;
@@ -324,7 +370,7 @@ void RequestPool::watch()
             it->second.token->cancel();
             RequestReply reply = it->second.timeoutReply;
             lock.unlock();
-            answer(id, std::move(reply), true);
+            answer(id, std::move(reply), true, false);
             lock.lock();
         }
         dispatch(Clock::now());

@@ -28,23 +28,38 @@ struct RequestReply
 // the job's own reply, or the time-out reply when the job runs past the bound, unless the id was cancelled.
 //
 // A site that hangs must hold back only its own work. `workers` jobs run at once while they move; a job that has run
-// past the stall mark waits on its site and gives its share back, so another thread takes the next job. In return a
+// past the stall mark waits on its site and gives its share back, so another thread takes the next job. A job that
+// waits takes no thread from anyone: however many sites hang, fresh work starts on a thread of its own. Threads stay
+// bounded all the same, since at most `workers` + 1 jobs start per stall mark and each ends by the bound. In return a
 // site runs at most `workers` jobs, and asks no link again while all workers but one of its jobs stall. Fresh links go
 // before links whose last try failed a moment ago, interactive requests before batch parses, and work that needs no
 // network (suggestions) never waits for a site.
 //
+// Work asked together (the links of one list) shares the pool with what is asked later: an ask goes before the rest
+// of asks with more work under way, and one share beyond the workers' is kept for an ask none of whose work moves,
+// so what a person asks now starts at once, however long a list is still being read.
+//
 // A site that took a connection and let a request time out does not answer: the jobs that wait on it, running or
-// kept back by its share, are told so while they wait, not only with their answer.
+// kept back by its share, are told so while they wait, not only with their answer; and told that they no longer do
+// once the site answers another job.
 class RequestPool final
 {
 public:
     enum class Lane { Interactive = 0, Batch = 1 };
     using Job = std::function<RequestReply(const CancelToken &)>;
     using Deliver = std::function<void(const Callbacks &, int id, const RequestReply &)>;
-    using Notice = std::function<void(const Callbacks &, int id)>;
+    // `waits`: the job waits on a site that does not answer, or, false, no longer does.
+    using Notice = std::function<void(const Callbacks &, int id, bool waits)>;
     using Clock = std::chrono::steady_clock;
 
-    RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound);
+    // A parse usually ends within a few seconds (yt-dlp starting included); one still running at `stallMark` waits on
+    // its site.
+    static constexpr std::chrono::milliseconds kStallMark { 5000 };
+    // Links a list asks for come within a few milliseconds of each other; a person's next ask comes later.
+    static constexpr std::chrono::milliseconds kAskGap { 250 };
+
+    RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
+                std::chrono::milliseconds stallMark = kStallMark, std::chrono::milliseconds askGap = kAskGap);
     ~RequestPool();
 
     RequestPool(const RequestPool &) = delete;
@@ -78,7 +93,12 @@ private:
         Deliver deliver;
         RequestReply timeoutReply;
         Notice waitsOnSite;
+        uint64_t ask = 0;
         bool told = false;
+        // The job's row may say that it waits on its site: told so, or asked again after a passing failure.
+        bool showsWait = false;
+        // Its request timed out before its site last answered, which no longer tells that the site is silent.
+        bool timeoutSeen = false;
         bool started = false;
         Clock::time_point startedAt;
         Clock::time_point deadline = Clock::time_point::max();
@@ -88,8 +108,11 @@ private:
     // second ask of a link under way waits on the same read.
     struct Load
     {
-        int running = 0;
+        int withoutNetwork = 0;
         int held = 0;
+        // Started jobs per ask, and the asks that hold a share.
+        std::unordered_map<uint64_t, int> startedByAsk;
+        std::unordered_set<uint64_t> movingAsks;
         std::unordered_map<std::string, int> runningBySite;
         std::unordered_map<std::string, int> stalledBySite;
         std::unordered_set<std::string> links;
@@ -99,33 +122,47 @@ private:
     Load loadAt(Clock::time_point now) const;
     // Whether the entry's own site keeps it from starting, whatever other sites do.
     bool isHeldBySite(const Entry &entry, const Load &load) const;
+    bool isStartable(const Entry &entry, const Load &load) const;
     // The queued entry to start next, or end().
     Entries::iterator nextToStart(const Load &load);
-    // Hands startable work to an idle thread, or to a new one while the pool may grow, and tells the jobs that wait
-    // on a silent site. Under the lock.
+    // Hands startable work to an idle thread, or to a new one, and tells the jobs that wait on a silent site. Under
+    // the lock.
     void dispatch(Clock::time_point now);
     void tellWaitsOnSilentSites(const Load &load);
-    // A site stops counting as silent once it answers or has no work left.
+    // A site stops counting as silent once it answers or has no work left; when it answers, the jobs that may say
+    // they wait on it are told that they do not.
     void siteSettled(const std::string &site, bool answered);
+    void tellWaitsOver(const std::string &site);
+    void tellWaitOver(int id, Entry &entry);
     bool isRetried(const std::string &link, Clock::time_point now);
     void remember(const std::string &link, bool passingFailure, Clock::time_point now);
     void run();
-    void answer(int id, RequestReply reply, bool passingFailure);
+    // `timedOut`: the job's own reply says that its site let it time out.
+    void answer(int id, RequestReply reply, bool passingFailure, bool timedOut);
     void watch();
 
     Reporter &m_reporter;
     const int m_workers;
     const std::chrono::milliseconds m_bound;
+    const std::chrono::milliseconds m_stallMark;
+    const std::chrono::milliseconds m_askGap;
     std::mutex m_mutex;
     std::condition_variable m_workWake;
     std::condition_variable m_watchWake;
     std::condition_variable m_exited;
     Entries m_entries;
-    // Links whose last try failed on a passing failure, with when.
-    std::unordered_map<std::string, Clock::time_point> m_failedLinks;
+    // Links whose last try failed on a passing failure: when, and whether their site has answered another job since.
+    struct Failure
+    {
+        Clock::time_point at;
+        bool siteAnswered = false;
+    };
+    std::unordered_map<std::string, Failure> m_failedLinks;
     // Sites that let a request of a job time out.
     std::unordered_set<std::string> m_silentSites;
     uint64_t m_nextOrder = 0;
+    uint64_t m_asks = 0;
+    Clock::time_point m_lastSubmit;
     std::vector<std::thread> m_threads;
     int m_idle = 0;
     int m_alive = 0;

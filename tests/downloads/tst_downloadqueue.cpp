@@ -160,6 +160,8 @@ private slots:
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
     void forbiddenRecreatedFourTimes();
     void oneHungSiteHoldsBackOnlyItsOwnRows();
+    void hungHostsHoldBackNoFreshAsk();
+    void theServersWaitEndsWhenTheSiteAnswers();
     void parseFailureTellsWhatTheRowWaitsFor_data();
     void parseFailureTellsWhatTheRowWaitsFor();
     void troubledServersGiveTheirTaskToTheNextLink_data();
@@ -759,6 +761,138 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
     QTRY_COMPARE_WITH_TIMEOUT(hung.heldOpen("/song.mp3"), 0, 10000);
     for (const LibraryItemPtr &item : qAsConst(stalled))
         QVERIFY(!manager->getItem(item->fileId, true));
+}
+
+// A list whose links each hang on a host of their own fills the engine with reads that wait on silent servers; what
+// the user asks afterwards (a pasted link's Download, a search, a link's formats) still reaches its server within a
+// few seconds, not once some hung read gives up.
+void TestDownloadQueue::hungHostsHoldBackNoFreshAsk()
+{
+    constexpr int kHosts = 20;
+    std::vector<std::unique_ptr<TestHttpServer>> hosts;
+    TestHttpServer::Response silent;
+    silent.stall = true;
+    for (int i = 0; i < kHosts; ++i) {
+        hosts.push_back(std::make_unique<TestHttpServer>());
+        hosts.back()->route("/entry.mp3", silent);
+    }
+    const auto heldOpen = [&hosts] {
+        int held = 0;
+        for (const auto &host : hosts)
+            held += host->heldOpen("/entry.mp3");
+        return held;
+    };
+    m_harness.server().route("/pasted.mp3", TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3")));
+    m_harness.server().route("/formats.mp3", TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3")));
+    m_harness.server().route("/advancedsearch.php",
+                             TestHttpServer::Response::json(R"({"response":{"numFound":0,"docs":[]}})"));
+    qputenv("GRABHIVE_TEST_API_BASE", m_harness.server().baseUrl().toUtf8());
+    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
+    const auto restore = qScopeGuard([harnessWait] {
+        qunsetenv("GRABHIVE_TEST_API_BASE");
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
+    });
+    DataManage *manager = DataManage::instance();
+    QSet<int> hungIds;
+    for (int i = 0; i < kHosts; ++i) {
+        const LibraryItemPtr item
+            = m_harness.insertItem(QStringLiteral("Entry %1").arg(i), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                   QString(), hosts.at(size_t(i))->url(QStringLiteral("/entry.mp3")).toString());
+        hungIds.insert(item->fileId);
+        manager->requestParse(item);
+    }
+    // As long as reads of the list start and stall, up to as many as the engine ever held at once.
+    QTRY_VERIFY_WITH_TIMEOUT(heldOpen() >= 11, 2 * kPatienceMs);
+    qInfo() << heldOpen() << "reads wait on hung hosts";
+
+    QElapsedTimer clock;
+    clock.start();
+    const LibraryItemPtr pasted = m_harness.insertItem(QStringLiteral("Pasted"), LibraryItem::KindMusic,
+                                                       QStringLiteral("mp3"), QString(), m_harness.url("/pasted.mp3"));
+    manager->requestParse(pasted);
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    engine->search(QStringLiteral("https://archive.org/search.php?query=tone"), 0, false);
+    engine->parseUtubedlUrl(m_harness.url("/formats.mp3"), 0, 0);
+    constexpr int kFewSecondsMs = 6000;
+    for (const QByteArray path : { "/pasted.mp3", "/advancedsearch.php", "/formats.mp3" }) {
+        QTRY_VERIFY2_WITH_TIMEOUT(m_harness.server().hitCount(path) > 0, path.constData(),
+                                  qMax(1, kFewSecondsMs - int(clock.elapsed())));
+        qInfo() << path << "reached its server" << clock.elapsed() << "ms after it was asked";
+    }
+    QVERIFY(m_harness.waitArchived(pasted, kPatienceMs));
+
+    // Removed, the rows leave their hosts at once, each row erased once as the window shows it.
+    QSet<int> erased;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int index = m_page->entryCount() - 1; index >= 0; --index) {
+                DownloadingOperateWd *row = rowAt(m_page.get(), index);
+                if (row && hungIds.contains(row->fileId()) && !erased.contains(row->fileId())) {
+                    erased.insert(row->fileId());
+                    row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+                }
+            }
+            return heldOpen() == 0;
+        }(),
+        10000);
+}
+
+// A row told that it waits for the server stops saying so once that server answers another row, not only with its own
+// answer: of three links on one host two hang, and the third is answered after the host's first time-out.
+void TestDownloadQueue::theServersWaitEndsWhenTheSiteAnswers()
+{
+    TestHttpServer site;
+    TestHttpServer::Response silent;
+    silent.stall = true;
+    site.route("/hung.mp3", silent);
+    TestHttpServer::Response tone = TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3"));
+    tone.withHeader("Content-Type", "audio/mpeg");
+    const auto answering = std::make_shared<std::atomic<bool>>(false);
+    site.route("/late.mp3", [answering, silent, tone](const TestHttpServer::Request &) {
+        return answering->load() ? tone : silent;
+    });
+    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
+    const auto restore = qScopeGuard([harnessWait] { qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait); });
+    DataManage *manager = DataManage::instance();
+    QVector<LibraryItemPtr> hung;
+    for (int i = 0; i < 2; ++i) {
+        hung << m_harness.insertItem(QStringLiteral("Hung %1").arg(i), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                     QString(), site.url(QStringLiteral("/hung.mp3?%1").arg(i)).toString());
+        manager->requestParse(hung.last());
+    }
+    const QString lateLink = site.url("/late.mp3").toString();
+    const LibraryItemPtr late = m_harness.insertItem(QStringLiteral("Late"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), QString(), lateLink);
+    manager->requestParse(late);
+    const auto statuses = [this, &hung] {
+        QStringList texts;
+        for (const LibraryItemPtr &item : qAsConst(hung)) {
+            for (int index = 0; index < m_page->entryCount(); ++index) {
+                DownloadingOperateWd *row = rowAt(m_page.get(), index);
+                if (row && row->fileId() == item->fileId)
+                    texts << row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text();
+            }
+        }
+        return texts;
+    };
+    const QStringList waiting { QStringLiteral("Waiting for the server"), QStringLiteral("Waiting for the server") };
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), waiting, kEnginePatienceMs);
+
+    answering->store(true);
+    QVERIFY(m_harness.waitArchived(late, kEnginePatienceMs));
+    const QStringList queued { QStringLiteral("Waiting in queue"), QStringLiteral("Waiting in queue") };
+    QTRY_COMPARE(statuses(), queued);
+    for (const LibraryItemPtr &item : qAsConst(hung))
+        QCOMPARE(item->progressState() & ~DataManage::ProgressParsing, int(DataManage::ProgressQueued));
+
+    for (int index = m_page->entryCount() - 1; index >= 0; --index) {
+        DownloadingOperateWd *row = rowAt(m_page.get(), index);
+        if (row && (row->fileId() == hung.at(0)->fileId || row->fileId() == hung.at(1)->fileId))
+            row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(site.heldOpen("/hung.mp3"), 0, 10000);
 }
 
 // A parse that failed on a passing failure says what the row waits for while it is asked again; a page that took

@@ -8,6 +8,7 @@
 #include "mediaformats.h"
 #include "mediaprocess.h"
 #include "parseservice.h"
+#include "proxycheck.h"
 #include "reporter.h"
 #include "requestpool.h"
 #include "patience.h"
@@ -180,15 +181,16 @@ RequestPool::Job timesOutThenHangs(std::atomic<int> &hanging)
     };
 }
 
-// The ids a pool told that they wait on a site that does not answer, in the order told.
+// The ids a pool told that they wait on a site that does not answer, and those it told that the wait is over, in
+// the order told.
 class PoolNotices final
 {
 public:
     RequestPool::Notice notice()
     {
-        return [this](const Callbacks &, int id) {
+        return [this](const Callbacks &, int id, bool waits) {
             QMutexLocker lock(&m_mutex);
-            m_ids << id;
+            (waits ? m_ids : m_over) << id;
         };
     }
     QVector<int> ids()
@@ -196,10 +198,16 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_ids;
     }
+    QVector<int> over()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_over;
+    }
 
 private:
     QMutex m_mutex;
     QVector<int> m_ids;
+    QVector<int> m_over;
 };
 
 } // namespace
@@ -850,6 +858,130 @@ private slots:
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 
+    // However many hosts hang, what a person asks now (a pasted link's parse, a search, a link's formats) is answered
+    // within a few seconds: jobs that stall on their sites hold nothing fresh work needs, and work asked later does
+    // not queue behind the rest of a long list still being read.
+    void requestPoolServesFreshAsksBesideHungHosts_data()
+    {
+        QTest::addColumn<int>("hosts");
+        QTest::addColumn<bool>("stalled");
+        QTest::newRow("no hung host") << 0 << true;
+        for (const int hosts : { 11, 12, 20, 40 })
+            QTest::newRow(qPrintable(QStringLiteral("%1 hosts stalled").arg(hosts))) << hosts << true;
+        QTest::newRow("20 hosts still being read") << 20 << false;
+        QTest::newRow("40 hosts still being read") << 40 << false;
+    }
+
+    void requestPoolServesFreshAsksBesideHungHosts()
+    {
+        QFETCH(int, hosts);
+        QFETCH(bool, stalled);
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        std::atomic<int> hanging { 0 };
+        // A short stall mark lets the list's jobs stall within the test; with the program's own they are still read.
+        const auto stallMark = stalled ? std::chrono::milliseconds(50) : RequestPool::kStallMark;
+        RequestPool pool(reporter, 3, std::chrono::minutes(2), stallMark);
+        const RequestReply timedOut { 28, std::string() };
+        for (int host = 1; host <= hosts; ++host) {
+            const QString link = QStringLiteral("http://127.0.%1.%2:8080/entry").arg(host / 100).arg(host % 100 + 2);
+            pool.submit(host, RequestPool::Lane::Interactive, link.toStdString(), hangsUntilCancelled(hanging),
+                        answers.deliver(), timedOut);
+        }
+        QTRY_VERIFY(hanging.load() >= qMin(hosts, stalled ? 11 : 3));
+        // A person asks a moment later; by then the started jobs of the list have stalled, or are still read.
+        QTest::qWait(500);
+
+        struct Fresh
+        {
+            int id;
+            const char *link;
+        };
+        const Fresh fresh[] = { { 1001, "http://127.0.0.1:8080/pasted.mp3" },
+                                { 1002, "https://archive.org/search.php?query=tone" },
+                                { 1003, "http://127.0.0.1:8080/watch?v=formats" } };
+        QElapsedTimer clock;
+        clock.start();
+        for (const Fresh &ask : fresh)
+            pool.submit(ask.id, RequestPool::Lane::Interactive, ask.link,
+                        [](const CancelToken &) { return RequestReply { 200, "fresh" }; }, answers.deliver(), timedOut);
+        constexpr int kFewSecondsMs = 2000;
+        for (const Fresh &ask : fresh)
+            QTRY_VERIFY2_WITH_TIMEOUT(answers.count(ask.id) == 1, ask.link,
+                                      qMax(1, kFewSecondsMs - int(clock.elapsed())));
+        qInfo() << "fresh asks answered after" << clock.elapsed() << "ms beside" << hanging.load() << "hung jobs";
+        for (int host = 1; host <= hosts; ++host)
+            QCOMPARE(answers.count(host), 0);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // A silent site that answers another job is silent no longer: the jobs told they wait on it are told, once each,
+    // that they do not, and a time-out they had before it answered does not tell them again.
+    void requestPoolWithdrawsTheWaitOnceTheSiteAnswers()
+    {
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        PoolNotices notices;
+        std::atomic<int> hanging { 0 };
+        // Stalled at once, the jobs are looked at for time-outs all the while.
+        RequestPool pool(reporter, 3, std::chrono::minutes(2), std::chrono::milliseconds(100));
+        const std::string site = "http://127.0.0.1:9/";
+        // A link whose try failed: its row says it waits while it waits for the next.
+        pool.submit(100, RequestPool::Lane::Interactive, site + "again",
+                    [](const CancelToken &) { return RequestReply { 28, std::string() }; }, answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
+        QTRY_COMPARE(answers.count(100), 1);
+        for (const int id : { 1, 2 })
+            pool.submit(id, RequestPool::Lane::Interactive, site + std::to_string(id), timesOutThenHangs(hanging),
+                        answers.deliver(), RequestReply { 28, std::string() }, notices.notice());
+        QTRY_COMPARE(notices.ids().size(), 2);
+        pool.submit(3, RequestPool::Lane::Interactive, site + "3",
+                    [](const CancelToken &) { return RequestReply { 200, "answered" }; }, answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
+        QTRY_COMPARE(answers.count(3), 1);
+        QTRY_COMPARE(notices.over().size(), 2);
+        QVector<int> over = notices.over();
+        std::sort(over.begin(), over.end());
+        QCOMPARE(over, QVector<int>({ 1, 2 }));
+        // Asked again after the site answered, the failed link's row is told at once that it no longer waits.
+        pool.submit(5, RequestPool::Lane::Interactive, site + "again", hangsUntilCancelled(hanging), answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
+        QTRY_COMPARE(notices.over().size(), 3);
+        QCOMPARE(notices.over().last(), 5);
+        // Each was told once, the answering job too as it started on the silent site; nobody is told after, while
+        // other sites' work goes on.
+        const auto told = [&notices] {
+            QVector<int> ids = notices.ids();
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        pool.submit(4, RequestPool::Lane::Interactive, "http://127.0.0.2:9/other",
+                    [](const CancelToken &) { return RequestReply { 200, "other" }; }, answers.deliver(),
+                    RequestReply { 28, std::string() }, notices.notice());
+        TRY_COMPARE_AND_HOLD(told(), QVector<int>({ 1, 2, 3 }), 1500);
+        QCOMPARE(answers.count(4), 1);
+        QCOMPARE(notices.over().size(), 3);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // The check of whether a refusal was the proxy's asks the proxy, not the site: when the proxy lets the check time
+    // out, the refusal stays the site's and the job reading the site is not marked as waiting on a silent site.
+    void proxyCheckTimeOutIsNotTheSites()
+    {
+        TestHttpServer proxy;
+        TestHttpServer::Response silent;
+        silent.stall = true;
+        proxy.routeOthers([silent](const TestHttpServer::Request &) { return silent; });
+        const ProxySetting setting { "127.0.0.1:" + std::to_string(proxy.port()), std::string() };
+        const std::shared_ptr<CancelToken> token = CancelToken::create();
+        const int code = ProxyCheck::check(403, "http://127.0.0.1:9/members.html", setting, *token);
+        QCOMPARE(proxy.hitCount("http://proxy-check.invalid/"), 1);
+        QCOMPARE(code, 403);
+        QVERIFY(!token->hasTimedOut());
+    }
+
     // A link asked twice at once (a pasted link's formats, then its Download) is one read and takes one of its site's
     // places, so the site's next link is not kept back by it.
     void requestPoolCountsALinkAskedTwiceOnce()
@@ -882,7 +1014,8 @@ private slots:
         // Before the pool: its jobs use them until the pool has ended them, also when a check fails.
         std::atomic<int> hanging { 0 };
         std::atomic<int> busy { 0 };
-        RequestPool pool(reporter, 2, std::chrono::minutes(2));
+        // All asked as one, so that only other sites' work keeps a fresh link back.
+        RequestPool pool(reporter, 2, std::chrono::minutes(2), RequestPool::kStallMark, std::chrono::minutes(10));
         const std::string silent = "http://127.0.0.1:9/";
         const RequestReply timedOut { 28, std::string() };
         const auto submit = [&](int id, const std::string &link, RequestPool::Job job) {

@@ -798,6 +798,57 @@ private slots:
         QTEST(code, "code");
     }
 
+    // A proxy that serves only the sites on its list (as offices set them) refuses any other site, the check's too:
+    // a refusal of a site on its list is still the site's own, at a page's parse as at a site's search, and the
+    // refusal of a site off its list is the proxy's.
+    void aFilteringProxyLeavesTheSitesOwnRefusalToTheSite_data()
+    {
+        QTest::addColumn<QString>("read"); // "parse" or "search"
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("answer"); // the listed site's own refusal
+        QTest::addColumn<int>("code"); // of the proxy's refusal, 0 for any code the site's own refusal is told by
+        for (const QString read : { "parse", "search" }) {
+            for (const int answer : { 401, 403 })
+                QTest::addRow("%s, a site on its list refuses (%d)", qPrintable(read), answer)
+                    << read << true << answer << 0;
+            QTest::addRow("%s, a site off its list", qPrintable(read)) << read << false << 0 << 1403;
+        }
+    }
+
+    void aFilteringProxyLeavesTheSitesOwnRefusalToTheSite()
+    {
+        QFETCH(QString, read);
+        QFETCH(bool, listed);
+        QFETCH(int, answer);
+        qunsetenv("no_proxy");
+        qunsetenv("NO_PROXY");
+        TestHttpServer proxy;
+        const QByteArray site = read == "parse" ? "http://media.invalid/members" : "/advancedsearch.php";
+        const TestHttpServer::Handler refusal = TestHttpServer::refusingProxy(403);
+        proxy.routeOthers([=](const TestHttpServer::Request &request) {
+            if (listed && request.target.contains(site))
+                return TestHttpServer::Response::text("members only", answer).withHeader("Server", "site/1.0");
+            return refusal(request);
+        });
+        qputenv("GRABHIVE_TEST_API_BASE", proxy.baseUrl().toUtf8());
+        m_engine->setProxyServer(("127.0.0.1:" + QByteArray::number(proxy.port())).constData(), ":");
+        const auto direct = qScopeGuard([this] {
+            m_engine->setProxyServer("", ":");
+            qunsetenv("GRABHIVE_TEST_API_BASE");
+        });
+        QFETCH(int, code);
+        int told = 0;
+        if (read == "parse") {
+            told = parsePage(QString::fromUtf8(site)).value("http").toInt();
+        } else {
+            const QJsonObject reply = searchPage("https://archive.org/search.php?query=members");
+            told = reply.contains("http") ? reply.value("http").toInt()
+                                          : reply.value("code").toObject().value("error").toString().toInt();
+        }
+        const bool byProxy = told > 1000 && told < 2000;
+        QCOMPARE(byProxy ? told : 0, code);
+    }
+
     void cookiesReachTheSiteAndLeaveNoFile()
     {
         const QJsonObject reply = parsePage(url("/members.html"), "sid=abc; theme=dark");
