@@ -799,15 +799,15 @@ private slots:
     }
 
     // A proxy that serves only the sites on its list (as offices set them) refuses any other site, the check's too:
-    // a refusal of a site on its list is still the site's own, at a page's parse as at a site's search, and the
-    // refusal of a site off its list is the proxy's.
+    // a refusal of a site on its list is still the site's own, at a page's parse, a site's search and a file's
+    // download alike, and the refusal of a site off its list is the proxy's.
     void aFilteringProxyLeavesTheSitesOwnRefusalToTheSite_data()
     {
-        QTest::addColumn<QString>("read"); // "parse" or "search"
+        QTest::addColumn<QString>("read"); // "parse", "search" or "download"
         QTest::addColumn<bool>("listed");
         QTest::addColumn<int>("answer"); // the listed site's own refusal
         QTest::addColumn<int>("code"); // of the proxy's refusal, 0 for any code the site's own refusal is told by
-        for (const QString read : { "parse", "search" }) {
+        for (const QString read : { "parse", "search", "download" }) {
             for (const int answer : { 401, 403 })
                 QTest::addRow("%s, a site on its list refuses (%d)", qPrintable(read), answer)
                     << read << true << answer << 0;
@@ -823,7 +823,7 @@ private slots:
         qunsetenv("no_proxy");
         qunsetenv("NO_PROXY");
         TestHttpServer proxy;
-        const QByteArray site = read == "parse" ? "http://media.invalid/members" : "/advancedsearch.php";
+        const QByteArray site = read == "search" ? "/advancedsearch.php" : "http://media.invalid/members";
         const TestHttpServer::Handler refusal = TestHttpServer::refusingProxy(403);
         proxy.routeOthers([=](const TestHttpServer::Request &request) {
             if (listed && request.target.contains(site))
@@ -840,6 +840,14 @@ private slots:
         int told = 0;
         if (read == "parse") {
             told = parsePage(QString::fromUtf8(site)).value("http").toInt();
+        } else if (read == "download") {
+            const QTemporaryDir folder; // what a failed download keeps is no later row's
+            const int id = m_engine->download(QString::fromUtf8(site), folder.filePath("members.mp3"), false, 1);
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kReply));
+            const QList<EngineEvent> events = EngineEvents::instance().of(id);
+            QVERIFY(events.size() >= 2);
+            QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+            told = events.at(events.size() - 2).code;
         } else {
             const QJsonObject reply = searchPage("https://archive.org/search.php?query=members");
             told = reply.contains("http") ? reply.value("http").toInt()
