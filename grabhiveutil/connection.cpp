@@ -169,9 +169,14 @@ int Connection::failureCode(int code) const
 
 bool Connection::needsProxyCheck(int status) const
 {
+    return ProxyCheck::isNeeded(status, answeredUrl(), m_request.proxy);
+}
+
+std::string Connection::answeredUrl() const
+{
     const char *effective = nullptr;
     curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &effective);
-    return ProxyCheck::isNeeded(status, effective ? effective : m_request.url, m_request.proxy);
+    return effective ? effective : m_request.url;
 }
 
 bool Connection::requestSent() const

@@ -70,6 +70,8 @@ public:
     int failureCode(int code) const;
     // Whether the HTTP status `status` that ended this request may be the proxy's own refusal (ProxyCheck).
     bool needsProxyCheck(int status) const;
+    // The address that answered, redirects followed.
+    std::string answeredUrl() const;
     // Whether the request reached the server: a failure after it is the server's (no answer, a reset, a drip),
     // one before it the network's.
     bool requestSent() const;

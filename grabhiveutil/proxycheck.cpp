@@ -43,15 +43,13 @@ bool ProxyCheck::isNeeded(int status, const std::string &url, const ProxySetting
 // site does not answer.
 int ProxyCheck::check(int status, const std::string &url, const ProxySetting &proxy, const CancelToken &token)
 {
-    ProxyCheck noSite(proxy, kNoSite);
+    ProxyCheck noSite(proxy);
     noSite.run(token);
-    if (!isRefusal(noSite.m_answer))
+    if (!noSite.isRefused())
         return status;
     ProxyCheck site(proxy, url);
     site.run(token);
-    // Asked again, the site either gives the proxy's answer (status and responder alike) or one of its own; when it
-    // cannot be asked, the proxy that refuses other sites is the likelier cause.
-    return site.m_answer == 0 || site.isSameAnswer(noSite) ? noSite.codeOf(status) : status;
+    return noSite.codeOf(status, site);
 }
 
 ProxyCheck::ProxyCheck(const ProxySetting &proxy)
@@ -79,9 +77,16 @@ bool ProxyCheck::isSameAnswer(const ProxyCheck &other) const
     return m_answer == other.m_answer && m_server == other.m_server;
 }
 
-int ProxyCheck::codeOf(int status) const
+bool ProxyCheck::isRefused() const
 {
-    return verdict(status, m_answer);
+    return isRefusal(m_answer);
+}
+
+// Asked again, the site either gives the proxy's answer (status and responder alike) or one of its own; when it
+// cannot be asked, the proxy that refuses other sites is the likelier cause.
+int ProxyCheck::codeOf(int status, const ProxyCheck &site) const
+{
+    return site.m_answer == 0 || site.isSameAnswer(*this) ? verdict(status, m_answer) : status;
 }
 
 ConnectionRequest ProxyCheck::request(const ProxySetting &proxy, const std::string &url)

@@ -24,16 +24,20 @@ public:
     // refused the client, else as it is.
     static int check(int status, const std::string &url, const ProxySetting &proxy, const CancelToken &token);
 
-    // A check run on the transfer loop: its handle goes into the loop's multi handle.
+    // A check run on the transfer loop, of the site that cannot exist or of `url` asked again: its handle goes into
+    // the loop's multi handle.
     explicit ProxyCheck(const ProxySetting &proxy);
+    ProxyCheck(const ProxySetting &proxy, const std::string &url);
 
     CURL *handle() const { return m_connection.handle(); }
     bool isDone() const { return m_done; }
-    // Once done: `status` as the proxy's failure when the proxy refused the check too, else as it is.
-    int codeOf(int status) const;
+    // Once done: whether the proxy refused the check; only then is the site asked again.
+    bool isRefused() const;
+    // Once this check and `site`, the site asked again, are done: `status` as the proxy's failure when the proxy
+    // refused the site as it refused the check, else as it is.
+    int codeOf(int status, const ProxyCheck &site) const;
 
 private:
-    ProxyCheck(const ProxySetting &proxy, const std::string &url);
 
     static ConnectionRequest request(const ProxySetting &proxy, const std::string &url);
     static int verdict(int status, long answer);

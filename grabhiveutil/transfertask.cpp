@@ -784,7 +784,7 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     const int error
         = segment->httpStatus ? static_cast<int>(segment->httpStatus) : (code == CURLE_OK ? CURLE_PARTIAL_FILE : code);
     if (segment->httpStatus && finished->needsProxyCheck(error))
-        return awaitProxyCheck(*segment, error);
+        return awaitProxyCheck(*segment, error, finished->answeredUrl());
     segment->requestSent = finished->requestSent();
     handleFailure(*part, *segment, finished->failureCode(error), Clock::now());
 }
@@ -848,25 +848,40 @@ void TransferTask::endHolds(Clock::time_point now)
     }
 }
 
-void TransferTask::awaitProxyCheck(Segment &segment, int status)
+void TransferTask::awaitProxyCheck(Segment &segment, int status, const std::string &url)
 {
     segment.refusal = status;
     if (m_proxyCheck)
         return;
+    m_refusedUrl = url;
     m_proxyCheck = std::make_unique<ProxyCheck>(m_environment.network.proxy());
     m_environment.loop.addHandle(m_proxyCheck->handle());
 }
 
-void TransferTask::settleProxyCheck(Clock::time_point now)
+// A proxy that refuses the check may serve only the sites on its list: then the site is asked again.
+bool TransferTask::isProxyCheckDone()
 {
     if (!m_proxyCheck || !m_proxyCheck->isDone())
+        return false;
+    if (m_siteCheck || !m_proxyCheck->isRefused())
+        return !m_siteCheck || m_siteCheck->isDone();
+    m_siteCheck = std::make_unique<ProxyCheck>(m_environment.network.proxy(), m_refusedUrl);
+    m_environment.loop.addHandle(m_siteCheck->handle());
+    return false;
+}
+
+void TransferTask::settleProxyCheck(Clock::time_point now)
+{
+    if (!isProxyCheckDone())
         return;
     const std::unique_ptr<ProxyCheck> check = std::move(m_proxyCheck);
+    const std::unique_ptr<ProxyCheck> site = std::move(m_siteCheck);
     for (Part &part : m_parts) {
         for (auto &segment : part.segments) {
             if (segment->refusal == 0)
                 continue;
-            handleFailure(part, *segment, check->codeOf(std::exchange(segment->refusal, 0)), now);
+            const int status = std::exchange(segment->refusal, 0);
+            handleFailure(part, *segment, site ? check->codeOf(status, *site) : status, now);
             if (state() != State::Active)
                 return;
         }
@@ -974,9 +989,11 @@ void TransferTask::fail(int code)
 
 void TransferTask::abortConnections()
 {
-    if (m_proxyCheck) {
-        m_environment.loop.removeHandle(m_proxyCheck->handle());
-        m_proxyCheck.reset();
+    for (std::unique_ptr<ProxyCheck> *check : { &m_proxyCheck, &m_siteCheck }) {
+        if (*check) {
+            m_environment.loop.removeHandle((*check)->handle());
+            check->reset();
+        }
     }
     for (Part &part : m_parts) {
         for (auto &segment : part.segments) {

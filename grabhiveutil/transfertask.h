@@ -127,7 +127,9 @@ private:
     void segmentCompleted(Segment &segment);
     void handleFailure(Part &part, Segment &segment, int code, Clock::time_point now);
     // The range waits for the check of whether `status` was the proxy's refusal; one check serves every range.
-    void awaitProxyCheck(Segment &segment, int status);
+    void awaitProxyCheck(Segment &segment, int status, const std::string &url);
+    // Starts the check of the refused site once the proxy refused the check of no site.
+    bool isProxyCheckDone();
     void settleProxyCheck(Clock::time_point now);
     // Schedules the segment's next try within the wait for the network or the server; false when this task does
     // not wait or its wait is over.
@@ -152,6 +154,8 @@ private:
     std::vector<Part> m_parts;
     std::vector<std::unique_ptr<Connection>> m_graveyard; // dropped inside curl callbacks; freed in service()
     std::unique_ptr<ProxyCheck> m_proxyCheck;
+    std::unique_ptr<ProxyCheck> m_siteCheck; // the refused site asked again, after the proxy refused the check
+    std::string m_refusedUrl;
     std::shared_ptr<ConversionRun> m_conversion;
     ResumeRecord m_record;
     bool m_prepared = false;
