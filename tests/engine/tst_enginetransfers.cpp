@@ -610,15 +610,15 @@ private slots:
     }
 
     // A server that takes the request and never answers, drips its answer a byte a second, or resets the connection
-    // (at the start, partway, or once the download is resumed from its bytes) is waited out as any passing failure,
-    // named as the server's trouble, and gives its one slot to the next download meanwhile; once the server mends,
-    // the download comes back and goes on from the bytes it holds.
+    // (at the start, partway, or once the download is resumed from its bytes; or at a stream's segment) is waited
+    // out as any passing failure, named as the server's trouble, and gives its one slot to the next download
+    // meanwhile; once the server mends, the download comes back and goes on from the bytes it holds.
     void aServerInTroubleGivesItsSlotToTheNext_data()
     {
         QTest::addColumn<QString>("fault"); // "no answer", "drip", "reset"
-        QTest::addColumn<QString>("phase"); // "start", "mid-body", "resumed"
+        QTest::addColumn<QString>("phase"); // "start", "mid-body", "resumed", "stream"
         for (const char *fault : { "no answer", "drip", "reset" }) {
-            for (const char *phase : { "start", "mid-body", "resumed" })
+            for (const char *phase : { "start", "mid-body", "resumed", "stream" })
                 QTest::addRow("%s, %s", fault, phase) << QString(fault) << QString(phase);
         }
     }
@@ -633,7 +633,12 @@ private slots:
         m_engine->setDownloadTask(1);
         const qint64 size = 900000;
         const qint64 partway = 300000;
-        const auto healthy = [size] { return patternFile(size, true, 300000).withHeader("ETag", "\"v1\""); };
+        const bool stream = phase == "stream"; // the troubled file is the one segment of a subtitle stream
+        const QByteArray cue = "WEBVTT\n\n00:00.000 --> 00:01.500\nstill here\n";
+        const auto healthy = [=] {
+            return stream ? TestHttpServer::Response::text(cue)
+                          : patternFile(size, true, 300000).withHeader("ETag", "\"v1\"");
+        };
         // The trouble from `from` body bytes on.
         const auto troubled = [=](qint64 from) {
             TestHttpServer::Response response = healthy();
@@ -657,8 +662,12 @@ private slots:
             return troubled(phase == "mid-body" && fromTheStart(request) ? partway : 0);
         });
         m_server->route("/good", patternFile(200000, true));
-        const QString path = target("troubled.jpg");
-        const int id = m_engine->download(m_server->baseUrl() + "/troubled", path, false, 1);
+        m_server->route("/subs.m3u8",
+                        TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
+                                                       "troubled\n#EXT-X-ENDLIST\n"));
+        const QString path = target(stream ? "troubled.vtt" : "troubled.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + (stream ? "/subs.m3u8" : "/troubled"), path, false,
+                                          stream ? 12 : 1);
         EngineEvents::instance().watchTarget(id, path);
         if (phase == "resumed") {
             QVERIFY(EngineEvents::instance().waitForProgress(id, partway, kEnd));
@@ -683,12 +692,16 @@ private slots:
         QCOMPARE(countOf(waited, EngineEvent::Done), 0);
         const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
         const qint64 held = progress.isEmpty() ? 0 : progress.last().downloaded;
-        QVERIFY(phase == "start" || held > 0);
+        QVERIFY(phase == "start" || stream || held > 0);
 
         m_server->clearLog();
         *trouble = false;
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         QCOMPARE(EngineEvents::instance().of(id).last().code, -1);
+        if (stream) {
+            QVERIFY(fileBytes(path).contains("still here"));
+            return;
+        }
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
         const QList<TestHttpServer::Request> after = m_server->requests("/troubled");
         QVERIFY(!after.isEmpty());
