@@ -193,6 +193,9 @@ void StreamTask::service(Clock::time_point now)
         report(now);
         return checkBackground();
     }
+    // A task that gave its slot up tries again only once one is free for it.
+    if (!holdsSlot() && m_environment.slotFree && !m_environment.slotFree(*this))
+        return report(now);
     retryWaiting(now);
     if (m_beginSent && state() == State::Active) {
         if (m_live)
@@ -326,6 +329,7 @@ void StreamTask::onFinished(Connection &connection, CURLcode code)
     if (error == 0)
         return completed(std::move(fetch), effectiveUrl);
     error = finished->failureCode(error);
+    fetch->requestSent = finished->requestSent();
     closeFetch(*fetch, false);
     if (!scheduleRetry(*fetch, error))
         return failed(std::move(fetch), error);
@@ -349,12 +353,24 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     }
     if (m_live)
         return false;
-    const NetworkWait::Cause cause = NetworkWait::causeOf(code);
+    const NetworkWait::Cause cause = NetworkWait::causeOf(code, fetch.requestSent);
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
     if (tell)
         m_events.waitingFor(cause);
+    if (waits && !holdsSlot())
+        slotChanged();
     return waits;
+}
+
+bool StreamTask::holdsSlot() const
+{
+    if (state() != State::Active)
+        return false;
+    const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
+    return !givenUp || m_background || std::any_of(m_fetches.begin(), m_fetches.end(), [](const auto &each) {
+        return each->connection != nullptr;
+    });
 }
 
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)

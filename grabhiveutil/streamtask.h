@@ -32,6 +32,9 @@ public:
     void setHighSpeed(bool on) override;
     void service(Clock::time_point now) override;
     void shutdown() override;
+    // Not while it waits out a server that does not answer, drips or closes its connections with no request under
+    // way: the slot goes to the next task meanwhile.
+    bool holdsSlot() const override;
 
 private:
     // A segment of a track, as far as this task got with it.
@@ -88,6 +91,7 @@ private:
         int64_t skip = 0; // a server that ignored the range sends the whole resource
         long status = 0;
         int writeError = 0; // errno of a failed open or write
+        bool requestSent = false; // the failed request had reached the server
         int retries = 0;
         Clock::time_point retryAt {};
         std::chrono::seconds serverDelay { -1 }; // the answer's Retry-After; -1: none
