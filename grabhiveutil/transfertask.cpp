@@ -623,14 +623,17 @@ bool TransferTask::onHeaders(Connection &connection)
 }
 
 // A 200 carries the file from its first byte: fine for a fresh start, but after a Range request it means the
-// server ignores ranges or the file changed, so the part starts over with this very response.
+// server ignores ranges or the file changed, so the part starts over with this very response. Only a change counts
+// against the resets: a server that ignores ranges sends the same file at every try, and its tries are bounded by
+// the retries and the wait like any other's.
 bool TransferTask::acceptFullBody(Part &part, Segment &segment, Connection &connection)
 {
     const ResponseInfo &response = connection.response();
     Segment *current = &segment;
     const bool changed = part.total >= 0 && response.contentLength != part.total;
     if (segment.start > 0 || segment.pos > 0 || (part.segments.size() > 1 && changed)) {
-        if (++m_resets > kMaxResets) {
+        const bool ignoresRanges = !changed && part.segments.size() == 1;
+        if (!ignoresRanges && ++m_resets > kMaxResets) {
             segment.httpStatus = kDownloadError;
             return false;
         }

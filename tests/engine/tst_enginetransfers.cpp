@@ -1,8 +1,8 @@
-#include "enginelibrary.h"
 #include "engineevents.h"
+#include "enginelibrary.h"
 #include "filesizelimit.h"
-#include "testhttpserver.h"
 #include "patience.h"
+#include "testhttpserver.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -53,13 +53,14 @@ TestHttpServer::Response patternFile(qint64 size, bool ranges, qint64 bytesPerSe
 
 int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
 {
-    return static_cast<int>(std::count_if(events.cbegin(), events.cend(),
-                                          [kind](const EngineEvent &each) { return each.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(events.cbegin(), events.cend(), [kind](const EngineEvent &each) { return each.kind == kind; }));
 }
 
 constexpr int kWaitingForNetwork = 0x4001;
 constexpr int kWaitingForServer = 0x8001;
 constexpr int kWaitingForProxy = 0x10001;
+constexpr int kDownloadErrorCode = 3007;
 
 bool hasOperateState(const QList<EngineEvent> &events, int id, int code)
 {
@@ -102,7 +103,8 @@ private:
         QCOMPARE(events.last().targetSize, qint64(expected.size()));
         QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
         const QList<EngineEvent> dones = EngineEvents::instance().of(id, EngineEvent::Done);
-        QCOMPARE(std::count_if(dones.cbegin(), dones.cend(), [](const EngineEvent &each) { return each.code == -1; }), 1);
+        QCOMPARE(std::count_if(dones.cbegin(), dones.cend(), [](const EngineEvent &each) { return each.code == -1; }),
+                 1);
         const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().idx, -1);
@@ -203,10 +205,8 @@ private slots:
         QList<int> ids;
         ids << m_engine->download(m_server->baseUrl() + "/missing", target("x.jpg"));
         ids << m_engine->parseUtubedlUrl(page.toUtf8().constData(), "");
-        ids << m_engine->requestFromRemoteWwebServer((page + "\"quality*320k\"type*music\"subtitleLan*none\"param*7")
-                                                         .toUtf8()
-                                                         .constData(),
-                                                     "");
+        ids << m_engine->requestFromRemoteWwebServer(
+            (page + "\"quality*320k\"type*music\"subtitleLan*none\"param*7").toUtf8().constData(), "");
         ids << m_engine->search(page.toUtf8().constData(), "");
         ids << m_engine->associate("abc");
         ids << m_engine->associateHistory();
@@ -220,11 +220,15 @@ private slots:
         m_engine->checkUpdateYoutbueDl("/tmp/data/\"/tmp/program/python3.zip");
         QVERIFY(EngineEvents::instance().waitFor(
             [&](const QList<EngineEvent> &events) {
-                return std::all_of(ids.cbegin(), ids.cend(), [&](int id) {
-                    return std::any_of(events.cbegin(), events.cend(), [id](const EngineEvent &each) {
-                        return each.id == id && each.kind != EngineEvent::Begin && each.kind != EngineEvent::Progress;
-                    });
-                }) && countOf(events, EngineEvent::SitesLogin) == 1;
+                return std::all_of(ids.cbegin(), ids.cend(),
+                                   [&](int id) {
+                                       return std::any_of(events.cbegin(), events.cend(),
+                                                          [id](const EngineEvent &each) {
+                                                              return each.id == id && each.kind != EngineEvent::Begin
+                                                                  && each.kind != EngineEvent::Progress;
+                                                          });
+                                   })
+                    && countOf(events, EngineEvent::SitesLogin) == 1;
             },
             30000));
         QTest::qWait(300);
@@ -268,7 +272,8 @@ private slots:
         routeRedirectChain(redirects);
         const QString path = target("file.png");
         const int id = m_engine->download(
-            m_server->baseUrl() + (redirects > 0 ? "/hop" + QString::number(redirects) : QStringLiteral("/file")), path);
+            m_server->baseUrl() + (redirects > 0 ? "/hop" + QString::number(redirects) : QStringLiteral("/file")),
+            path);
         EngineEvents::instance().watchTarget(id, path);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         verifyCleanRun(id, noLength ? -1 : size, TestHttpServer::patternBytes(0, size), path);
@@ -379,7 +384,8 @@ private slots:
         host->setDown(true);
         QVERIFY(waitForOperateState(id, wait, kEnd));
         const int reportsWhenWaiting = EngineEvents::instance().of(id).size();
-        TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), reportsWhenWaiting, 1500); // no progress told while waiting
+        TRY_COMPARE_AND_HOLD(EngineEvents::instance().of(id).size(), reportsWhenWaiting,
+                             1500); // no progress told while waiting
         const qint64 held = EngineEvents::instance().of(id, EngineEvent::Progress).last().downloaded;
         host->clearLog();
         host->setDown(false);
@@ -708,6 +714,28 @@ private slots:
         QVERIFY2(rangeStartOf(after.first()).toLongLong() >= held, after.first().header("range").constData());
     }
 
+    // A server that ignores ranges and drips sends the whole file again at every try: each try starts over, not a
+    // fault of its own, so the download waits the server out like any other drip and ends in the wait's own words.
+    void aDripThatIgnoresRangesEndsWithTheWait()
+    {
+        restartWithNetworkWait(12000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer::Response drip = patternFile(900000, false);
+        drip.bytesPerSecond = 1;
+        drip.slowAfterBytes = 20;
+        m_server->route("/drip", drip);
+        const QString path = target("drip.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/drip", path, false, 1);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 3 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(hasOperateState(events, id, kWaitingForServer));
+        QCOMPARE(events.last().code, 64);
+        QVERIFY2(events.at(events.size() - 2).code != kDownloadErrorCode,
+                 qPrintable(QString::number(events.at(events.size() - 2).code)));
+        QVERIFY(m_server->requests("/drip").size() > 3);
+    }
+
     // A slow but real server is not stuck: its download keeps its slot to the end without a word of waiting, and the
     // next one waits its turn.
     void aSlowServerKeepsItsSlot()
@@ -927,7 +955,8 @@ private slots:
     void pausedTaskSurvivesTerminationAndANewEngineResumes()
     {
         const qint64 size = 1000000;
-        m_server->route("/file", patternFile(size, true, 300000).withHeader("Last-Modified", "Tue, 01 Oct 2024 10:00:00 GMT"));
+        m_server->route("/file",
+                        patternFile(size, true, 300000).withHeader("Last-Modified", "Tue, 01 Oct 2024 10:00:00 GMT"));
         const QString path = target("survivor.m4v");
         const QString url = m_server->baseUrl() + "/file";
         const int id = m_engine->download(url, path, false, 0);
@@ -1276,8 +1305,7 @@ private slots:
         QTest::newRow("blanks and other scripts") << QString::fromUtf8("/Café 東京 take.mp3") << encoded;
         QTest::newRow("already encoded") << QString::fromLatin1(encoded) << encoded;
         QTest::newRow("partly encoded, with a query")
-            << QString::fromUtf8("/Caf%C3%A9 東京%20take.mp3?t=a b|c&n=50%")
-            << encoded + "?t=a%20b%7Cc&n=50%25";
+            << QString::fromUtf8("/Caf%C3%A9 東京%20take.mp3?t=a b|c&n=50%") << encoded + "?t=a%20b%7Cc&n=50%25";
     }
 
     void addressesAreSentAsValidUris()
@@ -1286,8 +1314,9 @@ private slots:
         QFETCH(QByteArray, sent);
         // A real MP3: the engine checks what a file named .mp3 holds.
         const QString song = m_dir->filePath("song.mp3");
-        QCOMPARE(QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
-                                               "-c:a", "libmp3lame", "-b:a", "64k", song }),
+        QCOMPARE(QProcess::execute("ffmpeg",
+                                   { "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-c:a",
+                                     "libmp3lame", "-b:a", "64k", song }),
                  0);
         const QByteArray body = fileBytes(song);
         QVERIFY(!body.isEmpty());
