@@ -693,7 +693,13 @@ private slots:
         QVERIFY2(sinceGood.elapsed() < 10000, qPrintable(QString::number(sinceGood.elapsed())));
         const QList<EngineEvent> waited = EngineEvents::instance().of(id);
         QVERIFY(hasOperateState(waited, id, kWaitingForServer));
-        QVERIFY(!hasOperateState(waited, id, kWaitingForNetwork));
+        // A silence after the answer began may first be told as the network's (8 s without a byte, before any
+        // verdict); once the server is found reached and silent, it is the server's to the end.
+        const auto firstServer = std::find_if(waited.cbegin(), waited.cend(), [id](const EngineEvent &each) {
+            return each.id == id && each.kind == EngineEvent::OperateState && each.code == kWaitingForServer;
+        });
+        QVERIFY(!hasOperateState(QList<EngineEvent>(firstServer, waited.cend()), id, kWaitingForNetwork));
+        QVERIFY(phase != "start" || !hasOperateState(waited, id, kWaitingForNetwork));
         QVERIFY(!hasOperateState(waited, id, 64));
         QCOMPARE(countOf(waited, EngineEvent::Done), 0);
         const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
