@@ -220,7 +220,7 @@ void DownloadManager::announceFailed(const QSharedPointer<QCefDownloadItem> &ite
     if (!parent)
         return;
     // The toast keeps the download until it closes: a failed download can still go on into its file.
-    follow(AutoCloseMessageBox::showWithAction(
+    AutoCloseMessageBox *toast = AutoCloseMessageBox::showWithAction(
         QCoreApplication::translate("DownloadManager", "%1 was not downloaded: %2.")
             .arg(shortName(item->fullPath()), item->failureReason()),
         QCoreApplication::translate("DownloadManager", "Retry"),
@@ -228,7 +228,9 @@ void DownloadManager::announceFailed(const QSharedPointer<QCefDownloadItem> &ite
             instance().insert(item->id(), item);
             item->retry();
         },
-        toastArea(parent, 0), parent, kFailedToastMs));
+        toastArea(parent, 0), parent, kFailedToastMs);
+    toast->showAsFailure();
+    follow(toast);
 }
 
 void DownloadManager::keepToastsOff(QWidget *panel)

@@ -464,6 +464,12 @@ private slots:
         QVERIFY(DownloadManager::instance().isEmpty());
         QPushButton *retry = toastAction(failed);
         QCOMPARE(retry->text(), QStringLiteral("Retry"));
+        // The whole sentence and the button are seen.
+        const auto *label = retry->window()->findChild<QLabel *>(QStringLiteral("msgText"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(retry->width() >= retry->sizeHint().width());
+        retry->window()->grab().save(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/tst_webview-failed-%1.png").arg(QTest::currentDataTag()));
         if (!folder.isEmpty())
             return;
         server.route("/clip", whole);
