@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kDoneToastMs = 6000;
+// Long enough to read why and to decide on trying again.
+constexpr int kFailedToastMs = 30000;
 constexpr int kDoneToastBottomGap = 60;
 constexpr int kNameWidth = 260;
 // The progress toast stays until its download ends.
@@ -151,13 +153,19 @@ void DownloadManager::AddNewDownloadItem(const QSharedPointer<QCefDownloadItem> 
 void DownloadManager::UpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &item)
 {
     log("DownloadManager::UpdateDownloadItem:", item, item->suggestedFileName());
-    if (!(item->isCanceled() || item->isComplete())) {
+    if (!(item->isCanceled() || item->isComplete() || item->isFailed())) {
         showProgress(item);
         return;
     }
     endProgress(item->id());
-    if (instance().remove(item->id()) != 0 && item->isComplete())
+    // A download forgotten before (at quit, or replaced by its own resumption) tells nothing more.
+    if (instance().value(item->id()) != item)
+        return;
+    instance().remove(item->id());
+    if (item->isComplete())
         announceDone(item);
+    else if (item->isFailed())
+        announceFailed(item);
 }
 
 QMap<quint32, QPointer<AutoCloseMessageBox>> &DownloadManager::progressToasts()
@@ -204,6 +212,25 @@ void DownloadManager::announceDone(const QSharedPointer<QCefDownloadItem> &item)
         QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(shortName(path)),
         QCoreApplication::translate("DownloadManager", "Show in folder"), [path] { showInFolder(path); },
         toastArea(parent, 0), parent, kDoneToastMs));
+}
+
+void DownloadManager::announceFailed(const QSharedPointer<QCefDownloadItem> &item)
+{
+    QWidget *parent = item->dialogParent();
+    if (!parent)
+        return;
+    // The toast keeps the download until it closes: a failed download can still go on into its file.
+    AutoCloseMessageBox *toast = AutoCloseMessageBox::showWithAction(
+        QCoreApplication::translate("DownloadManager", "%1 was not downloaded: %2.")
+            .arg(shortName(item->fullPath()), item->failureReason()),
+        QCoreApplication::translate("DownloadManager", "Retry"),
+        [item] {
+            instance().insert(item->id(), item);
+            item->retry();
+        },
+        toastArea(parent, 0), parent, kFailedToastMs);
+    toast->showAsFailure();
+    follow(toast);
 }
 
 void DownloadManager::keepToastsOff(QWidget *panel)

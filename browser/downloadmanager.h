@@ -12,7 +12,7 @@ class QWidget;
 
 // The ordinary file downloads pages start: each is saved where the user says (the save dialog starts in the
 // program's download folder), followed by a toast with its progress and a Cancel while it runs, announced with a
-// toast when done and forgotten when it ends.
+// toast when done, or with why it failed and a Retry, and forgotten when it ends.
 class DownloadManager final
 {
 public:
@@ -31,6 +31,8 @@ public:
 private:
     static void log(const char *heading, const QSharedPointer<QCefDownloadItem> &item, const QString &name);
     static void announceDone(const QSharedPointer<QCefDownloadItem> &item);
+    // Says why the download failed, with a Retry that has it go on.
+    static void announceFailed(const QSharedPointer<QCefDownloadItem> &item);
     static void showProgress(const QSharedPointer<QCefDownloadItem> &item);
     static void endProgress(quint32 id);
     static QMap<quint32, QPointer<AutoCloseMessageBox>> &progressToasts();

@@ -5,6 +5,7 @@
 
 #include "app/textmetrics.h"
 
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -64,6 +65,16 @@ AutoCloseMessageBox *AutoCloseMessageBox::showWithAction(const QString &text, co
     presentToast(toast, bottomCentred(rect, QSize(width, toast->height())), false);
     toast->m_anchor = QPoint(toast->x() + toast->width() / 2, toast->y());
     return toast;
+}
+
+// Colours only: the text keeps its font, and so the width the toast was given for it.
+void AutoCloseMessageBox::showAsFailure()
+{
+    m_ui->widget_2->setStyleSheet(QStringLiteral("QWidget { background: #FEF0F0; border-radius: 4px; }"
+                                                 " #widget_2 { border: 1px solid #FDE2E2; }"));
+    m_ui->msgText_2->setPixmap(QPixmap(QStringLiteral(":/image/msg_failed_icon@2x.png")));
+    m_ui->msgText->setStyleSheet(
+        m_ui->msgText->styleSheet().replace(QLatin1String("#3DAF35"), QLatin1String("#F85959")));
 }
 
 void AutoCloseMessageBox::placeAtBottomOf(const QRect &rect)

@@ -36,6 +36,8 @@ public:
     static AutoCloseMessageBox *showWithAction(const QString &text, const QString &actionText,
                                                std::function<void()> action, const QRect &rect, QWidget *parent,
                                                int timeoutMs);
+    // The failure toast's colours and icon, for a toast that tells of a failure and offers an action.
+    void showAsFailure();
     // A new text for a toast of showWithAction, the toast kept centred where it was put.
     void replaceText(const QString &text);
     // A toast of showWithAction put again at the bottom of `rect` (global), when what it keeps clear of moved.

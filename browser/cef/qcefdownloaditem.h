@@ -16,6 +16,8 @@ class QCefDownloadItem final : public QObject
 
 public:
     QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *dialogParent);
+    // A download that did not finish gives its name back, and the empty file that held it goes.
+    ~QCefDownloadItem() override;
 
     quint32 id() const;
     // The window the save dialog opens over.
@@ -27,18 +29,27 @@ public:
     qint64 receivedBytes() const;
     bool isInProgress() const;
     bool isComplete() const;
-    // Cancelled by the user or the program, or interrupted (the connection dropped).
+    // Cancelled by the user or the program.
     bool isCanceled() const;
+    // Stopped by a fault of the disk, the folder, the network or the server, after the browser's own tries.
+    bool isFailed() const;
+    // Why a failed download stopped, in the user's words.
+    QString failureReason() const;
+    // The words for a reason the browser gives.
+    static QString failureReason(int interruptReason);
 
     // Asks where to save (parent, caption, suggested path); an empty answer cancels.
     using SavePathAsker = std::function<QString(QWidget *parent, const QString &caption, const QString &suggested)>;
     // Replaces the save dialog; an empty asker restores it.
     static void setSavePathAsker(SavePathAsker asker);
 
-    // An empty path with showDialog asks the user where to save, starting in dialogFolder; a cancelled dialog
-    // cancels the download.
+    // An empty path with showDialog asks the user where to save, proposing the page's name in dialogFolder made
+    // free; a cancelled dialog cancels the download. The file never takes the name of another download, running or
+    // done: a taken name ends as its first free numbered form ("name(1).ext").
     void start(const QString &path, bool showDialog, const QString &dialogFolder);
     void cancel();
+    // A failed download tries again into its file.
+    void retry();
     // Chromium resumes a dropped download as a new request; it goes back to the file the user chose.
     void setResumePath(const QString &path) { m_resumePath = path; }
 
@@ -46,9 +57,17 @@ signals:
     void sUpdated();
 
 private:
+    void onStateChanged();
+    void hold(const QString &path, bool madeFile);
+    void release();
+
     QPointer<QWebEngineDownloadItem> m_download;
     QPointer<QWidget> m_dialogParent;
     quint32 m_id;
     QString m_suggestedName;
     QString m_resumePath;
+    // The name this download holds until it ends.
+    QString m_heldPath;
+    // The empty file that holds the name on disk is this download's own.
+    bool m_madeFile = false;
 };

@@ -479,6 +479,14 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 wurde nicht heruntergeladen: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3197,6 +3205,54 @@ Datenordner: %1</translation>
     <message>
         <source>Save File</source>
         <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>auf dem Datenträger ist kein Platz mehr</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>die Datei ist zu groß für den Datenträger</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>die Datei wurde blockiert</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>die Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>die Verbindung hat zu lange gedauert</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>der Server hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>der Server hat die Datei nicht gesendet</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>die Datei konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>der Download wurde abgebrochen</translation>
     </message>
 </context>
 <context>

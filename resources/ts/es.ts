@@ -479,6 +479,14 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 no se ha descargado: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3197,6 +3205,54 @@ Carpeta de datos: %1</translation>
     <message>
         <source>Save File</source>
         <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>el archivo es demasiado grande para el disco</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>el nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>el archivo se ha bloqueado</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>se ha perdido la conexión</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>se ha agotado el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>no se puede acceder al servidor</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>el servidor lo ha rechazado</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>el servidor no lo ha enviado</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>no se ha podido guardar el archivo</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>la descarga se ha detenido</translation>
     </message>
 </context>
 <context>

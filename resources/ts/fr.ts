@@ -479,6 +479,14 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 n&apos;a pas été téléchargé : %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3197,6 +3205,54 @@ Dossier de données : %1</translation>
     <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>le fichier est trop volumineux pour le disque</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>impossible d&apos;écrire dans le dossier</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>le nom du fichier est trop long</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>le fichier a été bloqué</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connexion a été perdue</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>la connexion a expiré</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>le serveur l&apos;a refusé</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>le serveur ne l&apos;a pas envoyé</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>le fichier n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>le téléchargement s&apos;est arrêté</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@ Libera spazio lì, poi riprova i download.</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 non è stato scaricato: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3197,6 +3205,54 @@ Cartella dati: %1</translation>
     <message>
         <source>Save File</source>
         <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>il file è troppo grande per il disco</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>impossibile scrivere nella cartella</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>il nome del file è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>il file è stato bloccato</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connessione si è interrotta</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>la connessione è scaduta</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>il server non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>il server lo ha rifiutato</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>il server non lo ha inviato</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>impossibile salvare il file</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>il download si è interrotto</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@ Free some space there, then retry the downloads.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 をダウンロードできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3192,6 +3200,54 @@ Data folder: %1</source>
     <message>
         <source>Save File</source>
         <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>ファイルがディスクに対して大きすぎます</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>ファイルがブロックされました</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>接続が切れました</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>サーバーに接続できません</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>サーバーに拒否されました</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>サーバーから送信されませんでした</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>ファイルを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>ダウンロードが停止しました</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@ Free some space there, then retry the downloads.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1을(를) 다운로드하지 못했습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3192,6 +3200,54 @@ Data folder: %1</source>
     <message>
         <source>Save File</source>
         <translation>파일 저장</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>디스크 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>파일이 디스크에 비해 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>파일 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>파일이 차단되었습니다</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>연결 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>서버에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>서버가 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>서버가 파일을 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>파일을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>다운로드가 중지되었습니다</translation>
     </message>
 </context>
 <context>

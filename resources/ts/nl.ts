@@ -479,6 +479,14 @@ Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 is niet gedownload: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3197,6 +3205,54 @@ Gegevensmap: %1</translation>
     <message>
         <source>Save File</source>
         <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>er is geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>het bestand is te groot voor de schijf</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>er kan niet in de map worden geschreven</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>de bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>het bestand is geblokkeerd</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>de verbinding is verbroken</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>er is een time-out opgetreden</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>de server is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>de server heeft het geweigerd</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>de server heeft het niet verzonden</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>het bestand kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>de download is gestopt</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@ Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>Nie pobrano %1: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3202,6 +3210,54 @@ Folder danych: %1</translation>
     <message>
         <source>Save File</source>
         <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>na dysku brak miejsca</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>plik jest za duży dla tego dysku</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>nie można zapisywać w folderze</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>plik został zablokowany</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>połączenie zostało przerwane</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>upłynął limit czasu połączenia</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>serwer jest nieosiągalny</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>serwer odmówił</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>serwer go nie wysłał</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>pobieranie zostało przerwane</translation>
     </message>
 </context>
 <context>

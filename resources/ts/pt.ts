@@ -479,6 +479,14 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 não foi baixado: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3197,6 +3205,54 @@ Pasta de dados: %1</translation>
     <message>
         <source>Save File</source>
         <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>não há espaço livre no disco</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>o arquivo é grande demais para o disco</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>o nome do arquivo é longo demais</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>o arquivo foi bloqueado</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>a conexão foi perdida</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>a conexão expirou</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>não é possível acessar o servidor</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>o servidor recusou</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>o servidor não o enviou</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>não foi possível salvar o arquivo</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>o download parou</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@ Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 laddades inte ner: %2.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3197,6 +3205,54 @@ Datamapp: %1</translation>
     <message>
         <source>Save File</source>
         <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>det finns inget utrymme kvar på disken</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>filen är för stor för disken</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>det går inte att skriva till mappen</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>filnamnet är för långt</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>filen blockerades</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>anslutningen bröts</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>anslutningen tog för lång tid</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>servern går inte att nå</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>servern nekade</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>servern skickade den inte</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>filen kunde inte sparas</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>nedladdningen avbröts</translation>
     </message>
 </context>
 <context>

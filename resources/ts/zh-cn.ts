@@ -479,6 +479,14 @@ Free some space there, then retry the downloads.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 未下载：%2。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3192,6 +3200,54 @@ Data folder: %1</source>
     <message>
         <source>Save File</source>
         <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>文件对该磁盘而言过大</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>无法写入该文件夹</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>文件已被拦截</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>无法连接服务器</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>服务器拒绝了请求</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>服务器未发送该文件</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>无法保存文件</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>下载已停止</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,14 @@ Free some space there, then retry the downloads.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>%1 was not downloaded: %2.</source>
+        <translation>%1 未下載：%2。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSetting</name>
@@ -3192,6 +3200,54 @@ Data folder: %1</source>
     <message>
         <source>Save File</source>
         <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>the file is too large for the disk</source>
+        <translation>檔案對此磁碟而言過大</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>無法寫入該資料夾</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>檔案名稱過長</translation>
+    </message>
+    <message>
+        <source>the file was blocked</source>
+        <translation>檔案已被封鎖</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>連線已中斷</translation>
+    </message>
+    <message>
+        <source>the connection timed out</source>
+        <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation>無法連線至伺服器</translation>
+    </message>
+    <message>
+        <source>the server refused it</source>
+        <translation>伺服器拒絕了要求</translation>
+    </message>
+    <message>
+        <source>the server did not send it</source>
+        <translation>伺服器未傳送該檔案</translation>
+    </message>
+    <message>
+        <source>the file could not be saved</source>
+        <translation>無法儲存檔案</translation>
+    </message>
+    <message>
+        <source>the download stopped</source>
+        <translation>下載已停止</translation>
     </message>
 </context>
 <context>

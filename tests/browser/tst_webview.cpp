@@ -7,19 +7,27 @@
 #include "browser/downloadmanager.h"
 
 #include "app/productconfig.h"
+#include "data/storagepath.h"
 #include "fakebridgeview.h"
+#include "filesizelimit.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "testprobes.h"
 #include "patience.h"
+#include "widgets/autoclosemessagebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWebEngineDownloadItem>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -59,6 +67,18 @@ QVariant evaluate(CefViewWidget *view, const QString &expression)
     while (!done && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return result;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Answers the next question where to save with `path`, and notes what the user would have been offered.
@@ -125,6 +145,9 @@ private slots:
     {
         for (CefViewWidget *view : m_host.findChildren<CefViewWidget *>())
             delete view;
+        // A case reads only its own toasts.
+        for (AutoCloseMessageBox *toast : m_host.findChildren<AutoCloseMessageBox *>())
+            delete toast;
     }
 
     // Only the maker's pages get the bridge; another site's page has none of it and so sends nothing.
@@ -317,6 +340,167 @@ private slots:
         }
     }
 
+    // Page downloads offered one name, each saved as proposed: every one ends under a name of its own with its own
+    // bytes, whatever else holds the name (a running download, one done before, a file, a running part-file).
+    void sameNamedDownloadsKeepTheirOwnBytes_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<QStringList>("saved");
+        const QStringList none;
+        QTest::newRow("two at once") << "same.zip" << none << true << QStringList { "same.zip", "same(1).zip" };
+        QTest::newRow("three at once") << "same.zip" << none << true
+                                       << QStringList { "same.zip", "same(1).zip", "same(2).zip" };
+        QTest::newRow("one done, then again")
+            << "same.zip" << none << false << QStringList { "same.zip", "same(1).zip" };
+        QTest::newRow("file there") << "same.zip" << QStringList { "same.zip" } << false
+                                    << QStringList { "same(1).zip" };
+        QTest::newRow("part-file there") << "same.zip" << QStringList { "same.zip.download" } << true
+                                         << QStringList { "same(1).zip" };
+        QTest::newRow("no extension, at once")
+            << "notes" << QStringList { "notes(1)" } << true << QStringList { "notes", "notes(2)" };
+    }
+
+    void sameNamedDownloadsKeepTheirOwnBytes()
+    {
+        QFETCH(QString, offered);
+        QFETCH(QStringList, present);
+        QFETCH(bool, atOnce);
+        QFETCH(QStringList, saved);
+        // The folder the save question starts in, empty.
+        const QDir folder(StoragePath::instance()->currentLocationOrDownloads(false));
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(folder.filePath(name)));
+        for (const QString &name : present)
+            QVERIFY(writeFile(folder.filePath(name), "before"));
+        QStringList proposals;
+        QCefDownloadItem::setSavePathAsker([&proposals](QWidget *, const QString &, const QString &proposed) {
+            proposals.append(proposed);
+            return proposed;
+        });
+        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        // Each its own bytes; at once, every download waits for its last byte until all of them run.
+        TestHttpServer server;
+        QByteArray links;
+        for (int i = 0; i < saved.size(); ++i) {
+            TestHttpServer::Response file;
+            file.body = QByteArray(300000, char('a' + i));
+            file.holdLastBytes = atOnce ? 1 : -1;
+            file.withHeader("Content-Type", "application/octet-stream")
+                .withHeader("Content-Disposition", "attachment; filename=\"" + offered.toUtf8() + "\"");
+            server.route("/" + QByteArray::number(i), file);
+            links += "<a id=\"l" + QByteArray::number(i) + "\" href=\"/" + QByteArray::number(i) + "\">get</a>";
+        }
+        server.route("/offer", page("<title>offer</title>", links));
+        CefViewWidget *view = openView(server.baseUrl() + QStringLiteral("/offer"), 256);
+        for (int i = 0; i < saved.size(); ++i) {
+            view->runJavascript(QStringLiteral("document.getElementById('l%1').click();").arg(i));
+            if (atOnce)
+                QTRY_COMPARE(DownloadManager::instance().size(), i + 1);
+            else
+                QTRY_VERIFY(QFileInfo(folder.filePath(saved.at(i))).size() == 300000
+                            && DownloadManager::instance().isEmpty());
+        }
+        server.openGates();
+        QTRY_VERIFY(DownloadManager::instance().isEmpty());
+        QStringList expected = present + saved;
+        QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
+        expected.sort();
+        names.sort();
+        QCOMPARE(names, expected);
+        QCOMPARE(proposals.size(), saved.size());
+        for (int i = 0; i < saved.size(); ++i)
+            QCOMPARE(QFileInfo(proposals.at(i)).fileName(), saved.at(i));
+        for (int i = 0; i < saved.size(); ++i)
+            QCOMPARE(readFile(folder.filePath(saved.at(i))), QByteArray(300000, char('a' + i)));
+        for (const QString &name : present)
+            QCOMPARE(readFile(folder.filePath(name)), QByteArray("before"));
+    }
+
+    // A page download that fails says so and why, and goes on on the user's word once the cause is gone: the file
+    // is whole.
+    void failedDownloadSaysWhyAndTriesAgain_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<qint64>("dropAfter");
+        QTest::addColumn<qint64>("sizeLimit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("connection drops") << QString() << qint64(100000) << qint64(-1) << "the connection was lost";
+        QTest::newRow("file cannot grow")
+            << QString() << qint64(-1) << qint64(1000000) << "the file could not be saved";
+        // Not even the system's administrator may make files there.
+        QTest::newRow("folder not writable") << "/sys" << qint64(-1) << qint64(-1) << "the folder cannot be written to";
+    }
+
+    void failedDownloadSaysWhyAndTriesAgain()
+    {
+        QFETCH(QString, folder);
+        QFETCH(qint64, dropAfter);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, reason);
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const QString target = QDir(folder.isEmpty() ? temporary.path() : folder).filePath(QStringLiteral("clip.bin"));
+        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
+        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        TestHttpServer server;
+        TestHttpServer::Response whole;
+        whole.patternSize = 3000000;
+        whole.withHeader("Content-Type", "application/octet-stream")
+            .withHeader("Content-Disposition", "attachment; filename=\"clip.bin\"");
+        TestHttpServer::Response broken = whole;
+        broken.dropAfterBytes = dropAfter;
+        server.route("/clip", broken);
+        server.route("/offer", page("<title>offer</title>", "<a id=\"clip\" href=\"/clip\">get</a>"));
+        CefViewWidget *view = openView(server.baseUrl() + QStringLiteral("/offer"), 256);
+        std::unique_ptr<FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit = std::make_unique<FileSizeLimit>(sizeLimit);
+        view->runJavascript(QStringLiteral("document.getElementById('clip').click();"));
+        const QString failed = QStringLiteral("clip.bin was not downloaded: %1.").arg(reason);
+        QTRY_VERIFY2_WITH_TIMEOUT(toastAction(failed), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
+        limit.reset();
+        QVERIFY(DownloadManager::instance().isEmpty());
+        QPushButton *retry = toastAction(failed);
+        QCOMPARE(retry->text(), QStringLiteral("Retry"));
+        // The whole sentence and the button are seen.
+        const auto *label = retry->window()->findChild<QLabel *>(QStringLiteral("msgText"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(retry->width() >= retry->sizeHint().width());
+        retry->window()->grab().save(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/tst_webview-failed-%1.png").arg(QTest::currentDataTag()));
+        if (!folder.isEmpty())
+            return;
+        server.route("/clip", whole);
+        retry->click();
+        QTRY_VERIFY_WITH_TIMEOUT(toastAction(QStringLiteral("clip.bin downloaded.")), 60000);
+        QVERIFY(DownloadManager::instance().isEmpty());
+        QCOMPARE(readFile(target), TestHttpServer::patternBytes(0, 3000000));
+    }
+
+    // The words for the reasons no test can bring about for real.
+    void failureReasonsInWords_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("no space") << int(QWebEngineDownloadItem::FileNoSpace) << "there is no room left on the disk";
+        QTest::newRow("too large") << int(QWebEngineDownloadItem::FileTooLarge) << "the file is too large for the disk";
+        QTest::newRow("timeout") << int(QWebEngineDownloadItem::NetworkTimeout) << "the connection timed out";
+        QTest::newRow("server down") << int(QWebEngineDownloadItem::NetworkServerDown)
+                                     << "the server cannot be reached";
+        QTest::newRow("forbidden") << int(QWebEngineDownloadItem::ServerForbidden) << "the server refused it";
+        QTest::newRow("bad content") << int(QWebEngineDownloadItem::ServerBadContent) << "the server did not send it";
+        QTest::newRow("unknown") << 99 << "the download stopped";
+    }
+
+    void failureReasonsInWords()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, words);
+        QCOMPARE(QCefDownloadItem::failureReason(reason), words);
+    }
+
     // The flags this test starts with ask for remote debugging on 9000; only the program's own switch may open it.
     void remoteDebuggingPortStaysClosed()
     {
@@ -437,6 +621,27 @@ private:
                 qWarning() << "page did not load:" << url;
         }
         return view;
+    }
+
+    // What the shown toasts say.
+    QStringList toastTexts() const
+    {
+        QStringList texts;
+        for (const AutoCloseMessageBox *toast : m_host.findChildren<AutoCloseMessageBox *>()) {
+            if (toast->isVisible())
+                texts.append(toast->findChild<QLabel *>(QStringLiteral("msgText"))->text());
+        }
+        return texts;
+    }
+
+    // The action button of the shown toast that says `text`; null while there is none.
+    QPushButton *toastAction(const QString &text) const
+    {
+        for (AutoCloseMessageBox *toast : m_host.findChildren<AutoCloseMessageBox *>()) {
+            if (toast->isVisible() && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text() == text)
+                return toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
+        }
+        return nullptr;
     }
 
     QByteArray runChild(const QStringList &arguments)
