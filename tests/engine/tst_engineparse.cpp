@@ -1098,17 +1098,19 @@ private slots:
         QFETCH(QString, linkKey);
         QFETCH(QString, saved);
         const QByteArray cookies = "# Netscape HTTP Cookie File\n#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret\n";
+        // A link of its own per row: the same link asked a moment ago would be answered without the site.
+        const QString given = url(path) + "?row=" + saved;
         m_server.clearLog();
-        const QJsonObject page = parsePage(url(path), cookies);
+        const QJsonObject page = parsePage(given, cookies);
         QCOMPARE(page.value("code").toObject().value("error").toString(), QString("0000"));
-        const int id = m_engine->parseUrl(type, url(path).toUtf8().constData(), 8640, "vtt", "", "/music/",
+        const int id = m_engine->parseUrl(type, given.toUtf8().constData(), 8640, "vtt", "", "/music/",
                                           cookies.constData(), false, "40");
         const QJsonObject reply = objectOf(waitReply(id, EngineEvent::RequestReply).text);
         QTEST(reply.value("ext").toString(), "ext");
         const QJsonObject info = reply.value("downloadInfo").toObject();
         QTEST(info.value("bit").toInt(), "bit");
         const QString link = info.value(linkKey).toObject().value("link").toString();
-        QCOMPARE(link, url(path));
+        QCOMPARE(link, given);
         const QList<TestHttpServer::Request> asked = m_server.requests(path.toUtf8());
         QVERIFY(!asked.isEmpty());
         for (const TestHttpServer::Request &request : asked)
@@ -1348,17 +1350,20 @@ private slots:
         const QStringList episodes { "/ep/3.mp3|Episode 3 <live>|/covers/ep3.jpg",
                                      "/ep/2.mp3|Episode 2 Ōmura's Theme|/covers/show.jpg",
                                      "/ep/1.mp3|Episode 1 Notes & Queries|/covers/show.jpg" };
-        QTest::newRow("RSS") << "/lists/feed.xml" << QByteArray("application/rss+xml") << rss << "" << "Brook Cast"
-                             << episodes;
-        QTest::newRow("RSS at a link without a name") << "/lists/show" << QByteArray("text/xml; charset=utf-8") << rss
-                                                      << "" << "Brook Cast" << episodes;
+        QTest::newRow("RSS") << "/lists/feed.xml" << QByteArray("application/rss+xml") << rss << ""
+                             << "Brook Cast" << episodes;
+        QTest::newRow("RSS at a link without a name")
+            << "/lists/show" << QByteArray("text/xml; charset=utf-8") << rss << ""
+            << "Brook Cast" << episodes;
         QTest::newRow("RSS of pages, as a channel's feed")
             << "/lists/channel" << QByteArray("application/rss+xml")
-            << QByteArray("<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>Channel</title>"
-                          "<item><title>Clip one</title><link>/one.html</link>"
-                          "<itunes:image href=\"/covers/one.jpg\"/></item>"
-                          "<item><title>Clip two</title><link>/two.html</link></item></channel></rss>")
-            << "" << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
+            << QByteArray(
+                   "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>Channel</title>"
+                   "<item><title>Clip one</title><link>/one.html</link>"
+                   "<itunes:image href=\"/covers/one.jpg\"/></item>"
+                   "<item><title>Clip two</title><link>/two.html</link></item></channel></rss>")
+            << ""
+            << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
         const QByteArray atom
             = "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom Show</title>"
               "<logo>/covers/atom.png</logo>"
@@ -1368,24 +1373,24 @@ private slots:
               "<entry><title type=\"text\">Newer</title><published>2024-03-02T09:00:00+02:00</published>"
               "<link rel=\"enclosure\" type=\"video/mp4\" href=\"/ep/newer.mp4\"/></entry></feed>";
         const QStringList atomEntries { "/ep/newer.mp4|Newer|/covers/atom.png", "/ep/older.mp3|Older|/covers/atom.png" };
-        QTest::newRow("Atom") << "/lists/atom" << QByteArray("application/atom+xml") << atom << "" << "Atom Show"
-                              << atomEntries;
+        QTest::newRow("Atom") << "/lists/atom" << QByteArray("application/atom+xml") << atom << ""
+                              << "Atom Show" << atomEntries;
         QTest::newRow("M3U") << "/lists/songs.m3u" << QByteArray("audio/x-mpegurl")
                              << QByteArray("#EXTM3U\n#EXTINF:61,List Band - Number 1\n../a.m4a\n/songs/m2.mp3\n") << ""
                              << "songs" << QStringList { "/a.m4a|List Band - Number 1|", "/songs/m2.mp3|m2|" };
         const QByteArray m3u8 = "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Ünïcødé 歌\r\nsong%201.mp3\r\n"
                                 "#EXTINF:5,\r\n../old/b.mp3\r\n";
         const QStringList m3u8Entries { "/playlist/new/song%201.mp3|Ünïcødé 歌|", "/playlist/old/b.mp3|b|" };
-        QTest::newRow("extended M3U8 in a folder") << "/playlist/new/songs.m3u8"
-                                                   << QByteArray("application/vnd.apple.mpegurl") << m3u8 << ""
-                                                   << "songs" << m3u8Entries;
+        QTest::newRow("extended M3U8 in a folder")
+            << "/playlist/new/songs.m3u8" << QByteArray("application/vnd.apple.mpegurl") << m3u8 << ""
+            << "songs" << m3u8Entries;
         const QByteArray pls = "[playlist]\nNumberOfEntries=2\nFile2=/radio/b.mp3\nTitle2=Second station\n"
                                "File1=/radio/a.mp3\nTitle1=First station\nLength1=-1\nVersion=2\n";
         const QStringList stations { "/radio/a.mp3|First station|", "/radio/b.mp3|Second station|" };
-        QTest::newRow("PLS") << "/lists/radio.pls" << QByteArray("audio/x-scpls") << pls << "" << "radio"
-                             << stations;
-        QTest::newRow("PLS at a link without a name")
-            << "/lists/stations" << QByteArray("audio/x-scpls") << pls << "" << "stations" << stations;
+        QTest::newRow("PLS") << "/lists/radio.pls" << QByteArray("audio/x-scpls") << pls << ""
+                             << "radio" << stations;
+        QTest::newRow("PLS at a link without a name") << "/lists/stations" << QByteArray("audio/x-scpls") << pls << ""
+                                                      << "stations" << stations;
         const QByteArray xspf
             = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><playlist version=\"1\" "
               "xmlns=\"http://xspf.org/ns/0/\"><title>Brook Mix</title><image>/covers/mix.jpg</image>"
@@ -1398,9 +1403,11 @@ private slots:
                               << "Brook Mix" << mix;
         QTest::newRow("page with a song and a clip")
             << "/lists/lounge.html" << QByteArray("text/html")
-            << page("Members Lounge", "<audio src=\"/lists/song.mp3\"></audio>\n"
-                                      "<video controls><source src=\"/lists/clip.webm\" type=\"video/webm\"></video>\n")
-            << "" << "Members Lounge"
+            << page("Members Lounge",
+                    "<audio src=\"/lists/song.mp3\"></audio>\n"
+                    "<video controls><source src=\"/lists/clip.webm\" type=\"video/webm\"></video>\n")
+            << ""
+            << "Members Lounge"
             << QStringList { "/lists/song.mp3|Members Lounge|", "/lists/clip.webm|Members Lounge|" };
         // Each form compressed on the way, at a link whose name says nothing of it: a feed ending in ".gz", a
         // script, no name at all. The answer's type and text tell the form. The folder stays, as the entries' links
@@ -1430,14 +1437,19 @@ private slots:
         }
         // Each form as a gzip file without its encoding told, known by its name or by its first bytes alone.
         for (const auto &form : forms) {
-            const std::pair<const char *, QByteArray> packed[]
-                = { { ".gz", "application/gzip" }, { "", "application/octet-stream" }, { ".php", "application/x-gzip" } };
+            const std::pair<const char *, QByteArray> packed[] = { { ".gz", "application/gzip" },
+                                                                   { "", "application/octet-stream" },
+                                                                   { ".php", "application/x-gzip" } };
             for (const auto &file : packed) {
                 QTest::addRow("%s as a gzip file at \"%s%s\"", form.form, form.name, file.first)
                     << QString::fromLatin1(form.folder) + form.name + file.first + "?served=file" << file.second
                     << form.text << "file" << QString::fromUtf8(form.title) << form.entries;
             }
         }
+        QTest::newRow("M3U of bare links as a gzip file at \"songs.m3u.gz\"")
+            << "/lists/songs.m3u.gz" << QByteArray("application/gzip") << QByteArray("../a.m4a\n/songs/m2.mp3\n")
+            << "file"
+            << "songs" << QStringList { "/a.m4a|a|", "/songs/m2.mp3|m2|" };
     }
 
     void listForms()
@@ -1574,9 +1586,9 @@ private slots:
         QTest::newRow("feed: page, download, search")
             << QByteArray("text/xml") << feed << 200 << "feed" << QStringList { "page", "download", "search" }
             << QStringList { "read", "kept", "kept" };
-        QTest::newRow("missing file: page, then download") << QByteArray("text/plain") << QByteArray("gone") << 404
-                                                           << "gone.mp3" << pageThenDownload
-                                                           << QStringList { "read", "read" };
+        QTest::newRow("missing file: page, then download")
+            << QByteArray("text/plain") << QByteArray("gone") << 404 << "gone.mp3" << pageThenDownload
+            << QStringList { "read", "read" };
         QTest::newRow("server failing a feed: download, then search")
             << QByteArray("text/plain") << QByteArray("busy") << 503 << "feed" << QStringList { "download", "search" }
             << QStringList { "read", "read" };
