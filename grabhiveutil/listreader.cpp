@@ -354,8 +354,7 @@ nlohmann::json listJson(List list, const std::string &url)
     return json;
 }
 
-// An answer a list may be: its own type, text, XML, or the unnamed bytes of a server that knows no better, whose
-// start is text (a zero byte is in no list's first bytes, and in nearly every media file's or archive's).
+// A gzip file's first bytes.
 bool isPacked(std::string_view bytes)
 {
     return bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b';
@@ -393,6 +392,9 @@ bool unpacked(const std::string &body, std::string &text)
     return true;
 }
 
+// An answer a list may be: its own type, text, XML, the unnamed bytes of a server that knows no better, whose
+// start is text (a zero byte is in no list's first bytes, and in nearly every media file's or archive's), or a gzip
+// file, which a list sent packed is.
 bool mayBeList(const std::string &contentType, std::string_view head)
 {
     const std::string type = mediaType(contentType);
