@@ -53,6 +53,18 @@ constexpr int kSubtitleWaitMs = 60000;
 // A state the parse map never holds in practice; kept out of the running count all the same.
 constexpr int kIgnoredParseState = 0x4104;
 
+// A row the queue moves on by itself: waiting, parsing, running, converted or filed, and not held by a pause, a
+// failure or a stop.
+bool isUnderWay(const LibraryItem &item)
+{
+    constexpr int kMoving = DataManage::ProgressDownloading | DataManage::ProgressQueued | DataManage::ProgressParsing
+        | DataManage::ProgressConverting | DataManage::ProgressMerging | DataManage::ProgressWaitingConversion
+        | DataManage::ProgressWaitingMerge;
+    constexpr int kHeld = DataManage::ProgressPaused | DataManage::ProgressFailed | DataManage::ProgressStopped;
+    const int state = item.progressState();
+    return item.isDownloading() && (state & kMoving) != 0 && (state & kHeld) == 0;
+}
+
 bool isRemovableKind(int kind)
 {
     return kind == LibraryItem::KindMusic || kind == LibraryItem::KindVideo || kind == LibraryItem::KindSubtitle;
@@ -1342,18 +1354,17 @@ bool DataManage::isDownloaded(const QString &pageLink, const QString &format)
     return false;
 }
 
-bool DataManage::isDownloadedOrQueued(const QString &pageLink, const QString &format)
+DataManage::Presence DataManage::presenceOf(const QString &pageLink, const QString &format)
 {
     if (isDownloaded(pageLink, format))
-        return true;
+        return Presence::Filed;
     const int kind = kindOfFormat(format);
     QMutexLocker locker(&m_mapMutex);
     for (const LibraryItemPtr &item : qAsConst(m_itemsByFileId)) {
-        if (item->isDownloading() && kindOfFormat(item->format) == kind
-            && stripDownloadParams(item->sourceUrl) == pageLink)
-            return true;
+        if (isUnderWay(*item) && kindOfFormat(item->format) == kind && stripDownloadParams(item->sourceUrl) == pageLink)
+            return Presence::InQueue;
     }
-    return false;
+    return Presence::Absent;
 }
 
 int DataManage::downloadedBelow(const QString &pageLink, const QString &format)

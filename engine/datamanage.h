@@ -159,8 +159,11 @@ public:
     LibraryItemPtr findByEngineId(int callbackId);
     void registerItem(const LibraryItemPtr &item);
     bool isDownloaded(const QString &pageLink, const QString &format);
-    // Filed, or waiting, running or failed in the queue, in that format's kind: what a bulk download skips.
-    bool isDownloadedOrQueued(const QString &pageLink, const QString &format);
+    // Where a page link stands in that format's kind, for a bulk download that skips what is downloaded: filed, or
+    // under way in the queue (waiting, parsing, running, converted or filed now). A paused, failed or stopped row
+    // of it is neither: the link is downloaded again.
+    enum class Presence { Absent, Filed, InQueue };
+    Presence presenceOf(const QString &pageLink, const QString &format);
     // How many different links below the page's own (the tracks of an item of several) are filed in that format's
     // kind.
     int downloadedBelow(const QString &pageLink, const QString &format);

@@ -207,7 +207,7 @@ QJsonObject PlaylistAutoLoad::batchEntry(const QJsonObject &item, int defaultKin
         downloadUrl = images.first().toObject().value(QLatin1String("url")).toString();
     }
     const QString extension = extensionOf(kind);
-    if (skipDownloaded && DataManage::instance()->isDownloadedOrQueued(downloadUrl, extension))
+    if (skipDownloaded && DataManage::instance()->presenceOf(downloadUrl, extension) != DataManage::Presence::Absent)
         return {};
     const QString duration = item.value(QLatin1String("duration")).toString();
     QJsonObject entry { { QStringLiteral("checkedTitle"), item.value(QLatin1String("title")).toString().simplified() },

@@ -2,6 +2,7 @@
 
 #include "linkhead.h"
 #include "listreader.h"
+#include "sharedreads.h"
 #include "textutil.h"
 #include "urlrules.h"
 
@@ -41,10 +42,16 @@ bool isFileUrl(const std::string &url)
 
 ExtractResult DirectFile::read(const ExtractRequest &request, const CancelToken &token)
 {
-    ExtractResult result;
     // A file link is known by its head: a body read to learn what it is would be fetched again by its download.
     if (!isFileUrl(request.url))
-        return result;
+        return ExtractResult();
+    return SharedReads::share(SharedReads::linkKey("head", request.url, request.cookies, request.proxy), token,
+                              [&request, &token] { return readHead(request, token); });
+}
+
+ExtractResult DirectFile::readHead(const ExtractRequest &request, const CancelToken &token)
+{
+    ExtractResult result;
     const LinkHead::Answer head
         = LinkHead::ask(LinkHead::Method::Head, request.url, request.cookies, request.proxy, token);
     if (head.cancelled) {

@@ -15,4 +15,7 @@ public:
     // manifest's.
     static nlohmann::json info(const std::string &finalUrl, const std::string &contentType,
                                const std::string &lastModified);
+
+private:
+    static ExtractResult readHead(const ExtractRequest &request, const CancelToken &token);
 };

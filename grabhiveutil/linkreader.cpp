@@ -59,9 +59,9 @@ ExtractResult readNamingTheProxy(YtDlpClient &ytdlp, const ExtractRequest &reque
 std::string keyOf(const ExtractRequest &request)
 {
     const char separator = '\0';
-    return request.url + separator + request.cookies + separator + request.proxy.proxy + separator
-        + request.proxy.credentials + separator + std::to_string(request.flat) + std::to_string(request.yesPlaylist)
-        + separator + std::to_string(request.playlistStart) + separator + std::to_string(request.playlistEnd);
+    return SharedReads::linkKey("link", request.url, request.cookies, request.proxy) + separator
+        + std::to_string(request.flat) + std::to_string(request.yesPlaylist) + separator
+        + std::to_string(request.playlistStart) + separator + std::to_string(request.playlistEnd);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "cookielines.h"
 #include "hlsplaylist.h"
 #include "httpfetcher.h"
+#include "sharedreads.h"
 #include "textutil.h"
 #include "urlrules.h"
 #include "xmlscan.h"
 
 #include <curl/curl.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,21 +53,45 @@ bool startsWith(const std::string &text, const std::string &prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// A packed file's name without its ".gz" ("songs.m3u.gz": "songs.m3u").
+std::string unpackedName(std::string name)
+{
+    if (name.size() > 3 && asciiLower(name.substr(name.size() - 3)) == ".gz")
+        name.resize(name.size() - 3);
+    return name;
+}
+
 // The file name without its extension: what a list calls an entry it gives no title.
 std::string fileTitle(const std::string &url)
 {
     const std::string path = UrlRules::path(url);
-    std::string name = UrlRules::percentDecode(path.substr(path.rfind('/') + 1));
+    std::string name = unpackedName(UrlRules::percentDecode(path.substr(path.rfind('/') + 1)));
     const size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-std::string extensionOf(const std::string &url)
+// The file name of the link's path, lower-cased.
+std::string lowerNameOf(const std::string &url)
 {
     const std::string path = asciiLower(UrlRules::path(url));
-    const std::string name = path.substr(path.rfind('/') + 1);
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string endingOf(const std::string &name)
+{
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string extensionOf(const std::string &url)
+{
+    return endingOf(lowerNameOf(url));
+}
+
+// The ending that names a list's form; a packed list's is the one before ".gz" ("songs.m3u.gz").
+std::string listEnding(const std::string &url)
+{
+    return endingOf(unpackedName(lowerNameOf(url)));
 }
 
 std::string mediaType(const std::string &contentType)
@@ -328,12 +354,51 @@ nlohmann::json listJson(List list, const std::string &url)
     return json;
 }
 
-// An answer a list may be: its own type, text, XML, or the unnamed bytes of a server that knows no better, whose
-// start is text (a zero byte is in no list's first bytes, and in nearly every media file's or archive's).
+// A gzip file's first bytes.
+bool isPacked(std::string_view bytes)
+{
+    return bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b';
+}
+
+// A gzip file's text, unpacked no further than a list can be. A text as it came stays as it is; false for a file
+// that unpacks larger than a list, or a broken one.
+bool unpacked(const std::string &body, std::string &text)
+{
+    if (!isPacked(body)) {
+        text = body;
+        return true;
+    }
+    z_stream stream {};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.data()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    std::string out;
+    char chunk[64 * 1024];
+    int code = Z_OK;
+    while (code == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        code = inflate(&stream, Z_NO_FLUSH);
+        const size_t made = sizeof chunk - stream.avail_out;
+        if (out.size() + made > kLargestList)
+            break;
+        out.append(chunk, made);
+    }
+    inflateEnd(&stream);
+    if (code != Z_STREAM_END)
+        return false;
+    text = std::move(out);
+    return true;
+}
+
+// An answer a list may be: its own type, text, XML, the unnamed bytes of a server that knows no better, whose
+// start is text (a zero byte is in no list's first bytes, and in nearly every media file's or archive's), or a gzip
+// file, which a list sent packed is.
 bool mayBeList(const std::string &contentType, std::string_view head)
 {
     const std::string type = mediaType(contentType);
-    if (ListReader::isListType(type))
+    if (ListReader::isListType(type) || isPacked(head))
         return true;
     if (type == "text/html" || type == "application/xhtml+xml" || head.find('\0') != std::string_view::npos)
         return false;
@@ -398,7 +463,7 @@ nlohmann::json ListReader::info(const std::string &text, const std::string &url,
 {
     const std::string body = withoutByteOrderMark(text);
     Form form = formOf(contentType, body);
-    const std::string ending = extensionOf(url);
+    const std::string ending = listEnding(url);
     // A file of bare links says what it is only by its name.
     if (form == Form::None && mediaType(contentType) != "text/html")
         form = ending == "m3u" || ending == "m3u8" ? Form::M3u : ending == "pls" ? Form::Pls : Form::None;
@@ -431,26 +496,53 @@ bool ListReader::read(const std::string &url, const std::string &cookies, const 
 {
     if (!isCandidate(url))
         return false;
+    ExtractResult answer = SharedReads::share(
+        SharedReads::linkKey("list", url, cookies, proxy), token, [&] { return readList(url, cookies, proxy, token); },
+        &isKnownAnswer);
+    if (answer.status == ExtractResult::Status::Failed && answer.error == kNotAList)
+        return false;
+    result = std::move(answer);
+    return true;
+}
+
+ExtractResult ListReader::readList(const std::string &url, const std::string &cookies, const ProxySetting &proxy,
+                                   const CancelToken &token)
+{
+    ExtractResult result;
     // Pages, media and files of any other type are not read here, nor what is larger than a list: their bodies
     // are left to yt-dlp and their downloads, which read them once.
     const HttpFetcher::Result fetched
         = HttpFetcher::get(url, proxy, token, kFetchBound, mayBeList, CookieLines::scoped(cookies, url), kLargestList);
     if (token.isCancelled()) {
         result.status = ExtractResult::Status::Cancelled;
-        return true;
+        return result;
     }
     // What cannot be read here is left to yt-dlp, which tells the failure in its own words.
-    if (fetched.refused || fetched.tooLarge || fetched.curlCode != 0 || fetched.status != 200)
-        return false;
-    nlohmann::json list = info(fetched.body, url, fetched.contentType);
+    result.error = kNotAList;
+    if (fetched.refused || fetched.tooLarge)
+        return result;
+    if (fetched.curlCode != 0 || fetched.status != 200) {
+        result.http = fetched.status;
+        result.transport = fetched.curlCode;
+        return result;
+    }
+    std::string text;
+    if (!unpacked(fetched.body, text))
+        return result;
+    nlohmann::json list = info(text, url, fetched.contentType);
     if (list.is_null())
-        return false;
+        return result;
     if (list["entries"].empty()) {
-        result.status = ExtractResult::Status::Failed;
         result.error = kUnreadable;
-        return true;
+        return result;
     }
     result.status = ExtractResult::Status::Ok;
+    result.error.clear();
     result.info = std::move(list);
-    return true;
+    return result;
+}
+
+bool ListReader::isKnownAnswer(const ExtractResult &result)
+{
+    return result.status == ExtractResult::Status::Ok || (result.http == 0 && result.transport == 0);
 }

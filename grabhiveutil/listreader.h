@@ -12,7 +12,8 @@
 // (RSS, Atom). The form is told by the answer's type and its text, not by the link's name alone. A stream's
 // playlist (HLS) and pages are left to yt-dlp. The answer has the shape of a yt-dlp extraction, so pages, lists
 // and downloads take it as they take yt-dlp's: each entry a link to its media, named by the list where the list
-// names it, with the feed's own picture where the entry has none, a feed newest first.
+// names it, with the feed's own picture where the entry has none, a feed newest first. A list sent as a gzip file
+// is unpacked.
 class ListReader final
 {
 public:
@@ -20,6 +21,8 @@ public:
 
     // The failure of a list none of whose entries can be read (a feed of posts without media, say).
     static constexpr const char *kUnreadable = "the list holds no entry that can be read";
+    // What a link that answered with anything else is left with.
+    static constexpr const char *kNotAList = "not a list";
 
     // A link worth asking whether it is a list: not on a site with an extractor of its own, and not named as a
     // page (".html"), a media or picture file or a DASH manifest. The answer tells, not the name.
@@ -36,4 +39,10 @@ public:
     // is an empty "entries".
     static nlohmann::json info(const std::string &text, const std::string &url,
                                const std::string &contentType = std::string());
+
+private:
+    static ExtractResult readList(const std::string &url, const std::string &cookies, const ProxySetting &proxy,
+                                  const CancelToken &token);
+    // A list, or a link the site answered with something else: not a failure on the way, which is asked again.
+    static bool isKnownAnswer(const ExtractResult &result);
 };

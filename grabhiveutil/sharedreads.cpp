@@ -3,11 +3,14 @@
 #include "canceltoken.h"
 
 #include <condition_variable>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // How often one who waits for another's read looks whether it was cancelled itself.
 constexpr std::chrono::milliseconds kCancelLook(100);
@@ -19,11 +22,19 @@ struct Flight
     ExtractResult result;
 };
 
+struct Kept
+{
+    std::string key;
+    ExtractResult result;
+    Clock::time_point stored;
+};
+
 struct Flights
 {
     std::mutex mutex;
     std::condition_variable landed;
     std::unordered_map<std::string, std::shared_ptr<Flight>> running;
+    std::list<Kept> kept; // newest first
 };
 
 Flights &flights()
@@ -39,13 +50,36 @@ ExtractResult cancelled()
     return result;
 }
 
+// Under the lock: the answer kept for the key, once stale answers are gone; null when none.
+const ExtractResult *keptAnswer(Flights &all, const std::string &key)
+{
+    const Clock::time_point oldest = Clock::now() - SharedReads::kKeptFor;
+    while (!all.kept.empty() && all.kept.back().stored < oldest)
+        all.kept.pop_back();
+    for (const Kept &each : all.kept) {
+        if (each.key == key)
+            return &each.result;
+    }
+    return nullptr;
+}
+
+void keepAnswer(Flights &all, const std::string &key, const ExtractResult &result)
+{
+    all.kept.remove_if([&key](const Kept &each) { return each.key == key; });
+    all.kept.push_front(Kept { key, result, Clock::now() });
+    if (all.kept.size() > SharedReads::kMostKept)
+        all.kept.pop_back();
+}
+
 } // namespace
 
-ExtractResult SharedReads::share(const std::string &key, const CancelToken &token, const Read &read)
+ExtractResult SharedReads::share(const std::string &key, const CancelToken &token, const Read &read, const Keep &keep)
 {
     Flights &all = flights();
     std::unique_lock<std::mutex> lock(all.mutex);
     for (;;) {
+        if (const ExtractResult *answer = keptAnswer(all, key))
+            return *answer;
         const auto found = all.running.find(key);
         if (found == all.running.end())
             break;
@@ -67,8 +101,17 @@ ExtractResult SharedReads::share(const std::string &key, const CancelToken &toke
     flight->result = result;
     flight->done = true;
     all.running.erase(key);
+    if (result.status != ExtractResult::Status::Cancelled && keep(result))
+        keepAnswer(all, key, result);
     all.landed.notify_all();
     return result;
+}
+
+std::string SharedReads::linkKey(const char *reader, const std::string &url, const std::string &cookies,
+                                 const ProxySetting &proxy)
+{
+    const char separator = '\0';
+    return reader + (separator + url) + separator + cookies + separator + proxy.proxy + separator + proxy.credentials;
 }
 
 int SharedReads::waitingOn(const std::string &key)

@@ -27,6 +27,18 @@ BaseSearchItemObject::~BaseSearchItemObject()
         }
         m_group->setContainerHolder(nullptr);
     }
+    leaveGroup();
+}
+
+void BaseSearchItemObject::leaveList()
+{
+    m_item = nullptr;
+    if (m_group)
+        leaveGroup();
+}
+
+void BaseSearchItemObject::leaveGroup()
+{
     if (m_group->openRow == this)
         m_group->openRow = nullptr;
     if (m_group->previewRow == this)

@@ -27,6 +27,9 @@ public:
     SearchItemGroupPtr group() const { return m_group; }
     int siteType() const { return m_siteType; }
     QListWidgetItem *listItem() const { return m_item; }
+    // The row's list entry is gone and the row waits for its deletion: it is no longer a row of the list, nor the
+    // open or the previewing one.
+    void leaveList();
     ListItemPrivateData *itemData() const { return m_data; }
 
     bool isLoadingShown() const { return m_loading; }
@@ -67,6 +70,7 @@ protected:
 private:
     enum DropDown { Closed, Loading, Retry, Formats };
     void setDropDown(DropDown state, bool on);
+    void leaveGroup();
 
     int m_siteType = 0;
     bool m_loading = false;

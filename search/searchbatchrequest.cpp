@@ -59,7 +59,7 @@ QJsonObject itemOf(const ListItemPrivateData &data, int kind, const SearchBatchR
 } // namespace
 
 SearchBatchRequest::Outcome SearchBatchRequest::build(const SearchResultList &list, const Choice &choice,
-                                                      const DownloadedCheck &isDownloaded)
+                                                      const DownloadedCheck &presenceOf)
 {
     Outcome outcome;
     for (ListItemPrivateData *data : list.allItemData()) {
@@ -68,15 +68,21 @@ SearchBatchRequest::Outcome SearchBatchRequest::build(const SearchResultList &li
         outcome.anyChecked = true;
         const int kind = choice.isInstagram ? data->kind() : choice.type;
         // Results never shown as a row carry no mark yet, so the library is asked here.
-        if (choice.skipDownloaded && isDownloaded(data->url(), QLatin1String(kindText(kind).ext))) {
-            data->setDownloaded(true);
+        const DataManage::Presence presence = choice.skipDownloaded
+            ? presenceOf(data->url(), QLatin1String(kindText(kind).ext))
+            : DataManage::Presence::Absent;
+        if (presence != DataManage::Presence::Absent) {
             qDebug() << "onBatchDownload"
                      << "@skip download title: " << data->title() << ",url:" << data->url();
-            ++outcome.skipped;
+            if (presence == DataManage::Presence::Filed) {
+                data->setDownloaded(true);
+                ++outcome.skippedFiled;
+            } else {
+                ++outcome.skippedInQueue;
+            }
             continue;
         }
         outcome.items.append(itemOf(*data, kind, choice));
     }
     return outcome;
 }
-

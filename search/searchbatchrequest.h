@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/datamanage.h"
+
 #include <QJsonArray>
 #include <QString>
 
@@ -22,16 +24,17 @@ public:
         bool isInstagram = false;
         bool skipDownloaded = true;
     };
-    // Whether the page link is filed or in the queue in a format of the same class, at the moment of the click.
-    using DownloadedCheck = std::function<bool(const QString &url, const QString &format)>;
+    // Whether the page link is filed or under way in the queue in a format of the same class, at the moment of the
+    // click.
+    using DownloadedCheck = std::function<DataManage::Presence(const QString &url, const QString &format)>;
 
     struct Outcome
     {
         QJsonArray items;
-        int skipped = 0;
+        int skippedFiled = 0;
+        int skippedInQueue = 0;
         bool anyChecked = false;
     };
 
-    static Outcome build(const SearchResultList &list, const Choice &choice, const DownloadedCheck &isDownloaded);
-    // The site's "/favicon.ico": the address up to its first "/" after the scheme; empty for a bare host.
+    static Outcome build(const SearchResultList &list, const Choice &choice, const DownloadedCheck &presenceOf);
 };

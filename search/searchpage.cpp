@@ -343,7 +343,7 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
     const SearchBatchRequest::Choice choice { type, quality, path, m_siteType == Search::SiteInstagram || m_grid,
                                               Config::instance()->skipDownloadedNew() };
     const auto outcome = SearchBatchRequest::build(*list, choice, [](const QString &url, const QString &format) {
-        return DataManage::instance()->isDownloadedOrQueued(url, format);
+        return DataManage::instance()->presenceOf(url, format);
     });
     if (!outcome.items.isEmpty()) {
         DataManage::instance()->batchDownload(QJsonObject { { "url", outcome.items } }, true);
@@ -352,9 +352,18 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
     m_ui->batchTitleWd->onNothingToDownload();
     const QRect area(mapToGlobal(QPoint(0, 0)), size());
     if (outcome.anyChecked)
-        AutoCloseMessageBox::showMessage(tr("Files are already downloaded."), area, this);
+        AutoCloseMessageBox::showMessage(skippedText(outcome), area, this);
     else
         AutoCloseFailedBox::showMessage(tr("Select to download."), area, this);
+}
+
+QString SearchPage::skippedText(const SearchBatchRequest::Outcome &outcome)
+{
+    if (outcome.skippedInQueue == 0)
+        return tr("Files are already downloaded.");
+    if (outcome.skippedFiled == 0)
+        return tr("Files are already being downloaded.");
+    return tr("Files are already downloaded or being downloaded.");
 }
 
 void SearchPage::onBatchTitleDownloadBtnClicked()

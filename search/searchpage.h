@@ -1,6 +1,7 @@
 #pragma once
 
 #include "searchautoload.h"
+#include "searchbatchrequest.h"
 #include "searchitemgroup.h"
 
 #include "widgets/networkerror.h"
@@ -155,6 +156,8 @@ private:
     bool autoLoadWanted() const override;
     void applyAutoLoading(bool autoLoading);
     void connectBulk();
+    // What the notice says when every checked result was left out as downloaded or under way.
+    static QString skippedText(const SearchBatchRequest::Outcome &outcome);
 
     void connectServices();
     // While a link the user just gave is being checked, its list may take this page's place: the page takes no

@@ -96,8 +96,11 @@ void SearchResultList::removeEndRow(bool last)
     QListWidgetItem *item = m_list->item(index);
     // The row widget is deleted later by the list (it may be the sender of the event being handled); hidden
     // now, so no frame paints it over its successor.
-    if (QWidget *row = m_list->itemWidget(item))
+    if (QWidget *row = m_list->itemWidget(item)) {
         row->hide();
+        if (auto *result = qobject_cast<BaseSearchItemObject *>(row))
+            result->leaveList();
+    }
     m_list->removeItemWidget(item);
     delete m_list->takeItem(index);
 }

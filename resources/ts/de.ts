@@ -3756,6 +3756,14 @@ Datenordner: %1</translation>
         <source>%1 clips</source>
         <translation>%1 Clips</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>Dateien werden bereits heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>Dateien sind bereits heruntergeladen oder werden gerade heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

@@ -3734,6 +3734,14 @@ Data folder: %1</source>
         <source>%1 clips</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

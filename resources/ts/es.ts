@@ -3756,6 +3756,14 @@ Carpeta de datos: %1</translation>
         <source>%1 clips</source>
         <translation>%1 clips</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>Los archivos ya se están descargando.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>Los archivos ya están descargados o se están descargando.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

@@ -3756,6 +3756,14 @@ Dossier de données : %1</translation>
         <source>%1 clips</source>
         <translation>%1 clips</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>Les fichiers sont déjà en cours de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>Les fichiers sont déjà téléchargés ou en cours de téléchargement.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

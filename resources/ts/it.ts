@@ -3756,6 +3756,14 @@ Cartella dati: %1</translation>
         <source>%1 clips</source>
         <translation>%1 clip</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>I file sono già in fase di download.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>I file sono già stati scaricati o sono in fase di download.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

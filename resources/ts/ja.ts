@@ -3750,6 +3750,14 @@ Data folder: %1</source>
         <source>%1 clips</source>
         <translation>%1 本のクリップ</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>ファイルはすでにダウンロード中です。</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>ファイルはダウンロード済みか、ダウンロード中です。</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

@@ -3750,6 +3750,14 @@ Data folder: %1</source>
         <source>%1 clips</source>
         <translation>클립 %1개</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>이미 다운로드 중인 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>이미 다운로드했거나 다운로드 중인 파일입니다.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

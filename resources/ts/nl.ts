@@ -3756,6 +3756,14 @@ Gegevensmap: %1</translation>
         <source>%1 clips</source>
         <translation>%1 clips</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>Bestanden worden al gedownload.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>Bestanden zijn al gedownload of worden al gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

@@ -3762,6 +3762,14 @@ Folder danych: %1</translation>
         <source>%1 clips</source>
         <translation>Klipy: %1</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>Pliki są już pobierane.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>Pliki są już pobrane lub właśnie się pobierają.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

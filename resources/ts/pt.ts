@@ -3756,6 +3756,14 @@ Pasta de dados: %1</translation>
         <source>%1 clips</source>
         <translation>%1 clipes</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>Os arquivos já estão sendo baixados.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>Os arquivos já foram baixados ou estão sendo baixados.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

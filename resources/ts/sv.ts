@@ -3756,6 +3756,14 @@ Datamapp: %1</translation>
         <source>%1 clips</source>
         <translation>%1 klipp</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>Filerna laddas redan ned.</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>Filerna är redan nedladdade eller laddas ned.</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

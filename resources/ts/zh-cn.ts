@@ -3750,6 +3750,14 @@ Data folder: %1</source>
         <source>%1 clips</source>
         <translation>%1 个短片</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>文件正在下载。</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>文件已下载或正在下载。</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

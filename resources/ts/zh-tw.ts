@@ -3750,6 +3750,14 @@ Data folder: %1</source>
         <source>%1 clips</source>
         <translation>%1 部短片</translation>
     </message>
+    <message>
+        <source>Files are already being downloaded.</source>
+        <translation>檔案正在下載。</translation>
+    </message>
+    <message>
+        <source>Files are already downloaded or being downloaded.</source>
+        <translation>檔案已下載或正在下載。</translation>
+    </message>
 </context>
 <context>
     <name>SearchPhotoSaver</name>

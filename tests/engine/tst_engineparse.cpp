@@ -4,6 +4,7 @@
 #include "engineevents.h"
 #include "enginelibrary.h"
 #include "loginrules.h"
+#include "memoryprobes.h"
 #include "replyfailure.h"
 #include "searchreplybuilder.h"
 #include "searchsources.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QThread>
@@ -1155,17 +1157,19 @@ private slots:
         QFETCH(QString, linkKey);
         QFETCH(QString, saved);
         const QByteArray cookies = "# Netscape HTTP Cookie File\n#HttpOnly_127.0.0.1\tFALSE\t/club\tFALSE\t0\tsession\ts3cret\n";
+        // A link of its own per row: the same link asked a moment ago would be answered without the site.
+        const QString given = url(path) + "?row=" + saved;
         m_server.clearLog();
-        const QJsonObject page = parsePage(url(path), cookies);
+        const QJsonObject page = parsePage(given, cookies);
         QCOMPARE(page.value("code").toObject().value("error").toString(), QString("0000"));
-        const int id = m_engine->parseUrl(type, url(path).toUtf8().constData(), 8640, "vtt", "", "/music/",
+        const int id = m_engine->parseUrl(type, given.toUtf8().constData(), 8640, "vtt", "", "/music/",
                                           cookies.constData(), false, "40");
         const QJsonObject reply = objectOf(waitReply(id, EngineEvent::RequestReply).text);
         QTEST(reply.value("ext").toString(), "ext");
         const QJsonObject info = reply.value("downloadInfo").toObject();
         QTEST(info.value("bit").toInt(), "bit");
         const QString link = info.value(linkKey).toObject().value("link").toString();
-        QCOMPARE(link, url(path));
+        QCOMPARE(link, given);
         const QList<TestHttpServer::Request> asked = m_server.requests(path.toUtf8());
         QVERIFY(!asked.isEmpty());
         for (const TestHttpServer::Request &request : asked)
@@ -1379,7 +1383,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("gzipped"); // sent with "Content-Encoding: gzip"
+        // "": sent as it is; "encoding": compressed on the way ("Content-Encoding: gzip"); "file": a gzip file
+        // sent as one, its encoding untold.
+        QTest::addColumn<QString>("packing");
         QTest::addColumn<QString>("listTitle");
         // Per entry, in the order shown: "link path|title|picture path", an empty picture for none.
         QTest::addColumn<QStringList>("entries");
@@ -1403,17 +1409,20 @@ private slots:
         const QStringList episodes { "/ep/3.mp3|Episode 3 <live>|/covers/ep3.jpg",
                                      "/ep/2.mp3|Episode 2 Ōmura's Theme|/covers/show.jpg",
                                      "/ep/1.mp3|Episode 1 Notes & Queries|/covers/show.jpg" };
-        QTest::newRow("RSS") << "/lists/feed.xml" << QByteArray("application/rss+xml") << rss << false << "Brook Cast"
-                             << episodes;
-        QTest::newRow("RSS at a link without a name") << "/lists/show" << QByteArray("text/xml; charset=utf-8") << rss
-                                                      << false << "Brook Cast" << episodes;
+        QTest::newRow("RSS") << "/lists/feed.xml" << QByteArray("application/rss+xml") << rss << ""
+                             << "Brook Cast" << episodes;
+        QTest::newRow("RSS at a link without a name")
+            << "/lists/show" << QByteArray("text/xml; charset=utf-8") << rss << ""
+            << "Brook Cast" << episodes;
         QTest::newRow("RSS of pages, as a channel's feed")
             << "/lists/channel" << QByteArray("application/rss+xml")
-            << QByteArray("<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>Channel</title>"
-                          "<item><title>Clip one</title><link>/one.html</link>"
-                          "<itunes:image href=\"/covers/one.jpg\"/></item>"
-                          "<item><title>Clip two</title><link>/two.html</link></item></channel></rss>")
-            << false << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
+            << QByteArray(
+                   "<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>Channel</title>"
+                   "<item><title>Clip one</title><link>/one.html</link>"
+                   "<itunes:image href=\"/covers/one.jpg\"/></item>"
+                   "<item><title>Clip two</title><link>/two.html</link></item></channel></rss>")
+            << ""
+            << "Channel" << QStringList { "/one.html|Clip one|/covers/one.jpg", "/two.html|Clip two|" };
         const QByteArray atom
             = "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom Show</title>"
               "<logo>/covers/atom.png</logo>"
@@ -1423,24 +1432,24 @@ private slots:
               "<entry><title type=\"text\">Newer</title><published>2024-03-02T09:00:00+02:00</published>"
               "<link rel=\"enclosure\" type=\"video/mp4\" href=\"/ep/newer.mp4\"/></entry></feed>";
         const QStringList atomEntries { "/ep/newer.mp4|Newer|/covers/atom.png", "/ep/older.mp3|Older|/covers/atom.png" };
-        QTest::newRow("Atom") << "/lists/atom" << QByteArray("application/atom+xml") << atom << false << "Atom Show"
-                              << atomEntries;
+        QTest::newRow("Atom") << "/lists/atom" << QByteArray("application/atom+xml") << atom << ""
+                              << "Atom Show" << atomEntries;
         QTest::newRow("M3U") << "/lists/songs.m3u" << QByteArray("audio/x-mpegurl")
-                             << QByteArray("#EXTM3U\n#EXTINF:61,List Band - Number 1\n../a.m4a\n/songs/m2.mp3\n") << false
+                             << QByteArray("#EXTM3U\n#EXTINF:61,List Band - Number 1\n../a.m4a\n/songs/m2.mp3\n") << ""
                              << "songs" << QStringList { "/a.m4a|List Band - Number 1|", "/songs/m2.mp3|m2|" };
         const QByteArray m3u8 = "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Ünïcødé 歌\r\nsong%201.mp3\r\n"
                                 "#EXTINF:5,\r\n../old/b.mp3\r\n";
         const QStringList m3u8Entries { "/playlist/new/song%201.mp3|Ünïcødé 歌|", "/playlist/old/b.mp3|b|" };
-        QTest::newRow("extended M3U8 in a folder") << "/playlist/new/songs.m3u8"
-                                                   << QByteArray("application/vnd.apple.mpegurl") << m3u8 << false
-                                                   << "songs" << m3u8Entries;
+        QTest::newRow("extended M3U8 in a folder")
+            << "/playlist/new/songs.m3u8" << QByteArray("application/vnd.apple.mpegurl") << m3u8 << ""
+            << "songs" << m3u8Entries;
         const QByteArray pls = "[playlist]\nNumberOfEntries=2\nFile2=/radio/b.mp3\nTitle2=Second station\n"
                                "File1=/radio/a.mp3\nTitle1=First station\nLength1=-1\nVersion=2\n";
         const QStringList stations { "/radio/a.mp3|First station|", "/radio/b.mp3|Second station|" };
-        QTest::newRow("PLS") << "/lists/radio.pls" << QByteArray("audio/x-scpls") << pls << false << "radio"
-                             << stations;
-        QTest::newRow("PLS at a link without a name")
-            << "/lists/stations" << QByteArray("audio/x-scpls") << pls << false << "stations" << stations;
+        QTest::newRow("PLS") << "/lists/radio.pls" << QByteArray("audio/x-scpls") << pls << ""
+                             << "radio" << stations;
+        QTest::newRow("PLS at a link without a name") << "/lists/stations" << QByteArray("audio/x-scpls") << pls << ""
+                                                      << "stations" << stations;
         const QByteArray xspf
             = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><playlist version=\"1\" "
               "xmlns=\"http://xspf.org/ns/0/\"><title>Brook Mix</title><image>/covers/mix.jpg</image>"
@@ -1449,13 +1458,15 @@ private slots:
               "<track><location>/mix/two.ogg</location><image>/covers/two.jpg</image></track>"
               "</trackList></playlist>";
         const QStringList mix { "/mix/one.mp3|One – first|/covers/mix.jpg", "/mix/two.ogg|two|/covers/two.jpg" };
-        QTest::newRow("XSPF") << "/lists/mix.xspf" << QByteArray("application/xspf+xml") << xspf << false
+        QTest::newRow("XSPF") << "/lists/mix.xspf" << QByteArray("application/xspf+xml") << xspf << ""
                               << "Brook Mix" << mix;
         QTest::newRow("page with a song and a clip")
             << "/lists/lounge.html" << QByteArray("text/html")
-            << page("Members Lounge", "<audio src=\"/lists/song.mp3\"></audio>\n"
-                                      "<video controls><source src=\"/lists/clip.webm\" type=\"video/webm\"></video>\n")
-            << false << "Members Lounge"
+            << page("Members Lounge",
+                    "<audio src=\"/lists/song.mp3\"></audio>\n"
+                    "<video controls><source src=\"/lists/clip.webm\" type=\"video/webm\"></video>\n")
+            << ""
+            << "Members Lounge"
             << QStringList { "/lists/song.mp3|Members Lounge|", "/lists/clip.webm|Members Lounge|" };
         // Each form compressed on the way, at a link whose name says nothing of it: a feed ending in ".gz", a
         // script, no name at all. The answer's type and text tell the form. The folder stays, as the entries' links
@@ -1480,9 +1491,24 @@ private slots:
             for (const char *ending : { ".gz", ".php", "" }) {
                 QTest::addRow("%s gzipped at \"%s%s\"", form.form, form.name, ending)
                     << QString::fromLatin1(form.folder) + form.name + ending + "?served=gzip" << form.type << form.text
-                    << true << QString::fromUtf8(form.title) << form.entries;
+                    << "encoding" << QString::fromUtf8(form.title) << form.entries;
             }
         }
+        // Each form as a gzip file without its encoding told, known by its name or by its first bytes alone.
+        for (const auto &form : forms) {
+            const std::pair<const char *, QByteArray> packed[] = { { ".gz", "application/gzip" },
+                                                                   { "", "application/octet-stream" },
+                                                                   { ".php", "application/x-gzip" } };
+            for (const auto &file : packed) {
+                QTest::addRow("%s as a gzip file at \"%s%s\"", form.form, form.name, file.first)
+                    << QString::fromLatin1(form.folder) + form.name + file.first + "?served=file" << file.second
+                    << form.text << "file" << QString::fromUtf8(form.title) << form.entries;
+            }
+        }
+        QTest::newRow("M3U of bare links as a gzip file at \"songs.m3u.gz\"")
+            << "/lists/songs.m3u.gz" << QByteArray("application/gzip") << QByteArray("../a.m4a\n/songs/m2.mp3\n")
+            << "file"
+            << "songs" << QStringList { "/a.m4a|a|", "/songs/m2.mp3|m2|" };
     }
 
     void listForms()
@@ -1490,13 +1516,13 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, type);
         QFETCH(QByteArray, text);
-        QFETCH(bool, gzipped);
+        QFETCH(QString, packing);
         QFETCH(QString, listTitle);
         QFETCH(QStringList, entries);
         const QByteArray served = QByteArray(text).replace("%BASE%", m_server.baseUrl().toUtf8());
-        TestHttpServer::Response response = TestHttpServer::Response::text(gzipped ? gzip(served) : served);
+        TestHttpServer::Response response = TestHttpServer::Response::text(packing.isEmpty() ? served : gzip(served));
         response.withHeader("Content-Type", type);
-        if (gzipped)
+        if (packing == QLatin1String("encoding"))
             response.withHeader("Content-Encoding", "gzip");
         m_server.route(QUrl(path).path().toUtf8(), response);
         const QJsonObject data = searchPage(url(path) + "&PellmarkList=1").value("data").toObject();
@@ -1584,6 +1610,96 @@ private slots:
         QVERIFY(QFile::remove(saved));
         const qint64 read = m_server.bytesSent(path) - response.patternSize;
         QVERIFY2(read <= 4 << 20, qPrintable(QStringLiteral("%1 bytes read beyond the file's size").arg(read)));
+    }
+
+    // A link is read once for the asks about it that follow each other: the paste dialog's page parse and the
+    // download's parse after it, the download's check of a list and the list's search, in either order. What failed
+    // is asked of the site again.
+    void aLinkIsReadOnceForTheAsksThatFollow_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body"); // empty: 8 MB of generated bytes
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("asks"); // "page", "download" or "search"
+        QTest::addColumn<QStringList>("reads"); // per ask: "read" (the site is asked) or "kept"
+        const QByteArray feed = "<rss><channel><title>Once</title><item><title>One</title><enclosure url=\"/ep/1.mp3\" "
+                                "type=\"audio/mpeg\"/></item><item><title>Two</title><enclosure url=\"/ep/2.mp3\" "
+                                "type=\"audio/mpeg\"/></item></channel></rss>";
+        const QByteArray song = readAll(m_media.filePath("s.mp3"));
+        const QStringList pageThenDownload { "page", "download" };
+        QTest::newRow("file link: page, then download") << QByteArray("audio/mpeg") << song << 200 << "song.mp3"
+                                                        << pageThenDownload << QStringList { "read", "kept" };
+        QTest::newRow("nameless binary: page, then download")
+            << QByteArray("application/octet-stream") << QByteArray() << 200 << "build" << pageThenDownload
+            << QStringList { "read", "kept" };
+        QTest::newRow("page of a video: page, then download")
+            << QByteArray("text/html") << page("Clip", videoTag(7)) << 200 << "clip.html" << pageThenDownload
+            << QStringList { "read", "kept" };
+        QTest::newRow("feed: the download's check, then the search")
+            << QByteArray("application/rss+xml") << feed << 200 << "feed" << QStringList { "download", "search" }
+            << QStringList { "read", "kept" };
+        QTest::newRow("feed: the search, then the download's check")
+            << QByteArray("application/rss+xml") << feed << 200 << "feed" << QStringList { "search", "download" }
+            << QStringList { "read", "kept" };
+        QTest::newRow("feed: page, download, search")
+            << QByteArray("text/xml") << feed << 200 << "feed" << QStringList { "page", "download", "search" }
+            << QStringList { "read", "kept", "kept" };
+        QTest::newRow("missing file: page, then download")
+            << QByteArray("text/plain") << QByteArray("gone") << 404 << "gone.mp3" << pageThenDownload
+            << QStringList { "read", "read" };
+        QTest::newRow("server failing a feed: download, then search")
+            << QByteArray("text/plain") << QByteArray("busy") << 503 << "feed" << QStringList { "download", "search" }
+            << QStringList { "read", "read" };
+    }
+
+    void aLinkIsReadOnceForTheAsksThatFollow()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, name);
+        QFETCH(QStringList, asks);
+        QFETCH(QStringList, reads);
+        const QByteArray path = "/once/"
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-").toLatin1() + "/"
+            + name.toUtf8();
+        TestHttpServer::Response response = TestHttpServer::Response::text(body, status);
+        if (body.isEmpty())
+            response.patternSize = 8 * 1000 * 1000;
+        m_server.route(path, response.withHeader("Content-Type", type));
+        for (int i = 0; i < asks.size(); ++i) {
+            const int before = m_server.hitCount(path);
+            const QString &ask = asks.at(i);
+            if (ask == QLatin1String("page"))
+                parsePage(url(path));
+            else if (ask == QLatin1String("download"))
+                parseDownload(2, url(path), 720, "", "81");
+            else
+                searchPage(url(path) + "&PellmarkList=1");
+            const int asked = m_server.hitCount(path) - before;
+            QVERIFY2((asked == 0) == (reads.at(i) == QLatin1String("kept")),
+                     qPrintable(QStringLiteral("%1: %2 requests").arg(ask).arg(asked)));
+        }
+    }
+
+    // A gzip file that would unpack far beyond what a list can be is unpacked no further than that: the engine's
+    // memory does not grow with it, and it is no list.
+    void aPackedFileIsUnpackedNoFurtherThanAList()
+    {
+        QProcess packing;
+        packing.start(QStringLiteral("sh"), { "-c", "head -c 268435456 /dev/zero | gzip -c -9" });
+        QVERIFY(packing.waitForFinished(120000));
+        const QByteArray packed = packing.readAllStandardOutput();
+        QVERIFY2(packed.size() > 0 && packed.size() < 1 << 20, qPrintable(QString::number(packed.size())));
+        m_server.route("/lists/huge.xml.gz",
+                       TestHttpServer::Response::text(packed).withHeader("Content-Type", "application/gzip"));
+        resetPeakMemory();
+        const qint64 before = peakMemoryKiB();
+        const QJsonObject reply = searchPage(url("/lists/huge.xml.gz") + "&PellmarkList=1");
+        const qint64 grown = peakMemoryKiB() - before;
+        QVERIFY(reply.value("data").toObject().value("type").toString() != QLatin1String("playlist"));
+        QVERIFY2(before > 0 && grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown)));
     }
 
     void singleLinkSearch()

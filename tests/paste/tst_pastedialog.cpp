@@ -201,6 +201,16 @@ QByteArray madeMedia(const QString &path, bool video, const QStringList &tags, c
     return file.readAll();
 }
 
+// The bytes as a gzip file.
+QByteArray gzipped(const QByteArray &bytes)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), { QStringLiteral("-c"), QStringLiteral("-n") });
+    gzip.write(bytes);
+    gzip.closeWriteChannel();
+    return gzip.waitForFinished() && gzip.exitCode() == 0 ? gzip.readAllStandardOutput() : QByteArray();
+}
+
 // Downloads through the real engine: on a loaded machine three of them can take minutes.
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 300000)
 {
@@ -1620,6 +1630,96 @@ private slots:
         seen.sort();
         expected.sort();
         QCOMPARE(seen, expected);
+    }
+
+    // A pasted link is read once. Its Download, once the dialog's read of it has answered, takes that answer: a
+    // file's head is not asked again, nor a nameless binary's first bytes. A list pasted while a list page is on
+    // screen is read once for its check and the search that opens it, even from a server slow to answer, and a
+    // list sent as a gzip file is opened as a list.
+    void aPastedLinkIsReadOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("file link, Download after the dialog's read") << "song.mp3" << QByteArray("audio/mpeg") << "MP3";
+        QTest::newRow("nameless binary, Download after the dialog's read")
+            << "build" << QByteArray("application/octet-stream") << "MP4";
+        QTest::newRow("feed slow to answer, its check and its search")
+            << "feed" << QByteArray("application/rss+xml") << "MP3";
+        QTest::newRow("feed as a gzip file, its check and its search")
+            << "feed.xml.gz" << QByteArray("application/gzip") << "MP3";
+    }
+
+    void aPastedLinkIsReadOnce()
+    {
+        constexpr int kLongestHead = 400;
+        QFETCH(QString, name);
+        QFETCH(QByteArray, type);
+        QFETCH(QString, format);
+        const QByteArray path = "/read-once/"
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-").toLatin1() + "/"
+            + name.toUtf8();
+        const QString link = m_plainServer.baseUrl() + QString::fromLatin1(path);
+        const bool list = name.startsWith(QLatin1String("feed"));
+        QTemporaryDir media;
+        TestHttpServer::Response served;
+        if (list) {
+            const QByteArray feed = "<rss><channel><title>Read Once</title>"
+                                    "<item><title>One</title><enclosure url=\"one.mp3\" type=\"audio/mpeg\"/></item>"
+                                    "<item><title>Two</title><enclosure url=\"two.mp3\" type=\"audio/mpeg\"/></item>"
+                                    "</channel></rss>";
+            served.body = name.endsWith(QLatin1String(".gz")) ? gzipped(feed) : feed;
+            QVERIFY(!served.body.isEmpty());
+            served.delayMs = 3000;
+        } else if (name.endsWith(QLatin1String(".mp3"))) {
+            served.body = madeMedia(media.filePath(name), false, { "title=Read Once" });
+            QVERIFY(!served.body.isEmpty());
+        } else {
+            served.patternSize = 8 * 1000 * 1000;
+        }
+        const qint64 size = served.patternSize >= 0 ? served.patternSize : served.body.size();
+        m_plainServer.route(path, served.withHeader("Content-Type", type));
+        auto page = listPage();
+        openReady();
+        choose(m_dialog.get(), "parseFormatCombo", format);
+        QSignalSpy parsed(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl);
+        QSignalSpy opened(Pages::instance(), &Pages::sSearchPlaylistUrl);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        const auto forget = qScopeGuard([&inserted] {
+            for (const QList<QVariant> &call : qAsConst(inserted))
+                DataManage::instance()->stopTask(call.first().value<LibraryItemPtr>());
+        });
+        m_dialog->setUrlText(link);
+        if (list) {
+            clickDownload(m_dialog.get());
+            QVERIFY(waitFor([&] { return opened.count() == 1; }, kEnginePatienceMs));
+            // The main window opens the list on the page as a search of its link.
+            QSignalSpy searched(Search::instance(), &Search::sSearchResult);
+            Search::instance()->searchKeyword(opened.first().first().toString(), Search::SiteOther,
+                                              QStringLiteral("Videos"));
+            QVERIFY(waitFor([&] { return !searched.isEmpty(); }, kEnginePatienceMs));
+            const QJsonObject reply = QJsonDocument::fromJson(searched.first().at(4).toString().toUtf8()).object();
+            QCOMPARE(reply.value("data").toObject().value("items").toArray().size(), 2);
+            QCOMPARE(m_plainServer.hitCount(path), 1);
+            return;
+        }
+        QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kEnginePatienceMs));
+        const int readRequests = m_plainServer.requests(path).size();
+        const qint64 readBytes = m_plainServer.bytesSent(path);
+        clickDownload(m_dialog.get());
+        QVERIFY(waitFor([&] { return inserted.count() == 1; }, kPatienceMs));
+        const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        QVERIFY(waitFor([&] {
+            return !archived.isEmpty() || (item->progressState() & DataManage::ProgressFailed)
+                || m_plainServer.bytesSent(path) - readBytes >= size;
+        }));
+        QStringList asked;
+        for (const TestHttpServer::Request &request : m_plainServer.requests(path).mid(readRequests))
+            asked << QString::fromLatin1(request.method + ' ' + request.header("range"));
+        const qint64 sent = m_plainServer.bytesSent(path) - readBytes;
+        QVERIFY2(!asked.join(',').contains(QLatin1String("HEAD")) && sent <= size + asked.size() * kLongestHead,
+                 qPrintable(QStringLiteral("%1 bytes for a file of %2: %3").arg(sent).arg(size).arg(asked.join(", "))));
     }
 
     // Three pages on one line: three items in sorted order, each announced before the engine is asked, parsed,

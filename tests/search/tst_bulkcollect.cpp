@@ -25,15 +25,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QJsonArray>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QSet>
-#include <QUrlQuery>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -392,29 +394,46 @@ private slots:
 
     // "Skip downloaded" skips what is in the queue or the library at the moment of the click: a list's Download
     // pressed again while its entries still download, or after they were filed, queues none of them again (each
-    // would be filed a second time, as "(1)").
+    // would be filed a second time, as "(1)"). An entry whose earlier download failed or was paused is no
+    // download: it is queued again. When nothing is left to queue, the notice says why.
     void downloadAgainSkipsWhatIsQueuedOrFiled_data()
     {
-        QTest::addColumn<bool>("filedFirst");
-        QTest::newRow("still downloading") << false;
-        QTest::newRow("filed") << true;
+        QTest::addColumn<QStringList>(
+            "before"); // per entry, where its first download is when Download is pressed again
+        QTest::addColumn<QStringList>("queuedAgain"); // the entries the second press queues
+        QTest::addColumn<QString>("notice"); // the notice of the second press; "" when it queues some
+        QTest::newRow("still downloading") << QStringList { "running", "running", "running" } << QStringList {}
+                                           << "Files are already being downloaded.";
+        QTest::newRow("filed") << QStringList { "filed", "filed", "filed" } << QStringList {}
+                               << "Files are already downloaded.";
+        QTest::newRow("filed and still downloading") << QStringList { "filed", "running" } << QStringList {}
+                                                     << "Files are already downloaded or being downloaded.";
+        QTest::newRow("failed") << QStringList { "failed" } << QStringList { "1" } << "";
+        QTest::newRow("paused") << QStringList { "paused", "paused" } << QStringList { "1", "2" } << "";
+        QTest::newRow("failed, paused, running and filed")
+            << QStringList { "failed", "paused", "running", "filed" } << QStringList { "1", "2" } << "";
     }
 
     void downloadAgainSkipsWhatIsQueuedOrFiled()
     {
-        QFETCH(bool, filedFirst);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, queuedAgain);
+        QFETCH(QString, notice);
         Config::instance()->setSkipDownloadedNew(true);
         QTemporaryDir media;
         const QByteArray tone = mp3Bytes(media.filePath("tone.mp3"));
         QVERIFY(!tone.isEmpty());
         QJsonArray items;
-        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
-        for (int i = 1; i <= 3; ++i) {
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+        for (int i = 1; i <= before.size(); ++i) {
             const QByteArray path = QString("/again/%1/episode%2.mp3").arg(tag).arg(i).toUtf8();
-            TestHttpServer::Response served = TestHttpServer::Response::text(tone).withHeader("Content-Type", "audio/mpeg");
-            // Slow enough to be still in the queue when Download is pressed again.
-            if (!filedFirst)
-                served.bytesPerSecond = tone.size() / 2;
+            const QString &state = before.at(i - 1);
+            TestHttpServer::Response served = state == QLatin1String("failed")
+                ? TestHttpServer::Response::text("gone", 404)
+                : TestHttpServer::Response::text(tone).withHeader("Content-Type", "audio/mpeg");
+            // Still in the queue when Download is pressed again: half the file comes, the rest never.
+            if (state == QLatin1String("running") || state == QLatin1String("paused"))
+                served.stallAfterBytes = tone.size() / 2;
             m_harness.server().route(path, served);
             items.append(resultsfixture::result(0, QString("Again %1 episode %2").arg(tag).arg(i), m_harness.url(path)));
         }
@@ -425,40 +444,70 @@ private slots:
         page->onShowBatchList(false);
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
-        // A row is announced again as its download starts: items are counted once each. Filed are those of this
-        // list's items that reached the library.
-        const auto ids = [](const QSignalSpy &spy) {
-            QSet<int> made;
+        const auto stopAll = qScopeGuard([&inserted] {
+            for (const QList<QVariant> &call : qAsConst(inserted))
+                DataManage::instance()->stopTask(call.first().value<LibraryItemPtr>());
+        });
+        // The entry a row downloads, by its link.
+        const auto entryOf = [](const LibraryItemPtr &item) {
+            return QRegularExpression("/episode(\\d+)\\.mp3").match(item->sourceUrl).captured(1);
+        };
+        // A row is announced again as its download starts and changes: items are taken once each, by file id.
+        const auto itemsOf = [](const QSignalSpy &spy) {
+            QMap<int, LibraryItemPtr> made;
             for (const QList<QVariant> &call : spy)
-                made.insert(call.first().value<LibraryItemPtr>()->fileId);
+                made.insert(call.first().value<LibraryItemPtr>()->fileId, call.first().value<LibraryItemPtr>());
             return made;
         };
-        const auto itemsMade = [&] { return ids(inserted).size(); };
-        const auto itemsFiled = [&] { return ids(archived).intersect(ids(inserted)).size(); };
-        int told = 0;
+        QStringList told;
         const auto pressDownload = [&] {
             QTimer::singleShot(0, this, [&told] {
                 if (QWidget *toast = QApplication::activeModalWidget()) {
-                    ++told;
+                    QStringList words;
+                    for (const QLabel *label : toast->findChildren<QLabel *>()) {
+                        if (!label->text().isEmpty())
+                            words << label->text();
+                    }
+                    told << words.join(' ');
                     toast->close();
                 }
             });
             page->onBatchDownload(1, "128k", QString());
         };
         pressDownload();
-        QTRY_COMPARE(itemsMade(), 3);
-        if (filedFirst)
-            QTRY_COMPARE_WITH_TIMEOUT(itemsFiled(), 3, kListMs);
-        else
-            QCOMPARE(itemsFiled(), 0);
+        QTRY_COMPARE(itemsOf(inserted).size(), before.size());
+        const QList<LibraryItemPtr> first = itemsOf(inserted).values();
+        for (const LibraryItemPtr &item : first) {
+            const QString state = before.value(entryOf(item).toInt() - 1);
+            if (state == QLatin1String("filed"))
+                QTRY_VERIFY_WITH_TIMEOUT(itemsOf(archived).contains(item->fileId), kListMs);
+            else if (state == QLatin1String("failed"))
+                QTRY_VERIFY_WITH_TIMEOUT(item->progressState() & DataManage::ProgressFailed, kListMs);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(item->downloadedSize() > 0, kListMs);
+            if (state == QLatin1String("paused")) {
+                DataManage::instance()->pauseDownload(item);
+                QVERIFY(item->isPaused());
+            }
+        }
+        QCOMPARE(told, QStringList {});
+
         pressDownload();
-        TRY_COMPARE_AND_HOLD(itemsMade(), 3, 1500);
-        QTRY_COMPARE(told, 1);
+        QStringList again;
+        const auto queuedNow = [&] {
+            again.clear();
+            for (const LibraryItemPtr &item : itemsOf(inserted)) {
+                if (!first.contains(item))
+                    again << entryOf(item);
+            }
+            again.sort();
+            return again;
+        };
+        TRY_COMPARE_AND_HOLD(queuedNow(), queuedAgain, 1500);
+        QCOMPARE(told, notice.isEmpty() ? QStringList {} : QStringList { notice });
         for (const QList<QVariant> &call : qAsConst(archived))
             QVERIFY2(!call.first().value<LibraryItemPtr>()->filePath.contains("(1)"),
                      qPrintable(call.first().value<LibraryItemPtr>()->filePath));
-        if (filedFirst)
-            QCOMPARE(itemsFiled(), 3);
     }
 };
 

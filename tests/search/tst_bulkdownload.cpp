@@ -32,9 +32,10 @@ void fill(SearchResultList &list, const QList<QJsonObject> &results)
     }
 }
 
-bool inLibrary(const QString &url, const QString &format)
+DataManage::Presence inLibrary(const QString &url, const QString &format)
 {
-    return DataManage::instance()->isDownloaded(url, format);
+    return DataManage::instance()->isDownloaded(url, format) ? DataManage::Presence::Filed
+                                                             : DataManage::Presence::Absent;
 }
 
 } // namespace

@@ -283,6 +283,64 @@ private slots:
         QCOMPARE(checkedUrls(m_batches.first()), all.mid(1));
     }
 
+    // With skip-downloaded on, an entry is left out while a row of it in that format's kind is filed, or waits,
+    // parses, runs or is converted in the queue; a paused, failed or stopped row of it is no download, and the entry
+    // is queued again.
+    void skipDownloadedLeavesOutWhatIsFiledOrUnderWay_data()
+    {
+        QTest::addColumn<int>("state"); // the row's download state; -1: filed
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("filed") << -1 << true;
+        QTest::newRow("queued") << int(DataManage::ProgressQueued) << true;
+        QTest::newRow("parsing") << int(DataManage::ProgressQueued | DataManage::ProgressParsing) << true;
+        QTest::newRow("running") << int(DataManage::ProgressDownloading) << true;
+        QTest::newRow("waiting for the network")
+            << int(DataManage::ProgressDownloading | DataManage::ProgressWaitingNetwork) << true;
+        QTest::newRow("converting") << int(DataManage::ProgressConverting) << true;
+        QTest::newRow("paused") << int(DataManage::ProgressPaused) << false;
+        QTest::newRow("paused while converting")
+            << int(DataManage::ProgressPaused | DataManage::ProgressPausedConverting) << false;
+        QTest::newRow("failed") << int(DataManage::ProgressFailed) << false;
+        QTest::newRow("stopped") << int(DataManage::ProgressStopped) << false;
+    }
+
+    void skipDownloadedLeavesOutWhatIsFiledOrUnderWay()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, skipped);
+        const QString link = url("/short.html");
+        m_manager->addPlaylist(link, false, QPoint(), LibraryItemPtr(), "MP3");
+        QVERIFY(waitIdle());
+        const QStringList all = checkedUrls(m_batches.first());
+        QCOMPARE(all.size(), 3);
+
+        DataManage *manager = DataManage::instance();
+        LibraryItemPtr row(new LibraryItem);
+        row->fileId = 900003;
+        row->sourceUrl = all.at(0);
+        row->format = "mp3";
+        row->medialocation = LibraryItem::KindMusic;
+        if (state < 0) {
+            manager->addDownloadedItem(row);
+        } else {
+            row->medialocation |= LibraryItem::KindDownloading;
+            row->setProgressState(state);
+            manager->registerItem(row);
+        }
+        Config *config = Config::instance();
+        const bool skipBefore = config->skipDownloadedNew();
+        config->setSkipDownloadedNew(true);
+        m_batches.clear();
+        m_manager->addPlaylist(link, false, QPoint(), LibraryItemPtr(), "MP3");
+        const bool idle = waitIdle();
+        config->setSkipDownloadedNew(skipBefore);
+        manager->removeDownloadedItem(row);
+        manager->stopTask(row);
+        QVERIFY(idle);
+        QCOMPARE(m_batches.size(), 1);
+        QCOMPARE(checkedUrls(m_batches.first()), skipped ? QStringList(all.mid(1)) : all);
+    }
+
     void pagesReachTheDownloadManager()
     {
         // The default hand-over: each page becomes items of the download manager's batch intake.

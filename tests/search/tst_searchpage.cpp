@@ -549,6 +549,36 @@ private slots:
         resultsfixture::saveGrab(page.get(), "searchpage_single_link.png");
     }
 
+    // A link searched again may be answered at once (its read is kept a short while): the reply can come while the
+    // rows of the cleared list still wait for their deletion, the open one among them, and opens the new row.
+    void singleLinkAnsweredBeforeTheClearedRowsAreGone()
+    {
+        auto page = makePage(Search::SiteOther, { "Videos" });
+        SearchResultList *list = page->currentList();
+        QSignalSpy replies(m_search, &Search::sSearchResult);
+        m_search->searchUrl(m_harness.url("/clip.html"), false, false, false, 0, "Videos", true);
+        QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kEnginePatienceMs);
+        const auto rowOf = [list] {
+            return qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
+        };
+        const QPointer<SearchListItemWd> first = rowOf();
+        QTRY_VERIFY(first->isFormatsShown());
+        QVERIFY(!replies.isEmpty());
+        const QList<QVariant> reply = replies.last();
+        emit m_search->sClearAllList(Search::SiteOther);
+        // A row no list holds is no longer the open one.
+        QVERIFY(page->group()->openRow != first);
+        page->onSearchResult(reply.at(0).toBool(), reply.at(1).toInt(), reply.at(2).toInt(), reply.at(3).toInt(),
+                             reply.at(4).toString(), reply.at(5).toString(), reply.at(6).toString(),
+                             reply.at(7).toInt());
+        QCOMPARE(list->listWidget()->count(), 1);
+        SearchListItemWd *again = rowOf();
+        QVERIFY(again && again != first);
+        QVERIFY(again->isFormatsShown());
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(page->group()->openRow.data(), again);
+    }
+
     // The one-click tip comes with the results, pointing at the first row's button, on the page in view only: results
     // that reached a page the user had left bring it when the page is shown again.
     void downloadTipComesWithTheResultsInView()
