@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int kSettleWaitMs = 5000;
+// A quit asked by a signal has no notice whose Quit Now cuts it short: with the final step's wait it ends within
+// five seconds, the database file held by another program or not.
+constexpr int kSettleWaitMs = 2500;
 constexpr int kPoolWaitMs = 2000;
 
 } // namespace
@@ -56,8 +58,7 @@ bool ProgramQuit::finish()
     Database *database = Database::instance();
     const QDeadlineTimer deadline(kPoolWaitMs);
     // A database file another program holds is waited for no longer than the rest of the quit (Quit Now means
-    // now), here and not again as the process ends: a filing whose row change stays queued is marked in the file,
-    // and the next start takes it up.
+    // now), here and not again as the process ends.
     const bool stored = database->flushPendingInserts(deadline);
     if (!stored)
         qWarning() << "[ProgramQuit] queued library rows could not be stored:" << database->pendingInsertCount();
@@ -66,6 +67,9 @@ bool ProgramQuit::finish()
     const bool filed = DataManage::instance()->waitUntilSettled(deadline);
     if (QThreadPool::globalInstance()->waitForDone(int(deadline.remainingTime())) && filed && stored)
         return true;
+    // What is still queued or being written then, late row changes of a filing among them, is stored by the next
+    // start.
+    database->keepPendingForNextStart();
     qWarning() << "[ProgramQuit] pool threads still run; the program ends without them";
     return false;
 }
