@@ -3,6 +3,7 @@
 // child: this test binary under the program's name beside its bundle and engine, with a script that starts the work
 // once the window is up and then quits.
 
+#include "childprogram.h"
 #include "data/database.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
@@ -647,11 +648,11 @@ private:
                   const Stop &stop)
     {
         environment.insert(QString::fromLatin1(kScriptVariable), script);
-        QProcess child;
+        ChildProgram child;
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(folder);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(m_programPath, { QString::fromLatin1(kRunProgramSwitch) });
+        child.startProgram(m_programPath, { QString::fromLatin1(kRunProgramSwitch) });
         Run run;
         QElapsedTimer sinceQuit;
         QElapsedTimer total;
@@ -671,8 +672,7 @@ private:
         }
         run.output += child.readAllStandardOutput();
         if (!run.ended) {
-            child.kill();
-            child.waitForFinished(5000);
+            child.killGroup();
             return run;
         }
         run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;

@@ -1661,8 +1661,14 @@ private slots:
         QCOMPARE(announcedAtRequest, m_announced);
         QVERIFY(waitFor([&] { return queue.shownCount() == 3; }, kPatienceMs));
         QList<LibraryItemPtr> items;
-        for (const QList<QVariant> &call : qAsConst(inserted))
+        QStringList insertedLinks;
+        for (const QList<QVariant> &call : qAsConst(inserted)) {
             items << call.first().value<LibraryItemPtr>();
+            insertedLinks << items.last()->sourceUrl;
+        }
+        // One item per pasted link, nothing else (the requests are indexed by the items' order below).
+        QCOMPARE(insertedLinks, (QStringList { b, c, a }));
+        QCOMPARE(m_requests.size(), items.size());
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(m_requests.at(i).idText,
                      QString::number(items.at(i)->fileId) + QStringLiteral("#audiotrack:English"));
