@@ -515,9 +515,12 @@ private slots:
             QVERIFY2(run.ended, qPrintable(run.output.right(600)));
             if (by != QLatin1String("SIGKILL"))
                 QCOMPARE(run.exitCode, 0);
-            if (by == QLatin1String("quitnow"))
+            if (by == QLatin1String("quitnow")) {
                 QVERIFY2(run.output.contains("held\n") && run.output.contains("quit now"),
                          qPrintable(run.output.right(600)));
+                // Quit Now means now, the database held or not.
+                QVERIFY2(run.quitMs <= kQuitBoundMs, qPrintable(QString::number(run.quitMs)));
+            }
             told = filedTitles(run.output);
         }
         const Run again = runProgram(home.path(), QStringLiteral("resume"));
