@@ -41,6 +41,9 @@ endLeftovers() {
     kill -KILL "${pids[@]}" 2>/dev/null
 }
 
+session=
+# Ended from outside (CTest's own limit, an interrupted run): the test's processes go with this script.
+trap 'message="interrupted; its processes were"; [ -n "$session" ] && endLeftovers; exit 143' TERM INT HUP
 TUNEBROOK_TEST_GUARD=$marker setsid "$@" &
 session=$!
 SECONDS=0
