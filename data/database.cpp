@@ -42,11 +42,10 @@ const char kCurLocationId[] = "CurLocationId";
 const char kQueuedInsertSql[]
     = "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, medialocation, "
       "locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, state, meta,playlist_head,"
-      "insert_time) SELECT :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, :filesize, :format, "
+      "insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, :filesize, :format, "
       ":medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, "
-      ":state, :meta,:playlist_head,:insert_time "
-      // A row a journal kept may have reached the file after all, as the process ended: it is not stored twice.
-      "WHERE NOT EXISTS (SELECT 1 FROM library WHERE insert_time = :stored_time)";
+      ":state, :meta,:playlist_head,:insert_time)";
+const char kStoredRowSql[] = "SELECT 1 FROM library WHERE insert_time = ? AND sourceUrl = ?";
 
 // The item query is the head, the media link column and the tail.
 const char kItemQueryHead[] = "SELECT insert_time, title, filesize, ";
@@ -92,7 +91,6 @@ void bindRow(QSqlQuery &query, const PendingLibraryRow &row)
     bindNamed(query, ":meta", row.meta);
     bindNamed(query, ":playlist_head", row.playlist_head);
     bindNamed(query, ":insert_time", row.insert_time);
-    bindNamed(query, ":stored_time", row.insert_time);
 }
 
 // A statement the table refuses is left out and the others are stored; a failing disk ends the transaction.
@@ -107,8 +105,9 @@ bool keepsGoing(const QSqlQuery &query, QSqlError &failure)
 
 // The rows, then the row changes, in one transaction; an invalid error when they are stored. Failed attempts are
 // not logged here: the writer retries them and logs each change of state once.
+// A row a journal kept (`keptIds`) may have reached the file after all as its process ended: it is not stored twice.
 QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibraryRow> &rows,
-                    const QVector<PendingStatement> &statements)
+                    const QVector<PendingStatement> &statements, const QSet<int> &keptIds)
 {
     QSqlQuery query(connection);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -117,7 +116,11 @@ QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibrary
     if (!rows.isEmpty() && !query.prepare(QLatin1String(kQueuedInsertSql)))
         failure = query.lastError();
     for (int i = 0; !failure.isValid() && i < rows.size(); ++i) {
-        bindRow(query, rows.at(i));
+        const PendingLibraryRow &row = rows.at(i);
+        if (keptIds.contains(row.insert_time)
+            && firstValue(connection, QLatin1String(kStoredRowSql), { row.insert_time, row.sourceUrl }).isValid())
+            continue;
+        bindRow(query, row);
         if (!query.exec())
             keepsGoing(query, failure);
     }
@@ -368,8 +371,10 @@ int Database::takeUpJournal()
     qInfo() << "[Database] the last run kept" << rows.size() << "library rows and" << statements.size()
             << "row changes for this start";
     int last = 0;
-    for (const PendingLibraryRow &row : qAsConst(rows))
+    for (const PendingLibraryRow &row : qAsConst(rows)) {
         last = qMax(last, row.insert_time);
+        m_keptIds.insert(row.insert_time);
+    }
     QMutexLocker locker(&m_pendingMutex);
     m_pendingRows = rows;
     m_pendingStatements = statements;
@@ -673,7 +678,7 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
     const QVector<PendingLibraryRow> rows = takePendingRows(statements);
     if (rows.isEmpty() && statements.isEmpty())
         return true;
-    const QSqlError error = storeRows(connection, rows, statements);
+    const QSqlError error = storeRows(connection, rows, statements, m_keptIds);
     {
         QMutexLocker locker(&m_pendingMutex);
         m_writingRows.clear();
@@ -687,6 +692,7 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
     // The journal's rows were at the front of the queue: they are stored now.
     if (!error.isValid() && m_journalQueued) {
         m_journalQueued = false;
+        m_keptIds.clear();
         m_journal.remove();
     }
     noteStoreOutcome(error);

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
@@ -252,8 +253,9 @@ private:
     std::function<void()> m_storeFailureHandler;
     std::atomic_bool m_storeFailing { false };
     const PendingWriteJournal m_journal;
-    // Under m_writeMutex: the queue holds a journal's rows, whose file goes once they are stored.
+    // Under m_writeMutex: the queue holds a journal's rows (these file ids), whose file goes once they are stored.
     bool m_journalQueued = false;
+    QSet<int> m_keptIds;
 
     // Settings whose write failed (a full disk): read from here for the rest of the run, so a question answered
     // "once" is not asked again, and stored with the next setting write that works.
