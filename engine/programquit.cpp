@@ -17,8 +17,8 @@
 namespace {
 
 // A quit asked by a signal has no notice whose Quit Now cuts it short: with the final step's wait it ends within
-// five seconds, the database file held by another program or not.
-constexpr int kSettleWaitMs = 2500;
+// five seconds, the database file held by another program or not, on a loaded machine too.
+constexpr int kSettleWaitMs = 2000;
 constexpr int kPoolWaitMs = 2000;
 
 } // namespace
