@@ -27,6 +27,9 @@ namespace {
 constexpr int kIdleWaitMs = 500;
 // Rows queued within this time after a write join the next transaction.
 constexpr int kWriteGapMs = 50;
+// Once the quit began, a flush waits no longer for the writer and for a file another program holds: what stays
+// queued is kept for the next start when the process ends.
+constexpr int kQuitFlushWaitMs = 100;
 // A failed write is retried after a pause that doubles up to this.
 constexpr int kMaxRetryPauseMs = 10000;
 // SQLite's primary result codes (extended codes carry them in the low byte).
@@ -36,12 +39,13 @@ constexpr int kKindDownloading = 16;
 
 const char kCurLocationId[] = "CurLocationId";
 
-const char kQueuedInsertSql[] =
-    "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, medialocation, "
-    "locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, state, meta,playlist_head,"
-    "insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, :filesize, :format, "
-    ":medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, "
-    ":state, :meta,:playlist_head,:insert_time)";
+const char kQueuedInsertSql[]
+    = "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, medialocation, "
+      "locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, state, meta,playlist_head,"
+      "insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, :title, :filesize, :format, "
+      ":medialocation, :locationId, :relativepath, :duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, "
+      ":state, :meta,:playlist_head,:insert_time)";
+const char kStoredRowSql[] = "SELECT 1 FROM library WHERE insert_time = ? AND sourceUrl = ?";
 
 // The item query is the head, the media link column and the tail.
 const char kItemQueryHead[] = "SELECT insert_time, title, filesize, ";
@@ -101,8 +105,9 @@ bool keepsGoing(const QSqlQuery &query, QSqlError &failure)
 
 // The rows, then the row changes, in one transaction; an invalid error when they are stored. Failed attempts are
 // not logged here: the writer retries them and logs each change of state once.
+// A row a journal kept (`keptIds`) may have reached the file after all as its process ended: it is not stored twice.
 QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibraryRow> &rows,
-                    const QVector<PendingStatement> &statements)
+                    const QVector<PendingStatement> &statements, const QSet<int> &keptIds)
 {
     QSqlQuery query(connection);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -111,7 +116,11 @@ QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibrary
     if (!rows.isEmpty() && !query.prepare(QLatin1String(kQueuedInsertSql)))
         failure = query.lastError();
     for (int i = 0; !failure.isValid() && i < rows.size(); ++i) {
-        bindRow(query, rows.at(i));
+        const PendingLibraryRow &row = rows.at(i);
+        if (keptIds.contains(row.insert_time)
+            && firstValue(connection, QLatin1String(kStoredRowSql), { row.insert_time, row.sourceUrl }).isValid())
+            continue;
+        bindRow(query, row);
         if (!query.exec())
             keepsGoing(query, failure);
     }
@@ -223,6 +232,7 @@ Database *Database::instance()
 Database::Database(const QString &path)
     : m_recovery(path)
     , m_pool(path)
+    , m_journal(path)
 {
     open(path);
 }
@@ -236,7 +246,8 @@ void Database::stopWriter()
 {
     setRunning(false);
     m_worker.wait();
-    flushPendingInserts();
+    PooledConnection lease(m_pool);
+    writePendingRows(lease.connection());
 }
 
 QSqlDatabase Database::acquireConnection()
@@ -297,7 +308,7 @@ void Database::open(const QString &path)
         execStatement(connection, QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
         lastTime = firstValue(connection, QStringLiteral("SELECT MAX(insert_time) FROM library")).toInt();
     }
-    initIndexFromQueue(lastTime);
+    initIndexFromQueue(qMax(lastTime, takeUpJournal()));
     m_worker.setTask(this);
     m_worker.start(QThread::InheritPriority);
 }
@@ -349,6 +360,26 @@ void Database::initIndexFromQueue(int lastInsertTime)
         m_idCounter = lastInsertTime + 1;
         qDebug() << "getLastInsertTime" << m_idCounter;
     }
+}
+
+int Database::takeUpJournal()
+{
+    QVector<PendingLibraryRow> rows;
+    QVector<PendingStatement> statements;
+    if (!m_journal.load(&rows, &statements))
+        return 0;
+    qInfo() << "[Database] the last run kept" << rows.size() << "library rows and" << statements.size()
+            << "row changes for this start";
+    int last = 0;
+    for (const PendingLibraryRow &row : qAsConst(rows)) {
+        last = qMax(last, row.insert_time);
+        m_keptIds.insert(row.insert_time);
+    }
+    QMutexLocker locker(&m_pendingMutex);
+    m_pendingRows = rows;
+    m_pendingStatements = statements;
+    m_journalQueued = true;
+    return last;
 }
 
 int Database::getIndexFromQueue()
@@ -429,8 +460,8 @@ void Database::setHardware(int sent)
 int Database::locationIdOfPath(const QString &folder)
 {
     PooledConnection lease(m_pool);
-    const QVariant id = firstValue(lease.connection(), QStringLiteral("SELECT id FROM location WHERE path = ?"),
-                                   { folder });
+    const QVariant id
+        = firstValue(lease.connection(), QStringLiteral("SELECT id FROM location WHERE path = ?"), { folder });
     return id.isValid() ? id.toInt() : -1;
 }
 
@@ -456,8 +487,7 @@ int Database::locationIdOrInsert(const QString &folder)
 QString Database::locationPath(int id)
 {
     PooledConnection lease(m_pool);
-    return firstValue(lease.connection(), QStringLiteral("SELECT path from location where id = ?;"), { id })
-        .toString();
+    return firstValue(lease.connection(), QStringLiteral("SELECT path from location where id = ?;"), { id }).toString();
 }
 
 int Database::insertDefaultLocation()
@@ -479,9 +509,9 @@ int Database::insertDefaultLocation()
 
 int Database::queueLibraryInsert(const QString &snapshot, const QString &favicon, int quality, int has_cc,
                                  int hideThumbnails, const QString &title, qint64 filesize, const QString &format,
-                                 const QString &meta, int medialocation, int locationId,
-                                 const QString &relativepath, const QString &duration, const QString &downloadUrl,
-                                 const QString &sourceUrl, int is_batch, int state, const QString &playlist_head)
+                                 const QString &meta, int medialocation, int locationId, const QString &relativepath,
+                                 const QString &duration, const QString &downloadUrl, const QString &sourceUrl,
+                                 int is_batch, int state, const QString &playlist_head)
 {
     PendingLibraryRow row;
     row.snapshot = blankWhenEmpty(snapshot);
@@ -536,6 +566,10 @@ void Database::flushPendingInserts()
             return;
         }
     }
+    if (!isRunning()) {
+        flushPendingInserts(QDeadlineTimer(kQuitFlushWaitMs));
+        return;
+    }
     PooledConnection lease(m_pool);
     writePendingRows(lease.connection());
 }
@@ -552,12 +586,33 @@ bool Database::flushPendingInserts(QDeadlineTimer deadline)
     return stored;
 }
 
+bool Database::keepPendingForNextStart()
+{
+    QVector<PendingLibraryRow> rows;
+    QVector<PendingStatement> statements;
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        rows = m_writingRows + m_pendingRows;
+        statements = m_writingStatements + m_pendingStatements;
+    }
+    if (rows.isEmpty() && statements.isEmpty())
+        return true;
+    const bool kept = m_journal.save(rows, statements);
+    if (kept)
+        qInfo() << "[Database]" << rows.size() << "library rows and" << statements.size()
+                << "row changes are kept for the next start";
+    else
+        qWarning() << "[Database] the queued library rows could not be kept for the next start:" << m_journal.path();
+    return kept;
+}
+
 void Database::storeQueuedRow(int fileId)
 {
     {
         QMutexLocker locker(&m_pendingMutex);
         const auto isRow = [fileId](const PendingLibraryRow &row) { return row.insert_time == fileId; };
-        if (!m_writingIds.contains(fileId) && std::none_of(m_pendingRows.cbegin(), m_pendingRows.cend(), isRow))
+        if (std::none_of(m_writingRows.cbegin(), m_writingRows.cend(), isRow)
+            && std::none_of(m_pendingRows.cbegin(), m_pendingRows.cend(), isRow))
             return;
     }
     flushPendingInserts();
@@ -602,9 +657,8 @@ QVector<PendingLibraryRow> Database::takePendingRows(QVector<PendingStatement> &
     QVector<PendingLibraryRow> rows;
     rows.swap(m_pendingRows);
     statements.swap(m_pendingStatements);
-    m_writingIds.clear();
-    for (const PendingLibraryRow &row : qAsConst(rows))
-        m_writingIds.append(row.insert_time);
+    m_writingRows = rows;
+    m_writingStatements = statements;
     return rows;
 }
 
@@ -624,15 +678,22 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
     const QVector<PendingLibraryRow> rows = takePendingRows(statements);
     if (rows.isEmpty() && statements.isEmpty())
         return true;
-    const QSqlError error = storeRows(connection, rows, statements);
+    const QSqlError error = storeRows(connection, rows, statements, m_keptIds);
     {
         QMutexLocker locker(&m_pendingMutex);
-        m_writingIds.clear();
+        m_writingRows.clear();
+        m_writingStatements.clear();
         // Nothing of the transaction is in the file: the rows go back to the front of the queue.
         if (error.isValid()) {
             m_pendingRows = rows + m_pendingRows;
             m_pendingStatements = statements + m_pendingStatements;
         }
+    }
+    // The journal's rows were at the front of the queue: they are stored now.
+    if (!error.isValid() && m_journalQueued) {
+        m_journalQueued = false;
+        m_keptIds.clear();
+        m_journal.remove();
     }
     noteStoreOutcome(error);
     return !error.isValid();
@@ -673,7 +734,8 @@ void Database::run()
 {
     QSqlDatabase connection = m_pool.acquire(); // the writer's own; it never goes back to the pool
     int pauseMs = kWriteGapMs;
-    forever {
+    forever
+    {
         {
             QMutexLocker locker(&m_pendingMutex);
             if (!hasPendingWrites() && m_running)
@@ -692,9 +754,7 @@ void Database::run()
     ConnectionPool::closeConnection(connection);
 }
 
-void Database::afterThreadHook()
-{
-}
+void Database::afterThreadHook() { }
 
 // ---- library writes ----
 
@@ -960,11 +1020,12 @@ QStringList Database::filePathsOfIds(const QVector<int> &fileIds)
     QSqlQuery query(lease.connection());
     query.setForwardOnly(true);
     QStringList paths;
-    if (runStatement(query,
-                     QStringLiteral("select ld.path || lib.relativepath as path from library lib inner join location ld "
-                                    "on lib.locationId = ld.id where lib.insert_time in "
-                                    "(SELECT value FROM json_each(?));"),
-                     { idArray(fileIds) })) {
+    if (runStatement(
+            query,
+            QStringLiteral("select ld.path || lib.relativepath as path from library lib inner join location ld "
+                           "on lib.locationId = ld.id where lib.insert_time in "
+                           "(SELECT value FROM json_each(?));"),
+            { idArray(fileIds) })) {
         while (query.next())
             paths << query.value(0).toString();
     }

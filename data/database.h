@@ -7,11 +7,13 @@
 #include "data/libraryitem.h"
 #include "data/pendinglibraryrow.h"
 #include "data/pendingstatement.h"
+#include "data/pendingwritejournal.h"
 #include "data/playlistrow.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
@@ -77,11 +79,14 @@ public:
                            int medialocation, int locationId, const QString &relativepath, const QString &duration,
                            const QString &downloadUrl, const QString &sourceUrl, int is_batch, int state,
                            const QString &playlist_head);
-    // Stores every queued row and row change now, on the calling thread, in queue order.
+    // Stores every queued row and row change now, on the calling thread, in queue order (see setRunning).
     void flushPendingInserts();
     // The same, waiting for the writer and for a database file another program holds no longer than `deadline`;
     // false when rows stay queued.
     bool flushPendingInserts(QDeadlineTimer deadline);
+    // For a process about to end with rows still queued or being written: keeps them in a journal beside the file,
+    // which the next open stores before anything else. False when the journal could not be written.
+    bool keepPendingForNextStart();
     // Stores the queued rows now only when the item's row is among them; call it before a queued item's download
     // starts: from then on a killed process no longer loses the row. Returns at once when the row is stored.
     void storeQueuedRow(int fileId);
@@ -91,7 +96,9 @@ public:
     // The queued rows that live in memory only because the last attempt to store them failed (a full disk): what a
     // quit now would lose. 0 while they are stored normally. Never waits for the writer.
     int unstoredRowCount();
-    // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them.
+    // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them. From
+    // then on no flush waits long for the writer or for a file another program holds (the quit must end): rows it
+    // could not store stay queued.
     void setRunning(bool running);
     // Ends the writer once it stored its queue, and stores what is queued after.
     void stopWriter();
@@ -212,6 +219,8 @@ private:
     bool useStoredLocation(const QSqlDatabase &connection);
     void restoreLocationReadOnly(const QString &path);
     void initIndexFromQueue(int lastInsertTime);
+    // Queues the rows a journal kept from the last run; the highest file id among them, 0 when there were none.
+    int takeUpJournal();
     // Under m_pendingMutex: the writer has queued rows or row changes.
     bool hasPendingWrites() const;
     void queueStatement(const QString &sql, const QVariantList &values);
@@ -233,8 +242,9 @@ private:
     QWaitCondition m_rowsQueued;
     QVector<PendingLibraryRow> m_pendingRows;
     QVector<PendingStatement> m_pendingStatements;
-    // The file ids of the rows the writer took and has not stored yet.
-    QVector<int> m_writingIds;
+    // The rows and row changes the writer took and has not stored yet.
+    QVector<PendingLibraryRow> m_writingRows;
+    QVector<PendingStatement> m_writingStatements;
     bool m_running = true;
     // Held while rows taken from the queue are stored, so rows reach the table in queue order.
     QMutex m_writeMutex;
@@ -242,6 +252,10 @@ private:
     QString m_storeError;
     std::function<void()> m_storeFailureHandler;
     std::atomic_bool m_storeFailing { false };
+    const PendingWriteJournal m_journal;
+    // Under m_writeMutex: the queue holds a journal's rows (these file ids), whose file goes once they are stored.
+    bool m_journalQueued = false;
+    QSet<int> m_keptIds;
 
     // Settings whose write failed (a full disk): read from here for the rest of the run, so a question answered
     // "once" is not asked again, and stored with the next setting write that works.

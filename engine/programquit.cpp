@@ -14,10 +14,30 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <atomic>
+
 namespace {
 
-constexpr int kSettleWaitMs = 5000;
+// A quit asked by a signal has no notice whose Quit Now cuts it short: with the final step's wait it ends within
+// five seconds, the database file held by another program or not, on a loaded machine too.
+constexpr int kSettleWaitMs = 2000;
 constexpr int kPoolWaitMs = 2000;
+// The final step's least wait, however late it comes.
+constexpr int kLeastFinalWaitMs = 500;
+
+// When the whole quit is due (QDeadlineTimer::deadline), set as the data workers are told to settle: the final step
+// takes what is left of it, so time the event loop needs in between does not add to the quit. 0 before the quit.
+std::atomic<qint64> g_quitDue { 0 };
+
+QDeadlineTimer finalDeadline()
+{
+    const qint64 due = g_quitDue.load();
+    if (due == 0)
+        return QDeadlineTimer(kPoolWaitMs);
+    QDeadlineTimer left;
+    left.setDeadline(due);
+    return QDeadlineTimer(qBound<qint64>(kLeastFinalWaitMs, left.remainingTime(), kPoolWaitMs));
+}
 
 } // namespace
 
@@ -46,6 +66,7 @@ bool ProgramQuit::settleData(int waitMs)
     database->setRunning(false);
     manager->setRunning(0);
     const QDeadlineTimer deadline(waitMs);
+    g_quitDue = QDeadlineTimer(waitMs + kPoolWaitMs).deadline();
     const bool settled = manager->waitUntilSettled(deadline);
     return database->waitForWriter(deadline) && settled;
 }
@@ -54,10 +75,9 @@ bool ProgramQuit::finish()
 {
     ServiceReplyGuard::abortAll();
     Database *database = Database::instance();
-    const QDeadlineTimer deadline(kPoolWaitMs);
+    const QDeadlineTimer deadline = finalDeadline();
     // A database file another program holds is waited for no longer than the rest of the quit (Quit Now means
-    // now), here and not again as the process ends: a filing whose row change stays queued is marked in the file,
-    // and the next start takes it up.
+    // now), here and not again as the process ends.
     const bool stored = database->flushPendingInserts(deadline);
     if (!stored)
         qWarning() << "[ProgramQuit] queued library rows could not be stored:" << database->pendingInsertCount();
@@ -66,6 +86,9 @@ bool ProgramQuit::finish()
     const bool filed = DataManage::instance()->waitUntilSettled(deadline);
     if (QThreadPool::globalInstance()->waitForDone(int(deadline.remainingTime())) && filed && stored)
         return true;
+    // What is still queued or being written then, late row changes of a filing among them, is stored by the next
+    // start.
+    database->keepPendingForNextStart();
     qWarning() << "[ProgramQuit] pool threads still run; the program ends without them";
     return false;
 }

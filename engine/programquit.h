@@ -14,8 +14,8 @@ public:
     static void install(QObject *owner, SingleInstance *instance = nullptr);
     // After the event loop returned: aborts the requests to the services still running, stores the library rows
     // still queued, and gives the pool threads, the filing threads among them, a bounded time to end. False when
-    // some still run or rows could not be stored in that time; the caller then ends the process without waiting for
-    // them (nor destroying what they use).
+    // some still run or rows could not be stored in that time (those rows are then kept for the next start); the
+    // caller then ends the process without waiting for them (nor destroying what they use).
     static bool finish();
     // Off the GUI thread: intake stops, then the batch worker, the filing pool and both row writers get until the
     // deadline to store what they hold. False when they did not settle in time.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,9 @@ namespace {
 constexpr int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
 constexpr size_t kPathCapacity = 4096;
 constexpr int kMaxFrames = 64;
+// A dump's name taken (a second crash in the same second, or a name planted in a shared folder): numbered ones are
+// tried up to this many.
+constexpr int kNameAttempts = 10;
 
 // Taken when the handler is installed: localtime_r may lock, so the handler only adds the offset.
 // A daylight-saving change during the run shifts the file name by an hour, nothing worse.
@@ -27,6 +31,8 @@ char g_alternateStack[64 * 1024];
 // Written before it is published: the handler sees a whole path or none.
 char g_dumpFolder[kPathCapacity] = {};
 std::atomic<bool> g_dumpFolderSet { false };
+// The temporary folder (TMPDIR, else /tmp), taken when the handler is installed.
+char g_fallbackFolder[kPathCapacity] = "/tmp";
 static_assert(std::atomic<bool>::is_always_lock_free, "read inside a signal handler");
 
 struct TextBuffer
@@ -78,7 +84,7 @@ void writeAll(int fd, const char *text, size_t length)
     }
 }
 
-void appendDumpName(TextBuffer *path)
+void appendDumpName(TextBuffer *path, int attempt)
 {
     const time_t now = ::time(nullptr) + g_utcOffsetSeconds;
     struct tm parts;
@@ -90,35 +96,41 @@ void appendDumpName(TextBuffer *path)
     path->appendNumber(static_cast<unsigned long>(parts.tm_hour), 2);
     path->appendNumber(static_cast<unsigned long>(parts.tm_min), 2);
     path->appendNumber(static_cast<unsigned long>(parts.tm_sec), 2);
+    if (attempt > 0) {
+        path->append("_");
+        path->appendNumber(static_cast<unsigned long>(attempt), 1);
+    }
     path->append(".dmp");
 }
 
-TextBuffer dumpPathIn(const char *folder)
+// A new file of the user's alone that is not a link: whatever another user planted under the name (a link to one
+// of the user's files, a file) is neither followed nor replaced, and the next name is tried.
+int openNewDump(const char *folder, TextBuffer *path)
 {
-    TextBuffer path;
-    path.append(folder);
-    path.append("/");
-    appendDumpName(&path);
-    return path;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
+        *path = TextBuffer();
+        path->append(folder);
+        path->append("/");
+        appendDumpName(path, attempt);
+        if (path->overflow)
+            return -1;
+        fd = ::open(path->text, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+    }
+    return fd;
 }
 
-int openDump(const char *path)
-{
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-}
-
-// The data folder's dump, or /tmp's when there is no data folder yet, the path would not fit or the folder
-// refuses the file.
+// The data folder's dump, or the temporary folder's when there is no data folder yet, the path would not fit or
+// the folder refuses the file.
 TextBuffer openDumpFile(int *fd)
 {
-    if (g_dumpFolderSet.load()) {
-        const TextBuffer path = dumpPathIn(g_dumpFolder);
-        if (!path.overflow && (*fd = openDump(path.text)) >= 0)
-            return path;
-    }
-    const TextBuffer fallback = dumpPathIn("/tmp");
-    *fd = openDump(fallback.text);
-    return fallback;
+    TextBuffer path;
+    if (g_dumpFolderSet.load() && (*fd = openNewDump(g_dumpFolder, &path)) >= 0)
+        return path;
+    *fd = openNewDump(g_fallbackFolder, &path);
+    return path;
 }
 
 void writeCrashDump(int fd, int signal, const siginfo_t *info)
@@ -169,6 +181,9 @@ void installCrashHandler(bool enable)
     struct tm local;
     ::localtime_r(&now, &local);
     g_utcOffsetSeconds = local.tm_gmtoff;
+    const QByteArray temp = QFile::encodeName(QDir::cleanPath(QDir::tempPath()));
+    if (temp.size() < int(kPathCapacity) - 32)
+        std::memcpy(g_fallbackFolder, temp.constData(), size_t(temp.size()) + 1);
 
     // backtrace() loads its unwinder on first use, which allocates: do it now, not in the handler.
     void *warmUp[1];

@@ -3,20 +3,24 @@
 #
 #   scripts/sanitize.sh            AddressSanitizer + UndefinedBehaviorSanitizer: the whole tree in build-asan/
 #   scripts/sanitize.sh --tsan     ThreadSanitizer: the headless libraries and their tests in build-tsan/
-#   options: -j N (build jobs, default 4; the tests run N-1 at a time), -R REGEX (only these tests),
-#            --no-build (run the tests of the last build)
+#   options: -j N (build jobs, default 4; the tests run N-1 at a time), -R REGEX (only these tests and what they
+#            need is built), -t SECONDS (each test's bound, default 1100), --no-build (run the tests of the last build)
+# Each test runs under scripts/testguard.sh: in a session of its own and within its bound; what it leaves running is
+# killed and named, and the run ends with the list of them.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 MODE=asan
 JOBS=4
 FILTER=
 BUILD_FIRST=1
+export TUNEBROOK_TEST_BOUND=1100
 while [ $# -gt 0 ]; do
     case "$1" in
         --tsan) MODE=tsan ;;
         -j) JOBS=$2; shift ;;
         -j*) JOBS=${1#-j} ;;
         -R) FILTER=$2; shift ;;
+        -t) TUNEBROOK_TEST_BOUND=$2; shift ;;
         --no-build) BUILD_FIRST=0 ;;
         *) echo "sanitize: unknown option $1" >&2; exit 2 ;;
     esac
@@ -29,7 +33,7 @@ LOAD=$(($(nproc) + 2))
 # Debug code (no inlining) so that each inline function stays the one the linker picked, as in the field's
 # unoptimised builds. Warnings are not errors here: GCC warns spuriously about instrumented code; the normal
 # build holds the warnings.
-common=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUNEBROOK_WERROR=OFF)
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUNEBROOK_WERROR=OFF -DTUNEBROOK_TEST_LAUNCHER="$ROOT/scripts/testguard.sh")
 
 if [ "$MODE" = asan ]; then
     BUILD="$ROOT/build-asan"
@@ -68,10 +72,37 @@ if [ "$BUILD_FIRST" = 1 ]; then
     configure "$link_flags"
 fi
 
+# The build targets of the tests the filter picks (a test made by tunebrook_add_test is named after its program,
+# which depends on what it starts); the whole tree when no filter is given.
+filtered_targets() {
+    local all name
+    all=$(ninja -C "$BUILD" -t targets all | sed -n 's/^\([A-Za-z0-9_]*\): .*/\1/p')
+    (cd "$BUILD" && ctest -N -R "$FILTER") | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p' | while read -r name; do
+        grep -qx "$name" <<<"$all" && echo "$name"
+    done
+}
+
+# The tests, then what the guard found left behind or hung.
+run_tests() {
+    export TUNEBROOK_TEST_GUARD_LOG="$BUILD/testguard.log"
+    rm -f "$TUNEBROOK_TEST_GUARD_LOG"
+    local status=0
+    (cd "$BUILD" && ctest --output-on-failure -j"$TEST_JOBS" "$@") || status=$?
+    if [ -s "$TUNEBROOK_TEST_GUARD_LOG" ]; then
+        echo "sanitize: processes that hung or were left behind (ended by the guard):"
+        cat "$TUNEBROOK_TEST_GUARD_LOG"
+    fi
+    return "$status"
+}
+
 if [ "$MODE" = asan ]; then
-    [ "$BUILD_FIRST" = 1 ] && cmake --build "$BUILD" -- -j"$JOBS" -l"$LOAD"
-    cd "$BUILD"
-    exec ctest --output-on-failure -j"$TEST_JOBS" ${FILTER:+-R "$FILTER"}
+    if [ "$BUILD_FIRST" = 1 ]; then
+        targets=()
+        [ -n "$FILTER" ] && mapfile -t targets < <(filtered_targets)
+        cmake --build "$BUILD" ${targets[0]:+--target "${targets[@]}"} -- -j"$JOBS" -l"$LOAD"
+    fi
+    run_tests ${FILTER:+-R "$FILTER"}
+    exit
 fi
 
 # The headless libraries' tests: those of these folders that need no X server (the others start the whole
@@ -89,5 +120,4 @@ targets=(grabhiveutil "${tests[@]}")
 ninja -C "$BUILD" -t targets all | grep '^deno_runtime:' > /dev/null && targets+=(deno_runtime)
 [ "$BUILD_FIRST" = 1 ] && cmake --build "$BUILD" --target "${targets[@]}" -- -j"$JOBS" -l"$LOAD"
 selected=$(IFS='|'; echo "^(${tests[*]})\$")
-cd "$BUILD"
-exec ctest --output-on-failure -j"$TEST_JOBS" -R "${FILTER:-$selected}"
+run_tests -R "${FILTER:-$selected}"

@@ -1,12 +1,14 @@
 // Quitting the real program with work in flight: a download and a bulk request, a long bulk request, a playing
-// song, the forced update's quit question, and a pasted playlist whose songs are being filed. The program runs as a child: this test binary under the program's
-// name beside its bundle and engine, with a script that starts the work once the window is up and then quits.
+// song, the forced update's quit question, and a pasted playlist whose songs are being filed. The program runs as a
+// child: this test binary under the program's name beside its bundle and engine, with a script that starts the work
+// once the window is up and then quits.
 
+#include "childprogram.h"
 #include "data/database.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
-#include "demosite.h"
 #include "democatalog.h"
+#include "demosite.h"
 #include "engine/datamanage.h"
 #include "engine/playlistloadmananger.h"
 #include "managerharness.h"
@@ -17,9 +19,10 @@
 #include "widgets/stdmessagebox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -55,6 +58,9 @@ QJsonObject bulkRequest(const QString &link, int count)
 // filed; at <count> songs the window's × and "Yes" when <by> is "window"; when it is "quitnow", the same with the
 // database held by another connection, so that the quit waits and shows its notice, whose "Quit Now" is clicked (a
 // signal comes from the test otherwise).
+// "paste|<link>|<location>|<by>": the database held by another connection, then the link pasted and downloaded
+// from the paste dialog; "pasted <file id>" once its item is in the list, then, when <by> is "quitnow", the window's
+// × and the notice's "Quit Now" (a signal comes from the test otherwise).
 // "resume": once the library is read and no filing or download is left, the tray menu's Exit.
 class QuitScript final : public QObject
 {
@@ -66,13 +72,20 @@ public:
     }
 
 private:
-    explicit QuitScript(const QStringList &words) : m_words(words)
+    explicit QuitScript(const QStringList &words)
+        : m_words(words)
     {
         connect(&m_poll, &QTimer::timeout, this, &QuitScript::onPoll);
     }
 
     void onPoll()
     {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (auto *download = modal->findChild<QPushButton *>(QStringLiteral("parseDownloadBtn"))) {
+                download->click();
+                return;
+            }
+        }
         if (auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget()); box && m_quitting) {
             tellTest("asked");
             box->accept();
@@ -105,6 +118,8 @@ private:
             startSong();
         else if (mode == QLatin1String("filing"))
             startPlaylist();
+        else if (mode == QLatin1String("paste"))
+            startPaste();
         else if (mode == QLatin1String("resume"))
             awaitFiling();
     }
@@ -138,6 +153,24 @@ private:
                                                       QStringLiteral("MP3"));
     }
 
+    void startPaste()
+    {
+        StoragePath::instance()->setGlobalLocation(m_words.value(2));
+        const bool quitNow = m_words.value(3) == QLatin1String("quitnow");
+        holdDatabase();
+        m_quitNow = m_quitNow && quitNow;
+        connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this,
+                [this, quitNow](const LibraryItemPtr &item) {
+                    tellTest("pasted " + QByteArray::number(item->fileId));
+                    if (quitNow && !m_quitting)
+                        quit(QStringLiteral("window"));
+                });
+        QGuiApplication::clipboard()->setText(m_words.value(1));
+        // Out of this poll: the dialog runs its own loop, in which the poll clicks its Download.
+        QTimer::singleShot(0, m_window->findChild<QPushButton *>(QStringLiteral("title_pasteBtn")),
+                           &QPushButton::click);
+    }
+
     // Another connection takes the database for itself, as a backup or a stalled disk would: the quit's rows wait.
     void holdDatabase()
     {
@@ -168,9 +201,8 @@ private:
         DataManage *manager = DataManage::instance();
         const QString link = m_words.value(1);
         const LibraryItemPtr item = manager->insertLibrary(
-            QString(), QString(), 0, 0, 0, QStringLiteral("Slow one"), 0, QString(), link, link,
-            QStringLiteral("vtt"), QString(), LibraryItem::KindSubtitle | LibraryItem::KindDownloading, 0, QString(),
-            false, QString());
+            QString(), QString(), 0, 0, 0, QStringLiteral("Slow one"), 0, QString(), link, link, QStringLiteral("vtt"),
+            QString(), LibraryItem::KindSubtitle | LibraryItem::KindDownloading, 0, QString(), false, QString());
         connect(manager, &DataManage::sUpdateLibraryItem, this, [this, item](const LibraryItemPtr &updated) {
             if (updated != item || m_quitting || item->downloadedSize() <= kSlowSize / 4)
                 return;
@@ -264,16 +296,48 @@ struct FilingState
     int markedRows = 0; // unfinished rows still marked as being filed
 };
 
+QString dataFolderOf(const QString &home)
+{
+    return home + QStringLiteral("/.local/share/tunebrook");
+}
+
+QString databaseOf(const QString &home)
+{
+    QDirIterator databases(dataFolderOf(home), { QStringLiteral(".hive.db") }, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+    return databases.hasNext() ? databases.next() : QString();
+}
+
+// The source links of the home's library rows with this file id.
+QStringList sourcesOfRow(const QString &home, int fileId)
+{
+    QStringList sources;
+    const QString connectionName = QStringLiteral("row-sources");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(databaseOf(home));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.prepare(QStringLiteral("SELECT sourceUrl FROM library WHERE insert_time = ?"));
+            query.addBindValue(fileId);
+            query.exec();
+            while (query.next())
+                sources << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return sources;
+}
+
 FilingState filingStateOf(const QString &home, const QString &location)
 {
     FilingState state;
-    const QString data = home + QStringLiteral("/.local/share/tunebrook");
-    QDirIterator databases(data, { QStringLiteral(".hive.db") }, QDir::Files | QDir::Hidden,
-                           QDirIterator::Subdirectories);
+    const QString data = dataFolderOf(home);
     const QString connectionName = QStringLiteral("filing-state");
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(databases.hasNext() ? databases.next() : QString());
+        database.setDatabaseName(databaseOf(home));
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open()) {
             QSqlQuery query(QStringLiteral("SELECT relativepath, medialocation, filed_as FROM library "
@@ -379,8 +443,8 @@ private slots:
     {
         QFETCH(QString, quitBy);
         const QVector<int> bulkBefore = rowsTitled(QStringLiteral("Bulk "));
-        const QStringList script { QStringLiteral("download"), m_harness.url("/slow.vtt"),
-                                   m_harness.url("/song.html"), m_harness.location(), quitBy };
+        const QStringList script { QStringLiteral("download"), m_harness.url("/slow.vtt"), m_harness.url("/song.html"),
+                                   m_harness.location(), quitBy };
         const Run run = runScript(script.join(QLatin1Char('|')));
         QVERIFY2(run.ended, qPrintable(run.output.right(600)));
         QCOMPARE(run.exitCode, 0);
@@ -433,13 +497,14 @@ private slots:
         const QString location = home.filePath(QStringLiteral("Filed"));
         QVERIFY(QDir().mkpath(location));
         const QString playlist = m_site->pages().playlistUrl(DemoCatalog::playlist());
-        const QString script = QStringList { QStringLiteral("filing"), playlist, location,
-                                             QString::number(filedBefore), by }
-                                   .join(QLatin1Char('|'));
+        const QString script
+            = QStringList { QStringLiteral("filing"), playlist, location, QString::number(filedBefore), by }.join(
+                QLatin1Char('|'));
         {
             BusyMachine load;
             const Run run = runProgram(home.path(), script, [&](QProcess &child, const QByteArray &output) {
-                if (!by.startsWith(QLatin1String("SIG")) || !output.contains("filed " + QByteArray::number(filedBefore) + ' '))
+                if (!by.startsWith(QLatin1String("SIG"))
+                    || !output.contains("filed " + QByteArray::number(filedBefore) + ' '))
                     return false;
                 if (by == QLatin1String("SIGKILL"))
                     child.kill();
@@ -450,8 +515,12 @@ private slots:
             QVERIFY2(run.ended, qPrintable(run.output.right(600)));
             if (by != QLatin1String("SIGKILL"))
                 QCOMPARE(run.exitCode, 0);
-            if (by == QLatin1String("quitnow"))
-                QVERIFY2(run.output.contains("held\n") && run.output.contains("quit now"), qPrintable(run.output.right(600)));
+            if (by == QLatin1String("quitnow")) {
+                QVERIFY2(run.output.contains("held\n") && run.output.contains("quit now"),
+                         qPrintable(run.output.right(600)));
+                // Quit Now means now, the database held or not.
+                QVERIFY2(run.quitMs <= kQuitBoundMs, qPrintable(QString::number(run.quitMs)));
+            }
             told = filedTitles(run.output);
         }
         const Run again = runProgram(home.path(), QStringLiteral("resume"));
@@ -477,6 +546,44 @@ private slots:
         QVERIFY(QDir(home.path()).entryList({ QStringLiteral("*.dmp") }, QDir::Files).isEmpty());
     }
 
+    // A link pasted while another program holds the database, then the quit: its row cannot be stored before the
+    // quit's bound, yet the quit keeps that bound and the next start has the row, once.
+    void quitWithDatabaseHeldKeepsPastedRow_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("Quit Now") << QStringLiteral("quitnow");
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM");
+    }
+
+    void quitWithDatabaseHeldKeepsPastedRow()
+    {
+        QFETCH(QString, by);
+        QTemporaryDir home;
+        QString error;
+        QVERIFY2(m_site->prepareHome(home.path(), &error), qPrintable(error));
+        const QString location = home.filePath(QStringLiteral("Pasted"));
+        QVERIFY(QDir().mkpath(location));
+        const QString link = m_site->pages().watchUrl(firstSong().id);
+        const QString script = QStringList { QStringLiteral("paste"), link, location, by }.join(QLatin1Char('|'));
+        const Run run = runProgram(home.path(), script, [&](QProcess &child, const QByteArray &output) {
+            if (by != QLatin1String("SIGTERM") || !output.contains("pasted "))
+                return false;
+            child.terminate();
+            return true;
+        });
+        QVERIFY2(run.ended, qPrintable(run.output.right(600)));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("held\n"), qPrintable(run.output.right(600)));
+        QVERIFY2(run.quitMs <= kQuitBoundMs, qPrintable(QString::number(run.quitMs)));
+        const int fileId = run.value("pasted").toInt();
+        QVERIFY2(fileId > 0, qPrintable(run.output.right(600)));
+
+        const Run again = runProgram(home.path(), QStringLiteral("resume"));
+        QVERIFY2(again.ended && again.output.contains("settled"), qPrintable(again.output.right(600)));
+        QCOMPARE(again.exitCode, 0);
+        QCOMPARE(sourcesOfRow(home.path(), fileId), QStringList { link });
+    }
+
     void quitDuringLongBulkRequest()
     {
         const Run run = runScript(QStringLiteral("bulk|%1|%2").arg(m_harness.url("/song.html"), m_harness.location()));
@@ -489,8 +596,9 @@ private slots:
     {
         QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("long.mp3"),
                                           { "-f", "lavfi", "-i", "sine=f=330:duration=30", "-c:a", "libmp3lame" }));
-        m_harness.server().route("/long.mp3", TestHttpServer::Response::text(m_harness.mediaBytes("long.mp3"))
-                                                  .withHeader("Content-Type", "audio/mpeg"));
+        m_harness.server().route(
+            "/long.mp3",
+            TestHttpServer::Response::text(m_harness.mediaBytes("long.mp3")).withHeader("Content-Type", "audio/mpeg"));
         const LibraryItemPtr song = m_harness.insertItem(QStringLiteral("Long song"), LibraryItem::KindMusic,
                                                          QStringLiteral("mp3"), m_harness.url("/long.mp3"));
         DataManage::instance()->startDownload(song);
@@ -543,11 +651,11 @@ private:
                   const Stop &stop)
     {
         environment.insert(QString::fromLatin1(kScriptVariable), script);
-        QProcess child;
+        ChildProgram child;
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(folder);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(m_programPath, { QString::fromLatin1(kRunProgramSwitch) });
+        child.startProgram(m_programPath, { QString::fromLatin1(kRunProgramSwitch) });
         Run run;
         QElapsedTimer sinceQuit;
         QElapsedTimer total;
@@ -567,14 +675,21 @@ private:
         }
         run.output += child.readAllStandardOutput();
         if (!run.ended) {
-            child.kill();
-            child.waitForFinished(5000);
+            child.killGroup();
             return run;
         }
         run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
         run.quitMs = sinceQuit.isValid() ? sinceQuit.elapsed() : -1;
         qInfo() << "the quit took" << run.quitMs << "ms";
         return run;
+    }
+
+    static const DemoItem &firstSong()
+    {
+        const QList<DemoItem> &songs = DemoCatalog::items();
+        return *std::find_if(songs.begin(), songs.end(), [](const DemoItem &item) {
+            return item.kind == DemoItem::Kind::Music && item.delivery == DemoItem::Delivery::Whole;
+        });
     }
 
     static QVector<int> rowsTitled(const QString &prefix)

@@ -9,6 +9,7 @@
 #include "browser/cefviewwidget.h"
 #include "browser/downloadmanager.h"
 #include "browser/multicefbrowser.h"
+#include "childprogram.h"
 #include "data/pages.h"
 #include "data/playlist.h"
 #include "democatalog.h"
@@ -35,7 +36,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-
 
 namespace {
 
@@ -321,11 +321,11 @@ private slots:
         environment.insert(QString::fromLatin1(kScriptVariable), script.join(QLatin1Char('|')));
         const QString quitFile = home.filePath(QStringLiteral("quit-now"));
         environment.insert(QString::fromLatin1(kQuitFileVariable), quitFile);
-        QProcess child;
+        ChildProgram child;
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(startFolder.path());
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(m_programPath, { QString::fromLatin1(kRunProgramSwitch) });
+        child.startProgram(m_programPath, { QString::fromLatin1(kRunProgramSwitch) });
         QByteArray output;
         const bool started = QTest::qWaitFor(
             [&] {
@@ -345,8 +345,7 @@ private slots:
         const qint64 quitMs = sinceQuit.elapsed();
         output += child.readAllStandardOutput();
         if (!ended) {
-            child.kill();
-            child.waitForFinished(5000);
+            child.killGroup();
         }
         QVERIFY2(ended, output.right(600).constData());
         QVERIFY2(output.contains("quitting"), output.right(600).constData());

@@ -685,8 +685,8 @@ int cookieChild(QApplication &app, const QString &mode, const QString &argument)
         });
     } else if (mode == QLatin1String("drop")) {
         QCefContext::instance()->VisitAllCookies();
-        bool asked = false;
-        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        // The lambda owns the flag: it runs long after this block ended.
+        QObject::connect(&poll, &QTimer::timeout, &app, [&app, &argument, asked = false]() mutable {
             const QList<QNetworkCookie> cookies = CefCookieMirror::instance()->cookiesWithin(argument);
             if (!asked) {
                 for (const QNetworkCookie &cookie : cookies)

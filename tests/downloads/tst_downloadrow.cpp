@@ -142,7 +142,9 @@ private:
 
 namespace {
 
-// The peak memory a row reaches while its thumbnail and favicon are fetched and shown (or refused), in KiB.
+// The peak memory a row reaches while its thumbnail and favicon are fetched and shown (or refused), in KiB; -1 when
+// they were still being fetched after the engine's own bound for a transfer (a sanitizer build on a loaded machine
+// takes many times an idle one's seconds to get there).
 qint64 rowPicturesPeakKiB(DownloadingOperateWd *row, const QString &thumbnail, const QString &favicon)
 {
     resetPeakMemory();
@@ -153,7 +155,7 @@ qint64 rowPicturesPeakKiB(DownloadingOperateWd *row, const QString &thumbnail, c
     const auto settled = [&] {
         return !PictureFetcher::instance()->isFetching(thumbnail) && !PictureFetcher::instance()->isFetching(favicon);
     };
-    if (!QTest::qWaitFor(settled, 30000))
+    if (!QTest::qWaitFor(settled, kEnginePatienceMs))
         return -1;
     return peakMemoryKiB() - before;
 }
@@ -680,7 +682,7 @@ void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
     DownloadingOperateWd *normal = newRow(newItem(), 1);
     const qint64 normalPeak
         = rowPicturesPeakKiB(normal, m_harness.url("/wide.png?normal=" + size), m_harness.url("/icon.png?normal=" + size));
-    QVERIFY(normalPeak >= 0);
+    QVERIFY2(normalPeak >= 0, "the normal row's pictures were still being fetched");
     QVERIFY(showsFetchedPicture(normal));
 
     DownloadingOperateWd *huge = newRow(newItem(), 1);
@@ -688,7 +690,7 @@ void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
     const QImage placeholder = favicon->pixmap(Qt::ReturnByValue).toImage();
     const qint64 hugePeak
         = rowPicturesPeakKiB(huge, m_harness.url("/huge.png?" + size), m_harness.url("/site/favicon.ico?" + size));
-    QVERIFY(hugePeak >= 0);
+    QVERIFY2(hugePeak >= 0, "the huge pictures were still being fetched");
     QVERIFY2(hugePeak < normalPeak + 50 * 1024,
              qPrintable(QStringLiteral("normal row %1 KiB, huge pictures %2 KiB").arg(normalPeak).arg(hugePeak)));
     QCOMPARE(showsFetchedPicture(huge), shown);

@@ -1760,9 +1760,21 @@ private slots:
         QCOMPARE(m_announced, (QStringList { b, c, a }));
         QCOMPARE(announcedAtRequest, m_announced);
         QVERIFY(waitFor([&] { return queue.shownCount() == 3; }, kPatienceMs));
+        // Each item once, in the order it was first announced: a download started after its parse announces its
+        // item again.
         QList<LibraryItemPtr> items;
-        for (const QList<QVariant> &call : qAsConst(inserted))
-            items << call.first().value<LibraryItemPtr>();
+        QStringList insertedLinks;
+        for (const QList<QVariant> &call : qAsConst(inserted)) {
+            const LibraryItemPtr item = call.first().value<LibraryItemPtr>();
+            const auto same = [&item](const LibraryItemPtr &known) { return known->fileId == item->fileId; };
+            if (std::none_of(items.cbegin(), items.cend(), same)) {
+                items << item;
+                insertedLinks << item->sourceUrl;
+            }
+        }
+        // One item per pasted link and nothing else, before the requests are indexed by the items' order.
+        QCOMPARE(insertedLinks, (QStringList { b, c, a }));
+        QCOMPARE(m_requests.size(), items.size());
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(m_requests.at(i).idText,
                      QString::number(items.at(i)->fileId) + QStringLiteral("#audiotrack:English"));

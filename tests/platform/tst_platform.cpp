@@ -1,13 +1,47 @@
 #include "platform/autostart.h"
+#include "platform/crashhandler.h"
 #include "platform/systeminfo.h"
 #include "testhome.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+const char kCrashChildSwitch[] = "--crash-child";
+
+// The child's side: the crash handler installed with the data folder given (none when empty), then a crash.
+int crashChild(const char *dataFolder)
+{
+    installCrashHandler(true);
+    if (*dataFolder)
+        setCrashDumpFolder(QString::fromLocal8Bit(dataFolder));
+    ::raise(SIGABRT);
+    return 0;
+}
+
+// What a planted name holds: a link's target, or a file's bytes.
+QString plantedState(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link to ") + info.symLinkTarget();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QStringLiteral("file ") + QString::fromLatin1(file.readAll())
+                                          : QStringLiteral("nothing");
+}
+
+} // namespace
 
 class TestPlatform final : public QObject
 {
@@ -34,8 +68,8 @@ private slots:
         QTest::newRow("beyond 32 bits") << file << folder << true << (qint64(1) << 42) << (qint64(1) << 35) << false;
         QTest::newRow("invalid volume") << file << folder << false << qint64(1000) << qint64(0) << true;
         QTest::newRow("no total size") << file << folder << true << qint64(0) << qint64(0) << true;
-        QTest::newRow("empty path is home") << QString() << QDir::homePath() << true << qint64(100) << qint64(9)
-                                            << false;
+        QTest::newRow("empty path is home")
+            << QString() << QDir::homePath() << true << qint64(100) << qint64(9) << false;
     }
 
     void freeDiskSpace()
@@ -80,15 +114,24 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("stored");
 
-        QTest::newRow("plain") << "/usr/bin/tunebrook" << "\"/usr/bin/tunebrook\"";
-        QTest::newRow("blank") << "/opt/Tune Brook/tunebrook" << "\"/opt/Tune Brook/tunebrook\"";
-        QTest::newRow("double quote") << "/opt/a\"b/tunebrook" << "\"/opt/a\\\\\"b/tunebrook\"";
-        QTest::newRow("single quote") << "/opt/it's/tunebrook" << "\"/opt/it's/tunebrook\"";
-        QTest::newRow("backslash") << "/opt/a\\b/tunebrook" << "\"/opt/a\\\\\\\\b/tunebrook\"";
-        QTest::newRow("dollar") << "/opt/$HOME/tunebrook" << "\"/opt/\\\\$HOME/tunebrook\"";
-        QTest::newRow("backtick") << "/opt/`id`/tunebrook" << "\"/opt/\\\\`id\\\\`/tunebrook\"";
-        QTest::newRow("percent") << "/opt/100%/tunebrook" << "\"/opt/100%%/tunebrook\"";
-        QTest::newRow("line feed") << "/opt/a\nb/tunebrook" << "\"/opt/a\\nb/tunebrook\"";
+        QTest::newRow("plain") << "/usr/bin/tunebrook"
+                               << "\"/usr/bin/tunebrook\"";
+        QTest::newRow("blank") << "/opt/Tune Brook/tunebrook"
+                               << "\"/opt/Tune Brook/tunebrook\"";
+        QTest::newRow("double quote") << "/opt/a\"b/tunebrook"
+                                      << "\"/opt/a\\\\\"b/tunebrook\"";
+        QTest::newRow("single quote") << "/opt/it's/tunebrook"
+                                      << "\"/opt/it's/tunebrook\"";
+        QTest::newRow("backslash") << "/opt/a\\b/tunebrook"
+                                   << "\"/opt/a\\\\\\\\b/tunebrook\"";
+        QTest::newRow("dollar") << "/opt/$HOME/tunebrook"
+                                << "\"/opt/\\\\$HOME/tunebrook\"";
+        QTest::newRow("backtick") << "/opt/`id`/tunebrook"
+                                  << "\"/opt/\\\\`id\\\\`/tunebrook\"";
+        QTest::newRow("percent") << "/opt/100%/tunebrook"
+                                 << "\"/opt/100%%/tunebrook\"";
+        QTest::newRow("line feed") << "/opt/a\nb/tunebrook"
+                                   << "\"/opt/a\\nb/tunebrook\"";
     }
 
     void execQuoting()
@@ -163,9 +206,82 @@ private slots:
     void autoStartOfAnotherProgram_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("other program") << QByteArray("[Desktop Entry]\nType=Application\nExec=\"/elsewhere/tunebrook\" -m\n");
+        QTest::newRow("other program") << QByteArray(
+            "[Desktop Entry]\nType=Application\nExec=\"/elsewhere/tunebrook\" -m\n");
         QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nType=Application\n");
         QTest::newRow("empty") << QByteArray();
+    }
+
+    // Every name a dump may take in the next seconds is planted beforehand, as another user of a shared folder
+    // could: a link to the user's file, a link to a file not yet there, a file. The crash neither follows nor
+    // replaces one; its dump is a new file of the user's alone, whichever folder it falls back to.
+    void crashDumpRefusesPlantedNames_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("plant");
+        for (const QString road : { "no data folder", "data folder is a file", "data folder" }) {
+            for (const QString plant : { "link", "dangling link", "file" })
+                QTest::newRow(qPrintable(road + QStringLiteral(", ") + plant)) << road << plant;
+        }
+    }
+
+    void crashDumpRefusesPlantedNames()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, plant);
+        QTemporaryDir temp;
+        QTemporaryDir data;
+        QTemporaryDir user;
+        const QString victim = user.filePath(QStringLiteral("notes.txt"));
+        if (plant == QLatin1String("link")) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the user's notes") > 0);
+        }
+        QString dataFolder;
+        QString dumpFolder = temp.path();
+        if (road == QLatin1String("data folder")) {
+            dataFolder = dumpFolder = data.path();
+        } else if (road == QLatin1String("data folder is a file")) {
+            dataFolder = data.filePath(QStringLiteral("blocked"));
+            QFile file(dataFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        QHash<QString, QString> planted;
+        for (int second = -2; second <= 30; ++second) {
+            const QString name = dumpFolder + now.addSecs(second).toString(QStringLiteral("/yyyyMMdd_HHmmss'.dmp'"));
+            if (plant == QLatin1String("file")) {
+                QFile file(name);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write("planted") > 0);
+            } else {
+                QVERIFY(QFile::link(victim, name));
+            }
+            planted.insert(name, plantedState(name));
+        }
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kCrashChildSwitch), dataFolder });
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        const QRegularExpressionMatch told = QRegularExpression(QStringLiteral("dump file : (.*)\n")).match(errors);
+        QVERIFY2(told.hasMatch(), qPrintable(errors));
+
+        for (auto each = planted.cbegin(); each != planted.cend(); ++each)
+            QCOMPARE(plantedState(each.key()), each.value());
+        QCOMPARE(plantedState(victim),
+                 plant == QLatin1String("link") ? QStringLiteral("file the user's notes") : QStringLiteral("nothing"));
+        const QString dump = told.captured(1);
+        QVERIFY2(!planted.contains(dump), qPrintable(dump));
+        QCOMPARE(QFileInfo(dump).absolutePath(), dumpFolder);
+        struct stat info = {};
+        QVERIFY(::lstat(QFile::encodeName(dump).constData(), &info) == 0);
+        QVERIFY(S_ISREG(info.st_mode));
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        QVERIFY(plantedState(dump).startsWith(QStringLiteral("file signal 6 (ABRT)")));
     }
 
     void autoStartOfAnotherProgram()
@@ -181,5 +297,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlatform)
+int main(int argc, char **argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], kCrashChildSwitch) == 0)
+        return crashChild(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestPlatform test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_platform.moc"
