@@ -201,7 +201,7 @@ private:
                 return std::any_of(replies.cbegin(), replies.cend(),
                                    [id](const QList<QVariant> &reply) { return reply.first().toInt() == id; });
             },
-            kEnginePatienceMs);
+            kPatienceMs);
         for (const QList<QVariant> &reply : qAsConst(replies)) {
             if (arrived && reply.first().toInt() == id)
                 m_replies.insert(path, reply.at(2).toString());
@@ -212,7 +212,7 @@ private:
     // The engine's answer to a row's format request: its formats, or Retry.
     static bool awaitFormats(SearchListItemWd *row)
     {
-        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs);
+        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kPatienceMs);
     }
 
     // The row's format list opened through its more-formats button, from the engine.
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(queued.count(), 1);
         QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
         QCOMPARE(label->text(), QString("0%"));
-        QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kEnginePatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kPatienceMs));
         QVERIFY2(std::any_of(states.cbegin(), states.cend(), [](const QString &s) { return s.endsWith('%'); }),
                  qPrintable(states.join(',')));
         QTRY_COMPARE(label->text(), QString("In library"));
@@ -461,7 +461,7 @@ private slots:
         QStringList shownWhenFiled;
         connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, row,
                 [&shownWhenFiled, label] { shownWhenFiled << label->text(); });
-        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, 2 * kEnginePatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, kPatienceMs));
         QTest::qWait(300);
         qunsetenv("GRABHIVE_TEST_API_BASE");
         QCOMPARE(archived.count(), 5);
@@ -768,7 +768,7 @@ private slots:
                     return report.first().value<LibraryItemPtr>()->fileId == item->fileId;
                 });
             },
-            kEnginePatienceMs));
+            kPatienceMs));
         QVERIFY(QFileInfo(item->filePath).size() > 0);
     }
 
@@ -788,7 +788,7 @@ private slots:
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         child<QPushButton>(row, "searchItemQualityDownloadBtn")->click();
         QCOMPARE(queued.count(), 1);
-        QVERIFY(QTest::qWaitFor([&] { return inserted.count() > 0; }, kEnginePatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return inserted.count() > 0; }, kPatienceMs));
         const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
         QCOMPARE(item->format, QString("mp3"));
         QCOMPARE(item->quality, 320);
@@ -822,7 +822,7 @@ private slots:
         if (!signIn) {
             // An ordinary failure asks the engine again.
             QVERIFY(row->isLoadingShown());
-            QVERIFY(QTest::qWaitFor([row] { return row->isRetryShown(); }, kEnginePatienceMs));
+            QVERIFY(QTest::qWaitFor([row] { return row->isRetryShown(); }, kPatienceMs));
             return;
         }
         QCOMPARE(login.count(), 1);
