@@ -548,12 +548,15 @@ private slots:
             ProxyFailure::instance()->setProxy(QString());
             WebParseWd::setParseSender(WebParseWd::ParseSender());
         });
-        // The engine's own parse of the page never ends; the failure is the one answered here.
+        // The engine's own parse of the page never ends; the failure is the one answered here. The silent site is
+        // one of its own, gone with the test: its parse holds back no later test's pages.
+        TestHttpServer silentSite;
         TestHttpServer::Response silent;
         silent.stall = true;
-        m_harness.server().route("/unanswered.html", silent);
+        silentSite.route("/unanswered.html", silent);
+        const QString unanswered = silentSite.url("/unanswered.html").toString();
         Rows made;
-        SearchListItemWd *row = addRow(made, m_harness.url("/unanswered.html"));
+        SearchListItemWd *row = addRow(made, unanswered);
         child<QPushButton>(row, "searchItemDownloadBtn")->click();
         QVERIFY(row->isLoadingShown());
         emit Grabhiveutil::instance()->sParseUtubedlUrl(row->parseCallbackId(), httpcode, reply, 0, 0);
@@ -562,7 +565,7 @@ private slots:
 
         WebParseWd::setParseSender([](const QString &) { return 4242; });
         WebParseWd panel;
-        panel.parseUrl(m_harness.url("/unanswered.html"));
+        panel.parseUrl(unanswered);
         emit Grabhiveutil::instance()->sParseUtubedlUrl(panel.awaitedParseId(), httpcode, reply, 0, 0);
         QCOMPARE(child<QLabel>(&panel, "label_8")->text(), QString("Parsing failed"));
         QCOMPARE(child<QLabel>(&panel, "label_7")->text(), words);
@@ -581,20 +584,24 @@ private slots:
     // also while an earlier one waits for the same silence.
     void oneClickOfASilentPageIsListedAtOnce()
     {
+        // A silent site of its own, gone with the test: its parses hold back no later test's pages.
+        TestHttpServer silentSite;
         TestHttpServer::Response silent;
         silent.stall = true;
-        m_harness.server().route("/silent.html", silent);
+        silentSite.route("/silent.html", silent);
         Rows made;
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QVector<LibraryItemPtr> listed;
         for (const char *link : { "/silent.html", "/silent.html?two" }) {
-            SearchListItemWd *row = addRow(made, m_harness.url(link), 1, 3);
+            SearchListItemWd *row = addRow(made, silentSite.url(link).toString(), 1, 3);
             const int before = inserted.count();
             child<QPushButton>(row, "searchItemQuickDownloadBtn")->click();
             QTRY_COMPARE(inserted.count(), before + 1);
             listed.append(inserted.last().first().value<LibraryItemPtr>());
             QCOMPARE(listed.last()->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
         }
+        for (const LibraryItemPtr &item : qAsConst(listed))
+            DataManage::instance()->stopTask(item);
     }
 
     // The engine parses the page: loading, then the formats, the default check and the panel's height.
