@@ -277,7 +277,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(blockShown(*panel, "loadingBlock"));
         savePicture(panel.get(), "loading");
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "detailBlock"));
         QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Harbour Tour"));
         const QStringList rows = rowTexts(*panel);
         QVERIFY2(rows.filter(" p ").isEmpty() && rows.size() >= 2, qPrintable(rows.join(" | ")));
@@ -293,7 +293,7 @@ private slots:
         QSignalSpy hidden(panel.get(), &WebParseWd::sHideWd);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
         QCOMPARE(hidden.size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kEnginePatienceMs);
+        QTRY_VERIFY(!archived.isEmpty());
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QVERIFY2(item->filePath.startsWith(downloads()), qPrintable(item->filePath));
         QVERIFY(QFileInfo(item->filePath).size() > 0);
@@ -313,7 +313,7 @@ private slots:
                            .withHeader("Content-Type", "text/html"));
         auto panel = newPanel();
         panel->parseUrl(m_server.baseUrl() + "/dubbed.html");
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "detailBlock"));
         IconDropdown *box = choice(*panel, "subtitlesCombo");
         QCOMPARE(itemTexts(box), (QStringList { "None", "English" }));
         QVERIFY(blockShown(*panel, "subtitlesCombo"));
@@ -327,7 +327,7 @@ private slots:
 
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kEnginePatienceMs);
+        QTRY_VERIFY(!archived.isEmpty());
         const QFileInfo media(archived.first().first().value<LibraryItemPtr>()->filePath);
         QVERIFY2(media.size() > 0, qPrintable(media.filePath()));
         QFile subtitles(media.absolutePath() + '/' + media.completeBaseName() + ".vtt");
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(QDir(made).exists() || (QDir().mkpath(made) && serveMadeManifest(m_server, made)));
         auto panel = newPanel();
         panel->parseUrl(page.startsWith('/') ? m_server.baseUrl() + page : m_harness.watchUrl(page));
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "detailBlock"));
         QStringList tracks;
         SearchListItemQualityWd *chosen = nullptr;
         for (SearchListItemQualityWd *item : panel->findChildren<SearchListItemQualityWd *>()) {
@@ -381,7 +381,7 @@ private slots:
         chosen->button()->setChecked(true);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemQualityDownloadBtn"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), kEnginePatienceMs);
+        QTRY_VERIFY(!archived.isEmpty());
         const QString file = archived.first().first().value<LibraryItemPtr>()->filePath;
         QTEST(audioLanguage(file), "tag");
         QFile::remove(file);
@@ -927,7 +927,7 @@ private slots:
         auto panel = newPanel();
         const QString page = m_harness.watchUrl("river-song");
         panel->parseUrl(page);
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "detailBlock"));
         const int first = panel->awaitedParseId();
         const QStringList rows = rowTexts(*panel);
 
@@ -945,7 +945,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(panel->awaitedParseId() != first);
         QVERIFY(blockShown(*panel, "loadingBlock"));
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "detailBlock"));
         QCOMPARE(rowTexts(*panel), rows);
     }
 
@@ -955,7 +955,7 @@ private slots:
         const QString page = m_server.baseUrl() + "/broken";
         panel->parseUrl(page);
         const int first = panel->awaitedParseId();
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "retryBlock"));
         QCOMPARE(panel->findChild<QLabel *>("label_8")->text(), QStringLiteral("Parsing failed"));
         savePicture(panel.get(), "failed");
         const int hits = m_server.hitCount("/broken");
@@ -965,7 +965,7 @@ private slots:
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemRetryBtn"), Qt::LeftButton);
         QVERIFY(panel->awaitedParseId() != first);
         QVERIFY(blockShown(*panel, "loadingBlock"));
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "retryBlock"));
         QVERIFY(m_server.hitCount("/broken") > hits);
     }
 
@@ -1025,7 +1025,7 @@ private slots:
         auto panel = newPanel();
         const QString page = m_harness.watchUrl("members-mix");
         panel->parseUrl(page);
-        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kEnginePatienceMs);
+        QTRY_VERIFY(panel->waitsForSignIn());
         QCOMPARE(logins.size(), 1);
         QVERIFY(blockShown(*panel, "loadingBlock"));
         QVERIFY(blockShown(*panel, "signInWd"));
@@ -1041,7 +1041,7 @@ private slots:
         QVERIFY(panel->awaitedParseId() != waited);
         emit Grabhiveutil::instance()->sResetParseCallbackIdChange(waited + 5000, waited);
         QVERIFY(panel->awaitedParseId() != waited + 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(panel->waitsForSignIn(), kEnginePatienceMs);
+        QTRY_VERIFY(panel->waitsForSignIn());
         const int oldId = panel->awaitedParseId();
 
         QNetworkCookie signedIn("demo_session", "signed-in");
@@ -1054,7 +1054,7 @@ private slots:
         QCOMPARE(handOver.at(2).value<CefCookiesManage::GrabhiveOperate>(), CefCookiesManage::OpParseBrowsePage);
         QCOMPARE(handOver.at(3).toString(), QStringLiteral("0;0"));
         QCOMPARE(handOver.at(4).toInt(), oldId);
-        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "detailBlock"), kEnginePatienceMs);
+        QTRY_VERIFY(blockShown(*panel, "detailBlock"));
         QVERIFY(panel->awaitedParseId() != oldId);
         QCOMPARE(panel->findChild<QLabel *>("searchItemTitle")->text(), QStringLiteral("Members Mix"));
         CefCookieMirror::instance()->clear();

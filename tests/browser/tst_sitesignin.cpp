@@ -225,7 +225,7 @@ private slots:
         QSignalSpy pages(cookies, &CefCookiesManage::toPage);
         const QString members = url("/members.html");
         const int oldId = engine->parseUtubedlUrl(members, 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kEnginePatienceMs);
+        QTRY_VERIFY(!parses.isEmpty());
         QCOMPARE(parses.first().at(0).toInt(), oldId);
         QCOMPARE(parses.first().at(1).toInt(), 403);
 
@@ -246,7 +246,7 @@ private slots:
         view->resize(640, 400);
         view->show();
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
-        QVERIFY(loaded.wait(kEnginePatienceMs));
+        QVERIFY(loaded.wait(kPageLoadPatienceMs));
         QTRY_VERIFY_WITH_TIMEOUT(!handOvers.isEmpty(), 10000);
         QVERIFY(sinceSignIn.elapsed() >= CefCookiesManage::handOverDelayMs - 100);
         const QList<QVariant> handOver = handOvers.first();
@@ -259,14 +259,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!renumbered.isEmpty(), 5000);
         const int newId = renumbered.first().at(0).toInt();
         QCOMPARE(renumbered.first().at(1).toInt(), oldId);
-        QTRY_VERIFY_WITH_TIMEOUT(parses.size() == 2, kEnginePatienceMs);
+        QTRY_VERIFY(parses.size() == 2);
         QCOMPARE(parses.last().at(0).toInt(), newId);
         QCOMPARE(parses.last().at(1).toInt(), 200);
         QCOMPARE(errorOf(parses.last().at(2).toString()), QStringLiteral("0000"));
 
         // Signed in and nothing waits: another load hands nothing over.
         view->navigateToUrl(url("/plain"));
-        QVERIFY(loaded.wait(kEnginePatienceMs));
+        QVERIFY(loaded.wait(kPageLoadPatienceMs));
         TRY_COMPARE_AND_HOLD(handOvers.size(), 1, CefCookiesManage::handOverDelayMs + 500);
     }
 
@@ -279,7 +279,7 @@ private slots:
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
         view->resize(640, 400);
         view->show();
-        QVERIFY(loaded.wait(kEnginePatienceMs));
+        QVERIFY(loaded.wait(kPageLoadPatienceMs));
         QTRY_VERIFY_WITH_TIMEOUT(!CefCookiesManage::instance()->pageCookies().isEmpty(), 10000);
         // The cookie keeps its scope, host and path, and is no sign-in to the engine's rules.
         QVERIFY(CefCookiesManage::instance()->pageCookies().contains(
@@ -291,7 +291,7 @@ private slots:
         Grabhiveutil *engine = Grabhiveutil::instance();
         QSignalSpy parses(engine, &Grabhiveutil::sParseUtubedlUrl);
         engine->parseUtubedlUrl(clubUrl("/members.html"), 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!parses.isEmpty(), kEnginePatienceMs);
+        QTRY_VERIFY(!parses.isEmpty());
         QCOMPARE(parses.first().at(1).toInt(), 200);
         QCOMPARE(errorOf(parses.first().at(2).toString()), QStringLiteral("0000"));
         const QList<TestHttpServer::Request> requests = m_server.requests("/club/members.html");
@@ -337,7 +337,7 @@ private slots:
         QSignalSpy loaded(view.get(), &CefViewWidget::sLoadFinished);
         view->resize(640, 400);
         view->show();
-        QVERIFY(loaded.wait(kEnginePatienceMs));
+        QVERIFY(loaded.wait(kPageLoadPatienceMs));
         QTRY_VERIFY_WITH_TIMEOUT(!CefCookieMirror::instance()->cookiesText(QStringLiteral("127.0.0.1")).isEmpty(),
                                  10000);
         TestHttpServer partner;
@@ -350,7 +350,7 @@ private slots:
         QSignalSpy answers(engine, &Grabhiveutil::sRequestFromRemoteWwebServer);
         const int id = engine->parseUrl(2, pasted, 360, QString(), QString(), m_files.path(), false,
                                         QStringLiteral("7"));
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), kEnginePatienceMs);
+        QTRY_VERIFY(!answers.isEmpty());
         QCOMPARE(answers.first().at(0).toInt(), id);
         QCOMPARE(answers.first().at(1).toInt(), 200);
         const QJsonObject reply = QJsonDocument::fromJson(answers.first().at(2).toString().toUtf8()).object();
@@ -549,7 +549,7 @@ private:
             return false;
         };
         Download download;
-        if (!QTest::qWaitFor(ended, kEnginePatienceMs))
+        if (!QTest::qWaitFor(ended, kPatienceMs))
             return download;
         for (const QList<QVariant> &call : qAsConst(begins))
             if (call.at(0).toInt() == id)

@@ -46,7 +46,7 @@ Answer fetch(const QString &url, const QByteArray &post = QByteArray(), const QB
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = post.isNull() ? manager.get(request) : manager.post(request, post);
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    finished.wait(kEnginePatienceMs);
+    finished.wait(kPatienceMs);
     Answer answer { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->error(),
                     reply->rawHeader("Content-Type"), reply->readAll(), reply->rawHeader("Set-Cookie") };
     delete reply;
@@ -63,7 +63,7 @@ QJsonObject replyOf(QSignalSpy &spy, int id, int argument, int text)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < kEnginePatienceMs) {
+    while (clock.elapsed() < kPatienceMs) {
         for (const QList<QVariant> &call : qAsConst(spy)) {
             if (call.at(argument).toInt() == id)
                 return objectOf(call.at(text).toString());
@@ -348,7 +348,7 @@ private slots:
         request.setRawHeader("Range", "bytes=0-");
         std::unique_ptr<QNetworkReply> reply(manager.get(request));
         QSignalSpy arriving(reply.get(), &QNetworkReply::readyRead);
-        QVERIFY(arriving.wait(kEnginePatienceMs));
+        QVERIFY(arriving.wait(kPatienceMs));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QVERIFY(!reply->hasRawHeader("Accept-Ranges"));
         QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), size);

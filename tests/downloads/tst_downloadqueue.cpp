@@ -710,22 +710,39 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
     }
     QTRY_COMPARE(hung.hitCount("/song.mp3"), 3);
 
-    QElapsedTimer clock;
-    clock.start();
     const LibraryItemPtr good = m_harness.insertItem(QStringLiteral("Good"), LibraryItem::KindMusic,
                                                      QStringLiteral("mp3"), QString(), m_harness.url("/tone.mp3"));
     manager->requestParse(good);
     Grabhiveutil *engine = Grabhiveutil::instance();
+    for (const QString &typed : { QStringLiteral("old tunes"), QStringLiteral("tone"), QStringLiteral("stone") })
+        engine->saveAssociateHistory(typed);
+    const auto forget = qScopeGuard([engine] {
+        for (const QString &typed : { QStringLiteral("old tunes"), QStringLiteral("tone"), QStringLiteral("stone") })
+            engine->eraseAssociateHistory(typed);
+    });
     QSignalSpy searched(engine, &Grabhiveutil::sSearchResult);
     QSignalSpy suggested(engine, &Grabhiveutil::sAssociate);
+    QElapsedTimer sinceSearch;
+    sinceSearch.start();
     const int search = engine->search(QStringLiteral("https://archive.org/search.php?query=tone"), 0, false);
-    engine->associate(QStringLiteral("to"));
-    QTRY_COMPARE(suggested.count(), 1);
-    QTRY_COMPARE(searched.count(), 1);
+    QElapsedTimer sinceSuggestion;
+    sinceSuggestion.start();
+    const int suggestion = engine->associate(QStringLiteral("to"));
+    TRY_VERIFY_WITHIN(!suggested.isEmpty(), sinceSuggestion, kPromptAnswerMs);
+    TRY_VERIFY_WITHIN(!searched.isEmpty(), sinceSearch, kPromptAnswerMs);
+    QCOMPARE(suggested.count(), 1);
+    QCOMPARE(suggested.first().at(0).toInt(), suggestion);
+    QCOMPARE(suggested.first().at(1).toString(), QStringLiteral("[\"tone\",\"stone\"]"));
+    QCOMPARE(searched.count(), 1);
     QCOMPARE(searched.first().at(0).toInt(), search);
     QCOMPARE(searched.first().at(3).toInt(), 200);
+    QStringList rows;
+    const QJsonArray items
+        = QJsonDocument::fromJson(searched.first().at(4).toString().toUtf8())["data"]["items"].toArray();
+    for (const QJsonValue &item : items)
+        rows << item["title"].toString() + QLatin1Char('|') + item["url"].toString();
+    QCOMPARE(rows, QStringList { QStringLiteral("Tone|https://archive.org/details/tone") });
     QVERIFY(m_harness.waitArchived(good, kPatienceMs));
-    qInfo() << "the good link was filed, the search and the suggestion answered after" << clock.elapsed() << "ms";
     for (const LibraryItemPtr &item : qAsConst(stalled))
         QVERIFY(item->progressState() & DataManage::ProgressQueued);
 

@@ -329,7 +329,7 @@ private:
         if (road == QLatin1String("Fast Download")) {
             m_panel = std::make_unique<WebParseWd>(&m_host);
             m_panel->parseUrl(link);
-            QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QWidget *>("detailBlock")->isVisible(), kEnginePatienceMs);
+            QTRY_VERIFY(m_panel->findChild<QWidget *>("detailBlock")->isVisible());
             const auto kind
                 = format == QLatin1String("MP3") ? SearchListItemQualityWd::Audio : SearchListItemQualityWd::Video;
             SearchListItemQualityWd *chosen = nullptr;
@@ -347,7 +347,7 @@ private:
         QSignalSpy parsed(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl);
         m_dialog->setUrlText(link);
         if (road == QLatin1String("paste after its parse"))
-            QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kEnginePatienceMs));
+            QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kPatienceMs));
         clickDownload(m_dialog.get());
     }
 
@@ -1493,11 +1493,17 @@ private slots:
         QVERIFY(!part<QPushButton>(page.get(), "batch_title_download_btn")->isEnabled());
 
         const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        // A deleted or paused row's check ends with the click, not with the engine's time-out of the silent link.
+        QElapsedTimer sinceClick;
+        sinceClick.start();
         if (answer == QLatin1String("deleted"))
             DataManage::instance()->stopTask(item);
         else if (answer == QLatin1String("paused"))
             DataManage::instance()->pauseDownload(item);
-        QVERIFY(waitFor([] { return !LinkChecks::instance()->pending(); }, kEnginePatienceMs));
+        if (answer == QLatin1String("deleted") || answer == QLatin1String("paused"))
+            TRY_VERIFY_WITHIN(!LinkChecks::instance()->pending(), sinceClick, kAtTheClickMs);
+        else
+            QVERIFY(waitFor([] { return !LinkChecks::instance()->pending(); }, kPatienceMs));
         QCOMPARE(opened.count(), answer.startsWith(QLatin1String("list")) ? 1 : 0);
         if (!opened.isEmpty())
             QVERIFY(heldWhenReplaced);

@@ -297,7 +297,7 @@ private slots:
             rows.sort();
             return rows;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expected, kEnginePatienceMs);
+        QTRY_COMPARE(shownRows(), expected);
         // The earlier tests' searches (other keywords) may still land after the logs were cleared on a busy machine:
         // this keyword's are counted.
         QJsonArray requests;

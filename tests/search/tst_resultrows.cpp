@@ -203,7 +203,7 @@ private slots:
             id = data.askFormats(data.url());
             QVERIFY2(id >= 0, qPrintable(QString::number(id)));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, kEnginePatienceMs);
+        QTRY_COMPARE(relayed.count(), 1);
         TRY_COMPARE_AND_HOLD(relayed.count(), 1, 300);
         QCOMPARE(relayed.first().first().toInt(), id);
         QVERIFY(data.hasParsedReply());

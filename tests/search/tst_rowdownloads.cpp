@@ -201,7 +201,7 @@ private:
                 return std::any_of(replies.cbegin(), replies.cend(),
                                    [id](const QList<QVariant> &reply) { return reply.first().toInt() == id; });
             },
-            kEnginePatienceMs);
+            kPatienceMs);
         for (const QList<QVariant> &reply : qAsConst(replies)) {
             if (arrived && reply.first().toInt() == id)
                 m_replies.insert(path, reply.at(2).toString());
@@ -212,7 +212,7 @@ private:
     // The engine's answer to a row's format request: its formats, or Retry.
     static bool awaitFormats(SearchListItemWd *row)
     {
-        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kEnginePatienceMs);
+        return QTest::qWaitFor([row] { return row->isFormatsShown() || row->isRetryShown(); }, kPatienceMs);
     }
 
     // The row's format list opened through its more-formats button, from the engine.
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(queued.count(), 1);
         QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
         QCOMPARE(label->text(), QString("0%"));
-        QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kEnginePatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() > 0; }, kPatienceMs));
         QVERIFY2(std::any_of(states.cbegin(), states.cend(), [](const QString &s) { return s.endsWith('%'); }),
                  qPrintable(states.join(',')));
         QTRY_COMPARE(label->text(), QString("In library"));
@@ -461,7 +461,7 @@ private slots:
         QStringList shownWhenFiled;
         connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, row,
                 [&shownWhenFiled, label] { shownWhenFiled << label->text(); });
-        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, 2 * kEnginePatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return archived.count() >= 5; }, kPatienceMs));
         QTest::qWait(300);
         qunsetenv("GRABHIVE_TEST_API_BASE");
         QCOMPARE(archived.count(), 5);
@@ -548,12 +548,15 @@ private slots:
             ProxyFailure::instance()->setProxy(QString());
             WebParseWd::setParseSender(WebParseWd::ParseSender());
         });
-        // The engine's own parse of the page never ends; the failure is the one answered here.
+        // The engine's own parse of the page never ends; the failure is the one answered here. The silent site is
+        // one of its own, gone with the test: its parse holds back no later test's pages.
+        TestHttpServer silentSite;
         TestHttpServer::Response silent;
         silent.stall = true;
-        m_harness.server().route("/unanswered.html", silent);
+        silentSite.route("/unanswered.html", silent);
+        const QString unanswered = silentSite.url("/unanswered.html").toString();
         Rows made;
-        SearchListItemWd *row = addRow(made, m_harness.url("/unanswered.html"));
+        SearchListItemWd *row = addRow(made, unanswered);
         child<QPushButton>(row, "searchItemDownloadBtn")->click();
         QVERIFY(row->isLoadingShown());
         emit Grabhiveutil::instance()->sParseUtubedlUrl(row->parseCallbackId(), httpcode, reply, 0, 0);
@@ -562,7 +565,7 @@ private slots:
 
         WebParseWd::setParseSender([](const QString &) { return 4242; });
         WebParseWd panel;
-        panel.parseUrl(m_harness.url("/unanswered.html"));
+        panel.parseUrl(unanswered);
         emit Grabhiveutil::instance()->sParseUtubedlUrl(panel.awaitedParseId(), httpcode, reply, 0, 0);
         QCOMPARE(child<QLabel>(&panel, "label_8")->text(), QString("Parsing failed"));
         QCOMPARE(child<QLabel>(&panel, "label_7")->text(), words);
@@ -581,20 +584,24 @@ private slots:
     // also while an earlier one waits for the same silence.
     void oneClickOfASilentPageIsListedAtOnce()
     {
+        // A silent site of its own, gone with the test: its parses hold back no later test's pages.
+        TestHttpServer silentSite;
         TestHttpServer::Response silent;
         silent.stall = true;
-        m_harness.server().route("/silent.html", silent);
+        silentSite.route("/silent.html", silent);
         Rows made;
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QVector<LibraryItemPtr> listed;
         for (const char *link : { "/silent.html", "/silent.html?two" }) {
-            SearchListItemWd *row = addRow(made, m_harness.url(link), 1, 3);
+            SearchListItemWd *row = addRow(made, silentSite.url(link).toString(), 1, 3);
             const int before = inserted.count();
             child<QPushButton>(row, "searchItemQuickDownloadBtn")->click();
             QTRY_COMPARE(inserted.count(), before + 1);
             listed.append(inserted.last().first().value<LibraryItemPtr>());
             QCOMPARE(listed.last()->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressParsing));
         }
+        for (const LibraryItemPtr &item : qAsConst(listed))
+            DataManage::instance()->stopTask(item);
     }
 
     // The engine parses the page: loading, then the formats, the default check and the panel's height.
@@ -768,7 +775,7 @@ private slots:
                     return report.first().value<LibraryItemPtr>()->fileId == item->fileId;
                 });
             },
-            kEnginePatienceMs));
+            kPatienceMs));
         QVERIFY(QFileInfo(item->filePath).size() > 0);
     }
 
@@ -788,7 +795,7 @@ private slots:
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         child<QPushButton>(row, "searchItemQualityDownloadBtn")->click();
         QCOMPARE(queued.count(), 1);
-        QVERIFY(QTest::qWaitFor([&] { return inserted.count() > 0; }, kEnginePatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return inserted.count() > 0; }, kPatienceMs));
         const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
         QCOMPARE(item->format, QString("mp3"));
         QCOMPARE(item->quality, 320);
@@ -822,7 +829,7 @@ private slots:
         if (!signIn) {
             // An ordinary failure asks the engine again.
             QVERIFY(row->isLoadingShown());
-            QVERIFY(QTest::qWaitFor([row] { return row->isRetryShown(); }, kEnginePatienceMs));
+            QVERIFY(QTest::qWaitFor([row] { return row->isRetryShown(); }, kPatienceMs));
             return;
         }
         QCOMPARE(login.count(), 1);

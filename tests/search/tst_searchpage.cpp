@@ -256,7 +256,7 @@ private slots:
         const int before = m_harness.server().hitCount("/advancedsearch.php");
         m_search->searchKeyword(typed, kArchive, "Videos");
         auto *shown = child<QWidget>(page.get(), qPrintable(panel));
-        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), kEnginePatienceMs);
+        QTRY_VERIFY(shown->isVisible());
         for (const char *other : { "searchNoFound", "searchNoFoundUrl", "searchFailed" })
             QCOMPARE(child<QWidget>(page.get(), other)->isVisible(), panel == QLatin1String(other));
         if (!hint.isEmpty()) {
@@ -265,7 +265,7 @@ private slots:
             m_archiveStatus = 200;
             m_archiveFound = 3;
             QTest::mouseClick(child<QPushButton>(shown, "retryBtn"), Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 3, kEnginePatienceMs);
+            QTRY_COMPARE(page->currentList()->itemCount(), 3);
             QVERIFY(!shown->isVisible());
             QCOMPARE(m_harness.server().hitCount("/advancedsearch.php"), before + 2);
         }
@@ -279,7 +279,7 @@ private slots:
         auto page = makePage(Search::SiteJamendo, { "Videos" });
         m_search->searchKeyword("tape", Search::SiteJamendo, "Videos");
         auto *failed = child<QWidget>(page.get(), "searchFailed");
-        QTRY_VERIFY_WITH_TIMEOUT(failed->isVisible(), kEnginePatienceMs);
+        QTRY_VERIFY(failed->isVisible());
         QCOMPARE(child<QLabel>(failed, "labelError")->text(), QString("Jamendo search is not set up"));
         QVERIFY(!child<QWidget>(page.get(), "searchNoFound")->isVisible());
     }
@@ -318,7 +318,7 @@ private slots:
         m_archiveFound = 45;
         m_search->searchKeyword("tape", kArchive, "Videos");
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kEnginePatienceMs);
+        QTRY_COMPARE(list->itemCount(), 20);
         QCOMPARE(list->listWidget()->count(), 20);
         QCOMPARE(rowNumber(list, 0), 1);
         QCOMPARE(rowNumber(list, 19), 20);
@@ -328,14 +328,14 @@ private slots:
 
         // The end of the list asks for page 2, which adds a single row beyond the 20.
         emit list->listWidget()->sScrollBarMax();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kEnginePatienceMs);
+        QTRY_COMPARE(list->itemCount(), 40);
         QCOMPARE(list->listWidget()->count(), 21);
         QCOMPARE(rowNumber(list, 20), 21);
         // Sliding to the end of the 40 held keeps 21 rows and then asks for page 3, which moves the window on.
         for (int i = 0; i < 20; ++i)
             emit list->listWidget()->sScrollBarMax();
         QCOMPARE(list->listWidget()->count(), 21);
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 45, kEnginePatienceMs);
+        QTRY_COMPARE(list->itemCount(), 45);
         QCOMPARE(list->listWidget()->count(), 21);
         // Numbers never repeat, across pages of one search and across searches of other pages.
         const QStringList shown = rowUuids(list);
@@ -429,8 +429,7 @@ private slots:
         auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         auto *header = child<SearchTitlesWd>(page.get(), "searchTitleWd2");
         m_search->searchUrl(m_harness.url("/list.html"), false, false, false, 0, "Videos", true);
-        QTRY_VERIFY_WITH_TIMEOUT(page->currentList()->key() == "playlist" && page->currentList()->itemCount() == 7,
-                                 kEnginePatienceMs);
+        QTRY_VERIFY(page->currentList()->key() == "playlist" && page->currentList()->itemCount() == 7);
         QCOMPARE(header->headerPage(), int(SearchTitlesWd::PlaylistPage));
         QVERIFY(header->isVisible());
         QCOMPARE(child<QLabel>(header, "playlist_title_text")->text(), QString("Road songs"));
@@ -463,11 +462,10 @@ private slots:
         auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         m_search->searchUrl(m_harness.url("/feed200.xml") + "&PellmarkList=1", false, false, false, 0, "Videos", true);
-        QTRY_COMPARE_WITH_TIMEOUT(page->batchMode(), 2, kEnginePatienceMs);
+        QTRY_COMPARE(page->batchMode(), 2);
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), kEpisodes, kEnginePatienceMs);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(page.get(), "batch_title_number_label")->text(),
-                                  QString("(%1/%1)").arg(kEpisodes), kEnginePatienceMs);
+        QTRY_COMPARE(list->itemCount(), kEpisodes);
+        QTRY_COMPARE(child<QLabel>(page.get(), "batch_title_number_label")->text(), QString("(%1/%1)").arg(kEpisodes));
         const QJsonObject newest = list->itemJson(rowUuids(list).first().toInt());
         QCOMPARE(newest.value("title").toString(), QString("Episode 200 Notes & Queries"));
         QCOMPARE(newest.value("playlistTitle").toString(), QString("Long Cast"));
@@ -501,7 +499,7 @@ private slots:
         m_archiveMediaType = "audio";
         m_search->searchKeyword("brookitem", kArchive, "Videos");
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 3, kEnginePatienceMs);
+        QTRY_COMPARE(list->listWidget()->count(), 3);
         m_archiveFound = 45;
         m_archiveMediaType = "movies";
         QList<QPushButton *> marks;
@@ -519,7 +517,7 @@ private slots:
         const QString item = opened.first().first().toString();
         QCOMPARE(item, QString("https://archive.org/details/brookitem0"));
         m_search->searchKeyword(item, kArchive, "Videos");
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->listWidget()->count(), 5, kEnginePatienceMs);
+        QTRY_COMPARE(page->currentList()->listWidget()->count(), 5);
         auto *third = qobject_cast<SearchListItemWd *>(
             page->currentList()->listWidget()->itemWidget(page->currentList()->listWidget()->item(2)));
         QVERIFY(third);
@@ -535,7 +533,7 @@ private slots:
             list->clear();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             m_search->searchUrl(m_harness.url("/clip.html"), false, false, false, 0, "Videos", true);
-            QTRY_COMPARE_WITH_TIMEOUT(list->listWidget()->count(), 1, kEnginePatienceMs);
+            QTRY_COMPARE(list->listWidget()->count(), 1);
             auto *row = qobject_cast<SearchListItemWd *>(list->listWidget()->itemWidget(list->listWidget()->item(0)));
             QVERIFY(row);
             QCOMPARE(row->uuid(), expected);
@@ -766,10 +764,10 @@ private slots:
         auto page = makePage(kArchive, { "Videos" });
         m_archiveFound = 30;
         m_search->searchKeyword("offline", kArchive, "Videos");
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 20, kEnginePatienceMs);
+        QTRY_COMPARE(page->currentList()->itemCount(), 20);
         auto other = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         m_search->searchUrl(m_harness.url("/list.html"), false, false, false, 0, "Videos", true);
-        QTRY_COMPARE_WITH_TIMEOUT(other->currentList()->itemCount(), 7, kEnginePatienceMs);
+        QTRY_COMPARE(other->currentList()->itemCount(), 7);
         for (SearchPage *each : { page.get(), other.get() }) {
             for (QWidget *overlay : each->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
                 QVERIFY(!overlay->inherits("SearchLoadingWd") || !overlay->isVisible());
@@ -784,7 +782,7 @@ private slots:
         auto page = makePage(Search::SiteOther, { "Videos" });
         const int before = postedEventNames(server).size();
         m_search->searchUrl(m_harness.url("/failing.html"), false, false, false, 0, "Videos", true);
-        QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible(), kEnginePatienceMs);
+        QTRY_VERIFY(child<QWidget>(page.get(), "searchNoFoundUrl")->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(server).mid(before), QStringList { "search_url_failed" }, 5000);
         QVERIFY(!child<QWidget>(page.get(), "listWidgetContainer")->isVisible());
 
@@ -807,10 +805,10 @@ private slots:
         auto page = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         auto *prompt = child<QWidget>(page.get(), "requestLoginWd");
         m_search->searchUrl(m_harness.url("/members-a.html"), false, false, false, 0, "Videos", true);
-        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kEnginePatienceMs);
+        QTRY_VERIFY(prompt->isVisible());
         const int blocked = m_search->searchUrl(m_harness.url("/members-b.html"), false, false, false, 0, "Videos", true);
         QVERIFY(!prompt->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(prompt->isVisible(), kEnginePatienceMs);
+        QTRY_VERIFY(prompt->isVisible());
         QCOMPARE(promptPage(page.get()), QString("loginPage"));
         for (const char *hidden : { "listWidgetContainer", "searchNoFound", "searchNoFoundUrl" })
             QVERIFY2(!child<QWidget>(page.get(), hidden)->isVisible(), hidden);
@@ -832,7 +830,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, 5000);
         QCOMPARE(handedOver.first().at(2).value<CefCookiesManage::GrabhiveOperate>(), CefCookiesManage::OpSearch);
         QCOMPARE(handedOver.first().at(3).toString(), QString("%1;0;0").arg(blocked));
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 5, kEnginePatienceMs);
+        QTRY_COMPARE(page->currentList()->itemCount(), 5);
         QCOMPARE(page->currentList()->key(), QString("playlist"));
         int underTheBlockedId = 0;
         for (const QList<QVariant> &each : qAsConst(relayed))
@@ -1016,7 +1014,7 @@ private slots:
         m_archiveFound = 45;
         m_search->searchKeyword("retry", kArchive, "Videos");
         SearchResultList *list = page->currentList();
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 20, kEnginePatienceMs);
+        QTRY_COMPARE(list->itemCount(), 20);
         const QString next = list->nextPageUrl();
         // The next page fails: the rows stay and the footer offers Retry, which asks the same page again.
         deliver(*page, true, reply(QJsonObject {}, "50000"), "Videos", next, 1);
@@ -1026,7 +1024,7 @@ private slots:
         QVERIFY(footer->isVisible());
         QSignalSpy sent(m_search, &Search::sToSource);
         QTest::mouseClick(child<QPushButton>(footer, "retryBtn"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(list->itemCount(), 40, kEnginePatienceMs);
+        QTRY_COMPARE(list->itemCount(), 40);
         QCOMPARE(sent.count(), 1);
     }
 

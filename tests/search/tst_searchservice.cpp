@@ -104,7 +104,7 @@ private slots:
             Qt::DirectConnection);
 
         QCOMPARE(m_search->requestImage(link), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 0), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(paths, 0));
         QVERIFY(hasId(images, 0));
         const QImage image = callWithId(images, 0, 0).at(1).value<QImage>();
         QCOMPARE(image.size(), QSize(kImageWidth, kImageHeight));
@@ -113,7 +113,7 @@ private slots:
 
         // The same URL again: answered from the cache file, without the engine.
         QCOMPARE(m_search->requestImage(link), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 1), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(paths, 1));
         disconnect(watch);
         QCOMPARE(callWithId(images, 1, 0).at(1).value<QImage>().size(), QSize(kImageWidth, kImageHeight));
         for (const int id : { 0, 1 })
@@ -127,7 +127,7 @@ private slots:
         broken.write("not a picture");
         broken.close();
         QCOMPARE(m_search->requestImage(second), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, 2), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(paths, 2));
         QVERIFY(!callWithId(images, 2, 0).at(1).value<QImage>().isNull());
         QCOMPARE(m_harness.server().hitCount("/thumb2.png"), 1);
     }
@@ -136,8 +136,7 @@ private slots:
     {
         QSignalSpy paths(m_search, &Search::sUpdateImageV2);
         const int id = m_search->requestImage(url("/missing.png"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries,
-                                  kEnginePatienceMs);
+        QTRY_COMPARE(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries);
         TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries, 3000);
         QVERIFY(!hasId(paths, id));
         // The tries back off: the last ones wait far longer than the first.
@@ -155,7 +154,7 @@ private slots:
         const int empty = m_search->requestImage(QString());
         const int cached = m_search->requestImage(url("/thumb.png"));
         QCOMPARE(cached, empty + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(paths, cached), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(paths, cached));
         TRY_VERIFY_AND_HOLD(!hasId(paths, empty), 200);
     }
 
@@ -175,7 +174,7 @@ private slots:
         QVERIFY(second > first);
         QCOMPARE(sources.count(), 2);
 
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, first) && hasId(engine, second), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(engine, first) && hasId(engine, second));
         TRY_COMPARE_AND_HOLD(relayed.count(), 1, 100);
         const QList<QVariant> reply = relayed.first();
         QCOMPARE(reply.at(0).toBool(), false);
@@ -188,7 +187,7 @@ private slots:
         // Relayed means no longer pending: the same URL goes out again.
         const int third = m_search->searchUrl(link, false, true, false, 0, "Videos", false);
         QVERIFY(third > second);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, third, 7), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(relayed, third, 7));
     }
 
     void otherRepliesAreNotRelayed()
@@ -198,7 +197,7 @@ private slots:
         // The playlist loader's site type, and a site type without a pending request.
         const int loader = Grabhiveutil::instance()->search(url("/two.html"), Search::SitePlaylistLoader, true);
         const int stray = Grabhiveutil::instance()->search(url("/two.html"), Search::SiteJamendo, false);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, loader) && hasId(engine, stray), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(engine, loader) && hasId(engine, stray));
         TRY_COMPARE_AND_HOLD(relayed.count(), 0, 100);
     }
 
@@ -227,7 +226,7 @@ private slots:
         QCOMPARE(m_search->currentSearchType(), QString("Videos"));
         QCOMPARE(m_search->currentSiteType(), 0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(engine, youtube) && hasId(engine, keyword), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(engine, youtube) && hasId(engine, keyword));
         TRY_COMPARE_AND_HOLD(relayed.count(), 1, 100);
         QCOMPARE(relayed.first().at(7).toInt(), keyword);
         QCOMPARE(relayed.first().at(6).toString(), QString());
@@ -249,10 +248,10 @@ private slots:
         QCOMPARE(sources.first().at(1).toBool(), true);
         QCOMPARE(sources.first().at(2).toBool(), false);
         QCOMPARE(m_search->currentKeyword(), link);
-        QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, kEnginePatienceMs);
+        QTRY_COMPARE(relayed.count(), 1);
         QCOMPARE(relayed.first().at(6).toString(), link + "&PellmarkSearch=1");
 
-        QTRY_COMPARE_WITH_TIMEOUT(server.hitCount("/api/search/getOnlineSearch"), 1, kEnginePatienceMs);
+        QTRY_COMPARE(server.hitCount("/api/search/getOnlineSearch"), 1);
         const TestHttpServer::Request record = server.requests("/api/search/getOnlineSearch").first();
         QCOMPARE(record.method, QByteArray("POST"));
         QCOMPARE(record.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
@@ -284,18 +283,18 @@ private slots:
         const QString link = url("/locked.html");
 
         const int first = m_search->searchUrl(link, false, false, false, 0, "Videos", false);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, first, 7), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(relayed, first, 7));
         QCOMPARE(errorOf(callWithId(relayed, first, 7).at(4).toString()), QString("10003"));
         QCOMPARE(m_search->searchUrl(link, false, false, false, 0, "Videos", false), -100);
 
         // With the site's sign-in cookie in the browser, the sign-in reply ends the request.
         setBrowserCookies(QStringLiteral("127.0.0.1"), QStringLiteral("sid=abc"));
         const int second = m_search->searchUrl(link, false, false, false, 0, "Videos", true);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, second, 7), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(relayed, second, 7));
         QCOMPARE(errorOf(callWithId(relayed, second, 7).at(4).toString()), QString("10003"));
         const int third = m_search->searchUrl(link, false, false, false, 0, "Videos", false);
         QVERIFY(third > second);
-        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, third, 7), kEnginePatienceMs);
+        QTRY_VERIFY(hasId(relayed, third, 7));
         setBrowserCookies(QStringLiteral("127.0.0.1"), QString());
     }
 };

@@ -220,7 +220,7 @@ private slots:
             shown.sort();
             return shown;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(shownTitles(), titles, kEnginePatienceMs);
+        QTRY_COMPARE(shownTitles(), titles);
         const QJsonArray requests = ytdlp.asked();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().toObject().value("url").toString(), asked);

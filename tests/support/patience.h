@@ -10,6 +10,11 @@ constexpr int kPageLoadPatienceMs = 2 * kPatienceMs;
 // An answer of the engine's parse or search: the engine answers each within its own bound of two minutes, whatever
 // else it is busy with; a loaded machine's margin on top. A test that needs longer has found a fault.
 constexpr int kEnginePatienceMs = 120000 + kPatienceMs;
+// An answer a test promises within a few seconds of its ask, a turn behind work that has yet to show it stalls
+// included (about 5 s, idle or busy on every core): far below the engine's first time-out (20 s) it must be told from.
+constexpr int kPromptAnswerMs = 10000;
+// What a click itself ends (at once, idle or busy), unlike anything that waits on the engine.
+constexpr int kAtTheClickMs = 1000;
 
 // Qt's own deadline for QTRY_ (5 s) is an idle machine's: every wait that names none takes the patience above.
 #undef QTRY_COMPARE
@@ -34,3 +39,12 @@ constexpr int kEnginePatienceMs = 120000 + kPatienceMs;
         QTest::qWait(holdMs);                                                                                          \
         QVERIFY(condition);                                                                                            \
     } while (false)
+
+// The condition comes true within boundMs of the clock's start, the ask whose answer the test promises that soon: it
+// is waited for no longer, and a failure tells how long it has been.
+#define TRY_VERIFY_WITHIN(condition, clock, boundMs)                                                                   \
+    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, int(qMax(qint64(0), (boundMs) - (clock).elapsed()))),    \
+             qPrintable(QStringLiteral("%1: not within %2 ms of the ask, %3 ms on")                                    \
+                            .arg(QStringLiteral(#condition))                                                           \
+                            .arg(boundMs)                                                                              \
+                            .arg((clock).elapsed())))
