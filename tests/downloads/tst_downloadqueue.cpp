@@ -20,11 +20,11 @@
 #include "filesizelimit.h"
 #include "linkcatcher.h"
 #include "managerharness.h"
+#include "patience.h"
 #include "programstyle.h"
 #include "services/ad.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
-#include "patience.h"
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -46,8 +46,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QtTest>
 #include <QUrlQuery>
+#include <QtTest>
 
 #include <cmath>
 #include <memory>
@@ -102,9 +102,8 @@ QByteArray pngOf(int width, int height)
 double contrast(const QColor &a, const QColor &b)
 {
     const auto luminance = [](const QColor &colour) {
-        const auto channel = [](double value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
+        const auto channel
+            = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
     };
     const double lighter = qMax(luminance(a), luminance(b));
@@ -129,6 +128,21 @@ QColor commonest(const QImage &image)
         }
     }
     return QColor(best);
+}
+
+// The rows wait out hung sites as long as the program does, not the harness' few seconds; the site searches go to
+// `apiBase` when one is given. Both are put back when the guard ends.
+auto waitLikeTheProgram(const QString &apiBase = QString())
+{
+    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
+    if (!apiBase.isEmpty())
+        qputenv("GRABHIVE_TEST_API_BASE", apiBase.toUtf8());
+    return qScopeGuard([harnessWait, apiBase] {
+        if (!apiBase.isEmpty())
+            qunsetenv("GRABHIVE_TEST_API_BASE");
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
+    });
 }
 
 int stackPage(DownloadingWd *page)
@@ -208,10 +222,12 @@ void TestDownloadQueue::initTestCase()
     analytics->setSendInterval(20);
     analytics->setEnabled(true);
     m_harness.server().route("/mp/collect", TestHttpServer::Response::json("{}", 204));
-    QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("tone.mp3"), { "-f", "lavfi", "-i", "sine=f=440:duration=2",
-                                                                         "-c:a", "libmp3lame", "-b:a", "128k" }));
-    QVERIFY(ManagerHarness::makeMedia(m_harness.mediaPath("long.mp3"), { "-f", "lavfi", "-i", "sine=f=440:duration=60",
-                                                                         "-c:a", "libmp3lame", "-b:a", "320k" }));
+    QVERIFY(ManagerHarness::makeMedia(
+        m_harness.mediaPath("tone.mp3"),
+        { "-f", "lavfi", "-i", "sine=f=440:duration=2", "-c:a", "libmp3lame", "-b:a", "128k" }));
+    QVERIFY(ManagerHarness::makeMedia(
+        m_harness.mediaPath("long.mp3"),
+        { "-f", "lavfi", "-i", "sine=f=440:duration=60", "-c:a", "libmp3lame", "-b:a", "320k" }));
     TestHttpServer::Response tone = TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3"));
     tone.acceptRanges = true;
     m_harness.server().route("/tone.mp3", tone.withHeader("Content-Type", "audio/mpeg"));
@@ -364,11 +380,10 @@ void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause_data()
     QTest::newRow("credentials in the address") << "http://tune:s3cret@proxy.example:8080/" << failed << 1502
                                                 << "Proxy proxy.example:8080 refused the connection (502)"
                                                 << "Retry";
-    QTest::newRow("password with an at sign") << "tune:s3c@ret@10.0.0.2:1080" << failed << 1503
-                                              << "Proxy 10.0.0.2:1080 refused the connection (503)"
-                                              << "Retry";
-    QTest::newRow("socks") << "socks5h://10.0.0.2:1080" << failed << 1007
-                           << "Proxy 10.0.0.2:1080 cannot be reached (7)"
+    QTest::newRow("password with an at sign")
+        << "tune:s3c@ret@10.0.0.2:1080" << failed << 1503 << "Proxy 10.0.0.2:1080 refused the connection (503)"
+        << "Retry";
+    QTest::newRow("socks") << "socks5h://10.0.0.2:1080" << failed << 1007 << "Proxy 10.0.0.2:1080 cannot be reached (7)"
                            << "Retry";
     // No proxy any more: a stored failure is told by the code within.
     QTest::newRow("proxy since removed") << QString() << failed << 1007 << "Error Code(1007): COULDNT CONNECT"
@@ -691,14 +706,7 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
     docs.append(QJsonObject { { "identifier", "tone" }, { "title", "Tone" }, { "mediatype", "audio" } });
     const QJsonObject found { { "response", QJsonObject { { "numFound", 1 }, { "docs", docs } } } };
     m_harness.server().route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(found).toJson()));
-    qputenv("GRABHIVE_TEST_API_BASE", m_harness.server().baseUrl().toUtf8());
-    // The rows wait out the hung site as long as the program does, not the harness' few seconds.
-    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
-    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
-    const auto restore = qScopeGuard([harnessWait] {
-        qunsetenv("GRABHIVE_TEST_API_BASE");
-        qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
-    });
+    const auto restore = waitLikeTheProgram(m_harness.server().baseUrl());
     DataManage *manager = DataManage::instance();
     QElapsedTimer sinceAsked;
     sinceAsked.start();
@@ -803,13 +811,7 @@ void TestDownloadQueue::hungHostsHoldBackNoFreshAsk()
     m_harness.server().route("/formats.mp3", TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3")));
     m_harness.server().route("/advancedsearch.php",
                              TestHttpServer::Response::json(R"({"response":{"numFound":0,"docs":[]}})"));
-    qputenv("GRABHIVE_TEST_API_BASE", m_harness.server().baseUrl().toUtf8());
-    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
-    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
-    const auto restore = qScopeGuard([harnessWait] {
-        qunsetenv("GRABHIVE_TEST_API_BASE");
-        qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
-    });
+    const auto restore = waitLikeTheProgram(m_harness.server().baseUrl());
     DataManage *manager = DataManage::instance();
     QSet<int> hungIds;
     for (int i = 0; i < kHosts; ++i) {
@@ -869,9 +871,7 @@ void TestDownloadQueue::theServersWaitEndsWhenTheSiteAnswers()
     site.route("/late.mp3", [answering, silent, tone](const TestHttpServer::Request &) {
         return answering->load() ? tone : silent;
     });
-    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
-    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
-    const auto restore = qScopeGuard([harnessWait] { qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait); });
+    const auto restore = waitLikeTheProgram();
     DataManage *manager = DataManage::instance();
     QVector<LibraryItemPtr> hung;
     for (int i = 0; i < 2; ++i) {
@@ -934,8 +934,9 @@ void TestDownloadQueue::parseFailureTellsWhatTheRowWaitsFor()
     silent.stall = true;
     hung.route("/page.html", silent);
     DataManage *manager = DataManage::instance();
-    const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Page"), LibraryItem::KindMusic,
-                                                     QStringLiteral("mp3"), QString(), hung.url("/page.html").toString());
+    const LibraryItemPtr item
+        = m_harness.insertItem(QStringLiteral("Page"), LibraryItem::KindMusic, QStringLiteral("mp3"), QString(),
+                               hung.url("/page.html").toString());
     manager->requestParse(item);
     QTRY_COMPARE(m_page->entryCount(), 1);
     const int firstParse = item->reparseId();
@@ -1072,9 +1073,9 @@ void TestDownloadQueue::signInRestartStartsOnlyBlocked()
 void TestDownloadQueue::siteSignInStartsThatSitesStoppedEntries()
 {
     const QVector<LibraryItemPtr> items = newItems(3);
-    const LibraryItemPtr elsewhere = m_harness.insertItem(QStringLiteral("Elsewhere"), LibraryItem::KindMusic,
-                                                          QStringLiteral("mp3"), m_harness.url("/never.mp3"),
-                                                          QStringLiteral("https://other.example/watch?v=1"));
+    const LibraryItemPtr elsewhere
+        = m_harness.insertItem(QStringLiteral("Elsewhere"), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                               m_harness.url("/never.mp3"), QStringLiteral("https://other.example/watch?v=1"));
     loadQueue(items + QVector<LibraryItemPtr> { elsewhere });
     items.at(0)->setProgressState(DataManage::ProgressFailed);
     items.at(1)->setProgressState(DataManage::ProgressPaused);
