@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QWebEngineScript>
 
+#include <algorithm>
 #include <csignal>
+#include <limits>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -25,11 +27,6 @@ const char kRendererProgram[] = "QtWebEngineProcess";
 bool runsScripts(const QCefPage *page)
 {
     return page->lifecycleState() == QWebEnginePage::LifecycleState::Active;
-}
-
-bool isShown(const QCefPage *page)
-{
-    return page->view() && page->view()->isVisible();
 }
 
 // The parent of a process, from the fourth field of its stat line (the name before it is in parentheses and may
@@ -79,78 +76,58 @@ void RendererWatch::watch(QCefPage *page)
     m_pages.removeAll(nullptr);
     m_pages.append(page);
     // A page runs scripts when it wakes and while it loads, whatever it did before.
-    connect(page, &QWebEnginePage::lifecycleStateChanged, this, [this, page] { noteRunnable(page); });
-    connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteRunnable(page); });
+    connect(page, &QWebEnginePage::lifecycleStateChanged, this, [this, page] {
+        if (runsScripts(page))
+            noteStart(page);
+    });
+    connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteStart(page); });
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) { onLoaded(page, ok); });
     connect(page, &QObject::destroyed, this, &RendererWatch::forget);
-    noteRunnable(page);
+    noteStart(page);
     if (!m_timer->isActive())
         m_timer->start();
 }
 
 void RendererWatch::forget(QObject *page)
 {
-    m_marks.remove(page);
+    m_starts.remove(page);
 }
 
-bool RendererWatch::waitsForAnswer(qint64 pid) const
+void RendererWatch::noteStart(QCefPage *page)
 {
-    const auto it = m_renderers.constFind(pid);
-    return it != m_renderers.constEnd() && it->waiting;
+    m_starts[page].woke.append(++m_sent);
 }
 
-void RendererWatch::Seen::add(const Seen &other)
+void RendererWatch::noteSleepChange(QCefPage *page)
 {
-    ran = ran || other.ran;
-    shown = shown || other.shown;
-    woke = woke || other.woke;
-}
-
-RendererWatch::Seen RendererWatch::seenNow(const QCefPage *page, bool woke)
-{
-    const bool ran = runsScripts(page);
-    return { ran, ran && isShown(page), ran && woke };
-}
-
-// Pages of a renderer not yet named count as anyone's: the renderer a page goes to is not known while it loads.
-void RendererWatch::noteRunnable(QCefPage *page)
-{
-    if (!runsScripts(page))
+    const qint64 pid = page->renderProcessPid();
+    if (pid <= 0 || !page->rendererLive())
         return;
-    Marks &marks = m_marks[page];
-    const Seen seen = seenNow(page, true);
-    marks.sinceAsk.add(seen);
-    // What woke long after a question went unanswered did not start the hang; a page waking as the question
-    // was sent may have run its first task before it.
-    const auto renderer = m_renderers.constFind(page->renderProcessPid());
-    if (renderer == m_renderers.constEnd() || !renderer->waiting || renderer->asked.elapsed() < kProbeMs)
-        marks.beforeAsk.add(seen);
+    const QList<QCefPage *> askable = askablePages(pid);
+    if (!askable.isEmpty())
+        sendQuestion(pid, askable.constFirst());
 }
 
-// A finished load is the renderer's own word that it ran just now: what could run scripts before then did not
-// start a hang that comes later.
+// A finished load is the renderer's own word that it ran just now, and the page that loaded is the latest to start.
 void RendererWatch::onLoaded(QCefPage *page, bool ok)
 {
-    m_marks[page].loaded = true;
+    m_starts[page].loaded = true;
     const qint64 pid = page->renderProcessPid();
     if (!ok || pid <= 0)
         return;
-    for (const QPointer<QCefPage> &other : qAsConst(m_pages)) {
-        if (other && other->renderProcessPid() == pid) {
-            Marks &marks = m_marks[other];
-            marks.beforeAsk = marks.sinceAsk = seenNow(other, other == page);
-        }
-    }
-    onAnswer(pid);
+    noteStart(page);
+    m_renderers[pid];
+    onAnswer(pid, ++m_sent, awakePages(pid));
 }
 
 void RendererWatch::noteClosing(QCefPage *page)
 {
     const qint64 pid = page->renderProcessPid();
-    const Marks marks = m_marks.take(page);
-    m_pages.removeAll(page);
     // Its script may be the one that holds (or is about to hold) the renderer: the others are not kept waiting.
-    if (pid <= 0 || !marks.beforeAsk.ran)
+    const bool suspect = pid > 0 && m_renderers.contains(pid) && suspects(pid).contains(page);
+    m_starts.remove(page);
+    m_pages.removeAll(page);
+    if (!suspect)
         return;
     m_renderers[pid].culpritClosed = true;
     if (isHung(pid))
@@ -174,81 +151,139 @@ QHash<qint64, QList<QCefPage *>> RendererWatch::pagesByRenderer()
     return renderers;
 }
 
+RendererWatch::Pages RendererWatch::awakePages(qint64 pid) const
+{
+    Pages awake;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        if (page && page->renderProcessPid() == pid && runsScripts(page))
+            awake.append(page);
+    }
+    return awake;
+}
+
+// A sleeping page answers nothing until it wakes, whatever its renderer does; a page asked before its first
+// document is there may never answer.
+QList<QCefPage *> RendererWatch::askablePages(qint64 pid) const
+{
+    QList<QCefPage *> askable;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        if (page && page->rendererLive() && page->renderProcessPid() == pid && runsScripts(page)
+            && m_starts.value(page).loaded)
+            askable.append(page);
+    }
+    return askable;
+}
+
+// The pages that could have started the script holding the renderer, the latest to start before the first
+// question it left first.
+RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
+{
+    const Renderer renderer = m_renderers.value(pid);
+    quint64 firstLeft = std::numeric_limits<quint64>::max();
+    for (const quint64 place : renderer.unanswered) {
+        if (place > renderer.answered)
+            firstLeft = qMin(firstLeft, place);
+    }
+    QList<QPair<quint64, QPointer<QCefPage>>> ranked;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        if (!page || page->renderProcessPid() != pid)
+            continue;
+        quint64 latest = 0;
+        for (const quint64 place : m_starts.value(page).woke) {
+            if (place < firstLeft)
+                latest = qMax(latest, place);
+        }
+        if (latest > renderer.answered || renderer.awakeThen.contains(page))
+            ranked.append({ latest, page });
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    Pages suspects;
+    for (const auto &entry : qAsConst(ranked))
+        suspects.append(entry.second);
+    return suspects;
+}
+
 void RendererWatch::probe()
 {
     const QHash<qint64, QList<QCefPage *>> renderers = pagesByRenderer();
     for (auto it = m_renderers.begin(); it != m_renderers.end();) {
-        if (renderers.contains(it.key()))
+        // A renderer whose culprit closed is ended once hung, whether or not a page is left on it.
+        if (renderers.contains(it.key()) || (it->waiting && it->culpritClosed))
             ++it;
         else
             it = m_renderers.erase(it);
     }
-    for (auto it = renderers.constBegin(); it != renderers.constEnd(); ++it) {
+    for (auto it = m_renderers.begin(); it != m_renderers.end(); ++it) {
         const qint64 pid = it.key();
-        QList<QCefPage *> askable;
-        bool inDialog = false;
-        for (QCefPage *page : it.value()) {
-            inDialog = inDialog || page->inScriptDialog();
-            // A sleeping page answers nothing until it wakes, whatever its renderer does; a page asked before its
-            // first document is there may never answer.
-            if (runsScripts(page) && m_marks.value(page).loaded)
-                askable.append(page);
-        }
-        Renderer &renderer = m_renderers[pid];
+        const QList<QCefPage *> pages = renderers.value(pid);
+        const QList<QCefPage *> askable = askablePages(pid);
+        const bool inDialog
+            = std::any_of(pages.cbegin(), pages.cend(), [](const QCefPage *page) { return page->inScriptDialog(); });
+        Renderer &renderer = it.value();
         // A page's alert or confirm holds its renderer until the user answers: that is no hang. With no page to
         // ask, nothing is known, unless the page that went may have left its script behind.
         if (inDialog || (askable.isEmpty() && !(renderer.waiting && renderer.culpritClosed))) {
             renderer.waiting = false;
             continue;
         }
-        if (!renderer.waiting)
-            ask(pid, it.value());
-        else if (renderer.culpritClosed && isHung(pid))
+        if (renderer.culpritClosed && isHung(pid)) {
             endRenderer(pid);
-        else if (!renderer.announced && isHung(pid))
-            announce(pid, it.value());
+            return;
+        }
+        if (!renderer.announced && isHung(pid))
+            announce(pid);
         // While it waits, the question goes again through the next page: one lost question is no hang.
         if (!isHung(pid) && !askable.isEmpty())
             sendQuestion(pid, askable.at(renderer.questions++ % askable.size()));
     }
-}
-
-void RendererWatch::ask(qint64 pid, const QList<QCefPage *> &pages)
-{
-    Renderer &renderer = m_renderers[pid];
-    renderer.waiting = true;
-    renderer.asked.start();
-    for (QCefPage *page : pages) {
-        Marks &marks = m_marks[page];
-        marks.sinceAsk = seenNow(page, false);
-        marks.beforeAsk.add(marks.sinceAsk);
+    for (auto it = renderers.constBegin(); it != renderers.constEnd(); ++it) {
+        const QList<QCefPage *> askable = askablePages(it.key());
+        if (!m_renderers.contains(it.key()) && !askable.isEmpty())
+            sendQuestion(it.key(), askable.constFirst());
     }
 }
 
 void RendererWatch::sendQuestion(qint64 pid, QCefPage *page)
 {
+    Renderer &renderer = m_renderers[pid];
+    if (!renderer.waiting) {
+        renderer.waiting = true;
+        renderer.asked.start();
+    }
+    const quint64 place = ++m_sent;
+    renderer.unanswered.append(place);
     QPointer<RendererWatch> self(this);
     // A page that goes before answering calls back with nothing: that is no answer.
-    page->runJavaScript(QStringLiteral("0"), kWatchWorld, [self, pid](const QVariant &answer) {
-        if (self && answer.isValid())
-            self->onAnswer(pid);
-    });
+    page->runJavaScript(QStringLiteral("0"), kWatchWorld,
+                        [self, pid, place, awake = awakePages(pid)](const QVariant &answer) {
+                            if (self && answer.isValid())
+                                self->onAnswer(pid, place, awake);
+                        });
 }
 
-void RendererWatch::onAnswer(qint64 pid)
+void RendererWatch::onAnswer(qint64 pid, quint64 place, const Pages &awake)
 {
     const auto it = m_renderers.find(pid);
     if (it == m_renderers.end())
         return;
+    if (place > it->answered) {
+        it->answered = place;
+        it->awakeThen = awake;
+    }
+    it->unanswered.erase(
+        std::remove_if(it->unanswered.begin(), it->unanswered.end(), [place](quint64 sent) { return sent <= place; }),
+        it->unanswered.end());
     it->waiting = false;
     it->culpritClosed = false;
     it->culprits.clear();
-    // The next hang starts after this answer's question was sent: what ran before then is cleared.
+    // Of what a page did before the last answered question went, only its latest start still tells.
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
         if (!page || page->renderProcessPid() != pid)
             continue;
-        Marks &marks = m_marks[page];
-        marks.beforeAsk = marks.sinceAsk;
+        QList<quint64> &woke = m_starts[page].woke;
+        const quint64 answered = it->answered;
+        while (woke.size() > 1 && woke.at(1) <= answered)
+            woke.removeFirst();
     }
     if (it->announced) {
         it->announced = false;
@@ -257,21 +292,18 @@ void RendererWatch::onAnswer(qint64 pid)
 }
 
 // A loop started in a page that could run scripts then; among several, the likeliest.
-void RendererWatch::announce(qint64 pid, const QList<QCefPage *> &pages)
+void RendererWatch::announce(qint64 pid)
 {
     Renderer &renderer = m_renderers[pid];
     renderer.announced = true;
     renderer.culprits.clear();
-    int most = 0;
-    for (QCefPage *page : pages)
-        most = qMax(most, m_marks.value(page).beforeAsk.suspicion());
-    for (QCefPage *page : pages) {
-        const int suspicion = m_marks.value(page).beforeAsk.suspicion();
-        // Every page slept: the loop came from somewhere unforeseen, so any page that is awake now may hold it.
-        if ((most > 0 && suspicion == most) || (most == 0 && runsScripts(page)))
-            renderer.culprits.append(page);
-    }
-    qWarning() << "[RendererWatch] a renderer stopped answering," << renderer.culprits.size() << "page(s) may hold it";
+    Pages suspected = suspects(pid);
+    // The loop came from somewhere unforeseen: any page awake now may hold it.
+    if (suspected.isEmpty())
+        suspected = awakePages(pid);
+    if (!suspected.isEmpty())
+        renderer.culprits.append(suspected.constFirst());
+    qWarning() << "[RendererWatch] a renderer stopped answering," << suspected.size() << "page(s) may hold it";
     emit sUnresponsive(pid, renderer.culprits.isEmpty() ? nullptr : renderer.culprits.constFirst().data());
 }
 
