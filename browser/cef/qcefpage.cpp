@@ -1,6 +1,8 @@
 #include "qcefpage.h"
 
+#include "qcefcontext.h"
 #include "qcefview.h"
+#include "rendererwatch.h"
 
 #include <QWebEngineCertificateError>
 #include <QWebEngineScript>
@@ -53,6 +55,16 @@ QCefPage::QCefPage(QWebEngineProfile *profile, QObject *parent)
         if (m_renderer == Renderer::Loaded && pid > 0)
             m_renderer = Renderer::Live;
     });
+}
+
+void QCefPage::setAwake(bool awake)
+{
+    const LifecycleState state = awake ? LifecycleState::Active : LifecycleState::Frozen;
+    if (lifecycleState() == state)
+        return;
+    if (RendererWatch *watch = QCefContext::rendererWatch())
+        watch->noteSleepChange(this);
+    setLifecycleState(state);
 }
 
 QWebEnginePage *QCefPage::createWindow(WebWindowType type)

@@ -678,20 +678,20 @@ private slots:
     void aHangAfterAnEndIsAskedAbout_data()
     {
         QTest::addColumn<QByteArray>("loop");
-        QTest::addColumn<int>("leaveAfterMs");
+        // The plain tab is clicked once a question to the looping page went unanswered this long; at once with 0.
+        QTest::addColumn<int>("unansweredMs");
         QTest::addColumn<QString>("then");
-        // -1: once its page no longer answers.
-        QTest::newRow("left well after the loop, a loop in another tab") << QByteArray("/loop") << -1 << "tab";
-        QTest::newRow("left as the loop starts, retry") << QByteArray("/loop") << 0 << "retry";
-        QTest::newRow("left well after the loop, retry") << QByteArray("/loop") << -1 << "retry";
+        QTest::newRow("left well after the loop, a loop in another tab") << QByteArray("/loop") << 3000 << "tab";
+        QTest::newRow("left well after the loop, retry") << QByteArray("/loop") << 3000 << "retry";
+        QTest::newRow("left as the loop starts, retry") << QByteArray("/loop") << 300 << "retry";
         QTest::newRow("left before the loop, back and away") << QByteArray("/later") << 0 << "tab";
-        QTest::newRow("left just after the late loop, retry") << QByteArray("/later") << 2400 << "retry";
+        QTest::newRow("left as the late loop starts, a loop in another tab") << QByteArray("/later") << 300 << "tab";
     }
 
     void aHangAfterAnEndIsAskedAbout()
     {
         QFETCH(QByteArray, loop);
-        QFETCH(int, leaveAfterMs);
+        QFETCH(int, unansweredMs);
         QFETCH(QString, then);
         m_server.clearLog();
         CefBrowserWidget page;
@@ -703,12 +703,10 @@ private slots:
         page.openUrl(siteUrl(loop.constData()), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
-        if (leaveAfterMs < 0)
-            QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
-        else
-            QTest::qWait(leaveAfterMs); // the moment the user clicks, not a wait for a state
+        if (unansweredMs > 0)
+            QVERIFY(QTest::qWaitFor([&] { return !answers(looping, unansweredMs); }, kPatienceMs));
         clickTab(page, plain);
-        if (loop == "/later" && leaveAfterMs == 0) {
+        if (unansweredMs == 0) {
             // Left before its timer came due, the tab sleeps: nothing hangs until it is shown again.
             QTest::qWait(3000); // time for the sleeping tab's timer to come due
             QVERIFY(answers(plain, kLoadWaitMs));
