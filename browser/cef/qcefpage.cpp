@@ -47,9 +47,15 @@ QCefPage::QCefPage(QWebEngineProfile *profile, QObject *parent)
             m_renderer = Renderer::Loading;
     });
     // The engine may name the new renderer only after the load has finished: the page is live once both came.
-    connect(this, &QWebEnginePage::loadFinished, this, [this] {
+    // A load's end may come without its signal, but never without its full progress.
+    const auto loaded = [this] {
         if (m_renderer == Renderer::Loading)
             m_renderer = renderProcessPid() > 0 ? Renderer::Live : Renderer::Loaded;
+    };
+    connect(this, &QWebEnginePage::loadFinished, this, loaded);
+    connect(this, &QWebEnginePage::loadProgress, this, [loaded](int percent) {
+        if (percent == 100)
+            loaded();
     });
     connect(this, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
         if (m_renderer == Renderer::Loaded && pid > 0)
@@ -72,7 +78,8 @@ QWebEnginePage *QCefPage::createWindow(WebWindowType type)
     return m_view ? m_view->createWindowPage(type) : nullptr;
 }
 
-void QCefPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int, const QString &)
+void QCefPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int,
+                                        const QString &)
 {
     if (!m_view)
         return;

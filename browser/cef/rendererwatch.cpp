@@ -100,8 +100,9 @@ void RendererWatch::noteStart(QCefPage *page)
 
 void RendererWatch::noteSleepChange(QCefPage *page)
 {
+    // A page on its way back from an ended renderer already names the next one.
     const qint64 pid = page->renderProcessPid();
-    if (pid <= 0 || !page->rendererLive())
+    if (pid <= 0)
         return;
     const QList<QCefPage *> askable = askablePages(pid);
     if (!askable.isEmpty())
