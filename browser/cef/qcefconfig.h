@@ -24,10 +24,7 @@ public:
     void setWindowlessRenderingEnabled(bool enabled) { m_windowless = enabled; }
     bool windowlessRenderingEnabled() const { return m_windowless; }
     void addCommandLineSwitch(const QString &name) { m_switches.append({ name, QString() }); }
-    void addCommandLineSwitchWithValue(const QString &name, const QString &value)
-    {
-        m_switches.append({ name, value });
-    }
+    void addCommandLineSwitchWithValue(const QString &name, const QString &value) { m_switches.append({ name, value }); }
     QList<QPair<QString, QString>> commandLineSwitches() const { return m_switches; }
     void setCachePath(const QString &path) { m_cachePath = path; }
     QString cachePath() const { return m_cachePath; }

@@ -84,8 +84,8 @@ const char kClientShim[] = R"JS(
 // switch may do that.
 QStringList environmentFlags()
 {
-    QStringList flags
-        = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList flags = QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).split(QLatin1Char(' '),
+                                                                                          Qt::SkipEmptyParts);
     flags.erase(std::remove_if(flags.begin(), flags.end(),
                                [](const QString &flag) {
                                    QString name = flag;
@@ -228,11 +228,12 @@ void QCefContext::installStartScript()
     script.setRunsOnSubFrames(false);
     // Only a page the view gave the channel to (the program's own) has the transport; every other page gets
     // nothing of the bridge.
-    script.setSourceCode(
-        QStringLiteral("(function () {\nif (typeof qt === 'undefined' || !qt.webChannelTransport)\n"
-                       "    return;\n")
-        + QString::fromUtf8(channelScript.readAll()) + QStringLiteral("\nwindow.QWebChannel = QWebChannel;\n")
-        + QString::fromLatin1(kClientShim).arg(m_config.bridgeObjectName()) + QStringLiteral("})();\n"));
+    script.setSourceCode(QStringLiteral("(function () {\nif (typeof qt === 'undefined' || !qt.webChannelTransport)\n"
+                                        "    return;\n")
+                         + QString::fromUtf8(channelScript.readAll())
+                         + QStringLiteral("\nwindow.QWebChannel = QWebChannel;\n")
+                         + QString::fromLatin1(kClientShim).arg(m_config.bridgeObjectName())
+                         + QStringLiteral("})();\n"));
     QWebEngineScriptCollection *scripts = m_profile->scripts();
     for (const QWebEngineScript &old : scripts->findScripts(script.name()))
         scripts->remove(old);

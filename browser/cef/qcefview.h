@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/cef/qcefsetting.h"
 #include "browser/cefwindowopendisposition.h"
+#include "browser/cef/qcefsetting.h"
 
 #include <QIcon>
 #include <QList>
