@@ -80,10 +80,10 @@ void RendererWatch::watch(QCefPage *page)
         if (runsScripts(page))
             noteStart(page);
     });
-    connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteStart(page); });
+    connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteStart(page, true); });
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) { onLoaded(page, ok); });
     connect(page, &QObject::destroyed, this, &RendererWatch::forget);
-    noteStart(page);
+    noteStart(page, true);
     if (!m_timer->isActive())
         m_timer->start();
 }
@@ -93,9 +93,12 @@ void RendererWatch::forget(QObject *page)
     m_starts.remove(page);
 }
 
-void RendererWatch::noteStart(QCefPage *page)
+void RendererWatch::noteStart(QCefPage *page, bool load)
 {
-    m_starts[page].woke.append(++m_sent);
+    Starts &starts = m_starts[page];
+    starts.woke.append(++m_sent);
+    if (load)
+        starts.lastLoad = m_sent;
 }
 
 void RendererWatch::noteSleepChange(QCefPage *page)
@@ -116,7 +119,7 @@ void RendererWatch::onLoaded(QCefPage *page, bool ok)
     const qint64 pid = page->renderProcessPid();
     if (!ok || pid <= 0)
         return;
-    noteStart(page);
+    noteStart(page, true);
     m_renderers[pid];
     onAnswer(pid, ++m_sent, awakePages(pid));
 }
@@ -175,8 +178,9 @@ QList<QCefPage *> RendererWatch::askablePages(qint64 pid) const
     return askable;
 }
 
-// The pages that could have started the script holding the renderer, the latest to start before the first
-// question it left first.
+// The pages that could have started the script holding the renderer, likeliest first: one that started behind the
+// last answer, the latest first, then those awake at the last answer, the latest loaded first (a page that woke
+// long ago and was answered after ran what waited for it without hanging).
 RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
 {
     const Renderer renderer = m_renderers.value(pid);
@@ -185,17 +189,21 @@ RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
         if (place > renderer.answered)
             firstLeft = qMin(firstLeft, place);
     }
-    QList<QPair<quint64, QPointer<QCefPage>>> ranked;
+    // Ranked by whether it started behind the answer, then by when.
+    QList<QPair<QPair<bool, quint64>, QPointer<QCefPage>>> ranked;
     for (const QPointer<QCefPage> &page : m_pages) {
         if (!page || page->renderProcessPid() != pid)
             continue;
+        const Starts starts = m_starts.value(page);
         quint64 latest = 0;
-        for (const quint64 place : m_starts.value(page).woke) {
-            if (place < firstLeft)
+        for (const quint64 place : starts.woke) {
+            if (place > renderer.answered && place < firstLeft)
                 latest = qMax(latest, place);
         }
-        if (latest > renderer.answered || renderer.awakeThen.contains(page))
-            ranked.append({ latest, page });
+        if (latest > 0)
+            ranked.append({ { true, latest }, page });
+        else if (renderer.awakeThen.contains(page))
+            ranked.append({ { false, starts.lastLoad }, page });
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     Pages suspects;
@@ -214,6 +222,7 @@ void RendererWatch::probe()
         else
             it = m_renderers.erase(it);
     }
+    QList<qint64> toEnd;
     for (auto it = m_renderers.begin(); it != m_renderers.end(); ++it) {
         const qint64 pid = it.key();
         const QList<QCefPage *> pages = renderers.value(pid);
@@ -228,8 +237,8 @@ void RendererWatch::probe()
             continue;
         }
         if (renderer.culpritClosed && isHung(pid)) {
-            endRenderer(pid);
-            return;
+            toEnd.append(pid);
+            continue;
         }
         if (!renderer.announced && isHung(pid))
             announce(pid);
@@ -242,6 +251,8 @@ void RendererWatch::probe()
         if (!m_renderers.contains(it.key()) && !askable.isEmpty())
             sendQuestion(it.key(), askable.constFirst());
     }
+    for (const qint64 pid : qAsConst(toEnd))
+        endRenderer(pid);
 }
 
 void RendererWatch::sendQuestion(qint64 pid, QCefPage *page)
@@ -314,6 +325,7 @@ void RendererWatch::endRenderer(qint64 pid)
         return;
     if (!isOwnRenderer(pid)) {
         qWarning() << "[RendererWatch] the hung renderer is gone: nothing to end";
+        m_renderers.remove(pid);
         return;
     }
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";

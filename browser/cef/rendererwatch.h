@@ -15,10 +15,11 @@ class QTimer;
 // answers, and the renderer takes the questions and the pages' wakings in the order they were sent. The script
 // that holds it belongs to a page that could run scripts after the last question it answered and before the
 // first it left: one awake when that answered question went, or one woken (or loaded) before the next question
-// went (a page that sleeps or wakes first asks its renderer, so one woken behind a hang is known). Among those, the one
-// that started last is the likeliest. A hang that follows such a page's close is its script, outliving it, and is ended
-// once it is hung; any other hang is announced once (sUnresponsive) for the user to decide. Once a renderer is ended,
-// its culprits stay ended and each other page that was on it loads again when the engine tells it of the end.
+// went (a page that sleeps or wakes first asks its renderer, so one woken behind a hang is known). One that started
+// behind the last answer is the likeliest, else the one awake then that loaded last. A hang that follows such a
+// page's close is its script, outliving it, and is ended once it is hung; any other hang is announced once
+// (sUnresponsive) for the user to decide. Once a renderer is ended, its culprits stay ended and each other page
+// that was on it loads again when the engine tells it of the end.
 class RendererWatch final : public QObject
 {
     Q_OBJECT
@@ -74,6 +75,7 @@ private:
     struct Starts
     {
         QList<quint64> woke;
+        quint64 lastLoad = 0;
         // It has loaded a document: a question sent before may never be answered.
         bool loaded = false;
     };
@@ -83,7 +85,7 @@ private:
     void sendQuestion(qint64 pid, QCefPage *page);
     void onAnswer(qint64 pid, quint64 place, const Pages &awake);
     void onLoaded(QCefPage *page, bool ok);
-    void noteStart(QCefPage *page);
+    void noteStart(QCefPage *page, bool load = false);
     Pages awakePages(qint64 pid) const;
     QList<QCefPage *> askablePages(qint64 pid) const;
     Pages suspects(qint64 pid) const;

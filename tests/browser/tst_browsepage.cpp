@@ -209,16 +209,21 @@ private slots:
                        page("Loop",
                             "<script>addEventListener('load', function () { setTimeout(function () "
                             "{ for (;;) {} }, 2300); });</script>"));
-        // A page whose click opens a small window of its own that loops once drawn.
+        // A page whose click opens a small window of its own (the address after its "?") that loops once drawn, or a
+        // while after.
         m_server.route("/popupopener",
                        page("Popup Opener",
                             "<button" + kWholePage
-                                + " onclick=\"window.open('/looppopup', 'pop', "
+                                + " onclick=\"window.open(location.search.slice(1), 'pop', "
                                   "'width=420,height=300')\">open</button>"));
         m_server.route("/looppopup",
                        page("Loop Popup",
                             "<script>addEventListener('load', function () { setTimeout("
                             "function () { for (;;) {} }, 0); });</script>"));
+        m_server.route("/latepopup",
+                       page("Loop Popup",
+                            "<script>addEventListener('load', function () { setTimeout("
+                            "function () { for (;;) {} }, 2300); });</script>"));
         m_server.route("/opener",
                        page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage + ">tab</a>"));
         m_server.route("/tablinks",
@@ -763,14 +768,18 @@ private slots:
     // window goes, and the opener and the other tab load again and answer.
     void aLoopingPopupIsNamedAndEnded_data()
     {
+        QTest::addColumn<QByteArray>("popupPath");
         QTest::addColumn<bool>("leaveAtOnce");
-        QTest::newRow("left as the window shows") << true;
-        QTest::newRow("left once it no longer answers") << false;
+        QTest::newRow("left as the window shows") << QByteArray("/looppopup") << true;
+        QTest::newRow("left once it no longer answers") << QByteArray("/looppopup") << false;
+        QTest::newRow("left before it loops") << QByteArray("/latepopup") << true;
     }
 
     void aLoopingPopupIsNamedAndEnded()
     {
+        QFETCH(QByteArray, popupPath);
         QFETCH(bool, leaveAtOnce);
+        const QByteArray opening = "/popupopener?" + popupPath;
         m_server.clearLog();
         CefBrowserWidget page;
         page.resize(854, 613);
@@ -778,7 +787,7 @@ private slots:
         page.openUrl(siteUrl("/plain"), true);
         MultiCefBrowser *plain = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(plain->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
-        page.openUrl(siteUrl("/popupopener"), true);
+        page.openUrl(siteUrl(opening.constData()), true);
         MultiCefBrowser *opener = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(opener->view()->title(), QStringLiteral("Popup Opener"), kLoadWaitMs);
         QTest::qWait(300);
@@ -802,7 +811,7 @@ private slots:
         QVERIFY(answers(opener, kLoadWaitMs));
         QCOMPARE(opener->view()->title(), QStringLiteral("Popup Opener"));
         QVERIFY(!opener->showsErrorPage());
-        TRY_VERIFY_AND_HOLD(requested("/looppopup") == 1 && requested("/popupopener") == 2, 1500);
+        TRY_VERIFY_AND_HOLD(requested(popupPath) == 1 && requested(opening) == 2, 1500);
     }
 
     // Windows a page opens without a click are refused with a quiet note; a click opens one tab, however many
