@@ -769,16 +769,17 @@ private slots:
     void aLoopingPopupIsNamedAndEnded_data()
     {
         QTest::addColumn<QByteArray>("popupPath");
-        QTest::addColumn<bool>("leaveAtOnce");
-        QTest::newRow("left as the window shows") << QByteArray("/looppopup") << true;
-        QTest::newRow("left once it no longer answers") << QByteArray("/looppopup") << false;
-        QTest::newRow("left before it loops") << QByteArray("/latepopup") << true;
+        // When the opener's tab is left: as the window shows, once its page is drawn, once it no longer answers.
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("left as the window shows") << QByteArray("/looppopup") << "shown";
+        QTest::newRow("left once it no longer answers") << QByteArray("/looppopup") << "unanswered";
+        QTest::newRow("left once drawn, before it loops") << QByteArray("/latepopup") << "drawn";
     }
 
     void aLoopingPopupIsNamedAndEnded()
     {
         QFETCH(QByteArray, popupPath);
-        QFETCH(bool, leaveAtOnce);
+        QFETCH(QString, leave);
         const QByteArray opening = "/popupopener?" + popupPath;
         m_server.clearLog();
         CefBrowserWidget page;
@@ -795,7 +796,10 @@ private slots:
         QPointer<QCefView> popup;
         QTRY_VERIFY_WITH_TIMEOUT((popup = qobject_cast<QCefView *>(findWindow(QStringLiteral("CefBrowserWindow")))),
                                  kLoadWaitMs);
-        if (!leaveAtOnce)
+        if (leave == QLatin1String("drawn"))
+            QTRY_VERIFY_WITH_TIMEOUT(
+                popup->page()->title() == QLatin1String("Loop Popup") && !popup->browserIsLoading(), kLoadWaitMs);
+        else if (leave == QLatin1String("unanswered"))
             QVERIFY(QTest::qWaitFor([&] { return !answers(opener, 3000); }, kPatienceMs));
         clickTab(page, plain);
         StdMessageBox *question = hungQuestion(page);
