@@ -120,7 +120,9 @@ void RendererWatch::onLoaded(QCefPage *page, bool ok)
     if (!ok || pid <= 0)
         return;
     noteStart(page, true);
-    m_renderers[pid];
+    // A renderer first heard of through a load is watched from then on.
+    if (!m_renderers.contains(pid))
+        m_renderers.insert(pid, Renderer());
     onAnswer(pid, ++m_sent, awakePages(pid));
 }
 
