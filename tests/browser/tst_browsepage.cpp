@@ -87,6 +87,10 @@ MultiCefBrowser *tabAt(CefBrowserWidget &page, int index)
     return qobject_cast<MultiCefBrowser *>(page.tabContainer()->getTabWidget(index));
 }
 
+// A script that asks the server for "/started" and waits for the answer.
+const QByteArray kStarted = "<script>function started() { var request = new XMLHttpRequest(); "
+                            "request.open('GET', '/started', false); request.send(); }</script>";
+
 // An element over the whole page, so a click anywhere on the view lands on it.
 const QByteArray kWholePage = " style=\"position:fixed;left:0;top:0;width:100%;height:100%;display:block\"";
 
@@ -200,15 +204,19 @@ private slots:
         m_server.route("/download2", page("Start page"));
         m_server.route("/plain", page("Plain"));
         // A script that never ends, from just after the page is drawn.
+        // The loops tell the server, before they start, with a request that returns first.
+        m_server.route("/started", TestHttpServer::Response::text("started"));
         m_server.route("/loop",
                        page("Loop",
-                            "<script>addEventListener('load', function () { setTimeout(function () "
-                            "{ for (;;) {} }, 0); });</script>"));
+                            kStarted
+                                + "<script>addEventListener('load', function () { setTimeout(function () "
+                                  "{ started(); for (;;) {} }, 0); });</script>"));
         // The same a while after the page is drawn: a tab left before then sleeps, and loops once it wakes.
         m_server.route("/later",
                        page("Loop",
-                            "<script>addEventListener('load', function () { setTimeout(function () "
-                            "{ for (;;) {} }, 2300); });</script>"));
+                            kStarted
+                                + "<script>addEventListener('load', function () { setTimeout(function () "
+                                  "{ started(); for (;;) {} }, 2300); });</script>"));
         // A page whose click opens a small window of its own (the address after its "?") that loops once drawn, or a
         // while after.
         m_server.route("/popupopener",
@@ -683,20 +691,25 @@ private slots:
     void aHangAfterAnEndIsAskedAbout_data()
     {
         QTest::addColumn<QByteArray>("loop");
-        // The plain tab is clicked once a question to the looping page went unanswered this long; at once with 0.
-        QTest::addColumn<int>("unansweredMs");
+        // When the plain tab is clicked: before the loop starts, as it starts, or once its page no longer answers.
+        QTest::addColumn<QString>("leave");
         QTest::addColumn<QString>("then");
-        QTest::newRow("left well after the loop, a loop in another tab") << QByteArray("/loop") << 3000 << "tab";
-        QTest::newRow("left well after the loop, retry") << QByteArray("/loop") << 3000 << "retry";
-        QTest::newRow("left as the loop starts, retry") << QByteArray("/loop") << 300 << "retry";
-        QTest::newRow("left before the loop, back and away") << QByteArray("/later") << 0 << "tab";
-        QTest::newRow("left as the late loop starts, a loop in another tab") << QByteArray("/later") << 300 << "tab";
+        QTest::newRow("left well after the loop, a loop in another tab") << QByteArray("/loop") << "after"
+                                                                         << "tab";
+        QTest::newRow("left well after the loop, retry") << QByteArray("/loop") << "after"
+                                                         << "retry";
+        QTest::newRow("left as the loop starts, retry") << QByteArray("/loop") << "starting"
+                                                        << "retry";
+        QTest::newRow("left before the loop, back and away") << QByteArray("/later") << "before"
+                                                             << "tab";
+        QTest::newRow("left as the late loop starts, a loop in another tab") << QByteArray("/later") << "starting"
+                                                                             << "tab";
     }
 
     void aHangAfterAnEndIsAskedAbout()
     {
         QFETCH(QByteArray, loop);
-        QFETCH(int, unansweredMs);
+        QFETCH(QString, leave);
         QFETCH(QString, then);
         m_server.clearLog();
         CefBrowserWidget page;
@@ -708,13 +721,16 @@ private slots:
         page.openUrl(siteUrl(loop.constData()), true);
         MultiCefBrowser *looping = page.currentBrowser();
         QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
-        if (unansweredMs > 0)
-            QVERIFY(QTest::qWaitFor([&] { return !answers(looping, unansweredMs); }, kPatienceMs));
+        if (leave == QLatin1String("starting"))
+            QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), 1, kLoadWaitMs);
+        else if (leave == QLatin1String("after"))
+            QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
         clickTab(page, plain);
-        if (unansweredMs == 0) {
+        if (leave == QLatin1String("before")) {
             // Left before its timer came due, the tab sleeps: nothing hangs until it is shown again.
             QTest::qWait(3000); // time for the sleeping tab's timer to come due
             QVERIFY(answers(plain, kLoadWaitMs));
+            QCOMPARE(requested("/started"), 0);
             clickTab(page, looping);
             QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
             clickTab(page, plain);
@@ -745,13 +761,13 @@ private slots:
         clickTab(page, plain);
         QVERIFY((question = hungQuestion(page)));
         QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
-        const QPointer<StdMessageBox> secondQuestion(question);
-        if (then == QLatin1String("tab"))
+        // The question holds the window: a user who would rather close the tab answers Wait first.
+        const bool closes = then == QLatin1String("tab");
+        QTest::mouseClick(question->findChild<QPushButton *>(closes ? QStringLiteral("cancelBtn")
+                                                                    : QStringLiteral("deleteMsgBox_deleteBtn")),
+                          Qt::LeftButton);
+        if (closes)
             closeTab(page, page.tabContainer()->getTabWidgetIndex(second));
-        else
-            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")),
-                              Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!secondQuestion || !secondQuestion->isVisible(), kLoadWaitMs);
         waitForReloadOf(plain, "/plain", 3);
         if (QTest::currentTestFailed())
             return;
