@@ -123,13 +123,14 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget *view, QWidget *parent)
         connect(view, &QCefView::loadStart, this, [this] { m_loadFailed = false; });
     }
 
-    m_ui->link_dw_containwd->setStyleSheet(
-        m_ui->link_dw_containwd->styleSheet()
-        + QStringLiteral("QPushButton#link_helpbtn:hover { background: %1; }").arg(QLatin1String(kAccent)));
-    m_ui->link_helpbtn->setStyleSheet(QStringLiteral("QPushButton#link_helpbtn { background: transparent; "
-                                                     "border-image: url(:/image/sites_tabs_help_%1.png); }"
-                                                     "QPushButton#link_helpbtn:hover { background: %2; }")
-                                          .arg(QLatin1String(kEdition), QLatin1String(kAccent)));
+    m_ui->link_dw_containwd->setStyleSheet(m_ui->link_dw_containwd->styleSheet()
+                                           + QStringLiteral("QPushButton#link_helpbtn:hover { background: %1; }")
+                                                 .arg(QLatin1String(kAccent)));
+    m_ui->link_helpbtn->setStyleSheet(
+        QStringLiteral("QPushButton#link_helpbtn { background: transparent; "
+                       "border-image: url(:/image/sites_tabs_help_%1.png); }"
+                       "QPushButton#link_helpbtn:hover { background: %2; }")
+            .arg(QLatin1String(kEdition), QLatin1String(kAccent)));
 
     m_ui->llink_input->setStyleSheet(
         QStringLiteral("QLineEdit#llink_input { border: 1px solid #DFE5EA; border-radius: 11px; background: #F5F7FA; "
@@ -258,11 +259,10 @@ void MultiCefBrowser::applyParseButtonStyle()
     const QString image = m_panelOpen ? QStringLiteral("parse_btn_close@2x.png")
                                       : QStringLiteral("parse_btn_download@2x_%1.png").arg(QLatin1String(kEdition));
     m_parseButton->setStyleSheet(
-        QStringLiteral(
-            "QPushButton#link_parsebtn { border-radius: 28px; background: transparent; border: 0px; padding: 0px;"
-            " image: url(\":/image/%1\"); }"
-            "QPushButton#link_parsebtn:hover { border-color: #00ffffff; border-width: 2px 1px 1px 2px; }"
-            "QPushButton#link_parsebtn:pressed { border-color: #00ffffff; border-width: 2px 2px 2px 2px; }")
+        QStringLiteral("QPushButton#link_parsebtn { border-radius: 28px; background: transparent; border: 0px; padding: 0px;"
+                       " image: url(\":/image/%1\"); }"
+                       "QPushButton#link_parsebtn:hover { border-color: #00ffffff; border-width: 2px 1px 1px 2px; }"
+                       "QPushButton#link_parsebtn:pressed { border-color: #00ffffff; border-width: 2px 2px 2px 2px; }")
             .arg(image));
     m_parseButton->setToolTip(makeRichLabelText(tr(qPrintable(m_parseTooltip))));
 }
@@ -311,8 +311,8 @@ void MultiCefBrowser::onParseBtnClicked()
             showParseTip(tr("Nothing to parse. Please play videos or audio files first."));
             return;
         }
-        if (engineIsSearchListUrl(m_currentUrl) || isTiktokPlaylistUrl(m_currentUrl) || isTiktokAccountUrl(m_currentUrl)
-            || isTiktokTagUrl(m_currentUrl) || isTiktokSearchUrl(m_currentUrl)) {
+        if (engineIsSearchListUrl(m_currentUrl) || isTiktokPlaylistUrl(m_currentUrl)
+            || isTiktokAccountUrl(m_currentUrl) || isTiktokTagUrl(m_currentUrl) || isTiktokSearchUrl(m_currentUrl)) {
             emit Pages::instance()->searchPlaylistUrl(m_currentUrl);
             return;
         }
@@ -406,10 +406,11 @@ void MultiCefBrowser::scheduleSignInHint()
         ? tr("Authorize TikTok to unlock downloads of Favorites, Liked, and private videos.")
         : tr("Authorize YouTube to unlock downloads of age-restricted videos, watch later, liked videos, and private "
              "content.");
-    const QString script
-        = QString::fromLatin1(kSignInHint)
-              .arg(CefBridge::jsStringLiteral(message), CefBridge::jsStringLiteral(QString::fromLatin1(kAccent)),
-                   CefBridge::jsStringLiteral(tr("Log in")), tiktok ? QStringLiteral("true") : QStringLiteral("false"));
+    const QString script = QString::fromLatin1(kSignInHint)
+                               .arg(CefBridge::jsStringLiteral(message),
+                                    CefBridge::jsStringLiteral(QString::fromLatin1(kAccent)),
+                                    CefBridge::jsStringLiteral(tr("Log in")),
+                                    tiktok ? QStringLiteral("true") : QStringLiteral("false"));
     const int page = m_pageId;
     QTimer::singleShot(kHintDelayMs, this, [page, script] {
         if (CefBridge *bridge = CefBridge::instance())
@@ -468,8 +469,9 @@ void MultiCefBrowser::showErrorPage(bool shown, PageError error)
         break;
     case PageError::Ended:
         // Ended by the user or crashed: no network fault; Retry opens the page again.
-        m_errorPage->setMessage(
-            [] { return qMakePair(tr("Page Ended"), tr("This page stopped working and was ended.")); });
+        m_errorPage->setMessage([] {
+            return qMakePair(tr("Page Ended"), tr("This page stopped working and was ended."));
+        });
         break;
     }
     m_errorPage->setGeometry(m_ui->cef_wd->rect());
@@ -502,9 +504,9 @@ void MultiCefBrowser::placeParseButton()
     m_parseButton->setGeometry(button);
     m_parseRect = QRect(m_parseButton->mapToGlobal(QPoint(0, 0)), button.size());
     const QString language = HiveTranslatorManage::instance()->language();
-    const int tipWidth = language == QLatin1String("pl")                     ? 700
+    const int tipWidth = language == QLatin1String("pl")                                   ? 700
         : language == QLatin1String("fr") || language == QLatin1String("ja") ? 600
-                                                                             : 500;
+                                                                              : 500;
     m_tip->setGeometry(button.left() - tipWidth, button.top() - kTipRise, tipWidth, kTipHeight);
 }
 

@@ -78,8 +78,7 @@ QWebEnginePage *QCefPage::createWindow(WebWindowType type)
     return m_view ? m_view->createWindowPage(type) : nullptr;
 }
 
-void QCefPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int,
-                                        const QString &)
+void QCefPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int, const QString &)
 {
     if (!m_view)
         return;

@@ -338,7 +338,9 @@ void QCefView::onNewDownloadItem(const QSharedPointer<QCefDownloadItem> &item, c
     item->cancel();
 }
 
-void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &) { }
+void QCefView::onUpdateDownloadItem(const QSharedPointer<QCefDownloadItem> &)
+{
+}
 
 bool QCefView::onRequestCloseFromWeb()
 {
