@@ -66,9 +66,12 @@ QCefPage::QCefPage(QWebEngineProfile *profile, QObject *parent)
 void QCefPage::setAwake(bool awake)
 {
     const LifecycleState state = awake ? LifecycleState::Active : LifecycleState::Frozen;
+    RendererWatch *watch = QCefContext::rendererWatch();
+    if (watch)
+        watch->noteOwnerChoice(this);
     if (lifecycleState() == state)
         return;
-    if (RendererWatch *watch = QCefContext::rendererWatch())
+    if (watch)
         watch->noteSleepChange(this);
     setLifecycleState(state);
 }

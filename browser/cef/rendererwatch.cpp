@@ -77,11 +77,16 @@ void RendererWatch::watch(QCefPage *page)
     m_pages.append(page);
     // A page runs scripts when it wakes and while it loads, whatever it did before.
     connect(page, &QWebEnginePage::lifecycleStateChanged, this, [this, page] {
-        if (runsScripts(page))
+        if (runsScripts(page) && !m_wokenToAsk.contains(page))
             noteStart(page);
     });
     connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteStart(page, true); });
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) { onLoaded(page, ok); });
+    // A load's end may come without its signal, but never without its full progress.
+    connect(page, &QWebEnginePage::loadProgress, this, [this, page](int percent) {
+        if (percent == 100)
+            m_starts[page].loaded = true;
+    });
     connect(page, &QObject::destroyed, this, &RendererWatch::forget);
     noteStart(page, true);
     if (!m_timer->isActive())
@@ -110,6 +115,11 @@ void RendererWatch::noteSleepChange(QCefPage *page)
     const QList<QCefPage *> askable = askablePages(pid);
     if (!askable.isEmpty())
         sendQuestion(pid, askable.constFirst());
+}
+
+void RendererWatch::noteOwnerChoice(QCefPage *page)
+{
+    m_wokenToAsk.removeAll(page);
 }
 
 // A finished load is the renderer's own word that it ran just now, and the page that loaded is the latest to start.
@@ -180,6 +190,38 @@ QList<QCefPage *> RendererWatch::askablePages(qint64 pid) const
     return askable;
 }
 
+// With no page awake to ask, a renderer may still hold a loop begun just before its pages went to sleep, or one
+// that keeps its awake pages from ever finishing their load: one of its sleeping pages is woken to ask it.
+QList<QCefPage *> RendererWatch::askableOrWoken(qint64 pid)
+{
+    const QList<QCefPage *> askable = askablePages(pid);
+    if (!askable.isEmpty())
+        return askable;
+    for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
+        if (page && page->rendererLive() && page->renderProcessPid() == pid && m_starts.value(page).loaded
+            && page->lifecycleState() == QWebEnginePage::LifecycleState::Frozen) {
+            m_wokenToAsk.append(page);
+            page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+            return { page.data() };
+        }
+    }
+    return {};
+}
+
+// Pages woken only for a question sleep again once their renderer answers; their owner wakes them for good.
+void RendererWatch::sleepAgain(qint64 pid)
+{
+    m_wokenToAsk.removeAll(nullptr);
+    const QList<QPointer<QCefPage>> woken = m_wokenToAsk;
+    for (const QPointer<QCefPage> &page : woken) {
+        if (page->renderProcessPid() != pid)
+            continue;
+        m_wokenToAsk.removeAll(page);
+        if (runsScripts(page))
+            page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+    }
+}
+
 // The pages that could have started the script holding the renderer, likeliest first: one that started behind the
 // last answer, the latest first, then those awake at the last answer, the latest loaded first (a page that woke
 // long ago and was answered after ran what waited for it without hanging).
@@ -228,7 +270,7 @@ void RendererWatch::probe()
     for (auto it = m_renderers.begin(); it != m_renderers.end(); ++it) {
         const qint64 pid = it.key();
         const QList<QCefPage *> pages = renderers.value(pid);
-        const QList<QCefPage *> askable = askablePages(pid);
+        const QList<QCefPage *> askable = askableOrWoken(pid);
         const bool inDialog
             = std::any_of(pages.cbegin(), pages.cend(), [](const QCefPage *page) { return page->inScriptDialog(); });
         Renderer &renderer = it.value();
@@ -249,8 +291,10 @@ void RendererWatch::probe()
             sendQuestion(pid, askable.at(renderer.questions++ % askable.size()));
     }
     for (auto it = renderers.constBegin(); it != renderers.constEnd(); ++it) {
-        const QList<QCefPage *> askable = askablePages(it.key());
-        if (!m_renderers.contains(it.key()) && !askable.isEmpty())
+        if (m_renderers.contains(it.key()))
+            continue;
+        const QList<QCefPage *> askable = askableOrWoken(it.key());
+        if (!askable.isEmpty())
             sendQuestion(it.key(), askable.constFirst());
     }
     for (const qint64 pid : qAsConst(toEnd))
@@ -299,6 +343,7 @@ void RendererWatch::onAnswer(qint64 pid, quint64 place, const Pages &awake)
         while (woke.size() > 1 && woke.at(1) <= answered)
             woke.removeFirst();
     }
+    sleepAgain(pid);
     if (it->announced) {
         it->announced = false;
         emit sSettled(pid);
@@ -346,6 +391,7 @@ void RendererWatch::endRenderer(qint64 pid)
         m_reloadAfterEnd.append(page);
         connect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd, Qt::UniqueConnection);
     }
+    sleepAgain(pid);
     ::kill(pid_t(pid), SIGKILL);
     emit sSettled(pid);
 }

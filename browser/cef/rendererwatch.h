@@ -35,6 +35,8 @@ public:
     // The page is about to sleep or wake: its renderer is asked first, so what its pages did before is told from
     // what they do after.
     void noteSleepChange(QCefPage *page);
+    // The page's owner decides whether it sleeps: a waking for a question ends with it.
+    void noteOwnerChoice(QCefPage *page);
     // The page is about to go; a hang of its renderer that it may have caused is ended.
     void noteClosing(QCefPage *page);
     // Ends the hung renderer (every page in it): its culprits stay on their error page while the others load
@@ -88,6 +90,8 @@ private:
     void noteStart(QCefPage *page, bool load = false);
     Pages awakePages(qint64 pid) const;
     QList<QCefPage *> askablePages(qint64 pid) const;
+    QList<QCefPage *> askableOrWoken(qint64 pid);
+    void sleepAgain(qint64 pid);
     Pages suspects(qint64 pid) const;
     void announce(qint64 pid);
     void forget(QObject *page);
@@ -101,4 +105,6 @@ private:
     quint64 m_sent = 0;
     // Pages that were on (or waiting for) a renderer the watch ended, until each hears of the end.
     QList<QPointer<QCefPage>> m_reloadAfterEnd;
+    // Sleeping pages woken only to carry a question, put back to sleep once their renderer answers.
+    QList<QPointer<QCefPage>> m_wokenToAsk;
 };
