@@ -171,7 +171,8 @@ RendererWatch::Pages RendererWatch::awakePages(qint64 pid) const
 {
     Pages awake;
     for (const QPointer<QCefPage> &page : m_pages) {
-        if (page && page->renderProcessPid() == pid && runsScripts(page))
+        // One woken only for a question runs nothing of its own meanwhile.
+        if (page && page->renderProcessPid() == pid && runsScripts(page) && !m_wokenToAsk.contains(page))
             awake.append(page);
     }
     return awake;
