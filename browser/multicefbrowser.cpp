@@ -5,6 +5,7 @@
 #include "app/hivetranslatormanage.h"
 #include "app/sitelinks.h"
 #include "app/texthelpers.h"
+#include "browser/cef/qcefpage.h"
 #include "browser/cefbridge.h"
 #include "browser/cefviewwidget.h"
 #include "browser/webparsewd.h"
@@ -549,18 +550,22 @@ void MultiCefBrowser::resizeEvent(QResizeEvent *event)
 
 void MultiCefBrowser::setVisible(bool visible)
 {
+    // Woken before its view shows, which would wake it unasked: the watch over the renderers hears of it first.
+    if (visible)
+        setPageFrozen(false);
     QWidget::setVisible(visible);
     m_parseButton->setVisible(visible && !isBlank() && !onMakersSite() && !m_fullscreen);
     if (m_view)
         m_view->setVisible(visible);
     if (m_parsePanel)
         m_parsePanel->setVisible(visible && m_panelOpen);
-    setPageFrozen(!visible);
+    if (!visible)
+        setPageFrozen(true);
 }
 
 void MultiCefBrowser::setPageFrozen(bool frozen)
 {
-    QWebEnginePage *page = m_view ? m_view->page() : nullptr;
+    auto *page = m_view ? qobject_cast<QCefPage *>(m_view->page()) : nullptr;
     if (!page)
         return;
     connect(page, &QWebEnginePage::recentlyAudibleChanged, this, &MultiCefBrowser::onRecentlyAudibleChanged,
@@ -568,16 +573,16 @@ void MultiCefBrowser::setPageFrozen(bool frozen)
     if (frozen)
         onRecentlyAudibleChanged(page->recentlyAudible());
     else
-        page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        page->setAwake(true);
 }
 
 void MultiCefBrowser::onRecentlyAudibleChanged(bool audible)
 {
-    QWebEnginePage *page = m_view ? m_view->page() : nullptr;
+    auto *page = m_view ? qobject_cast<QCefPage *>(m_view->page()) : nullptr;
     // Only a tab hidden behind another sleeps, not the current tab of a page out of sight, and not while it plays
     // sound. The engine's own recommendation never freezes a page that talks to the program through its channel.
     if (page && isHidden() && !audible && page->lifecycleState() == QWebEnginePage::LifecycleState::Active)
-        page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+        page->setAwake(false);
 }
 
 void MultiCefBrowser::onBallAnimation()

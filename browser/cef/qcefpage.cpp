@@ -1,6 +1,8 @@
 #include "qcefpage.h"
 
+#include "qcefcontext.h"
 #include "qcefview.h"
+#include "rendererwatch.h"
 
 #include <QWebEngineCertificateError>
 #include <QWebEngineScript>
@@ -45,14 +47,33 @@ QCefPage::QCefPage(QWebEngineProfile *profile, QObject *parent)
             m_renderer = Renderer::Loading;
     });
     // The engine may name the new renderer only after the load has finished: the page is live once both came.
-    connect(this, &QWebEnginePage::loadFinished, this, [this] {
+    // A load's end may come without its signal, but never without its full progress.
+    const auto loaded = [this] {
         if (m_renderer == Renderer::Loading)
             m_renderer = renderProcessPid() > 0 ? Renderer::Live : Renderer::Loaded;
+    };
+    connect(this, &QWebEnginePage::loadFinished, this, loaded);
+    connect(this, &QWebEnginePage::loadProgress, this, [loaded](int percent) {
+        if (percent == 100)
+            loaded();
     });
     connect(this, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
         if (m_renderer == Renderer::Loaded && pid > 0)
             m_renderer = Renderer::Live;
     });
+}
+
+void QCefPage::setAwake(bool awake)
+{
+    const LifecycleState state = awake ? LifecycleState::Active : LifecycleState::Frozen;
+    RendererWatch *watch = QCefContext::rendererWatch();
+    if (watch)
+        watch->noteOwnerChoice(this);
+    if (lifecycleState() == state)
+        return;
+    if (watch)
+        watch->noteSleepChange(this);
+    setLifecycleState(state);
 }
 
 QWebEnginePage *QCefPage::createWindow(WebWindowType type)

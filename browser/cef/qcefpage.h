@@ -25,6 +25,8 @@ public:
     // keeps the number of the next renderer for it, and a script sent to it then leaves the page deaf to every
     // later one: nothing may be run in it.
     bool rendererLive() const { return m_renderer == Renderer::Live; }
+    // Wakes the sleeping page or puts it to sleep, once the watch over its renderer knows.
+    void setAwake(bool awake);
     // Its renderer ended and it has not been sent anywhere since: it waits for no renderer.
     bool rendererGone() const { return m_renderer == Renderer::Gone; }
 

@@ -147,6 +147,9 @@ void QCefView::onRenderProcessTerminated()
     RendererWatch *watch = QCefContext::rendererWatch();
     if (!watch || !watch->takeReloadAfterEnd(m_page)) {
         emit renderProcessTerminated();
+        // A page's own window has nothing else to show.
+        if (isWindow())
+            close();
         return;
     }
     if (!m_page->url().isEmpty())

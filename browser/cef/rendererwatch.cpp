@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QWebEngineScript>
 
+#include <algorithm>
 #include <csignal>
+#include <limits>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -25,11 +27,6 @@ const char kRendererProgram[] = "QtWebEngineProcess";
 bool runsScripts(const QCefPage *page)
 {
     return page->lifecycleState() == QWebEnginePage::LifecycleState::Active;
-}
-
-bool isShown(const QCefPage *page)
-{
-    return page->view() && page->view()->isVisible();
 }
 
 // The parent of a process, from the fourth field of its stat line (the name before it is in parentheses and may
@@ -79,78 +76,74 @@ void RendererWatch::watch(QCefPage *page)
     m_pages.removeAll(nullptr);
     m_pages.append(page);
     // A page runs scripts when it wakes and while it loads, whatever it did before.
-    connect(page, &QWebEnginePage::lifecycleStateChanged, this, [this, page] { noteRunnable(page); });
-    connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteRunnable(page); });
+    connect(page, &QWebEnginePage::lifecycleStateChanged, this, [this, page] {
+        if (runsScripts(page) && !m_wokenToAsk.contains(page))
+            noteStart(page);
+    });
+    connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteStart(page, true); });
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) { onLoaded(page, ok); });
+    // A load's end may come without its signal, but never without its full progress.
+    connect(page, &QWebEnginePage::loadProgress, this, [this, page](int percent) {
+        if (percent == 100)
+            m_starts[page].loaded = true;
+    });
     connect(page, &QObject::destroyed, this, &RendererWatch::forget);
-    noteRunnable(page);
+    noteStart(page, true);
     if (!m_timer->isActive())
         m_timer->start();
 }
 
 void RendererWatch::forget(QObject *page)
 {
-    m_marks.remove(page);
+    m_starts.remove(page);
 }
 
-bool RendererWatch::waitsForAnswer(qint64 pid) const
+void RendererWatch::noteStart(QCefPage *page, bool load)
 {
-    const auto it = m_renderers.constFind(pid);
-    return it != m_renderers.constEnd() && it->waiting;
+    Starts &starts = m_starts[page];
+    starts.woke.append(++m_sent);
+    if (load)
+        starts.lastLoad = m_sent;
 }
 
-void RendererWatch::Seen::add(const Seen &other)
+void RendererWatch::noteSleepChange(QCefPage *page)
 {
-    ran = ran || other.ran;
-    shown = shown || other.shown;
-    woke = woke || other.woke;
-}
-
-RendererWatch::Seen RendererWatch::seenNow(const QCefPage *page, bool woke)
-{
-    const bool ran = runsScripts(page);
-    return { ran, ran && isShown(page), ran && woke };
-}
-
-// Pages of a renderer not yet named count as anyone's: the renderer a page goes to is not known while it loads.
-void RendererWatch::noteRunnable(QCefPage *page)
-{
-    if (!runsScripts(page))
+    // A page on its way back from an ended renderer already names the next one.
+    const qint64 pid = page->renderProcessPid();
+    if (pid <= 0)
         return;
-    Marks &marks = m_marks[page];
-    const Seen seen = seenNow(page, true);
-    marks.sinceAsk.add(seen);
-    // What woke long after a question went unanswered did not start the hang; a page waking as the question
-    // was sent may have run its first task before it.
-    const auto renderer = m_renderers.constFind(page->renderProcessPid());
-    if (renderer == m_renderers.constEnd() || !renderer->waiting || renderer->asked.elapsed() < kProbeMs)
-        marks.beforeAsk.add(seen);
+    const QList<QCefPage *> askable = askablePages(pid);
+    if (!askable.isEmpty())
+        sendQuestion(pid, askable.constFirst());
 }
 
-// A finished load is the renderer's own word that it ran just now: what could run scripts before then did not
-// start a hang that comes later.
+void RendererWatch::noteOwnerChoice(QCefPage *page)
+{
+    m_wokenToAsk.removeAll(page);
+}
+
+// A finished load is the renderer's own word that it ran just now, and the page that loaded is the latest to start.
 void RendererWatch::onLoaded(QCefPage *page, bool ok)
 {
-    m_marks[page].loaded = true;
+    m_starts[page].loaded = true;
     const qint64 pid = page->renderProcessPid();
     if (!ok || pid <= 0)
         return;
-    for (const QPointer<QCefPage> &other : qAsConst(m_pages)) {
-        if (other && other->renderProcessPid() == pid) {
-            Marks &marks = m_marks[other];
-            marks.beforeAsk = marks.sinceAsk = seenNow(other, other == page);
-        }
-    }
-    onAnswer(pid);
+    noteStart(page, true);
+    // A renderer first heard of through a load is watched from then on.
+    if (!m_renderers.contains(pid))
+        m_renderers.insert(pid, Renderer());
+    onAnswer(pid, ++m_sent, awakePages(pid));
 }
 
 void RendererWatch::noteClosing(QCefPage *page)
 {
     const qint64 pid = page->renderProcessPid();
-    const Marks marks = m_marks.take(page);
-    m_pages.removeAll(page);
     // Its script may be the one that holds (or is about to hold) the renderer: the others are not kept waiting.
-    if (pid <= 0 || !marks.beforeAsk.ran)
+    const bool suspect = pid > 0 && m_renderers.contains(pid) && suspects(pid).contains(page);
+    m_starts.remove(page);
+    m_pages.removeAll(page);
+    if (!suspect)
         return;
     m_renderers[pid].culpritClosed = true;
     if (isHung(pid))
@@ -174,82 +167,184 @@ QHash<qint64, QList<QCefPage *>> RendererWatch::pagesByRenderer()
     return renderers;
 }
 
+RendererWatch::Pages RendererWatch::awakePages(qint64 pid) const
+{
+    Pages awake;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        // One woken only for a question runs nothing of its own meanwhile.
+        if (page && page->renderProcessPid() == pid && runsScripts(page) && !m_wokenToAsk.contains(page))
+            awake.append(page);
+    }
+    return awake;
+}
+
+// A sleeping page answers nothing until it wakes, whatever its renderer does; a page asked before its first
+// document is there may never answer.
+QList<QCefPage *> RendererWatch::askablePages(qint64 pid) const
+{
+    QList<QCefPage *> askable;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        if (page && page->rendererLive() && page->renderProcessPid() == pid && runsScripts(page)
+            && m_starts.value(page).loaded)
+            askable.append(page);
+    }
+    return askable;
+}
+
+// With no page awake to ask, a renderer may still hold a loop begun just before its pages went to sleep, or one
+// that keeps its awake pages from ever finishing their load: one of its sleeping pages is woken to ask it.
+QList<QCefPage *> RendererWatch::askableOrWoken(qint64 pid)
+{
+    const QList<QCefPage *> askable = askablePages(pid);
+    if (!askable.isEmpty())
+        return askable;
+    for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
+        if (page && page->rendererLive() && page->renderProcessPid() == pid && m_starts.value(page).loaded
+            && page->lifecycleState() == QWebEnginePage::LifecycleState::Frozen) {
+            m_wokenToAsk.append(page);
+            page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+            return { page.data() };
+        }
+    }
+    return {};
+}
+
+// Pages woken only for a question sleep again once their renderer answers; their owner wakes them for good.
+void RendererWatch::sleepAgain(qint64 pid)
+{
+    m_wokenToAsk.removeAll(nullptr);
+    const QList<QPointer<QCefPage>> woken = m_wokenToAsk;
+    for (const QPointer<QCefPage> &page : woken) {
+        if (page->renderProcessPid() != pid)
+            continue;
+        m_wokenToAsk.removeAll(page);
+        if (runsScripts(page))
+            page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+    }
+}
+
+// The pages that could have started the script holding the renderer, likeliest first: one that started behind the
+// last answer, the latest first, then those awake at the last answer, the latest loaded first (a page that woke
+// long ago and was answered after ran what waited for it without hanging).
+RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
+{
+    const Renderer renderer = m_renderers.value(pid);
+    quint64 firstLeft = std::numeric_limits<quint64>::max();
+    for (const quint64 place : renderer.unanswered) {
+        if (place > renderer.answered)
+            firstLeft = qMin(firstLeft, place);
+    }
+    // Ranked by whether it started behind the answer, then by when.
+    QList<QPair<QPair<bool, quint64>, QPointer<QCefPage>>> ranked;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        if (!page || page->renderProcessPid() != pid)
+            continue;
+        const Starts starts = m_starts.value(page);
+        quint64 latest = 0;
+        for (const quint64 place : starts.woke) {
+            if (place > renderer.answered && place < firstLeft)
+                latest = qMax(latest, place);
+        }
+        if (latest > 0)
+            ranked.append({ { true, latest }, page });
+        else if (renderer.awakeThen.contains(page))
+            ranked.append({ { false, starts.lastLoad }, page });
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    Pages suspects;
+    for (const auto &entry : qAsConst(ranked))
+        suspects.append(entry.second);
+    return suspects;
+}
+
 void RendererWatch::probe()
 {
     const QHash<qint64, QList<QCefPage *>> renderers = pagesByRenderer();
     for (auto it = m_renderers.begin(); it != m_renderers.end();) {
-        if (renderers.contains(it.key()))
+        // A renderer whose culprit closed is ended once hung, whether or not a page is left on it.
+        if (renderers.contains(it.key()) || (it->waiting && it->culpritClosed))
             ++it;
         else
             it = m_renderers.erase(it);
     }
-    for (auto it = renderers.constBegin(); it != renderers.constEnd(); ++it) {
+    QList<qint64> toEnd;
+    for (auto it = m_renderers.begin(); it != m_renderers.end(); ++it) {
         const qint64 pid = it.key();
-        QList<QCefPage *> askable;
-        bool inDialog = false;
-        for (QCefPage *page : it.value()) {
-            inDialog = inDialog || page->inScriptDialog();
-            // A sleeping page answers nothing until it wakes, whatever its renderer does; a page asked before its
-            // first document is there may never answer.
-            if (runsScripts(page) && m_marks.value(page).loaded)
-                askable.append(page);
-        }
-        Renderer &renderer = m_renderers[pid];
+        const QList<QCefPage *> pages = renderers.value(pid);
+        const QList<QCefPage *> askable = askableOrWoken(pid);
+        const bool inDialog
+            = std::any_of(pages.cbegin(), pages.cend(), [](const QCefPage *page) { return page->inScriptDialog(); });
+        Renderer &renderer = it.value();
         // A page's alert or confirm holds its renderer until the user answers: that is no hang. With no page to
         // ask, nothing is known, unless the page that went may have left its script behind.
         if (inDialog || (askable.isEmpty() && !(renderer.waiting && renderer.culpritClosed))) {
             renderer.waiting = false;
             continue;
         }
-        if (!renderer.waiting)
-            ask(pid, it.value());
-        else if (renderer.culpritClosed && isHung(pid))
-            endRenderer(pid);
-        else if (!renderer.announced && isHung(pid))
-            announce(pid, it.value());
+        if (renderer.culpritClosed && isHung(pid)) {
+            toEnd.append(pid);
+            continue;
+        }
+        if (!renderer.announced && isHung(pid))
+            announce(pid);
         // While it waits, the question goes again through the next page: one lost question is no hang.
         if (!isHung(pid) && !askable.isEmpty())
             sendQuestion(pid, askable.at(renderer.questions++ % askable.size()));
     }
-}
-
-void RendererWatch::ask(qint64 pid, const QList<QCefPage *> &pages)
-{
-    Renderer &renderer = m_renderers[pid];
-    renderer.waiting = true;
-    renderer.asked.start();
-    for (QCefPage *page : pages) {
-        Marks &marks = m_marks[page];
-        marks.sinceAsk = seenNow(page, false);
-        marks.beforeAsk.add(marks.sinceAsk);
+    for (auto it = renderers.constBegin(); it != renderers.constEnd(); ++it) {
+        if (m_renderers.contains(it.key()))
+            continue;
+        const QList<QCefPage *> askable = askableOrWoken(it.key());
+        if (!askable.isEmpty())
+            sendQuestion(it.key(), askable.constFirst());
     }
+    for (const qint64 pid : qAsConst(toEnd))
+        endRenderer(pid);
 }
 
 void RendererWatch::sendQuestion(qint64 pid, QCefPage *page)
 {
+    Renderer &renderer = m_renderers[pid];
+    if (!renderer.waiting) {
+        renderer.waiting = true;
+        renderer.asked.start();
+    }
+    const quint64 place = ++m_sent;
+    renderer.unanswered.append(place);
     QPointer<RendererWatch> self(this);
     // A page that goes before answering calls back with nothing: that is no answer.
-    page->runJavaScript(QStringLiteral("0"), kWatchWorld, [self, pid](const QVariant &answer) {
-        if (self && answer.isValid())
-            self->onAnswer(pid);
-    });
+    page->runJavaScript(QStringLiteral("0"), kWatchWorld,
+                        [self, pid, place, awake = awakePages(pid)](const QVariant &answer) {
+                            if (self && answer.isValid())
+                                self->onAnswer(pid, place, awake);
+                        });
 }
 
-void RendererWatch::onAnswer(qint64 pid)
+void RendererWatch::onAnswer(qint64 pid, quint64 place, const Pages &awake)
 {
     const auto it = m_renderers.find(pid);
     if (it == m_renderers.end())
         return;
+    if (place > it->answered) {
+        it->answered = place;
+        it->awakeThen = awake;
+    }
+    it->unanswered.erase(
+        std::remove_if(it->unanswered.begin(), it->unanswered.end(), [place](quint64 sent) { return sent <= place; }),
+        it->unanswered.end());
     it->waiting = false;
     it->culpritClosed = false;
     it->culprits.clear();
-    // The next hang starts after this answer's question was sent: what ran before then is cleared.
+    // Of what a page did before the last answered question went, only its latest start still tells.
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
         if (!page || page->renderProcessPid() != pid)
             continue;
-        Marks &marks = m_marks[page];
-        marks.beforeAsk = marks.sinceAsk;
+        QList<quint64> &woke = m_starts[page].woke;
+        const quint64 answered = it->answered;
+        while (woke.size() > 1 && woke.at(1) <= answered)
+            woke.removeFirst();
     }
+    sleepAgain(pid);
     if (it->announced) {
         it->announced = false;
         emit sSettled(pid);
@@ -257,21 +352,18 @@ void RendererWatch::onAnswer(qint64 pid)
 }
 
 // A loop started in a page that could run scripts then; among several, the likeliest.
-void RendererWatch::announce(qint64 pid, const QList<QCefPage *> &pages)
+void RendererWatch::announce(qint64 pid)
 {
     Renderer &renderer = m_renderers[pid];
     renderer.announced = true;
     renderer.culprits.clear();
-    int most = 0;
-    for (QCefPage *page : pages)
-        most = qMax(most, m_marks.value(page).beforeAsk.suspicion());
-    for (QCefPage *page : pages) {
-        const int suspicion = m_marks.value(page).beforeAsk.suspicion();
-        // Every page slept: the loop came from somewhere unforeseen, so any page that is awake now may hold it.
-        if ((most > 0 && suspicion == most) || (most == 0 && runsScripts(page)))
-            renderer.culprits.append(page);
-    }
-    qWarning() << "[RendererWatch] a renderer stopped answering," << renderer.culprits.size() << "page(s) may hold it";
+    Pages suspected = suspects(pid);
+    // The loop came from somewhere unforeseen: any page awake now may hold it.
+    if (suspected.isEmpty())
+        suspected = awakePages(pid);
+    if (!suspected.isEmpty())
+        renderer.culprits.append(suspected.constFirst());
+    qWarning() << "[RendererWatch] a renderer stopped answering," << suspected.size() << "page(s) may hold it";
     emit sUnresponsive(pid, renderer.culprits.isEmpty() ? nullptr : renderer.culprits.constFirst().data());
 }
 
@@ -281,6 +373,7 @@ void RendererWatch::endRenderer(qint64 pid)
         return;
     if (!isOwnRenderer(pid)) {
         qWarning() << "[RendererWatch] the hung renderer is gone: nothing to end";
+        m_renderers.remove(pid);
         return;
     }
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";
@@ -299,6 +392,7 @@ void RendererWatch::endRenderer(qint64 pid)
         m_reloadAfterEnd.append(page);
         connect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd, Qt::UniqueConnection);
     }
+    sleepAgain(pid);
     ::kill(pid_t(pid), SIGKILL);
     emit sSettled(pid);
 }

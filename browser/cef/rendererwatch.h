@@ -12,11 +12,13 @@ class QTimer;
 // Watches the browser's renderer processes: once a second it asks each one, through one of its pages, for an
 // empty script's answer. A renderer that has not answered for hungAfterMs() is hung: all its pages are stuck
 // behind the script that holds it. Pages share a renderer and its one script thread, so no page of a hung one
-// answers; the script that holds it belongs to a page that could run scripts between the renderer's last answer
-// (or finished load) and the question it left unanswered (a sleeping tab runs none), likeliest one that woke or
-// loaded then, and one shown. Those are the culprits: a hang that follows a culprit's close is its script,
-// outliving it, and is ended once it is hung; any other hang is announced once (sUnresponsive) for the user to
-// decide. Once a renderer is ended, its culprits stay ended and each other page
+// answers, and the renderer takes the questions and the pages' wakings in the order they were sent. The script
+// that holds it belongs to a page that could run scripts after the last question it answered and before the
+// first it left: one awake when that answered question went, or one woken (or loaded) before the next question
+// went (a page that sleeps or wakes first asks its renderer, so one woken behind a hang is known). One that started
+// behind the last answer is the likeliest, else the one awake then that loaded last. A hang that follows such a
+// page's close is its script, outliving it, and is ended once it is hung; any other hang is announced once
+// (sUnresponsive) for the user to decide. Once a renderer is ended, its culprits stay ended and each other page
 // that was on it loads again when the engine tells it of the end.
 class RendererWatch final : public QObject
 {
@@ -30,6 +32,11 @@ public:
     static void setHungAfterMs(int ms);
 
     void watch(QCefPage *page);
+    // The page is about to sleep or wake: its renderer is asked first, so what its pages did before is told from
+    // what they do after.
+    void noteSleepChange(QCefPage *page);
+    // The page's owner decides whether it sleeps: a waking for a question ends with it.
+    void noteOwnerChoice(QCefPage *page);
     // The page is about to go; a hang of its renderer that it may have caused is ended.
     void noteClosing(QCefPage *page);
     // Ends the hung renderer (every page in it): its culprits stay on their error page while the others load
@@ -47,6 +54,7 @@ signals:
     void sSettled(qint64 pid);
 
 private:
+    using Pages = QList<QPointer<QCefPage>>;
     struct Renderer
     {
         QElapsedTimer asked;
@@ -56,47 +64,47 @@ private:
         bool culpritClosed = false;
         // Questions sent, to take turns among its pages.
         int questions = 0;
+        // The place of its last answered question in the order of what was sent, and the pages awake then.
+        quint64 answered = 0;
+        Pages awakeThen;
+        // The places of the questions sent since, unanswered.
+        QList<quint64> unanswered;
         // The likeliest pages to have started the script holding it, once it is hung.
-        QList<QPointer<QCefPage>> culprits;
+        Pages culprits;
     };
-    // What a page did in a stretch of time: whether it could run scripts, was shown, woke (or loaded) meanwhile.
-    struct Seen
+    // A page's places in the order of what was sent: when it woke or loaded, from the last before its renderer's
+    // last answer.
+    struct Starts
     {
-        bool ran = false;
-        bool shown = false;
-        bool woke = false;
-        void add(const Seen &other);
-        // How likely its script is the one that holds the renderer: a page that just woke runs what waited for
-        // it, and among those the one the user looked at.
-        int suspicion() const { return ran ? 1 + int(shown) + 2 * int(woke) : 0; }
-    };
-    // A page's marks since its renderer's last answered question was sent (the stretch a hang starts in), and
-    // since the question now waiting was sent.
-    struct Marks
-    {
-        Seen beforeAsk;
-        Seen sinceAsk;
+        QList<quint64> woke;
+        quint64 lastLoad = 0;
         // It has loaded a document: a question sent before may never be answered.
         bool loaded = false;
     };
 
     void probe();
     QHash<qint64, QList<QCefPage *>> pagesByRenderer();
-    void ask(qint64 pid, const QList<QCefPage *> &pages);
     void sendQuestion(qint64 pid, QCefPage *page);
-    void onAnswer(qint64 pid);
+    void onAnswer(qint64 pid, quint64 place, const Pages &awake);
     void onLoaded(QCefPage *page, bool ok);
-    void announce(qint64 pid, const QList<QCefPage *> &pages);
-    void noteRunnable(QCefPage *page);
-    static Seen seenNow(const QCefPage *page, bool woke);
+    void noteStart(QCefPage *page, bool load = false);
+    Pages awakePages(qint64 pid) const;
+    QList<QCefPage *> askablePages(qint64 pid) const;
+    QList<QCefPage *> askableOrWoken(qint64 pid);
+    void sleepAgain(qint64 pid);
+    Pages suspects(qint64 pid) const;
+    void announce(qint64 pid);
     void forget(QObject *page);
-    bool waitsForAnswer(qint64 pid) const;
     void onLoadedAfterEnd();
 
     QTimer *m_timer;
     QList<QPointer<QCefPage>> m_pages;
     QHash<qint64, Renderer> m_renderers;
-    QHash<const QObject *, Marks> m_marks;
+    QHash<const QObject *, Starts> m_starts;
+    // The order of the questions sent to the renderers and of the pages' wakings and loads.
+    quint64 m_sent = 0;
     // Pages that were on (or waiting for) a renderer the watch ended, until each hears of the end.
     QList<QPointer<QCefPage>> m_reloadAfterEnd;
+    // Sleeping pages woken only to carry a question, put back to sleep once their renderer answers.
+    QList<QPointer<QCefPage>> m_wokenToAsk;
 };

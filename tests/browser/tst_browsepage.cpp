@@ -1,16 +1,17 @@
 #include "browser/cef/qcefconfig.h"
-#include "browser/cef/qcefsetting.h"
 #include "browser/cef/qcefcontext.h"
 #include "browser/cef/qcefdownloaditem.h"
+#include "browser/cef/qcefsetting.h"
+#include "browser/cef/qcefview.h"
 #include "browser/cef/rendererwatch.h"
 #include "browser/cefbridge.h"
 #include "browser/cefbrowserwidget.h"
 #include "browser/cefviewwidget.h"
 #include "browser/multicefbrowser.h"
-#include "browser/webparsewd.h"
 #include "browser/tabheadbtncontainerwd.h"
 #include "browser/tabheaderbtnwd.h"
 #include "browser/tabwidget.h"
+#include "browser/webparsewd.h"
 #include "browser/webviewfactory.h"
 
 #include "app/hivetranslatormanage.h"
@@ -18,6 +19,7 @@
 #include "data/database.h"
 #include "data/storagepath.h"
 #include "linkcatcher.h"
+#include "patience.h"
 #include "settingsfixture.h"
 #include "testhome.h"
 #include "testhttpserver.h"
@@ -25,17 +27,16 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/autoclosemessagebox.h"
 #include "widgets/stdmessagebox.h"
-#include "patience.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QLabel>
-#include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -63,7 +64,7 @@ public:
     {
     }
     void navigateToUrl(const QString &url) override { visited.append(url); }
-    void browserReload() override {}
+    void browserReload() override { }
     QStringList visited;
 };
 
@@ -85,6 +86,10 @@ MultiCefBrowser *tabAt(CefBrowserWidget &page, int index)
 {
     return qobject_cast<MultiCefBrowser *>(page.tabContainer()->getTabWidget(index));
 }
+
+// A script that asks the server for "/started" and waits for the answer.
+const QByteArray kStarted = "<script>function started() { var request = new XMLHttpRequest(); "
+                            "request.open('GET', '/started', false); request.send(); }</script>";
 
 // An element over the whole page, so a click anywhere on the view lands on it.
 const QByteArray kWholePage = " style=\"position:fixed;left:0;top:0;width:100%;height:100%;display:block\"";
@@ -110,8 +115,7 @@ void verifyErrorTextsFitInEveryLanguage(MultiCefBrowser *tab)
         HiveTranslatorManage::instance()->setLanguage(language);
         for (const char *name : { "labelError", "labelCheck" }) {
             const QLabel *label = tab->findChild<QLabel *>(QLatin1String(name));
-            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                                 : label->sizeHint().height();
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
             QVERIFY2(needed <= label->height() && (label->wordWrap() || label->sizeHint().width() <= label->width()),
                      qPrintable(QStringLiteral("%1 %2: \"%3\" needs %4 px of %5x%6")
                                     .arg(language, QLatin1String(name), label->text())
@@ -127,6 +131,13 @@ void closeTab(CefBrowserWidget &page, int index)
 {
     TabHeaderBtnWd *button = page.tabContainer()->strip()->tabButton(index);
     QTest::mouseClick(button->findChild<QPushButton *>(QStringLiteral("tabCloseBtn")), Qt::LeftButton);
+}
+
+// A click on the tab's button in the strip, away from its close button.
+void clickTab(CefBrowserWidget &page, MultiCefBrowser *tab)
+{
+    TabHeaderBtnWd *button = page.tabContainer()->strip()->tabButton(page.tabContainer()->getTabWidgetIndex(tab));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(12, button->height() / 2));
 }
 
 // Whether the tab's page runs a script and answers within `ms`.
@@ -149,6 +160,22 @@ StdMessageBox *hungQuestion(CefBrowserWidget &page)
         },
         RendererWatch::hungAfterMs() + kLoadWaitMs);
     return shown ? question : nullptr;
+}
+
+// The question's text.
+QString askedText(StdMessageBox *question)
+{
+    return question->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+}
+
+// The shown top-level window of this name, or null.
+QWidget *findWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 // The shown toast of the page's window whose text starts with `start`, or null.
@@ -177,25 +204,51 @@ private slots:
         m_server.route("/download2", page("Start page"));
         m_server.route("/plain", page("Plain"));
         // A script that never ends, from just after the page is drawn.
-        m_server.route("/loop", page("Loop", "<script>addEventListener('load', function () { setTimeout(function () "
-                                             "{ for (;;) {} }, 0); });</script>"));
+        // The loops tell the server, before they start, with a request that returns first.
+        m_server.route("/started", TestHttpServer::Response::text("started"));
+        m_server.route("/loop",
+                       page("Loop",
+                            kStarted
+                                + "<script>addEventListener('load', function () { setTimeout(function () "
+                                  "{ started(); for (;;) {} }, 0); });</script>"));
         // The same a while after the page is drawn: a tab left before then sleeps, and loops once it wakes.
-        m_server.route("/later", page("Loop", "<script>addEventListener('load', function () { setTimeout(function () "
-                                              "{ for (;;) {} }, 2300); });</script>"));
-        m_server.route("/opener", page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage
-                                               + ">tab</a>"));
-        m_server.route("/tablinks", page("Tab links", "<a target=\"_blank\" href=\"/files/album.zip\"" + kWholePage
-                                                    + ">zip</a>"));
-        m_server.route("/tabscript", page("Tab script", "<button" + kWholePage
-                                                      + " onclick=\"window.open('/files/album.zip')\">zip</button>"));
+        m_server.route("/later",
+                       page("Loop",
+                            kStarted
+                                + "<script>addEventListener('load', function () { setTimeout(function () "
+                                  "{ started(); for (;;) {} }, 2300); });</script>"));
+        // A page whose click opens a small window of its own (the address after its "?") that loops once drawn, or a
+        // while after.
+        m_server.route("/popupopener",
+                       page("Popup Opener",
+                            "<button" + kWholePage
+                                + " onclick=\"window.open(location.search.slice(1), 'pop', "
+                                  "'width=420,height=300')\">open</button>"));
+        m_server.route("/looppopup",
+                       page("Loop Popup",
+                            "<script>addEventListener('load', function () { setTimeout("
+                            "function () { for (;;) {} }, 0); });</script>"));
+        m_server.route("/latepopup",
+                       page("Loop Popup",
+                            "<script>addEventListener('load', function () { setTimeout("
+                            "function () { for (;;) {} }, 2300); });</script>"));
+        m_server.route("/opener",
+                       page("Opener", "<a id=\"tab\" target=\"_blank\" href=\"/plain?tab\"" + kWholePage + ">tab</a>"));
+        m_server.route("/tablinks",
+                       page("Tab links", "<a target=\"_blank\" href=\"/files/album.zip\"" + kWholePage + ">zip</a>"));
+        m_server.route(
+            "/tabscript",
+            page("Tab script", "<button" + kWholePage + " onclick=\"window.open('/files/album.zip')\">zip</button>"));
         m_server.route("/links", page("Links", "<a href=\"/files/album.zip\"" + kWholePage + ">zip</a>"));
         m_server.route("/songs", page("Songs", "<a href=\"/files/song.mp3\"" + kWholePage + ">mp3</a>"));
-        m_server.route("/files/album.zip", TestHttpServer::Response::text(QByteArray(40000, 'z'))
-                                               .withHeader("Content-Type", "application/zip")
-                                               .withHeader("Content-Disposition", "attachment; filename=\"album.zip\""));
-        m_server.route("/files/song.mp3", TestHttpServer::Response::text(QByteArray(30000, 'm'))
-                                              .withHeader("Content-Type", "audio/mpeg")
-                                              .withHeader("Content-Disposition", "attachment"));
+        m_server.route("/files/album.zip",
+                       TestHttpServer::Response::text(QByteArray(40000, 'z'))
+                           .withHeader("Content-Type", "application/zip")
+                           .withHeader("Content-Disposition", "attachment; filename=\"album.zip\""));
+        m_server.route("/files/song.mp3",
+                       TestHttpServer::Response::text(QByteArray(30000, 'm'))
+                           .withHeader("Content-Type", "audio/mpeg")
+                           .withHeader("Content-Disposition", "attachment"));
         // Three seconds of a file whose size is known.
         m_server.route("/slow", page("Slow", "<a href=\"/files/slow.zip\"" + kWholePage + ">slow</a>"));
         TestHttpServer::Response slow = TestHttpServer::Response::text(QByteArray(kSlowSize, 's'))
@@ -205,18 +258,18 @@ private slots:
         m_server.route("/files/slow.zip", slow);
         // A page the Fast Download panel opens on, with a file that takes a minute.
         m_server.route("/watch", page("Watch", "<a href=\"/files/slower.zip\"" + kWholePage + ">slower</a>"));
-        TestHttpServer::Response slower
-            = TestHttpServer::Response::text(QByteArray(60 * kSlowSize, 's'))
-                  .withHeader("Content-Type", "application/zip")
-                  .withHeader("Content-Disposition", "attachment; filename=\"slower.zip\"");
+        TestHttpServer::Response slower = TestHttpServer::Response::text(QByteArray(60 * kSlowSize, 's'))
+                                              .withHeader("Content-Type", "application/zip")
+                                              .withHeader("Content-Disposition", "attachment; filename=\"slower.zip\"");
         slower.bytesPerSecond = kSlowSize;
         m_server.route("/files/slower.zip", slower);
         // A hostile page: 200 windows as it loads, five more for one click.
         m_server.route("/popups",
-                       page("Popups", "<button" + kWholePage
-                                          + " onclick=\"for (var i = 0; i < 5; i++) window.open('/plain?clicked' + i)\">"
-                                            "click</button><script>for (var i = 0; i < 200; i++) "
-                                            "window.open('/plain?auto' + i);</script>"));
+                       page("Popups",
+                            "<button" + kWholePage
+                                + " onclick=\"for (var i = 0; i < 5; i++) window.open('/plain?clicked' + i)\">"
+                                  "click</button><script>for (var i = 0; i < 200; i++) "
+                                  "window.open('/plain?auto' + i);</script>"));
     }
 
     void cleanup()
@@ -307,8 +360,8 @@ private slots:
         // A page's new tab at the limit is refused: no tab replaced, no address changed.
         QRect rect;
         QCefSetting settings;
-        page.onNewBrowser(QString(), siteUrl("/plain?from-a-page"), QString(),
-                          CefWindowOpenDispositionNewForegroundTab, rect, settings);
+        page.onNewBrowser(QString(), siteUrl("/plain?from-a-page"), QString(), CefWindowOpenDispositionNewForegroundTab,
+                          rect, settings);
         QCOMPARE(page.tabCount(), CefBrowserWidget::maxTabs);
         QCOMPARE(last->currentAddress(), siteUrl("/plain?again"));
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-30.png"));
@@ -610,8 +663,8 @@ private slots:
         QVERIFY(!other->showsErrorPage());
         // The ended page is not asked about again: nothing of it is left to answer.
         page.tabContainer()->setCurrentTabWd(looping);
-        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && !page.window()->findChild<StdMessageBox *>(
-                                                              QStringLiteral("hungPageQuestion")),
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage()
+                                && !page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
         QCOMPARE(requested(loop), 1);
         // A second page that hangs is asked about as soon; closing its tab frees the others and takes the question.
@@ -628,8 +681,157 @@ private slots:
         page.tabContainer()->setCurrentTabWd(other);
         QVERIFY(answers(other, kLoadWaitMs));
         QVERIFY(!other->showsErrorPage());
-        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested(loop) == 1 && requested("/loop?second") == 1,
+        TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested(loop) == 1 && requested("/loop?second") == 1, 1500);
+    }
+
+    // The user leaves a looping tab for a plain one before its loop starts, as it starts or well after: the looping
+    // page is the one named, whichever tab is in view. After the end, the reloaded page in view, a later hang is
+    // asked about as soon: a second looping page in another tab (whose closing frees the others), or the ended page
+    // itself loaded again with Retry.
+    void aHangAfterAnEndIsAskedAbout_data()
+    {
+        QTest::addColumn<QByteArray>("loop");
+        // When the plain tab is clicked: before the loop starts, as it starts, or once its page no longer answers.
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("left well after the loop, a loop in another tab") << QByteArray("/loop") << "after"
+                                                                         << "tab";
+        QTest::newRow("left well after the loop, retry") << QByteArray("/loop") << "after"
+                                                         << "retry";
+        QTest::newRow("left as the loop starts, retry") << QByteArray("/loop") << "starting"
+                                                        << "retry";
+        QTest::newRow("left before the loop, back and away") << QByteArray("/later") << "before"
+                                                             << "tab";
+        QTest::newRow("left as the late loop starts, a loop in another tab") << QByteArray("/later") << "starting"
+                                                                             << "tab";
+    }
+
+    void aHangAfterAnEndIsAskedAbout()
+    {
+        QFETCH(QByteArray, loop);
+        QFETCH(QString, leave);
+        QFETCH(QString, then);
+        m_server.clearLog();
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/plain"), true);
+        MultiCefBrowser *plain = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(plain->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        page.openUrl(siteUrl(loop.constData()), true);
+        MultiCefBrowser *looping = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        if (leave == QLatin1String("starting"))
+            QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), 1, kLoadWaitMs);
+        else if (leave == QLatin1String("after"))
+            QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
+        clickTab(page, plain);
+        if (leave == QLatin1String("before")) {
+            // Left before its timer came due, the tab sleeps: nothing hangs until it is shown again.
+            QTest::qWait(3000); // time for the sleeping tab's timer to come due
+            QVERIFY(answers(plain, kLoadWaitMs));
+            QCOMPARE(requested("/started"), 0);
+            clickTab(page, looping);
+            QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
+            clickTab(page, plain);
+        }
+        StdMessageBox *question = hungQuestion(page);
+        QVERIFY(question);
+        QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        waitForReloadOf(plain, "/plain");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(answers(plain, kLoadWaitMs));
+
+        MultiCefBrowser *second = looping;
+        if (then == QLatin1String("tab")) {
+            page.openUrl(siteUrl("/loop?second"), true);
+            second = page.currentBrowser();
+            QTRY_COMPARE_WITH_TIMEOUT(second->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        } else {
+            clickTab(page, looping);
+            QTest::mouseClick(looping->findChild<QPushButton *>(QStringLiteral("retryBtn")), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(requested(loop), 2, kLoadWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!looping->showsErrorPage() && looping->view()->title() == QLatin1String("Loop"),
+                                     kLoadWaitMs);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !answers(second, 3000); }, kPatienceMs));
+        clickTab(page, plain);
+        QVERIFY((question = hungQuestion(page)));
+        QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
+        // The question holds the window: a user who would rather close the tab answers Wait first.
+        const bool closes = then == QLatin1String("tab");
+        QTest::mouseClick(question->findChild<QPushButton *>(closes ? QStringLiteral("cancelBtn")
+                                                                    : QStringLiteral("deleteMsgBox_deleteBtn")),
+                          Qt::LeftButton);
+        if (closes)
+            closeTab(page, page.tabContainer()->getTabWidgetIndex(second));
+        waitForReloadOf(plain, "/plain", 3);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(answers(plain, kLoadWaitMs));
+        QVERIFY(!plain->showsErrorPage());
+        if (then == QLatin1String("retry"))
+            QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        TRY_VERIFY_AND_HOLD(requested(loop) == (then == QLatin1String("retry") ? 2 : 1)
+                                && requested("/loop?second") == (then == QLatin1String("tab") ? 1 : 0),
                             1500);
+    }
+
+    // A page's own small window that loops is the page named and ended, not its opener nor the tab in view; the
+    // window goes, and the opener and the other tab load again and answer.
+    void aLoopingPopupIsNamedAndEnded_data()
+    {
+        QTest::addColumn<QByteArray>("popupPath");
+        // When the opener's tab is left: as the window shows, once its page is drawn, once it no longer answers.
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("left as the window shows") << QByteArray("/looppopup") << "shown";
+        QTest::newRow("left once it no longer answers") << QByteArray("/looppopup") << "unanswered";
+        QTest::newRow("left once drawn, before it loops") << QByteArray("/latepopup") << "drawn";
+    }
+
+    void aLoopingPopupIsNamedAndEnded()
+    {
+        QFETCH(QByteArray, popupPath);
+        QFETCH(QString, leave);
+        const QByteArray opening = "/popupopener?" + popupPath;
+        m_server.clearLog();
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/plain"), true);
+        MultiCefBrowser *plain = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(plain->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+        page.openUrl(siteUrl(opening.constData()), true);
+        MultiCefBrowser *opener = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(opener->view()->title(), QStringLiteral("Popup Opener"), kLoadWaitMs);
+        QTest::qWait(300);
+        clickPage(opener);
+        QPointer<QCefView> popup;
+        QTRY_VERIFY_WITH_TIMEOUT((popup = qobject_cast<QCefView *>(findWindow(QStringLiteral("CefBrowserWindow")))),
+                                 kLoadWaitMs);
+        if (leave == QLatin1String("drawn"))
+            QTRY_VERIFY_WITH_TIMEOUT(
+                popup->page()->title() == QLatin1String("Loop Popup") && !popup->browserIsLoading(), kLoadWaitMs);
+        else if (leave == QLatin1String("unanswered"))
+            QVERIFY(QTest::qWaitFor([&] { return !answers(opener, 3000); }, kPatienceMs));
+        clickTab(page, plain);
+        StdMessageBox *question = hungQuestion(page);
+        QVERIFY(question);
+        QVERIFY2(askedText(question).contains(QLatin1String("\"Loop Popup\"")), qPrintable(askedText(question)));
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        waitForReloadOf(plain, "/plain");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!popup, kLoadWaitMs);
+        QVERIFY(answers(plain, kLoadWaitMs));
+        clickTab(page, opener);
+        QVERIFY(answers(opener, kLoadWaitMs));
+        QCOMPARE(opener->view()->title(), QStringLiteral("Popup Opener"));
+        QVERIFY(!opener->showsErrorPage());
+        TRY_VERIFY_AND_HOLD(requested(popupPath) == 1 && requested(opening) == 2, 1500);
     }
 
     // Windows a page opens without a click are refused with a quiet note; a click opens one tab, however many
@@ -681,8 +883,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("size");
-        QTest::newRow("zip") << "/links" << "Links" << "album.zip" << 40000;
-        QTest::newRow("mp3") << "/songs" << "Songs" << "song.mp3" << 30000;
+        QTest::newRow("zip") << "/links"
+                             << "Links"
+                             << "album.zip" << 40000;
+        QTest::newRow("mp3") << "/songs"
+                             << "Songs"
+                             << "song.mp3" << 30000;
     }
 
     // A link that answers with an attachment saves the file; its tab stays on the page it was on. The save dialog
@@ -715,11 +921,13 @@ private slots:
         AutoCloseMessageBox *toast = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(toast = shownToast(page, file + QStringLiteral(" downloaded.")), 5000);
         QCOMPARE(toast->findChild<QLabel *>(QStringLiteral("msgText"))->text(), file + QStringLiteral(" downloaded."));
-        toast->grab().save(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/tst_browsepage-download-toast-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        toast->grab().save(
+            QCoreApplication::applicationDirPath()
+            + QStringLiteral("/tst_browsepage-download-toast-%1.png").arg(QLatin1String(QTest::currentDataTag())));
         QTest::qWait(1000);
-        page.grab().save(QCoreApplication::applicationDirPath()
-                         + QStringLiteral("/tst_browsepage-download-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        page.grab().save(
+            QCoreApplication::applicationDirPath()
+            + QStringLiteral("/tst_browsepage-download-%1.png").arg(QLatin1String(QTest::currentDataTag())));
         QVERIFY(!tab->showsErrorPage());
         QCOMPARE(tab->view()->title(), title);
         QCOMPARE(tab->addressText(), siteUrl(path.toLatin1()));
@@ -849,9 +1057,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(toast = shownToast(page, QString()), kLoadWaitMs);
         QCefDownloadItem::setSavePathAsker({});
         QWidget *owner = toast->parentWidget();
-        const auto globalRect = [](const QWidget *widget) {
-            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-        };
+        const auto globalRect
+            = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
         // Centred at the foot of the page, 60 px above its bottom, as when it came; the first placement measures
         // the text before the toast is laid out, a few pixels off.
         const auto atTheFoot = [&] {
@@ -904,8 +1111,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tab->showsErrorPage(), kLoadWaitMs);
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-certificate.png"));
         HiveTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
-        page.grab().save(QCoreApplication::applicationDirPath()
-                         + QStringLiteral("/tst_browsepage-certificate-de.png"));
+        page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-certificate-de.png"));
         verifyErrorTextsFitInEveryLanguage(tab);
         if (QTest::currentTestFailed())
             return;
