@@ -412,6 +412,13 @@ void Database::setConfigValue(const QString &key, const QString &value)
 {
     QMutexLocker locker(&m_unstoredConfigMutex);
     m_unstoredConfig.insert(key, value);
+    if (!isRunning()) {
+        // Written during the quit: queued with its rows, so that it is stored within the quit's bound or kept for
+        // the next start, never waited for as long as another program holds the file.
+        locker.unlock();
+        queueStatement(DatabaseSchema::configUpsertSql(), { key, value });
+        return;
+    }
     // One statement per key: a key never gets a second row, whichever thread writes it first.
     for (auto each = m_unstoredConfig.begin(); each != m_unstoredConfig.end();) {
         if (!exec(DatabaseSchema::configUpsertSql(), { each.key(), each.value() }))

@@ -131,6 +131,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_ui(new Ui::MainWindow)
 {
     Config::instance()->setConfigKeyValue(QLatin1String(kCacheFlagKey), QStringLiteral("1"));
+    connect(Config::instance(), &Config::sClosingViews, this, &MainWindow::markCacheClosed);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     m_ui->setupUi(contentFrame());
     m_ui->stackedWidget->adoptChildPages();
@@ -203,8 +204,16 @@ MainWindow::~MainWindow()
 {
     delete m_trayIcon;
     m_timer500.stop();
-    Config::instance()->setConfigKeyValue(QLatin1String(kCacheFlagKey), QStringLiteral("0"));
+    markCacheClosed();
     delete m_ui;
+}
+
+void MainWindow::markCacheClosed()
+{
+    if (m_cacheClosed)
+        return;
+    m_cacheClosed = true;
+    Config::instance()->setConfigKeyValue(QLatin1String(kCacheFlagKey), QStringLiteral("0"));
 }
 
 void MainWindow::setStartedHidden(bool hidden)

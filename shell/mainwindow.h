@@ -139,6 +139,9 @@ private:
     // The exit advertisement, when there is one, then the rest of the quit.
     void finishQuit();
     void endQuit();
+    // The web cache is marked in use while the window lives; the mark goes as the program's views close, before
+    // the quit's last writes, or with the window.
+    void markCacheClosed();
 
     Ui::MainWindow *m_ui;
     VolumeWd *m_volumeWd = nullptr;
@@ -156,6 +159,7 @@ private:
     bool m_clipboardCheckOpen = false;
     bool m_quitting = false;
     bool m_quitFinishing = false;
+    bool m_cacheClosed = false;
     QPointer<StdMessageBox> m_quitNotice;
     QTimer m_quitNoticeTimer;
     bool m_repairNoticeTried = false;

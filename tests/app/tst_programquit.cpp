@@ -55,12 +55,14 @@ QJsonObject bulkRequest(const QString &link, int count)
 // questions on the way are answered "Yes".
 // "bulk|<song page>|<location>": a bulk request of 500 songs, quit at once. "play|<file id>": quit mid-song.
 // "filing|<playlist>|<location>|<count>|<by>": the playlist pasted as MP3, "filed <n> <title>" told for each song
-// filed; at <count> songs the window's × and "Yes" when <by> is "window"; when it is "quitnow", the same with the
-// database held by another connection, so that the quit waits and shows its notice, whose "Quit Now" is clicked (a
-// signal comes from the test otherwise).
+// filed; at <count> songs the window's × and "Yes" when <by> is "window"; when it is "quitnow", the database held by
+// another connection at <count> songs and the same once a song is being filed, so that the quit waits and shows its
+// notice, whose "Quit Now" is clicked (a signal comes from the test otherwise).
 // "paste|<link>|<location>|<by>": the database held by another connection, then the link pasted and downloaded
 // from the paste dialog; "pasted <file id>" once its item is in the list, then, when <by> is "quitnow", the window's
 // × and the notice's "Quit Now" (a signal comes from the test otherwise).
+// "held|<by>": the database held by another connection, nothing queued, then the tray menu's Exit when <by> is
+// "tray" (a signal comes from the test otherwise).
 // "resume": once the library is read and no filing or download is left, the tray menu's Exit.
 class QuitScript final : public QObject
 {
@@ -97,6 +99,11 @@ private:
             notice->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn"))->click();
             return;
         }
+        if (m_quitWhenFiling && DataManage::instance()->filingCount() > 0) {
+            m_quitWhenFiling = false;
+            quit(QStringLiteral("window"));
+            return;
+        }
         if (m_window)
             return;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -122,6 +129,11 @@ private:
             startPaste();
         else if (mode == QLatin1String("resume"))
             awaitFiling();
+        else if (mode == QLatin1String("held")) {
+            holdDatabase();
+            if (m_words.value(1) == QLatin1String("tray"))
+                quit(QStringLiteral("tray"));
+        }
     }
 
     // The quit's notice, a window of its own that does not block.
@@ -144,10 +156,13 @@ private:
                     tellTest("filed " + QByteArray::number(++m_filed) + ' ' + item->title.toUtf8());
                     if (m_filed != quitAt || m_quitting)
                         return;
-                    if (by == QLatin1String("quitnow"))
-                        holdDatabase();
-                    if (by == QLatin1String("window") || m_quitNow)
+                    if (by == QLatin1String("window"))
                         quit(QStringLiteral("window"));
+                    else if (by == QLatin1String("quitnow")) {
+                        // The quit then has a song to wait for, whose filing the held database holds up.
+                        holdDatabase();
+                        m_quitWhenFiling = m_quitNow;
+                    }
                 });
         PlaylistLoadMananger::instance()->addPlaylist(m_words.value(1), false, QPoint(), LibraryItemPtr(),
                                                       QStringLiteral("MP3"));
@@ -259,6 +274,7 @@ private:
     QPointer<MainWindow> m_window;
     bool m_quitting = false;
     bool m_quitNow = false; // the notice's Quit Now is yet to be clicked
+    bool m_quitWhenFiling = false;
     int m_filed = 0;
 };
 
@@ -582,6 +598,33 @@ private slots:
         QVERIFY2(again.ended && again.output.contains("settled"), qPrintable(again.output.right(600)));
         QCOMPARE(again.exitCode, 0);
         QCOMPARE(sourcesOfRow(home.path(), fileId), QStringList { link });
+    }
+
+    // The database held by another program while nothing is queued: the quit has nothing to wait for and ends at
+    // once; what the window writes as it closes waits no longer than the quit's bound.
+    void quitWithDatabaseHeldAndNothingQueued_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("tray exit") << QStringLiteral("tray");
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM");
+    }
+
+    void quitWithDatabaseHeldAndNothingQueued()
+    {
+        QFETCH(QString, by);
+        QTemporaryDir home;
+        QString error;
+        QVERIFY2(m_site->prepareHome(home.path(), &error), qPrintable(error));
+        const Run run = runProgram(home.path(), QStringLiteral("held|") + by, [&](QProcess &child, const QByteArray &output) {
+            if (by != QLatin1String("SIGTERM") || !output.contains("held\n"))
+                return false;
+            child.terminate();
+            return true;
+        });
+        QVERIFY2(run.ended, qPrintable(run.output.right(600)));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("held\n"), qPrintable(run.output.right(600)));
+        QVERIFY2(run.quitMs <= kQuitBoundMs, qPrintable(QString::number(run.quitMs)));
     }
 
     void quitDuringLongBulkRequest()

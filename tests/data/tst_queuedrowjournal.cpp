@@ -22,8 +22,8 @@ int queueRow(Database &database, const QString &title)
     return database.queueLibraryInsert({}, {}, 0, 0, 0, title, 0, {}, {}, 1, 1, {}, {}, {}, title, 0, 3, {});
 }
 
-// The child: a stored row; then, the file held by another connection, a new row and a change of the stored one; the
-// quit's flush fails and what is left is kept. With `release`, the holder lets go and the writer stores the rows
+// The child: a stored row; then, the file held by another connection, a new row, a change of the stored one and a
+// setting written as the quit begins; the quit's flush fails and what is left is kept. With `release`, the holder lets go and the writer stores the rows
 // after all before the process ends. Prints "<stored id> <queued id> <flushed> <kept>".
 int endWithFileHeld(const QString &path, bool release)
 {
@@ -37,6 +37,7 @@ int endWithFileHeld(const QString &path, bool release)
     const int queued = queueRow(database, QStringLiteral("queued"));
     database.setLibraryState(stored, 1);
     database.setRunning(false);
+    database.setConfigValue(QStringLiteral("quit/setting"), QStringLiteral("kept"));
     const bool flushed = database.flushPendingInserts(QDeadlineTimer(300));
     const bool kept = database.keepPendingForNextStart();
     if (release) {
@@ -93,6 +94,8 @@ private slots:
         QCOMPARE(probe.column(QStringLiteral("SELECT title FROM library ORDER BY insert_time")),
                  QVariantList({ QStringLiteral("stored"), QStringLiteral("queued"), QStringLiteral("fresh") }));
         QCOMPARE(probe.value(QStringLiteral("SELECT state FROM library WHERE insert_time = ?"), { stored }).toInt(), 1);
+        QCOMPARE(probe.value(QStringLiteral("SELECT value FROM config WHERE param = 'quit/setting'")).toString(),
+                 QStringLiteral("kept"));
         QVERIFY(!QFile::exists(journal));
     }
 
