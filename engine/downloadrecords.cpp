@@ -107,11 +107,19 @@ void DownloadRecords::post(const QString &address, const QByteArray &body)
     const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty())
         return;
-    m_network.clearAccessCache();
-    m_network.clearConnectionCache();
+    // Each record on a fresh connection; but clearing the caches also ends the network object's worker thread, and
+    // a record still on its way there would be lost.
+    if (m_posting == 0) {
+        m_network.clearAccessCache();
+        m_network.clearConnectionCache();
+    }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = m_network.post(request, body);
+    ++m_posting;
     // Nobody reads the answer; the reply is only freed.
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        --m_posting;
+        reply->deleteLater();
+    });
 }

@@ -33,4 +33,5 @@ private:
     void post(const QString &address, const QByteArray &body);
 
     QNetworkAccessManager m_network;
+    int m_posting = 0; // records sent and not yet answered
 };

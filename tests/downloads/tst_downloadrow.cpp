@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 QByteArray pngOf(int width, int height, const QColor &color)
@@ -142,10 +144,11 @@ private:
 
 namespace {
 
-// The peak memory a row reaches while its thumbnail and favicon are fetched and shown (or refused), in KiB; -1 when
+// The peak memory a row reaches while its thumbnail and favicon are fetched and shown (or refused), in KiB; none when
 // they were still being fetched after the engine's own bound for a transfer (a sanitizer build on a loaded machine
-// takes many times an idle one's seconds to get there).
-qint64 rowPicturesPeakKiB(DownloadingOperateWd *row, const QString &thumbnail, const QString &favicon)
+// takes many times an idle one's seconds to get there). The kernel syncs each thread's resident count only now and
+// then, so a row that needed nothing new can read a few KiB below the reset: that is no growth.
+std::optional<qint64> rowPicturesPeakKiB(DownloadingOperateWd *row, const QString &thumbnail, const QString &favicon)
 {
     resetPeakMemory();
     const qint64 before = peakMemoryKiB();
@@ -156,8 +159,8 @@ qint64 rowPicturesPeakKiB(DownloadingOperateWd *row, const QString &thumbnail, c
         return !PictureFetcher::instance()->isFetching(thumbnail) && !PictureFetcher::instance()->isFetching(favicon);
     };
     if (!QTest::qWaitFor(settled, kEnginePatienceMs))
-        return -1;
-    return peakMemoryKiB() - before;
+        return std::nullopt;
+    return std::max<qint64>(0, peakMemoryKiB() - before);
 }
 
 } // namespace
@@ -680,19 +683,19 @@ void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
                                                       .withHeader("Content-Type", "image/x-icon"));
     QPixmapCache::clear();
     DownloadingOperateWd *normal = newRow(newItem(), 1);
-    const qint64 normalPeak
+    const std::optional<qint64> normalPeak
         = rowPicturesPeakKiB(normal, m_harness.url("/wide.png?normal=" + size), m_harness.url("/icon.png?normal=" + size));
-    QVERIFY2(normalPeak >= 0, "the normal row's pictures were still being fetched");
+    QVERIFY2(normalPeak, "the normal row's pictures were still being fetched");
     QVERIFY(showsFetchedPicture(normal));
 
     DownloadingOperateWd *huge = newRow(newItem(), 1);
     auto *favicon = child<QLabel>(huge, "downloadingFavicon");
     const QImage placeholder = favicon->pixmap(Qt::ReturnByValue).toImage();
-    const qint64 hugePeak
+    const std::optional<qint64> hugePeak
         = rowPicturesPeakKiB(huge, m_harness.url("/huge.png?" + size), m_harness.url("/site/favicon.ico?" + size));
-    QVERIFY2(hugePeak >= 0, "the huge pictures were still being fetched");
-    QVERIFY2(hugePeak < normalPeak + 50 * 1024,
-             qPrintable(QStringLiteral("normal row %1 KiB, huge pictures %2 KiB").arg(normalPeak).arg(hugePeak)));
+    QVERIFY2(hugePeak, "the huge pictures were still being fetched");
+    QVERIFY2(*hugePeak < *normalPeak + 50 * 1024,
+             qPrintable(QStringLiteral("normal row %1 KiB, huge pictures %2 KiB").arg(*normalPeak).arg(*hugePeak)));
     QCOMPARE(showsFetchedPicture(huge), shown);
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage() != placeholder, shown);
 }
