@@ -122,6 +122,9 @@ DEMOSITE="$BUILD/tests/tunebrook-demosite"
 MEDIA="$BUILD/demosite-media"
 OUT="$BUILD/tour${LANGUAGE:+-$LANGUAGE}"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tunebrook-tour.XXXXXX")
+# Without a session bus the program's first D-Bus call would start one for the X server (a forked helper); a bus
+# address where nothing listens fails at once instead, as on a desktop without one.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$WORK/no-session-bus}
 SITE_PID=""
 PROGRAM_PID=""
 CURRENT_STEP=""
