@@ -13,6 +13,7 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 #include "patience.h"
+#include "queuedspy.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -105,12 +106,12 @@ private:
     // The items the download manager made of one request, in order.
     QList<LibraryItemPtr> insertedAfter(const std::function<void()> &action, int expected)
     {
-        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem); // worker-thread items
         action();
         QList<LibraryItemPtr> items;
-        if (expected > 0 && !QTest::qWaitFor([&] { return inserted.size() >= expected; }, 10000))
+        if (expected > 0 && !QTest::qWaitFor([&] { return inserted.count() >= expected; }, 10000))
             return items;
-        for (const QList<QVariant> &signal : qAsConst(inserted))
+        for (const QVariantList &signal : inserted.calls())
             items << signal.at(0).value<LibraryItemPtr>();
         return items;
     }

@@ -22,6 +22,7 @@
 #include "resultsfixture.h"
 #include "searchharness.h"
 #include "patience.h"
+#include "queuedspy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -442,10 +443,11 @@ private slots:
         auto page = makePage(
             QString::fromUtf8(QJsonDocument(QJsonObject { { "code", code }, { "data", data } }).toJson()));
         page->onShowBatchList(false);
-        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        // Bulk downloads become items on the manager's worker thread: their announcements are taken in queued.
+        const QueuedSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         const auto stopAll = qScopeGuard([&inserted] {
-            for (const QList<QVariant> &call : qAsConst(inserted))
+            for (const QVariantList &call : inserted.calls())
                 DataManage::instance()->stopTask(call.first().value<LibraryItemPtr>());
         });
         // The entry a row downloads, by its link.
@@ -453,9 +455,9 @@ private slots:
             return QRegularExpression("/episode(\\d+)\\.mp3").match(item->sourceUrl).captured(1);
         };
         // A row is announced again as its download starts and changes: items are taken once each, by file id.
-        const auto itemsOf = [](const QSignalSpy &spy) {
+        const auto itemsOf = [](const QList<QVariantList> &calls) {
             QMap<int, LibraryItemPtr> made;
-            for (const QList<QVariant> &call : spy)
+            for (const QVariantList &call : calls)
                 made.insert(call.first().value<LibraryItemPtr>()->fileId, call.first().value<LibraryItemPtr>());
             return made;
         };
@@ -475,8 +477,8 @@ private slots:
             page->onBatchDownload(1, "128k", QString());
         };
         pressDownload();
-        QTRY_COMPARE(itemsOf(inserted).size(), before.size());
-        const QList<LibraryItemPtr> first = itemsOf(inserted).values();
+        QTRY_COMPARE(itemsOf(inserted.calls()).size(), before.size());
+        const QList<LibraryItemPtr> first = itemsOf(inserted.calls()).values();
         for (const LibraryItemPtr &item : first) {
             const QString state = before.value(entryOf(item).toInt() - 1);
             if (state == QLatin1String("filed"))
@@ -496,7 +498,7 @@ private slots:
         QStringList again;
         const auto queuedNow = [&] {
             again.clear();
-            for (const LibraryItemPtr &item : itemsOf(inserted)) {
+            for (const LibraryItemPtr &item : itemsOf(inserted.calls())) {
                 if (!first.contains(item))
                     again << entryOf(item);
             }

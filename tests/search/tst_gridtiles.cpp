@@ -29,6 +29,7 @@
 #include "searchharness.h"
 #include "programstyle.h"
 #include "patience.h"
+#include "queuedspy.h"
 
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -550,10 +551,10 @@ private slots:
         Grid grid;
         SearchInsListItemWd *tile = addTile(grid, clip(1, "Picked reel"));
         child<QPushButton>(tile, "searchItemDownloadBtn")->click();
-        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        const QueuedSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem); // a bulk request's item
         child<QPushButton>(tile, "searchItemQualityDownloadBtn")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!inserted.isEmpty(), 5000);
-        const LibraryItemPtr item = inserted.first().at(0).value<LibraryItemPtr>();
+        QTRY_VERIFY_WITH_TIMEOUT(inserted.count() > 0, 5000);
+        const LibraryItemPtr item = inserted.calls().first().at(0).value<LibraryItemPtr>();
         QCOMPARE(item->title, QString("Picked reel"));
         QCOMPARE(item->quality, 720);
     }
