@@ -38,8 +38,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <optional>
-
 namespace {
 
 QByteArray pngOf(int width, int height, const QColor &color)
@@ -146,21 +144,19 @@ namespace {
 
 // The peak memory a row reaches while its thumbnail and favicon are fetched and shown (or refused), in KiB; none when
 // they were still being fetched after the engine's own bound for a transfer (a sanitizer build on a loaded machine
-// takes many times an idle one's seconds to get there). The kernel syncs each thread's resident count only now and
-// then, so a row that needed nothing new can read a few KiB below the reset: that is no growth.
+// takes many times an idle one's seconds to get there).
 std::optional<qint64> rowPicturesPeakKiB(DownloadingOperateWd *row, const QString &thumbnail, const QString &favicon)
 {
-    resetPeakMemory();
-    const qint64 before = peakMemoryKiB();
-    row->setThumbnail(thumbnail);
-    row->setFavicon(favicon);
-    QTest::qWait(200);
-    const auto settled = [&] {
-        return !PictureFetcher::instance()->isFetching(thumbnail) && !PictureFetcher::instance()->isFetching(favicon);
-    };
-    if (!QTest::qWaitFor(settled, kEnginePatienceMs))
-        return std::nullopt;
-    return std::max<qint64>(0, peakMemoryKiB() - before);
+    return peakGrowthKiB(
+        [&] {
+            row->setThumbnail(thumbnail);
+            row->setFavicon(favicon);
+        },
+        [&] {
+            return !PictureFetcher::instance()->isFetching(thumbnail)
+                && !PictureFetcher::instance()->isFetching(favicon);
+        },
+        kEnginePatienceMs);
 }
 
 } // namespace

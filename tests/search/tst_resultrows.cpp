@@ -698,22 +698,20 @@ private slots:
         const auto rowPeakKiB = [this](int uuid, const QString &url) {
             Rows made;
             SearchListItemWd *row = addRow(made, result(uuid, "Pictured"));
-            resetPeakMemory();
-            const qint64 before = peakMemoryKiB();
-            row->setThumbnail(url);
-            QTest::qWait(200);
-            const bool settled = QTest::qWaitFor(
-                [&] { return !PictureFetcher::instance()->isFetching(url) && QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                30000);
-            QTest::qWait(100);
-            return settled ? peakMemoryKiB() - before : -1;
+            return peakGrowthKiB([&] { row->setThumbnail(url); },
+                                 [&] {
+                                     return !PictureFetcher::instance()->isFetching(url)
+                                         && QThreadPool::globalInstance()->activeThreadCount() == 0;
+                                 },
+                                 30000);
         };
-        const qint64 normal = rowPeakKiB(520 + width % 7, m_harness.url("/thumb1280x960.jpg?" + path));
-        QVERIFY(normal >= 0);
+        const std::optional<qint64> normal = rowPeakKiB(520 + width % 7, m_harness.url("/thumb1280x960.jpg?" + path));
+        QVERIFY2(normal, "the normal row's picture was still being fetched");
         const int uuid = 530 + width % 7;
-        const qint64 huge = rowPeakKiB(uuid, m_harness.url(path));
-        QVERIFY(huge >= 0);
-        QVERIFY2(huge < normal + 50 * 1024, qPrintable(QStringLiteral("normal %1 KiB, huge %2 KiB").arg(normal).arg(huge)));
+        const std::optional<qint64> huge = rowPeakKiB(uuid, m_harness.url(path));
+        QVERIFY2(huge, "the huge picture was still being fetched");
+        QVERIFY2(*huge < *normal + 50 * 1024,
+                 qPrintable(QStringLiteral("normal %1 KiB, huge %2 KiB").arg(*normal).arg(*huge)));
         QCOMPARE(!SearchThumbnails::instance()->mappedFile(uuid).isEmpty(), shown);
     }
 

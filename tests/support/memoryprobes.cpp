@@ -1,7 +1,10 @@
 #include "memoryprobes.h"
 
 #include <QFile>
+#include <QTest>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <zlib.h>
 
@@ -75,4 +78,17 @@ qint64 peakMemoryKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+std::optional<qint64> peakGrowthKiB(const std::function<void()> &step, const std::function<bool()> &settled,
+                                    int boundMs)
+{
+    resetPeakMemory();
+    const qint64 before = peakMemoryKiB();
+    step();
+    QTest::qWait(200);
+    if (!QTest::qWaitFor(settled, boundMs))
+        return std::nullopt;
+    QTest::qWait(100);
+    return std::max<qint64>(0, peakMemoryKiB() - before);
 }

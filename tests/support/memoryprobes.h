@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
+#include <optional>
+
 // What a test needs to watch memory: a picture that is small on the wire and huge decoded, as a hostile server
 // sends one, and the process's peak resident memory.
 
@@ -12,3 +15,8 @@ QByteArray hugePng(int width, int height);
 void resetPeakMemory();
 // The process's peak resident memory since the last reset (or the start), in KiB; -1 when unknown.
 qint64 peakMemoryKiB();
+// How far the peak rose while `step` ran and until `settled` came true, in KiB; none when it did not within boundMs.
+// The kernel adds up each CPU's share of the resident count only now and then, so a step that needed nothing new can
+// read a few KiB below the reset: that is no growth.
+std::optional<qint64> peakGrowthKiB(const std::function<void()> &step, const std::function<bool()> &settled,
+                                    int boundMs);
