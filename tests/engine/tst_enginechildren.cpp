@@ -461,7 +461,12 @@ private slots:
             int workers = 0;
             qint64 workersKb = 0;
         } peak;
+        // A look at every process is not free: a few a second do.
+        QElapsedTimer sinceSample;
         const auto sample = [&] {
+            if (sinceSample.isValid() && sinceSample.elapsed() < 200)
+                return;
+            sinceSample.start();
             peak.threads = std::max(peak.threads, threadCount() - threadsBefore);
             int workers = 0;
             qint64 workersKb = 0;
@@ -485,6 +490,18 @@ private slots:
                 ms);
         };
 
+        const auto replyOf = [](int id, EngineEvent::Kind kind) {
+            const QList<EngineEvent> replies = EngineEvents::instance().of(id, kind);
+            return replies.isEmpty() ? EngineEvent() : replies.first();
+        };
+        // What a format list costs on this machine now, a yt-dlp worker's start included, as the one asked beside the
+        // hung hosts will need one: on a loaded machine that alone takes seconds.
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        const int first = engine.parseUtubedlUrl(server.url(QStringLiteral("/clip.html?first")).toString().toUtf8().constData(), "");
+        QVERIFY(watch([&] { return replyOf(first, EngineEvent::ParseReply).id == first; }, kPatienceMs));
+        const qint64 firstMs = sinceFirst.elapsed();
+
         QElapsedTimer clock;
         clock.start();
         QList<int> hung;
@@ -502,15 +519,21 @@ private slots:
         sinceAsked.start();
         const int formats = engine.parseUtubedlUrl(server.url(QStringLiteral("/clip.html")).toString().toUtf8().constData(), "");
         const int search = engine.search("https://archive.org/search.php?query=tone", "");
-        const auto replyOf = [](int id, EngineEvent::Kind kind) {
-            const QList<EngineEvent> replies = EngineEvents::instance().of(id, kind);
-            return replies.isEmpty() ? EngineEvent() : replies.first();
-        };
-        QVERIFY2(watch([&] { return replyOf(formats, EngineEvent::ParseReply).id == formats
-                                 && replyOf(search, EngineEvent::SearchReply).id == search; },
-                       kPromptAnswerMs),
-                 qPrintable(QStringLiteral("the fresh asks were not answered within %1 ms").arg(kPromptAnswerMs)));
-        qInfo("format list and search answered %lld ms after they were asked", sinceAsked.elapsed());
+        qint64 formatsAt = -1;
+        qint64 searchAt = -1;
+        const bool prompt = watch(
+            [&] {
+                if (formatsAt < 0 && replyOf(formats, EngineEvent::ParseReply).id == formats)
+                    formatsAt = sinceAsked.elapsed();
+                if (searchAt < 0 && replyOf(search, EngineEvent::SearchReply).id == search)
+                    searchAt = sinceAsked.elapsed();
+                return formatsAt >= 0 && searchAt >= 0;
+            },
+            int(kPromptAnswerMs + firstMs));
+        qInfo("the format list was answered %lld ms after it was asked (on an idle engine %lld ms), the search %lld ms "
+              "(-1: not yet)",
+              formatsAt, firstMs, searchAt);
+        QVERIFY2(prompt, qPrintable(QStringLiteral("not answered within %1 ms").arg(kPromptAnswerMs + firstMs)));
         const EngineEvent formatReply = replyOf(formats, EngineEvent::ParseReply);
         QCOMPARE(formatReply.code, 200);
         const QJsonObject formatData = QJsonDocument::fromJson(formatReply.text).object().value("data").toObject();
