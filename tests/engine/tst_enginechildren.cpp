@@ -195,7 +195,10 @@ public:
     HungHosts &operator=(const HungHosts &) = delete;
 
     int count() const { return int(m_ports.size()); }
-    QString url(int index) const { return QStringLiteral("http://127.0.0.1:%1/entry.html").arg(m_ports.at(size_t(index))); }
+    QString url(int index) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/entry.html").arg(m_ports.at(size_t(index)));
+    }
     // Connections the hosts took so far.
     int connections() const { return m_connections; }
 
@@ -229,14 +232,17 @@ private:
                 clients.push_back(Client { fd, i % 2 == 0, false, QByteArray() });
             }
             for (size_t i = 0; i < clients.size(); ++i) {
-                if (polled.size() > m_listeners.size() + i && (polled[m_listeners.size() + i].revents & (POLLIN | POLLHUP)))
+                if (polled.size() > m_listeners.size() + i
+                    && (polled[m_listeners.size() + i].revents & (POLLIN | POLLHUP)))
                     readFrom(clients[i]);
             }
             if (std::chrono::steady_clock::now() >= nextDrip) {
                 nextDrip += m_dripEvery;
                 for (Client &client : clients) {
-                    if (client.answered && client.fd >= 0 && ::send(client.fd, "x", 1, MSG_NOSIGNAL) != 1)
-                        client.fd = (::close(client.fd), -1);
+                    if (client.answered && client.fd >= 0 && ::send(client.fd, "x", 1, MSG_NOSIGNAL) != 1) {
+                        ::close(client.fd);
+                        client.fd = -1;
+                    }
                 }
             }
             clients.erase(std::remove_if(clients.begin(), clients.end(), [](const Client &c) { return c.fd < 0; }),
@@ -438,18 +444,24 @@ private slots:
         QCOMPARE(hosts.count(), 200);
         TestHttpServer server;
         QVERIFY(server.isListening());
-        server.route("/clip.html", TestHttpServer::Response::text("<html><head><title>Clip</title></head><body>"
-                                                                  "<video src=\"/clip.mp4\"></video></body></html>")
-                                       .withHeader("Content-Type", "text/html"));
-        server.route("/clip.mp4", TestHttpServer::Response::text(QByteArray(4096, 'v')).withHeader("Content-Type", "video/mp4"));
-        const QJsonObject found { { "response",
-                                    QJsonObject { { "numFound", 1 },
-                                                  { "docs", QJsonArray { QJsonObject { { "identifier", "tone" },
-                                                                                       { "title", "Tone" },
-                                                                                       { "mediatype", "audio" } } } } } } };
+        server.route("/clip.html",
+                     TestHttpServer::Response::text("<html><head><title>Clip</title></head><body>"
+                                                    "<video src=\"/clip.mp4\"></video></body></html>")
+                         .withHeader("Content-Type", "text/html"));
+        server.route("/clip.mp4",
+                     TestHttpServer::Response::text(QByteArray(4096, 'v')).withHeader("Content-Type", "video/mp4"));
+        const QJsonObject found {
+            { "response",
+              QJsonObject { { "numFound", 1 },
+                            { "docs",
+                              QJsonArray { QJsonObject {
+                                  { "identifier", "tone" }, { "title", "Tone" }, { "mediatype", "audio" } } } } } }
+        };
         server.route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(found).toJson()));
         qputenv("GRABHIVE_TEST_API_BASE", server.baseUrl().toUtf8());
         const auto unset = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_API_BASE"); });
+        // Each engine copy counts its ids from the start: replies of earlier tests' engines are no answers here.
+        EngineEvents::instance().clear();
         const int threadsBefore = threadCount();
         EngineLibrary engine;
         QVERIFY2(engine.isLoaded(), qPrintable(engine.errorString()));
@@ -498,7 +510,8 @@ private slots:
         // hung hosts will need one: on a loaded machine that alone takes seconds.
         QElapsedTimer sinceFirst;
         sinceFirst.start();
-        const int first = engine.parseUtubedlUrl(server.url(QStringLiteral("/clip.html?first")).toString().toUtf8().constData(), "");
+        const int first = engine.parseUtubedlUrl(
+            server.url(QStringLiteral("/clip.html?first")).toString().toUtf8().constData(), "");
         QVERIFY(watch([&] { return replyOf(first, EngineEvent::ParseReply).id == first; }, kPatienceMs));
         const qint64 firstMs = sinceFirst.elapsed();
 
@@ -517,7 +530,8 @@ private slots:
 
         QElapsedTimer sinceAsked;
         sinceAsked.start();
-        const int formats = engine.parseUtubedlUrl(server.url(QStringLiteral("/clip.html")).toString().toUtf8().constData(), "");
+        const int formats
+            = engine.parseUtubedlUrl(server.url(QStringLiteral("/clip.html")).toString().toUtf8().constData(), "");
         const int search = engine.search("https://archive.org/search.php?query=tone", "");
         qint64 formatsAt = -1;
         qint64 searchAt = -1;
@@ -534,10 +548,12 @@ private slots:
               "(-1: not yet)",
               formatsAt, firstMs, searchAt);
         QVERIFY2(prompt, qPrintable(QStringLiteral("not answered within %1 ms").arg(kPromptAnswerMs + firstMs)));
-        const EngineEvent formatReply = replyOf(formats, EngineEvent::ParseReply);
-        QCOMPARE(formatReply.code, 200);
-        const QJsonObject formatData = QJsonDocument::fromJson(formatReply.text).object().value("data").toObject();
-        QVERIFY2(!formatData.value("videos").toArray().isEmpty(), formatReply.text.constData());
+        for (const int id : { first, formats }) {
+            const EngineEvent formatReply = replyOf(id, EngineEvent::ParseReply);
+            QCOMPARE(formatReply.code, 200);
+            const QJsonObject data = QJsonDocument::fromJson(formatReply.text).object().value("data").toObject();
+            QVERIFY2(!data.value("videos").toArray().isEmpty(), formatReply.text.constData());
+        }
         const EngineEvent searchReply = replyOf(search, EngineEvent::SearchReply);
         QCOMPARE(searchReply.code, 200);
         const QJsonArray items
@@ -545,7 +561,7 @@ private slots:
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.at(0).toObject().value("url").toString(), QStringLiteral("https://archive.org/details/tone"));
 
-        // Ten more stall marks: the ceiling holds however long the hosts hang.
+        // Stall marks later, the ceiling still holds: however long the hosts hang, nothing more starts.
         watch([] { return false; }, qMax(0, 35000 - int(clock.elapsed())));
         qInfo("peak beside %d hung hosts: %d engine threads, %d yt-dlp workers holding %lld kB", hosts.count(),
               peak.threads, peak.workers, peak.workersKb);

@@ -990,7 +990,8 @@ private slots:
         // Many stall marks: the hung jobs never make room for more.
         TRY_COMPARE_AND_HOLD(runningNow().size(), places, 1000);
         QCOMPARE(peak, places);
-        QVERIFY2(poolThreads() - threadsBefore <= places + 1, qPrintable(QString::number(poolThreads() - threadsBefore)));
+        QVERIFY2(poolThreads() - threadsBefore <= places + 1,
+                 qPrintable(QString::number(poolThreads() - threadsBefore)));
 
         // Their ends free the places for the queued links, which had no thread meanwhile.
         const QVector<int> first = runningNow();
