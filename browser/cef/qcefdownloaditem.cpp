@@ -295,10 +295,9 @@ void QCefDownloadItem::release()
         return;
     }
     heldNames().remove(m_heldPath);
+    // A proposal held while its question is open made no file and is not written down.
     if (m_claimed)
         PageDownloadClaims::instance().end(m_heldPath, m_madeFile);
-    else if (m_madeFile && QFileInfo(m_heldPath).size() == 0)
-        QFile::remove(m_heldPath);
     m_heldPath.clear();
     m_madeFile = false;
     m_claimed = false;
