@@ -12,6 +12,7 @@
 #include "pathutil.h"
 #include "postprocessor.h"
 #include "retrypolicy.h"
+#include "siteturns.h"
 #include "textfile.h"
 #include "tracklanguage.h"
 #include "transferloop.h"
@@ -193,8 +194,9 @@ void StreamTask::service(Clock::time_point now)
         report(now);
         return checkBackground();
     }
-    // A task that gave its slot up tries again only once one is free for it.
-    if (!holdsSlot() && m_environment.slotFree && !m_environment.slotFree(*this))
+    // A task that gave its slot up tries again only once its site's turn and a slot's have come.
+    int siteCode = 0;
+    if (!holdsSlot() && m_environment.turn(*this, now, &siteCode) != TaskTurn::Go)
         return report(now);
     retryWaiting(now);
     if (m_beginSent && state() == State::Active) {
@@ -262,6 +264,8 @@ bool StreamTask::onHeaders(Connection &connection)
     Fetch &fetch = **it;
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
+        if (m_networkWait.isWaiting())
+            m_environment.sites.served(fetch.url);
         m_networkWait.end(); // the host serves again: progress is told again
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
@@ -356,6 +360,8 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     const NetworkWait::Cause cause = NetworkWait::causeOf(code, fetch.requestSent);
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
+    if (waits && cause == NetworkWait::Cause::Server)
+        m_environment.sites.troubled(id(), fetch.url, code, fetch.retryAt);
     if (tell)
         m_events.waitingFor(cause);
     if (waits && !holdsSlot())

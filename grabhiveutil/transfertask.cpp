@@ -9,6 +9,7 @@
 #include "postprocessor.h"
 #include "resumerecord.h"
 #include "retrypolicy.h"
+#include "siteturns.h"
 #include "transferloop.h"
 
 #include <algorithm>
@@ -371,6 +372,12 @@ void TransferTask::service(Clock::time_point now)
     if (allComplete())
         return finishTransfers(now);
     launchConnections(now);
+    if (state() != State::Active)
+        return;
+    // A wait whose window is over ends on time, whether or not its next try could go out.
+    Clock::time_point next {};
+    if (m_networkWait.isWaiting() && !hasAnyConnection() && !m_networkWait.nextTry(now, 1, &next))
+        return fail(m_waitCode);
     noticeStall(now);
     if (now >= m_nextReport) {
         report(now);
@@ -436,9 +443,19 @@ bool TransferTask::holdsSlot() const
 
 void TransferTask::launchConnections(Clock::time_point now)
 {
-    // A task that gave its slot up tries again only once one is free for it.
-    if (!holdsSlot() && isDue(now) && m_environment.slotFree && !m_environment.slotFree(*this))
-        return;
+    // With nothing under way a task asks for its turn: its site's, when the site is in trouble, and a slot's, when it
+    // gave its own up.
+    if (!hasAnyConnection() && isDue(now)) {
+        int siteCode = 0;
+        switch (m_environment.turn(*this, now, &siteCode)) {
+        case TaskTurn::Go:
+            break;
+        case TaskTurn::Slot:
+            return;
+        case TaskTurn::Site:
+            return awaitSite(siteCode, now);
+        }
+    }
     const int limit = connectionLimit(now);
     int busy = busySegments();
     for (Part &part : m_parts) {
@@ -737,6 +754,7 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     if (m_networkWait.isWaiting() && segment->pos - segment->posAtConnect >= kWriteChunk) {
         endHolds(now);
         m_networkWait.end();
+        m_environment.sites.served(part->plan.url);
     }
     m_speed.arrived(downloaded(), now);
     segment->speed.arrived(segment->pos, now);
@@ -817,7 +835,7 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         segment.retryAt = now + RetryPolicy::backoff(segment.retries);
         return;
     case RetryPolicy::Next::Wait:
-        if (waitItOut(segment, code, now))
+        if (waitItOut(segment, part.plan.url, code, now))
             return;
         break;
     case RetryPolicy::Next::Fail:
@@ -891,7 +909,7 @@ void TransferTask::settleProxyCheck(Clock::time_point now)
     }
 }
 
-bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
+bool TransferTask::waitItOut(Segment &segment, const std::string &link, int code, Clock::time_point now)
 {
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
     if (!isMedia())
@@ -900,6 +918,9 @@ bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
     bool tell = false;
     const bool waits
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
+    m_waitCode = code;
+    if (waits && cause == NetworkWait::Cause::Server)
+        m_environment.sites.troubled(id(), link, code, segment.retryAt);
     // A stall already told the row the network is waited for.
     if (tell && !(m_stallTold && cause == NetworkWait::Cause::Network))
         m_events.waitingFor(cause);
@@ -907,6 +928,23 @@ bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
     if (waits && !holdsSlot())
         slotChanged();
     return waits;
+}
+
+// Another task knocks at the site in trouble: this one waits for the site's turn without a request, as long as its
+// own wait's window lasts, and ends then in the site's last answer.
+void TransferTask::awaitSite(int siteCode, Clock::time_point now)
+{
+    m_waitCode = siteCode;
+    Clock::time_point next {};
+    bool tell = false;
+    if (!m_networkWait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1),
+                                   NetworkWait::Cause::Server, &next, &tell))
+        return fail(siteCode);
+    if (!tell)
+        return;
+    m_events.waitingFor(NetworkWait::Cause::Server);
+    m_stallTold = false;
+    slotChanged();
 }
 
 // Before its first answer, a request the server took and leaves unanswered is the server's; after it, bytes that

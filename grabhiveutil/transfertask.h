@@ -133,7 +133,8 @@ private:
     void settleProxyCheck(Clock::time_point now);
     // Schedules the segment's next try within the wait for the network or the server; false when this task does
     // not wait or its wait is over.
-    bool waitItOut(Segment &segment, int code, Clock::time_point now);
+    bool waitItOut(Segment &segment, const std::string &link, int code, Clock::time_point now);
+    void awaitSite(int siteCode, Clock::time_point now);
     // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
 
@@ -170,6 +171,7 @@ private:
     bool m_fileError = false;
     bool m_stallTold = false;
     int m_resets = 0;
+    int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
     unsigned m_slotsUsed = 0;
     SpeedMeter m_speed;
     NetworkWait m_networkWait;
