@@ -4,6 +4,15 @@
 
 #include <algorithm>
 
+namespace {
+
+void remove(std::deque<int> &ids, int id)
+{
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+} // namespace
+
 bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now, int *code)
 {
     const auto found = m_sites.find(RequestPool::siteOf(link));
@@ -20,17 +29,17 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
     return false;
 }
 
-void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point next)
+void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next)
 {
     Site &site = m_sites[RequestPool::siteOf(link)];
-    if (site.knocker == 0) {
-        site.knocker = id;
-        site.waiting.erase(std::remove(site.waiting.begin(), site.waiting.end(), id), site.waiting.end());
-    } else if (site.knocker != id && std::find(site.waiting.begin(), site.waiting.end(), id) == site.waiting.end()) {
-        site.waiting.push_back(id); // asked beside the knocker before the trouble showed
+    remove(site.waiting, id);
+    site.waiting.push_back(id);
+    if (site.knocker == id || site.knocker == 0) {
+        site.knocker = site.waiting.front();
+        site.waiting.pop_front();
     }
     site.code = code;
-    site.notBefore = std::max(site.notBefore, next);
+    site.notBefore = std::max({ site.notBefore, next, now + m_wait.interval(++site.rounds) });
 }
 
 void SiteTurns::served(const std::string &link)
@@ -41,7 +50,7 @@ void SiteTurns::served(const std::string &link)
 void SiteTurns::leave(int id)
 {
     for (auto &[key, site] : m_sites) {
-        site.waiting.erase(std::remove(site.waiting.begin(), site.waiting.end(), id), site.waiting.end());
+        remove(site.waiting, id);
         if (site.knocker != id)
             continue;
         site.knocker = site.waiting.empty() ? 0 : site.waiting.front();

@@ -264,8 +264,6 @@ bool StreamTask::onHeaders(Connection &connection)
     Fetch &fetch = **it;
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
-        if (m_networkWait.isWaiting())
-            m_environment.sites.served(fetch.url);
         m_networkWait.end(); // the host serves again: progress is told again
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
@@ -361,7 +359,7 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
     if (waits && cause == NetworkWait::Cause::Server)
-        m_environment.sites.troubled(id(), fetch.url, code, fetch.retryAt);
+        m_environment.sites.troubled(id(), fetch.url, code, now, fetch.retryAt);
     if (tell)
         m_events.waitingFor(cause);
     if (waits && !holdsSlot())
@@ -381,6 +379,7 @@ bool StreamTask::holdsSlot() const
 
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)
 {
+    m_environment.sites.served(fetch->url); // a whole answer, not only its head: the site serves in earnest
     switch (fetch->kind) {
     case Fetch::Kind::Master: {
         const HlsPlaylist playlist = HlsPlaylist::parse(fetch->body, effectiveUrl);

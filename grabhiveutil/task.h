@@ -35,6 +35,8 @@ struct TaskEnvironment
     // holds a slot or its turn for a free one has come. With TaskTurn::Site, `*siteCode` is what the site answered
     // last.
     std::function<TaskTurn(const Task &, std::chrono::steady_clock::time_point now, int *siteCode)> turn;
+    // Whether tasks of its kind wait in line while every slot is held.
+    std::function<bool(const Task &)> othersWait;
 };
 
 // One download task as the scheduler sees it. Every method runs on the transfer loop thread.

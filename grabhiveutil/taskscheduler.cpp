@@ -35,7 +35,8 @@ TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, Media
                       [this](Task &task) { onStateChanged(task); },
                       [this](const Task &task, Clock::time_point now, int *siteCode) {
                           return turnOf(task, now, siteCode);
-                      } }
+                      },
+                      [this](const Task &task) { return othersWait(task); } }
     , m_mediaLimit(kDefaultMediaLimit)
 {
     m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
@@ -282,6 +283,16 @@ bool TaskScheduler::isSlotFree(const Task &task)
         return false;
     m_waiting.erase(first);
     return true;
+}
+
+bool TaskScheduler::othersWait(const Task &task) const
+{
+    return slotsHeld(task.isMedia()) >= limitOf(task)
+        && std::any_of(m_waiting.begin(), m_waiting.end(), [this, &task](int id) {
+               const auto it = m_tasks.find(id);
+               return id != task.id() && it != m_tasks.end() && it->second->isMedia() == task.isMedia()
+                   && wantsSlot(*it->second);
+           });
 }
 
 // A task that waits for its site no longer waits for a slot: the one kept for it goes to the next in line.

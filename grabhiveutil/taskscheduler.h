@@ -70,6 +70,7 @@ private:
     static bool wantsSlot(const Task &task);
     TaskTurn turnOf(const Task &task, Clock::time_point now, int *siteCode);
     bool isSlotFree(const Task &task);
+    bool othersWait(const Task &task) const;
     void leaveLine(int id);
     void onStateChanged(Task &task);
     void service(Clock::time_point now);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,6 +40,19 @@ constexpr int64_t kRecordStep = 1024 * 1024;
 
 // A transfer that receives nothing for this long, without a failure yet, is told as waiting for the network.
 constexpr std::chrono::seconds kStallNotice(8);
+
+// A transfer that moves less than this over a whole turn, while rows wait for its slot, crawls far below any useful
+// rate: it gives them the slot, keeping its bytes, and comes back at the end of the line.
+constexpr int64_t kUsefulRate = 4 * 1024; // bytes a second
+constexpr std::chrono::seconds kTurn(60);
+
+// GRABHIVE_TEST_TURN_SECONDS shortens the turn for tests.
+std::chrono::seconds turnLength()
+{
+    const char *value = std::getenv("GRABHIVE_TEST_TURN_SECONDS");
+    const long seconds = value ? std::strtol(value, nullptr, 10) : 0;
+    return seconds > 0 ? std::chrono::seconds(seconds) : kTurn;
+}
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
@@ -109,6 +123,8 @@ void TransferTask::start()
     m_fileError = false;
     m_stallTold = false;
     m_lastByteAt = now;
+    m_yielded = false;
+    beginTurn(now);
     m_speed.reset(downloaded(), now);
     m_nextReport = now + kReportInterval;
     m_nextSave = now + kSaveInterval;
@@ -378,6 +394,7 @@ void TransferTask::service(Clock::time_point now)
     Clock::time_point next {};
     if (m_networkWait.isWaiting() && !hasAnyConnection() && !m_networkWait.nextTry(now, 1, &next))
         return fail(m_waitCode);
+    takeTurns(now);
     noticeStall(now);
     if (now >= m_nextReport) {
         report(now);
@@ -437,7 +454,8 @@ bool TransferTask::holdsSlot() const
 {
     if (state() != State::Active)
         return false;
-    const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
+    const bool givenUp
+        = m_yielded || (m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server);
     return !givenUp || hasAnyConnection();
 }
 
@@ -449,6 +467,8 @@ void TransferTask::launchConnections(Clock::time_point now)
         int siteCode = 0;
         switch (m_environment.turn(*this, now, &siteCode)) {
         case TaskTurn::Go:
+            if (std::exchange(m_yielded, false))
+                beginTurn(now);
             break;
         case TaskTurn::Slot:
             return;
@@ -920,7 +940,7 @@ bool TransferTask::waitItOut(Segment &segment, const std::string &link, int code
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
     m_waitCode = code;
     if (waits && cause == NetworkWait::Cause::Server)
-        m_environment.sites.troubled(id(), link, code, segment.retryAt);
+        m_environment.sites.troubled(id(), link, code, now, segment.retryAt);
     // A stall already told the row the network is waited for.
     if (tell && !(m_stallTold && cause == NetworkWait::Cause::Network))
         m_events.waitingFor(cause);
@@ -944,6 +964,33 @@ void TransferTask::awaitSite(int siteCode, Clock::time_point now)
         return;
     m_events.waitingFor(NetworkWait::Cause::Server);
     m_stallTold = false;
+    slotChanged();
+}
+
+void TransferTask::beginTurn(Clock::time_point now)
+{
+    m_turnSince = now;
+    m_turnBytes = downloaded();
+}
+
+void TransferTask::takeTurns(Clock::time_point now)
+{
+    if (!holdsSlot() || m_networkWait.isWaiting() || now - m_turnSince < turnLength())
+        return;
+    const bool crawls = downloaded() - m_turnBytes < kUsefulRate * turnLength().count();
+    beginTurn(now);
+    if (!crawls || !m_environment.othersWait(*this))
+        return;
+    abortConnections();
+    flushAll();
+    saveRecord();
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments)
+            segment->goesOn = false; // its next piece waits for the turn as well
+    }
+    m_yielded = true;
+    m_events.waitingFor(NetworkWait::Cause::Server);
+    m_stallTold = true; // no progress is told until bytes come again
     slotChanged();
 }
 

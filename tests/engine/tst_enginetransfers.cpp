@@ -617,8 +617,8 @@ private slots:
 
     // A server that takes the request and never answers, drips its answer a byte a second, or resets the connection
     // (at the start, partway, or once the download is resumed from its bytes; or at a stream's segment) is waited
-    // out as any passing failure, named as the server's trouble, and gives its one slot to the next download
-    // meanwhile; once the server mends, the download comes back and goes on from the bytes it holds.
+    // out as any passing failure, named as the server's trouble, and gives its one slot to the next download, of another
+    // site, meanwhile; once the server mends, the download comes back and goes on from the bytes it holds.
     void aServerInTroubleGivesItsSlotToTheNext_data()
     {
         QTest::addColumn<QString>("fault"); // "no answer", "drip", "reset"
@@ -667,7 +667,8 @@ private slots:
                 return healthy();
             return troubled(phase == "mid-body" && fromTheStart(request) ? partway : 0);
         });
-        m_server->route("/good", patternFile(200000, true));
+        TestHttpServer otherSite; // the site's own other links wait for its turn
+        otherSite.route("/good", patternFile(200000, true));
         m_server->route("/subs.m3u8",
                         TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
                                                        "troubled\n#EXT-X-ENDLIST\n"));
@@ -684,7 +685,7 @@ private slots:
         QElapsedTimer sinceGood;
         sinceGood.start();
         const QString goodPath = target("good.jpg");
-        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+        const int good = m_engine->download(otherSite.baseUrl() + "/good", goodPath, false, 1);
         EngineEvents::instance().watchTarget(good, goodPath);
         QVERIFY(EngineEvents::instance().waitForEnd(good, kEnd));
         QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
@@ -787,7 +788,7 @@ private slots:
         QTest::addColumn<int>("mostKnocks"); // in six seconds: one knock per two (Retry-After, stall), or per wait round
         QTest::newRow("429 with Retry-After, one task") << "429" << 1 << 4;
         QTest::newRow("503 with Retry-After, three tasks") << "503" << 3 << 4;
-        QTest::newRow("no answer, one task") << "no answer" << 1 << 4;
+        QTest::newRow("no answer, three tasks") << "no answer" << 3 << 4;
         QTest::newRow("drip, three tasks") << "drip" << 3 << 4;
         QTest::newRow("reset, one task") << "reset" << 1 << 22;
     }
@@ -839,12 +840,9 @@ private slots:
 
         site.clearLog();
         QTest::qWait(6000);
-        const QList<TestHttpServer::Request> knocks = site.requests("/song");
-        QSet<QByteArray> knockers;
-        for (const TestHttpServer::Request &each : knocks)
-            knockers.insert(each.target);
-        QCOMPARE(knockers.size(), 1);
-        QVERIFY2(knocks.size() <= mostKnocks, qPrintable(QString::number(knocks.size())));
+        const int knocks = site.hitCount("/song");
+        QVERIFY2(knocks >= 1 && knocks <= mostKnocks, qPrintable(QString::number(knocks)));
+        QVERIFY(site.maxConcurrent("/song") <= 1);
         for (const int id : rows)
             QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
 
@@ -975,6 +973,54 @@ private slots:
         };
         QVERIFY(indexOf(queued.at(2), EngineEvent::Begin) < indexOf(returning, EngineEvent::Begin));
         QVERIFY(indexOf(returning, EngineEvent::Begin) < indexOf(queued.at(3), EngineEvent::Begin));
+    }
+
+    // A transfer that crawls far below any useful rate keeps its slot while nothing waits for one; once a row does, it
+    // takes turns with it: the row is Done meanwhile, and the crawling one comes back from the bytes it holds.
+    void aCrawlingTransferTakesTurnsWithTheRowsBehindIt()
+    {
+        const int turnMs = 3000;
+        qputenv("GRABHIVE_TEST_TURN_SECONDS", QByteArray::number(turnMs / 1000));
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_TURN_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        const qint64 size = 2000000;
+        const auto crawling = std::make_shared<std::atomic<bool>>(true);
+        m_server->route("/crawl", [=](const TestHttpServer::Request &) {
+            // Above the stall bound, far below a useful rate.
+            return patternFile(size, true, *crawling ? 1200 : 0).withHeader("ETag", "\"v1\"");
+        });
+        m_server->route("/behind", patternFile(200000, true));
+        const QString path = target("crawl.jpg");
+        const int crawler = m_engine->download(m_server->baseUrl() + "/crawl", path, false, 1);
+        EngineEvents::instance().watchTarget(crawler, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(crawler, 1, kEnd));
+        QTest::qWait(turnMs + 1000);
+        QCOMPARE(countOf(EngineEvents::instance().of(crawler), EngineEvent::OperateState), 0);
+        QCOMPARE(m_server->hitCount("/crawl"), 1);
+
+        QElapsedTimer sinceBehind;
+        sinceBehind.start();
+        const QString behindPath = target("behind.jpg");
+        const int behind = m_engine->download(m_server->baseUrl() + "/behind", behindPath, false, 1);
+        EngineEvents::instance().watchTarget(behind, behindPath);
+        QVERIFY(EngineEvents::instance().waitForEnd(behind, kEnd));
+        QCOMPARE(EngineEvents::instance().of(behind).last().code, -1);
+        // Within one turn of the crawling transfer, with room for a loaded machine.
+        QVERIFY2(sinceBehind.elapsed() < turnMs + 5000, qPrintable(QString::number(sinceBehind.elapsed())));
+        const QList<EngineEvent> waited = EngineEvents::instance().of(crawler);
+        QVERIFY(hasOperateState(waited, crawler, kWaitingForServer));
+        QVERIFY(!hasOperateState(waited, crawler, 64));
+        const qint64 held = EngineEvents::instance().of(crawler, EngineEvent::Progress).last().downloaded;
+        QTRY_VERIFY(m_server->hitCount("/crawl") >= 2);
+        const qint64 from = rangeStartOf(m_server->requests("/crawl").at(1)).toLongLong();
+        QVERIFY2(from > 0 && from >= held, qPrintable(QStringLiteral("%1 of %2 held").arg(from).arg(held)));
+
+        *crawling = false;
+        m_engine->pauseDownload(crawler);
+        m_engine->goonDownload(crawler);
+        QVERIFY(EngineEvents::instance().waitForEnd(crawler, kEnd));
+        QCOMPARE(EngineEvents::instance().of(crawler).last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
     }
 
     void pauseIsSilentAndResumeUsesRange()
