@@ -1023,6 +1023,38 @@ private slots:
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
     }
 
+    // The knock goes round the site's rows: one link that never answers holds back none of its site's links that
+    // would, and the first of them that is served ends the site's trouble for the rest.
+    void aLinkThatNeverAnswersHoldsBackNoOtherOfItsSite()
+    {
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        TestHttpServer::Response held;
+        held.stall = true;
+        m_server->route("/stuck", held);
+        m_server->route("/fine", patternFile(200000, true));
+        const int stuck = m_engine->download(m_server->baseUrl() + "/stuck", target("stuck.jpg"), false, 1);
+        QElapsedTimer sinceFine;
+        sinceFine.start();
+        QList<int> fine;
+        for (int i = 0; i < 2; ++i) {
+            const QString path = target(QStringLiteral("fine%1.jpg").arg(i));
+            fine << m_engine->download(m_server->baseUrl() + "/fine?n=" + QString::number(i), path, false, 1);
+            EngineEvents::instance().watchTarget(fine.last(), path);
+        }
+        for (const int id : fine) {
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+            QCOMPARE(EngineEvents::instance().of(id).last().code, -1);
+        }
+        // Two stall bounds of the stuck link at most: the one that shows the trouble, the one before the turn goes
+        // round; with room for a loaded machine.
+        QVERIFY2(sinceFine.elapsed() < 2 * 2000 + 5000, qPrintable(QString::number(sinceFine.elapsed())));
+        QVERIFY(hasOperateState(EngineEvents::instance().of(stuck), stuck, kWaitingForServer));
+        QVERIFY(!hasOperateState(EngineEvents::instance().of(stuck), stuck, 64));
+    }
+
     void pauseIsSilentAndResumeUsesRange()
     {
         const qint64 size = 1200000;
