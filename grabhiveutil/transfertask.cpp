@@ -975,7 +975,7 @@ void TransferTask::beginTurn(Clock::time_point now)
 
 void TransferTask::takeTurns(Clock::time_point now)
 {
-    if (!holdsSlot() || m_networkWait.isWaiting() || now - m_turnSince < turnLength())
+    if (!holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck || now - m_turnSince < turnLength())
         return;
     const bool crawls = downloaded() - m_turnBytes < kUsefulRate * turnLength().count();
     beginTurn(now);
