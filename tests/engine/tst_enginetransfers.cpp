@@ -617,8 +617,8 @@ private slots:
 
     // A server that takes the request and never answers, drips its answer a byte a second, or resets the connection
     // (at the start, partway, or once the download is resumed from its bytes; or at a stream's segment) is waited
-    // out as any passing failure, named as the server's trouble, and gives its one slot to the next download, of another
-    // site, meanwhile; once the server mends, the download comes back and goes on from the bytes it holds.
+    // out as any passing failure, named as the server's trouble, and gives its one slot to the next download, of
+    // another site, meanwhile; once the server mends, the download comes back and goes on from the bytes it holds.
     void aServerInTroubleGivesItsSlotToTheNext_data()
     {
         QTest::addColumn<QString>("fault"); // "no answer", "drip", "reset"
@@ -785,7 +785,8 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("tasks");
-        QTest::addColumn<int>("mostKnocks"); // in six seconds: one knock per two (Retry-After, stall), or per wait round
+        // Knocks in six seconds at most: one per two (Retry-After, stall), or one per round of the wait.
+        QTest::addColumn<int>("mostKnocks");
         QTest::newRow("429 with Retry-After, one task") << "429" << 1 << 4;
         QTest::newRow("503 with Retry-After, three tasks") << "503" << 3 << 4;
         QTest::newRow("no answer, three tasks") << "no answer" << 3 << 4;
@@ -858,7 +859,7 @@ private slots:
     // so a good link behind them waits one stall bound per stuck site, however many rows each has.
     void aGoodLinkWaitsForOneStuckRowPerSite_data()
     {
-        QTest::addColumn<int>("silent");   // rows on a site that takes the request and never answers
+        QTest::addColumn<int>("silent"); // rows on a site that takes the request and never answers
         QTest::addColumn<int>("dripping"); // rows on another site that drips
         QTest::newRow("one stuck row") << 1 << 0;
         QTest::newRow("five stuck rows of one site") << 5 << 0;
