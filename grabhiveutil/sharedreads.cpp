@@ -15,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 // How often one who waits for another's read looks whether it was cancelled itself.
 constexpr std::chrono::milliseconds kCancelLook(100);
 
+thread_local bool t_fresh = false;
+
 struct Flight
 {
     bool done = false;
@@ -63,9 +65,14 @@ const ExtractResult *keptAnswer(Flights &all, const std::string &key)
     return nullptr;
 }
 
-void keepAnswer(Flights &all, const std::string &key, const ExtractResult &result)
+void forget(Flights &all, const std::string &key)
 {
     all.kept.remove_if([&key](const Kept &each) { return each.key == key; });
+}
+
+void keepAnswer(Flights &all, const std::string &key, const ExtractResult &result)
+{
+    forget(all, key);
     all.kept.push_front(Kept { key, result, Clock::now() });
     if (all.kept.size() > SharedReads::kMostKept)
         all.kept.pop_back();
@@ -73,11 +80,23 @@ void keepAnswer(Flights &all, const std::string &key, const ExtractResult &resul
 
 } // namespace
 
+SharedReads::Fresh::Fresh(bool on)
+    : m_outer(t_fresh)
+{
+    t_fresh = t_fresh || on;
+}
+
+SharedReads::Fresh::~Fresh()
+{
+    t_fresh = m_outer;
+}
+
 ExtractResult SharedReads::share(const std::string &key, const CancelToken &token, const Read &read, const Keep &keep)
 {
     Flights &all = flights();
     std::unique_lock<std::mutex> lock(all.mutex);
-    for (;;) {
+    // A fresh read runs beside one under way, which may have begun before the failure it retries.
+    while (!t_fresh) {
         if (const ExtractResult *answer = keptAnswer(all, key))
             return *answer;
         const auto found = all.running.find(key);
@@ -94,15 +113,18 @@ ExtractResult SharedReads::share(const std::string &key, const CancelToken &toke
             return flight->result;
     }
     const auto flight = std::make_shared<Flight>();
-    all.running.emplace(key, flight);
+    const bool own = all.running.emplace(key, flight).second;
     lock.unlock();
     ExtractResult result = read();
     lock.lock();
     flight->result = result;
     flight->done = true;
-    all.running.erase(key);
+    if (own)
+        all.running.erase(key);
     if (result.status != ExtractResult::Status::Cancelled && keep(result))
         keepAnswer(all, key, result);
+    else if (t_fresh)
+        forget(all, key); // what was kept was just found stale
     all.landed.notify_all();
     return result;
 }

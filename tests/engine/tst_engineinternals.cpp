@@ -1153,6 +1153,54 @@ private slots:
         QCOMPARE(reads.load(), 3);
     }
 
+    // A retry reads afresh: neither a kept answer nor a read under way answers it. What it reads is kept for the
+    // first asks after it; when it fails, the answer it found stale is not kept either.
+    void aFreshReadAsksTheSiteAgain()
+    {
+        std::atomic<int> reads { 0 };
+        std::atomic<bool> release { true };
+        std::atomic<bool> fails { false };
+        const auto read = [&] {
+            const int n = ++reads;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ExtractResult result;
+            if (!fails) {
+                result.status = ExtractResult::Status::Ok;
+                result.info = { { "read", n } };
+            }
+            return result;
+        };
+        const auto token = CancelToken::create();
+        const auto ask = [&](const char *key, bool retry) {
+            const SharedReads::Fresh fresh(retry);
+            const ExtractResult result = SharedReads::share(key, *token, read);
+            return result.status == ExtractResult::Status::Ok ? result.info["read"].get<int>() : 0;
+        };
+        QCOMPARE(ask("fresh/kept", false), 1);
+        QCOMPARE(ask("fresh/kept", false), 1);
+        QCOMPARE(ask("fresh/kept", true), 2);
+        QCOMPARE(ask("fresh/kept", false), 2);
+
+        fails = true;
+        QCOMPARE(ask("fresh/kept", true), 0);
+        fails = false;
+        QCOMPARE(ask("fresh/kept", false), 4);
+
+        release = false;
+        int first = 0;
+        int retried = 0;
+        std::thread leader([&] { first = ask("fresh/running", false); });
+        QTRY_COMPARE(reads.load(), 5);
+        std::thread retry([&] { retried = ask("fresh/running", true); });
+        QTRY_COMPARE(reads.load(), 6);
+        release = true;
+        leader.join();
+        retry.join();
+        QCOMPARE(first, 5);
+        QCOMPARE(retried, 6);
+    }
+
     // The name a bare manifest link takes where its title is only the manifest's file name.
     void manifestTitles_data()
     {
