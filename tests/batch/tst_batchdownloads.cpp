@@ -73,6 +73,7 @@ private slots:
     void initTestCase()
     {
         qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", "4000,1000");
         QVERIFY(m_harness.start(false));
         TestHttpServer &server = m_harness.server();
         qputenv("TUNEBROOK_BACKEND_ORIGIN", server.baseUrl().toUtf8());
@@ -457,6 +458,72 @@ private slots:
         QCOMPARE(ManagerHarness::fileBytes(item->filePath), song);
         TRY_COMPARE_AND_HOLD(server.hitCount(recordPath().toUtf8()), 1, 1000);
         QCOMPARE(server.hitCount("/batchDownloadRecord"), 1);
+    }
+
+    // The roads by which a download asks a site again, against each answer that makes it ask again: the page's read
+    // (and its tries after a passing failure) and a refused or missing media link (the re-parse of a refusal). The
+    // waits are shortened (a 4 s window, 1 s at most between tries, in place of 10 minutes and 15 s), so the tries
+    // of a whole wait fall in seconds: each road asks the link a few times in all, the row ends with the failure's
+    // code, and the site hears nothing more of it.
+    void aFailingSiteIsAskedAFewTimesPerRoad_data()
+    {
+        QTest::addColumn<QString>("road"); // "page" or "media": which of the two answers
+        QTest::addColumn<int>("status"); // 0: the connection is reset when the request is in
+        QTest::addColumn<int>("code"); // the row's code in the end
+        QTest::addColumn<int>("most"); // requests of the failing link in all
+        const struct
+        {
+            const char *road;
+            int status;
+            int code;
+            int most;
+        } rows[] = {
+            { "page", 403, 403, 2 },   { "page", 404, 404, 2 },   { "page", 429, 429, 12 },
+            { "page", 503, 503, 12 },  { "page", 0, 56, 12 },
+            // A refused media link once more, from a fresh read of its page.
+            { "media", 403, 403, 6 }, { "media", 404, 404, 3 },
+        };
+        for (const auto &row : rows) {
+            const QByteArray answer = row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status);
+            QTest::newRow(QByteArray(row.road) + " " + answer) << row.road << row.status << row.code << row.most;
+        }
+    }
+
+    void aFailingSiteIsAskedAFewTimesPerRoad()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        QFETCH(int, most);
+        TestHttpServer &server = m_harness.server();
+        const QByteArray base = "/family/" + road.toLatin1() + "-" + QByteArray::number(status);
+        TestHttpServer::Response failing = TestHttpServer::Response::text("no", status == 0 ? 200 : status);
+        failing.resetAtRequest = status == 0;
+        const bool pageFails = road == QLatin1String("page");
+        const QByteArray failingPath = pageFails ? base + ".html" : base + ".m4a";
+        server.route(failingPath, failing);
+        if (!pageFails)
+            server.route(base + ".html",
+                         TestHttpServer::Response::text(page(base + ".m4a", "audio/mp4; codecs=\"mp4a.40.2\"", "128kbps"))
+                             .withHeader("Content-Type", "text/html"));
+        server.clearLog();
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload(
+            { { "url", QJsonArray { entry(m_harness.url(QString::fromLatin1(base + ".html")), "Failing", "music",
+                                          "128k") } },
+              { "allPause", "no" } },
+            false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QCOMPARE(items.size(), 1);
+        const LibraryItemPtr item = items.first();
+        QVERIFY2(m_harness.waitState(item, DataManage::ProgressFailed, kEnginePatienceMs),
+                 qPrintable(QString::number(item->progressState(), 16)));
+        QCOMPARE(item->httpCode(), code);
+        const int asked = server.hitCount(failingPath);
+        TRY_COMPARE_AND_HOLD(server.hitCount(failingPath), asked, 2000);
+        QVERIFY2(asked >= 1 && asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
+        QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
+        manager()->removeItem(item);
     }
 
     void failedParsesFailTheirItems()
