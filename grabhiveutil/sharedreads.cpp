@@ -2,6 +2,7 @@
 
 #include "canceltoken.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <memory>
@@ -29,6 +30,7 @@ struct Kept
     std::string key;
     ExtractResult result;
     Clock::time_point stored;
+    Clock::time_point began; // when its read began: a read begun later knows better
 };
 
 struct Flights
@@ -65,15 +67,18 @@ const ExtractResult *keptAnswer(Flights &all, const std::string &key)
     return nullptr;
 }
 
-void forget(Flights &all, const std::string &key)
+// Drops the answer kept for the key from a read begun before `began`; true when none is left.
+bool forgetOlder(Flights &all, const std::string &key, Clock::time_point began)
 {
-    all.kept.remove_if([&key](const Kept &each) { return each.key == key; });
+    all.kept.remove_if([&](const Kept &each) { return each.key == key && each.began <= began; });
+    return std::none_of(all.kept.begin(), all.kept.end(), [&key](const Kept &each) { return each.key == key; });
 }
 
-void keepAnswer(Flights &all, const std::string &key, const ExtractResult &result)
+void keepAnswer(Flights &all, const std::string &key, const ExtractResult &result, Clock::time_point began)
 {
-    forget(all, key);
-    all.kept.push_front(Kept { key, result, Clock::now() });
+    if (!forgetOlder(all, key, began))
+        return;
+    all.kept.push_front(Kept { key, result, Clock::now(), began });
     if (all.kept.size() > SharedReads::kMostKept)
         all.kept.pop_back();
 }
@@ -114,6 +119,7 @@ ExtractResult SharedReads::share(const std::string &key, const CancelToken &toke
     }
     const auto flight = std::make_shared<Flight>();
     const bool own = all.running.emplace(key, flight).second;
+    const Clock::time_point began = Clock::now();
     lock.unlock();
     ExtractResult result = read();
     lock.lock();
@@ -122,9 +128,9 @@ ExtractResult SharedReads::share(const std::string &key, const CancelToken &toke
     if (own)
         all.running.erase(key);
     if (result.status != ExtractResult::Status::Cancelled && keep(result))
-        keepAnswer(all, key, result);
+        keepAnswer(all, key, result, began);
     else if (t_fresh)
-        forget(all, key); // what was kept was just found stale
+        forgetOlder(all, key, began); // what was kept was just found stale
     all.landed.notify_all();
     return result;
 }

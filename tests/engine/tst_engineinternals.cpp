@@ -1158,11 +1158,11 @@ private slots:
     void aFreshReadAsksTheSiteAgain()
     {
         std::atomic<int> reads { 0 };
-        std::atomic<bool> release { true };
+        std::atomic<int> held { 0 }; // the read of this number waits until it is let go
         std::atomic<bool> fails { false };
         const auto read = [&] {
             const int n = ++reads;
-            while (!release)
+            while (held == n)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             ExtractResult result;
             if (!fails) {
@@ -1187,18 +1187,17 @@ private slots:
         fails = false;
         QCOMPARE(ask("fresh/kept", false), 4);
 
-        release = false;
+        // A retry while a first read runs reads beside it; that read, begun before the retry and landing after it,
+        // answers its own asker but does not replace the retry's answer for the asks that follow.
+        held = 5;
         int first = 0;
-        int retried = 0;
         std::thread leader([&] { first = ask("fresh/running", false); });
         QTRY_COMPARE(reads.load(), 5);
-        std::thread retry([&] { retried = ask("fresh/running", true); });
-        QTRY_COMPARE(reads.load(), 6);
-        release = true;
+        QCOMPARE(ask("fresh/running", true), 6);
+        held = 0;
         leader.join();
-        retry.join();
         QCOMPARE(first, 5);
-        QCOMPARE(retried, 6);
+        QCOMPARE(ask("fresh/running", false), 6);
     }
 
     // The name a bare manifest link takes where its title is only the manifest's file name.
