@@ -478,10 +478,14 @@ private slots:
             int code;
             int most;
         } rows[] = {
-            { "page", 403, 403, 2 },   { "page", 404, 404, 2 },   { "page", 429, 429, 12 },
-            { "page", 503, 503, 12 },  { "page", 0, 56, 12 },
+            { "page", 403, 403, 2 },
+            { "page", 404, 404, 2 },
+            { "page", 429, 429, 12 },
+            { "page", 503, 503, 12 },
+            { "page", 0, 56, 12 },
             // A refused media link once more, from a fresh read of its page.
-            { "media", 403, 403, 6 }, { "media", 404, 404, 3 },
+            { "media", 403, 403, 6 },
+            { "media", 404, 404, 3 },
         };
         for (const auto &row : rows) {
             const QByteArray answer = row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status);
@@ -503,14 +507,15 @@ private slots:
         const QByteArray failingPath = pageFails ? base + ".html" : base + ".m4a";
         server.route(failingPath, failing);
         if (!pageFails)
-            server.route(base + ".html",
-                         TestHttpServer::Response::text(page(base + ".m4a", "audio/mp4; codecs=\"mp4a.40.2\"", "128kbps"))
-                             .withHeader("Content-Type", "text/html"));
+            server.route(
+                base + ".html",
+                TestHttpServer::Response::text(page(base + ".m4a", "audio/mp4; codecs=\"mp4a.40.2\"", "128kbps"))
+                    .withHeader("Content-Type", "text/html"));
         server.clearLog();
         const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         manager()->batchDownload(
-            { { "url", QJsonArray { entry(m_harness.url(QString::fromLatin1(base + ".html")), "Failing", "music",
-                                          "128k") } },
+            { { "url",
+                QJsonArray { entry(m_harness.url(QString::fromLatin1(base + ".html")), "Failing", "music", "128k") } },
               { "allPause", "no" } },
             false);
         const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);

@@ -1,6 +1,6 @@
 // The queue page with the real manager and engine on a loopback server: the 20-row window over the row map and
-// its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation on Retry,
-// the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
+// its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation on
+// Retry, the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
 // of parallel tasks, and the high-speed switch following an account update. A picture of the page goes to
 // tests/grabs.
 
@@ -674,9 +674,8 @@ void TestDownloadQueue::forbiddenRecreatedOnlyByRetry()
                            ->text()
                            .contains(QStringLiteral("Sign-in needed (403)")));
     };
-    const auto retry = [&] {
-        rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->click();
-    };
+    const auto retry
+        = [&] { rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->click(); };
     for (int round = 0; round < 4; ++round) {
         refused();
         QCOMPARE(inserted.count(), round);

@@ -19,8 +19,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTcpServer>
-#include <QUrlQuery>
 #include <QThread>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <atomic>
@@ -1666,10 +1666,12 @@ private slots:
         QTest::newRow("page of a video: download, retry, download")
             << QByteArray("text/html") << page("Clip", videoTag(8)) << 200 << "retried.html"
             << QStringList { "download", "retry", "download" } << QStringList { "read", "read", "kept" };
-        QTest::newRow("file link: page, then retry") << QByteArray("audio/mpeg") << song << 200 << "again.mp3"
-                                                     << QStringList { "page", "retry" } << QStringList { "read", "read" };
-        QTest::newRow("feed: search, then retry") << QByteArray("application/rss+xml") << feed << 200 << "feed"
-                                                  << QStringList { "search", "retry" } << QStringList { "read", "read" };
+        QTest::newRow("file link: page, then retry")
+            << QByteArray("audio/mpeg") << song << 200 << "again.mp3" << QStringList { "page", "retry" }
+            << QStringList { "read", "read" };
+        QTest::newRow("feed: search, then retry")
+            << QByteArray("application/rss+xml") << feed << 200 << "feed" << QStringList { "search", "retry" }
+            << QStringList { "read", "read" };
         // A list without a readable entry is a failure (3012): its site may mend it, and the next ask reads it.
         QTest::newRow("feed of posts only: search, then search")
             << QByteArray("application/rss+xml") << postsOnly << 200 << "posts" << QStringList { "search", "search" }
