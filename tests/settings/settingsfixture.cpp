@@ -103,6 +103,7 @@ bool SettingsFixture::hasRow(const QString &key)
 
 void SettingsFixture::removeRow(const QString &key)
 {
+    Database::instance()->flushPendingInserts(); // a queued write of the key would bring the row back
     Database::instance()->exec(QStringLiteral("DELETE FROM config WHERE param = ?"), { key });
 }
 
