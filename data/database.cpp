@@ -37,6 +37,8 @@ constexpr int kQueuedWriteBusyMs = 40;
 // waits for it is stored soon after it is free.
 constexpr int kMaxRetryPauseMs = 10000;
 constexpr int kMaxHeldRetryPauseMs = 1000;
+// How long writes meet a busy file before it counts as held by another program.
+constexpr int kHeldAfterMs = 1000;
 // SQLite's primary result codes (extended codes carry them in the low byte).
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
@@ -733,10 +735,11 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
         QMutexLocker locker(&m_pendingMutex);
         m_writingRows.clear();
         m_writingStatements.clear();
-        // Nothing of the transaction is in the file: the rows go back to the front of the queue.
+        // Nothing of the transaction is in the file: the rows go back to the front of the queue, for the writer.
         if (error.isValid()) {
             m_pendingRows = rows + m_pendingRows;
             m_pendingStatements = statements + m_pendingStatements;
+            m_rowsQueued.wakeOne();
         } else {
             forgetStoredSettings(statements);
         }
@@ -753,6 +756,16 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
 
 void Database::noteStoreOutcome(const QSqlError &error)
 {
+    // A busy file may be one of this program's own connections writing a moment on a loaded machine: the file counts
+    // as held, and callers stop trying it, once writes have met it for a while.
+    if (isHeldError(error)) {
+        if (!m_heldSince.isValid())
+            m_heldSince.start();
+        if (m_heldSince.elapsed() < kHeldAfterMs)
+            return;
+    } else {
+        m_heldSince.invalidate();
+    }
     const QString text = error.isValid() ? error.text() : QString();
     if (text == m_storeError)
         return;

@@ -11,6 +11,7 @@
 #include "data/playlistrow.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -266,6 +267,8 @@ private:
     QMutex m_writeMutex;
     // Under m_writeMutex: the error of the last failed write, empty while writes succeed.
     QString m_storeError;
+    // Under m_writeMutex: since when writes meet a busy file; invalid while they do not.
+    QElapsedTimer m_heldSince;
     std::function<void()> m_storeFailureHandler;
     std::atomic<StoreTrouble> m_storeTrouble { StoreTrouble::None };
     const PendingWriteJournal m_journal;

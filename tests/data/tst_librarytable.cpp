@@ -580,8 +580,9 @@ private slots:
             // A frame pair, with room for a loaded machine; the file is waited for up to 10 s otherwise.
             QVERIFY2(took.elapsed() < 500, qPrintable(QStringLiteral("%1: %2 ms").arg(call.first).arg(took.elapsed())));
         }
-        QCOMPARE(m_database->storeTrouble(),
-                 held ? Database::StoreTrouble::FileHeld : Database::StoreTrouble::Failing);
+        // A busy file counts as held once the writer's retries met it for a while.
+        QTRY_COMPARE_WITH_TIMEOUT(m_database->storeTrouble(),
+                                  held ? Database::StoreTrouble::FileHeld : Database::StoreTrouble::Failing, 10000);
         QCOMPARE(m_database->unstoredRowCount(), 1);
 
         holder.reset();

@@ -516,6 +516,7 @@ private slots:
         database->queueLibraryInsert({}, {}, 320, 1, 0, QStringLiteral("held back"), 5000000, QStringLiteral("mp3"), {},
                                      1, 1, {}, QStringLiteral("03:25"), QStringLiteral("https://example.com/a.mp3"), {},
                                      1, 3, {});
+        QTRY_COMPARE_WITH_TIMEOUT(database->storeTrouble(), Database::StoreTrouble::FileHeld, 10000);
         const int quitsBefore = g_quits;
         m_answers = QStringList { QStringLiteral("ask:yes") }; // the question of the held file's rows
         m_window->close();
