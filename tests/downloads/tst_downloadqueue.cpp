@@ -1,6 +1,6 @@
 // The queue page with the real manager and engine on a loopback server: the 20-row window over the row map and
-// its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation,
-// the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
+// its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation on
+// Retry, the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
 // of parallel tasks, and the high-speed switch following an account update. A picture of the page goes to
 // tests/grabs.
 
@@ -172,7 +172,7 @@ private slots:
     void startedBeforeTheStartUpLoadKeepsItsItem();
     void threeDownloadsToTheEnd();
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
-    void forbiddenRecreatedFourTimes();
+    void forbiddenRecreatedOnlyByRetry();
     void oneHungSiteHoldsBackOnlyItsOwnRows();
     void hungHostsHoldBackNoFreshAsk();
     void theServersWaitEndsWhenTheSiteAnswers();
@@ -645,7 +645,7 @@ void TestDownloadQueue::fullDiskIsToldAndRetriedOnceThereIsRoom()
     QCOMPARE(told.count(), 1);
 }
 
-void TestDownloadQueue::forbiddenRecreatedFourTimes()
+void TestDownloadQueue::forbiddenRecreatedOnlyByRetry()
 {
     DataManage *manager = DataManage::instance();
     // Each re-created item parses its page again; the page never answers, so the row keeps what the test set.
@@ -662,33 +662,42 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
     item->setAudioTrackLanguage(QStringLiteral("German"));
     emit manager->sInsertLibraryItem(item);
     QSignalSpy inserted(manager, &DataManage::sInsertLibraryItem);
-    for (int round = 0; round < 5; ++round) {
+    const auto refused = [&] {
         item->setHttpCode(403);
         item->setProgressState(DataManage::ProgressFailed);
-        emit manager->sUpdateLibraryItem(item);
-        if (round < 4) {
-            QCOMPARE(inserted.count(), round + 1);
-            const LibraryItemPtr next = inserted.last().at(0).value<LibraryItemPtr>();
-            QCOMPARE(next->format, QStringLiteral("mp4"));
-            QCOMPARE(next->specQuality, 720);
-            QCOMPARE(next->hasCc, 1);
-            QCOMPARE(next->audioTrackLanguage(), QStringLiteral("German"));
-            QCOMPARE(StoragePath::instance()->locationPathOfId(next->locationId),
-                     StoragePath::instance()->locationPathOfId(item->locationId));
-            QCOMPARE(m_page->entryCount(), 1);
-            QCOMPARE(rowAt(m_page.get(), 0)->fileId(), next->fileId);
-            item = next;
-        }
+        // The manager tells a row's state many times over; none of them starts the row again.
+        for (int told = 0; told < 3; ++told)
+            emit manager->sUpdateLibraryItem(item);
+        QTRY_VERIFY(rowAt(m_page.get(), 0) && rowAt(m_page.get(), 0)->fileId() == item->fileId
+                    && rowAt(m_page.get(), 0)
+                           ->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+                           ->text()
+                           .contains(QStringLiteral("Sign-in needed (403)")));
+    };
+    const auto retry
+        = [&] { rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->click(); };
+    for (int round = 0; round < 4; ++round) {
+        refused();
+        QCOMPARE(inserted.count(), round);
+        retry();
+        QCOMPARE(inserted.count(), round + 1);
+        const LibraryItemPtr next = inserted.last().at(0).value<LibraryItemPtr>();
+        QCOMPARE(next->format, QStringLiteral("mp4"));
+        QCOMPARE(next->specQuality, 720);
+        QCOMPARE(next->hasCc, 1);
+        QCOMPARE(next->audioTrackLanguage(), QStringLiteral("German"));
+        QCOMPARE(StoragePath::instance()->locationPathOfId(next->locationId),
+                 StoragePath::instance()->locationPathOfId(item->locationId));
+        QCOMPARE(m_page->entryCount(), 1);
+        item = next;
     }
+    // The fifth Retry parses the same item again; the user deletes the row, and its parse ends with it. (Left
+    // queued, it would keep Delete All from cleaning the downloading folder, which waits until nothing is queued.)
+    refused();
+    retry();
     QCOMPARE(inserted.count(), 4);
-    // The fifth refusal is shown as a refusal, and the user deletes the row: its parse ends with it. (Left queued, it
-    // would keep Delete All from cleaning the downloading folder, which waits until nothing is queued.)
-    DownloadingOperateWd *row = rowAt(m_page.get(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
-                                 ->text()
-                                 .contains(QStringLiteral("Sign-in needed (403)")),
-                             kPatienceMs);
-    row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    QVERIFY(item->isReparsing());
+    rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
     QCOMPARE(m_page->entryCount(), 0);
     QVERIFY(!manager->getItem(item->fileId, true));
 }

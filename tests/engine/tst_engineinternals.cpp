@@ -1153,6 +1153,53 @@ private slots:
         QCOMPARE(reads.load(), 3);
     }
 
+    // A retry reads afresh: neither a kept answer nor a read under way answers it. What it reads is kept for the
+    // first asks after it; when it fails, the answer it found stale is not kept either.
+    void aFreshReadAsksTheSiteAgain()
+    {
+        std::atomic<int> reads { 0 };
+        std::atomic<int> held { 0 }; // the read of this number waits until it is let go
+        std::atomic<bool> fails { false };
+        const auto read = [&] {
+            const int n = ++reads;
+            while (held == n)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ExtractResult result;
+            if (!fails) {
+                result.status = ExtractResult::Status::Ok;
+                result.info = { { "read", n } };
+            }
+            return result;
+        };
+        const auto token = CancelToken::create();
+        const auto ask = [&](const char *key, bool retry) {
+            const SharedReads::Fresh fresh(retry);
+            const ExtractResult result = SharedReads::share(key, *token, read);
+            return result.status == ExtractResult::Status::Ok ? result.info["read"].get<int>() : 0;
+        };
+        QCOMPARE(ask("fresh/kept", false), 1);
+        QCOMPARE(ask("fresh/kept", false), 1);
+        QCOMPARE(ask("fresh/kept", true), 2);
+        QCOMPARE(ask("fresh/kept", false), 2);
+
+        fails = true;
+        QCOMPARE(ask("fresh/kept", true), 0);
+        fails = false;
+        QCOMPARE(ask("fresh/kept", false), 4);
+
+        // A retry while a first read runs reads beside it; that read, begun before the retry and landing after it,
+        // answers its own asker but does not replace the retry's answer for the asks that follow.
+        held = 5;
+        int first = 0;
+        std::thread leader([&] { first = ask("fresh/running", false); });
+        QTRY_COMPARE(reads.load(), 5);
+        QCOMPARE(ask("fresh/running", true), 6);
+        held = 0;
+        leader.join();
+        QCOMPARE(first, 5);
+        QCOMPARE(ask("fresh/running", false), 6);
+    }
+
     // The name a bare manifest link takes where its title is only the manifest's file name.
     void manifestTitles_data()
     {
