@@ -90,6 +90,10 @@ bool isHeldError(const QSqlError &error)
     return code == kSqliteBusy || code == kSqliteLocked;
 }
 
+// A player queue row under the id the queue gave it, so the caller knows it before the row is stored.
+const char kInsertPlaylistRow[]
+    = "INSERT INTO playlist(id, fileId, categoryId, path, title, duration ) values(?, ?, ?, ?, ?, ?)";
+
 bool isSettingWrite(const PendingStatement &statement)
 {
     return statement.sql == DatabaseSchema::configUpsertSql();
@@ -580,13 +584,27 @@ int Database::queueLibraryInsert(const QString &snapshot, const QString &favicon
 
 void Database::queueStatement(const QString &sql, const QVariantList &values)
 {
+    queueStatements({ { sql, values } }, 0);
+}
+
+int Database::queueStatements(QVector<PendingStatement> statements, int storedPlaylistId)
+{
     QMutexLocker locker(&m_pendingMutex);
-    enqueue({ sql, values });
+    // Numbered and appended under one lock, so two threads never give out one id; the writer takes them together,
+    // so they are stored in one transaction.
+    m_lastPlaylistId = qMax(m_lastPlaylistId, storedPlaylistId);
+    const int firstPlaylistId = m_lastPlaylistId + 1;
+    for (PendingStatement &statement : statements) {
+        if (statement.sql == QLatin1String(kInsertPlaylistRow) && statement.values.value(0).toInt() == 0)
+            statement.values[0] = m_lastPlaylistId + 1;
+        enqueue(statement);
+    }
     m_rowsQueued.wakeOne();
     const bool writerRuns = m_running;
     locker.unlock();
     if (!writerRuns)
         flushPendingInserts();
+    return firstPlaylistId;
 }
 
 void Database::flushPendingInserts()
@@ -681,6 +699,8 @@ bool Database::hasPendingWrites() const
 void Database::enqueue(const PendingStatement &statement)
 {
     m_pendingStatements.append(statement);
+    if (statement.sql == QLatin1String(kInsertPlaylistRow))
+        m_lastPlaylistId = qMax(m_lastPlaylistId, statement.values.value(0).toInt());
     if (!isSettingWrite(statement))
         return;
     QueuedSetting &setting = m_queuedSettings[statement.values.value(0).toString()];
@@ -964,27 +984,19 @@ void Database::updateFiledRow(int fileId, const FiledRow &row)
 
 void Database::removeLibraryItem(int fileId)
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=?"), { fileId });
+    queueStatement(QStringLiteral("UPDATE library SET state=2 WHERE insert_time=?"), { fileId });
 }
 
 void Database::removeLibraryItems(const QVector<int> &fileIds)
 {
-    flushPendingInserts();
-    PooledConnection lease(m_pool);
-    inWriteTransaction(lease.connection(), [&] {
-        return execStatement(lease.connection(),
-                             QStringLiteral("UPDATE library SET state=2 WHERE insert_time in "
-                                            "(SELECT value FROM json_each(?));"),
-                             { idArray(fileIds) });
-    });
+    queueStatement(QStringLiteral("UPDATE library SET state=2 WHERE insert_time in (SELECT value FROM json_each(?))"),
+                   { idArray(fileIds) });
 }
 
 void Database::removeLibraryByKind()
 {
-    flushPendingInserts();
-    exec(QStringLiteral("UPDATE library SET state=2 WHERE (medialocation & ?) = ?"),
-         { kKindDownloading, kKindDownloading });
+    queueStatement(QStringLiteral("UPDATE library SET state=2 WHERE (medialocation & ?) = ?"),
+                   { kKindDownloading, kKindDownloading });
 }
 
 // ---- library reads ----
@@ -1147,8 +1159,6 @@ const char kPlaylistRowQuery[]
       "CASE WHEN ld.path = '' OR substr(ld.path, -1) = '/' THEN ld.path ELSE ld.path || '/' END || lib.relativepath "
       "as path from library lib inner join location ld on lib.locationId = ld.id "
       "inner join playlist pl on pl.fileId = lib.insert_time where ";
-const char kInsertPlaylistRow[]
-    = "INSERT INTO playlist(fileId, categoryId, path, title, duration ) values(?, ?, ?, ?, ?)";
 const char kPlaylistIdsOfCategory[] = "SELECT id FROM playlist WHERE categoryId = ? ORDER BY id ASC";
 
 PlaylistRowPtr playlistRowOf(const QSqlQuery &query)
@@ -1174,28 +1184,6 @@ QVector<PlaylistRowPtr> playlistRowsOf(const QSqlDatabase &connection, const QSt
     return rows;
 }
 
-// Runs a prepared statement again with new values bound by position.
-bool execPrepared(QSqlQuery &query, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, sqlValue(values.at(i)));
-    return query.exec();
-}
-
-// One prepared INSERT per row inside the caller's transaction: a single statement over a large library would
-// pass SQLite's statement size limit.
-bool insertEachRow(const QSqlDatabase &connection, const QString &sql, const QVector<QVariantList> &rows)
-{
-    QSqlQuery insert(connection);
-    if (!insert.prepare(sql))
-        return false;
-    for (const QVariantList &values : rows) {
-        if (!execPrepared(insert, values))
-            return false;
-    }
-    return true;
-}
-
 QStringList textColumn(const QSqlDatabase &connection, const QString &sql, const QVariantList &values)
 {
     QStringList result;
@@ -1218,44 +1206,45 @@ int intOrMinusOne(const QVariant &value)
 int Database::insertPlaylistRow(int fileId, int categoryId, const QString &path, const QString &title,
                                 const QString &duration)
 {
-    return sqlInsertAndGetLastId(QLatin1String(kInsertPlaylistRow), { fileId, categoryId, path, title, duration });
+    PlaylistRowPtr row(new PlaylistRow);
+    *row = { 0, fileId, categoryId, path, title, duration };
+    return queuePlaylistRows({}, { row });
 }
 
 bool Database::replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> &items)
 {
-    QVector<QVariantList> rows;
+    QVector<PlaylistRowPtr> rows;
     rows.reserve(items.size());
-    for (const LibraryItemPtr &item : items)
-        rows << QVariantList { item->fileId, categoryId, item->filePath, item->title, item->duration() };
-    PooledConnection lease(m_pool);
-    const QSqlDatabase &connection = lease.connection();
-    return inWriteTransaction(connection, [&] {
-        return execStatement(connection, QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId })
-            && insertEachRow(connection, QLatin1String(kInsertPlaylistRow), rows);
-    });
+    for (const LibraryItemPtr &item : items) {
+        PlaylistRowPtr row(new PlaylistRow);
+        *row = { 0, item->fileId, categoryId, item->filePath, item->title, item->duration() };
+        rows << row;
+    }
+    return queuePlaylistRows({ { QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId } } }, rows);
 }
 
 bool Database::insertPlaylistRowsWithIds(const QVector<PlaylistRowPtr> &rows)
 {
-    if (rows.isEmpty())
-        return true;
-    PooledConnection lease(m_pool);
-    const QSqlDatabase &connection = lease.connection();
-    return inWriteTransaction(connection, [&] {
-        // Read inside the write transaction, so no other writer takes these ids in between.
-        int id = firstValue(connection, QStringLiteral("SELECT MAX(id) id FROM playlist")).toInt();
-        QVector<QVariantList> values;
-        for (const PlaylistRowPtr &row : rows)
-            values << QVariantList { ++id, row->fileId, row->categoryId, row->path, row->title, row->duration };
-        return insertEachRow(connection,
-                             QStringLiteral("INSERT INTO playlist(id, fileId, categoryId, path, title, duration ) "
-                                            "values(?, ?, ?, ?, ?, ?)"),
-                             values);
-    });
+    return rows.isEmpty() || queuePlaylistRows({}, rows) > 0;
+}
+
+int Database::queuePlaylistRows(QVector<PendingStatement> statements, const QVector<PlaylistRowPtr> &rows)
+{
+    // Read before the queue's lock; the rows queued and not stored yet are counted by the queue.
+    int storedMax = 0;
+    {
+        PooledConnection lease(m_pool);
+        storedMax = firstValue(lease.connection(), QStringLiteral("SELECT MAX(id) FROM playlist")).toInt();
+    }
+    for (const PlaylistRowPtr &row : rows)
+        statements.append({ QLatin1String(kInsertPlaylistRow),
+                            { 0, row->fileId, row->categoryId, row->path, row->title, row->duration } });
+    return queueStatements(statements, storedMax);
 }
 
 int Database::playlistIdOf(int fileId, int categoryId)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return intOrMinusOne(firstValue(lease.connection(),
                                     QStringLiteral("SELECT id FROM playlist WHERE fileId = ? AND categoryId = ?"),
@@ -1264,12 +1253,20 @@ int Database::playlistIdOf(int fileId, int categoryId)
 
 bool Database::removePlaylistFile(int fileId)
 {
-    return exec(QStringLiteral("DELETE FROM playlist WHERE fileId = ?"), { fileId });
+    return removePlaylistFiles({ fileId });
+}
+
+bool Database::removePlaylistFiles(const QVector<int> &fileIds)
+{
+    queueStatement(QStringLiteral("DELETE FROM playlist WHERE fileId IN (SELECT value FROM json_each(?))"),
+                   { idArray(fileIds) });
+    return true;
 }
 
 bool Database::clearPlaylistCategory(int categoryId)
 {
-    return exec(QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId });
+    queueStatement(QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId });
+    return true;
 }
 
 bool Database::clearDefaultPlaylist()
@@ -1279,6 +1276,7 @@ bool Database::clearDefaultPlaylist()
 
 QVector<PlaylistRowPtr> Database::playlistRows(int categoryId)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return playlistRowsOf(lease.connection(), QStringLiteral("lib.state != 2 and pl.categoryId = ? ORDER BY pl.id ASC"),
                           categoryId);
@@ -1286,12 +1284,14 @@ QVector<PlaylistRowPtr> Database::playlistRows(int categoryId)
 
 PlaylistRowPtr Database::playlistRow(int playlistId)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return playlistRowsOf(lease.connection(), QStringLiteral("pl.id = ?"), playlistId).value(0);
 }
 
 QVector<int> Database::playlistIdsOfFile(int fileId)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return intColumn(lease.connection(), QStringLiteral("SELECT id FROM playlist WHERE fileId = ? ORDER BY id ASC"),
                      { fileId });
@@ -1299,18 +1299,21 @@ QVector<int> Database::playlistIdsOfFile(int fileId)
 
 int Database::playlistIdAt(int index, int categoryId)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return intColumn(lease.connection(), QLatin1String(kPlaylistIdsOfCategory), { categoryId }).value(index, -1);
 }
 
 int Database::playlistPositionOf(int categoryId, int playlistId)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return intColumn(lease.connection(), QLatin1String(kPlaylistIdsOfCategory), { categoryId }).indexOf(playlistId);
 }
 
 int Database::fileIdOfPlaylistRow(int playlistId)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return intOrMinusOne(
         firstValue(lease.connection(), QStringLiteral("SELECT fileId FROM playlist WHERE id = ?"), { playlistId }));
@@ -1318,7 +1321,8 @@ int Database::fileIdOfPlaylistRow(int playlistId)
 
 bool Database::removePlaylistRow(int playlistId)
 {
-    return exec(QStringLiteral("DELETE FROM playlist WHERE id=?"), { playlistId });
+    queueStatement(QStringLiteral("DELETE FROM playlist WHERE id=?"), { playlistId });
+    return true;
 }
 
 int Database::insertPlaylistCategory(const QString &title)
@@ -1333,9 +1337,10 @@ bool Database::renamePlaylistCategory(const QString &oldTitle, const QString &ne
 
 bool Database::markPlaylistFileSeen(int playlistId)
 {
-    return exec(QStringLiteral("UPDATE library SET state = ? WHERE insert_time IN "
-                               "(SELECT fileId FROM playlist WHERE id=?)"),
-                { static_cast<int>(LibraryItem::FileOpened), playlistId });
+    queueStatement(QStringLiteral("UPDATE library SET state = ? WHERE insert_time IN "
+                                  "(SELECT fileId FROM playlist WHERE id=?)"),
+                   { static_cast<int>(LibraryItem::FileOpened), playlistId });
+    return true;
 }
 
 // ---- remembered log-in e-mails ----

@@ -178,7 +178,8 @@ public:
     int getLibraryLastIndex();
     int lastInsertTime();
 
-    // Player queue (table "playlist") and its categories. Writes give false, or row id 0, when they failed.
+    // Player queue (table "playlist") and its categories. The row writes are queued like row changes (a read stores
+    // them first): a new row gets its id at once.
     int insertPlaylistRow(int fileId, int categoryId, const QString &path, const QString &title,
                           const QString &duration);
     // Empties the category and queues the items in their order, all or nothing.
@@ -187,6 +188,8 @@ public:
     bool insertPlaylistRowsWithIds(const QVector<PlaylistRowPtr> &rows);
     int playlistIdOf(int fileId, int categoryId);
     bool removePlaylistFile(int fileId);
+    // Takes the files out of every category in one statement.
+    bool removePlaylistFiles(const QVector<int> &fileIds);
     bool clearPlaylistCategory(int categoryId);
     bool clearDefaultPlaylist();
     QVector<PlaylistRowPtr> playlistRows(int categoryId);
@@ -233,6 +236,11 @@ private:
     // Under m_pendingMutex: the writer has queued rows or row changes.
     bool hasPendingWrites() const;
     void queueStatement(const QString &sql, const QVariantList &values);
+    // Queues the statements in one piece; a player queue row with id 0 gets the next id, above
+    // `storedPlaylistId`. Returns the first id given out.
+    int queueStatements(QVector<PendingStatement> statements, int storedPlaylistId);
+    // The statements, then the rows under the ids following the highest one stored or queued; the first row's id.
+    int queuePlaylistRows(QVector<PendingStatement> statements, const QVector<PlaylistRowPtr> &rows);
     // Under m_pendingMutex: appends the statement; a setting joins the queue's view of the settings.
     void enqueue(const PendingStatement &statement);
     // Whether a write attempt is made while the last one failed; the writer's retries make it.
@@ -284,6 +292,8 @@ private:
         int writes = 0;
     };
     QHash<QString, QueuedSetting> m_queuedSettings;
+    // Under m_pendingMutex: the highest player queue row id queued.
+    int m_lastPlaylistId = 0;
 
     QMutex m_idMutex;
     int m_idCounter = 0;

@@ -129,13 +129,7 @@ bool Playlist::removeFiles(const QVector<int> &fileIds)
 
 bool Playlist::removeFileRows(const QVector<int> &fileIds)
 {
-    if (fileIds.isEmpty())
-        return true;
-    QStringList ids;
-    ids.reserve(fileIds.size());
-    for (const int fileId : fileIds)
-        ids << QString::number(fileId);
-    return m_database->exec(QStringLiteral("DELETE FROM playlist WHERE fileId IN (%1)").arg(ids.join(QLatin1Char(','))));
+    return fileIds.isEmpty() || m_database->removePlaylistFiles(fileIds);
 }
 
 void Playlist::announceRemovedFiles(const QVector<int> &fileIds)

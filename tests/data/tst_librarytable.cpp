@@ -551,6 +551,15 @@ private slots:
     {
         QFETCH(bool, held);
         const int stored = queueRow(*m_database, titled(QStringLiteral("stored")));
+        const int removed = queueRow(*m_database, titled(QStringLiteral("removed")));
+        const QVector<int> removedTogether { queueRow(*m_database, titled(QStringLiteral("removed together"))),
+                                             queueRow(*m_database, titled(QStringLiteral("removed together"))) };
+        // The player's queue before: the removed file in category 1, a category 3 to clear.
+        const QString path = QStringLiteral("/music/a.mp3");
+        QVERIFY(m_database->insertPlaylistRow(removed, 1, path, QStringLiteral("removed"), QString()) > 0);
+        QVERIFY(m_database->insertPlaylistRow(stored, 3, path, QStringLiteral("stored"), QString()) > 0);
+        const LibraryItemPtr storedItem = m_database->libraryItemById(stored);
+        QVERIFY(storedItem);
         m_database->flushPendingInserts();
         std::unique_ptr<DatabaseHolder> holder;
         std::unique_ptr<FileSizeLimit> disk;
@@ -562,6 +571,7 @@ private slots:
         }
         const QString skip = QStringLiteral("skip_downloaded_new");
         int queued = 0;
+        int song = 0;
         const QVector<std::pair<const char *, std::function<void()>>> calls {
             { "setting", [&] { m_database->setConfigValue(skip, QStringLiteral("noSkip")); } },
             { "setting read", [&] { QCOMPARE(m_database->configValue(skip), QStringLiteral("noSkip")); } },
@@ -572,6 +582,15 @@ private slots:
             { "read", [&] { QVERIFY(m_database->libraryItemById(stored)); } },
             { "flush", [&] { m_database->flushPendingInserts(); } },
             { "second setting", [&] { m_database->setConfigValue(skip, QStringLiteral("noSkip")); } },
+            { "remove a library row", [&] { m_database->removeLibraryItem(removed); } },
+            { "remove library rows", [&] { m_database->removeLibraryItems(removedTogether); } },
+            { "take a file out of the player's queue", [&] { QVERIFY(m_database->removePlaylistFile(removed)); } },
+            { "clear a player's queue", [&] { QVERIFY(m_database->clearPlaylistCategory(3)); } },
+            { "add to the player's queue",
+              [&] { song = m_database->insertPlaylistRow(stored, 1, path, QStringLiteral("stored"), QString()); } },
+            { "play all", [&] { QVERIFY(m_database->replacePlaylistRows(2, { storedItem })); } },
+            { "song seen", [&] { QVERIFY(m_database->markPlaylistFileSeen(song)); } },
+            { "player's queue read", [&] { m_database->playlistRows(1); } },
         };
         for (const auto &call : calls) {
             QElapsedTimer took;
@@ -596,6 +615,14 @@ private slots:
         QCOMPARE(probe.value(QStringLiteral("SELECT state FROM library WHERE insert_time = ?"), { stored }).toInt(), 1);
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM config WHERE param = ?"), { skip }).toInt(), 1);
         QCOMPARE(m_database->configValue(skip), QStringLiteral("noSkip"));
+        QVERIFY(song > 0);
+        const QString state = QStringLiteral("SELECT group_concat(state) FROM library WHERE insert_time IN (?, ?, ?)");
+        QCOMPARE(probe.value(state, { removed, removedTogether.at(0), removedTogether.at(1) }).toString(),
+                 QStringLiteral("2,2,2"));
+        const QString queue = QStringLiteral("SELECT group_concat(categoryId || ':' || fileId || ':' || id) FROM "
+                                             "(SELECT * FROM playlist ORDER BY categoryId, id)");
+        QCOMPARE(probe.value(queue).toString(),
+                 QStringLiteral("1:%1:%2,2:%1:%3").arg(stored).arg(song).arg(song + 1));
     }
 
     // A quit while the disk stays full: the writer ends in time, the last attempt keeps what it could not store,

@@ -148,27 +148,29 @@ private slots:
         QCOMPARE(m_log->take(), QStringList());
     }
 
-    // A queue write that fails announces nothing as done and leaves the queue as it was.
-    void failedWritesAnnounceNothing()
+    // Queue writes are queued like the library's row changes: one the file refuses leaves the stored queue as it was,
+    // and holds up none of the writes after it.
+    void refusedWritesLeaveTheQueueAsItWas()
     {
         QVERIFY(m_playlist->addFile(10, 1));
-        m_log->take();
-        QVERIFY(m_database->exec(QStringLiteral(
-            "CREATE TRIGGER refuse_rows BEFORE INSERT ON playlist BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
-
-        QVERIFY(!m_playlist->addFile(11, 1));
-        QCOMPARE(m_log->take(), QStringList { QStringLiteral("show 1") });
-        QVERIFY(!m_playlist->playFile(11, 1));
-        QCOMPARE(m_log->take(), QStringList { QStringLiteral("show 1") });
-        QVERIFY(!m_playlist->playAll(1));
-        QCOMPARE(m_log->take(), QStringList());
         QCOMPARE(m_database->playlistIdsOfFile(10), QVector<int> { 1 });
+        QVERIFY(m_database->exec(QStringLiteral(
+            "CREATE TRIGGER refuse_rows BEFORE INSERT ON playlist BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+
+        m_playlist->addFile(11, 1);
+        m_playlist->playFile(11, 2);
+        m_playlist->playAll(3);
+        QCOMPARE(m_database->playlistIdsOfFile(10), QVector<int> { 1 });
+        QCOMPARE(m_database->playlistIdsOfFile(11), QVector<int>());
         QCOMPARE(m_playlist->categoryItems(1).size(), 1);
 
-        QVERIFY(m_database->exec(QStringLiteral("DROP TABLE playlist")));
-        QVERIFY(!m_playlist->removeFile(10));
-        QVERIFY(!m_playlist->clearCategory(1));
-        QCOMPARE(m_log->take(), QStringList());
+        QVERIFY(m_database->exec(QStringLiteral("DROP TRIGGER refuse_rows")));
+        QVERIFY(m_playlist->addFile(11, 1));
+        const QVector<PlaylistRowPtr> rows = m_playlist->categoryItems(1);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1)->fileId, 11);
+        QVERIFY(m_playlist->removeFile(10));
+        QCOMPARE(m_database->playlistIdsOfFile(10), QVector<int>());
     }
 
     void playAllReplacesTheCategoryNewestFirst_data()
