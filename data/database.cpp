@@ -1354,23 +1354,19 @@ const char kLoginEmailOrder[] = " ORDER BY createtm DESC, id DESC";
 
 void Database::rememberLoginEmail(const QString &email)
 {
-    PooledConnection lease(m_pool);
-    const QSqlDatabase &connection = lease.connection();
     // The row is written anew so that it sorts first even within the second of another e-mail. The password
     // column stays empty, and any password an older version left there is wiped.
-    inWriteTransaction(connection, [&] {
-        QSqlQuery query(connection);
-        return runStatement(query, QStringLiteral("UPDATE login_emails SET pwd = '' WHERE pwd != ''"))
-            && runStatement(query, QStringLiteral("DELETE FROM login_emails WHERE email = ?"), { email })
-            && runStatement(query,
-                            QStringLiteral("INSERT INTO login_emails (email, pwd, createtm) "
-                                           "VALUES (?, '', datetime('now', 'localtime'))"),
-                            { email });
-    });
+    queueStatements({ { QStringLiteral("UPDATE login_emails SET pwd = '' WHERE pwd != ''"), {} },
+                      { QStringLiteral("DELETE FROM login_emails WHERE email = ?"), { email } },
+                      { QStringLiteral("INSERT INTO login_emails (email, pwd, createtm) "
+                                       "VALUES (?, '', datetime('now', 'localtime'))"),
+                        { email } } },
+                    0);
 }
 
 QStringList Database::loginEmails()
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return textColumn(lease.connection(),
                       QStringLiteral("SELECT email FROM login_emails") + QLatin1String(kLoginEmailOrder), {});
@@ -1378,13 +1374,12 @@ QStringList Database::loginEmails()
 
 void Database::removeLoginEmail(const QString &email)
 {
-    PooledConnection lease(m_pool);
-    QSqlQuery query(lease.connection());
-    runStatement(query, QStringLiteral("DELETE FROM login_emails WHERE email=?"), { email });
+    queueStatement(QStringLiteral("DELETE FROM login_emails WHERE email=?"), { email });
 }
 
 QStringList Database::searchLoginEmails(const QString &text)
 {
+    flushPendingInserts();
     PooledConnection lease(m_pool);
     return textColumn(lease.connection(),
                       QStringLiteral("SELECT email FROM login_emails WHERE email LIKE ? ESCAPE '\\'")

@@ -203,7 +203,7 @@ public:
     bool renamePlaylistCategory(const QString &oldTitle, const QString &newTitle);
     bool markPlaylistFileSeen(int playlistId);
 
-    // Remembered log-in e-mails, most recently remembered first. No password is ever kept.
+    // Remembered log-in e-mails, most recently remembered first, written through the queue. No password is ever kept.
     void rememberLoginEmail(const QString &email);
     QStringList loginEmails();
     void removeLoginEmail(const QString &email);

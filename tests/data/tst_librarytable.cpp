@@ -558,6 +558,7 @@ private slots:
         const QString path = QStringLiteral("/music/a.mp3");
         QVERIFY(m_database->insertPlaylistRow(removed, 1, path, QStringLiteral("removed"), QString()) > 0);
         QVERIFY(m_database->insertPlaylistRow(stored, 3, path, QStringLiteral("stored"), QString()) > 0);
+        m_database->rememberLoginEmail(QStringLiteral("old@mail.example"));
         const LibraryItemPtr storedItem = m_database->libraryItemById(stored);
         QVERIFY(storedItem);
         m_database->flushPendingInserts();
@@ -591,6 +592,9 @@ private slots:
             { "play all", [&] { QVERIFY(m_database->replacePlaylistRows(2, { storedItem })); } },
             { "song seen", [&] { QVERIFY(m_database->markPlaylistFileSeen(song)); } },
             { "player's queue read", [&] { m_database->playlistRows(1); } },
+            { "remember a log-in e-mail", [&] { m_database->rememberLoginEmail(QStringLiteral("new@mail.example")); } },
+            { "forget a log-in e-mail", [&] { m_database->removeLoginEmail(QStringLiteral("old@mail.example")); } },
+            { "log-in e-mails read", [&] { m_database->loginEmails(); } },
         };
         for (const auto &call : calls) {
             QElapsedTimer took;
@@ -623,6 +627,8 @@ private slots:
                                              "(SELECT * FROM playlist ORDER BY categoryId, id)");
         QCOMPARE(probe.value(queue).toString(),
                  QStringLiteral("1:%1:%2,2:%1:%3").arg(stored).arg(song).arg(song + 1));
+        QCOMPARE(probe.value(QStringLiteral("SELECT group_concat(email) FROM login_emails")).toString(),
+                 QStringLiteral("new@mail.example"));
     }
 
     // A quit while the disk stays full: the writer ends in time, the last attempt keeps what it could not store,
