@@ -13,6 +13,9 @@ public:
     // Checks the file at the path (and moves it aside when it is damaged).
     explicit DatabaseRecovery(const QString &path);
 
+    // A free name beside the path that says its file was damaged (with the time it was found).
+    static QString damagedCopyName(const QString &path);
+
     Outcome outcome() const { return m_outcome; }
     // Where the damaged file went (MovedAside).
     QString damagedCopyPath() const { return m_damagedCopyPath; }
