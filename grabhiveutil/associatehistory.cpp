@@ -3,6 +3,7 @@
 #include "textutil.h"
 
 #include "pathutil.h"
+#include "textfile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,8 +34,9 @@ std::string keptText(const std::string &text)
 
 void AssociateHistory::setFile(const std::string &path)
 {
-    std::ifstream file(path);
-    const nlohmann::json stored = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+    std::string text;
+    const nlohmann::json stored
+        = TextFile::read(path, &text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_path = path;
     if (!stored.is_array())
