@@ -51,6 +51,12 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // The command lines of this process's running ffmpeg and ffprobe children, NULs as blanks.
 QList<QByteArray> mediaChildCommandLines()
 {
@@ -344,6 +350,66 @@ private slots:
         spoilSlotWith(QString::fromStdString(path), "segment 0 5000 ");
         QCOMPARE(loadedPos(path), int64_t(-1));
         QVERIFY(!QFileInfo::exists(QString::fromStdString(path + ".tmp")));
+    }
+
+    // Whatever lies at a record's name or its temporary name, no record is read from it (the download starts
+    // over) and the next save puts a record of its own there, never writing through a link.
+    void damagedRecordIsReadAsNone_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("empty") << "empty" << true;
+        QTest::newRow("cut in its record") << "cut" << true;
+        QTest::newRow("larger than any record") << "huge" << true;
+        QTest::newRow("random bytes") << "random" << true;
+        QTest::newRow("another file's magic") << "foreign" << true;
+        QTest::newRow("a folder in its place") << "folder" << false;
+        QTest::newRow("a link to another file") << "link" << true;
+        QTest::newRow("a link at its temporary name") << "temporary link" << true;
+    }
+
+    void damagedRecordIsReadAsNone()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, saves);
+        const QString path = m_dir.filePath(QStringLiteral("damaged-%1.rec").arg(QTest::currentDataTag()));
+        const QString other = path + QStringLiteral(".someone-elses");
+        QVERIFY(writeBytes(other, "not a record"));
+        {
+            ResumeRecord record(path.toStdString());
+            QVERIFY(record.save(recordAt(500)));
+        }
+        QByteArray bytes = fileBytes(path);
+        if (form == QLatin1String("empty"))
+            bytes.clear();
+        else if (form == QLatin1String("cut"))
+            bytes.truncate(bytes.indexOf("segment 0 500 ") + 12);
+        else if (form == QLatin1String("random"))
+            bytes = TestHttpServer::patternBytes(3, 8192);
+        else if (form == QLatin1String("foreign"))
+            bytes.replace("tunebrook-resume", "somebodys-resume");
+        QVERIFY(QFile::remove(path));
+        if (form == QLatin1String("huge")) {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(8 * 1024 * 1024));
+        }
+        else if (form == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        else if (form == QLatin1String("link"))
+            QVERIFY(QFile::link(other, path));
+        else if (form == QLatin1String("temporary link"))
+            QVERIFY(QFile::link(other, path + QStringLiteral(".tmp")));
+        else
+            QVERIFY(writeBytes(path, bytes));
+
+        std::vector<ResumePart> parts;
+        QVERIFY(!ResumeRecord::load(path.toStdString(), &parts));
+        ResumeRecord record(path.toStdString());
+        QCOMPARE(record.save(recordAt(1000)), saves);
+        record.close();
+        QCOMPARE(fileBytes(other), QByteArray("not a record"));
+        QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo(path + QStringLiteral(".tmp")).exists());
+        QCOMPARE(loadedPos(path.toStdString()), saves ? int64_t(1000) : int64_t(-1));
     }
 
     // Partial downloads of earlier versions carry a record in the plain line format.
