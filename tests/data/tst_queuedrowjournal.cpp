@@ -206,6 +206,7 @@ private slots:
         QTest::newRow("cut in its row changes") << "cut in a change" << both << false;
         QTest::newRow("bytes after its end") << "trailing bytes" << both << true;
         QTest::newRow("huge row count") << "huge row count" << none << false;
+        QTest::newRow("a text claiming 2 GiB") << "huge text" << none << false;
         QTest::newRow("huge count of a change's values") << "huge value count" << none << false;
         QTest::newRow("a list among a change's values") << "list value" << none << false;
         QTest::newRow("random bytes") << "random bytes" << none << false;
@@ -322,6 +323,8 @@ private:
             bytes += "xyz";
         else if (form == QLatin1String("huge row count"))
             bytes = journalHead([](QDataStream &stream) { stream << quint32(0x10000000); });
+        else if (form == QLatin1String("huge text"))
+            bytes = journalHead([](QDataStream &stream) { stream << quint32(1) << quint32(0x7ffffffe); });
         else if (form == QLatin1String("huge value count"))
             bytes = journalHead([](QDataStream &stream) {
                 stream << quint32(0) << quint32(1) << QStringLiteral("UPDATE library SET state=?")
