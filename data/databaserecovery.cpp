@@ -61,7 +61,8 @@ DatabaseRecovery::DatabaseRecovery(const QString &path)
 DatabaseRecovery::Finding DatabaseRecovery::inspect(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isDir())
+    // A folder, a pipe or a device in its place is no database.
+    if (info.isDir() || (info.exists() && !info.isFile()))
         return Finding::Damaged;
     if (!info.exists() || info.size() == 0)
         return Finding::Usable;

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Looks at the database file before the program uses it. A file that is no database of this program (random
-// bytes, another program's tables, a folder in its place) is moved aside with its journal files, never deleted,
-// so that a fresh file can be made. A file that is only locked or unreadable is kept as it is, with its error.
+// bytes, another program's tables, a folder or a pipe in its place) is moved aside with its journal files, never
+// deleted, so that a fresh file can be made. A file that is only locked or unreadable is kept as it is, with its
+// error.
 class DatabaseRecovery final
 {
 public:

@@ -206,11 +206,12 @@ bool PendingWriteJournal::load(QVector<PendingLibraryRow> *rows, QVector<Pending
         return false;
     // Short of memory or handles: the journal is left whole for the next start.
     if (fd < 0 && errno != EACCES && errno != EPERM && errno != ELOOP) {
-        qWarning() << "[Database] the queued rows of the last run cannot be opened now:" << m_path
-                   << ::strerror(errno);
+        qWarning() << "[Database] the queued rows of the last run cannot be opened now:" << m_path << ::strerror(errno);
         return false;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     QFile file;
     const bool readable = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxBytes
         && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);

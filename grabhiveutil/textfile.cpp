@@ -22,7 +22,9 @@ bool TextFile::read(const std::string &path, std::string *text)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxBytes;
     std::string bytes(read ? static_cast<size_t>(info.st_size) : 0, '\0');
     size_t done = 0;

@@ -158,7 +158,8 @@ QStringList loggedCacheFlags(const QByteArray &log)
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size();
 }
 
 QByteArray bytesOf(const QString &path)
@@ -263,6 +264,8 @@ bool plantStartFile(const StartFile &file, const QString &dataFolder, const QStr
     const QString path = dataFolder + file.path;
     if (form == QLatin1String("folder"))
         return QDir().mkpath(path + QStringLiteral("/inside"));
+    if (form == QLatin1String("pipe"))
+        return QDir().mkpath(QFileInfo(path).path()) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     if (form == QLatin1String("link")) {
         const QString target = elsewhere + QLatin1Char('/') + QFileInfo(path).fileName();
         return writeBytes(target, file.sound) && QDir().mkpath(QFileInfo(path).path()) && QFile::link(target, path);
@@ -386,12 +389,13 @@ private slots:
 
     // Whatever lies at the names of the files a start reads (the library, its queued rows, the language, the
     // player's last track, the engine's version, login rules, search settings and history), the start goes on to
-    // its window; the queued rows that are not whole are set aside under a name the log gives.
+    // its window without waiting on any of them; the queued rows that are not whole are set aside under a name the
+    // log gives.
     void damagedFilesDoNotStopTheStart_data()
     {
         QTest::addColumn<QString>("form");
-        for (const char *form : { "empty", "cut short", "huge", "random bytes", "another program's", "folder", "link",
-                                  "unreadable" })
+        for (const char *form : { "empty", "cut short", "huge", "random bytes", "another program's", "folder", "pipe",
+                                  "link", "unreadable" })
             QTest::newRow(form) << QString::fromLatin1(form);
     }
 

@@ -123,13 +123,17 @@ QStringList setAsideCopies(const QString &folder)
 
 bool isLink(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool existsAsName(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
@@ -229,8 +233,8 @@ private slots:
         plantJournal(form, path);
         if (QTest::currentTestFailed())
             return;
-        const bool byteForm = form != QLatin1String("link") && form != QLatin1String("folder")
-            && form != QLatin1String("oversized");
+        const bool byteForm
+            = form != QLatin1String("link") && form != QLatin1String("folder") && form != QLatin1String("oversized");
         const QByteArray planted = byteForm ? bytesOf(journal) : QFile::symLinkTarget(journal).toUtf8();
 
         g_warnings.clear();
@@ -294,7 +298,9 @@ private slots:
             QCOMPARE(bytesOf(target), QByteArray("not yours"));
         else
             QVERIFY(!existsAsName(target));
-        struct stat info {};
+        struct stat info
+        {
+        };
         QCOMPARE(::lstat(QFile::encodeName(journal).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0600));
         QVector<PendingLibraryRow> rows;

@@ -392,8 +392,7 @@ private slots:
         if (form == QLatin1String("huge")) {
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(8 * 1024 * 1024));
-        }
-        else if (form == QLatin1String("folder"))
+        } else if (form == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
         else if (form == QLatin1String("link"))
             QVERIFY(QFile::link(other, path));
