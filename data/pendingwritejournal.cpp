@@ -202,11 +202,13 @@ bool PendingWriteJournal::load(QVector<PendingLibraryRow> *rows, QVector<Pending
 {
     // Not through a link, and without waiting for a writer should a pipe be in its place.
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT)
+    const int openError = fd < 0 ? errno : 0;
+    if (openError == ENOENT)
         return false;
     // Short of memory or handles: the journal is left whole for the next start.
-    if (fd < 0 && errno != EACCES && errno != EPERM && errno != ELOOP) {
-        qWarning() << "[Database] the queued rows of the last run cannot be opened now:" << m_path << ::strerror(errno);
+    if (fd < 0 && openError != EACCES && openError != EPERM && openError != ELOOP) {
+        qWarning() << "[Database] the queued rows of the last run cannot be opened now:" << m_path
+                   << ::strerror(openError);
         return false;
     }
     struct stat info

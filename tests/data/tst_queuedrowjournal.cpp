@@ -217,6 +217,7 @@ private slots:
         QTest::newRow("another file's magic") << "foreign magic" << none << false;
         QTest::newRow("larger than any journal") << "oversized" << none << false;
         QTest::newRow("a folder in its place") << "folder" << none << false;
+        QTest::newRow("a pipe in its place") << "pipe" << none << false;
         QTest::newRow("a link to a sound journal") << "link" << none << false;
         QTest::newRow("unreadable") << "unreadable" << none << false;
     }
@@ -233,8 +234,7 @@ private slots:
         plantJournal(form, path);
         if (QTest::currentTestFailed())
             return;
-        const bool byteForm
-            = form != QLatin1String("link") && form != QLatin1String("folder") && form != QLatin1String("oversized");
+        const bool byteForm = !QStringList { "link", "folder", "pipe", "oversized" }.contains(form);
         const QByteArray planted = byteForm ? bytesOf(journal) : QFile::symLinkTarget(journal).toUtf8();
 
         g_warnings.clear();
@@ -252,6 +252,8 @@ private slots:
             QCOMPARE(QFile::symLinkTarget(copy).toUtf8(), planted);
         else if (form == QLatin1String("folder"))
             QVERIFY(QFileInfo(copy).isDir());
+        else if (form == QLatin1String("pipe"))
+            QVERIFY(QFileInfo(copy).exists() && !QFileInfo(copy).isFile() && !QFileInfo(copy).isDir());
         else if (form == QLatin1String("oversized"))
             QCOMPARE(QFileInfo(copy).size(), PendingWriteJournal::kMaxBytes + 1);
         else
@@ -348,6 +350,9 @@ private:
         if (form == QLatin1String("folder")) {
             QVERIFY(QFile::remove(journal));
             QVERIFY(QDir().mkpath(journal + QStringLiteral("/inside")));
+        } else if (form == QLatin1String("pipe")) {
+            QVERIFY(QFile::remove(journal));
+            QCOMPARE(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
         } else if (form == QLatin1String("link")) {
             const QString elsewhere = m_folders.filePath(QStringLiteral("elsewhere"));
             QVERIFY(QFile::rename(journal, elsewhere));
