@@ -2,7 +2,6 @@
 
 #include "textutil.h"
 
-#include "pathutil.h"
 #include "textfile.h"
 
 #include <nlohmann/json.hpp>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -98,15 +96,7 @@ std::string AssociateHistory::suggestionsJson(const std::string &prefix) const
 
 void AssociateHistory::write() const
 {
-    if (m_path.empty() || !PathUtil::makeParentDirs(m_path))
-        return;
     // A whole new file, then a rename: a crash never leaves half a history behind.
-    const std::string temporary = m_path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << nlohmann::json(m_texts).dump();
-        if (!file.flush())
-            return;
-    }
-    std::rename(temporary.c_str(), m_path.c_str());
+    if (!m_path.empty())
+        TextFile::writeWhole(m_path, nlohmann::json(m_texts).dump());
 }

@@ -55,7 +55,15 @@ bool TextFile::write(const std::string &path, const std::string &text)
 bool TextFile::writeWhole(const std::string &path, const std::string &text)
 {
     const std::string passing = path + ".part";
-    if (!PathUtil::makeParentDirs(path) || !write(passing, text) || std::rename(passing.c_str(), path.c_str()) != 0) {
+    if (!PathUtil::makeParentDirs(path))
+        return false;
+    // Whatever a crash left at the passing name goes first: a link there is replaced, never written through.
+    PathUtil::remove(passing);
+    const int fd = ::open(passing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool written = fd >= 0 && PathUtil::writeAt(fd, text.data(), text.size(), 0) == text.size();
+    if (fd >= 0 && ::close(fd) != 0)
+        written = false;
+    if (!written || std::rename(passing.c_str(), path.c_str()) != 0) {
         PathUtil::remove(passing);
         return false;
     }

@@ -16,6 +16,7 @@
 #include "sharedreads.h"
 #include "speedmeter.h"
 #include "taskplanner.h"
+#include "textfile.h"
 #include "testhttpserver.h"
 #include "uriform.h"
 #include "urlrules.h"
@@ -409,6 +410,31 @@ private slots:
         QCOMPARE(fileBytes(other), QByteArray("not a record"));
         QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo(path + QStringLiteral(".tmp")).exists());
         QCOMPARE(loadedPos(path.toStdString()), saves ? int64_t(1000) : int64_t(-1));
+    }
+
+    // The engine's own files (its version, search history, update state) are written whole under a passing name:
+    // a link left at that name is replaced, never written through.
+    void wholeWriteReplacesALinkAtItsPassingName_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to nowhere") << false;
+    }
+
+    void wholeWriteReplacesALinkAtItsPassingName()
+    {
+        QFETCH(bool, targetExists);
+        const QString path = m_dir.filePath(QStringLiteral("whole-%1.json").arg(int(targetExists)));
+        const QString other = path + QStringLiteral(".someone-elses");
+        if (targetExists)
+            QVERIFY(writeBytes(other, "not ours"));
+        QVERIFY(QFile::link(other, path + QStringLiteral(".part")));
+        QVERIFY(TextFile::writeWhole(path.toStdString(), "{\"v\":1}"));
+        QCOMPARE(fileBytes(path), QByteArray("{\"v\":1}"));
+        QCOMPARE(QFileInfo::exists(other), targetExists);
+        if (targetExists)
+            QCOMPARE(fileBytes(other), QByteArray("not ours"));
+        QVERIFY(!QFileInfo(path + QStringLiteral(".part")).isSymLink());
     }
 
     // Partial downloads of earlier versions carry a record in the plain line format.
