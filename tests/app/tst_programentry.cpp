@@ -256,6 +256,9 @@ QVector<StartFile> startFiles(const QString &scratch)
         { QStringLiteral(".hive/search-sources.json"), R"({"jamendo_client_id":"abc"})", R"([{"x":1}])", deepArray },
         { QStringLiteral(".hive/results/history.txt"), R"(["one","two"])", R"({"one":"two"})", deepArray },
         { QStringLiteral(".hive/ytdlp-update-state.json"), R"({"checked":"2026-01-01"})", R"([1,2])", deepArray },
+        { QStringLiteral("page-downloads.json"),
+          QStringLiteral(R"([{"path":"%1/gone.zip","madeFile":true}])").arg(scratch).toUtf8(), R"({"path":"/"})",
+          deepArray },
     };
 }
 
@@ -389,9 +392,9 @@ private slots:
     }
 
     // Whatever lies at the names of the files a start reads (the library, its queued rows, the language, the
-    // player's last track, the engine's version, login rules, search settings, history and update state), the
-    // start goes on to its window without waiting on any of them; the queued rows that are not whole are set aside
-    // under a name the log gives.
+    // player's last track, the engine's version, login rules, search settings, history and update state, the page
+    // downloads' names), the start goes on to its window without waiting on any of them; the queued rows that are
+    // not whole are set aside under a name the log gives.
     void damagedFilesDoNotStopTheStart_data()
     {
         QTest::addColumn<QString>("form");

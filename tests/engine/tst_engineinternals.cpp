@@ -4,6 +4,7 @@
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
+#include "heldbytes.h"
 #include "loopbackrelay.h"
 #include "mediaformats.h"
 #include "mediaprocess.h"
@@ -354,7 +355,8 @@ private slots:
     }
 
     // Whatever lies at a record's name or its temporary name, no record is read from it (the download starts
-    // over) and the next save puts a record of its own there, never writing through a link.
+    // over, and its row read at start shows no bytes held) and the next save puts a record of its own there, never
+    // writing through a link.
     void damagedRecordIsReadAsNone_data()
     {
         QTest::addColumn<QString>("form");
@@ -373,9 +375,12 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(bool, saves);
-        const QString path = m_dir.filePath(QStringLiteral("damaged-%1.rec").arg(QTest::currentDataTag()));
+        const QString target = m_dir.filePath(QStringLiteral("damaged-%1").arg(QTest::currentDataTag()));
+        const QString path = target + QStringLiteral(".rec");
         const QString other = path + QStringLiteral(".someone-elses");
         QVERIFY(writeBytes(other, "not a record"));
+        QFile partial(target + QStringLiteral(".part"));
+        QVERIFY(partial.open(QIODevice::WriteOnly) && partial.resize(600000));
         {
             ResumeRecord record(path.toStdString());
             QVERIFY(record.save(recordAt(500)));
@@ -404,12 +409,14 @@ private slots:
 
         std::vector<ResumePart> parts;
         QVERIFY(!ResumeRecord::load(path.toStdString(), &parts));
+        QCOMPARE(HeldBytes::count(target.toStdString()), int64_t(0));
         ResumeRecord record(path.toStdString());
         QCOMPARE(record.save(recordAt(1000)), saves);
         record.close();
         QCOMPARE(fileBytes(other), QByteArray("not a record"));
         QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo(path + QStringLiteral(".tmp")).exists());
         QCOMPARE(loadedPos(path.toStdString()), saves ? int64_t(1000) : int64_t(-1));
+        QCOMPARE(HeldBytes::count(target.toStdString()), saves ? int64_t(2000) : int64_t(0));
     }
 
     // The engine's own files (its version, search history, update state) are written whole under a passing name:
