@@ -7,6 +7,7 @@
 #include "idsource.h"
 #include "parsereplybuilder.h"
 #include "reporter.h"
+#include "sharedreads.h"
 #include "textfile.h"
 #include "urlrules.h"
 #include "ytdlpdriver.h"
@@ -193,17 +194,23 @@ int ParseService::requestFromRemote(const std::string &request, const std::strin
 int ParseService::parseUrl(const ParseUrlRequest &request)
 {
     DownloadChoice choice;
-    // A batch item's parameter text may come in place of its link.
-    choice.url = BatchParameters::linkOf(request.url);
-    choice.type = request.type;
-    choice.quality = request.quality;
-    choice.subtitleLanguage = request.subtitleLanguage;
+    // A batch item's parameter text may come in place of its link, with the choice made when it was queued.
+    if (!BatchParameters::parse(request.url, choice)) {
+        choice.url = BatchParameters::linkOf(request.url);
+        choice.type = request.type;
+        choice.quality = request.quality;
+        choice.subtitleLanguage = request.subtitleLanguage;
+    }
     choice.folder = request.folder;
     BatchParameters::splitFileId(request.fileIdText, choice.fileId, choice.audioTrack);
     const std::string cookies = request.cookies;
+    const bool retry = request.flag;
     return submit(
         RequestPool::Lane::Interactive, choice.url,
-        [this, choice, cookies](const CancelToken &token) { return m_pages.parseDownload(choice, cookies, token); },
+        [this, choice, cookies, retry](const CancelToken &token) {
+            const SharedReads::Fresh fresh(retry);
+            return m_pages.parseDownload(choice, cookies, token);
+        },
         deliverRequest, tooSlowDownload(choice), tellWaitingForServer);
 }
 

@@ -137,6 +137,17 @@ int requestAsUser(uid_t uid, quint16 port, const QByteArray &path)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Threads of this process that run request pool jobs.
+int poolThreads()
+{
+    int threads = 0;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        threads += name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "hive-request";
+    }
+    return threads;
+}
+
 // What a request pool answered: how often and the last text, per id (answers come on the reporter's thread).
 class PoolAnswers final
 {
@@ -964,7 +975,7 @@ private slots:
         QTest::addColumn<int>("hosts");
         QTest::addColumn<bool>("stalled");
         QTest::newRow("no hung host") << 0 << true;
-        for (const int hosts : { 11, 12, 20, 40 })
+        for (const int hosts : { 8, 11, 20, 200 })
             QTest::newRow(qPrintable(QStringLiteral("%1 hosts stalled").arg(hosts))) << hosts << true;
         QTest::newRow("20 hosts still being read") << 20 << false;
         QTest::newRow("40 hosts still being read") << 40 << false;
@@ -987,9 +998,12 @@ private slots:
             pool.submit(host, RequestPool::Lane::Interactive, link.toStdString(), hangsUntilCancelled(hanging),
                         answers.deliver(), timedOut);
         }
-        QTRY_VERIFY(hanging.load() >= qMin(hosts, stalled ? 11 : 3));
+        // A stalled list holds the ceiling's places but those kept for what a person asks now.
+        const int listPlaces = stalled ? RequestPool::kNetworkJobs - 3 : 3;
+        QTRY_VERIFY(hanging.load() >= qMin(hosts, listPlaces));
         // A person asks a moment later; by then the started jobs of the list have stalled, or are still read.
         QTest::qWait(500);
+        QCOMPARE(hanging.load(), qMin(hosts, listPlaces));
 
         struct Fresh
         {
@@ -1009,8 +1023,83 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(answers.count(ask.id) == 1, ask.link,
                                       qMax(1, kFewSecondsMs - int(clock.elapsed())));
         qInfo() << "fresh asks answered after" << clock.elapsed() << "ms beside" << hanging.load() << "hung jobs";
+        QCOMPARE(hanging.load(), qMin(hosts, listPlaces));
         for (int host = 1; host <= hosts; ++host)
             QCOMPARE(answers.count(host), 0);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // However many hosts hang, however their links are asked (one list, a batch list, one link at a time), the pool
+    // runs no more network jobs, and holds no more threads, than its ceiling; the rest wait in the queue without a
+    // thread, and take the places as the hung jobs end.
+    void requestPoolKeepsOneCeilingOverHungHosts_data()
+    {
+        QTest::addColumn<int>("lane");
+        QTest::addColumn<bool>("oneByOne");
+        QTest::addColumn<int>("places");
+        const int list = RequestPool::kNetworkJobs - 3;
+        QTest::newRow("one list") << int(RequestPool::Lane::Interactive) << false << list;
+        QTest::newRow("a batch list") << int(RequestPool::Lane::Batch) << false << list;
+        // Each its own ask, each fresh as it starts: the places kept for fresh asks go too, and no more.
+        QTest::newRow("one link at a time") << int(RequestPool::Lane::Interactive) << true << RequestPool::kNetworkJobs;
+        QTest::newRow("batch links one at a time") << int(RequestPool::Lane::Batch) << true << list;
+    }
+
+    void requestPoolKeepsOneCeilingOverHungHosts()
+    {
+        QFETCH(int, lane);
+        QFETCH(bool, oneByOne);
+        QFETCH(int, places);
+        constexpr int kHosts = 200;
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        QMutex mutex;
+        QVector<int> running;
+        int peak = 0;
+        const auto hangs = [&](int id) {
+            return [&, id](const CancelToken &token) {
+                {
+                    QMutexLocker lock(&mutex);
+                    running << id;
+                    peak = std::max(peak, int(running.size()));
+                }
+                while (!token.isCancelled())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                QMutexLocker lock(&mutex);
+                running.removeOne(id);
+                return RequestReply { 28, std::string() };
+            };
+        };
+        const auto runningNow = [&] {
+            QMutexLocker lock(&mutex);
+            return running;
+        };
+        const int threadsBefore = poolThreads();
+        const auto askGap = oneByOne ? std::chrono::milliseconds(1) : RequestPool::kAskGap;
+        RequestPool pool(reporter, 3, std::chrono::minutes(2), std::chrono::milliseconds(50), askGap);
+        for (int host = 1; host <= kHosts; ++host) {
+            const QString link = QStringLiteral("http://127.0.%1.%2:8080/entry").arg(host / 100).arg(host % 100 + 2);
+            pool.submit(host, RequestPool::Lane(lane), link.toStdString(), hangs(host), answers.deliver(),
+                        RequestReply { 28, std::string() });
+            if (oneByOne)
+                QTest::qWait(5);
+        }
+        // Many stall marks: the hung jobs never make room for more.
+        TRY_COMPARE_AND_HOLD(runningNow().size(), places, 1000);
+        QCOMPARE(peak, places);
+        QVERIFY2(poolThreads() - threadsBefore <= places + 1,
+                 qPrintable(QString::number(poolThreads() - threadsBefore)));
+
+        // Their ends free the places for the queued links, which had no thread meanwhile.
+        const QVector<int> first = runningNow();
+        for (const int id : first)
+            pool.cancel(id);
+        QTRY_VERIFY(runningNow().size() == places && runningNow() != first);
+        for (const int id : runningNow())
+            QVERIFY(!first.contains(id));
+        QCOMPARE(peak, places);
+        QVERIFY(poolThreads() - threadsBefore <= places + 1);
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 
@@ -1249,6 +1338,53 @@ private slots:
         release = true;
         QCOMPARE(SharedReads::share("other", *token, slowRead).info["title"].get<std::string>(), std::string("shared"));
         QCOMPARE(reads.load(), 3);
+    }
+
+    // A retry reads afresh: neither a kept answer nor a read under way answers it. What it reads is kept for the
+    // first asks after it; when it fails, the answer it found stale is not kept either.
+    void aFreshReadAsksTheSiteAgain()
+    {
+        std::atomic<int> reads { 0 };
+        std::atomic<int> held { 0 }; // the read of this number waits until it is let go
+        std::atomic<bool> fails { false };
+        const auto read = [&] {
+            const int n = ++reads;
+            while (held == n)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ExtractResult result;
+            if (!fails) {
+                result.status = ExtractResult::Status::Ok;
+                result.info = { { "read", n } };
+            }
+            return result;
+        };
+        const auto token = CancelToken::create();
+        const auto ask = [&](const char *key, bool retry) {
+            const SharedReads::Fresh fresh(retry);
+            const ExtractResult result = SharedReads::share(key, *token, read);
+            return result.status == ExtractResult::Status::Ok ? result.info["read"].get<int>() : 0;
+        };
+        QCOMPARE(ask("fresh/kept", false), 1);
+        QCOMPARE(ask("fresh/kept", false), 1);
+        QCOMPARE(ask("fresh/kept", true), 2);
+        QCOMPARE(ask("fresh/kept", false), 2);
+
+        fails = true;
+        QCOMPARE(ask("fresh/kept", true), 0);
+        fails = false;
+        QCOMPARE(ask("fresh/kept", false), 4);
+
+        // A retry while a first read runs reads beside it; that read, begun before the retry and landing after it,
+        // answers its own asker but does not replace the retry's answer for the asks that follow.
+        held = 5;
+        int first = 0;
+        std::thread leader([&] { first = ask("fresh/running", false); });
+        QTRY_COMPARE(reads.load(), 5);
+        QCOMPARE(ask("fresh/running", true), 6);
+        held = 0;
+        leader.join();
+        QCOMPARE(first, 5);
+        QCOMPARE(ask("fresh/running", false), 6);
     }
 
     // The name a bare manifest link takes where its title is only the manifest's file name.
