@@ -104,8 +104,8 @@ QString engineDataFolder()
 QString engineVersionOfFile(const QString &path, bool *readable)
 {
     *readable = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(&file, path))
         return QString();
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     const QJsonValue entry = document.object().value(QStringLiteral("pellmark3-3.13"));

@@ -4,6 +4,7 @@
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
+#include "heldbytes.h"
 #include "loopbackrelay.h"
 #include "mediaformats.h"
 #include "mediaprocess.h"
@@ -16,6 +17,7 @@
 #include "sharedreads.h"
 #include "speedmeter.h"
 #include "taskplanner.h"
+#include "textfile.h"
 #include "testhttpserver.h"
 #include "uriform.h"
 #include "urlrules.h"
@@ -49,6 +51,12 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The command lines of this process's running ffmpeg and ffprobe children, NULs as blanks.
@@ -355,6 +363,96 @@ private slots:
         spoilSlotWith(QString::fromStdString(path), "segment 0 5000 ");
         QCOMPARE(loadedPos(path), int64_t(-1));
         QVERIFY(!QFileInfo::exists(QString::fromStdString(path + ".tmp")));
+    }
+
+    // Whatever lies at a record's name or its temporary name, no record is read from it (the download starts
+    // over, and its row read at start shows no bytes held) and the next save puts a record of its own there, never
+    // writing through a link.
+    void damagedRecordIsReadAsNone_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("empty") << "empty" << true;
+        QTest::newRow("cut in its record") << "cut" << true;
+        QTest::newRow("larger than any record") << "huge" << true;
+        QTest::newRow("random bytes") << "random" << true;
+        QTest::newRow("another file's magic") << "foreign" << true;
+        QTest::newRow("a folder in its place") << "folder" << false;
+        QTest::newRow("a link to another file") << "link" << true;
+        QTest::newRow("a link at its temporary name") << "temporary link" << true;
+    }
+
+    void damagedRecordIsReadAsNone()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, saves);
+        const QString target = m_dir.filePath(QStringLiteral("damaged-%1").arg(QTest::currentDataTag()));
+        const QString path = target + QStringLiteral(".rec");
+        const QString other = path + QStringLiteral(".someone-elses");
+        QVERIFY(writeBytes(other, "not a record"));
+        QFile partial(target + QStringLiteral(".part"));
+        QVERIFY(partial.open(QIODevice::WriteOnly) && partial.resize(600000));
+        {
+            ResumeRecord record(path.toStdString());
+            QVERIFY(record.save(recordAt(500)));
+        }
+        QByteArray bytes = fileBytes(path);
+        if (form == QLatin1String("empty"))
+            bytes.clear();
+        else if (form == QLatin1String("cut"))
+            bytes.truncate(bytes.indexOf("segment 0 500 ") + 12);
+        else if (form == QLatin1String("random"))
+            bytes = TestHttpServer::patternBytes(3, 8192);
+        else if (form == QLatin1String("foreign"))
+            bytes.replace("tunebrook-resume", "somebodys-resume");
+        QVERIFY(QFile::remove(path));
+        if (form == QLatin1String("huge")) {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(8 * 1024 * 1024));
+        } else if (form == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        else if (form == QLatin1String("link"))
+            QVERIFY(QFile::link(other, path));
+        else if (form == QLatin1String("temporary link"))
+            QVERIFY(QFile::link(other, path + QStringLiteral(".tmp")));
+        else
+            QVERIFY(writeBytes(path, bytes));
+
+        std::vector<ResumePart> parts;
+        QVERIFY(!ResumeRecord::load(path.toStdString(), &parts));
+        QCOMPARE(HeldBytes::count(target.toStdString()), int64_t(0));
+        ResumeRecord record(path.toStdString());
+        QCOMPARE(record.save(recordAt(1000)), saves);
+        record.close();
+        QCOMPARE(fileBytes(other), QByteArray("not a record"));
+        QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo(path + QStringLiteral(".tmp")).exists());
+        QCOMPARE(loadedPos(path.toStdString()), saves ? int64_t(1000) : int64_t(-1));
+        QCOMPARE(HeldBytes::count(target.toStdString()), saves ? int64_t(2000) : int64_t(0));
+    }
+
+    // The engine's own files (its version, search history, update state) are written whole under a passing name:
+    // a link left at that name is replaced, never written through.
+    void wholeWriteReplacesALinkAtItsPassingName_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to nowhere") << false;
+    }
+
+    void wholeWriteReplacesALinkAtItsPassingName()
+    {
+        QFETCH(bool, targetExists);
+        const QString path = m_dir.filePath(QStringLiteral("whole-%1.json").arg(int(targetExists)));
+        const QString other = path + QStringLiteral(".someone-elses");
+        if (targetExists)
+            QVERIFY(writeBytes(other, "not ours"));
+        QVERIFY(QFile::link(other, path + QStringLiteral(".part")));
+        QVERIFY(TextFile::writeWhole(path.toStdString(), "{\"v\":1}"));
+        QCOMPARE(fileBytes(path), QByteArray("{\"v\":1}"));
+        QCOMPARE(QFileInfo::exists(other), targetExists);
+        if (targetExists)
+            QCOMPARE(fileBytes(other), QByteArray("not ours"));
+        QVERIFY(!QFileInfo(path + QStringLiteral(".part")).isSymLink());
     }
 
     // Partial downloads of earlier versions carry a record in the plain line format.
