@@ -11,7 +11,8 @@
 class Database;
 
 // The player's play queue, kept in table "playlist" and announced through the signals below. It holds no
-// queue in memory. A change that fails emits none of the signals that would announce it.
+// queue in memory. Its writes are queued with the database's other writes; a change that cannot be queued
+// (an unknown file) emits none of the signals that would announce it.
 class Playlist final : public QObject
 {
     Q_OBJECT
