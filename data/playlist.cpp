@@ -39,6 +39,8 @@ QVector<PlaylistRowPtr> Playlist::categoryItems(int categoryId)
 
 PlaylistRowPtr Playlist::categoryItem(int playlistId)
 {
+    if (m_announcedRow && m_announcedRow->id == playlistId)
+        return PlaylistRowPtr::create(*m_announcedRow);
     return m_database->playlistRow(playlistId);
 }
 
@@ -174,6 +176,10 @@ Playlist::QueueResult Playlist::queueItem(const LibraryItemPtr &item, int catego
         = m_database->insertPlaylistRow(item->fileId, categoryId, item->filePath, item->title, item->duration());
     if (playlistId <= 0)
         return QueueResult::Failed;
+    // Its receivers read the row it queued, which another program holding the file may keep from the file a while.
+    m_announcedRow = PlaylistRowPtr::create();
+    *m_announcedRow = { playlistId, item->fileId, categoryId, item->filePath, item->title, item->duration() };
     emit sAddMusic(item->fileId, playlistId);
+    m_announcedRow.reset();
     return QueueResult::Added;
 }

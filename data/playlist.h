@@ -78,4 +78,6 @@ private:
     Database *m_database; // not owned
     // Rows read with a background Play All, handed to the receivers of its refresh instead of a second read.
     QHash<int, QVector<PlaylistRowPtr>> m_prefetched;
+    // The row an addition announces, handed to the receivers of its announcement.
+    PlaylistRowPtr m_announcedRow;
 };

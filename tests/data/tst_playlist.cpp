@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/playlist.h"
 
+#include "databaseholder.h"
 #include "libraryfixture.h"
 #include "patience.h"
 #include "testfolders.h"
@@ -171,6 +172,28 @@ private slots:
         QCOMPARE(rows.at(1)->fileId, 11);
         QVERIFY(m_playlist->removeFile(10));
         QCOMPARE(m_database->playlistIdsOfFile(10), QVector<int>());
+    }
+
+    // While another program holds the file the row an addition queued is not in the file yet; the receivers of the
+    // announcement still find it.
+    void additionReadsWhileTheFileIsHeld()
+    {
+        DatabaseHolder holder(dbPath());
+        QVERIFY(holder.isHolding());
+        m_database->removePlaylistRow(99);
+        QTRY_COMPARE_WITH_TIMEOUT(m_database->storeTrouble(), Database::StoreTrouble::FileHeld, 10000);
+        PlaylistRowPtr announced;
+        connect(m_playlist.get(), &Playlist::sAddMusic, this,
+                [&](int, int playlistId) { announced = m_playlist->categoryItem(playlistId); });
+        QVERIFY(m_playlist->addFile(11, 1));
+        QVERIFY(announced);
+        QCOMPARE(announced->fileId, 11);
+        QCOMPARE(announced->title, QStringLiteral("eleven"));
+        QVERIFY(!m_playlist->categoryItem(announced->id)); // not stored yet
+
+        holder.release();
+        QTRY_VERIFY_WITH_TIMEOUT(m_playlist->categoryItem(announced->id), 10000);
+        QCOMPARE(m_playlist->categoryItem(announced->id)->path, announced->path);
     }
 
     void playAllReplacesTheCategoryNewestFirst_data()
