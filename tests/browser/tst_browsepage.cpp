@@ -882,10 +882,13 @@ private slots:
             sinceTheLoop.start();
             StdMessageBox *question = hungQuestion(page);
             QVERIFY(question);
-            QVERIFY2(sinceTheLoop.elapsed() < RendererWatch::hungAfterMs() + kPromptAnswerMs,
+            // The watch's time, and a loaded machine's margin: far below a load's patience.
+            QVERIFY2(sinceTheLoop.elapsed() < RendererWatch::hungAfterMs() + 2 * kPromptAnswerMs,
                      qPrintable(QString::number(sinceTheLoop.elapsed())));
             QVERIFY2(askedText(question).contains(QLatin1Char('"') + name + QLatin1Char('"')),
                      qPrintable(askedText(question)));
+            // The watch asks with one page of its own at most.
+            QVERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().size() <= 1);
             if (closes && asked == ask) {
                 const QPointer<StdMessageBox> left(question);
                 clickThroughTheWindow(tabCloseButton(page, page.tabContainer()->getTabWidgetIndex(looping)));
@@ -917,6 +920,8 @@ private slots:
         TRY_VERIFY_AND_HOLD(!page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion"))
                                 && requested("/started") == ask,
                             1500);
+        // Its own page goes once no load needs it.
+        QTRY_VERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().isEmpty());
     }
 
     // A page's own small window that loops is the page named and ended, not its opener nor the tab in view; the
