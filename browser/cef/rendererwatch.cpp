@@ -282,7 +282,10 @@ RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
 void RendererWatch::probe()
 {
     const QHash<qint64, QList<QCefPage *>> renderers = pagesByRenderer();
-    askByLoad(!stalledPages().isEmpty());
+    // A question lost with a closed page tells nothing: the renderer it left is asked again.
+    const bool closedUnanswered = std::any_of(m_renderers.cbegin(), m_renderers.cend(),
+                                              [](const Renderer &renderer) { return renderer.culpritClosed; });
+    askByLoad(closedUnanswered || !stalledPages().isEmpty());
     const bool askingByLoad = m_askSent.isValid();
     for (auto it = m_renderers.begin(); it != m_renderers.end();) {
         // A renderer whose culprit closed is ended once hung, whether or not a page is left on it; one asked by a
