@@ -83,6 +83,14 @@ long stallWindowSeconds()
     return seconds > 0 ? seconds : kStallWindowSeconds;
 }
 
+// GRABHIVE_TEST_STALL_RATE raises the least rate for tests, so a slow link needs no slow test.
+long leastBytesPerSecond()
+{
+    const char *value = std::getenv("GRABHIVE_TEST_STALL_RATE");
+    const long rate = value ? std::strtol(value, nullptr, 10) : 0;
+    return rate > 0 ? rate : kLeastBytesPerSecond;
+}
+
 bool isFollowedRedirect(long status, const ResponseInfo &info)
 {
     return status / 100 == 3 && status != 304 && info.hasLocation;
@@ -125,7 +133,7 @@ void Connection::setOptions()
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, leastBytesPerSecond());
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, stallWindowSeconds());
     curl_easy_setopt(m_easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);

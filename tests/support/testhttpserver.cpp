@@ -32,6 +32,11 @@ struct TestHttpServer::Shared
     QElapsedTimer clock;
     bool gatesOpen = false;
     QList<QPointer<QObject>> gated; // connections whose last bytes wait for the gates
+    bool cutOff = false;
+    QList<QPointer<QObject>> silenced; // connections that stopped sending while cut off
+    qint64 linkRate = 0;
+    qint64 linkAllowance = 0;
+    qint64 linkFilledAt = 0; // ms on the clock
 };
 
 namespace {
@@ -121,6 +126,8 @@ public:
         else
             pump();
     }
+
+    void wake() { pump(); }
 
 private:
     void onReadyRead()
@@ -247,9 +254,12 @@ private:
                 longest = std::max(longest, m_shared->clock.elapsed() - m_shared->idleSince.value(m_request.path));
             }
         }
-        if (m_response.bytesPerSecond > 0) {
+        if (m_response.bytesPerSecond > 0)
             m_allowance = m_response.bytesPerSecond * kTickMs / 1000;
-            m_ticker.start();
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            if (m_response.bytesPerSecond > 0 || m_shared->linkRate > 0)
+                m_ticker.start();
         }
         pump();
     }
@@ -288,6 +298,7 @@ private:
                 length = std::min(length, m_begin + m_response.stallAfterBytes - m_position);
             if (m_response.holdLastBytes >= 0 && !passesGate())
                 length = std::min(length, m_end - m_response.holdLastBytes - m_position);
+            length = takeFromLink(length);
             if (length <= 0)
                 break;
             m_socket->write(m_response.patternSize >= 0 ? TestHttpServer::patternBytes(m_position, length)
@@ -312,6 +323,31 @@ private:
             finishBody();
             m_socket->disconnectFromHost();
         }
+    }
+
+    // What the shared link lets through of `length` now, taken from it; nothing while the link is cut off.
+    qint64 takeFromLink(qint64 length)
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        if (m_shared->cutOff) {
+            if (!m_shared->silenced.contains(this))
+                m_shared->silenced.append(this);
+            return 0;
+        }
+        const qint64 rate = m_shared->linkRate;
+        if (rate <= 0 || length <= 0)
+            return length;
+        const qint64 now = m_shared->clock.elapsed();
+        const qint64 earned = rate * (now - m_shared->linkFilledAt) / 1000;
+        if (earned > 0) {
+            // A tick's worth at most piles up: a quiet link sends no burst afterwards.
+            m_shared->linkAllowance
+                = std::min(m_shared->linkAllowance + earned, std::max<qint64>(1, rate * kTickMs / 1000));
+            m_shared->linkFilledAt = now;
+        }
+        const qint64 taken = std::min(length, m_shared->linkAllowance);
+        m_shared->linkAllowance -= taken;
+        return taken;
     }
 
     bool passesGate()
@@ -531,6 +567,39 @@ void TestHttpServer::setDown(bool down)
                 socket->abort();
         },
         Qt::BlockingQueuedConnection);
+}
+
+void TestHttpServer::setCutOff(bool cutOff)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, cutOff] {
+            QList<QPointer<QObject>> silenced;
+            {
+                QMutexLocker lock(&m_shared->mutex);
+                m_shared->cutOff = cutOff;
+                if (!cutOff)
+                    silenced.swap(m_shared->silenced);
+            }
+            if (cutOff) {
+                m_server->close();
+                return;
+            }
+            m_server->listen(QHostAddress::LocalHost, m_port);
+            for (const QPointer<QObject> &connection : qAsConst(silenced)) {
+                if (connection)
+                    static_cast<Connection *>(connection.data())->wake();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void TestHttpServer::setLinkRate(qint64 bytesPerSecond)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->linkRate = bytesPerSecond;
+    m_shared->linkAllowance = 0;
+    m_shared->linkFilledAt = m_shared->clock.elapsed();
 }
 
 TestHttpServer::Handler TestHttpServer::livePlaylist(int segments)
