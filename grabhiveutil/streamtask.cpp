@@ -95,6 +95,7 @@ const HlsVariant *highestBandwidth(const HlsPlaylist &playlist)
 StreamTask::StreamTask(TaskPlan plan, TaskEnvironment &environment)
     : Task(std::move(plan), environment)
     , m_highSpeed(m_plan.highSpeed)
+    , m_causeTeller(environment.loop)
 {
 }
 
@@ -121,6 +122,7 @@ void StreamTask::start()
     setState(State::Active);
     m_beginSent = false;
     m_networkWait.end();
+    m_causeTeller.reset();
     m_nextReport = now + kReportInterval;
     m_speed.reset(0, now);
     if (!isHls())
@@ -193,6 +195,10 @@ void StreamTask::service(Clock::time_point now)
         report(now);
         return checkBackground();
     }
+    m_causeTeller.settle(m_events);
+    if (m_stallBound.isStalled(now, std::any_of(m_fetches.begin(), m_fetches.end(),
+                                                [](const auto &each) { return each->connection != nullptr; })))
+        return timeOutStall();
     // A task that gave its slot up tries again only once one is free for it.
     if (!holdsSlot() && m_environment.slotFree && !m_environment.slotFree(*this))
         return report(now);
@@ -233,6 +239,7 @@ void StreamTask::connect(Fetch &fetch)
     }
     request.extra = m_extra;
     request.proxy = m_environment.network.proxy();
+    request.stallBound = false;
     fetch.body.clear();
     fetch.received = 0;
     fetch.skip = 0;
@@ -263,6 +270,7 @@ bool StreamTask::onHeaders(Connection &connection)
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
         m_networkWait.end(); // the host serves again: progress is told again
+        m_causeTeller.reset();
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
             fetch.skip = fetch.range.offset;
@@ -298,6 +306,7 @@ size_t StreamTask::onBody(Connection &connection, const char *data, size_t size)
         fetch.body.append(data + skipped, take);
     }
     fetch.received += static_cast<int64_t>(take);
+    m_stallBound.arrived(static_cast<int64_t>(take));
     return size;
 }
 
@@ -356,8 +365,7 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     const NetworkWait::Cause cause = NetworkWait::causeOf(code, fetch.requestSent);
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
-    if (tell)
-        m_events.waitingFor(cause);
+    m_causeTeller.tell(m_events, cause, code, fetch.url, m_environment.network.proxy().isSet());
     if (waits && !holdsSlot())
         slotChanged();
     return waits;
@@ -704,8 +712,19 @@ void StreamTask::closeFetch(Fetch &fetch, bool keepFile)
         PathUtil::remove(fetch.partPath);
 }
 
+void StreamTask::timeOutStall()
+{
+    std::vector<Connection *> running;
+    for (const auto &fetch : m_fetches) {
+        if (fetch->connection)
+            running.push_back(fetch->connection.get());
+    }
+    timeOutStalled(running);
+}
+
 void StreamTask::abortFetches()
 {
+    m_causeTeller.reset();
     for (const auto &fetch : m_fetches) {
         if (fetch->connection)
             m_environment.loop.removeHandle(fetch->connection->handle());

@@ -73,6 +73,7 @@ TransferTask::TransferTask(TaskPlan plan, TaskEnvironment &environment)
     : Task(std::move(plan), environment)
     , m_record(m_plan.recordPath())
     , m_highSpeed(m_plan.highSpeed)
+    , m_causeTeller(environment.loop)
 {
 }
 
@@ -107,6 +108,7 @@ void TransferTask::start()
     m_holdRound = 0;
     m_fileError = false;
     m_stallTold = false;
+    m_causeTeller.reset();
     m_lastByteAt = now;
     m_speed.reset(downloaded(), now);
     m_nextReport = now + kReportInterval;
@@ -371,7 +373,10 @@ void TransferTask::service(Clock::time_point now)
     if (allComplete())
         return finishTransfers(now);
     launchConnections(now);
+    if (m_stallBound.isStalled(now, std::any_of(m_parts.begin(), m_parts.end(), hasConnection)))
+        return timeOutStall();
     noticeStall(now);
+    m_causeTeller.settle(m_events);
     if (now >= m_nextReport) {
         report(now);
         m_nextReport = now + kReportInterval;
@@ -483,6 +488,7 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
         request.ifRange = ifRangeValidator(part.etag, part.lastModified);
     request.extra = m_environment.mediaHeaders.lookup(part.plan.url);
     request.proxy = m_environment.network.proxy();
+    request.stallBound = false;
     segment.connection = std::make_unique<Connection>(static_cast<Connection::Owner &>(*this), request);
     segment.posAtConnect = segment.pos;
     segment.goesOn = false;
@@ -732,12 +738,16 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     if (!store(*part, *segment, data, take))
         return 0;
     const auto now = Clock::now();
+    m_stallBound.arrived(take);
+    m_movedSinceFailure += take;
     // The host serves again: progress is told again. Not on its answer's head or a trickle: a server that answers
     // and then closes, or drips, every time would start the wait anew with each try, and never end it.
-    if (m_networkWait.isWaiting() && segment->pos - segment->posAtConnect >= kWriteChunk) {
+    if (m_networkWait.isWaiting() && m_movedSinceFailure >= kWriteChunk) {
         endHolds(now);
         m_networkWait.end();
     }
+    if (!m_networkWait.isWaiting())
+        m_causeTeller.reset();
     m_speed.arrived(downloaded(), now);
     segment->speed.arrived(segment->pos, now);
     m_recordDirty = true;
@@ -789,6 +799,7 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     if (segment->httpStatus && finished->needsProxyCheck(error))
         return awaitProxyCheck(*segment, error, finished->answeredUrl());
     segment->requestSent = finished->requestSent();
+    segment->failedUrl = finished->answeredUrl();
     handleFailure(*part, *segment, finished->failureCode(error), Clock::now());
 }
 
@@ -810,6 +821,7 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
                                           [](const auto &other) { return other->connection || other->goesOn; });
     if (status && othersServed && refusesExtraConnection(code))
         return holdBack(segment, now);
+    m_movedSinceFailure = 0;
     ++segment.retries;
     const bool delayNamed = isMedia() && segment.serverDelay.count() >= 0;
     switch (RetryPolicy::afterFailure(code, status, segment.retries, delayNamed)) {
@@ -900,33 +912,52 @@ bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
     bool tell = false;
     const bool waits
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
-    // A stall already told the row the network is waited for.
-    if (tell && !(m_stallTold && cause == NetworkWait::Cause::Network))
-        m_events.waitingFor(cause);
+    m_causeTeller.tell(m_events, cause, code, segment.failedUrl, isThroughProxy());
     m_stallTold = false;
     if (waits && !holdsSlot())
         slotChanged();
     return waits;
 }
 
-// Before its first answer, a request the server took and leaves unanswered is the server's; after it, bytes that
-// stop coming may be either's, and the network is named as before.
+// Bytes that stop coming, or a request the server took and leaves unanswered, may be either's trouble: the
+// network is asked. Through a proxy, an unanswered request is the server's and a silence after the answer began the
+// network's.
 void TransferTask::noticeStall(Clock::time_point now)
 {
     if (m_stallTold || m_networkWait.isWaiting() || now - m_lastByteAt < kStallNotice)
         return;
-    bool receiving = false;
+    const Connection *receiving = nullptr;
     bool unanswered = false;
     for (const Part &part : m_parts) {
         for (const auto &segment : part.segments) {
-            receiving = receiving || segment->connection;
-            unanswered = unanswered || (segment->connection && segment->connection->requestSent());
+            if (!segment->connection)
+                continue;
+            receiving = segment->connection.get();
+            unanswered = unanswered || segment->connection->requestSent();
         }
     }
     if (!receiving || (!m_beginSent && !unanswered))
         return;
     m_stallTold = true;
-    m_events.waitingFor(m_beginSent ? NetworkWait::Cause::Network : NetworkWait::Cause::Server);
+    m_causeTeller.tell(m_events, m_beginSent ? NetworkWait::Cause::Network : NetworkWait::Cause::Server,
+                       CURLE_OPERATION_TIMEDOUT, receiving->answeredUrl(), isThroughProxy());
+}
+
+void TransferTask::timeOutStall()
+{
+    std::vector<Connection *> running;
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments) {
+            if (segment->connection)
+                running.push_back(segment->connection.get());
+        }
+    }
+    timeOutStalled(running);
+}
+
+bool TransferTask::isThroughProxy() const
+{
+    return m_environment.network.proxy().isSet();
 }
 
 bool TransferTask::allComplete() const
@@ -992,6 +1023,7 @@ void TransferTask::fail(int code)
 
 void TransferTask::abortConnections()
 {
+    m_causeTeller.reset();
     for (std::unique_ptr<ProxyCheck> *check : { &m_proxyCheck, &m_siteCheck }) {
         if (*check) {
             m_environment.loop.removeHandle((*check)->handle());

@@ -35,8 +35,7 @@ struct TestHttpServer::Shared
     bool cutOff = false;
     QList<QPointer<QObject>> silenced; // connections that stopped sending while cut off
     qint64 linkRate = 0;
-    qint64 linkAllowance = 0;
-    qint64 linkFilledAt = 0; // ms on the clock
+    int streaming = 0; // bodies on their way, sharing the link
 };
 
 namespace {
@@ -115,6 +114,7 @@ public:
             ++m_ticks;
             const qint64 step = rate * m_ticks * kTickMs / 1000 - rate * (m_ticks - 1) * kTickMs / 1000;
             m_allowance = std::min(m_allowance + step, kMaxPending);
+            m_linkAllowance = std::min(m_linkAllowance + linkShare(), kMaxPending);
             pump();
         });
     }
@@ -245,6 +245,7 @@ private:
         m_status = status;
         {
             QMutexLocker lock(&m_shared->mutex);
+            ++m_shared->streaming;
             const int now = ++m_shared->active[m_request.path];
             int &most = m_shared->maxActive[m_request.path];
             most = std::max(most, now);
@@ -256,11 +257,8 @@ private:
         }
         if (m_response.bytesPerSecond > 0)
             m_allowance = m_response.bytesPerSecond * kTickMs / 1000;
-        {
-            QMutexLocker lock(&m_shared->mutex);
-            if (m_response.bytesPerSecond > 0 || m_shared->linkRate > 0)
-                m_ticker.start();
-        }
+        if (m_response.bytesPerSecond > 0 || linkShare() > 0)
+            m_ticker.start();
         pump();
     }
 
@@ -325,7 +323,7 @@ private:
         }
     }
 
-    // What the shared link lets through of `length` now, taken from it; nothing while the link is cut off.
+    // What the link lets through of `length` now: this connection's share of its rate, nothing while it is cut off.
     qint64 takeFromLink(qint64 length)
     {
         QMutexLocker lock(&m_shared->mutex);
@@ -334,20 +332,18 @@ private:
                 m_shared->silenced.append(this);
             return 0;
         }
-        const qint64 rate = m_shared->linkRate;
-        if (rate <= 0 || length <= 0)
+        if (m_shared->linkRate <= 0 || length <= 0)
             return length;
-        const qint64 now = m_shared->clock.elapsed();
-        const qint64 earned = rate * (now - m_shared->linkFilledAt) / 1000;
-        if (earned > 0) {
-            // A tick's worth at most piles up: a quiet link sends no burst afterwards.
-            m_shared->linkAllowance
-                = std::min(m_shared->linkAllowance + earned, std::max<qint64>(1, rate * kTickMs / 1000));
-            m_shared->linkFilledAt = now;
-        }
-        const qint64 taken = std::min(length, m_shared->linkAllowance);
-        m_shared->linkAllowance -= taken;
+        const qint64 taken = std::min(length, m_linkAllowance);
+        m_linkAllowance -= taken;
         return taken;
+    }
+
+    // A tick's worth of the link's rate, shared evenly by the bodies on their way; 0: no limit.
+    qint64 linkShare()
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        return m_shared->linkRate * kTickMs / 1000 / std::max(1, m_shared->streaming);
     }
 
     bool passesGate()
@@ -371,6 +367,7 @@ private:
         m_streaming = false;
         m_ticker.stop();
         QMutexLocker lock(&m_shared->mutex);
+        --m_shared->streaming;
         --m_shared->active[m_request.path];
         if (m_status / 100 == 2 && --m_shared->sendingBodies[m_request.path] == 0)
             m_shared->idleSince[m_request.path] = m_shared->clock.elapsed();
@@ -391,6 +388,7 @@ private:
     qint64 m_end = 0;
     qint64 m_position = 0;
     qint64 m_allowance = 0;
+    qint64 m_linkAllowance = 0;
     qint64 m_ticks = 0;
     QTimer m_ticker;
 };
@@ -598,8 +596,6 @@ void TestHttpServer::setLinkRate(qint64 bytesPerSecond)
 {
     QMutexLocker lock(&m_shared->mutex);
     m_shared->linkRate = bytesPerSecond;
-    m_shared->linkAllowance = 0;
-    m_shared->linkFilledAt = m_shared->clock.elapsed();
 }
 
 TestHttpServer::Handler TestHttpServer::livePlaylist(int segments)
