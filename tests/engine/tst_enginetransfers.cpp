@@ -729,14 +729,9 @@ private slots:
         // Within the stall window and the quick retries of a reset, with room for a loaded machine.
         QVERIFY2(sinceGood.elapsed() < 10000, qPrintable(QString::number(sinceGood.elapsed())));
         const QList<EngineEvent> waited = EngineEvents::instance().of(id);
+        // The host takes connections all along: the trouble is the server's from the first word to the last.
         QVERIFY(hasOperateState(waited, id, kWaitingForServer));
-        // A silence after the answer began may first be told as the network's (8 s without a byte, before any
-        // verdict); once the server is found reached and silent, it is the server's to the end.
-        const auto firstServer = std::find_if(waited.cbegin(), waited.cend(), [id](const EngineEvent &each) {
-            return each.id == id && each.kind == EngineEvent::OperateState && each.code == kWaitingForServer;
-        });
-        QVERIFY(!hasOperateState(QList<EngineEvent>(firstServer, waited.cend()), id, kWaitingForNetwork));
-        QVERIFY(phase != "start" || !hasOperateState(waited, id, kWaitingForNetwork));
+        QVERIFY(!hasOperateState(waited, id, kWaitingForNetwork));
         QVERIFY(!hasOperateState(waited, id, 64));
         QCOMPARE(countOf(waited, EngineEvent::Done), 0);
         const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
@@ -826,6 +821,45 @@ private slots:
             return each.id == slow && each.kind == EngineEvent::Done && each.code == -1;
         });
         QVERIFY(slowDone < firstOf(next));
+    }
+
+    // A stream's segments share a slow link the same way: six at once in high-speed mode, each below the least rate
+    // while the stream as a whole is well above it. The stream goes on to its end without a word of waiting.
+    void aSlowStreamGoesOnOverSixSegments()
+    {
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        qputenv("GRABHIVE_TEST_STALL_RATE", "131072");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+            qunsetenv("GRABHIVE_TEST_STALL_RATE");
+        });
+        // About 85 KiB/s for each of six segments; each takes longer than the stall window.
+        m_server->setLinkRate(512 * 1024);
+        const int segments = 12;
+        QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+        for (int i = 0; i < segments; ++i)
+            playlist += "#EXTINF:1.000,\nseg?n=" + QByteArray::number(i) + "\n";
+        m_server->route("/subs.m3u8", TestHttpServer::Response::text(playlist + "#EXT-X-ENDLIST\n"));
+        m_server->route("/seg", [](const TestHttpServer::Request &request) {
+            const int n = QUrlQuery(QUrl(QString::fromLatin1(request.target)).query()).queryItemValue("n").toInt();
+            const QByteArray start = "00:00:" + QByteArray::number(10 + n) + ".000";
+            return TestHttpServer::Response::text("WEBVTT\n\n" + start + " --> 00:00:" + QByteArray::number(10 + n)
+                                                  + ".900\ncue " + QByteArray::number(n) + ' '
+                                                  + QByteArray(300000, 'x') + "\n");
+        });
+        const QString path = target("slow.vtt");
+        const int id = m_engine->download(m_server->baseUrl() + "/subs.m3u8", path, true, 12);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 3 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QCOMPARE(m_server->maxConcurrent("/seg"), 6);
+        QCOMPARE(m_server->hitCount("/seg"), segments);
+        const QByteArray merged = fileBytes(path);
+        for (int i = 0; i < segments; ++i)
+            QVERIFY2(merged.contains("cue " + QByteArray::number(i) + ' '), qPrintable(QString::number(i)));
     }
 
     void pauseIsSilentAndResumeUsesRange()
