@@ -17,6 +17,8 @@ public:
     static long leastBytesPerSecond();
     static std::chrono::seconds window();
 
+    // A run starts (or resumes): what went before a pause is not judged with what comes after.
+    void restart() { m_marks.clear(); }
     // Bytes that arrived on any of the transfer's connections.
     void arrived(int64_t bytes) { m_received += bytes; }
     // On every beat: true when the transfer, running all through the last window, moved less than the bound in it.

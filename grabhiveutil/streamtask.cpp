@@ -123,6 +123,7 @@ void StreamTask::start()
     m_beginSent = false;
     m_networkWait.end();
     m_causeTeller.reset();
+    m_stallBound.restart();
     m_nextReport = now + kReportInterval;
     m_speed.reset(0, now);
     if (!isHls())

@@ -109,6 +109,7 @@ void TransferTask::start()
     m_fileError = false;
     m_stallTold = false;
     m_causeTeller.reset();
+    m_stallBound.restart();
     m_lastByteAt = now;
     m_speed.reset(downloaded(), now);
     m_nextReport = now + kReportInterval;

@@ -823,6 +823,34 @@ private slots:
         QVERIFY(slowDone < firstOf(next));
     }
 
+    // The stall bound judges what moved while the transfer ran: a pause nearly as long as its window, on a link four
+    // times the least rate, is not a slow stretch when the download resumes.
+    void aPauseDoesNotCountAsASlowStretch()
+    {
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "4");
+        qputenv("GRABHIVE_TEST_STALL_RATE", "65536");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+            qunsetenv("GRABHIVE_TEST_STALL_RATE");
+        });
+        const qint64 size = 1500000;
+        m_server->setLinkRate(256 * 1024);
+        m_server->route("/slow", patternFile(size, true).withHeader("ETag", "\"v1\""));
+        const QString path = target("paused.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/slow", path, false, 1);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 500000, kEnd));
+        m_engine->pauseDownload(id);
+        QTest::qWait(3500);
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
     // A stream's segments share a slow link the same way: six at once in high-speed mode, each below the least rate
     // while the stream as a whole is well above it. The stream goes on to its end without a word of waiting.
     void aSlowStreamGoesOnOverSixSegments()
