@@ -575,6 +575,8 @@ void TestHttpServer::setCutOff(bool cutOff)
             QList<QPointer<QObject>> silenced;
             {
                 QMutexLocker lock(&m_shared->mutex);
+                if (m_shared->cutOff == cutOff)
+                    return;
                 m_shared->cutOff = cutOff;
                 if (!cutOff)
                     silenced.swap(m_shared->silenced);
