@@ -6,6 +6,8 @@
 #include "taskevents.h"
 #include "transferloop.h"
 
+#include <utility>
+
 CauseTeller::CauseTeller(TransferLoop &loop)
     : m_loop(loop)
 {
@@ -27,6 +29,7 @@ void CauseTeller::tell(const TaskEvents &events, NetworkWait::Cause cause, int c
 {
     if (throughProxy || !needsAsking(code))
         return say(events, cause);
+    m_answerWanted = true;
     if (m_check)
         return; // the answer under way tells this failure as well
     m_check = std::make_unique<ReachCheck>(url);
@@ -39,13 +42,20 @@ void CauseTeller::settle(const TaskEvents &events)
         return;
     const bool reached = m_check->isReached();
     m_check.reset(); // the loop took it out of the multi handle when it finished
-    say(events, reached ? NetworkWait::Cause::Server : NetworkWait::Cause::Network);
+    if (std::exchange(m_answerWanted, false))
+        say(events, reached ? NetworkWait::Cause::Server : NetworkWait::Cause::Network);
+}
+
+void CauseTeller::moving()
+{
+    m_answerWanted = false;
+    m_told.reset();
 }
 
 void CauseTeller::reset()
 {
+    moving();
     dropCheck();
-    m_told.reset();
 }
 
 void CauseTeller::say(const TaskEvents &events, NetworkWait::Cause cause)

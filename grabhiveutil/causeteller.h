@@ -30,9 +30,12 @@ public:
     // Tells `cause`, as failure `code` reads (a transport code, an HTTP status or a proxy's failure); when the code
     // needs asking and no proxy stands between, asks the network about the host of `url` first.
     void tell(const TaskEvents &events, NetworkWait::Cause cause, int code, const std::string &url, bool throughProxy);
-    // On the loop's beat: tells the network's answer once it came.
+    // On the loop's beat: tells the network's answer once it came, when it is still wanted.
     void settle(const TaskEvents &events);
-    // The transfer moves again, or stops: a question under way is dropped, and the next wait is told afresh.
+    // The transfer moves again: the next wait is told afresh, and an answer under way goes untold. Safe within
+    // libcurl's callbacks (nothing leaves the multi handle there).
+    void moving();
+    // The transfer starts or stops: as moving(), and a question under way is dropped. Not within libcurl's callbacks.
     void reset();
 
 private:
@@ -41,5 +44,6 @@ private:
 
     TransferLoop &m_loop;
     std::unique_ptr<ReachCheck> m_check;
+    bool m_answerWanted = false;
     std::optional<NetworkWait::Cause> m_told;
 };

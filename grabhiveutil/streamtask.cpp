@@ -271,7 +271,7 @@ bool StreamTask::onHeaders(Connection &connection)
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
         m_networkWait.end(); // the host serves again: progress is told again
-        m_causeTeller.reset();
+        m_causeTeller.moving();
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
             fetch.skip = fetch.range.offset;

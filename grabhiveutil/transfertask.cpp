@@ -748,7 +748,7 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
         m_networkWait.end();
     }
     if (!m_networkWait.isWaiting())
-        m_causeTeller.reset();
+        m_causeTeller.moving();
     m_speed.arrived(downloaded(), now);
     segment->speed.arrived(segment->pos, now);
     m_recordDirty = true;
