@@ -75,6 +75,11 @@ void decryptAllLinks(const QVector<LibraryItemPtr> &items, const StoredLinks &li
 
 } // namespace
 
+LibraryData::LibraryData(HeldBytes heldBytes)
+    : m_heldBytes(std::move(heldBytes))
+{
+}
+
 LibraryData::~LibraryData()
 {
     ConnectionPool::closeConnection(m_database);
@@ -138,8 +143,8 @@ QVector<LibraryItemPtr> LibraryData::queryItems(const QString &sql)
         itemFromQuery(query, reader, playlistHeadColumn, *item);
         links.take(item->downloadUrl);
         // An unfinished row shows from the start how far it got, which only its partial files tell.
-        if (item->isDownloading())
-            item->setDownloadedSize(item->partialBytes());
+        if (item->isDownloading() && m_heldBytes)
+            item->setDownloadedSize(m_heldBytes(item->filePath));
         items << item;
     }
     decryptAllLinks(items, links, linkKeyText());

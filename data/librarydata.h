@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class LibraryRowReader;
 class QSqlQuery;
 
@@ -17,7 +19,11 @@ class LibraryData final : public QObject
     Q_OBJECT
 
 public:
-    LibraryData() = default;
+    // How many bytes the partial files of an unfinished download at a file path hold; asked on this object's thread.
+    using HeldBytes = std::function<qint64(const QString &filePath)>;
+
+    // Without `heldBytes` an unfinished row starts at 0 bytes.
+    explicit LibraryData(HeldBytes heldBytes = {});
     // Closes the connection; runs on the library-data thread when that thread finishes.
     ~LibraryData() override;
 
@@ -40,5 +46,6 @@ private:
     static void itemFromQuery(const QSqlQuery &query, LibraryRowReader &reader, int playlistHeadColumn,
                               LibraryItem &item);
 
+    const HeldBytes m_heldBytes;
     QSqlDatabase m_database;
 };

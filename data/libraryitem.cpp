@@ -8,7 +8,6 @@
 #include "data/proxyfailure.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include <array>
 
@@ -191,12 +190,4 @@ bool LibraryItem::fileExists() const
 QString LibraryItem::artist() const
 {
     return jsonObjectFromString(meta).value(QStringLiteral("artist")).toString().trimmed();
-}
-
-qint64 LibraryItem::partialBytes() const
-{
-    qint64 bytes = 0;
-    for (const QString &suffix : { QStringLiteral(".part"), QStringLiteral(".mp3.part") })
-        bytes += QFileInfo(filePath + suffix).size();
-    return bytes;
 }

@@ -113,9 +113,6 @@ public:
     bool fileExists() const;
     // The artist tag of its meta; "" without one.
     QString artist() const;
-    // What an unfinished transfer left on disk: the engine's partial files of the item and of its separate audio.
-    // Reads the disk.
-    qint64 partialBytes() const;
 
     // The record part: filled by the row readers and the download manager directly.
     int quality = 0;

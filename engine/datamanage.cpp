@@ -18,6 +18,7 @@
 #include "engine/oldstoredataimportrun.h"
 #include "engine/playlistloadmananger.h"
 #include "engine/subtitledownloader.h"
+#include "grabhiveutil/heldbytes.h"
 #include "grabhiveutil/networkwait.h"
 
 #include <QCoreApplication>
@@ -189,7 +190,9 @@ void DataManage::stopWorker()
 
 void DataManage::connectLibraryData()
 {
-    auto *libraryData = new LibraryData;
+    // Counted as the engine counts them when the row goes on, with the path as the engine is given it.
+    auto *libraryData = new LibraryData(
+        [](const QString &filePath) { return qint64(HeldBytes::count(filePath.toLocal8Bit().toStdString())); });
     libraryData->moveToThread(&m_libraryDataThread);
     connect(&m_libraryDataThread, &QThread::finished, libraryData, &QObject::deleteLater);
     connect(this, &DataManage::sLibraryDataInit, libraryData, &LibraryData::doInit);

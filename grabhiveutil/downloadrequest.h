@@ -47,6 +47,8 @@ struct PartPlan
     std::string url;
     std::string target; // where the part's bytes belong: the save path, or "<save path>.mp3" for a separate audio
     std::string tempPath() const { return target + ".part"; }
+    // Where a separate audio stream goes, beside the video's target.
+    static std::string audioTarget(const std::string &videoTarget) { return videoTarget + ".mp3"; }
 };
 
 // What a task does, derived from the request (see TaskPlanner).

@@ -12,6 +12,7 @@
 #include "pathutil.h"
 #include "postprocessor.h"
 #include "retrypolicy.h"
+#include "siteturns.h"
 #include "textfile.h"
 #include "tracklanguage.h"
 #include "transferloop.h"
@@ -200,8 +201,9 @@ void StreamTask::service(Clock::time_point now)
     if (m_stallBound.isStalled(now, std::any_of(m_fetches.begin(), m_fetches.end(),
                                                 [](const auto &each) { return each->connection != nullptr; })))
         return timeOutStall();
-    // A task that gave its slot up tries again only once one is free for it.
-    if (!holdsSlot() && m_environment.slotFree && !m_environment.slotFree(*this))
+    // A task that gave its slot up tries again only once its site's turn and a slot's have come.
+    int siteCode = 0;
+    if (!holdsSlot() && m_environment.turn(*this, now, &siteCode) != TaskTurn::Go)
         return report(now);
     retryWaiting(now);
     if (m_beginSent && state() == State::Active) {
@@ -366,6 +368,8 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     const NetworkWait::Cause cause = NetworkWait::causeOf(code, fetch.requestSent);
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
+    if (waits && cause == NetworkWait::Cause::Server)
+        m_environment.sites.troubled(id(), fetch.url, code, now, fetch.retryAt);
     m_causeTeller.tell(m_events, cause, code, fetch.url, m_environment.network.proxy().isSet());
     if (waits && !holdsSlot())
         slotChanged();
@@ -384,6 +388,7 @@ bool StreamTask::holdsSlot() const
 
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)
 {
+    m_environment.sites.served(fetch->url); // a whole answer, not only its head: the site serves in earnest
     switch (fetch->kind) {
     case Fetch::Kind::Master: {
         const HlsPlaylist playlist = HlsPlaylist::parse(fetch->body, effectiveUrl);

@@ -13,8 +13,12 @@ class MediaHeaderStore;
 class NetworkSettings;
 class PostProcessor;
 class Reporter;
+class SiteTurns;
 class TransferLoop;
 class Task;
+
+// What a task with no request under way may do: send one, wait for a slot in turn, or wait for its site's turn.
+enum class TaskTurn { Go, Slot, Site };
 
 // What every task reaches besides its own plan.
 struct TaskEnvironment
@@ -24,11 +28,17 @@ struct TaskEnvironment
     NetworkSettings &network;
     MediaHeaderStore &mediaHeaders;
     PostProcessor &postProcessor;
+    // The sites in trouble: a task tells which turned it away and which served it again.
+    SiteTurns &sites;
     // Told whenever a task's state changes, or it gives its slot up or takes it back, so the scheduler can hand out a
     // freed slot.
     std::function<void(Task &)> stateChanged;
-    // Whether a task that gave its slot up may take one back now: one is free, and no queued task waits for it.
-    std::function<bool(const Task &)> slotFree;
+    // Whether a task with no request under way may send one now: its site is not in trouble or has its turn, and it
+    // holds a slot or its turn for a free one has come. With TaskTurn::Site, `*siteCode` is what the site answered
+    // last.
+    std::function<TaskTurn(const Task &, std::chrono::steady_clock::time_point now, int *siteCode)> turn;
+    // Whether tasks of its kind wait in line while every slot is held.
+    std::function<bool(const Task &)> othersWait;
 };
 
 // One download task as the scheduler sees it. Every method runs on the transfer loop thread.

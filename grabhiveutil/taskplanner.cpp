@@ -3,7 +3,6 @@
 namespace {
 
 const std::string kQualityMarker = "&quillnet_quality=";
-const std::string kAudioSuffix = ".mp3";
 const std::string kAudioMarker = "&PellmarkAudio=";
 const std::string kSubtitleMarker = "&PellmarkSubtitle=";
 
@@ -21,7 +20,7 @@ size_t urlSeparator(const std::string &url)
 size_t pathSeparator(const std::string &path)
 {
     for (size_t pos = path.find(';'); pos != std::string::npos; pos = path.find(';', pos + 1)) {
-        if (path.compare(pos + 1, std::string::npos, path.substr(0, pos) + kAudioSuffix) == 0)
+        if (path.compare(pos + 1, std::string::npos, PartPlan::audioTarget(path.substr(0, pos))) == 0)
             return pos;
     }
     return std::string::npos;
@@ -94,7 +93,7 @@ TaskPlan TaskPlanner::plan(const DownloadRequest &request)
         part(request.url, plan.target);
     } else {
         part(request.url.substr(0, urlSplit), plan.target);
-        part(request.url.substr(urlSplit + 1), plan.target + kAudioSuffix);
+        part(request.url.substr(urlSplit + 1), PartPlan::audioTarget(plan.target));
     }
     return plan;
 }

@@ -31,8 +31,12 @@ TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, Media
                       network,
                       mediaHeaders,
                       postProcessor,
+                      m_sites,
                       [this](Task &task) { onStateChanged(task); },
-                      [this](const Task &task) { return isSlotFree(task); } }
+                      [this](const Task &task, Clock::time_point now, int *siteCode) {
+                          return turnOf(task, now, siteCode);
+                      },
+                      [this](const Task &task) { return othersWait(task); } }
     , m_mediaLimit(kDefaultMediaLimit)
 {
     m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
@@ -213,7 +217,7 @@ void TaskScheduler::fillSlots()
         std::vector<Task *> ready;
         for (auto it = m_waiting.begin(); it != m_waiting.end();) {
             Task *task = find(*it);
-            if (!task || task->state() != Task::State::Queued) {
+            if (!task || !wantsSlot(*task)) {
                 it = m_waiting.erase(it);
                 continue;
             }
@@ -222,7 +226,11 @@ void TaskScheduler::fillSlots()
                 ++it;
                 continue;
             }
-            ++running;
+            ++running; // a task coming back takes its slot at its next beat; those behind it keep their places
+            if (task->state() != Task::State::Queued) {
+                ++it;
+                continue;
+            }
             ready.push_back(task);
             it = m_waiting.erase(it);
         }
@@ -244,31 +252,63 @@ int TaskScheduler::slotsHeld(bool media) const
     }));
 }
 
-// A task back from waiting goes behind those queued meanwhile, and those back before it: each gets its turn.
+bool TaskScheduler::wantsSlot(const Task &task)
+{
+    return task.state() == Task::State::Queued || (task.state() == Task::State::Active && !task.holdsSlot());
+}
+
+// Plain files keep their own retries and never wait out a site, so only media tasks wait for a site's turn.
+TaskTurn TaskScheduler::turnOf(const Task &task, Clock::time_point now, int *siteCode)
+{
+    for (const PartPlan &part : task.plan().parts) {
+        if (task.isMedia() && !m_sites.mayKnock(task.id(), part.url, now, siteCode)) {
+            leaveLine(task.id());
+            return TaskTurn::Site;
+        }
+    }
+    return task.holdsSlot() || isSlotFree(task) ? TaskTurn::Go : TaskTurn::Slot;
+}
+
+// A task back from waiting goes behind every task in the line before it, queued or back before it, and ahead of
+// those that come later.
 bool TaskScheduler::isSlotFree(const Task &task)
 {
-    const auto isWaitingFor = [this, &task](int id, Task::State state) {
-        const auto it = m_tasks.find(id);
-        return it != m_tasks.end() && it->second->state() == state && it->second->isMedia() == task.isMedia()
-            && !it->second->holdsSlot();
-    };
-    m_returning.erase(std::remove_if(m_returning.begin(), m_returning.end(),
-                                     [&](int id) { return !isWaitingFor(id, Task::State::Active); }),
-                      m_returning.end());
-    if (std::find(m_returning.begin(), m_returning.end(), task.id()) == m_returning.end())
-        m_returning.push_back(task.id());
-    const bool queued = std::any_of(m_waiting.begin(), m_waiting.end(),
-                                    [&](int id) { return isWaitingFor(id, Task::State::Queued); });
-    const auto turn = std::find_if(m_returning.begin(), m_returning.end(),
-                                   [this, &task](int id) { return find(id)->isMedia() == task.isMedia(); });
-    if (queued || *turn != task.id() || slotsHeld(task.isMedia()) >= limitOf(task))
+    if (std::find(m_waiting.begin(), m_waiting.end(), task.id()) == m_waiting.end())
+        m_waiting.push_back(task.id());
+    const auto first = std::find_if(m_waiting.begin(), m_waiting.end(), [this, &task](int id) {
+        const Task *each = find(id);
+        return each && each->isMedia() == task.isMedia() && wantsSlot(*each);
+    });
+    if (*first != task.id() || slotsHeld(task.isMedia()) >= limitOf(task))
         return false;
-    m_returning.erase(turn);
+    m_waiting.erase(first);
     return true;
+}
+
+bool TaskScheduler::othersWait(const Task &task) const
+{
+    return slotsHeld(task.isMedia()) >= limitOf(task)
+        && std::any_of(m_waiting.begin(), m_waiting.end(), [this, &task](int id) {
+               const auto it = m_tasks.find(id);
+               return id != task.id() && it != m_tasks.end() && it->second->isMedia() == task.isMedia()
+                   && wantsSlot(*it->second);
+           });
+}
+
+// A task that waits for its site no longer waits for a slot: the one kept for it goes to the next in line.
+void TaskScheduler::leaveLine(int id)
+{
+    const auto it = std::find(m_waiting.begin(), m_waiting.end(), id);
+    if (it == m_waiting.end() || find(id)->state() != Task::State::Active)
+        return;
+    m_waiting.erase(it);
+    fillSlots();
 }
 
 void TaskScheduler::onStateChanged(Task &task)
 {
+    if (task.state() != Task::State::Active)
+        m_sites.leave(task.id());
     if ((task.state() != Task::State::Active || !task.holdsSlot()) && task.state() != Task::State::Queued)
         fillSlots();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloadrequest.h"
+#include "siteturns.h"
 #include "task.h"
 #include "transferloop.h"
 
@@ -18,8 +19,10 @@ class NetworkSettings;
 class PostProcessor;
 class Reporter;
 
-// The download tasks: their table, the FIFO of tasks waiting for a slot, and the two limits (media tasks: the
-// program's 1..6; plain files such as thumbnails: their own eight, so they never wait behind long downloads).
+// The download tasks: their table, the line of tasks waiting for a slot, and the two limits (media tasks: the
+// program's 1..6; plain files such as thumbnails: their own eight, so they never wait behind long downloads). A task
+// that gave its slot up to wait out its site joins the line's end when it is due again, so queued tasks and those
+// coming back take turns in the order they came; and a site in trouble gets one task knocking at a time.
 // The public methods are the export side and return at once; the work happens on the transfer loop thread.
 //
 // Silence: pause, cancel and supersede close the id's reports before returning. Every (re)start carries the
@@ -64,7 +67,11 @@ private:
     void fillSlots();
     int limitOf(const Task &task) const;
     int slotsHeld(bool media) const;
+    static bool wantsSlot(const Task &task);
+    TaskTurn turnOf(const Task &task, Clock::time_point now, int *siteCode);
     bool isSlotFree(const Task &task);
+    bool othersWait(const Task &task) const;
+    void leaveLine(int id);
     void onStateChanged(Task &task);
     void service(Clock::time_point now);
     void supersedeWriters(const std::string &target, int newId);
@@ -72,6 +79,7 @@ private:
 
     Reporter &m_reporter;
     TransferLoop m_loop;
+    SiteTurns m_sites;
     TaskEnvironment m_environment;
 
     mutable std::mutex m_knownMutex;
@@ -79,8 +87,7 @@ private:
     std::atomic<int> m_mediaLimit;
 
     std::unordered_map<int, std::unique_ptr<Task>> m_tasks;
-    std::deque<int> m_waiting;
-    std::deque<int> m_returning; // active tasks that gave their slots up and are due to try again, in turn
+    std::deque<int> m_waiting; // queued tasks, and active ones that gave their slots up and are due again, in turn
     bool m_filling = false;
     bool m_refill = false;
     bool m_shuttingDown = false;

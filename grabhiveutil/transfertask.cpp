@@ -9,10 +9,12 @@
 #include "postprocessor.h"
 #include "resumerecord.h"
 #include "retrypolicy.h"
+#include "siteturns.h"
 #include "transferloop.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,6 +40,19 @@ constexpr int64_t kRecordStep = 1024 * 1024;
 
 // A transfer that receives nothing for this long, without a failure yet, is told as waiting for the network.
 constexpr std::chrono::seconds kStallNotice(8);
+
+// A transfer that moves less than this over a whole turn, while rows wait for its slot, crawls far below any useful
+// rate: it gives them the slot, keeping its bytes, and comes back at the end of the line.
+constexpr int64_t kUsefulRate = 4 * 1024; // bytes a second
+constexpr std::chrono::seconds kTurn(60);
+
+// GRABHIVE_TEST_TURN_SECONDS shortens the turn for tests.
+std::chrono::seconds turnLength()
+{
+    const char *value = std::getenv("GRABHIVE_TEST_TURN_SECONDS");
+    const long seconds = value ? std::strtol(value, nullptr, 10) : 0;
+    return seconds > 0 ? std::chrono::seconds(seconds) : kTurn;
+}
 
 constexpr int kFileError = 98;
 constexpr int kDownloadError = 3007;
@@ -111,6 +126,8 @@ void TransferTask::start()
     m_causeTeller.reset();
     m_stallBound.restart();
     m_lastByteAt = now;
+    m_yielded = false;
+    beginTurn(now);
     m_speed.reset(downloaded(), now);
     m_nextReport = now + kReportInterval;
     m_nextSave = now + kSaveInterval;
@@ -374,8 +391,15 @@ void TransferTask::service(Clock::time_point now)
     if (allComplete())
         return finishTransfers(now);
     launchConnections(now);
+    if (state() != State::Active)
+        return;
+    // A wait whose window is over ends on time, whether or not its next try could go out.
+    Clock::time_point next {};
+    if (m_networkWait.isWaiting() && !hasAnyConnection() && !m_networkWait.nextTry(now, 1, &next))
+        return fail(m_waitCode);
     if (m_stallBound.isStalled(now, std::any_of(m_parts.begin(), m_parts.end(), hasConnection)))
         return timeOutStall();
+    takeTurns(now);
     noticeStall(now);
     m_causeTeller.settle(m_events);
     if (now >= m_nextReport) {
@@ -436,15 +460,28 @@ bool TransferTask::holdsSlot() const
 {
     if (state() != State::Active)
         return false;
-    const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
+    const bool givenUp
+        = m_yielded || (m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server);
     return !givenUp || hasAnyConnection();
 }
 
 void TransferTask::launchConnections(Clock::time_point now)
 {
-    // A task that gave its slot up tries again only once one is free for it.
-    if (!holdsSlot() && isDue(now) && m_environment.slotFree && !m_environment.slotFree(*this))
-        return;
+    // With nothing under way a task asks for its turn: its site's, when the site is in trouble, and a slot's, when it
+    // gave its own up.
+    if (!hasAnyConnection() && isDue(now)) {
+        int siteCode = 0;
+        switch (m_environment.turn(*this, now, &siteCode)) {
+        case TaskTurn::Go:
+            if (std::exchange(m_yielded, false))
+                beginTurn(now);
+            break;
+        case TaskTurn::Slot:
+            return;
+        case TaskTurn::Site:
+            return awaitSite(siteCode, now);
+        }
+    }
     const int limit = connectionLimit(now);
     int busy = busySegments();
     for (Part &part : m_parts) {
@@ -746,6 +783,7 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     if (m_networkWait.isWaiting() && m_movedSinceFailure >= kWriteChunk) {
         endHolds(now);
         m_networkWait.end();
+        m_environment.sites.served(part->plan.url);
     }
     if (!m_networkWait.isWaiting())
         m_causeTeller.moving();
@@ -830,7 +868,7 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         segment.retryAt = now + RetryPolicy::backoff(segment.retries);
         return;
     case RetryPolicy::Next::Wait:
-        if (waitItOut(segment, code, now))
+        if (waitItOut(segment, part.plan.url, code, now))
             return;
         break;
     case RetryPolicy::Next::Fail:
@@ -904,7 +942,7 @@ void TransferTask::settleProxyCheck(Clock::time_point now)
     }
 }
 
-bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
+bool TransferTask::waitItOut(Segment &segment, const std::string &link, int code, Clock::time_point now)
 {
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
     if (!isMedia())
@@ -913,11 +951,58 @@ bool TransferTask::waitItOut(Segment &segment, int code, Clock::time_point now)
     bool tell = false;
     const bool waits
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
+    m_waitCode = code;
+    if (waits && cause == NetworkWait::Cause::Server)
+        m_environment.sites.troubled(id(), link, code, now, segment.retryAt);
     m_causeTeller.tell(m_events, cause, code, segment.failedUrl, isThroughProxy());
     m_stallTold = false;
     if (waits && !holdsSlot())
         slotChanged();
     return waits;
+}
+
+// Another task knocks at the site in trouble: this one waits for the site's turn without a request, as long as its
+// own wait's window lasts, and ends then in the site's last answer.
+void TransferTask::awaitSite(int siteCode, Clock::time_point now)
+{
+    m_waitCode = siteCode;
+    Clock::time_point next {};
+    bool tell = false;
+    if (!m_networkWait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1),
+                                   NetworkWait::Cause::Server, &next, &tell))
+        return fail(siteCode);
+    if (!tell)
+        return;
+    m_causeTeller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url, isThroughProxy());
+    m_stallTold = false;
+    slotChanged();
+}
+
+void TransferTask::beginTurn(Clock::time_point now)
+{
+    m_turnSince = now;
+    m_turnBytes = downloaded();
+}
+
+void TransferTask::takeTurns(Clock::time_point now)
+{
+    if (!holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck || now - m_turnSince < turnLength())
+        return;
+    const bool crawls = downloaded() - m_turnBytes < kUsefulRate * turnLength().count();
+    beginTurn(now);
+    if (!crawls || !m_environment.othersWait(*this))
+        return;
+    abortConnections();
+    flushAll();
+    saveRecord();
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments)
+            segment->goesOn = false; // its next piece waits for the turn as well
+    }
+    m_yielded = true;
+    m_events.waitingFor(NetworkWait::Cause::Server);
+    m_stallTold = true; // no progress is told until bytes come again
+    slotChanged();
 }
 
 // Bytes that stop coming, or a request the server took and leaves unanswered, may be either's trouble: the

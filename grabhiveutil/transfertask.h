@@ -31,8 +31,8 @@ public:
     void setHighSpeed(bool on) override;
     void service(Clock::time_point now) override;
     void shutdown() override;
-    // Not while it waits out a server that does not answer, drips or closes its connections with nothing under way:
-    // the slot goes to the next task meanwhile.
+    // Not while it waits out a server that does not answer, drips or closes its connections with nothing under way,
+    // nor once it crawled over a turn while rows waited: the slot goes to the next task meanwhile.
     bool holdsSlot() const override;
 
 private:
@@ -136,7 +136,11 @@ private:
     void settleProxyCheck(Clock::time_point now);
     // Schedules the segment's next try within the wait for the network or the server; false when this task does
     // not wait or its wait is over.
-    bool waitItOut(Segment &segment, int code, Clock::time_point now);
+    bool waitItOut(Segment &segment, const std::string &link, int code, Clock::time_point now);
+    void awaitSite(int siteCode, Clock::time_point now);
+    void beginTurn(Clock::time_point now);
+    // A transfer that crawls over its turn while rows wait for a slot gives its own to them.
+    void takeTurns(Clock::time_point now);
     // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
     // The transfer as a whole moved less than the stall bound: its running connections time out together.
@@ -176,6 +180,10 @@ private:
     bool m_fileError = false;
     bool m_stallTold = false;
     int m_resets = 0;
+    int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
+    bool m_yielded = false; // gave its slot to the rows waiting behind it, and waits for its turn
+    Clock::time_point m_turnSince {};
+    int64_t m_turnBytes = 0; // downloaded when the turn began
     unsigned m_slotsUsed = 0;
     SpeedMeter m_speed;
     NetworkWait m_networkWait;

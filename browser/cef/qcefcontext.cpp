@@ -3,6 +3,7 @@
 #include "browser/cefcookiemirror.h"
 #include "browser/cefcookiesmanage.h"
 #include "browser/cookiefile.h"
+#include "browser/pagedownloadclaims.h"
 #include "data/storagepath.h"
 #include "qcefdownloaditem.h"
 #include "qcefpage.h"
@@ -126,6 +127,8 @@ QCefContext::QCefContext(QApplication *, int, char **, const QCefConfig *config)
     g_context = this;
     applyChromiumSwitches();
     connectCookieService();
+    // What page downloads of the last run left (it was killed, or its quit skipped the clean-up) goes.
+    PageDownloadClaims::instance().open(StoragePath::dataLocation() + QStringLiteral("page-downloads.json"));
 }
 
 QCefContext::~QCefContext()

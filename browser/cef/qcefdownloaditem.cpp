@@ -1,6 +1,7 @@
 #include "qcefdownloaditem.h"
 
 #include "app/filenames.h"
+#include "browser/pagedownloadclaims.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,9 +11,6 @@
 
 namespace {
 
-// The browser writes a running download to its name with this added and moves it onto the name at the end,
-// replacing whatever is there.
-const char kPartSuffix[] = ".download";
 // Reasons the browser gives that Qt does not name: the answer ended before its announced length (the connection
 // was cut), and a redirect to another site on resuming.
 constexpr int kContentLengthMismatch = 38;
@@ -28,7 +26,7 @@ QHash<QString, const QCefDownloadItem *> &heldNames()
 
 bool isHeldOrRunning(const QString &path)
 {
-    return heldNames().contains(path) || QFileInfo::exists(path + QLatin1String(kPartSuffix));
+    return heldNames().contains(path) || QFileInfo::exists(PageDownloadClaims::partPath(path));
 }
 
 bool isTaken(const QString &path)
@@ -112,6 +110,12 @@ QCefDownloadItem::QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *di
 
 QCefDownloadItem::~QCefDownloadItem()
 {
+    // Nothing keeps a failed download any more (its Retry is gone): it is given up, and the browser lets go of its
+    // part file. Unless another download of the same id took its name over, going on with it.
+    if (isFailed() && heldNames().value(m_heldPath) == this) {
+        m_download->disconnect(this);
+        m_download->cancel();
+    }
     release();
 }
 
@@ -218,6 +222,8 @@ void QCefDownloadItem::start(const QString &path, bool showDialog, const QString
 {
     if (!m_download)
         return;
+    // The names the last run left behind are free again first.
+    PageDownloadClaims::instance().settle();
     QString target = path.isEmpty() ? m_resumePath : path;
     bool madeFile = false;
     if (!target.isEmpty() && target == m_resumePath) {
@@ -241,6 +247,8 @@ void QCefDownloadItem::start(const QString &path, bool showDialog, const QString
         return;
     }
     hold(target, madeFile);
+    PageDownloadClaims::instance().claim(target, madeFile);
+    m_claimed = true;
     const QFileInfo file(target);
     m_download->setDownloadDirectory(file.absolutePath());
     m_download->setDownloadFileName(file.fileName());
@@ -283,11 +291,14 @@ void QCefDownloadItem::release()
 {
     if (m_heldPath.isEmpty() || heldNames().value(m_heldPath) != this) {
         m_heldPath.clear();
+        m_claimed = false;
         return;
     }
     heldNames().remove(m_heldPath);
-    if (m_madeFile && QFileInfo(m_heldPath).size() == 0)
-        QFile::remove(m_heldPath);
+    // A proposal held while its question is open made no file and is not written down.
+    if (m_claimed)
+        PageDownloadClaims::instance().end(m_heldPath, m_madeFile);
     m_heldPath.clear();
     m_madeFile = false;
+    m_claimed = false;
 }

@@ -16,7 +16,8 @@ class QCefDownloadItem final : public QObject
 
 public:
     QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *dialogParent);
-    // A download that did not finish gives its name back, and the empty file that held it goes.
+    // A download that did not finish gives its name back, and the empty file that held it goes; a failed one is
+    // given up, its part file with it.
     ~QCefDownloadItem() override;
 
     quint32 id() const;
@@ -70,4 +71,6 @@ private:
     QString m_heldPath;
     // The empty file that holds the name on disk is this download's own.
     bool m_madeFile = false;
+    // The name is written down as this download's until nothing of it is left beside the file.
+    bool m_claimed = false;
 };

@@ -5,6 +5,7 @@
 #include "browser/cefcookiemirror.h"
 #include "browser/cefviewwidget.h"
 #include "browser/downloadmanager.h"
+#include "browser/pagedownloadclaims.h"
 
 #include "app/productconfig.h"
 #include "data/storagepath.h"
@@ -31,9 +32,15 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -79,6 +86,37 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Makes a folder read-only, or writable again, for this process; false when it cannot. The administrator writes
+// into any folder whose mode forbids it, so for them the folder is made immutable.
+// Sets or clears the immutable flag of a folder: nobody, the administrator included, may then add or remove files.
+bool setImmutable(const QString &folder, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (set) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return set;
+}
+
+// Makes a folder read-only, or writable again, for this process; false when it cannot. The administrator writes
+// into any folder whose mode forbids it, so for them the folder is made immutable.
+bool setFolderWritable(const QString &folder, bool writable)
+{
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const bool set = ::geteuid() == 0 ? setImmutable(folder, !writable)
+                                      : QFile::setPermissions(folder, writable ? owner | QFileDevice::WriteOwner : owner);
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    const bool canWrite = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    return set && canWrite == writable;
 }
 
 // Answers the next question where to save with `path`, and notes what the user would have been offered.
@@ -479,6 +517,208 @@ private slots:
         QCOMPARE(readFile(target), TestHttpServer::patternBytes(0, 3000000));
     }
 
+    // A failed page download whose toast ran out is given up: its part file goes with the name it held, and the next
+    // download of the name is offered the name again.
+    void givenUpDownloadLeavesNothing_data()
+    {
+        QTest::addColumn<qint64>("resetAfter");
+        QTest::addColumn<qint64>("sizeLimit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("connection reset") << qint64(300000) << qint64(-1) << "the connection was lost";
+        QTest::newRow("file cannot grow") << qint64(-1) << qint64(1000000) << "the file could not be saved";
+    }
+
+    void givenUpDownloadLeavesNothing()
+    {
+        QFETCH(qint64, resetAfter);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, reason);
+        const QDir folder(StoragePath::instance()->currentLocationOrDownloads(false));
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(folder.filePath(name)));
+        QStringList proposals;
+        // The first question takes the name offered, the second is turned down.
+        QCefDownloadItem::setSavePathAsker([&proposals](QWidget *, const QString &, const QString &proposed) {
+            proposals.append(proposed);
+            return proposals.size() == 1 ? proposed : QString();
+        });
+        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        TestHttpServer server;
+        TestHttpServer::Response broken;
+        broken.patternSize = 3000000;
+        broken.resetAfterBytes = resetAfter;
+        broken.acceptRanges = true;
+        broken.withHeader("Content-Type", "application/octet-stream")
+            .withHeader("ETag", "\"drop-1\"")
+            .withHeader("Content-Disposition", "attachment; filename=\"drop.zip\"");
+        server.route("/drop", broken);
+        server.route("/offer", page("<title>offer</title>", "<a id=\"drop\" href=\"/drop\">get</a>"));
+        CefViewWidget *view = openView(server.baseUrl() + QStringLiteral("/offer"), 256);
+        std::unique_ptr<FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit = std::make_unique<FileSizeLimit>(sizeLimit);
+        view->runJavascript(QStringLiteral("document.getElementById('drop').click();"));
+        const QString failed = QStringLiteral("drop.zip was not downloaded: %1.").arg(reason);
+        QTRY_VERIFY2_WITH_TIMEOUT(toastAction(failed), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
+        limit.reset();
+        // What its time-out does.
+        toastAction(failed)->window()->close();
+        QTRY_COMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        view->runJavascript(QStringLiteral("document.getElementById('drop').click();"));
+        QTRY_COMPARE(proposals.size(), 2);
+        QCOMPARE(QFileInfo(proposals.last()).fileName(), QStringLiteral("drop.zip"));
+        QTRY_COMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+        // Nothing is left written down either.
+        QVERIFY(!QFileInfo::exists(StoragePath::dataLocation() + QStringLiteral("page-downloads.json")));
+    }
+
+    // A page download cut by a kill, or by a quit that ends at once while a failed one's toast is up, leaves an
+    // empty file at its name and its part file; the next start removes both, and offers the name again.
+    void cutDownloadLeavesNothingAfterTheNextStart_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("killed while running") << "download" << "/big.zip";
+        QTest::newRow("quit at once, failed toast up") << "fail-and-exit" << "/drop.zip";
+    }
+
+    void cutDownloadLeavesNothingAfterTheNextStart()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, link);
+        // Resumable, so that a failed download keeps its part for a Retry.
+        TestHttpServer::Response slow;
+        slow.patternSize = 9 * 1024 * 1024;
+        slow.bytesPerSecond = 1024 * 1024;
+        slow.acceptRanges = true;
+        slow.withHeader("Content-Type", "application/octet-stream")
+            .withHeader("ETag", "\"cut-1\"")
+            .withHeader("Content-Disposition", "attachment; filename=\"big.zip\"");
+        m_server.route("/big.zip", slow);
+        TestHttpServer::Response broken = slow;
+        broken.resetAfterBytes = 300000;
+        broken.headers.last().second = "attachment; filename=\"drop.zip\"";
+        m_server.route("/drop.zip", broken);
+        m_server.route("/get", page("<title>get</title>", "<a id=\"get\" href=\"" + link.toUtf8() + "\">get</a>"));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString url = m_server.baseUrl() + QStringLiteral("/get");
+
+        QProcess cut;
+        startDownloadChild(&cut, home.path(), mode, url);
+        const QString target = childLine(&cut, "proposed");
+        QVERIFY(!target.isEmpty());
+        const QString part = target + QStringLiteral(".download");
+        if (mode == QLatin1String("download")) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 0, 30000);
+            ::kill(static_cast<pid_t>(cut.processId()), SIGKILL);
+        }
+        QVERIFY(cut.waitForFinished(60000));
+        QVERIFY2(QFileInfo::exists(part), "the cut download left no part file, so this case shows nothing");
+
+        QProcess next;
+        startDownloadChild(&next, home.path(), QStringLiteral("propose"), url);
+        QCOMPARE(childLine(&next, "proposed"), target);
+        QVERIFY(next.waitForFinished(60000));
+        QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The folder of a running page download turns read-only: the browser cannot move the part onto the name and
+    // copies it there instead, and cannot remove it. The file is right; the part beside it holds nothing, and the next
+    // start with the folder writable again removes it.
+    void downloadIntoAFolderTurnedReadOnlyLeavesNoCopy()
+    {
+        constexpr qint64 kSize = 8 * 1024 * 1024;
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const QString target = QDir(temporary.path()).filePath(QStringLiteral("locked.zip"));
+        const QString part = target + QStringLiteral(".download");
+        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
+        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        TestHttpServer server;
+        TestHttpServer::Response file;
+        file.patternSize = kSize;
+        file.holdLastBytes = 1;
+        file.withHeader("Content-Type", "application/octet-stream")
+            .withHeader("Content-Disposition", "attachment; filename=\"locked.zip\"");
+        server.route("/locked", file);
+        server.route("/offer", page("<title>offer</title>", "<a id=\"locked\" href=\"/locked\">get</a>"));
+        CefViewWidget *view = openView(server.baseUrl() + QStringLiteral("/offer"), 256);
+        view->runJavascript(QStringLiteral("document.getElementById('locked').click();"));
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), kSize - 1, 60000);
+        const auto writableAgain = qScopeGuard([&temporary] { setFolderWritable(temporary.path(), true); });
+        if (!setFolderWritable(temporary.path(), false))
+            QSKIP("this system cannot make a folder read-only for this user");
+        server.openGates();
+        QTRY_VERIFY_WITH_TIMEOUT(toastAction(QStringLiteral("locked.zip downloaded.")), 60000);
+        QCOMPARE(readFile(target), TestHttpServer::patternBytes(0, kSize));
+        QCOMPARE(QFileInfo(part).size(), qint64(0));
+
+        QVERIFY(setFolderWritable(temporary.path(), true));
+        PageDownloadClaims::instance().open(StoragePath::dataLocation() + QStringLiteral("page-downloads.json"));
+        PageDownloadClaims::instance().settle();
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "locked.zip" });
+    }
+
+    // A record of page downloads that is not one of ours (spoilt, foreign, too large, a link, a folder) is set aside
+    // and acted on in no part: the start goes on, the files it names stay, and the next claim is written anew, never
+    // through a link.
+    void damagedDownloadRecordIsSetAside_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("not a list") << "object";
+        QTest::newRow("relative name") << "relative";
+        QTest::newRow("too large") << "large";
+        QTest::newRow("link to a record") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void damagedDownloadRecordIsSetAside()
+    {
+        QFETCH(QString, form);
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const QDir dir(temporary.path());
+        const QString victim = dir.filePath(QStringLiteral("victim.zip"));
+        QVERIFY(writeFile(victim, QByteArray()));
+        QVERIFY(writeFile(victim + QStringLiteral(".download"), "bytes"));
+        const QByteArray naming = "[{\"path\":\"" + victim.toUtf8() + "\",\"madeFile\":true}]";
+        const QString record = dir.filePath(QStringLiteral("page-downloads.json"));
+        const QString linked = dir.filePath(QStringLiteral("elsewhere.json"));
+        if (form == QLatin1String("random"))
+            QVERIFY(writeFile(record, QByteArray("\x93\x01\xff{[\"", 7)));
+        else if (form == QLatin1String("object"))
+            QVERIFY(writeFile(record, "{\"path\":\"" + victim.toUtf8() + "\"}"));
+        else if (form == QLatin1String("relative"))
+            QVERIFY(writeFile(record, "[{\"path\":\"victim.zip\",\"madeFile\":true}]"));
+        else if (form == QLatin1String("large"))
+            QVERIFY(writeFile(record, naming + QByteArray(2 * 1024 * 1024, ' ')));
+        else if (form == QLatin1String("link"))
+            QVERIFY(writeFile(linked, naming) && QFile::link(linked, record));
+        else
+            QVERIFY(dir.mkdir(QStringLiteral("page-downloads.json")));
+        PageDownloadClaims &claims = PageDownloadClaims::instance();
+        const auto ownRecord = qScopeGuard([&claims] {
+            claims.open(StoragePath::dataLocation() + QStringLiteral("page-downloads.json"));
+        });
+        claims.open(record);
+        claims.settle();
+        QVERIFY(QFileInfo::exists(record + QStringLiteral(".damaged")));
+        QCOMPARE(readFile(victim + QStringLiteral(".download")), QByteArray("bytes"));
+        QVERIFY(QFileInfo::exists(victim));
+
+        const QString mine = dir.filePath(QStringLiteral("mine.zip"));
+        claims.claim(mine, false);
+        QVERIFY(QFileInfo(record).isFile() && !QFileInfo(record).isSymLink());
+        QVERIFY(readFile(record).contains("mine.zip"));
+        claims.end(mine, false);
+        QVERIFY(!QFileInfo::exists(record));
+        if (form == QLatin1String("link"))
+            QCOMPARE(readFile(linked), naming);
+    }
+
     // The words for the reasons no test can bring about for real.
     void failureReasonsInWords_data()
     {
@@ -644,6 +884,36 @@ private:
         return nullptr;
     }
 
+    // A run of the program's browser in a process of its own, in a home of its own under `home`, that takes a page
+    // download (see pageDownloadChild).
+    static void startDownloadChild(QProcess *child, const QString &home, const QString &mode, const QString &url)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        for (const char *name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME" })
+            environment.insert(QString::fromLatin1(name), QDir(home).filePath(QString::fromLatin1(name)));
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kChildFlag), mode, url });
+    }
+
+    // The rest of the child's first line that starts with `word`; empty when it ends or takes too long.
+    static QString childLine(QProcess *child, const QByteArray &word)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            if (!child->canReadLine() && !child->waitForReadyRead(200) && child->state() == QProcess::NotRunning)
+                return QString();
+            while (child->canReadLine()) {
+                const QByteArray line = child->readLine().trimmed();
+                if (line.startsWith(word + ' '))
+                    return QString::fromUtf8(line.mid(word.size() + 1));
+            }
+        }
+        return QString();
+    }
+
     QByteArray runChild(const QStringList &arguments)
     {
         QProcess child;
@@ -717,6 +987,43 @@ int cookieChild(QApplication &app, const QString &mode, const QString &argument)
     return code;
 }
 
+// One run of the program's browser that takes the download a page's link "get" offers, and prints where it is
+// offered to go ("proposed PATH"): "download" saves it there and runs until it is killed; "fail-and-exit" saves it
+// there and, once its failure is told, ends at once as a quit that skips the clean-up does; "propose" turns the
+// question down and quits.
+int pageDownloadChild(QApplication &app, const QString &mode, const QString &url)
+{
+    QCefDownloadItem::setSavePathAsker([&app, mode](QWidget *, const QString &, const QString &proposed) {
+        std::printf("proposed %s\n", qPrintable(proposed));
+        std::fflush(stdout);
+        if (mode != QLatin1String("propose"))
+            return proposed;
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        return QString();
+    });
+    CefViewWidget view(url, nullptr, 256);
+    view.resize(800, 600);
+    view.show();
+    // Once: a link that downloads tells of a load of its own.
+    QObject::connect(&view, &CefViewWidget::sLoadFinished, &view, [&view, clicked = false]() mutable {
+        if (!std::exchange(clicked, true))
+            view.runJavascript(QStringLiteral("document.getElementById('get').click();"));
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&view, mode] {
+        if (mode != QLatin1String("fail-and-exit"))
+            return;
+        for (const AutoCloseMessageBox *toast : view.findChildren<AutoCloseMessageBox *>()) {
+            if (toast->isVisible()
+                && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text().contains(QLatin1String("not downloaded")))
+                std::_Exit(0);
+        }
+    });
+    poll.start(50);
+    QTimer::singleShot(60000, &app, [&app] { app.exit(1); });
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -733,8 +1040,16 @@ int main(int argc, char **argv)
     QCefConfig config;
     config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Cache"));
     QCefContext context(&app, argc, argv, &config);
-    if (child)
-        return cookieChild(app, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (child) {
+        const QString mode = QString::fromLocal8Bit(argv[2]);
+        const QString argument = QString::fromLocal8Bit(argv[3]);
+        if (QStringList { "download", "fail-and-exit", "propose" }.contains(mode)) {
+            const int code = pageDownloadChild(app, mode, argument);
+            std::fflush(stdout);
+            std::_Exit(code); // the browser's teardown is not what these runs are about
+        }
+        return cookieChild(app, mode, argument);
+    }
     loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR));
     CefBridge::createInstance();
     int result = 0;

@@ -60,7 +60,7 @@ int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
 constexpr int kWaitingForNetwork = 0x4001;
 constexpr int kWaitingForServer = 0x8001;
 constexpr int kWaitingForProxy = 0x10001;
-constexpr int kDownloadErrorCode = 3007;
+constexpr int kTimedOut = 28;
 
 bool hasOperateState(const QList<EngineEvent> &events, int id, int code)
 {
@@ -654,8 +654,8 @@ private slots:
 
     // A server that takes the request and never answers, drips its answer a byte a second, or resets the connection
     // (at the start, partway, or once the download is resumed from its bytes; or at a stream's segment) is waited
-    // out as any passing failure, named as the server's trouble, and gives its one slot to the next download
-    // meanwhile; once the server mends, the download comes back and goes on from the bytes it holds.
+    // out as any passing failure, named as the server's trouble, and gives its one slot to the next download, of
+    // another site, meanwhile; once the server mends, the download comes back and goes on from the bytes it holds.
     void aServerInTroubleGivesItsSlotToTheNext_data()
     {
         QTest::addColumn<QString>("fault"); // "no answer", "drip", "reset"
@@ -704,7 +704,8 @@ private slots:
                 return healthy();
             return troubled(phase == "mid-body" && fromTheStart(request) ? partway : 0);
         });
-        m_server->route("/good", patternFile(200000, true));
+        TestHttpServer otherSite; // the site's own other links wait for its turn
+        otherSite.route("/good", patternFile(200000, true));
         m_server->route("/subs.m3u8",
                         TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
                                                        "troubled\n#EXT-X-ENDLIST\n"));
@@ -721,7 +722,7 @@ private slots:
         QElapsedTimer sinceGood;
         sinceGood.start();
         const QString goodPath = target("good.jpg");
-        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+        const int good = m_engine->download(otherSite.baseUrl() + "/good", goodPath, false, 1);
         EngineEvents::instance().watchTarget(good, goodPath);
         QVERIFY(EngineEvents::instance().waitForEnd(good, kEnd));
         QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
@@ -756,7 +757,8 @@ private slots:
     // fault of its own, so the download waits the server out like any other drip and ends in the wait's own words.
     void aDripThatIgnoresRangesEndsWithTheWait()
     {
-        restartWithNetworkWait(12000, 300);
+        const int windowMs = 12000;
+        restartWithNetworkWait(windowMs, 300);
         qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
         TestHttpServer::Response drip = patternFile(900000, false);
@@ -765,12 +767,20 @@ private slots:
         m_server->route("/drip", drip);
         const QString path = target("drip.jpg");
         const int id = m_engine->download(m_server->baseUrl() + "/drip", path, false, 1);
+        QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+        QElapsedTimer sinceWait;
+        sinceWait.start();
         QVERIFY(EngineEvents::instance().waitForEnd(id, 3 * kEnd));
+        // The wait's window, not a fault of its own, ends it: on time, in the words of a server that does not answer.
+        QVERIFY2(sinceWait.elapsed() > windowMs - 1000 && sinceWait.elapsed() < windowMs + 3000,
+                 qPrintable(QString::number(sinceWait.elapsed())));
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
-        QVERIFY(hasOperateState(events, id, kWaitingForServer));
+        QVERIFY(!hasOperateState(events, id, kWaitingForNetwork));
+        QCOMPARE(events.last().kind, EngineEvent::OperateState);
         QCOMPARE(events.last().code, 64);
-        QVERIFY2(events.at(events.size() - 2).code != kDownloadErrorCode,
-                 qPrintable(QString::number(events.at(events.size() - 2).code)));
+        QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+        QCOMPARE(events.at(events.size() - 2).code, int(kTimedOut));
+        QCOMPARE(events.at(events.size() - 2).total, qint64(0));
         QVERIFY(m_server->requests("/drip").size() > 3);
     }
 
@@ -888,6 +898,284 @@ private slots:
         const QByteArray merged = fileBytes(path);
         for (int i = 0; i < segments; ++i)
             QVERIFY2(merged.contains("cue " + QByteArray::number(i) + ' '), qPrintable(QString::number(i)));
+    }
+
+    // A site that asks to slow down or does not answer gets one row knocking at a time from all the downloads
+    // together, no sooner than it asked; its other rows wait without a request and say so, a row of another site
+    // takes the free place meanwhile, and once the site mends every row comes to its end.
+    void aSiteInTroubleGetsOneRowKnockingAtATime_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("tasks");
+        // Knocks in six seconds at most: one per two (Retry-After, stall), or one per round of the wait.
+        QTest::addColumn<int>("mostKnocks");
+        QTest::newRow("429 with Retry-After, one task") << "429" << 1 << 4;
+        QTest::newRow("503 with Retry-After, three tasks") << "503" << 3 << 4;
+        QTest::newRow("no answer, three tasks") << "no answer" << 3 << 4;
+        QTest::newRow("drip, three tasks") << "drip" << 3 << 4;
+        QTest::newRow("reset, one task") << "reset" << 1 << 22;
+    }
+
+    void aSiteInTroubleGetsOneRowKnockingAtATime()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, tasks);
+        QFETCH(int, mostKnocks);
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(tasks);
+        const qint64 size = 200000;
+        TestHttpServer site;
+        const auto trouble = std::make_shared<std::atomic<bool>>(true);
+        site.route("/song", [=](const TestHttpServer::Request &) {
+            TestHttpServer::Response response = patternFile(size, true);
+            if (!*trouble)
+                return response;
+            if (fault == "429" || fault == "503") {
+                TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", fault.toInt());
+                return refusal.withHeader("Retry-After", "2");
+            }
+            if (fault == "no answer") {
+                response.stall = true;
+            } else if (fault == "drip") {
+                response.bytesPerSecond = 1;
+                response.slowAfterBytes = 20;
+            } else {
+                response.resetAtRequest = true;
+            }
+            return response;
+        });
+        QList<int> rows;
+        for (int i = 0; i < 4; ++i) {
+            const QString path = target(QStringLiteral("song%1.jpg").arg(i));
+            rows << m_engine->download(site.baseUrl() + "/song?n=" + QString::number(i), path, false, 1);
+            EngineEvents::instance().watchTarget(rows.last(), path);
+        }
+        m_server->route("/other", patternFile(size, true));
+        const QString otherPath = target("other.jpg");
+        const int other = m_engine->download(m_server->baseUrl() + "/other", otherPath, false, 1);
+        EngineEvents::instance().watchTarget(other, otherPath);
+        QVERIFY(EngineEvents::instance().waitForEnd(other, kEnd));
+        QCOMPARE(EngineEvents::instance().of(other).last().code, -1);
+        for (const int id : rows)
+            QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+
+        site.clearLog();
+        QTest::qWait(6000);
+        const int knocks = site.hitCount("/song");
+        QVERIFY2(knocks >= 1 && knocks <= mostKnocks, qPrintable(QString::number(knocks)));
+        QVERIFY(site.maxConcurrent("/song") <= 1);
+        for (const int id : rows)
+            QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
+
+        *trouble = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            QVERIFY(EngineEvents::instance().waitForEnd(rows.at(i), kEnd));
+            QCOMPARE(EngineEvents::instance().of(rows.at(i)).last().code, -1);
+            QVERIFY(fileBytes(target(QStringLiteral("song%1.jpg").arg(i))) == TestHttpServer::patternBytes(0, size));
+        }
+    }
+
+    // Stuck rows of one site show it once: the rows behind the first wait for its turn without a request of their own,
+    // so a good link behind them waits one stall bound per stuck site, however many rows each has.
+    void aGoodLinkWaitsForOneStuckRowPerSite_data()
+    {
+        QTest::addColumn<int>("silent"); // rows on a site that takes the request and never answers
+        QTest::addColumn<int>("dripping"); // rows on another site that drips
+        QTest::newRow("one stuck row") << 1 << 0;
+        QTest::newRow("five stuck rows of one site") << 5 << 0;
+        QTest::newRow("five stuck rows of two sites") << 2 << 3;
+    }
+
+    void aGoodLinkWaitsForOneStuckRowPerSite()
+    {
+        QFETCH(int, silent);
+        QFETCH(int, dripping);
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "3");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        TestHttpServer silentSite;
+        TestHttpServer drippingSite;
+        TestHttpServer::Response held;
+        held.stall = true;
+        silentSite.route("/song", held);
+        TestHttpServer::Response drip = patternFile(900000, true);
+        drip.bytesPerSecond = 1;
+        drip.slowAfterBytes = 20;
+        drippingSite.route("/song", drip);
+        int row = 0;
+        for (TestHttpServer *site : { &silentSite, &drippingSite }) {
+            for (int i = 0; i < (site == &silentSite ? silent : dripping); ++i, ++row)
+                m_engine->download(site->baseUrl() + "/song?n=" + QString::number(i),
+                                   target(QStringLiteral("stuck%1.jpg").arg(row)), false, 1);
+        }
+        m_server->route("/good", patternFile(200000, true));
+        QElapsedTimer sinceGood;
+        sinceGood.start();
+        const QString goodPath = target("good.jpg");
+        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+        EngineEvents::instance().watchTarget(good, goodPath);
+        QVERIFY(EngineEvents::instance().waitForEnd(good, 3 * kEnd));
+        QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
+        const int sites = (silent > 0 ? 1 : 0) + (dripping > 0 ? 1 : 0);
+        // The stall bound per stuck site, with room for a loaded machine.
+        const qint64 bound = sites * (3000 + 1500) + 3000;
+        QVERIFY2(sinceGood.elapsed() < bound, qPrintable(QString::number(sinceGood.elapsed())));
+    }
+
+    // A row that gave its place up to wait out its site takes its turn among the rows queued since, in the order
+    // they came; and a wait that outlasts its window ends on time, with the site's own answer, whether or not the
+    // row's turn has come.
+    void aRowThatGaveItsPlaceUpTakesItsTurn_data()
+    {
+        QTest::addColumn<bool>("mends");
+        QTest::newRow("the site mends: its turn") << true;
+        QTest::newRow("the site does not: its window") << false;
+    }
+
+    void aRowThatGaveItsPlaceUpTakesItsTurn()
+    {
+        QFETCH(bool, mends);
+        const int windowMs = 2500;
+        restartWithNetworkWait(mends ? 60000 : windowMs, 300);
+        m_engine->setDownloadTask(1);
+        const qint64 size = 200000;
+        TestHttpServer site;
+        const auto turnedAway = std::make_shared<std::atomic<int>>(0);
+        site.route("/song", [=](const TestHttpServer::Request &) {
+            if (mends && *turnedAway > 0)
+                return patternFile(size, true);
+            ++*turnedAway;
+            TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
+            return refusal.withHeader("Retry-After", "1");
+        });
+        m_server->route("/queued", patternFile(size, true, 100000)); // two seconds each
+        const QString path = target("returning.jpg");
+        const int returning = m_engine->download(site.baseUrl() + "/song", path, false, 1);
+        EngineEvents::instance().watchTarget(returning, path);
+        QVERIFY(waitForOperateState(returning, kWaitingForServer, kEnd));
+        QElapsedTimer sinceWait;
+        sinceWait.start();
+        QList<int> queued;
+        const auto addQueued = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                const int n = queued.size();
+                queued << m_engine->download(m_server->baseUrl() + "/queued?n=" + QString::number(n),
+                                             target(QStringLiteral("queued%1.jpg").arg(n)), false, 1);
+            }
+        };
+        addQueued(3);
+        // Its delay is over while the second one runs: the two added then come after it.
+        QVERIFY(EngineEvents::instance().waitFor(
+            [&](const QList<EngineEvent> &events) {
+                return std::any_of(events.cbegin(), events.cend(), [&](const EngineEvent &each) {
+                    return each.id == queued.at(1) && each.kind == EngineEvent::Begin;
+                });
+            },
+            kEnd));
+        QTest::qWait(qMax<qint64>(0, 1500 - sinceWait.elapsed()));
+        addQueued(2);
+        QVERIFY(EngineEvents::instance().waitForEnd(returning, 2 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(returning);
+        if (!mends) {
+            QVERIFY2(sinceWait.elapsed() < windowMs + 2000, qPrintable(QString::number(sinceWait.elapsed())));
+            QCOMPARE(events.last().code, 64);
+            QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+            QCOMPARE(events.at(events.size() - 2).code, 429);
+            QCOMPARE(turnedAway->load(), 1);
+            return;
+        }
+        QCOMPARE(events.last().code, -1);
+        const QList<EngineEvent> all = EngineEvents::instance().all();
+        const auto indexOf = [&all](int id, EngineEvent::Kind kind) {
+            return std::find_if(all.cbegin(), all.cend(),
+                                [=](const EngineEvent &each) { return each.id == id && each.kind == kind; })
+                - all.cbegin();
+        };
+        QVERIFY(indexOf(queued.at(2), EngineEvent::Begin) < indexOf(returning, EngineEvent::Begin));
+        QVERIFY(indexOf(returning, EngineEvent::Begin) < indexOf(queued.at(3), EngineEvent::Begin));
+    }
+
+    // A transfer that crawls far below any useful rate keeps its slot while nothing waits for one; once a row does, it
+    // takes turns with it: the row is Done meanwhile, and the crawling one comes back from the bytes it holds.
+    void aCrawlingTransferTakesTurnsWithTheRowsBehindIt()
+    {
+        const int turnMs = 3000;
+        qputenv("GRABHIVE_TEST_TURN_SECONDS", QByteArray::number(turnMs / 1000));
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_TURN_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        const qint64 size = 2000000;
+        const auto crawling = std::make_shared<std::atomic<bool>>(true);
+        m_server->route("/crawl", [=](const TestHttpServer::Request &) {
+            // Above the stall bound, far below a useful rate.
+            return patternFile(size, true, *crawling ? 1200 : 0).withHeader("ETag", "\"v1\"");
+        });
+        m_server->route("/behind", patternFile(200000, true));
+        const QString path = target("crawl.jpg");
+        const int crawler = m_engine->download(m_server->baseUrl() + "/crawl", path, false, 1);
+        EngineEvents::instance().watchTarget(crawler, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(crawler, 1, kEnd));
+        QTest::qWait(turnMs + 1000);
+        QCOMPARE(countOf(EngineEvents::instance().of(crawler), EngineEvent::OperateState), 0);
+        QCOMPARE(m_server->hitCount("/crawl"), 1);
+
+        QElapsedTimer sinceBehind;
+        sinceBehind.start();
+        const QString behindPath = target("behind.jpg");
+        const int behind = m_engine->download(m_server->baseUrl() + "/behind", behindPath, false, 1);
+        EngineEvents::instance().watchTarget(behind, behindPath);
+        QVERIFY(EngineEvents::instance().waitForEnd(behind, kEnd));
+        QCOMPARE(EngineEvents::instance().of(behind).last().code, -1);
+        // Within one turn of the crawling transfer, with room for a loaded machine.
+        QVERIFY2(sinceBehind.elapsed() < turnMs + 5000, qPrintable(QString::number(sinceBehind.elapsed())));
+        const QList<EngineEvent> waited = EngineEvents::instance().of(crawler);
+        QVERIFY(hasOperateState(waited, crawler, kWaitingForServer));
+        QVERIFY(!hasOperateState(waited, crawler, 64));
+        const qint64 held = EngineEvents::instance().of(crawler, EngineEvent::Progress).last().downloaded;
+        QTRY_VERIFY(m_server->hitCount("/crawl") >= 2);
+        const qint64 from = rangeStartOf(m_server->requests("/crawl").at(1)).toLongLong();
+        QVERIFY2(from > 0 && from >= held, qPrintable(QStringLiteral("%1 of %2 held").arg(from).arg(held)));
+
+        *crawling = false;
+        m_engine->pauseDownload(crawler);
+        m_engine->goonDownload(crawler);
+        QVERIFY(EngineEvents::instance().waitForEnd(crawler, kEnd));
+        QCOMPARE(EngineEvents::instance().of(crawler).last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
+    // The knock goes round the site's rows: one link that never answers holds back none of its site's links that
+    // would, and the first of them that is served ends the site's trouble for the rest.
+    void aLinkThatNeverAnswersHoldsBackNoOtherOfItsSite()
+    {
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        TestHttpServer::Response held;
+        held.stall = true;
+        m_server->route("/stuck", held);
+        m_server->route("/fine", patternFile(200000, true));
+        const int stuck = m_engine->download(m_server->baseUrl() + "/stuck", target("stuck.jpg"), false, 1);
+        QElapsedTimer sinceFine;
+        sinceFine.start();
+        QList<int> fine;
+        for (int i = 0; i < 2; ++i) {
+            const QString path = target(QStringLiteral("fine%1.jpg").arg(i));
+            fine << m_engine->download(m_server->baseUrl() + "/fine?n=" + QString::number(i), path, false, 1);
+            EngineEvents::instance().watchTarget(fine.last(), path);
+        }
+        for (const int id : fine) {
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+            QCOMPARE(EngineEvents::instance().of(id).last().code, -1);
+        }
+        // Two stall bounds of the stuck link at most: the one that shows the trouble, the one before the turn goes
+        // round; with room for a loaded machine.
+        QVERIFY2(sinceFine.elapsed() < 2 * 2000 + 5000, qPrintable(QString::number(sinceFine.elapsed())));
+        QVERIFY(hasOperateState(EngineEvents::instance().of(stuck), stuck, kWaitingForServer));
+        QVERIFY(!hasOperateState(EngineEvents::instance().of(stuck), stuck, 64));
     }
 
     void pauseIsSilentAndResumeUsesRange()

@@ -7,6 +7,7 @@
 #include "data/storagepath.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "engine/hightspeedmanage.h"
 #include "engine/mediatagwriter.h"
 #include "engine/parseddownloader.h"
 #include "managerharness.h"
@@ -561,6 +562,57 @@ private slots:
         const QByteArray range = requests.last().header("range");
         QVERIFY2(range.startsWith("bytes="), range.constData());
         QVERIFY(range.mid(6).split('-').first().toLongLong() >= kept / 2);
+    }
+
+    // A row split into ranges and paused: the next start shows the bytes it holds, not how far its farthest range
+    // reaches into the file. One whose ranges each got a few bytes, and one paused in full flow.
+    void pausedRangesShowTheBytesTheyHoldAfterARestart_data()
+    {
+        QTest::addColumn<qint64>("stallAfterBytes");
+        QTest::addColumn<qint64>("bytesPerSecond");
+        // Bytes that may come in between the last report and the pause.
+        QTest::addColumn<qint64>("lateBytes");
+        QTest::newRow("dripping ranges") << qint64(27) << qint64(0) << qint64(0);
+        QTest::newRow("ranges in flow") << qint64(-1) << qint64(128 * 1024) << qint64(512 * 1024);
+    }
+
+    void pausedRangesShowTheBytesTheyHoldAfterARestart()
+    {
+        QFETCH(qint64, stallAfterBytes);
+        QFETCH(qint64, bytesPerSecond);
+        QFETCH(qint64, lateBytes);
+        constexpr qint64 kSize = 8 * 1024 * 1024;
+        TestHttpServer::Response ranges;
+        ranges.patternSize = kSize;
+        ranges.acceptRanges = true;
+        ranges.stallAfterBytes = stallAfterBytes;
+        ranges.bytesPerSecond = bytesPerSecond;
+        m_harness.server().route("/ranges.m4a", ranges);
+        HightSpeedManage *highSpeed = HightSpeedManage::instance();
+        const bool wasOn = highSpeed->isOn();
+        highSpeed->onUserInfoUpdate(0);
+        const auto switchBack = qScopeGuard([highSpeed, wasOn] {
+            if (highSpeed->isOn() != wasOn)
+                highSpeed->toggle();
+        });
+        const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Ranges"), LibraryItem::KindMusic,
+                                                         QStringLiteral("m4a"), m_harness.url("/ranges.m4a"));
+        const auto removed = qScopeGuard([&] { manager()->removeItem(item); });
+        manager()->startDownload(item);
+        const qint64 enough = stallAfterBytes > 0 ? 4 * stallAfterBytes : kSize / 8;
+        QVERIFY(QTest::qWaitFor([&] { return item->downloadedSize() >= enough; }, kPatienceMs));
+        if (stallAfterBytes > 0)
+            TRY_VERIFY_AND_HOLD(item->downloadedSize() >= enough, 1500); // every range has had its bytes
+        manager()->pauseDownload(item);
+        TRY_VERIFY_AND_HOLD(item->isPaused(), 700);
+        const qint64 held = item->downloadedSize();
+
+        const LibraryItemPtr restored = ManagerHarness::startUpRow(item->fileId);
+        QVERIFY(restored);
+        const QString shown = QStringLiteral("%1 shown, %2 held").arg(restored->downloadedSize()).arg(held);
+        QVERIFY2(restored->downloadedSize() >= held && restored->downloadedSize() <= held + lateBytes,
+                 qPrintable(shown));
+        QCOMPARE(DataManage::restoredState(*restored), int(DataManage::ProgressPaused));
     }
 
     void reparseStopsTheRunningTaskAndKeepsItsBytes()

@@ -108,10 +108,10 @@ private slots:
         const LibraryItemPtr item = ManagerHarness::startUpRow(fileId);
         QVERIFY(item);
         QVERIFY(item->isDownloading());
-        // Before any start its row can show how far it got: bytes on disk, total, percent, paused.
-        const qint64 reached = signalNumber == SIGKILL ? onDisk : progress;
-        QVERIFY2(item->downloadedSize() >= reached,
-                 qPrintable(QStringLiteral("%1 < %2").arg(item->downloadedSize()).arg(reached)));
+        // Before any start its row shows how far it got (checked against where it goes on, below): total,
+        // percent, paused.
+        const qint64 shown = item->downloadedSize();
+        QVERIFY(shown > 0);
         QCOMPARE(item->fileSize(), kSize);
         QCOMPARE(item->progress(), int(100 * item->downloadedSize() / kSize));
         QVERIFY(item->sizeText().startsWith(formatFileSize(item->downloadedSize(), false) + QLatin1Char('/')));
@@ -131,7 +131,7 @@ private slots:
         const QByteArray range = requests.first().header("range");
         QVERIFY2(range.startsWith("bytes="), range.constData());
         const qint64 resumedAt = range.mid(6).split('-').first().toLongLong();
-        QVERIFY(resumedAt > 0);
+        QCOMPARE(resumedAt, shown);
         // An ended engine wrote down everything it had, so nothing it reported is fetched again; a killed one
         // fetches again at most what came after its last record.
         const qint64 floor = signalNumber == SIGTERM ? progress : onDisk - kRecordStep;

@@ -1,0 +1,60 @@
+#include "siteturns.h"
+
+#include "requestpool.h"
+
+#include <algorithm>
+
+namespace {
+
+void remove(std::deque<int> &ids, int id)
+{
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+} // namespace
+
+bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now, int *code)
+{
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    if (found == m_sites.end())
+        return true;
+    Site &site = found->second;
+    if (site.knocker == 0)
+        site.knocker = id; // every task that knocked has gone: the first one back knocks alone
+    if (site.knocker == id && now >= site.notBefore)
+        return true;
+    if (site.knocker != id && std::find(site.waiting.begin(), site.waiting.end(), id) == site.waiting.end())
+        site.waiting.push_back(id);
+    *code = site.code;
+    return false;
+}
+
+void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next)
+{
+    Site &site = m_sites[RequestPool::siteOf(link)];
+    remove(site.waiting, id);
+    site.waiting.push_back(id);
+    if (site.knocker == id || site.knocker == 0) {
+        site.knocker = site.waiting.front();
+        site.waiting.pop_front();
+    }
+    site.code = code;
+    site.notBefore = std::max({ site.notBefore, next, now + m_wait.interval(++site.rounds) });
+}
+
+void SiteTurns::served(const std::string &link)
+{
+    m_sites.erase(RequestPool::siteOf(link));
+}
+
+void SiteTurns::leave(int id)
+{
+    for (auto &[key, site] : m_sites) {
+        remove(site.waiting, id);
+        if (site.knocker != id)
+            continue;
+        site.knocker = site.waiting.empty() ? 0 : site.waiting.front();
+        if (!site.waiting.empty())
+            site.waiting.pop_front();
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "networkwait.h"
+
+#include <chrono>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+// The sites that asked the downloads to slow down or do not answer them, kept for all download tasks together: such a
+// site gets one task knocking at a time, no sooner than the delay it named and at the growing intervals of a wait,
+// while its other tasks wait without a request. The knock goes round the site's tasks in the order they came, so one
+// link that never answers does not hold back the site's links that would: the first answer in earnest ends the
+// site's trouble for all. Used on the transfer loop only.
+class SiteTurns final
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Whether task `id` may send a request to the site of `link` now. When it may not, `*code` is what the site
+    // answered last (an HTTP status or a transport code).
+    bool mayKnock(int id, const std::string &link, Clock::time_point now, int *code);
+    // The site of `link` turned task `id` away with `code` (a busy answer, no answer, a drip, a closed connection)
+    // and asked for no knock before `next`: the next task in turn knocks then.
+    void troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next);
+    // The site of `link` served in earnest: every task may ask it again.
+    void served(const std::string &link);
+    // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn.
+    void leave(int id);
+
+private:
+    struct Site
+    {
+        int knocker = 0;
+        int code = 0;
+        int rounds = 0;
+        Clock::time_point notBefore {};
+        std::deque<int> waiting;
+    };
+
+    NetworkWait m_wait; // its intervals
+    std::unordered_map<std::string, Site> m_sites;
+};
