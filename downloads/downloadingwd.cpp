@@ -413,12 +413,9 @@ void DownloadingWd::onInsertLibraryItem(LibraryItemPtr item)
 
 void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
 {
+    // A refused row is not started again here: the manager parsed it again once, and what follows is the user's.
     if (!item || !item->isDownloading())
         return;
-    if (item->httpCode() == 403 && allowForbiddenRetry(item)) {
-        retryForbiddenItem(item);
-        return;
-    }
     auto it = m_rows.find(item->fileId);
     if (it == m_rows.end())
         return;
@@ -654,7 +651,7 @@ void DownloadingWd::retryForbiddenItem(const LibraryItemPtr &old)
     const int parseId = Grabhiveutil::instance()->parseUrl(
         item->format.compare(QLatin1String("mp4"), Qt::CaseInsensitive) == 0 ? 2 : 1, item->sourceUrl,
         item->specQuality, subtitles ? config->subtitleFormat() : QString(),
-        subtitles ? config->subtitleLanguage() : QString(), folder, false, request);
+        subtitles ? config->subtitleLanguage() : QString(), folder, true, request);
     item->setReparseId(parseId);
     manager->registerParseRequest(parseId, item);
 }

@@ -24,8 +24,9 @@ class DownloadingWd;
 
 // The page of unfinished downloads. Every item with kind bit 16 is an entry of the row map (queue order = file id
 // order); a window of at most 20 entries has row widgets, moved by scrolling against either end of the list. The
-// page follows the download manager's signals, turns row presses into starts and pauses, re-creates an item that
-// failed with HTTP 403 a few times, and offers Start All, Pause All, Delete All and the number of parallel tasks.
+// page follows the download manager's signals, turns row presses into starts and pauses (a Retry of an item the
+// site refused with HTTP 403 re-creates it, a few times), and offers Start All, Pause All, Delete All and the number
+// of parallel tasks.
 // GUI thread only.
 class DownloadingWd final : public QWidget, public LanguageNotify
 {

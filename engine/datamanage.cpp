@@ -743,7 +743,7 @@ void DataManage::requestParse(const LibraryItemPtr &item)
 {
     if (!item)
         return;
-    sendParseRequest(item, StoragePath::instance()->locationPathOfId(item->locationId));
+    sendParseRequest(item, StoragePath::instance()->locationPathOfId(item->locationId), false);
     item->setProgressState(ProgressQueued | ProgressParsing);
     Database::instance()->flushPendingInserts();
     emit sInsertLibraryItem(item);
@@ -765,17 +765,19 @@ void DataManage::reparseItem(const LibraryItemPtr &item, int waiting)
     item->setDownloadedSize(0);
     item->clearThreadProgress();
     item->setHttpCode(200);
-    sendParseRequest(item, folder);
+    // A re-parse follows a refusal: the link the site gave a moment ago is what failed. A try after a wait asks as
+    // the first did, since no failure is kept to answer it.
+    sendParseRequest(item, folder, waiting == 0);
     item->setProgressState(ProgressQueued | waiting);
     emit sUpdateLibraryItem(item);
 }
 
-void DataManage::sendParseRequest(const LibraryItemPtr &item, const QString &folder)
+void DataManage::sendParseRequest(const LibraryItemPtr &item, const QString &folder, bool retry)
 {
     Grabhiveutil *engine = Grabhiveutil::instance();
     const QString fileIdText = QString::number(item->fileId);
     int id = -1;
-    if (isParameterText(item->sourceUrl)) {
+    if (isParameterText(item->sourceUrl) && !retry) {
         // The parameter text ends with an empty "param*" field, which the file id fills.
         id = engine->requestFromRemoteWebServer(item->sourceUrl + fileIdText);
     } else {
@@ -783,7 +785,7 @@ void DataManage::sendParseRequest(const LibraryItemPtr &item, const QString &fol
         Config *config = Config::instance();
         id = engine->parseUrl(item->isMusic() ? 1 : 2, item->sourceUrl, item->quality,
                               subtitles ? config->subtitleFormat() : QString(),
-                              subtitles ? config->subtitleLanguage() : QString(), folder, false, fileIdText);
+                              subtitles ? config->subtitleLanguage() : QString(), folder, retry, fileIdText);
     }
     item->setReparseId(id);
     QMutexLocker locker(&m_mapMutex);

@@ -244,7 +244,8 @@ private:
     void connectEngine();
     // Blocks until the batch worker has left; it takes no new request afterwards.
     void stopWorker();
-    void sendParseRequest(const LibraryItemPtr &item, const QString &folder);
+    // `retry`: the engine reads the page afresh rather than answer with what it read of it a moment ago.
+    void sendParseRequest(const LibraryItemPtr &item, const QString &folder, bool retry);
     int startEngineDownload(const LibraryItem &item);
     static QString savePathOf(const LibraryItem &item);
     // A re-parse stops the item's task but keeps its partial file, which the next task on the same path resumes.

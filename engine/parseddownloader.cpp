@@ -72,7 +72,12 @@ void ParsedDownloader::downloadParsedItem(const QJsonObject &request, bool fromE
         return;
     }
     LibraryItemPtr item;
+    // One record per download: a parse again of an item that had its link (after a refusal, a sign-in, a Retry)
+    // is another try of the same download.
+    bool counted = false;
     if (fillIn) {
+        const LibraryItemPtr before = DataManage::instance()->getItem(parsed.fileId(), true);
+        counted = before && !before->downloadUrl.isEmpty();
         item = fillItem(parsed, standby);
         if (!item)
             return;
@@ -82,7 +87,7 @@ void ParsedDownloader::downloadParsedItem(const QJsonObject &request, bool fromE
             return;
     }
     // A parse that failed made nothing, so there is nothing to count.
-    if (item) {
+    if (item && !counted) {
         DownloadRecords::instance()->postDownloadRecord(parsed.usageQuality());
         GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads"));
     }

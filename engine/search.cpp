@@ -9,6 +9,7 @@
 #include "engine/cookiesource.h"
 #include "engine/grabhiveutil.h"
 #include "engine/searchurlbuilder.h"
+#include "grabhiveutil/retrypolicy.h"
 #include "platform/systeminfo.h"
 #include "remote/appurl.h"
 
@@ -27,8 +28,8 @@ constexpr int kRefusedRequest = -100;
 constexpr int kImageAnswerDelayMs = 1000;
 // Every page shows these pictures as small tiles and avatars: read no larger than this.
 const QSize kAnsweredPictureBound(480, 480);
-constexpr int kFirstRetryDelayMs = 50;
-constexpr int kMaxRetryDelayMs = 1000;
+constexpr int kFirstRetryDelayMs = 1000;
+constexpr int kMaxRetryDelayMs = 4000;
 
 bool isSignInCode(const QString &code)
 {
@@ -356,7 +357,7 @@ void Search::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize,
     if (httpCode == 200)
         return;
     const ThumbnailRequestPtr request = takeDownload(callbackId, EarlyReport { callbackId, httpCode, false });
-    if (!request || request->tries >= kMaxImageTries)
+    if (!request || request->tries >= kMaxImageTries || !RetryPolicy::isWaitedOut(httpCode))
         return;
     QTimer::singleShot(retryDelayMs(request->tries), this, [this, request] { enqueueImage(request); });
 }

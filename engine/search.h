@@ -35,8 +35,10 @@ public:
     };
     Q_ENUM(SiteType)
 
-    // Downloads started for one thumbnail before it is given up.
-    static constexpr int kMaxImageTries = 10;
+    // Downloads started for one thumbnail before it is given up. The engine tries a passing failure (a busy
+    // server, a dropped connection) a few times within each, so one more download after a pause is plenty; a
+    // definite failure (404, 403) is not tried again.
+    static constexpr int kMaxImageTries = 2;
     // Delay before the n-th new try of a thumbnail: doubles from the first, capped.
     static int retryDelayMs(int tries);
 

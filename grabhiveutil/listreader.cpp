@@ -544,5 +544,6 @@ ExtractResult ListReader::readList(const std::string &url, const std::string &co
 
 bool ListReader::isKnownAnswer(const ExtractResult &result)
 {
-    return result.status == ExtractResult::Status::Ok || (result.http == 0 && result.transport == 0);
+    return result.status == ExtractResult::Status::Ok
+        || (result.error == kNotAList && result.http == 0 && result.transport == 0);
 }

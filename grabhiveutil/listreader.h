@@ -43,6 +43,7 @@ public:
 private:
     static ExtractResult readList(const std::string &url, const std::string &cookies, const ProxySetting &proxy,
                                   const CancelToken &token);
-    // A list, or a link the site answered with something else: not a failure on the way, which is asked again.
+    // A list, or a link the site answered with something else. A failure is asked again, a list without a
+    // readable entry too: its site may have mended it.
     static bool isKnownAnswer(const ExtractResult &result);
 };

@@ -31,7 +31,7 @@ struct ParseUrlRequest
     std::string subtitleLanguage;
     std::string folder;
     std::string cookies;
-    bool flag = false;
+    bool flag = false; // a retry: the site is asked afresh, whatever was read of the link a moment ago
     std::string fileIdText;
 };
 

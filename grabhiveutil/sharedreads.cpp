@@ -2,6 +2,7 @@
 
 #include "canceltoken.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <memory>
@@ -15,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 // How often one who waits for another's read looks whether it was cancelled itself.
 constexpr std::chrono::milliseconds kCancelLook(100);
 
+thread_local bool t_fresh = false;
+
 struct Flight
 {
     bool done = false;
@@ -27,6 +30,7 @@ struct Kept
     std::string key;
     ExtractResult result;
     Clock::time_point stored;
+    Clock::time_point began; // when its read began: a read begun later knows better
 };
 
 struct Flights
@@ -63,21 +67,41 @@ const ExtractResult *keptAnswer(Flights &all, const std::string &key)
     return nullptr;
 }
 
-void keepAnswer(Flights &all, const std::string &key, const ExtractResult &result)
+// Drops the answer kept for the key from a read begun before `began`; true when none is left.
+bool forgetOlder(Flights &all, const std::string &key, Clock::time_point began)
 {
-    all.kept.remove_if([&key](const Kept &each) { return each.key == key; });
-    all.kept.push_front(Kept { key, result, Clock::now() });
+    all.kept.remove_if([&](const Kept &each) { return each.key == key && each.began <= began; });
+    return std::none_of(all.kept.begin(), all.kept.end(), [&key](const Kept &each) { return each.key == key; });
+}
+
+void keepAnswer(Flights &all, const std::string &key, const ExtractResult &result, Clock::time_point began)
+{
+    if (!forgetOlder(all, key, began))
+        return;
+    all.kept.push_front(Kept { key, result, Clock::now(), began });
     if (all.kept.size() > SharedReads::kMostKept)
         all.kept.pop_back();
 }
 
 } // namespace
 
+SharedReads::Fresh::Fresh(bool on)
+    : m_outer(t_fresh)
+{
+    t_fresh = t_fresh || on;
+}
+
+SharedReads::Fresh::~Fresh()
+{
+    t_fresh = m_outer;
+}
+
 ExtractResult SharedReads::share(const std::string &key, const CancelToken &token, const Read &read, const Keep &keep)
 {
     Flights &all = flights();
     std::unique_lock<std::mutex> lock(all.mutex);
-    for (;;) {
+    // A fresh read runs beside one under way, which may have begun before the failure it retries.
+    while (!t_fresh) {
         if (const ExtractResult *answer = keptAnswer(all, key))
             return *answer;
         const auto found = all.running.find(key);
@@ -94,15 +118,19 @@ ExtractResult SharedReads::share(const std::string &key, const CancelToken &toke
             return flight->result;
     }
     const auto flight = std::make_shared<Flight>();
-    all.running.emplace(key, flight);
+    const bool own = all.running.emplace(key, flight).second;
+    const Clock::time_point began = Clock::now();
     lock.unlock();
     ExtractResult result = read();
     lock.lock();
     flight->result = result;
     flight->done = true;
-    all.running.erase(key);
+    if (own)
+        all.running.erase(key);
     if (result.status != ExtractResult::Status::Cancelled && keep(result))
-        keepAnswer(all, key, result);
+        keepAnswer(all, key, result, began);
+    else if (t_fresh)
+        forgetOlder(all, key, began); // what was kept was just found stale
     all.landed.notify_all();
     return result;
 }

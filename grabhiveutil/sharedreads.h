@@ -15,6 +15,21 @@ class CancelToken;
 class SharedReads final
 {
 public:
+    // While one that is on lives on a thread, the reads shared there ask the site afresh: a retry must not be
+    // answered by what the try that failed was given (a media link the site has refused since), nor by a read
+    // begun before it. What such a read gets replaces what was kept, for the first asks that follow.
+    class Fresh final
+    {
+    public:
+        explicit Fresh(bool on);
+        ~Fresh();
+        Fresh(const Fresh &) = delete;
+        Fresh &operator=(const Fresh &) = delete;
+
+    private:
+        bool m_outer;
+    };
+
     using Read = std::function<ExtractResult()>;
     // Whether an answer is worth keeping for the next ask.
     using Keep = std::function<bool(const ExtractResult &result)>;

@@ -22,7 +22,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -69,6 +73,7 @@ private slots:
     void initTestCase()
     {
         qputenv("TUNEBROOK_BACKEND_ORIGIN", "http://127.0.0.1:1");
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", "4000,1000");
         QVERIFY(m_harness.start(false));
         TestHttpServer &server = m_harness.server();
         qputenv("TUNEBROOK_BACKEND_ORIGIN", server.baseUrl().toUtf8());
@@ -377,6 +382,153 @@ private slots:
         QCOMPARE(item->downloadUrl, m_harness.url("/pic.jpg"));
         QVERIFY(m_harness.waitArchived(item));
         QVERIFY(!QFile::exists(folder + "Pictured.jpg") || item->filePath == folder + "Pictured.jpg");
+    }
+
+    // A page whose media link carries a token counting the page's reads, as a site's signed links do, and a media
+    // server that refuses the tokens it is told to. A refused link is parsed again once, reading the page afresh
+    // (not answered with the refused link the engine read a moment ago); when that link is refused too, the row
+    // ends with the refusal, nothing asks the site any more, and the user's Retry reads the page once more. One
+    // usage record per download, whatever its tries.
+    void aRefusedLinkIsParsedAgainFromThePage_data()
+    {
+        QTest::addColumn<int>("refusedUpTo"); // tokens up to this one are refused until the user's Retry
+        QTest::newRow("the first link refused") << 1;
+        QTest::newRow("every link refused, then Retry") << 1000;
+    }
+
+    void aRefusedLinkIsParsedAgainFromThePage()
+    {
+        QFETCH(int, refusedUpTo);
+        // A link is asked this often at most in one try of its download.
+        const int asksPerTry = 3;
+        TestHttpServer &server = m_harness.server();
+        const QByteArray pagePath = "/signed/" + QByteArray::number(refusedUpTo) + ".html";
+        auto reads = std::make_shared<std::atomic<int>>(0);
+        auto refused = std::make_shared<std::atomic<int>>(refusedUpTo);
+        server.route(pagePath, [reads](const TestHttpServer::Request &) {
+            const QByteArray link = "/signed/song.m4a?token=" + QByteArray::number(++*reads);
+            return TestHttpServer::Response::text(page(link, "audio/mp4; codecs=\"mp4a.40.2\"", "128kbps"))
+                .withHeader("Content-Type", "text/html");
+        });
+        const QByteArray song = m_harness.mediaBytes("a.m4a");
+        server.route("/signed/song.m4a", [refused, song](const TestHttpServer::Request &request) {
+            const int token = QUrlQuery(QUrl(QString::fromLatin1(request.target))).queryItemValue("token").toInt();
+            if (token <= *refused)
+                return TestHttpServer::Response::text("expired", 403);
+            TestHttpServer::Response response = TestHttpServer::Response::text(song);
+            response.acceptRanges = true;
+            return response.withHeader("Content-Type", "audio/mp4");
+        });
+        server.clearLog();
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload(
+            { { "url", QJsonArray { entry(m_harness.url(QString::fromLatin1(pagePath)), "Signed", "music", "128k") } },
+              { "allPause", "no" } },
+            false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QCOMPARE(items.size(), 1);
+        const LibraryItemPtr item = items.first();
+        const auto asksOf = [&server](int token) {
+            int asks = 0;
+            for (const TestHttpServer::Request &request : server.requests("/signed/song.m4a"))
+                asks += request.target.endsWith("token=" + QByteArray::number(token)) ? 1 : 0;
+            return asks;
+        };
+        if (refusedUpTo < 2) {
+            QVERIFY(m_harness.waitArchived(item));
+        } else {
+            QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+            QCOMPARE(item->httpCode(), 403);
+            QVERIFY(item->resultText().contains(QStringLiteral("403")));
+            // The row stays as it is: neither the page nor the media are asked again.
+            const int media = server.hitCount("/signed/song.m4a");
+            TRY_COMPARE_AND_HOLD(server.hitCount(pagePath) + server.hitCount("/signed/song.m4a"), 2 + media, 3000);
+            QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
+            QVERIFY2(media <= 2 * asksPerTry, qPrintable(QString::number(media)));
+            // The user's Retry, within seconds of the page's last read, reads it again and downloads what it gives.
+            *refused = 2;
+            manager()->startDownload(item);
+            QVERIFY(m_harness.waitArchived(item));
+            QCOMPARE(asksOf(3), 1);
+        }
+        QCOMPARE(server.hitCount(pagePath), refusedUpTo < 2 ? 2 : 3);
+        for (int token = 1; token <= 2; ++token)
+            QVERIFY2(asksOf(token) >= 1 && asksOf(token) <= asksPerTry,
+                     qPrintable(QStringLiteral("token %1 asked %2 times").arg(token).arg(asksOf(token))));
+        QCOMPARE(ManagerHarness::fileBytes(item->filePath), song);
+        TRY_COMPARE_AND_HOLD(server.hitCount(recordPath().toUtf8()), 1, 1000);
+        QCOMPARE(server.hitCount("/batchDownloadRecord"), 1);
+    }
+
+    // The roads by which a download asks a site again, against each answer that makes it ask again: the page's read
+    // (and its tries after a passing failure) and a refused or missing media link (the re-parse of a refusal). The
+    // waits are shortened (a 4 s window, 1 s at most between tries, in place of 10 minutes and 15 s), so the tries
+    // of a whole wait fall in seconds: each road asks the link a few times in all, the row ends with the failure's
+    // code, and the site hears nothing more of it.
+    void aFailingSiteIsAskedAFewTimesPerRoad_data()
+    {
+        QTest::addColumn<QString>("road"); // "page" or "media": which of the two answers
+        QTest::addColumn<int>("status"); // 0: the connection is reset when the request is in
+        QTest::addColumn<int>("code"); // the row's code in the end
+        QTest::addColumn<int>("most"); // requests of the failing link in all
+        const struct
+        {
+            const char *road;
+            int status;
+            int code;
+            int most;
+        } rows[] = {
+            { "page", 403, 403, 2 },
+            { "page", 404, 404, 2 },
+            { "page", 429, 429, 12 },
+            { "page", 503, 503, 12 },
+            { "page", 0, 56, 12 },
+            // A refused media link once more, from a fresh read of its page.
+            { "media", 403, 403, 6 },
+            { "media", 404, 404, 3 },
+        };
+        for (const auto &row : rows) {
+            const QByteArray answer = row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status);
+            QTest::newRow(QByteArray(row.road) + " " + answer) << row.road << row.status << row.code << row.most;
+        }
+    }
+
+    void aFailingSiteIsAskedAFewTimesPerRoad()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        QFETCH(int, most);
+        TestHttpServer &server = m_harness.server();
+        const QByteArray base = "/family/" + road.toLatin1() + "-" + QByteArray::number(status);
+        TestHttpServer::Response failing = TestHttpServer::Response::text("no", status == 0 ? 200 : status);
+        failing.resetAtRequest = status == 0;
+        const bool pageFails = road == QLatin1String("page");
+        const QByteArray failingPath = pageFails ? base + ".html" : base + ".m4a";
+        server.route(failingPath, failing);
+        if (!pageFails)
+            server.route(
+                base + ".html",
+                TestHttpServer::Response::text(page(base + ".m4a", "audio/mp4; codecs=\"mp4a.40.2\"", "128kbps"))
+                    .withHeader("Content-Type", "text/html"));
+        server.clearLog();
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload(
+            { { "url",
+                QJsonArray { entry(m_harness.url(QString::fromLatin1(base + ".html")), "Failing", "music", "128k") } },
+              { "allPause", "no" } },
+            false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QCOMPARE(items.size(), 1);
+        const LibraryItemPtr item = items.first();
+        QVERIFY2(m_harness.waitState(item, DataManage::ProgressFailed, kEnginePatienceMs),
+                 qPrintable(QString::number(item->progressState(), 16)));
+        QCOMPARE(item->httpCode(), code);
+        const int asked = server.hitCount(failingPath);
+        TRY_COMPARE_AND_HOLD(server.hitCount(failingPath), asked, 2000);
+        QVERIFY2(asked >= 1 && asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
+        QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
+        manager()->removeItem(item);
     }
 
     void failedParsesFailTheirItems()

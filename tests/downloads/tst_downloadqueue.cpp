@@ -1,6 +1,6 @@
 // The queue page with the real manager and engine on a loopback server: the 20-row window over the row map and
-// its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation,
-// the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
+// its count, arrivals, finished and removed entries, three real downloads to the end, the HTTP 403 re-creation on
+// Retry, the restart after a sign-in, Start All, Delete All with the clean-up of the downloading folder, and the number
 // of parallel tasks, and the high-speed switch following an account update. A picture of the page goes to
 // tests/grabs.
 
@@ -22,6 +22,7 @@
 #include "managerharness.h"
 #include "patience.h"
 #include "programstyle.h"
+#include "queuedspy.h"
 #include "services/ad.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
@@ -172,7 +173,7 @@ private slots:
     void startedBeforeTheStartUpLoadKeepsItsItem();
     void threeDownloadsToTheEnd();
     void fullDiskIsToldAndRetriedOnceThereIsRoom();
-    void forbiddenRecreatedFourTimes();
+    void forbiddenRecreatedOnlyByRetry();
     void oneHungSiteHoldsBackOnlyItsOwnRows();
     void hungHostsHoldBackNoFreshAsk();
     void theServersWaitEndsWhenTheSiteAnswers();
@@ -645,7 +646,7 @@ void TestDownloadQueue::fullDiskIsToldAndRetriedOnceThereIsRoom()
     QCOMPARE(told.count(), 1);
 }
 
-void TestDownloadQueue::forbiddenRecreatedFourTimes()
+void TestDownloadQueue::forbiddenRecreatedOnlyByRetry()
 {
     DataManage *manager = DataManage::instance();
     // Each re-created item parses its page again; the page never answers, so the row keeps what the test set.
@@ -662,33 +663,42 @@ void TestDownloadQueue::forbiddenRecreatedFourTimes()
     item->setAudioTrackLanguage(QStringLiteral("German"));
     emit manager->sInsertLibraryItem(item);
     QSignalSpy inserted(manager, &DataManage::sInsertLibraryItem);
-    for (int round = 0; round < 5; ++round) {
+    const auto refused = [&] {
         item->setHttpCode(403);
         item->setProgressState(DataManage::ProgressFailed);
-        emit manager->sUpdateLibraryItem(item);
-        if (round < 4) {
-            QCOMPARE(inserted.count(), round + 1);
-            const LibraryItemPtr next = inserted.last().at(0).value<LibraryItemPtr>();
-            QCOMPARE(next->format, QStringLiteral("mp4"));
-            QCOMPARE(next->specQuality, 720);
-            QCOMPARE(next->hasCc, 1);
-            QCOMPARE(next->audioTrackLanguage(), QStringLiteral("German"));
-            QCOMPARE(StoragePath::instance()->locationPathOfId(next->locationId),
-                     StoragePath::instance()->locationPathOfId(item->locationId));
-            QCOMPARE(m_page->entryCount(), 1);
-            QCOMPARE(rowAt(m_page.get(), 0)->fileId(), next->fileId);
-            item = next;
-        }
+        // The manager tells a row's state many times over; none of them starts the row again.
+        for (int told = 0; told < 3; ++told)
+            emit manager->sUpdateLibraryItem(item);
+        QTRY_VERIFY(rowAt(m_page.get(), 0) && rowAt(m_page.get(), 0)->fileId() == item->fileId
+                    && rowAt(m_page.get(), 0)
+                           ->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+                           ->text()
+                           .contains(QStringLiteral("Sign-in needed (403)")));
+    };
+    const auto retry
+        = [&] { rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->click(); };
+    for (int round = 0; round < 4; ++round) {
+        refused();
+        QCOMPARE(inserted.count(), round);
+        retry();
+        QCOMPARE(inserted.count(), round + 1);
+        const LibraryItemPtr next = inserted.last().at(0).value<LibraryItemPtr>();
+        QCOMPARE(next->format, QStringLiteral("mp4"));
+        QCOMPARE(next->specQuality, 720);
+        QCOMPARE(next->hasCc, 1);
+        QCOMPARE(next->audioTrackLanguage(), QStringLiteral("German"));
+        QCOMPARE(StoragePath::instance()->locationPathOfId(next->locationId),
+                 StoragePath::instance()->locationPathOfId(item->locationId));
+        QCOMPARE(m_page->entryCount(), 1);
+        item = next;
     }
+    // The fifth Retry parses the same item again; the user deletes the row, and its parse ends with it. (Left
+    // queued, it would keep Delete All from cleaning the downloading folder, which waits until nothing is queued.)
+    refused();
+    retry();
     QCOMPARE(inserted.count(), 4);
-    // The fifth refusal is shown as a refusal, and the user deletes the row: its parse ends with it. (Left queued, it
-    // would keep Delete All from cleaning the downloading folder, which waits until nothing is queued.)
-    DownloadingOperateWd *row = rowAt(m_page.get(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
-                                 ->text()
-                                 .contains(QStringLiteral("Sign-in needed (403)")),
-                             kPatienceMs);
-    row->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
+    QVERIFY(item->isReparsing());
+    rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("download_erase_btn"))->click();
     QCOMPARE(m_page->entryCount(), 0);
     QVERIFY(!manager->getItem(item->fileId, true));
 }
@@ -821,24 +831,46 @@ void TestDownloadQueue::hungHostsHoldBackNoFreshAsk()
         hungIds.insert(item->fileId);
         manager->requestParse(item);
     }
-    // As long as reads of the list start and stall, up to as many as the engine ever held at once.
-    QTRY_VERIFY_WITH_TIMEOUT(heldOpen() >= 11, 2 * kPatienceMs);
+    // As long as reads of the list start and stall, up to as many as the engine lets a list hold at once.
+    constexpr int kListHoldsAtMost = 8;
+    QTRY_VERIFY_WITH_TIMEOUT(heldOpen() >= kListHoldsAtMost, 2 * kPatienceMs);
     qInfo() << heldOpen() << "reads wait on hung hosts";
 
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    // The engine answers on its own threads.
+    const QueuedSpy searched(engine, &Grabhiveutil::sSearchResult);
+    const QueuedSpy listed(engine, &Grabhiveutil::sParseUtubedlUrl);
     QElapsedTimer clock;
     clock.start();
     const LibraryItemPtr pasted = m_harness.insertItem(QStringLiteral("Pasted"), LibraryItem::KindMusic,
                                                        QStringLiteral("mp3"), QString(), m_harness.url("/pasted.mp3"));
     manager->requestParse(pasted);
-    Grabhiveutil *engine = Grabhiveutil::instance();
-    engine->search(QStringLiteral("https://archive.org/search.php?query=tone"), 0, false);
-    engine->parseUtubedlUrl(m_harness.url("/formats.mp3"), 0, 0);
+    const int search = engine->search(QStringLiteral("https://archive.org/search.php?query=tone"), 0, false);
+    const int formats = engine->parseUtubedlUrl(m_harness.url("/formats.mp3"), 0, 0);
     constexpr int kFewSecondsMs = 6000;
     for (const QByteArray path : { "/pasted.mp3", "/advancedsearch.php", "/formats.mp3" }) {
         QTRY_VERIFY2_WITH_TIMEOUT(m_harness.server().hitCount(path) > 0, path.constData(),
                                   qMax(1, kFewSecondsMs - int(clock.elapsed())));
         qInfo() << path << "reached its server" << clock.elapsed() << "ms after it was asked";
     }
+    // Reaching the server is not being answered: the search and the format list come back, each with its own answer.
+    const auto answerOf = [](const QueuedSpy &spy, int id, int httpArgument, int textArgument) {
+        for (const QVariantList &reply : spy.calls()) {
+            if (reply.at(0).toInt() == id)
+                return qMakePair(reply.at(httpArgument).toInt(), reply.at(textArgument).toString());
+        }
+        return qMakePair(-1, QString());
+    };
+    TRY_VERIFY_WITHIN(answerOf(searched, search, 3, 4).first != -1, clock, kPromptAnswerMs);
+    TRY_VERIFY_WITHIN(answerOf(listed, formats, 1, 2).first != -1, clock, kPromptAnswerMs);
+    qInfo() << "the search and the format list were answered" << clock.elapsed() << "ms after they were asked";
+    const auto [searchHttp, searchText] = answerOf(searched, search, 3, 4);
+    QCOMPARE(searchHttp, 200);
+    QCOMPARE(QJsonDocument::fromJson(searchText.toUtf8())["data"]["items"].toArray().size(), 0);
+    const auto [formatsHttp, formatsText] = answerOf(listed, formats, 1, 2);
+    QCOMPARE(formatsHttp, 200);
+    const QJsonObject formatsData = QJsonDocument::fromJson(formatsText.toUtf8())["data"].toObject();
+    QVERIFY2(!formatsData["audios"].toArray().isEmpty(), qPrintable(formatsText));
     QVERIFY(m_harness.waitArchived(pasted, kPatienceMs));
 
     // Removed, the rows leave their hosts at once, each row erased once as the window shows it.

@@ -1063,12 +1063,13 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, told);
         QString link;
+        QByteArray path;
         QTcpServer closed;
         TestTlsServer::Certificates certificates;
         QVERIFY(status >= 0 || TestTlsServer::makeCertificates(QStringLiteral("Tunebrook Test Root"), &certificates));
         TestTlsServer untrusted(certificates);
         if (status > 0) {
-            const QByteArray path = "/missing-" + QByteArray::number(status) + ".mp3";
+            path = "/missing-" + QByteArray::number(status) + ".mp3";
             m_plainServer.route(path, TestHttpServer::Response::text("gone", status));
             link = m_plainServer.baseUrl() + QString::fromLatin1(path);
         } else {
@@ -1093,9 +1094,14 @@ private slots:
             const QList<QLabel *> lines = queue.findChildren<QLabel *>(QStringLiteral("downloadingStatus"));
             return lines.size() == 1 && lines.first()->text().contains(told);
         };
-        // A refusal (403) is first tried again from the page link a few times, each a new item.
-        QVERIFY2(waitFor(rowShowsTheError, status == 403 ? 180000 : 60000),
-                 qPrintable(QString::number(item->progressState(), 16)));
+        QVERIFY2(waitFor(rowShowsTheError, 60000), qPrintable(QString::number(item->progressState(), 16)));
+        // Told, a failed row rests: the link was asked a few times (a refusal: once more from its page), and is no
+        // more.
+        if (!path.isEmpty() && code != 0) {
+            const int asked = m_plainServer.hitCount(path);
+            QVERIFY2(asked <= 6, qPrintable(QString::number(asked)));
+            TRY_COMPARE_AND_HOLD(m_plainServer.hitCount(path), asked, 3000);
+        }
         QList<LibraryItemPtr> made;
         for (const QList<QVariant> &call : qAsConst(inserted))
             made << call.first().value<LibraryItemPtr>();

@@ -60,9 +60,6 @@ private:
 
     SearchHarness m_harness;
     Search *m_search = nullptr;
-    QMutex m_missingMutex;
-    QList<qint64> m_missingHits;
-    QElapsedTimer m_clock;
 
 private slots:
     void initTestCase()
@@ -81,12 +78,12 @@ private slots:
         const QByteArray png = SearchHarness::pngBytes(kImageWidth, kImageHeight);
         server.route("/thumb.png", TestHttpServer::Response::text(png).withHeader("Content-Type", "image/png"));
         server.route("/thumb2.png", TestHttpServer::Response::text(png).withHeader("Content-Type", "image/png"));
-        m_clock.start();
-        server.route("/missing.png", [this](const TestHttpServer::Request &) {
-            QMutexLocker lock(&m_missingMutex);
-            m_missingHits.append(m_clock.elapsed());
-            return TestHttpServer::Response::text("gone", 404);
-        });
+        server.route("/missing.png", TestHttpServer::Response::text("gone", 404));
+        server.route("/refused.png", TestHttpServer::Response::text("no", 403));
+        server.route("/busy.png", TestHttpServer::Response::text("busy", 503));
+        TestHttpServer::Response reset;
+        reset.resetAtRequest = true;
+        server.route("/reset.png", reset);
         m_search = Search::instance();
     }
 
@@ -132,19 +129,34 @@ private slots:
         QCOMPARE(m_harness.server().hitCount("/thumb2.png"), 1);
     }
 
+    // A picture that cannot be fetched is asked a few times at most, then given up without an answer: a missing
+    // one once, a busy server's or a dropped connection's once more after a pause (the engine tries each download
+    // a few times itself). Many rows show the same picture, so each ask must stay small.
+    void failingImageStopsAfterItsTries_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("most");
+        QTest::newRow("404") << QByteArray("/missing.png") << 1;
+        QTest::newRow("403") << QByteArray("/refused.png") << 1;
+        QTest::newRow("503") << QByteArray("/busy.png") << 2 * 4;
+        QTest::newRow("reset") << QByteArray("/reset.png") << 2 * 4;
+    }
+
     void failingImageStopsAfterItsTries()
     {
+        QFETCH(QByteArray, path);
+        QFETCH(int, most);
         QSignalSpy paths(m_search, &Search::sUpdateImageV2);
-        const int id = m_search->requestImage(url("/missing.png"));
-        QTRY_COMPARE(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries);
-        TRY_COMPARE_AND_HOLD(m_harness.server().hitCount("/missing.png"), Search::kMaxImageTries, 3000);
+        const int id = m_search->requestImage(url(QString::fromLatin1(path)));
+        QTRY_VERIFY(m_harness.server().hitCount(path) >= 1);
+        // The last of the engine's own tries of a download comes within 4 s of its first; a new download after 1 s.
+        int asked = 0;
+        do {
+            asked = m_harness.server().hitCount(path);
+            QTest::qWait(6000);
+        } while (m_harness.server().hitCount(path) != asked);
+        QVERIFY2(asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
         QVERIFY(!hasId(paths, id));
-        // The tries back off: the last ones wait far longer than the first.
-        QMutexLocker lock(&m_missingMutex);
-        const qint64 firstGap = m_missingHits.at(1) - m_missingHits.at(0);
-        const qint64 lastGap = m_missingHits.last() - m_missingHits.at(m_missingHits.size() - 2);
-        QVERIFY2(lastGap >= 900 && firstGap < lastGap / 2,
-                 qPrintable(QStringLiteral("gaps %1 ms and %2 ms").arg(firstGap).arg(lastGap)));
     }
 
     void workerRestartsAfterStop()
