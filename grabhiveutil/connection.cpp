@@ -3,6 +3,7 @@
 #include "cookielines.h"
 #include "proxycheck.h"
 #include "proxyfault.h"
+#include "stallbound.h"
 #include "textutil.h"
 #include "uriform.h"
 
@@ -17,11 +18,6 @@ namespace {
 // Large reads keep the system calls per GiB low; libcurl allocates this once per handle.
 constexpr long kReceiveBuffer = 512 * 1024;
 constexpr long kConnectTimeoutSeconds = 20;
-// A request that moves slower than this for the stall window is dropped (CURLE_OPERATION_TIMEDOUT): a server that
-// does not answer, or drips its answer, is waited out like any passing failure. Far below any useful rate: a slow
-// real server (a few KiB/s, even split over eight connections) stays above it.
-constexpr long kLeastBytesPerSecond = 512;
-constexpr long kStallWindowSeconds = 20;
 // As many as browsers follow.
 constexpr long kMaxRedirects = 20;
 const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
@@ -75,14 +71,6 @@ curl_slist *testHosts()
     return hosts;
 }
 
-// GRABHIVE_TEST_STALL_SECONDS shortens the stall window for tests.
-long stallWindowSeconds()
-{
-    const char *value = std::getenv("GRABHIVE_TEST_STALL_SECONDS");
-    const long seconds = value ? std::strtol(value, nullptr, 10) : 0;
-    return seconds > 0 ? seconds : kStallWindowSeconds;
-}
-
 bool isFollowedRedirect(long status, const ResponseInfo &info)
 {
     return status / 100 == 3 && status != 304 && info.hasLocation;
@@ -125,8 +113,12 @@ void Connection::setOptions()
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
-    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, stallWindowSeconds());
+    // A request that moves less than the stall bound is dropped (CURLE_OPERATION_TIMEDOUT): a server that does not
+    // answer, or drips its answer, is waited out like any passing failure.
+    if (m_request.stallBound) {
+        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, StallBound::leastBytesPerSecond());
+        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(StallBound::window().count()));
+    }
     curl_easy_setopt(m_easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &Connection::onHeaderLine);

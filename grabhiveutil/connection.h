@@ -31,6 +31,8 @@ struct ConnectionRequest
     std::string ifRange;
     MediaRequestHeaders extra;
     ProxySetting proxy;
+    // False: the owner judges stalls itself, over all its connections together (StallBound).
+    bool stallBound = true;
 };
 
 // One libcurl easy handle fetching one range over http or https (redirects included, nothing else; only https

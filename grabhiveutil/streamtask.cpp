@@ -96,6 +96,7 @@ const HlsVariant *highestBandwidth(const HlsPlaylist &playlist)
 StreamTask::StreamTask(TaskPlan plan, TaskEnvironment &environment)
     : Task(std::move(plan), environment)
     , m_highSpeed(m_plan.highSpeed)
+    , m_causeTeller(environment.loop)
 {
 }
 
@@ -122,6 +123,8 @@ void StreamTask::start()
     setState(State::Active);
     m_beginSent = false;
     m_networkWait.end();
+    m_causeTeller.reset();
+    m_stallBound.restart();
     m_nextReport = now + kReportInterval;
     m_speed.reset(0, now);
     if (!isHls())
@@ -194,6 +197,10 @@ void StreamTask::service(Clock::time_point now)
         report(now);
         return checkBackground();
     }
+    m_causeTeller.settle(m_events);
+    if (m_stallBound.isStalled(now, std::any_of(m_fetches.begin(), m_fetches.end(),
+                                                [](const auto &each) { return each->connection != nullptr; })))
+        return timeOutStall();
     // A task that gave its slot up tries again only once its site's turn and a slot's have come.
     int siteCode = 0;
     if (!holdsSlot() && m_environment.turn(*this, now, &siteCode) != TaskTurn::Go)
@@ -235,6 +242,7 @@ void StreamTask::connect(Fetch &fetch)
     }
     request.extra = m_extra;
     request.proxy = m_environment.network.proxy();
+    request.stallBound = false;
     fetch.body.clear();
     fetch.received = 0;
     fetch.skip = 0;
@@ -265,6 +273,7 @@ bool StreamTask::onHeaders(Connection &connection)
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
         m_networkWait.end(); // the host serves again: progress is told again
+        m_causeTeller.moving();
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
             fetch.skip = fetch.range.offset;
@@ -300,6 +309,7 @@ size_t StreamTask::onBody(Connection &connection, const char *data, size_t size)
         fetch.body.append(data + skipped, take);
     }
     fetch.received += static_cast<int64_t>(take);
+    m_stallBound.arrived(static_cast<int64_t>(take));
     return size;
 }
 
@@ -360,8 +370,7 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
     if (waits && cause == NetworkWait::Cause::Server)
         m_environment.sites.troubled(id(), fetch.url, code, now, fetch.retryAt);
-    if (tell)
-        m_events.waitingFor(cause);
+    m_causeTeller.tell(m_events, cause, code, fetch.url, m_environment.network.proxy().isSet());
     if (waits && !holdsSlot())
         slotChanged();
     return waits;
@@ -709,8 +718,19 @@ void StreamTask::closeFetch(Fetch &fetch, bool keepFile)
         PathUtil::remove(fetch.partPath);
 }
 
+void StreamTask::timeOutStall()
+{
+    std::vector<Connection *> running;
+    for (const auto &fetch : m_fetches) {
+        if (fetch->connection)
+            running.push_back(fetch->connection.get());
+    }
+    timeOutStalled(running);
+}
+
 void StreamTask::abortFetches()
 {
+    m_causeTeller.reset();
     for (const auto &fetch : m_fetches) {
         if (fetch->connection)
             m_environment.loop.removeHandle(fetch->connection->handle());

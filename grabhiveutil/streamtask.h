@@ -1,9 +1,11 @@
 #pragma once
 
+#include "causeteller.h"
 #include "connection.h"
 #include "hlsplaylist.h"
 #include "networkwait.h"
 #include "speedmeter.h"
+#include "stallbound.h"
 #include "task.h"
 
 #include <atomic>
@@ -144,6 +146,8 @@ private:
     void checkBackground();
     void fail(int code);
     void abortFetches();
+    // The stream as a whole moved less than the stall bound: its running fetches time out together.
+    void timeOutStall();
     void closeFetch(Fetch &fetch, bool keepFile);
 
     void report(Clock::time_point now);
@@ -162,6 +166,8 @@ private:
     int64_t m_beginTotal = -1;
     SpeedMeter m_speed;
     NetworkWait m_networkWait;
+    CauseTeller m_causeTeller;
+    StallBound m_stallBound;
     Clock::time_point m_nextReport {};
     Clock::time_point m_nextRefresh {};
 };

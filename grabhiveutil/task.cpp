@@ -1,5 +1,9 @@
 #include "task.h"
 
+#include "transferloop.h"
+
+#include <curl/curl.h>
+
 Task::Task(TaskPlan plan, TaskEnvironment &environment)
     : m_environment(environment)
     , m_plan(std::move(plan))
@@ -48,4 +52,13 @@ void Task::slotChanged()
 {
     if (m_environment.stateChanged)
         m_environment.stateChanged(*this);
+}
+
+void Task::timeOutStalled(const std::vector<Connection *> &running)
+{
+    for (Connection *connection : running) {
+        if (m_state != State::Active)
+            return; // the task failed, and its connections are gone
+        m_environment.loop.endTransfer(*connection, CURLE_OPERATION_TIMEDOUT);
+    }
 }

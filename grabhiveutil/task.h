@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+class Connection;
 class MediaHeaderStore;
 class NetworkSettings;
 class PostProcessor;
@@ -96,6 +98,9 @@ protected:
     void setState(State state);
     // The task gave its slot up or takes it back while active.
     void slotChanged();
+    // The transfer as a whole moved less than the stall bound (StallBound): each of its running connections ends as
+    // timed out, however its own share went, until one of them ends the task.
+    void timeOutStalled(const std::vector<Connection *> &running);
 
     TaskEnvironment &m_environment;
     const TaskPlan m_plan;

@@ -70,6 +70,12 @@ void TransferLoop::removeHandle(CURL *easy)
     curl_multi_remove_handle(m_multi, easy);
 }
 
+void TransferLoop::endTransfer(Connection &connection, int code)
+{
+    curl_multi_remove_handle(m_multi, connection.handle());
+    connection.finished(static_cast<CURLcode>(code));
+}
+
 void TransferLoop::run()
 {
     while (!m_stopped) {

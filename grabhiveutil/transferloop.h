@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+class Connection;
+
 // The engine thread that drives every transfer: one libcurl multi handle, a queue of commands from the exports,
 // and a service hook that runs after each round of network work. Everything that touches tasks and
 // connections runs here, so tasks need no locks of their own.
@@ -34,6 +36,8 @@ public:
     // Loop thread only.
     void addHandle(CURL *easy);
     void removeHandle(CURL *easy);
+    // Ends a running transfer with `code` as if curl had: out of the multi handle, its owner told.
+    void endTransfer(Connection &connection, int code);
 
 private:
     void run();

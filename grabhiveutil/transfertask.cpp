@@ -88,6 +88,7 @@ TransferTask::TransferTask(TaskPlan plan, TaskEnvironment &environment)
     : Task(std::move(plan), environment)
     , m_record(m_plan.recordPath())
     , m_highSpeed(m_plan.highSpeed)
+    , m_causeTeller(environment.loop)
 {
 }
 
@@ -122,6 +123,8 @@ void TransferTask::start()
     m_holdRound = 0;
     m_fileError = false;
     m_stallTold = false;
+    m_causeTeller.reset();
+    m_stallBound.restart();
     m_lastByteAt = now;
     m_yielded = false;
     beginTurn(now);
@@ -394,8 +397,11 @@ void TransferTask::service(Clock::time_point now)
     Clock::time_point next {};
     if (m_networkWait.isWaiting() && !hasAnyConnection() && !m_networkWait.nextTry(now, 1, &next))
         return fail(m_waitCode);
+    if (m_stallBound.isStalled(now, std::any_of(m_parts.begin(), m_parts.end(), hasConnection)))
+        return timeOutStall();
     takeTurns(now);
     noticeStall(now);
+    m_causeTeller.settle(m_events);
     if (now >= m_nextReport) {
         report(now);
         m_nextReport = now + kReportInterval;
@@ -520,6 +526,7 @@ void TransferTask::connect(Part &part, Segment &segment, Clock::time_point now)
         request.ifRange = ifRangeValidator(part.etag, part.lastModified);
     request.extra = m_environment.mediaHeaders.lookup(part.plan.url);
     request.proxy = m_environment.network.proxy();
+    request.stallBound = false;
     segment.connection = std::make_unique<Connection>(static_cast<Connection::Owner &>(*this), request);
     segment.posAtConnect = segment.pos;
     segment.goesOn = false;
@@ -769,13 +776,17 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     if (!store(*part, *segment, data, take))
         return 0;
     const auto now = Clock::now();
+    m_stallBound.arrived(take);
+    m_movedSinceFailure += take;
     // The host serves again: progress is told again. Not on its answer's head or a trickle: a server that answers
     // and then closes, or drips, every time would start the wait anew with each try, and never end it.
-    if (m_networkWait.isWaiting() && segment->pos - segment->posAtConnect >= kWriteChunk) {
+    if (m_networkWait.isWaiting() && m_movedSinceFailure >= kWriteChunk) {
         endHolds(now);
         m_networkWait.end();
         m_environment.sites.served(part->plan.url);
     }
+    if (!m_networkWait.isWaiting())
+        m_causeTeller.moving();
     m_speed.arrived(downloaded(), now);
     segment->speed.arrived(segment->pos, now);
     m_recordDirty = true;
@@ -827,6 +838,7 @@ void TransferTask::onFinished(Connection &connection, CURLcode code)
     if (segment->httpStatus && finished->needsProxyCheck(error))
         return awaitProxyCheck(*segment, error, finished->answeredUrl());
     segment->requestSent = finished->requestSent();
+    segment->failedUrl = finished->answeredUrl();
     handleFailure(*part, *segment, finished->failureCode(error), Clock::now());
 }
 
@@ -848,6 +860,7 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
                                           [](const auto &other) { return other->connection || other->goesOn; });
     if (status && othersServed && refusesExtraConnection(code))
         return holdBack(segment, now);
+    m_movedSinceFailure = 0;
     ++segment.retries;
     const bool delayNamed = isMedia() && segment.serverDelay.count() >= 0;
     switch (RetryPolicy::afterFailure(code, status, segment.retries, delayNamed)) {
@@ -941,9 +954,7 @@ bool TransferTask::waitItOut(Segment &segment, const std::string &link, int code
     m_waitCode = code;
     if (waits && cause == NetworkWait::Cause::Server)
         m_environment.sites.troubled(id(), link, code, now, segment.retryAt);
-    // A stall already told the row the network is waited for.
-    if (tell && !(m_stallTold && cause == NetworkWait::Cause::Network))
-        m_events.waitingFor(cause);
+    m_causeTeller.tell(m_events, cause, code, segment.failedUrl, isThroughProxy());
     m_stallTold = false;
     if (waits && !holdsSlot())
         slotChanged();
@@ -962,7 +973,7 @@ void TransferTask::awaitSite(int siteCode, Clock::time_point now)
         return fail(siteCode);
     if (!tell)
         return;
-    m_events.waitingFor(NetworkWait::Cause::Server);
+    m_causeTeller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url, isThroughProxy());
     m_stallTold = false;
     slotChanged();
 }
@@ -994,24 +1005,45 @@ void TransferTask::takeTurns(Clock::time_point now)
     slotChanged();
 }
 
-// Before its first answer, a request the server took and leaves unanswered is the server's; after it, bytes that
-// stop coming may be either's, and the network is named as before.
+// Bytes that stop coming, or a request the server took and leaves unanswered, may be either's trouble: the
+// network is asked. Through a proxy, an unanswered request is the server's and a silence after the answer began the
+// network's.
 void TransferTask::noticeStall(Clock::time_point now)
 {
     if (m_stallTold || m_networkWait.isWaiting() || now - m_lastByteAt < kStallNotice)
         return;
-    bool receiving = false;
+    const Connection *receiving = nullptr;
     bool unanswered = false;
     for (const Part &part : m_parts) {
         for (const auto &segment : part.segments) {
-            receiving = receiving || segment->connection;
-            unanswered = unanswered || (segment->connection && segment->connection->requestSent());
+            if (!segment->connection)
+                continue;
+            receiving = segment->connection.get();
+            unanswered = unanswered || segment->connection->requestSent();
         }
     }
     if (!receiving || (!m_beginSent && !unanswered))
         return;
     m_stallTold = true;
-    m_events.waitingFor(m_beginSent ? NetworkWait::Cause::Network : NetworkWait::Cause::Server);
+    m_causeTeller.tell(m_events, m_beginSent ? NetworkWait::Cause::Network : NetworkWait::Cause::Server,
+                       CURLE_OPERATION_TIMEDOUT, receiving->answeredUrl(), isThroughProxy());
+}
+
+void TransferTask::timeOutStall()
+{
+    std::vector<Connection *> running;
+    for (Part &part : m_parts) {
+        for (auto &segment : part.segments) {
+            if (segment->connection)
+                running.push_back(segment->connection.get());
+        }
+    }
+    timeOutStalled(running);
+}
+
+bool TransferTask::isThroughProxy() const
+{
+    return m_environment.network.proxy().isSet();
 }
 
 bool TransferTask::allComplete() const
@@ -1077,6 +1109,7 @@ void TransferTask::fail(int code)
 
 void TransferTask::abortConnections()
 {
+    m_causeTeller.reset();
     for (std::unique_ptr<ProxyCheck> *check : { &m_proxyCheck, &m_siteCheck }) {
         if (*check) {
             m_environment.loop.removeHandle((*check)->handle());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "causeteller.h"
 #include "connection.h"
 #include "networkwait.h"
 #include "proxycheck.h"
 #include "resumerecord.h"
 #include "speedmeter.h"
+#include "stallbound.h"
 #include "task.h"
 
 #include <atomic>
@@ -54,6 +56,7 @@ private:
         int writeError = 0; // errno of a failed write
         long httpStatus = 0;
         bool requestSent = false; // the failed request had reached the server
+        std::string failedUrl; // where the failed request went, redirects followed
         int refusal = 0; // a 401 or 403 through the proxy, until the proxy check tells whose it was
         std::chrono::seconds serverDelay { -1 }; // the answer's Retry-After; -1: none
 
@@ -140,6 +143,9 @@ private:
     void takeTurns(Clock::time_point now);
     // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
+    // The transfer as a whole moved less than the stall bound: its running connections time out together.
+    void timeOutStall();
+    bool isThroughProxy() const;
 
     void finishTransfers(Clock::time_point now);
     void checkConversion();
@@ -181,6 +187,9 @@ private:
     unsigned m_slotsUsed = 0;
     SpeedMeter m_speed;
     NetworkWait m_networkWait;
+    CauseTeller m_causeTeller;
+    StallBound m_stallBound;
+    int64_t m_movedSinceFailure = 0; // over all connections: a wait ends on real data, not on a head or a drip
     Clock::time_point m_lastByteAt {};
     Clock::time_point m_nextReport {};
     Clock::time_point m_nextSave {};

@@ -35,6 +35,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -1095,9 +1097,12 @@ private slots:
         const QVector<int> first = runningNow();
         for (const int id : first)
             pool.cancel(id);
-        QTRY_VERIFY(runningNow().size() == places && runningNow() != first);
-        for (const int id : runningNow())
-            QVERIFY(!first.contains(id));
+        // The cancelled jobs end one by one, each making room for one queued link: wait until all of them are gone.
+        const auto firstAllGone = [&] {
+            const QVector<int> now = runningNow();
+            return std::none_of(now.begin(), now.end(), [&](int id) { return first.contains(id); });
+        };
+        QTRY_VERIFY(firstAllGone() && runningNow().size() == places);
         QCOMPARE(peak, places);
         QVERIFY(poolThreads() - threadsBefore <= places + 1);
         pool.shutdown(std::chrono::milliseconds(1000));

@@ -532,24 +532,61 @@ private slots:
         QVERIFY(requests.at(1).header("range").isEmpty());
     }
 
-    // Packets that stop coming without a failure: once nothing arrived for a while the task says it waits for the
-    // network, and it goes on as usual when the connection breaks.
-    void stalledTransferSaysItWaitsForTheNetwork()
+    // What the row says it waits for comes from asking the network: a server that goes silent, before its answer or
+    // partway through the body, while its host still takes connections, is the server's trouble; the same silence with
+    // the network gone (the port refuses, the open connection hears nothing more) is the network's. Said alike when
+    // the silence is first noticed and when it times out, never the other way, and the download goes on from its
+    // bytes once the trouble passes.
+    void aWaitNamesItsCauseByAskingTheNetwork_data()
     {
+        QTest::addColumn<bool>("midBody");
+        QTest::addColumn<bool>("networkDown");
+        QTest::addColumn<QByteArray>("stallSeconds"); // 12: the silence is noticed (8 s) before it times out
+        QTest::addColumn<int>("wait");
+        QTest::newRow("mid-body, server silent, noticed") << true << false << QByteArray("12") << kWaitingForServer;
+        QTest::newRow("mid-body, server silent, timed out") << true << false << QByteArray("2") << kWaitingForServer;
+        QTest::newRow("mid-body, network down, noticed") << true << true << QByteArray("12") << kWaitingForNetwork;
+        QTest::newRow("mid-body, network down, timed out") << true << true << QByteArray("2") << kWaitingForNetwork;
+        QTest::newRow("no answer, server silent") << false << false << QByteArray("2") << kWaitingForServer;
+        QTest::newRow("no answer, network down") << false << true << QByteArray("2") << kWaitingForNetwork;
+    }
+
+    void aWaitNamesItsCauseByAskingTheNetwork()
+    {
+        QFETCH(bool, midBody);
+        QFETCH(bool, networkDown);
+        QFETCH(QByteArray, stallSeconds);
+        QFETCH(int, wait);
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", stallSeconds);
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
         const qint64 size = 600000;
-        TestHttpServer::Response stalled = patternFile(size, true);
-        stalled.stallAfterBytes = 200000;
-        m_server->route("/file", stalled);
-        const QString path = target("stalled.jpg");
+        const qint64 partway = 200000;
+        // Silent until the gates open: after `partway` bytes, or before any answer.
+        TestHttpServer::Response silent = patternFile(size, true).withHeader("ETag", "\"v1\"");
+        if (midBody)
+            silent.holdLastBytes = size - partway;
+        else
+            silent.waitsForGate = true;
+        m_server->route("/file", silent);
+        const QString path = target("silent.jpg");
         const int id = m_engine->download(m_server->baseUrl() + "/file", path, false, 1);
         EngineEvents::instance().watchTarget(id, path);
-        QVERIFY(EngineEvents::instance().waitForProgress(id, 200000, kEnd));
-        QVERIFY(waitForOperateState(id, kWaitingForNetwork, 2 * kEnd));
-        m_server->route("/file", patternFile(size, true));
-        m_server->setDown(true);
-        m_server->setDown(false);
-        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
-        QCOMPARE(EngineEvents::instance().of(id).last().code, -1);
+        if (midBody)
+            QVERIFY(EngineEvents::instance().waitForProgress(id, partway, kEnd));
+        else
+            QTRY_COMPARE(m_server->hitCount("/file"), 1);
+        m_server->setCutOff(networkDown);
+        QVERIFY(waitForOperateState(id, wait, 2 * kEnd));
+        const int other = wait == kWaitingForServer ? kWaitingForNetwork : kWaitingForServer;
+        QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, other));
+
+        m_server->setCutOff(false);
+        m_server->openGates();
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 2 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(!hasOperateState(events, id, other));
         QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
     }
 
@@ -693,14 +730,9 @@ private slots:
         // Within the stall window and the quick retries of a reset, with room for a loaded machine.
         QVERIFY2(sinceGood.elapsed() < 10000, qPrintable(QString::number(sinceGood.elapsed())));
         const QList<EngineEvent> waited = EngineEvents::instance().of(id);
+        // The host takes connections all along: the trouble is the server's from the first word to the last.
         QVERIFY(hasOperateState(waited, id, kWaitingForServer));
-        // A silence after the answer began may first be told as the network's (8 s without a byte, before any
-        // verdict); once the server is found reached and silent, it is the server's to the end.
-        const auto firstServer = std::find_if(waited.cbegin(), waited.cend(), [id](const EngineEvent &each) {
-            return each.id == id && each.kind == EngineEvent::OperateState && each.code == kWaitingForServer;
-        });
-        QVERIFY(!hasOperateState(QList<EngineEvent>(firstServer, waited.cend()), id, kWaitingForNetwork));
-        QVERIFY(phase != "start" || !hasOperateState(waited, id, kWaitingForNetwork));
+        QVERIFY(!hasOperateState(waited, id, kWaitingForNetwork));
         QVERIFY(!hasOperateState(waited, id, 64));
         QCOMPARE(countOf(waited, EngineEvent::Done), 0);
         const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
@@ -752,30 +784,120 @@ private slots:
         QVERIFY(m_server->requests("/drip").size() > 3);
     }
 
-    // A slow but real server is not stuck: its download keeps its slot to the end without a word of waiting, and the
-    // next one waits its turn.
+    // A slow but real link is not stuck, however its bytes are split: in high-speed mode each of eight ranges moves
+    // below the least rate while the transfer as a whole is well above it. The download keeps its slot to the end
+    // without a word of waiting, and the next one waits its turn.
+    void aSlowServerKeepsItsSlot_data()
+    {
+        QTest::addColumn<bool>("highSpeed");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("linkRate");
+        QTest::addColumn<QByteArray>("leastRate"); // the stall bound's bytes a second; empty: the program's own
+        QTest::newRow("one connection") << false << qint64(40000) << qint64(8 * 1024) << QByteArray();
+        // Eight ranges share the link: 96 KiB/s each against a bound of 128 KiB/s, as 3 KiB/s in all against 512 B/s.
+        QTest::newRow("eight ranges") << true << qint64(6 * 1024 * 1024) << qint64(768 * 1024)
+                                      << QByteArray("131072");
+    }
+
     void aSlowServerKeepsItsSlot()
     {
+        QFETCH(bool, highSpeed);
+        QFETCH(qint64, size);
+        QFETCH(qint64, linkRate);
+        QFETCH(QByteArray, leastRate);
         qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
-        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        if (!leastRate.isEmpty())
+            qputenv("GRABHIVE_TEST_STALL_RATE", leastRate);
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+            qunsetenv("GRABHIVE_TEST_STALL_RATE");
+        });
         m_engine->setDownloadTask(1);
-        const qint64 size = 40000;
-        m_server->route("/slow", patternFile(size, true, 8 * 1024));
-        m_server->route("/next", patternFile(size, true));
+        m_server->setLinkRate(linkRate);
+        m_server->route("/slow", patternFile(size, true));
+        m_server->route("/next", patternFile(40000, true));
         const QString path = target("slow.jpg");
-        const int slow = m_engine->download(m_server->baseUrl() + "/slow", path, false, 1);
+        const int slow = m_engine->download(m_server->baseUrl() + "/slow", path, highSpeed, 1);
         EngineEvents::instance().watchTarget(slow, path);
         const int next = m_engine->download(m_server->baseUrl() + "/next", target("next.jpg"), false, 1);
-        QVERIFY(EngineEvents::instance().waitForEnd(next, kEnd));
+        QVERIFY(EngineEvents::instance().waitForEnd(next, 3 * kEnd));
         verifyCleanRun(slow, size, TestHttpServer::patternBytes(0, size), path);
+        QCOMPARE(m_server->maxConcurrent("/slow"), highSpeed ? 8 : 1);
         const QList<EngineEvent> all = EngineEvents::instance().all();
         const auto firstOf = [&all](int id) {
             return std::find_if(all.cbegin(), all.cend(), [id](const EngineEvent &each) { return each.id == id; });
         };
         const auto slowDone = std::find_if(all.cbegin(), all.cend(), [slow](const EngineEvent &each) {
-            return each.id == slow && each.kind == EngineEvent::Done;
+            return each.id == slow && each.kind == EngineEvent::Done && each.code == -1;
         });
         QVERIFY(slowDone < firstOf(next));
+    }
+
+    // The stall bound judges what moved while the transfer ran: a pause nearly as long as its window, on a link four
+    // times the least rate, is not a slow stretch when the download resumes.
+    void aPauseDoesNotCountAsASlowStretch()
+    {
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "4");
+        qputenv("GRABHIVE_TEST_STALL_RATE", "65536");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+            qunsetenv("GRABHIVE_TEST_STALL_RATE");
+        });
+        const qint64 size = 1500000;
+        m_server->setLinkRate(256 * 1024);
+        m_server->route("/slow", patternFile(size, true).withHeader("ETag", "\"v1\""));
+        const QString path = target("paused.jpg");
+        const int id = m_engine->download(m_server->baseUrl() + "/slow", path, false, 1);
+        QVERIFY(EngineEvents::instance().waitForProgress(id, 500000, kEnd));
+        m_engine->pauseDownload(id);
+        QTest::qWait(3500);
+        EngineEvents::instance().clear();
+        EngineEvents::instance().watchTarget(id, path);
+        m_engine->goonDownload(id);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QCOMPARE(events.last().code, -1);
+        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+    }
+
+    // A stream's segments share a slow link the same way: six at once in high-speed mode, each below the least rate
+    // while the stream as a whole is well above it. The stream goes on to its end without a word of waiting.
+    void aSlowStreamGoesOnOverSixSegments()
+    {
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        qputenv("GRABHIVE_TEST_STALL_RATE", "131072");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+            qunsetenv("GRABHIVE_TEST_STALL_RATE");
+        });
+        // About 85 KiB/s for each of six segments; each takes longer than the stall window.
+        m_server->setLinkRate(512 * 1024);
+        const int segments = 12;
+        QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+        for (int i = 0; i < segments; ++i)
+            playlist += "#EXTINF:1.000,\nseg?n=" + QByteArray::number(i) + "\n";
+        m_server->route("/subs.m3u8", TestHttpServer::Response::text(playlist + "#EXT-X-ENDLIST\n"));
+        m_server->route("/seg", [](const TestHttpServer::Request &request) {
+            const int n = QUrlQuery(QUrl(QString::fromLatin1(request.target)).query()).queryItemValue("n").toInt();
+            const QByteArray start = "00:00:" + QByteArray::number(10 + n) + ".000";
+            return TestHttpServer::Response::text("WEBVTT\n\n" + start + " --> 00:00:" + QByteArray::number(10 + n)
+                                                  + ".900\ncue " + QByteArray::number(n) + ' '
+                                                  + QByteArray(300000, 'x') + "\n");
+        });
+        const QString path = target("slow.vtt");
+        const int id = m_engine->download(m_server->baseUrl() + "/subs.m3u8", path, true, 12);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, 3 * kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QCOMPARE(m_server->maxConcurrent("/seg"), 6);
+        QCOMPARE(m_server->hitCount("/seg"), segments);
+        const QByteArray merged = fileBytes(path);
+        for (int i = 0; i < segments; ++i)
+            QVERIFY2(merged.contains("cue " + QByteArray::number(i) + ' '), qPrintable(QString::number(i)));
     }
 
     // A site that asks to slow down or does not answer gets one row knocking at a time from all the downloads

@@ -32,6 +32,10 @@ struct TestHttpServer::Shared
     QElapsedTimer clock;
     bool gatesOpen = false;
     QList<QPointer<QObject>> gated; // connections whose last bytes wait for the gates
+    bool cutOff = false;
+    QList<QPointer<QObject>> silenced; // connections that stopped sending while cut off
+    qint64 linkRate = 0;
+    int streaming = 0; // bodies on their way, sharing the link
 };
 
 namespace {
@@ -110,6 +114,7 @@ public:
             ++m_ticks;
             const qint64 step = rate * m_ticks * kTickMs / 1000 - rate * (m_ticks - 1) * kTickMs / 1000;
             m_allowance = std::min(m_allowance + step, kMaxPending);
+            m_linkAllowance = std::min(m_linkAllowance + linkShare(), kMaxPending);
             pump();
         });
     }
@@ -121,6 +126,8 @@ public:
         else
             pump();
     }
+
+    void wake() { pump(); }
 
 private:
     void onReadyRead()
@@ -238,6 +245,7 @@ private:
         m_status = status;
         {
             QMutexLocker lock(&m_shared->mutex);
+            ++m_shared->streaming;
             const int now = ++m_shared->active[m_request.path];
             int &most = m_shared->maxActive[m_request.path];
             most = std::max(most, now);
@@ -247,10 +255,10 @@ private:
                 longest = std::max(longest, m_shared->clock.elapsed() - m_shared->idleSince.value(m_request.path));
             }
         }
-        if (m_response.bytesPerSecond > 0) {
+        if (m_response.bytesPerSecond > 0)
             m_allowance = m_response.bytesPerSecond * kTickMs / 1000;
+        if (m_response.bytesPerSecond > 0 || linkShare() > 0)
             m_ticker.start();
-        }
         pump();
     }
 
@@ -288,6 +296,7 @@ private:
                 length = std::min(length, m_begin + m_response.stallAfterBytes - m_position);
             if (m_response.holdLastBytes >= 0 && !passesGate())
                 length = std::min(length, m_end - m_response.holdLastBytes - m_position);
+            length = takeFromLink(length);
             if (length <= 0)
                 break;
             m_socket->write(m_response.patternSize >= 0 ? TestHttpServer::patternBytes(m_position, length)
@@ -314,6 +323,29 @@ private:
         }
     }
 
+    // What the link lets through of `length` now: this connection's share of its rate, nothing while it is cut off.
+    qint64 takeFromLink(qint64 length)
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        if (m_shared->cutOff) {
+            if (!m_shared->silenced.contains(this))
+                m_shared->silenced.append(this);
+            return 0;
+        }
+        if (m_shared->linkRate <= 0 || length <= 0)
+            return length;
+        const qint64 taken = std::min(length, m_linkAllowance);
+        m_linkAllowance -= taken;
+        return taken;
+    }
+
+    // A tick's worth of the link's rate, shared evenly by the bodies on their way; 0: no limit.
+    qint64 linkShare()
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        return m_shared->linkRate * kTickMs / 1000 / std::max(1, m_shared->streaming);
+    }
+
     bool passesGate()
     {
         QMutexLocker lock(&m_shared->mutex);
@@ -335,6 +367,7 @@ private:
         m_streaming = false;
         m_ticker.stop();
         QMutexLocker lock(&m_shared->mutex);
+        --m_shared->streaming;
         --m_shared->active[m_request.path];
         if (m_status / 100 == 2 && --m_shared->sendingBodies[m_request.path] == 0)
             m_shared->idleSince[m_request.path] = m_shared->clock.elapsed();
@@ -355,6 +388,7 @@ private:
     qint64 m_end = 0;
     qint64 m_position = 0;
     qint64 m_allowance = 0;
+    qint64 m_linkAllowance = 0;
     qint64 m_ticks = 0;
     QTimer m_ticker;
 };
@@ -531,6 +565,39 @@ void TestHttpServer::setDown(bool down)
                 socket->abort();
         },
         Qt::BlockingQueuedConnection);
+}
+
+void TestHttpServer::setCutOff(bool cutOff)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, cutOff] {
+            QList<QPointer<QObject>> silenced;
+            {
+                QMutexLocker lock(&m_shared->mutex);
+                if (m_shared->cutOff == cutOff)
+                    return;
+                m_shared->cutOff = cutOff;
+                if (!cutOff)
+                    silenced.swap(m_shared->silenced);
+            }
+            if (cutOff) {
+                m_server->close();
+                return;
+            }
+            m_server->listen(QHostAddress::LocalHost, m_port);
+            for (const QPointer<QObject> &connection : qAsConst(silenced)) {
+                if (connection)
+                    static_cast<Connection *>(connection.data())->wake();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void TestHttpServer::setLinkRate(qint64 bytesPerSecond)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->linkRate = bytesPerSecond;
 }
 
 TestHttpServer::Handler TestHttpServer::livePlaylist(int segments)

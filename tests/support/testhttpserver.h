@@ -96,6 +96,12 @@ public:
     // Down: the port refuses connections and open ones are cut, as a stopped server does; up: it listens on the
     // same port again.
     void setDown(bool down);
+    // Cut off: the network between drops. The port refuses connections and open ones go silent, kept open (nothing
+    // more is sent, nothing closed); back: it listens again and the open ones go on where they stopped.
+    void setCutOff(bool cutOff);
+    // The link to the client carries at most this many body bytes a second in all, its connections sharing them;
+    // 0: no limit.
+    void setLinkRate(qint64 bytesPerSecond);
 
     // The generated body: byte i is patternByte(i).
     static char patternByte(qint64 index) { return static_cast<char>((index * 131 + (index >> 12)) & 0xff); }

@@ -1,0 +1,51 @@
+#include "stallbound.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr long kLeastBytesPerSecond = 512;
+constexpr long kWindowSeconds = 20;
+// Marks this many to a window: a stall is seen within a tenth of a window of its bound.
+constexpr int kMarksPerWindow = 10;
+
+long positiveFromEnvironment(const char *name, long fallback)
+{
+    const char *value = std::getenv(name);
+    const long read = value ? std::strtol(value, nullptr, 10) : 0;
+    return read > 0 ? read : fallback;
+}
+
+} // namespace
+
+long StallBound::leastBytesPerSecond()
+{
+    return positiveFromEnvironment("GRABHIVE_TEST_STALL_RATE", kLeastBytesPerSecond);
+}
+
+std::chrono::seconds StallBound::window()
+{
+    return std::chrono::seconds(positiveFromEnvironment("GRABHIVE_TEST_STALL_SECONDS", kWindowSeconds));
+}
+
+bool StallBound::isStalled(Clock::time_point now, bool running)
+{
+    if (!running) {
+        m_marks.clear();
+        return false;
+    }
+    const std::chrono::milliseconds span = window();
+    if (m_marks.empty() || now - m_marks.back().first >= span / kMarksPerWindow)
+        m_marks.emplace_back(now, m_received);
+    // The judged stretch starts at the newest mark a whole window old.
+    while (m_marks.size() > 1 && now - m_marks[1].first >= span)
+        m_marks.pop_front();
+    const auto since = m_marks.front().first;
+    if (now - since < span)
+        return false;
+    const double seconds = std::chrono::duration<double>(now - since).count();
+    if (static_cast<double>(m_received - m_marks.front().second) >= seconds * leastBytesPerSecond())
+        return false;
+    m_marks.clear();
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <utility>
+
+// The least a transfer moves while it counts as moving: fewer bytes than leastBytesPerSecond() over window() is a
+// stall (a server that does not answer, or drips its answer). Far below any useful rate. A transfer over several
+// connections is judged as a whole: a slow link split over eight ranges moves, though each range alone is below it.
+// GRABHIVE_TEST_STALL_SECONDS shortens the window and GRABHIVE_TEST_STALL_RATE raises the rate, for tests.
+class StallBound final
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static long leastBytesPerSecond();
+    static std::chrono::seconds window();
+
+    // A run starts (or resumes): what went before a pause is not judged with what comes after.
+    void restart() { m_marks.clear(); }
+    // Bytes that arrived on any of the transfer's connections.
+    void arrived(int64_t bytes) { m_received += bytes; }
+    // On every beat: true when the transfer, running all through the last window, moved less than the bound in it.
+    // The judging starts over then, and whenever nothing runs.
+    bool isStalled(Clock::time_point now, bool running);
+
+private:
+    std::deque<std::pair<Clock::time_point, int64_t>> m_marks; // when, and what had arrived by then; oldest first
+    int64_t m_received = 0;
+};
