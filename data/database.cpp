@@ -1211,7 +1211,7 @@ int Database::insertPlaylistRow(int fileId, int categoryId, const QString &path,
     return queuePlaylistRows({}, { row });
 }
 
-bool Database::replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> &items)
+int Database::replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> &items)
 {
     QVector<PlaylistRowPtr> rows;
     rows.reserve(items.size());

@@ -182,8 +182,9 @@ public:
     // them first): a new row gets its id at once.
     int insertPlaylistRow(int fileId, int categoryId, const QString &path, const QString &title,
                           const QString &duration);
-    // Empties the category and queues the items in their order, all or nothing.
-    bool replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> &items);
+    // Empties the category and queues the items in their order, all or nothing; the first row's id, the others'
+    // following it.
+    int replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> &items);
     // Appends the rows under the ids following the highest one; all or nothing.
     bool insertPlaylistRowsWithIds(const QVector<PlaylistRowPtr> &rows);
     int playlistIdOf(int fileId, int categoryId);

@@ -10,6 +10,14 @@ namespace {
 // Present music files, newest first.
 const char kMusicCondition[] = " AND medialocation = 1 ORDER BY fileId DESC";
 
+// The row as a read of the queue gives it once the item is stored under `id`.
+PlaylistRowPtr rowOf(const LibraryItemPtr &item, int categoryId, int id)
+{
+    PlaylistRowPtr row = PlaylistRowPtr::create();
+    *row = { id, item->fileId, categoryId, item->filePath, item->title, item->duration() };
+    return row;
+}
+
 } // namespace
 
 Playlist *Playlist::instance()
@@ -51,10 +59,10 @@ QVector<LibraryItemPtr> Playlist::allMusicItems()
 
 bool Playlist::playAll(int categoryId)
 {
-    const LibraryItemPtr first = replaceWithAllMusic(categoryId);
-    if (!first)
+    const QVector<PlaylistRowPtr> rows = replaceWithAllMusic(categoryId);
+    if (rows.isEmpty())
         return false;
-    announcePlayAll(categoryId, first);
+    announcePlayAll(categoryId, rows);
     return true;
 }
 
@@ -62,34 +70,39 @@ void Playlist::playAllInBackground(int categoryId)
 {
     // The singleton lives as long as the program.
     QThreadPool::globalInstance()->start([this, categoryId] {
-        const LibraryItemPtr first = replaceWithAllMusic(categoryId);
-        const QVector<PlaylistRowPtr> rows = first ? m_database->playlistRows(categoryId) : QVector<PlaylistRowPtr>();
+        const QVector<PlaylistRowPtr> rows = replaceWithAllMusic(categoryId);
         QMetaObject::invokeMethod(
             this,
-            [this, categoryId, first, rows] {
-                if (!first)
-                    return;
-                m_prefetched.insert(categoryId, rows);
-                announcePlayAll(categoryId, first);
-                m_prefetched.remove(categoryId);
+            [this, categoryId, rows] {
+                if (!rows.isEmpty())
+                    announcePlayAll(categoryId, rows);
             },
             Qt::QueuedConnection);
     });
 }
 
-LibraryItemPtr Playlist::replaceWithAllMusic(int categoryId)
+QVector<PlaylistRowPtr> Playlist::replaceWithAllMusic(int categoryId)
 {
     const QVector<LibraryItemPtr> items = allMusicItems();
-    if (items.isEmpty() || !m_database->replacePlaylistRows(categoryId, items))
+    if (items.isEmpty())
         return {};
-    return items.first();
+    int id = m_database->replacePlaylistRows(categoryId, items);
+    QVector<PlaylistRowPtr> rows;
+    rows.reserve(items.size());
+    for (const LibraryItemPtr &item : items)
+        rows << rowOf(item, categoryId, id++);
+    return rows;
 }
 
-void Playlist::announcePlayAll(int categoryId, const LibraryItemPtr &first)
+void Playlist::announcePlayAll(int categoryId, const QVector<PlaylistRowPtr> &rows)
 {
+    // Its receivers read the rows it queued, which another program holding the file may keep from the file a while.
+    m_prefetched.insert(categoryId, rows);
     emit sShowPlayer(true);
     emit sRefreshMusics(categoryId);
-    emit sCurrentMediaChanged(first->fileId, first->title, first->filePath);
+    const PlaylistRowPtr &first = rows.first();
+    emit sCurrentMediaChanged(first->fileId, first->title, first->path);
+    m_prefetched.remove(categoryId);
 }
 
 bool Playlist::playFile(int fileId, int categoryId)
@@ -177,8 +190,7 @@ Playlist::QueueResult Playlist::queueItem(const LibraryItemPtr &item, int catego
     if (playlistId <= 0)
         return QueueResult::Failed;
     // Its receivers read the row it queued, which another program holding the file may keep from the file a while.
-    m_announcedRow = PlaylistRowPtr::create();
-    *m_announcedRow = { playlistId, item->fileId, categoryId, item->filePath, item->title, item->duration() };
+    m_announcedRow = rowOf(item, categoryId, playlistId);
     emit sAddMusic(item->fileId, playlistId);
     m_announcedRow.reset();
     return QueueResult::Added;

@@ -71,12 +71,12 @@ private:
     enum class QueueResult { Added, AlreadyQueued, Failed };
 
     QueueResult queueItem(const LibraryItemPtr &item, int categoryId, bool notify);
-    // Safe on any thread; the first song, null when there is no music or the queue could not be written.
-    LibraryItemPtr replaceWithAllMusic(int categoryId);
-    void announcePlayAll(int categoryId, const LibraryItemPtr &first);
+    // Safe on any thread; the rows queued, the song to play first, empty when there is no music.
+    QVector<PlaylistRowPtr> replaceWithAllMusic(int categoryId);
+    void announcePlayAll(int categoryId, const QVector<PlaylistRowPtr> &rows);
 
     Database *m_database; // not owned
-    // Rows read with a background Play All, handed to the receivers of its refresh instead of a second read.
+    // The rows a Play All queued, handed to the receivers of its refresh.
     QHash<int, QVector<PlaylistRowPtr>> m_prefetched;
     // The row an addition announces, handed to the receivers of its announcement.
     PlaylistRowPtr m_announcedRow;

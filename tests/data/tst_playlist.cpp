@@ -174,26 +174,45 @@ private slots:
         QCOMPARE(m_database->playlistIdsOfFile(10), QVector<int>());
     }
 
-    // While another program holds the file the row an addition queued is not in the file yet; the receivers of the
-    // announcement still find it.
-    void additionReadsWhileTheFileIsHeld()
+    void announcementsReadWhileTheFileIsHeld_data()
     {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("add") << QStringLiteral("add");
+        QTest::newRow("play all") << QStringLiteral("play all");
+        QTest::newRow("play all in the background") << QStringLiteral("background");
+    }
+
+    // While another program holds the file the rows a change queued are not in it yet; the receivers of its
+    // announcement still find them, and the file has the same once it frees.
+    void announcementsReadWhileTheFileIsHeld()
+    {
+        QFETCH(QString, road);
         DatabaseHolder holder(dbPath());
         QVERIFY(holder.isHolding());
         m_database->removePlaylistRow(99);
         QTRY_COMPARE_WITH_TIMEOUT(m_database->storeTrouble(), Database::StoreTrouble::FileHeld, 10000);
-        PlaylistRowPtr announced;
+        QStringList read;
+        const auto titles = [](const QVector<PlaylistRowPtr> &rows) {
+            QStringList texts;
+            for (const PlaylistRowPtr &row : rows)
+                texts << QStringLiteral("%1 %2 %3").arg(row->id).arg(row->title, row->path);
+            return texts;
+        };
         connect(m_playlist.get(), &Playlist::sAddMusic, this,
-                [&](int, int playlistId) { announced = m_playlist->categoryItem(playlistId); });
-        QVERIFY(m_playlist->addFile(11, 1));
-        QVERIFY(announced);
-        QCOMPARE(announced->fileId, 11);
-        QCOMPARE(announced->title, QStringLiteral("eleven"));
-        QVERIFY(!m_playlist->categoryItem(announced->id)); // not stored yet
+                [&](int, int playlistId) { read = titles({ m_playlist->categoryItem(playlistId) }); });
+        connect(m_playlist.get(), &Playlist::sRefreshMusics, this,
+                [&](int categoryId) { read = titles(m_playlist->categoryItems(categoryId)); });
+        if (road == QLatin1String("add"))
+            QVERIFY(m_playlist->addFile(11, 1));
+        else if (road == QLatin1String("play all"))
+            QVERIFY(m_playlist->playAll(1));
+        else
+            m_playlist->playAllInBackground(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), 10000);
+        QVERIFY2(read.join(QString()).contains(QStringLiteral("eleven")), qPrintable(read.join(QLatin1Char('|'))));
 
         holder.release();
-        QTRY_VERIFY_WITH_TIMEOUT(m_playlist->categoryItem(announced->id), 10000);
-        QCOMPARE(m_playlist->categoryItem(announced->id)->path, announced->path);
+        QTRY_COMPARE_WITH_TIMEOUT(titles(m_database->playlistRows(1)), read, 10000);
     }
 
     void playAllReplacesTheCategoryNewestFirst_data()
