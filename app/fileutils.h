@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 // Tests, creation and copies of files and folders. An empty path exists nowhere and is never created.
@@ -12,6 +13,9 @@ bool ensureDirExists(const QString &path);
 QString ensureDir(const QString &path);
 // folder + name joined as they are (the folder ends with "/"), created when missing.
 QString ensureSubDir(const QString &folder, const QString &name);
+// Opens a regular file for reading; anything else at the path (a pipe, a device, a folder) is refused at once,
+// never waited on.
+bool openRegularFile(QFile *file, const QString &path, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 // A PNG or JPEG file (by its first bytes) that loads as a picture.
 bool isValidImageFile(const QString &path);
 

@@ -83,7 +83,9 @@ void CefBrowserWidget::askAboutHungPage(qint64 pid, QCefPage *page)
             watch->endRenderer(pid);
     });
     m_hungQuestion->centerOnParent(false);
-    m_hungQuestion->open();
+    // The window's own controls stay in reach meanwhile: its close, the quit's question, a tab's close.
+    m_hungQuestion->setWindowModality(Qt::NonModal);
+    m_hungQuestion->show();
 }
 
 CefBrowserWidget::~CefBrowserWidget()

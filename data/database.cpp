@@ -30,9 +30,18 @@ constexpr int kWriteGapMs = 50;
 // Once the quit began, a flush waits no longer for the writer and for a file another program holds: what stays
 // queued is kept for the next start when the process ends.
 constexpr int kQuitFlushWaitMs = 100;
-// A failed write is retried after a pause that doubles up to this.
+// A queued write waits this long at most for a file another program holds: it then goes back to the queue and the
+// writer retries it, so that no caller (the GUI thread among them) waits for that program.
+constexpr int kQueuedWriteBusyMs = 40;
+// A failed write is retried after a pause that doubles up to this; a held file is tried more often, so that what
+// waits for it is stored soon after it is free.
 constexpr int kMaxRetryPauseMs = 10000;
+constexpr int kMaxHeldRetryPauseMs = 1000;
+// How long writes meet a busy file before it counts as held by another program.
+constexpr int kHeldAfterMs = 1000;
 // SQLite's primary result codes (extended codes carry them in the low byte).
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteFull = 13;
 constexpr int kKindDownloading = 16;
@@ -62,11 +71,33 @@ QString encryptedLink(const QString &link)
     return aesEncryptToBase64(link, linkKeyText());
 }
 
+int primaryCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
 // A full disk, a file size limit or a failing device: the rows wait in memory until writes succeed again.
 bool isStorageError(const QSqlError &error)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int code = primaryCode(error);
     return code == kSqliteFull || code == kSqliteIoError;
+}
+
+// Another connection, most often another program, holds the file.
+bool isHeldError(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+bool isSettingWrite(const PendingStatement &statement)
+{
+    return statement.sql == DatabaseSchema::configUpsertSql();
+}
+
+void setBusyWait(const QSqlDatabase &connection, qint64 ms)
+{
+    QSqlQuery(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax<qint64>(0, ms)), connection);
 }
 
 void bindRow(QSqlQuery &query, const PendingLibraryRow &row)
@@ -377,7 +408,9 @@ int Database::takeUpJournal()
     }
     QMutexLocker locker(&m_pendingMutex);
     m_pendingRows = rows;
-    m_pendingStatements = statements;
+    m_pendingStatements.clear();
+    for (const PendingStatement &statement : qAsConst(statements))
+        enqueue(statement);
     m_journalQueued = true;
     return last;
 }
@@ -392,6 +425,11 @@ int Database::getIndexFromQueue()
 
 bool Database::hasConfigKey(const QString &key)
 {
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        if (m_queuedSettings.contains(key))
+            return true;
+    }
     PooledConnection lease(m_pool);
     return firstValue(lease.connection(), DatabaseSchema::configValueSql(), { key }).isValid();
 }
@@ -399,32 +437,20 @@ bool Database::hasConfigKey(const QString &key)
 QString Database::configValue(const QString &key)
 {
     {
-        QMutexLocker locker(&m_unstoredConfigMutex);
-        const auto unstored = m_unstoredConfig.constFind(key);
-        if (unstored != m_unstoredConfig.constEnd())
-            return unstored.value();
+        QMutexLocker locker(&m_pendingMutex);
+        const auto queued = m_queuedSettings.constFind(key);
+        if (queued != m_queuedSettings.constEnd())
+            return queued->value;
     }
     PooledConnection lease(m_pool);
     return firstValue(lease.connection(), DatabaseSchema::configValueSql(), { key }).toString();
 }
 
+// Queued with the rows: stored by the writer within moments, or, while another program holds the file or the disk is
+// full, retried by it and kept in the journal by a quit. One statement per key: a key never gets a second row.
 void Database::setConfigValue(const QString &key, const QString &value)
 {
-    QMutexLocker locker(&m_unstoredConfigMutex);
-    m_unstoredConfig.insert(key, value);
-    if (!isRunning()) {
-        // Written during the quit: queued with its rows, so that it is stored within the quit's bound or kept for
-        // the next start, never waited for as long as another program holds the file.
-        locker.unlock();
-        queueStatement(DatabaseSchema::configUpsertSql(), { key, value });
-        return;
-    }
-    // One statement per key: a key never gets a second row, whichever thread writes it first.
-    for (auto each = m_unstoredConfig.begin(); each != m_unstoredConfig.end();) {
-        if (!exec(DatabaseSchema::configUpsertSql(), { each.key(), each.value() }))
-            return;
-        each = m_unstoredConfig.erase(each);
-    }
+    queueStatement(DatabaseSchema::configUpsertSql(), { key, value });
 }
 
 int Database::dbVersion()
@@ -555,7 +581,7 @@ int Database::queueLibraryInsert(const QString &snapshot, const QString &favicon
 void Database::queueStatement(const QString &sql, const QVariantList &values)
 {
     QMutexLocker locker(&m_pendingMutex);
-    m_pendingStatements.append({ sql, values });
+    enqueue({ sql, values });
     m_rowsQueued.wakeOne();
     const bool writerRuns = m_running;
     locker.unlock();
@@ -578,19 +604,13 @@ void Database::flushPendingInserts()
         return;
     }
     PooledConnection lease(m_pool);
-    writePendingRows(lease.connection());
+    writePendingRows(lease.connection(), QDeadlineTimer::Forever, Attempt::UnlessFailing);
 }
 
 bool Database::flushPendingInserts(QDeadlineTimer deadline)
 {
     PooledConnection lease(m_pool);
-    const auto setBusyWait = [&lease](qint64 ms) {
-        QSqlQuery(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax<qint64>(0, ms)), lease.connection());
-    };
-    setBusyWait(deadline.remainingTime());
-    const bool stored = writePendingRows(lease.connection(), deadline);
-    setBusyWait(ConnectionPool::kBusyWaitMs);
-    return stored;
+    return writePendingRows(lease.connection(), deadline);
 }
 
 bool Database::keepPendingForNextStart()
@@ -639,7 +659,7 @@ int Database::pendingInsertCount()
 
 int Database::unstoredRowCount()
 {
-    return m_storeFailing ? pendingInsertCount() : 0;
+    return m_storeTrouble != StoreTrouble::None ? pendingInsertCount() : 0;
 }
 
 void Database::setRunning(bool running)
@@ -656,6 +676,27 @@ void Database::setRunning(bool running)
 bool Database::hasPendingWrites() const
 {
     return !m_pendingRows.isEmpty() || !m_pendingStatements.isEmpty();
+}
+
+void Database::enqueue(const PendingStatement &statement)
+{
+    m_pendingStatements.append(statement);
+    if (!isSettingWrite(statement))
+        return;
+    QueuedSetting &setting = m_queuedSettings[statement.values.value(0).toString()];
+    setting.value = statement.values.value(1).toString();
+    ++setting.writes;
+}
+
+void Database::forgetStoredSettings(const QVector<PendingStatement> &statements)
+{
+    for (const PendingStatement &statement : statements) {
+        if (!isSettingWrite(statement))
+            continue;
+        const auto setting = m_queuedSettings.find(statement.values.value(0).toString());
+        if (setting != m_queuedSettings.end() && --setting->writes <= 0)
+            m_queuedSettings.erase(setting);
+    }
 }
 
 QVector<PendingLibraryRow> Database::takePendingRows(QVector<PendingStatement> &statements)
@@ -675,25 +716,32 @@ bool Database::isRunning()
     return m_running;
 }
 
-bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer deadline)
+bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer deadline, Attempt attempt)
 {
-    // A negative wait (no deadline) waits for the writer as long as it takes.
+    // A negative wait (no deadline) waits for the writer, whose attempt waits for no other program.
     if (!m_writeMutex.tryLock(int(deadline.remainingTime())))
         return false;
     const auto unlock = qScopeGuard([this] { m_writeMutex.unlock(); });
+    if (attempt == Attempt::UnlessFailing && m_storeTrouble != StoreTrouble::None)
+        return false;
     QVector<PendingStatement> statements;
     const QVector<PendingLibraryRow> rows = takePendingRows(statements);
     if (rows.isEmpty() && statements.isEmpty())
         return true;
+    setBusyWait(connection, deadline.isForever() ? kQueuedWriteBusyMs : deadline.remainingTime());
     const QSqlError error = storeRows(connection, rows, statements, m_keptIds);
+    setBusyWait(connection, ConnectionPool::kBusyWaitMs);
     {
         QMutexLocker locker(&m_pendingMutex);
         m_writingRows.clear();
         m_writingStatements.clear();
-        // Nothing of the transaction is in the file: the rows go back to the front of the queue.
+        // Nothing of the transaction is in the file: the rows go back to the front of the queue, for the writer.
         if (error.isValid()) {
             m_pendingRows = rows + m_pendingRows;
             m_pendingStatements = statements + m_pendingStatements;
+            m_rowsQueued.wakeOne();
+        } else {
+            forgetStoredSettings(statements);
         }
     }
     // The journal's rows were at the front of the queue: they are stored now.
@@ -708,15 +756,26 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
 
 void Database::noteStoreOutcome(const QSqlError &error)
 {
+    // A busy file may be one of this program's own connections writing a moment on a loaded machine: the file counts
+    // as held, and callers stop trying it, once writes have met it for a while.
+    if (isHeldError(error)) {
+        if (!m_heldSince.isValid())
+            m_heldSince.start();
+        if (m_heldSince.elapsed() < kHeldAfterMs)
+            return;
+    } else {
+        m_heldSince.invalidate();
+    }
     const QString text = error.isValid() ? error.text() : QString();
     if (text == m_storeError)
         return;
     m_storeError = text;
-    m_storeFailing = !text.isEmpty();
     if (text.isEmpty()) {
+        m_storeTrouble = StoreTrouble::None;
         qInfo() << "[Database] the queued library rows are stored again";
         return;
     }
+    m_storeTrouble = isHeldError(error) ? StoreTrouble::FileHeld : StoreTrouble::Failing;
     qWarning() << "[Database] the queued library rows cannot be stored; they are kept in memory and retried:" << text;
     if (isStorageError(error) && m_storeFailureHandler)
         m_storeFailureHandler();
@@ -755,7 +814,8 @@ void Database::run()
             ConnectionPool::closeConnection(connection);
             connection = m_pool.acquire();
         }
-        pauseMs = writePendingRows(connection) ? kWriteGapMs : qMin(2 * pauseMs, kMaxRetryPauseMs);
+        const int maxPauseMs = m_storeTrouble == StoreTrouble::FileHeld ? kMaxHeldRetryPauseMs : kMaxRetryPauseMs;
+        pauseMs = writePendingRows(connection) ? kWriteGapMs : qMin(2 * pauseMs, maxPauseMs);
         pauseWriter(pauseMs);
     }
     ConnectionPool::closeConnection(connection);

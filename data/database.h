@@ -11,6 +11,7 @@
 #include "data/playlistrow.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -25,7 +26,8 @@
 #include <functional>
 
 // The program's SQLite database: schema, pooled connections, settings and location rows, the library table,
-// and the writer thread that stores new library rows so that a download gets its file id at once.
+// and the writer thread that stores new library rows, row changes and settings, so that a download gets its file id
+// at once and no caller waits for a file another program holds.
 class Database final : public threadRunClass
 {
 public:
@@ -53,7 +55,8 @@ public:
     bool exec(const QString &sql, const QVariantList &values = {});
     int sqlInsertAndGetLastId(const QString &sql, const QVariantList &values = {});
 
-    // Config table.
+    // Config table. A setting is queued like a row change; until the writer stored it, reads on any thread find it
+    // in the queue.
     bool hasConfigKey(const QString &key);
     QString configValue(const QString &key);
     void setConfigValue(const QString &key, const QString &value);
@@ -79,7 +82,9 @@ public:
                            int medialocation, int locationId, const QString &relativepath, const QString &duration,
                            const QString &downloadUrl, const QString &sourceUrl, int is_batch, int state,
                            const QString &playlist_head);
-    // Stores every queued row and row change now, on the calling thread, in queue order (see setRunning).
+    // Stores every queued row and row change now, on the calling thread, in queue order (see setRunning). While the
+    // last write failed (see storeTrouble) it leaves them to the writer's retries and returns at once: a read then
+    // finds what the file holds.
     void flushPendingInserts();
     // The same, waiting for the writer and for a database file another program holds no longer than `deadline`;
     // false when rows stay queued.
@@ -93,8 +98,12 @@ public:
     // Drops the queued rows that were not stored yet (a stopped batch); their file ids are not reused.
     void clearPendingInserts();
     int pendingInsertCount();
-    // The queued rows that live in memory only because the last attempt to store them failed (a full disk): what a
-    // quit now would lose. 0 while they are stored normally. Never waits for the writer.
+    // Why the last attempt to store the queue failed; None while writes succeed.
+    enum class StoreTrouble { None, FileHeld, Failing };
+    StoreTrouble storeTrouble() const { return m_storeTrouble; }
+    // The queued rows that live in memory only because the last attempt to store them failed (another program holds
+    // the file, a full disk): what a quit now leaves to the journal. 0 while they are stored normally. Never waits
+    // for the writer.
     int unstoredRowCount();
     // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them. From
     // then on no flush waits long for the writer or for a file another program holds (the quit must end): rows it
@@ -224,8 +233,16 @@ private:
     // Under m_pendingMutex: the writer has queued rows or row changes.
     bool hasPendingWrites() const;
     void queueStatement(const QString &sql, const QVariantList &values);
+    // Under m_pendingMutex: appends the statement; a setting joins the queue's view of the settings.
+    void enqueue(const PendingStatement &statement);
+    // Whether a write attempt is made while the last one failed; the writer's retries make it.
+    enum class Attempt { Always, UnlessFailing };
     // False when the rows went back to the queue, or stayed there because the write could not begin by `deadline`.
-    bool writePendingRows(const QSqlDatabase &connection, QDeadlineTimer deadline = QDeadlineTimer::Forever);
+    // Without a deadline the write waits kQueuedWriteBusyMs at most for a file another program holds.
+    bool writePendingRows(const QSqlDatabase &connection, QDeadlineTimer deadline = QDeadlineTimer::Forever,
+                          Attempt attempt = Attempt::Always);
+    // Under m_pendingMutex: the stored settings leave the queue's view.
+    void forgetStoredSettings(const QVector<PendingStatement> &statements);
     void noteStoreOutcome(const QSqlError &error);
     void pauseWriter(int pauseMs);
     QVector<PendingLibraryRow> takePendingRows(QVector<PendingStatement> &statements);
@@ -250,17 +267,23 @@ private:
     QMutex m_writeMutex;
     // Under m_writeMutex: the error of the last failed write, empty while writes succeed.
     QString m_storeError;
+    // Under m_writeMutex: since when writes meet a busy file; invalid while they do not.
+    QElapsedTimer m_heldSince;
     std::function<void()> m_storeFailureHandler;
-    std::atomic_bool m_storeFailing { false };
+    std::atomic<StoreTrouble> m_storeTrouble { StoreTrouble::None };
     const PendingWriteJournal m_journal;
     // Under m_writeMutex: the queue holds a journal's rows (these file ids), whose file goes once they are stored.
     bool m_journalQueued = false;
     QSet<int> m_keptIds;
 
-    // Settings whose write failed (a full disk): read from here for the rest of the run, so a question answered
-    // "once" is not asked again, and stored with the next setting write that works.
-    QMutex m_unstoredConfigMutex;
-    QHash<QString, QString> m_unstoredConfig;
+    // Under m_pendingMutex: the settings queued and not stored yet, with the latest value and how many writes of the
+    // key wait; a read finds them here, so a setting holds while another program holds the file or the disk is full.
+    struct QueuedSetting
+    {
+        QString value;
+        int writes = 0;
+    };
+    QHash<QString, QueuedSetting> m_queuedSettings;
 
     QMutex m_idMutex;
     int m_idCounter = 0;

@@ -31,17 +31,17 @@ const char kProbeOptions[] = "QSQLITE_BUSY_TIMEOUT=2000";
 
 QAtomicInt g_probeCounter;
 
-QString freeDamagedName(const QString &path)
+} // namespace
+
+QString DatabaseRecovery::damagedCopyName(const QString &path)
 {
     const QString base
         = path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = base + QStringLiteral("-%1").arg(n);
     return name;
 }
-
-} // namespace
 
 DatabaseRecovery::DatabaseRecovery(const QString &path)
 {
@@ -61,7 +61,8 @@ DatabaseRecovery::DatabaseRecovery(const QString &path)
 DatabaseRecovery::Finding DatabaseRecovery::inspect(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isDir())
+    // A folder, a pipe or a device in its place is no database.
+    if (info.isDir() || (info.exists() && !info.isFile()))
         return Finding::Damaged;
     if (!info.exists() || info.size() == 0)
         return Finding::Usable;
@@ -112,7 +113,7 @@ DatabaseRecovery::Finding DatabaseRecovery::inspectTables(const QString &path)
 
 void DatabaseRecovery::moveAside(const QString &path)
 {
-    const QString target = freeDamagedName(path);
+    const QString target = damagedCopyName(path);
     if (!QDir().rename(path, target)) {
         m_outcome = Outcome::Unavailable;
         m_error = QStringLiteral("the damaged file could not be moved to %1").arg(target);

@@ -28,8 +28,8 @@ QString languageFile()
 // no language of ours and reads as unreadable: the code reaches the scripts of every page.
 QString readLanguageFile(const QString &unreadable)
 {
-    QFile file(languageFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!openRegularFile(&file, languageFile(), QIODevice::ReadOnly | QIODevice::Text))
         return unreadable;
     const QString line = QString::fromUtf8(file.readLine());
     file.close();

@@ -68,7 +68,9 @@ bool ProgramQuit::settleData(int waitMs)
     const QDeadlineTimer deadline(waitMs);
     g_quitDue = QDeadlineTimer(waitMs + kPoolWaitMs).deadline();
     const bool settled = manager->waitUntilSettled(deadline);
-    return database->waitForWriter(deadline) && settled;
+    // The writer gives up on a file another program holds at once; the quit gives that file its bound, the notice
+    // and its Quit Now up, before what is left goes to the journal.
+    return database->waitForWriter(deadline) && database->flushPendingInserts(deadline) && settled;
 }
 
 bool ProgramQuit::finish()

@@ -2,14 +2,13 @@
 
 #include "textutil.h"
 
-#include "pathutil.h"
+#include "textfile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -33,8 +32,9 @@ std::string keptText(const std::string &text)
 
 void AssociateHistory::setFile(const std::string &path)
 {
-    std::ifstream file(path);
-    const nlohmann::json stored = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+    std::string text;
+    const nlohmann::json stored
+        = TextFile::read(path, &text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_path = path;
     if (!stored.is_array())
@@ -96,15 +96,7 @@ std::string AssociateHistory::suggestionsJson(const std::string &prefix) const
 
 void AssociateHistory::write() const
 {
-    if (m_path.empty() || !PathUtil::makeParentDirs(m_path))
-        return;
     // A whole new file, then a rename: a crash never leaves half a history behind.
-    const std::string temporary = m_path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << nlohmann::json(m_texts).dump();
-        if (!file.flush())
-            return;
-    }
-    std::rename(temporary.c_str(), m_path.c_str());
+    if (!m_path.empty())
+        TextFile::writeWhole(m_path, nlohmann::json(m_texts).dump());
 }

@@ -1,5 +1,6 @@
 #include "loginrules.h"
 
+#include "textfile.h"
 #include "textutil.h"
 
 #include "urlrules.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 namespace {
 
@@ -44,10 +44,10 @@ LoginRules::LoginRules()
 
 void LoginRules::load(const std::string &path)
 {
-    std::ifstream file(path);
-    if (!file)
+    std::string text;
+    if (!TextFile::read(path, &text))
         return;
-    const nlohmann::json rules = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json rules = nlohmann::json::parse(text, nullptr, false);
     if (!rules.is_array())
         return;
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -6,16 +6,15 @@
 #include "downloadrequestbuilder.h"
 #include "idsource.h"
 #include "parsereplybuilder.h"
-#include "pathutil.h"
 #include "reporter.h"
 #include "sharedreads.h"
+#include "textfile.h"
 #include "urlrules.h"
 #include "ytdlpdriver.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -26,19 +25,6 @@ constexpr const char *kTooSlowCode = "3013";
 // How often the update loop looks again: a feed that did not answer is asked again after this.
 constexpr std::chrono::hours kUpdateRound(1);
 constexpr const char *kDriverFile = "ytdlp_driver.py";
-
-// Writes a whole file under a temporary name and renames it, so readers never see half of it.
-bool writeFile(const std::string &path, const std::string &text)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc | std::ios::binary);
-        file << text;
-        if (!file.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 
 void deliverParse(const Callbacks &callbacks, int id, const RequestReply &reply)
 {
@@ -121,7 +107,7 @@ void ParseService::checkUpdate(const std::string &text)
 void ParseService::prepare(const std::string &root, const std::string &programFolder)
 {
     const std::string script = root + kDriverFile;
-    const bool written = PathUtil::makeParentDirs(script) && writeFile(script, YtDlpDriver::script());
+    const bool written = TextFile::writeWhole(script, YtDlpDriver::script());
     const std::string deno = DenoRuntime::prepare(root, programFolder);
     YtDlpSetup setup = YtDlpLocator::locate(root, *m_prepareToken);
     if (m_prepareToken->isCancelled())
@@ -166,7 +152,7 @@ void ParseService::writeVersionFile(const std::string &root, const YtDlpSetup &s
 {
     const nlohmann::json version
         = { { "pellmark3-3.13", { { "url", "file://" + setup.origin + "?v=" + setup.version } } } };
-    writeFile(root + "version3.json", version.dump());
+    TextFile::writeWhole(root + "version3.json", version.dump());
 }
 
 void ParseService::shutdown()

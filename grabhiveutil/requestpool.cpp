@@ -94,6 +94,8 @@ bool RequestPool::holdsShare(const Entry &entry, Clock::time_point now) const
 RequestPool::Load RequestPool::loadAt(Clock::time_point now) const
 {
     Load load;
+    load.networkThreads = m_networkBusy;
+    load.stalledAsks = m_stalledAsks;
     // Each link by its first asker, whose time tells whether the read stalls.
     std::unordered_map<std::string, const Entry *> firstAsks;
     for (const auto &[id, entry] : m_entries) {
@@ -116,6 +118,7 @@ RequestPool::Load RequestPool::loadAt(Clock::time_point now) const
             load.movingAsks.insert(entry->ask);
         } else {
             ++load.stalledBySite[entry->site];
+            load.stalledAsks.insert(entry->ask);
         }
     }
     return load;
@@ -130,11 +133,19 @@ bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
         || (entry.retried && countOf(load.stalledBySite, entry.site) >= siteShare);
 }
 
+int RequestPool::ceilingFor(const Entry &entry, const Load &load) const
+{
+    const bool askedNow = entry.lane == Lane::Interactive && !entry.retried && !load.stalledAsks.count(entry.ask);
+    return askedNow ? kNetworkJobs : kNetworkJobs - m_workers;
+}
+
 bool RequestPool::isStartable(const Entry &entry, const Load &load) const
 {
     // Work without network is quick and needs no share; it only waits for its own kind.
     if (entry.site.empty())
         return load.withoutNetwork < m_workers;
+    if (load.networkThreads >= ceilingFor(entry, load))
+        return false;
     // A second ask of a link under way waits on the same read.
     if (load.links.count(entry.link))
         return true;
@@ -164,16 +175,29 @@ void RequestPool::dispatch(Clock::time_point now)
     if (m_stopped)
         return;
     const Load load = loadAt(now);
+    rememberStalledAsks(load);
     tellWaitsOnSilentSites(load);
     if (nextToStart(load) == m_entries.end())
         return;
-    if (m_idle > 0) {
+    // A free thread (waiting, or just made and not yet waiting) takes the work; the thread that takes it dispatches
+    // again, so a burst of asks makes threads one at a time, only as they find work.
+    if (m_alive > m_busy) {
         m_workWake.notify_all();
         return;
     }
     m_threads.emplace_back([this] { run(); });
     pthread_setname_np(m_threads.back().native_handle(), "hive-request");
     ++m_alive;
+}
+
+void RequestPool::rememberStalledAsks(const Load &load)
+{
+    m_stalledAsks = load.stalledAsks;
+    std::unordered_set<uint64_t> asks;
+    for (const auto &[id, entry] : m_entries)
+        asks.insert(entry.ask);
+    for (auto it = m_stalledAsks.begin(); it != m_stalledAsks.end();)
+        it = asks.count(*it) ? std::next(it) : m_stalledAsks.erase(it);
 }
 
 // A job kept back by its own site's share waits on that site as much as the running ones do; one kept back by
@@ -257,16 +281,17 @@ void RequestPool::run()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         auto next = m_entries.end();
-        ++m_idle;
         m_workWake.wait(lock, [&] {
             next = m_stopped ? m_entries.end() : nextToStart(loadAt(Clock::now()));
             return m_stopped || next != m_entries.end();
         });
-        --m_idle;
         if (m_stopped)
             break;
         const int id = next->first;
         Entry &entry = next->second;
+        const bool network = !entry.site.empty();
+        ++m_busy;
+        m_networkBusy += network;
         entry.started = true;
         // The bound counts from the start of the work, not from the queue.
         entry.startedAt = Clock::now();
@@ -281,6 +306,8 @@ void RequestPool::run()
         const bool timedOut = reply.http == kTimedOut;
         answer(id, std::move(reply), passingFailure, timedOut);
         lock.lock();
+        --m_busy;
+        m_networkBusy -= network;
         dispatch(Clock::now());
     }
     --m_alive;

@@ -28,16 +28,16 @@ struct RequestReply
 // the job's own reply, or the time-out reply when the job runs past the bound, unless the id was cancelled.
 //
 // A site that hangs must hold back only its own work. `workers` jobs run at once while they move; a job that has run
-// past the stall mark waits on its site and gives its share back, so another thread takes the next job. A job that
-// waits takes no thread from anyone: however many sites hang, fresh work starts on a thread of its own. Threads stay
-// bounded all the same, since at most `workers` + 1 jobs start per stall mark and each ends by the bound. In return a
-// site runs at most `workers` jobs, and asks no link again while all workers but one of its jobs stall. Fresh links go
-// before links whose last try failed a moment ago, interactive requests before batch parses, and work that needs no
-// network (suggestions) never waits for a site.
+// past the stall mark waits on its site and gives its share back, so another thread takes the next job. Network jobs
+// (and with them their threads and yt-dlp workers) stay under one ceiling all the same, however many sites hang:
+// stalled work beyond it waits in the queue, holding no thread and no process. The ceiling's last `workers` places
+// are kept for what a person asks now (interactive work of an ask none of whose jobs has stalled), so a fresh paste,
+// search or format list starts at once beside a list of hung links. A site runs at most `workers` jobs, and asks no
+// link again while all workers but one of its jobs stall. Fresh links go before links whose last try failed a moment
+// ago, interactive requests before batch parses, and work that needs no network (suggestions) never waits for a site.
 //
 // Work asked together (the links of one list) shares the pool with what is asked later: an ask goes before the rest
-// of asks with more work under way, and one share beyond the workers' is kept for an ask none of whose work moves,
-// so what a person asks now starts at once, however long a list is still being read.
+// of asks with more work under way, and one share beyond the workers' is kept for an ask none of whose work moves.
 //
 // A site that took a connection and let a request time out does not answer: the jobs that wait on it, running or
 // kept back by its share, are told so while they wait, not only with their answer; and told that they no longer do
@@ -57,6 +57,8 @@ public:
     static constexpr std::chrono::milliseconds kStallMark { 5000 };
     // Links a list asks for come within a few milliseconds of each other; a person's next ask comes later.
     static constexpr std::chrono::milliseconds kAskGap { 250 };
+    // Network jobs at once, however many sites hang: each may hold a yt-dlp worker of about 50 MB.
+    static constexpr int kNetworkJobs = 11;
 
     RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
                 std::chrono::milliseconds stallMark = kStallMark, std::chrono::milliseconds askGap = kAskGap);
@@ -109,10 +111,13 @@ private:
     struct Load
     {
         int withoutNetwork = 0;
+        // Threads on network work, those of jobs cancelled or answered at the bound and still ending included.
+        int networkThreads = 0;
         int held = 0;
         // Started jobs per ask, and the asks that hold a share.
         std::unordered_map<uint64_t, int> startedByAsk;
         std::unordered_set<uint64_t> movingAsks;
+        std::unordered_set<uint64_t> stalledAsks;
         std::unordered_map<std::string, int> runningBySite;
         std::unordered_map<std::string, int> stalledBySite;
         std::unordered_set<std::string> links;
@@ -122,13 +127,16 @@ private:
     Load loadAt(Clock::time_point now) const;
     // Whether the entry's own site keeps it from starting, whatever other sites do.
     bool isHeldBySite(const Entry &entry, const Load &load) const;
+    // Network jobs the entry may find running and still start.
+    int ceilingFor(const Entry &entry, const Load &load) const;
     bool isStartable(const Entry &entry, const Load &load) const;
     // The queued entry to start next, or end().
     Entries::iterator nextToStart(const Load &load);
-    // Hands startable work to an idle thread, or to a new one, and tells the jobs that wait on a silent site. Under
-    // the lock.
+    // Hands startable work to a free thread, or to a new one when every thread is busy, and tells the jobs that wait
+    // on a silent site. Under the lock.
     void dispatch(Clock::time_point now);
     void tellWaitsOnSilentSites(const Load &load);
+    void rememberStalledAsks(const Load &load);
     // A site stops counting as silent once it answers or has no work left; when it answers, the jobs that may say
     // they wait on it are told that they do not.
     void siteSettled(const std::string &site, bool answered);
@@ -160,11 +168,15 @@ private:
     std::unordered_map<std::string, Failure> m_failedLinks;
     // Sites that let a request of a job time out.
     std::unordered_set<std::string> m_silentSites;
+    // Asks some of whose work has stalled, while any of their work is left: their later jobs are no fresh asks.
+    std::unordered_set<uint64_t> m_stalledAsks;
     uint64_t m_nextOrder = 0;
     uint64_t m_asks = 0;
     Clock::time_point m_lastSubmit;
     std::vector<std::thread> m_threads;
-    int m_idle = 0;
+    // Threads running a job, and those of them on network work.
+    int m_busy = 0;
+    int m_networkBusy = 0;
     int m_alive = 0;
     bool m_stopped = false;
     std::thread m_watchdog;

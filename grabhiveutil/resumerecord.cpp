@@ -191,7 +191,9 @@ bool ResumeRecord::rewrite(const std::string &slot)
     std::string file(2 * m_slotSize, '\0');
     std::copy(slot.begin(), slot.end(), file.begin() + static_cast<long>(m_sequence % 2 * m_slotSize));
     const std::string temp = tempName(m_path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever a crash left at the temporary name goes first: a link there is replaced, never written through.
+    PathUtil::remove(temp);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool written = fd >= 0 && PathUtil::writeAt(fd, file.data(), file.size(), 0) == file.size();
     if (fd >= 0 && ::close(fd) != 0)
         written = false;

@@ -6,12 +6,12 @@
 #include "networksettings.h"
 #include "replyfailure.h"
 #include "searchreplybuilder.h"
+#include "textfile.h"
 #include "urlrules.h"
 #include "ytdlpclient.h"
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <future>
 #include <vector>
 
@@ -66,8 +66,9 @@ SiteSearch::SiteSearch(YtDlpClient &ytdlp, const LoginRules &login, NetworkSetti
 
 void SiteSearch::setSettingsFile(const std::string &path)
 {
-    std::ifstream file(path);
-    const nlohmann::json settings = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+    std::string text;
+    const nlohmann::json settings
+        = TextFile::read(path, &text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     std::lock_guard<std::mutex> lock(m_mutex);
     if (settings.is_object())
         m_jamendoClientId = settings.value("jamendo_client_id", std::string());

@@ -307,9 +307,7 @@ nlohmann::json YtDlpUpdater::readState() const
 
 void YtDlpUpdater::writeState(const nlohmann::json &state) const
 {
-    const std::string file = path("ytdlp-update-state.json");
-    if (TextFile::write(file + ".tmp", state.dump()))
-        std::rename((file + ".tmp").c_str(), file.c_str());
+    TextFile::writeWhole(path("ytdlp-update-state.json"), state.dump());
 }
 
 void YtDlpUpdater::log(const std::string &line) const

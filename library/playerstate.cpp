@@ -1,13 +1,15 @@
 #include "playerstate.h"
 
+#include "app/fileutils.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
 
 std::optional<PlayerState> PlayerState::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(&file, path))
         return std::nullopt;
     const QByteArray bytes = file.read(kFileSize);
     if (bytes.size() < kFileSize)

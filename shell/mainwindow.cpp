@@ -104,8 +104,8 @@ QString engineDataFolder()
 QString engineVersionOfFile(const QString &path, bool *readable)
 {
     *readable = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(&file, path))
         return QString();
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     const QJsonValue entry = document.object().value(QStringLiteral("pellmark3-3.13"));
@@ -798,17 +798,26 @@ bool MainWindow::confirmQuitWhileDownloading(bool force)
     return askQuitWhileDownloading();
 }
 
-// Rows a full data folder could not take live only in memory: a quit now loses them, so the user decides.
+// Rows the library file could not take yet live in memory: the user learns why and what a quit now does with them.
+// A file another program holds keeps its rows in the journal beside it; a full disk has no room for that either.
 bool MainWindow::confirmQuitWithUnstoredRows()
 {
-    const int unstored = Database::instance()->unstoredRowCount();
+    Database *database = Database::instance();
+    // One short attempt first, so the answer does not hang on whether the writer met the trouble yet.
+    database->flushPendingInserts();
+    const int unstored = database->unstoredRowCount();
     if (unstored == 0)
         return true;
     bringForward();
-    const QString text = tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
-                            "Quitting now loses them.",
-                            nullptr, unstored)
-                             .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
+    const QString text = database->storeTrouble() == Database::StoreTrouble::FileHeld
+        ? tr("Another program is using Tunebrook's library file, so %n queued download(s) cannot be saved to it "
+             "yet.\n%1\nQuitting now keeps them in a file beside it, and the next start saves them.",
+             nullptr, unstored)
+              .arg(QDir::toNativeSeparators(StoragePath::databaseFile()))
+        : tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
+             "Quitting now loses them.",
+             nullptr, unstored)
+              .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
     return StdMessageBox::ask(text, tr("Quit Anyway"), tr("Keep Open"), this);
 }
 

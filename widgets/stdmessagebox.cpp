@@ -40,6 +40,13 @@ StdMessageBox::~StdMessageBox() = default;
 void StdMessageBox::setText(const QString &text)
 {
     m_ui->msgText->setText(text);
+    // A long text (a path, a longer language) makes the box taller instead of being cut off; it never shrinks.
+    QWidget *content = contentFrame();
+    const int needed = content->layout()->heightForWidth(content->width());
+    if (needed > content->height()) {
+        content->resize(content->width(), needed);
+        adjustToContent();
+    }
 }
 
 void StdMessageBox::setOkText(const QString &text)

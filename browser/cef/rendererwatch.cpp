@@ -1,5 +1,6 @@
 #include "rendererwatch.h"
 
+#include "qcefcontext.h"
 #include "qcefpage.h"
 #include "qcefview.h"
 
@@ -18,6 +19,10 @@
 namespace {
 
 constexpr int kProbeMs = 1000;
+// A load that runs this long while no page of its renderer can be asked has the renderer asked by a load.
+constexpr int kStalledMs = 2 * kProbeMs;
+// How long after an end the engine may still place a new page in the ended renderer.
+constexpr int kEndNoticeMs = 5000;
 // Long enough for a busy page on a loaded machine to answer; a user gives up on a page sooner.
 int g_hungAfterMs = 10000;
 // A world no page script runs in, so a page can neither see nor answer the question itself.
@@ -80,14 +85,20 @@ void RendererWatch::watch(QCefPage *page)
         if (runsScripts(page) && !m_wokenToAsk.contains(page))
             noteStart(page);
     });
-    connect(page, &QWebEnginePage::loadStarted, this, [this, page] { noteStart(page, true); });
+    connect(page, &QWebEnginePage::loadStarted, this, [this, page] {
+        noteStart(page, true);
+        m_starts[page].loading.start();
+    });
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) { onLoaded(page, ok); });
     // A load's end may come without its signal, but never without its full progress.
     connect(page, &QWebEnginePage::loadProgress, this, [this, page](int percent) {
         if (percent == 100)
-            m_starts[page].loaded = true;
+            noteLoadComplete(page);
     });
     connect(page, &QObject::destroyed, this, &RendererWatch::forget);
+    // Until the engine has told its pages of an end, a new page may still be given the ended renderer.
+    if (m_lastEnd.isValid() && m_lastEnd.elapsed() < kEndNoticeMs)
+        awaitEnd(page);
     noteStart(page, true);
     if (!m_timer->isActive())
         m_timer->start();
@@ -123,9 +134,19 @@ void RendererWatch::noteOwnerChoice(QCefPage *page)
 }
 
 // A finished load is the renderer's own word that it ran just now, and the page that loaded is the latest to start.
+void RendererWatch::noteLoadComplete(QCefPage *page)
+{
+    Starts &starts = m_starts[page];
+    starts.loaded = true;
+    starts.loading.invalidate();
+    // A load of the ended renderer may fail after the end, before the page loads again.
+    if (page->rendererLive())
+        starts.reloadAfterEnd = false;
+}
+
 void RendererWatch::onLoaded(QCefPage *page, bool ok)
 {
-    m_starts[page].loaded = true;
+    noteLoadComplete(page);
     const qint64 pid = page->renderProcessPid();
     if (!ok || pid <= 0)
         return;
@@ -138,7 +159,7 @@ void RendererWatch::onLoaded(QCefPage *page, bool ok)
 
 void RendererWatch::noteClosing(QCefPage *page)
 {
-    const qint64 pid = page->renderProcessPid();
+    const qint64 pid = m_renderers.contains(page->renderProcessPid()) ? page->renderProcessPid() : m_askPid;
     // Its script may be the one that holds (or is about to hold) the renderer: the others are not kept waiting.
     const bool suspect = pid > 0 && m_renderers.contains(pid) && suspects(pid).contains(page);
     m_starts.remove(page);
@@ -172,7 +193,7 @@ RendererWatch::Pages RendererWatch::awakePages(qint64 pid) const
     Pages awake;
     for (const QPointer<QCefPage> &page : m_pages) {
         // One woken only for a question runs nothing of its own meanwhile.
-        if (page && page->renderProcessPid() == pid && runsScripts(page) && !m_wokenToAsk.contains(page))
+        if (page && isOn(page, pid) && runsScripts(page) && !m_wokenToAsk.contains(page))
             awake.append(page);
     }
     return awake;
@@ -237,7 +258,7 @@ RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
     // Ranked by whether it started behind the answer, then by when.
     QList<QPair<QPair<bool, quint64>, QPointer<QCefPage>>> ranked;
     for (const QPointer<QCefPage> &page : m_pages) {
-        if (!page || page->renderProcessPid() != pid)
+        if (!page || !isOn(page, pid))
             continue;
         const Starts starts = m_starts.value(page);
         quint64 latest = 0;
@@ -245,7 +266,8 @@ RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
             if (place > renderer.answered && place < firstLeft)
                 latest = qMax(latest, place);
         }
-        if (latest > 0)
+        // A page loading again only because its renderer was ended ran the same document before without hanging.
+        if (latest > 0 && !starts.reloadAfterEnd)
             ranked.append({ { true, latest }, page });
         else if (renderer.awakeThen.contains(page))
             ranked.append({ { false, starts.lastLoad }, page });
@@ -260,9 +282,16 @@ RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
 void RendererWatch::probe()
 {
     const QHash<qint64, QList<QCefPage *>> renderers = pagesByRenderer();
+    // A question lost with a closed page tells nothing: the renderer it left is asked again.
+    const bool closedUnanswered = std::any_of(m_renderers.cbegin(), m_renderers.cend(),
+                                              [](const Renderer &renderer) { return renderer.culpritClosed; });
+    askByLoad(closedUnanswered || !stalledPages().isEmpty());
+    const bool askingByLoad = m_askSent.isValid();
     for (auto it = m_renderers.begin(); it != m_renderers.end();) {
-        // A renderer whose culprit closed is ended once hung, whether or not a page is left on it.
-        if (renderers.contains(it.key()) || (it->waiting && it->culpritClosed))
+        // A renderer whose culprit closed is ended once hung, whether or not a page is left on it; one asked by a
+        // load waits for its answer.
+        if (renderers.contains(it.key()) || (it->waiting && it->culpritClosed)
+            || (askingByLoad && it.key() == m_askPid))
             ++it;
         else
             it = m_renderers.erase(it);
@@ -276,8 +305,9 @@ void RendererWatch::probe()
             = std::any_of(pages.cbegin(), pages.cend(), [](const QCefPage *page) { return page->inScriptDialog(); });
         Renderer &renderer = it.value();
         // A page's alert or confirm holds its renderer until the user answers: that is no hang. With no page to
-        // ask, nothing is known, unless the page that went may have left its script behind.
-        if (inDialog || (askable.isEmpty() && !(renderer.waiting && renderer.culpritClosed))) {
+        // ask and no load asking, nothing is known, unless the page that went may have left its script behind.
+        const bool asked = !askable.isEmpty() || (askingByLoad && pid == m_askPid);
+        if (inDialog || (!asked && !(renderer.waiting && renderer.culpritClosed))) {
             renderer.waiting = false;
             continue;
         }
@@ -378,26 +408,45 @@ void RendererWatch::endRenderer(qint64 pid)
     }
     qWarning() << "[RendererWatch] ending a renderer that stopped answering";
     const Renderer renderer = m_renderers.take(pid);
+    if (pid == m_askPid)
+        dropAskPage();
     // A culprit that closed took the blame with it; the pages left all load again.
     const QList<QPointer<QCefPage>> culprits = renderer.culpritClosed ? QList<QPointer<QCefPage>>() : renderer.culprits;
     m_reloadAfterEnd.removeAll(nullptr);
+    for (const QPointer<QCefPage> &culprit : culprits)
+        m_reloadAfterEnd.removeAll(culprit);
     // Every page learns of the end from the engine; the ones on this renderer are told here that it was no
     // fault of theirs. A page still waiting for its first renderer may not know the number yet; a page left
     // ended earlier reports the live renderer's number but has nothing in it.
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
         const qint64 pagePid = page ? page->renderProcessPid() : 0;
-        if (!page || culprits.contains(page) || page->rendererGone() || (pagePid != pid && pagePid > 0)
-            || m_reloadAfterEnd.contains(page))
+        if (!page || culprits.contains(page) || page->rendererGone() || (pagePid != pid && pagePid > 0))
             continue;
-        m_reloadAfterEnd.append(page);
-        connect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd, Qt::UniqueConnection);
+        awaitEnd(page);
     }
+    m_lastEnd.start();
     sleepAgain(pid);
     ::kill(pid_t(pid), SIGKILL);
     emit sSettled(pid);
 }
 
+void RendererWatch::awaitEnd(QCefPage *page)
+{
+    if (m_reloadAfterEnd.contains(page))
+        return;
+    m_reloadAfterEnd.append(page);
+    connect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd, Qt::UniqueConnection);
+}
+
 bool RendererWatch::takeReloadAfterEnd(QCefPage *page)
+{
+    if (!stopAwaitingEnd(page))
+        return false;
+    m_starts[page].reloadAfterEnd = true;
+    return true;
+}
+
+bool RendererWatch::stopAwaitingEnd(QCefPage *page)
 {
     disconnect(page, &QWebEnginePage::loadFinished, this, &RendererWatch::onLoadedAfterEnd);
     return m_reloadAfterEnd.removeAll(page) > 0;
@@ -408,5 +457,82 @@ void RendererWatch::onLoadedAfterEnd()
 {
     auto *page = qobject_cast<QCefPage *>(sender());
     if (page && page->rendererLive() && page->renderProcessPid() > 0)
-        takeReloadAfterEnd(page);
+        stopAwaitingEnd(page);
+}
+
+// A page whose load runs on for a while: its renderer may be held by the very script that keeps the load from ending.
+bool RendererWatch::isStalled(const QCefPage *page) const
+{
+    const QElapsedTimer loading = m_starts.value(page).loading;
+    return loading.isValid() && loading.elapsed() >= kStalledMs && !page->inScriptDialog();
+}
+
+// A page loading in a new renderer may not tell its number until the load is complete: a stalled one counts as on
+// the renderer the watch asks by its own load.
+bool RendererWatch::isOn(const QCefPage *page, qint64 pid) const
+{
+    const qint64 own = page->renderProcessPid();
+    return own == pid || (pid > 0 && pid == m_askPid && (own <= 0 || !page->rendererLive()) && isStalled(page));
+}
+
+// Stalled pages with no page of their renderer to ask: one that never loaded, or that loads again after its
+// renderer ended, is never asked itself (a script sent before its document is there may leave it deaf).
+QList<QCefPage *> RendererWatch::stalledPages() const
+{
+    QList<QCefPage *> stalled;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        const qint64 pid = page ? page->renderProcessPid() : 0;
+        if (page && isStalled(page) && !(page->rendererLive() && pid > 0 && !askablePages(pid).isEmpty()))
+            stalled.append(page);
+    }
+    return stalled;
+}
+
+// One load at a time; the renderer it went to is known once the load is under way, and waits for it from when it
+// was sent.
+void RendererWatch::askByLoad(bool needed)
+{
+    if (!m_askSent.isValid()) {
+        if (!needed) {
+            dropAskPage();
+            return;
+        }
+        if (!m_askPage) {
+            m_askPage = new QWebEnginePage(QCefContext::viewProfile(), this);
+            connect(m_askPage, &QWebEnginePage::loadFinished, this, &RendererWatch::onAskLoaded);
+            connect(m_askPage, &QWebEnginePage::renderProcessTerminated, this, &RendererWatch::dropAskPage);
+        }
+        m_askPlace = ++m_sent;
+        m_askSent.start();
+        m_askPid = 0;
+        m_askPage->setHtml(QStringLiteral("<p></p>"));
+    }
+    const qint64 pid = m_askPage->renderProcessPid();
+    if (pid <= 0 || m_askPid == pid)
+        return;
+    m_askPid = pid;
+    Renderer &renderer = m_renderers[pid];
+    renderer.unanswered.append(m_askPlace);
+    if (!renderer.waiting) {
+        renderer.waiting = true;
+        renderer.asked = m_askSent;
+    }
+}
+
+void RendererWatch::onAskLoaded()
+{
+    if (!m_askSent.isValid())
+        return;
+    m_askSent.invalidate();
+    if (m_askPid > 0)
+        onAnswer(m_askPid, m_askPlace, awakePages(m_askPid));
+}
+
+void RendererWatch::dropAskPage()
+{
+    m_askSent.invalidate();
+    m_askPid = 0;
+    if (m_askPage)
+        m_askPage->deleteLater();
+    m_askPage = nullptr;
 }

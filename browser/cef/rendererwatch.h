@@ -8,6 +8,7 @@
 
 class QCefPage;
 class QTimer;
+class QWebEnginePage;
 
 // Watches the browser's renderer processes: once a second it asks each one, through one of its pages, for an
 // empty script's answer. A renderer that has not answered for hungAfterMs() is hung: all its pages are stuck
@@ -80,6 +81,10 @@ private:
         quint64 lastLoad = 0;
         // It has loaded a document: a question sent before may never be answered.
         bool loaded = false;
+        // Since its running load started; invalid once that load is complete.
+        QElapsedTimer loading;
+        // It loads again because the watch ended its renderer under it.
+        bool reloadAfterEnd = false;
     };
 
     void probe();
@@ -87,6 +92,7 @@ private:
     void sendQuestion(qint64 pid, QCefPage *page);
     void onAnswer(qint64 pid, quint64 place, const Pages &awake);
     void onLoaded(QCefPage *page, bool ok);
+    void noteLoadComplete(QCefPage *page);
     void noteStart(QCefPage *page, bool load = false);
     Pages awakePages(qint64 pid) const;
     QList<QCefPage *> askablePages(qint64 pid) const;
@@ -96,6 +102,14 @@ private:
     void announce(qint64 pid);
     void forget(QObject *page);
     void onLoadedAfterEnd();
+    void awaitEnd(QCefPage *page);
+    bool stopAwaitingEnd(QCefPage *page);
+    bool isStalled(const QCefPage *page) const;
+    bool isOn(const QCefPage *page, qint64 pid) const;
+    QList<QCefPage *> stalledPages() const;
+    void askByLoad(bool needed);
+    void onAskLoaded();
+    void dropAskPage();
 
     QTimer *m_timer;
     QList<QPointer<QCefPage>> m_pages;
@@ -105,6 +119,13 @@ private:
     quint64 m_sent = 0;
     // Pages that were on (or waiting for) a renderer the watch ended, until each hears of the end.
     QList<QPointer<QCefPage>> m_reloadAfterEnd;
+    QElapsedTimer m_lastEnd;
     // Sleeping pages woken only to carry a question, put back to sleep once their renderer answers.
     QList<QPointer<QCefPage>> m_wokenToAsk;
+    // A page of the watch's own, for a renderer none of whose pages can be asked while one of them loads: a
+    // document that needs no network is loaded in it, and its load ending is the renderer's answer.
+    QPointer<QWebEnginePage> m_askPage;
+    QElapsedTimer m_askSent;
+    quint64 m_askPlace = 0;
+    qint64 m_askPid = 0;
 };

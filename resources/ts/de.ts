@@ -2116,6 +2116,19 @@ Beim Beenden gehen sie verloren.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>„Jetzt beenden“ verliert nichts: Der nächste Start erledigt den Rest.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Ein anderes Programm verwendet die Mediathek-Datei von Tunebrook, daher kann %n eingereihter Download noch nicht darin gespeichert werden.
+%1
+Beim Beenden bleibt er in einer Datei daneben erhalten, und der nächste Start speichert ihn.</numerusform>
+            <numerusform>Ein anderes Programm verwendet die Mediathek-Datei von Tunebrook, daher können %n eingereihte Downloads noch nicht darin gespeichert werden.
+%1
+Beim Beenden bleiben sie in einer Datei daneben erhalten, und der nächste Start speichert sie.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2105,6 +2105,19 @@ Quitting now loses them.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Another program is using Tunebrook&apos;s library file, so %n queued download cannot be saved to it yet.
+%1
+Quitting now keeps it in a file beside it, and the next start saves it.</numerusform>
+            <numerusform>Another program is using Tunebrook&apos;s library file, so %n queued downloads cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

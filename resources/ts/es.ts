@@ -2116,6 +2116,19 @@ Si sales ahora, se perderán.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>«Salir ahora» no pierde nada: el próximo inicio termina lo que quede.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Otro programa está usando el archivo de la biblioteca de Tunebrook, así que %n descarga en cola aún no se puede guardar en él.
+%1
+Si sales ahora, se conserva en un archivo junto a él y el próximo inicio la guarda.</numerusform>
+            <numerusform>Otro programa está usando el archivo de la biblioteca de Tunebrook, así que %n descargas en cola aún no se pueden guardar en él.
+%1
+Si sales ahora, se conservan en un archivo junto a él y el próximo inicio las guarda.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

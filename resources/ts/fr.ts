@@ -2116,6 +2116,19 @@ Quitter maintenant les perd.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>« Quitter maintenant » ne perd rien : le prochain démarrage termine ce qui reste.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Un autre programme utilise le fichier de la bibliothèque de Tunebrook : %n téléchargement en attente ne peut pas encore y être enregistré.
+%1
+Quitter maintenant le conserve dans un fichier à côté, et le prochain démarrage l&apos;enregistre.</numerusform>
+            <numerusform>Un autre programme utilise le fichier de la bibliothèque de Tunebrook : %n téléchargements en attente ne peuvent pas encore y être enregistrés.
+%1
+Quitter maintenant les conserve dans un fichier à côté, et le prochain démarrage les enregistre.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

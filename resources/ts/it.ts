@@ -2116,6 +2116,19 @@ Uscendo ora andranno persi.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>«Esci ora» non perde nulla: il prossimo avvio completa ciò che resta.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Un altro programma sta usando il file della libreria di Tunebrook, quindi %n download in coda non può ancora esservi salvato.
+%1
+Uscendo ora viene conservato in un file accanto e il prossimo avvio lo salva.</numerusform>
+            <numerusform>Un altro programma sta usando il file della libreria di Tunebrook, quindi %n download in coda non possono ancora esservi salvati.
+%1
+Uscendo ora vengono conservati in un file accanto e il prossimo avvio li salva.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2112,6 +2112,16 @@ Quitting now loses them.</source>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>「今すぐ終了」を選んでも何も失われません。残りは次回の起動時に完了します。</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>別のプログラムが Tunebrook のライブラリファイルを使用しているため、キューの %n 件のダウンロードをまだ保存できません。
+%1
+今終了すると、その横のファイルに保持され、次回の起動時に保存されます。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2112,6 +2112,16 @@ Quitting now loses them.</source>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>&apos;지금 종료&apos;를 눌러도 잃는 것은 없습니다. 남은 작업은 다음 시작 때 마칩니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>다른 프로그램이 Tunebrook의 라이브러리 파일을 사용 중이어서 대기 중인 다운로드 %n개를 아직 저장할 수 없습니다.
+%1
+지금 종료하면 그 옆의 파일에 보관되며, 다음 시작 시 저장됩니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

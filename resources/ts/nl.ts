@@ -2116,6 +2116,19 @@ Nu afsluiten betekent dat ze verloren gaan.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>‘Nu afsluiten’ verliest niets: de volgende start maakt af wat overblijft.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Een ander programma gebruikt het bibliotheekbestand van Tunebrook, dus %n download in de wachtrij kan er nog niet in worden opgeslagen.
+%1
+Nu afsluiten bewaart hem in een bestand ernaast, en de volgende start slaat hem op.</numerusform>
+            <numerusform>Een ander programma gebruikt het bibliotheekbestand van Tunebrook, dus %n downloads in de wachtrij kunnen er nog niet in worden opgeslagen.
+%1
+Nu afsluiten bewaart ze in een bestand ernaast, en de volgende start slaat ze op.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2120,6 +2120,22 @@ Zamknięcie teraz oznacza ich utratę.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>„Zakończ teraz” niczego nie traci: resztę dokończy następne uruchomienie.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Inny program używa pliku biblioteki Tunebrook, więc %n pobierania z kolejki nie można jeszcze w nim zapisać.
+%1
+Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie je zapisze.</numerusform>
+            <numerusform>Inny program używa pliku biblioteki Tunebrook, więc %n pobierań z kolejki nie można jeszcze w nim zapisać.
+%1
+Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie je zapisze.</numerusform>
+            <numerusform>Inny program używa pliku biblioteki Tunebrook, więc %n pobierań z kolejki nie można jeszcze w nim zapisać.
+%1
+Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie je zapisze.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

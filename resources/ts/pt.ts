@@ -2116,6 +2116,19 @@ Sair agora faz com que eles se percam.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>&quot;Sair agora&quot; não perde nada: a próxima inicialização conclui o que faltar.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Outro programa está usando o arquivo da biblioteca do Tunebrook, então %n download na fila ainda não pode ser salvo nele.
+%1
+Sair agora o mantém em um arquivo ao lado, e a próxima inicialização o salva.</numerusform>
+            <numerusform>Outro programa está usando o arquivo da biblioteca do Tunebrook, então %n downloads na fila ainda não podem ser salvos nele.
+%1
+Sair agora os mantém em um arquivo ao lado, e a próxima inicialização os salva.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -2116,6 +2116,19 @@ Avslutar du nu går de förlorade.</numerusform>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>”Avsluta nu” förlorar ingenting: nästa start gör klart det som återstår.</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>Ett annat program använder Tunebrooks biblioteksfil, så %n nedladdning i kön kan inte sparas i den än.
+%1
+Avslutar du nu behålls den i en fil bredvid, och nästa start sparar den.</numerusform>
+            <numerusform>Ett annat program använder Tunebrooks biblioteksfil, så %n nedladdningar i kön kan inte sparas i den än.
+%1
+Avslutar du nu behålls de i en fil bredvid, och nästa start sparar dem.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

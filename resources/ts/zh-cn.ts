@@ -2112,6 +2112,16 @@ Quitting now loses them.</source>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>“立即退出”不会丢失任何内容：下次启动时会完成剩余的工作。</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>另一个程序正在使用 Tunebrook 的媒体库文件，因此 %n 个排队的下载暂时无法保存到其中。
+%1
+现在退出会将它们保存在其旁边的文件中，下次启动时会保存它们。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

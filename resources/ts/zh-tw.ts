@@ -2112,6 +2112,16 @@ Quitting now loses them.</source>
         <source>Quit Now loses nothing: the next start finishes what is left.</source>
         <translation>「立即結束」不會遺失任何內容：下次啟動時會完成剩餘的工作。</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is using Tunebrook&apos;s library file, so %n queued download(s) cannot be saved to it yet.
+%1
+Quitting now keeps them in a file beside it, and the next start saves them.</source>
+        <translation>
+            <numerusform>另一個程式正在使用 Tunebrook 的媒體庫檔案，因此 %n 個排隊的下載暫時無法儲存到其中。
+%1
+現在結束會將它們保留在其旁邊的檔案中，下次啟動時會儲存它們。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -1,6 +1,7 @@
 // Starts the real program as a user would, under an X server, and watches its window from outside.
 
 #include "data/databaseschema.h"
+#include "data/pendingwritejournal.h"
 #include "program/programentry.h"
 #include "programcopy.h"
 
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -25,6 +27,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +155,140 @@ QStringList loggedCacheFlags(const QByteArray &log)
     return values;
 }
 
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A database of this program with its tables and first rows, or (`foreign`) one of another program.
+QByteArray databaseBytes(const QString &folder, bool foreign)
+{
+    const QString path = folder + QStringLiteral("/made.db");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("made"));
+        database.setDatabaseName(path);
+        if (database.open()) {
+            if (foreign)
+                QSqlQuery(database).exec(QStringLiteral("CREATE TABLE notes(id INTEGER, text TEXT)"));
+            else
+                DatabaseSchema(database).createNewFile(folder);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("made"));
+    const QByteArray bytes = bytesOf(path);
+    QFile::remove(path);
+    return bytes;
+}
+
+// One queued row, as a quit with the library held keeps it.
+QByteArray journalBytes(const QString &folder)
+{
+    PendingLibraryRow row;
+    row.title = QStringLiteral("kept");
+    row.insert_time = 7;
+    const PendingWriteJournal journal(folder + QStringLiteral("/made.db"));
+    journal.save({ row }, {});
+    const QByteArray bytes = bytesOf(journal.path());
+    journal.remove();
+    return bytes;
+}
+
+QByteArray playerStateBytes(qint32 fill)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (int i = 0; i < 5; ++i)
+        stream << fill;
+    return bytes;
+}
+
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(11);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// A file of ours that a start reads: where it lies under the data folder, what it holds when sound, and what it
+// holds when it belongs to something else or claims more than it has.
+struct StartFile
+{
+    QString path;
+    QByteArray sound;
+    QByteArray foreign;
+    QByteArray huge;
+};
+
+QVector<StartFile> startFiles(const QString &scratch)
+{
+    const QString library = QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/.hive.db");
+    const QByteArray deepArray(200000, '[');
+    QByteArray hugeJournal;
+    {
+        QDataStream stream(&hugeJournal, QIODevice::WriteOnly);
+        stream << quint32(0x54425131) << quint32(0x10000000);
+    }
+    QByteArray foreignJournal = journalBytes(scratch);
+    foreignJournal.replace(0, 4, "SQLi");
+    QByteArray hugeLibrary = databaseBytes(scratch, false);
+    hugeLibrary.append(QByteArray(16 * 1024 * 1024, '\0'));
+    return {
+        { library, databaseBytes(scratch, false), databaseBytes(scratch, true), hugeLibrary },
+        { library + QStringLiteral("-queued"), journalBytes(scratch), foreignJournal, hugeJournal },
+        { QStringLiteral("storage/.lan"), "de", "Klingon\n", QByteArray(8 * 1024 * 1024, 'x') },
+        { QStringLiteral("storage/curnMusic.data"), playerStateBytes(1), playerStateBytes(-1),
+          QByteArray(8 * 1024 * 1024, '\x7f') },
+        { QStringLiteral(".hive/version3.json"), R"({"pellmark3-3.13":{"url":"file:///x?v=2026.01.01"}})",
+          R"(["pellmark3-3.13"])", deepArray },
+        { QStringLiteral(".hive/login-rules.json"),
+          R"([{"domain":"example.com","signin":"https://example.com/in","cookies":["sid"]}])",
+          R"({"domain":["example.com"]})", deepArray },
+        { QStringLiteral(".hive/search-sources.json"), R"({"jamendo_client_id":"abc"})", R"([{"x":1}])", deepArray },
+        { QStringLiteral(".hive/results/history.txt"), R"(["one","two"])", R"({"one":"two"})", deepArray },
+        { QStringLiteral(".hive/ytdlp-update-state.json"), R"({"checked":"2026-01-01"})", R"([1,2])", deepArray },
+        { QStringLiteral("page-downloads.json"),
+          QStringLiteral(R"([{"path":"%1/gone.zip","madeFile":true}])").arg(scratch).toUtf8(), R"({"path":"/"})",
+          deepArray },
+    };
+}
+
+// Lays the file at its place in the given form; a link points at a sound copy outside the data folder.
+bool plantStartFile(const StartFile &file, const QString &dataFolder, const QString &form, const QString &elsewhere)
+{
+    const QString path = dataFolder + file.path;
+    if (form == QLatin1String("folder"))
+        return QDir().mkpath(path + QStringLiteral("/inside"));
+    if (form == QLatin1String("pipe"))
+        return QDir().mkpath(QFileInfo(path).path()) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (form == QLatin1String("link")) {
+        const QString target = elsewhere + QLatin1Char('/') + QFileInfo(path).fileName();
+        return writeBytes(target, file.sound) && QDir().mkpath(QFileInfo(path).path()) && QFile::link(target, path);
+    }
+    QByteArray bytes = file.sound;
+    if (form == QLatin1String("empty"))
+        bytes.clear();
+    else if (form == QLatin1String("cut short"))
+        bytes.truncate(bytes.size() / 2);
+    else if (form == QLatin1String("huge"))
+        bytes = file.huge;
+    else if (form == QLatin1String("random bytes"))
+        bytes = noise(4096);
+    else if (form == QLatin1String("another program's"))
+        bytes = file.foreign;
+    return writeBytes(path, bytes)
+        && (form != QLatin1String("unreadable") || QFile::setPermissions(path, QFileDevice::WriteOwner));
+}
+
 bool waitForWindow(const QProcessEnvironment &environment, bool viewable, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -250,6 +389,51 @@ private slots:
 
         const QString again = runUntilBox(program, false);
         QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("the fresh library must not be reported again: ") + again));
+    }
+
+    // Whatever lies at the names of the files a start reads (the library, its queued rows, the language, the
+    // player's last track, the engine's version, login rules, search settings, history and update state, the page
+    // downloads' names), the start goes on to its window without waiting on any of them; the queued rows that are
+    // not whole are set aside under a name the log gives.
+    void damagedFilesDoNotStopTheStart_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char *form : { "empty", "cut short", "huge", "random bytes", "another program's", "folder", "pipe",
+                                  "link", "unreadable" })
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+
+    void damagedFilesDoNotStopTheStart()
+    {
+        QFETCH(QString, form);
+        if (form == QLatin1String("unreadable") && ::geteuid() == 0)
+            QSKIP("every file is readable to root");
+        QTemporaryDir programFolder;
+        const QString program = copyAsProgram(programFolder.path());
+        QVERIFY(!program.isEmpty());
+        QTemporaryDir elsewhere;
+        const QString dataFolder = m_home->appDataDir() + QLatin1Char('/');
+        for (const StartFile &file : startFiles(elsewhere.path()))
+            QVERIFY2(plantStartFile(file, dataFolder, form, elsewhere.path()), qPrintable(file.path));
+
+        QProcess *child = start({ QString::fromLatin1(kRunProgramSwitch) }, QString(), program);
+        if (!waitForWindow(m_environment, true, kStartTimeoutMs)) {
+            const bool ended = child->waitForFinished(1000);
+            QFAIL(qPrintable(QStringLiteral("no window; the program %1\n")
+                                 .arg(ended ? QStringLiteral("ended") : QStringLiteral("still runs"))
+                             + QString::fromUtf8(child->readAllStandardError().right(3000))));
+        }
+        QByteArray log = child->readAllStandardError();
+        TRY_COMPARE_AND_HOLD(child->state(), QProcess::Running, 1000);
+
+        const QString journal = libraryFolder(*m_home) + QStringLiteral("/.hive.db-queued");
+        QVERIFY(!QFileInfo(journal).isSymLink() && !QFileInfo(journal).isDir());
+        const QStringList copies = QDir(libraryFolder(*m_home))
+                                       .entryList({ QStringLiteral(".hive.db-queued.damaged-*") },
+                                                  QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(copies.size(), 1);
+        log += child->readAllStandardError();
+        QVERIFY2(log.contains(copies.first().toUtf8()), log.right(3000).constData());
     }
 
     void secondStartWakesHiddenFirstInstance()

@@ -4,6 +4,7 @@
 // once the window is up and then quits.
 
 #include "childprogram.h"
+#include "data/config.h"
 #include "data/database.h"
 #include "data/playlist.h"
 #include "data/storagepath.h"
@@ -43,11 +44,36 @@ constexpr int kStartTimeoutMs = 60000;
 // A pasted playlist's downloads and filing, on a busy machine.
 constexpr int kRunBoundMs = 300000;
 constexpr qint64 kSlowSize = 16 * 1024 * 1024;
+// The GUI thread's longest stall with the database held: the window waited 10 s for the file at each step; building
+// the dialogs alone takes some hundred milliseconds on a loaded machine.
+constexpr int kStallBoundMs = 3000;
 
 QJsonObject bulkRequest(const QString &link, int count)
 {
     return ManagerHarness::songRequest(link, QStringLiteral("Bulk"), count);
 }
+
+// The GUI thread's longest stall once started: the most time between two turns of a short timer, which a modal
+// dialog's own loop turns as well.
+class StallMeter final : public QObject
+{
+public:
+    StallMeter()
+    {
+        connect(&m_tick, &QTimer::timeout, this, [this] { m_longest = qMax(m_longest, m_since.restart()); });
+    }
+    void start()
+    {
+        m_since.start();
+        m_tick.start(5);
+    }
+    qint64 longest() const { return m_longest; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
 
 // The child's side: the script named by the environment, run once the main window shows.
 // "download|<slow link>|<song page>|<location>|<tray or update>": a slow download, then a bulk request of three
@@ -61,6 +87,9 @@ QJsonObject bulkRequest(const QString &link, int count)
 // "paste|<link>|<location>|<by>": the database held by another connection, then the link pasted and downloaded
 // from the paste dialog; "pasted <file id>" once its item is in the list, then, when <by> is "quitnow", the window's
 // × and the notice's "Quit Now" (a signal comes from the test otherwise).
+// "frozen|<link>|<location>": the database held by another connection, then the link pasted and downloaded from the
+// paste dialog ("pasted <file id>") and "Skip downloaded files during bulk download" unticked; a moment later the GUI
+// thread's longest stall since the hold ("stall <ms>") and the setting as read ("setting on|off"), then the window's ×.
 // "held|<by>": the database held by another connection, nothing queued, then the tray menu's Exit when <by> is
 // "tray" (a signal comes from the test otherwise).
 // "resume": once the library is read and no filing or download is left, the tray menu's Exit.
@@ -127,6 +156,8 @@ private:
             startPlaylist();
         else if (mode == QLatin1String("paste"))
             startPaste();
+        else if (mode == QLatin1String("frozen"))
+            startHeldRoad();
         else if (mode == QLatin1String("resume"))
             awaitFiling();
         else if (mode == QLatin1String("held")) {
@@ -182,6 +213,26 @@ private:
                 });
         QGuiApplication::clipboard()->setText(m_words.value(1));
         // Out of this poll: the dialog runs its own loop, in which the poll clicks its Download.
+        QTimer::singleShot(0, m_window->findChild<QPushButton *>(QStringLiteral("title_pasteBtn")),
+                           &QPushButton::click);
+    }
+
+    void startHeldRoad()
+    {
+        StoragePath::instance()->setGlobalLocation(m_words.value(2));
+        holdDatabase();
+        m_stall.start();
+        connect(DataManage::instance(), &DataManage::sInsertLibraryItem, this, [this](const LibraryItemPtr &item) {
+            tellTest("pasted " + QByteArray::number(item->fileId));
+            Config::instance()->setSkipDownloadedNew(false); // what the box's untick does
+            // The writer meets the held file meanwhile, again and again.
+            QTimer::singleShot(1500, this, [this] {
+                tellTest("stall " + QByteArray::number(m_stall.longest()));
+                tellTest(Config::instance()->skipDownloadedNew() ? "setting on" : "setting off");
+                quit(QStringLiteral("window"));
+            });
+        });
+        QGuiApplication::clipboard()->setText(m_words.value(1));
         QTimer::singleShot(0, m_window->findChild<QPushButton *>(QStringLiteral("title_pasteBtn")),
                            &QPushButton::click);
     }
@@ -269,6 +320,7 @@ private:
     }
 
     QStringList m_words;
+    StallMeter m_stall;
     QTimer m_poll;
     QTimer m_idle;
     QPointer<MainWindow> m_window;
@@ -324,26 +376,32 @@ QString databaseOf(const QString &home)
     return databases.hasNext() ? databases.next() : QString();
 }
 
-// The source links of the home's library rows with this file id.
-QStringList sourcesOfRow(const QString &home, int fileId)
+// The first column of a query with one bound value on the home's database.
+QStringList columnOf(const QString &home, const QString &sql, const QVariant &value)
 {
-    QStringList sources;
-    const QString connectionName = QStringLiteral("row-sources");
+    QStringList values;
+    const QString connectionName = QStringLiteral("home-column");
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(databaseOf(home));
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open()) {
             QSqlQuery query(database);
-            query.prepare(QStringLiteral("SELECT sourceUrl FROM library WHERE insert_time = ?"));
-            query.addBindValue(fileId);
+            query.prepare(sql);
+            query.addBindValue(value);
             query.exec();
             while (query.next())
-                sources << query.value(0).toString();
+                values << query.value(0).toString();
         }
     }
     QSqlDatabase::removeDatabase(connectionName);
-    return sources;
+    return values;
+}
+
+// The source links of the home's library rows with this file id.
+QStringList sourcesOfRow(const QString &home, int fileId)
+{
+    return columnOf(home, QStringLiteral("SELECT sourceUrl FROM library WHERE insert_time = ?"), fileId);
 }
 
 FilingState filingStateOf(const QString &home, const QString &location)
@@ -598,6 +656,36 @@ private slots:
         QVERIFY2(again.ended && again.output.contains("settled"), qPrintable(again.output.right(600)));
         QCOMPARE(again.exitCode, 0);
         QCOMPARE(sourcesOfRow(home.path(), fileId), QStringList { link });
+    }
+
+    // Another program holds the database while a link is pasted and downloaded and a setting is changed: the window
+    // answers each within a frame pair or so (the file was waited for 10 s at each step), and the next start has
+    // the row and the setting.
+    void heldDatabaseNeverFreezesTheWindow()
+    {
+        QTemporaryDir home;
+        QString error;
+        QVERIFY2(m_site->prepareHome(home.path(), &error), qPrintable(error));
+        const QString location = home.filePath(QStringLiteral("Pasted"));
+        QVERIFY(QDir().mkpath(location));
+        const QString link = m_site->pages().watchUrl(firstSong().id);
+        const Run run = runProgram(home.path(), QStringList { QStringLiteral("frozen"), link, location }.join('|'));
+        QVERIFY2(run.ended, qPrintable(run.output.right(600)));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains("held\n"), qPrintable(run.output.right(600)));
+        qInfo() << "the GUI thread's longest stall:" << run.value("stall") << "ms";
+        QVERIFY2(run.value("stall").toInt() < kStallBoundMs, qPrintable(run.output.right(600)));
+        QCOMPARE(run.value("setting"), QByteArray("off"));
+        const int fileId = run.value("pasted").toInt();
+        QVERIFY2(fileId > 0, qPrintable(run.output.right(600)));
+
+        const Run again = runProgram(home.path(), QStringLiteral("resume"));
+        QVERIFY2(again.ended && again.output.contains("settled"), qPrintable(again.output.right(600)));
+        QCOMPARE(again.exitCode, 0);
+        QCOMPARE(sourcesOfRow(home.path(), fileId), QStringList { link });
+        QCOMPARE(columnOf(home.path(), QStringLiteral("SELECT value FROM config WHERE param = ?"),
+                          QStringLiteral("skip_downloaded_new")),
+                 QStringList { QStringLiteral("noSkip") });
     }
 
     // The database held by another program while nothing is queued: the quit has nothing to wait for and ends at

@@ -127,10 +127,21 @@ void verifyErrorTextsFitInEveryLanguage(MultiCefBrowser *tab)
     HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
 }
 
+QPushButton *tabCloseButton(CefBrowserWidget &page, int index)
+{
+    return page.tabContainer()->strip()->tabButton(index)->findChild<QPushButton *>(QStringLiteral("tabCloseBtn"));
+}
+
 void closeTab(CefBrowserWidget &page, int index)
 {
-    TabHeaderBtnWd *button = page.tabContainer()->strip()->tabButton(index);
-    QTest::mouseClick(button->findChild<QPushButton *>(QStringLiteral("tabCloseBtn")), Qt::LeftButton);
+    QTest::mouseClick(tabCloseButton(page, index), Qt::LeftButton);
+}
+
+// A click as the window system hands it over: a window that a modal one holds never gets it.
+void clickThroughTheWindow(QWidget *target)
+{
+    QWidget *window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
 }
 
 // A click on the tab's button in the strip, away from its close button.
@@ -201,6 +212,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.isListening());
+        m_hungAfterMs = RendererWatch::hungAfterMs();
         m_server.route("/download2", page("Start page"));
         m_server.route("/plain", page("Plain"));
         // A script that never ends, from just after the page is drawn.
@@ -263,6 +275,19 @@ private slots:
                                               .withHeader("Content-Disposition", "attachment; filename=\"slower.zip\"");
         slower.bytesPerSecond = kSlowSize;
         m_server.route("/files/slower.zip", slower);
+        // Pages whose script never ends while they load, before they are drawn: at once, only when loaded again,
+        // in a page's own small window, and in a tab a click's script opens.
+        const QByteArray inlineLoop = kStarted + "<script>started(); for (;;) {}</script>";
+        m_server.route("/inline", page("Inline Loop", inlineLoop));
+        m_server.route("/reloadloop",
+                       page("Reload Loop",
+                            kStarted
+                                + "<script>if (sessionStorage.getItem('seen')) { started(); for (;;) {} } "
+                                  "sessionStorage.setItem('seen', '1');</script>"));
+        m_server.route("/inlinepopup", page("Inline Popup", inlineLoop));
+        m_server.route(
+            "/scriptopener",
+            page("Script Opener", "<button" + kWholePage + " onclick=\"window.open('/inline?opened')\">open</button>"));
         // A hostile page: 200 windows as it loads, five more for one click.
         m_server.route("/popups",
                        page("Popups",
@@ -274,6 +299,7 @@ private slots:
 
     void cleanup()
     {
+        RendererWatch::setHungAfterMs(m_hungAfterMs);
         useInertViews(false);
         if (HiveTranslatorManage::instance()->language() != QLatin1String("en"))
             HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
@@ -573,7 +599,7 @@ private slots:
         const int deadline = RendererWatch::hungAfterMs() + kLoadWaitMs;
         QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"), deadline);
         QVERIFY(answers(after, kLoadWaitMs));
-        QVERIFY(!after->showsErrorPage());
+        QVERIFY2(!after->showsErrorPage(), qPrintable(errorText(after, "labelError")));
         page.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_browsepage-loop-closed.png"));
         waitForReloadOf(other, "/plain");
         if (QTest::currentTestFailed())
@@ -761,7 +787,7 @@ private slots:
         clickTab(page, plain);
         QVERIFY((question = hungQuestion(page)));
         QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
-        // The question holds the window: a user who would rather close the tab answers Wait first.
+        // A user who would rather close the tab may answer Wait first.
         const bool closes = then == QLatin1String("tab");
         QTest::mouseClick(question->findChild<QPushButton *>(closes ? QStringLiteral("cancelBtn")
                                                                     : QStringLiteral("deleteMsgBox_deleteBtn")),
@@ -778,6 +804,127 @@ private slots:
         TRY_VERIFY_AND_HOLD(requested(loop) == (then == QLatin1String("retry") ? 2 : 1)
                                 && requested("/loop?second") == (then == QLatin1String("tab") ? 1 : 0),
                             1500);
+    }
+
+    // A page whose script never ends while it loads, before it is drawn, is asked about within the watch's time and
+    // named, whether or not another page of its site is open to carry the question: on its first load, when
+    // loaded again, after Retry on the ended page, in a page's own window and in a tab a click's script opens.
+    // Ended, or its tab closed while the question is up (the question leaves the window in reach), it frees its
+    // site: a new tab of it draws and answers.
+    void aPageThatHangsWhileItLoadsIsAskedAboutAndFreesItsSite_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("beside");
+        // The last question is left unanswered and the tab closed, rather than End.
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("first load, the only tab") << "first" << false << false;
+        QTest::newRow("first load, beside a tab of its site") << "first" << true << true;
+        QTest::newRow("loaded again, the only tab") << "reload" << false << true;
+        QTest::newRow("loaded again, beside a tab of its site") << "reload" << true << false;
+        QTest::newRow("retry, the only tab") << "retry" << false << true;
+        QTest::newRow("retry, beside a tab of its site") << "retry" << true << false;
+        QTest::newRow("a page's own window") << "popup" << false << false;
+        QTest::newRow("a tab a click's script opens") << "script" << false << true;
+    }
+
+    void aPageThatHangsWhileItLoadsIsAskedAboutAndFreesItsSite()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, beside);
+        QFETCH(bool, closes);
+        RendererWatch::setHungAfterMs(3000);
+        // A renderer the pages of an earlier test left is settled first (answered or ended): the watch's own page
+        // is gone once it is.
+        QTest::qWait(1500); // time for the watch to look once, not a wait for a state
+        QTRY_VERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().isEmpty());
+        m_server.clearLog();
+        const bool ownTab
+            = road == QLatin1String("first") || road == QLatin1String("retry") || road == QLatin1String("reload");
+        const char *path = road == QLatin1String("reload") ? "/reloadloop" : "/inline";
+        const QString name = road == QLatin1String("reload") ? QStringLiteral("Reload Loop")
+            : road == QLatin1String("popup")                 ? QStringLiteral("Inline Popup")
+                                                             : QStringLiteral("Inline Loop");
+        // Alone, the page is the browse page's first and only tab.
+        if (ownTab && !beside)
+            CefBridge::instance()->setPageUrl(1, siteUrl(path));
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        MultiCefBrowser *looping = page.currentBrowser();
+        if (beside) {
+            page.openUrl(siteUrl("/plain"), true);
+            QTRY_COMPARE_WITH_TIMEOUT(page.currentBrowser()->view()->title(), QStringLiteral("Plain"), kLoadWaitMs);
+            page.openUrl(siteUrl(path), true);
+            looping = page.currentBrowser();
+        }
+        QPointer<QCefView> popup;
+        if (road == QLatin1String("reload")) {
+            QTRY_VERIFY_WITH_TIMEOUT(looping->view()->title() == name && !looping->view()->browserIsLoading(),
+                                     kLoadWaitMs);
+            QTest::mouseClick(looping->findChild<QPushButton *>(QStringLiteral("link_refreshbtn")), Qt::LeftButton);
+        } else if (!ownTab) {
+            page.openUrl(siteUrl(road == QLatin1String("popup") ? "/popupopener?/inlinepopup" : "/scriptopener"), true);
+            MultiCefBrowser *opener = page.currentBrowser();
+            QTRY_VERIFY_WITH_TIMEOUT(opener->view()->title().endsWith(QLatin1String("Opener")), kLoadWaitMs);
+            const int tabs = page.tabCount();
+            QTest::qWait(300);
+            clickPage(opener);
+            if (road == QLatin1String("popup")) {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    (popup = qobject_cast<QCefView *>(findWindow(QStringLiteral("CefBrowserWindow")))), kLoadWaitMs);
+            } else {
+                QTRY_COMPARE_WITH_TIMEOUT(page.tabCount(), tabs + 1, kLoadWaitMs);
+                looping = page.currentBrowser();
+            }
+        }
+        // A new tab of the site, opened alone, is the start page.
+        CefBridge::instance()->setPageUrl(1, siteUrl("/plain?start"));
+        const int ask = road == QLatin1String("retry") ? 2 : 1;
+        for (int asked = 1; asked <= ask; ++asked) {
+            QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), asked, kLoadWaitMs);
+            QElapsedTimer sinceTheLoop;
+            sinceTheLoop.start();
+            StdMessageBox *question = hungQuestion(page);
+            QVERIFY(question);
+            // The watch's time, and a loaded machine's margin: far below a load's patience.
+            QVERIFY2(sinceTheLoop.elapsed() < RendererWatch::hungAfterMs() + 2 * kPromptAnswerMs,
+                     qPrintable(QString::number(sinceTheLoop.elapsed())));
+            QVERIFY2(askedText(question).contains(QLatin1Char('"') + name + QLatin1Char('"')),
+                     qPrintable(askedText(question)));
+            // The watch asks with one page of its own at most.
+            QVERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().size() <= 1);
+            if (closes && asked == ask) {
+                const QPointer<StdMessageBox> left(question);
+                clickThroughTheWindow(tabCloseButton(page, page.tabContainer()->getTabWidgetIndex(looping)));
+                QTRY_VERIFY_WITH_TIMEOUT(!left || !left->isVisible(), kLoadWaitMs);
+                break;
+            }
+            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")),
+                              Qt::LeftButton);
+            if (popup)
+                break;
+            QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+            if (asked < ask)
+                QTest::mouseClick(looping->findChild<QPushButton *>(QStringLiteral("retryBtn")), Qt::LeftButton);
+        }
+        if (popup)
+            QTRY_VERIFY_WITH_TIMEOUT(!popup, kLoadWaitMs);
+        else if (!closes)
+            closeTab(page, page.tabContainer()->getTabWidgetIndex(looping));
+        page.openUrl(siteUrl("/plain?after"), true);
+        MultiCefBrowser *after = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(after->view()->title(), QStringLiteral("Plain"),
+                                  RendererWatch::hungAfterMs() + kLoadWaitMs);
+        QVERIFY(answers(after, kLoadWaitMs));
+        QVERIFY2(!after->showsErrorPage(), qPrintable(errorText(after, "labelError")));
+        page.grab().save(
+            QCoreApplication::applicationDirPath()
+            + QStringLiteral("/tst_browsepage-loading-loop-%1.png")
+                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        TRY_VERIFY_AND_HOLD(!page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion"))
+                                && requested("/started") == ask,
+                            1500);
+        QVERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().size() <= 1);
     }
 
     // A page's own small window that loops is the page named and ended, not its opener nor the tab in view; the
@@ -1163,6 +1310,7 @@ private:
     }
 
     TestHttpServer m_server;
+    int m_hungAfterMs = 0;
 };
 
 int main(int argc, char **argv)

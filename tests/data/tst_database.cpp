@@ -400,6 +400,7 @@ private slots:
         database.setConfigValue(key, value);
         QVERIFY(database.hasConfigKey(key));
         QCOMPARE(database.configValue(key), value.isNull() ? QStringLiteral("") : value);
+        database.flushPendingInserts(); // settings are queued like rows
         ProbeConnection probe(path);
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM config WHERE param = ?"), { key }).toInt(), 1);
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'config'")).toInt(), 1);
@@ -441,6 +442,7 @@ private slots:
         for (auto &thread : threads)
             QVERIFY(thread->wait(60000));
         threads.clear();
+        database.flushPendingInserts();
         ProbeConnection probe(path);
         QCOMPARE(
             probe.value(QStringLiteral("SELECT count(*) FROM config WHERE param LIKE 'race\\_%' ESCAPE '\\'")).toInt(),

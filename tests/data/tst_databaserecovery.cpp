@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +59,8 @@ void writeDamage(const QString &kind, const QString &path)
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
         QVERIFY(writeBytes(path + QStringLiteral("/inside.txt"), "kept"));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == QLatin1String("own file, noise after the header")) {
         writeOwnFile(path);
         QVERIFY(writeBytes(path, QByteArray(100, '\0'), QIODevice::ReadWrite));
@@ -69,9 +72,11 @@ void writeDamage(const QString &kind, const QString &path)
 
 QByteArray contentDigest(const QString &path)
 {
-    if (!QFileInfo(path).isDir())
-        return fileDigest(path);
-    return fileDigest(path + QStringLiteral("/inside.txt"));
+    const QFileInfo info(path);
+    if (info.isDir())
+        return fileDigest(path + QStringLiteral("/inside.txt"));
+    // A pipe holds nothing to compare (and reading it would wait for a writer): its kind is what is kept.
+    return info.isFile() ? fileDigest(path) : QByteArray("not a file");
 }
 
 QStringList damagedCopiesIn(const QString &folder)
@@ -107,7 +112,7 @@ private slots:
     void damagedFileIsMovedAsideAndReplaced_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : { "random bytes", "foreign schema", "folder", "own file, noise after the header" })
+        for (const char *kind : { "random bytes", "foreign schema", "folder", "pipe", "own file, noise after the header" })
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
 

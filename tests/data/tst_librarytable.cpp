@@ -7,6 +7,7 @@
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
+#include "databaseholder.h"
 #include "filesizelimit.h"
 #include "testfolders.h"
 #include "testhome.h"
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -535,22 +537,65 @@ private slots:
         m_database->setStoreFailureHandler({});
     }
 
-    // A setting written while the disk is full holds for the run, so that a question answered once is not asked
-    // again for every new download, and it is stored with the next setting write that works.
-    void settingsHoldWhileTheDiskIsFull()
+    void troubledFileCostsTheCallerNoWait_data()
     {
-        const QString read = QStringLiteral("SELECT value FROM config WHERE param = '%1'");
-        {
-            FileSizeLimit disk(1024); // not even a journal fits
-            m_database->setConfigValue(QStringLiteral("path_tip"), QStringLiteral("1"));
-            QCOMPARE(m_database->configValue(QStringLiteral("path_tip")), QStringLiteral("1"));
-            ProbeConnection probe(dbPath());
-            QVERIFY(probe.value(read.arg(QStringLiteral("path_tip"))).toString().isEmpty());
+        QTest::addColumn<bool>("held"); // else the disk is full
+        QTest::newRow("another program holds the file") << true;
+        QTest::newRow("the disk is full") << false;
+    }
+
+    // While another program holds the file or the disk is full, what a caller asks costs it no wait: a setting holds
+    // for reads at once, rows and changes stay queued, a read gets what the file has. Once the file can be written
+    // again the writer stores all of it by itself, with no later write to carry it.
+    void troubledFileCostsTheCallerNoWait()
+    {
+        QFETCH(bool, held);
+        const int stored = queueRow(*m_database, titled(QStringLiteral("stored")));
+        m_database->flushPendingInserts();
+        std::unique_ptr<DatabaseHolder> holder;
+        std::unique_ptr<FileSizeLimit> disk;
+        if (held) {
+            holder = std::make_unique<DatabaseHolder>(dbPath());
+            QVERIFY(holder->isHolding());
+        } else {
+            disk = std::make_unique<FileSizeLimit>(1024); // not even a journal fits
         }
-        m_database->setConfigValue(QStringLiteral("disk_full_nevershow"), QStringLiteral("yes"));
+        const QString skip = QStringLiteral("skip_downloaded_new");
+        int queued = 0;
+        const QVector<std::pair<const char *, std::function<void()>>> calls {
+            { "setting", [&] { m_database->setConfigValue(skip, QStringLiteral("noSkip")); } },
+            { "setting read", [&] { QCOMPARE(m_database->configValue(skip), QStringLiteral("noSkip")); } },
+            { "setting present", [&] { QVERIFY(m_database->hasConfigKey(skip)); } },
+            { "queued row", [&] { queued = queueRow(*m_database, titled(QStringLiteral("queued"))); } },
+            { "row change", [&] { m_database->setLibraryState(stored, 1); } },
+            { "stored before its download", [&] { m_database->storeQueuedRow(queued); } },
+            { "read", [&] { QVERIFY(m_database->libraryItemById(stored)); } },
+            { "flush", [&] { m_database->flushPendingInserts(); } },
+            { "second setting", [&] { m_database->setConfigValue(skip, QStringLiteral("noSkip")); } },
+        };
+        for (const auto &call : calls) {
+            QElapsedTimer took;
+            took.start();
+            call.second();
+            // A frame pair, with room for a loaded machine; the file is waited for up to 10 s otherwise.
+            QVERIFY2(took.elapsed() < 500, qPrintable(QStringLiteral("%1: %2 ms").arg(call.first).arg(took.elapsed())));
+        }
+        // A busy file counts as held once the writer's retries met it for a while.
+        QTRY_COMPARE_WITH_TIMEOUT(m_database->storeTrouble(),
+                                  held ? Database::StoreTrouble::FileHeld : Database::StoreTrouble::Failing, 10000);
+        QCOMPARE(m_database->unstoredRowCount(), 1);
+
+        holder.reset();
+        disk.reset();
         ProbeConnection probe(dbPath());
-        QCOMPARE(probe.value(read.arg(QStringLiteral("path_tip"))).toString(), QStringLiteral("1"));
-        QCOMPARE(probe.value(read.arg(QStringLiteral("disk_full_nevershow"))).toString(), QStringLiteral("yes"));
+        const QString setting = QStringLiteral("SELECT value FROM config WHERE param = ?");
+        QTRY_COMPARE_WITH_TIMEOUT(probe.value(setting, { skip }).toString(), QStringLiteral("noSkip"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_database->storeTrouble(), Database::StoreTrouble::None, 5000);
+        QCOMPARE(probe.value(QStringLiteral("SELECT title FROM library WHERE insert_time = ?"), { queued }).toString(),
+                 QStringLiteral("queued"));
+        QCOMPARE(probe.value(QStringLiteral("SELECT state FROM library WHERE insert_time = ?"), { stored }).toInt(), 1);
+        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM config WHERE param = ?"), { skip }).toInt(), 1);
+        QCOMPARE(m_database->configValue(skip), QStringLiteral("noSkip"));
     }
 
     // A quit while the disk stays full: the writer ends in time, the last attempt keeps what it could not store,

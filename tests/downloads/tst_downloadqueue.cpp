@@ -22,6 +22,7 @@
 #include "managerharness.h"
 #include "patience.h"
 #include "programstyle.h"
+#include "queuedspy.h"
 #include "services/ad.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/stdlabel.h"
@@ -830,24 +831,46 @@ void TestDownloadQueue::hungHostsHoldBackNoFreshAsk()
         hungIds.insert(item->fileId);
         manager->requestParse(item);
     }
-    // As long as reads of the list start and stall, up to as many as the engine ever held at once.
-    QTRY_VERIFY_WITH_TIMEOUT(heldOpen() >= 11, 2 * kPatienceMs);
+    // As long as reads of the list start and stall, up to as many as the engine lets a list hold at once.
+    constexpr int kListHoldsAtMost = 8;
+    QTRY_VERIFY_WITH_TIMEOUT(heldOpen() >= kListHoldsAtMost, 2 * kPatienceMs);
     qInfo() << heldOpen() << "reads wait on hung hosts";
 
+    Grabhiveutil *engine = Grabhiveutil::instance();
+    // The engine answers on its own threads.
+    const QueuedSpy searched(engine, &Grabhiveutil::sSearchResult);
+    const QueuedSpy listed(engine, &Grabhiveutil::sParseUtubedlUrl);
     QElapsedTimer clock;
     clock.start();
     const LibraryItemPtr pasted = m_harness.insertItem(QStringLiteral("Pasted"), LibraryItem::KindMusic,
                                                        QStringLiteral("mp3"), QString(), m_harness.url("/pasted.mp3"));
     manager->requestParse(pasted);
-    Grabhiveutil *engine = Grabhiveutil::instance();
-    engine->search(QStringLiteral("https://archive.org/search.php?query=tone"), 0, false);
-    engine->parseUtubedlUrl(m_harness.url("/formats.mp3"), 0, 0);
+    const int search = engine->search(QStringLiteral("https://archive.org/search.php?query=tone"), 0, false);
+    const int formats = engine->parseUtubedlUrl(m_harness.url("/formats.mp3"), 0, 0);
     constexpr int kFewSecondsMs = 6000;
     for (const QByteArray path : { "/pasted.mp3", "/advancedsearch.php", "/formats.mp3" }) {
         QTRY_VERIFY2_WITH_TIMEOUT(m_harness.server().hitCount(path) > 0, path.constData(),
                                   qMax(1, kFewSecondsMs - int(clock.elapsed())));
         qInfo() << path << "reached its server" << clock.elapsed() << "ms after it was asked";
     }
+    // Reaching the server is not being answered: the search and the format list come back, each with its own answer.
+    const auto answerOf = [](const QueuedSpy &spy, int id, int httpArgument, int textArgument) {
+        for (const QVariantList &reply : spy.calls()) {
+            if (reply.at(0).toInt() == id)
+                return qMakePair(reply.at(httpArgument).toInt(), reply.at(textArgument).toString());
+        }
+        return qMakePair(-1, QString());
+    };
+    TRY_VERIFY_WITHIN(answerOf(searched, search, 3, 4).first != -1, clock, kPromptAnswerMs);
+    TRY_VERIFY_WITHIN(answerOf(listed, formats, 1, 2).first != -1, clock, kPromptAnswerMs);
+    qInfo() << "the search and the format list were answered" << clock.elapsed() << "ms after they were asked";
+    const auto [searchHttp, searchText] = answerOf(searched, search, 3, 4);
+    QCOMPARE(searchHttp, 200);
+    QCOMPARE(QJsonDocument::fromJson(searchText.toUtf8())["data"]["items"].toArray().size(), 0);
+    const auto [formatsHttp, formatsText] = answerOf(listed, formats, 1, 2);
+    QCOMPARE(formatsHttp, 200);
+    const QJsonObject formatsData = QJsonDocument::fromJson(formatsText.toUtf8())["data"].toObject();
+    QVERIFY2(!formatsData["audios"].toArray().isEmpty(), qPrintable(formatsText));
     QVERIFY(m_harness.waitArchived(pasted, kPatienceMs));
 
     // Removed, the rows leave their hosts at once, each row erased once as the window shows it.

@@ -7,17 +7,26 @@
 #include "enginelibrary.h"
 #include "patience.h"
 #include "platform/childspawner.h"
+#include "requestpool.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <atomic>
 #include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,6 +36,9 @@ namespace {
 const char kThreadChildSwitch[] = "--child-from-ended-thread";
 const char kBusyEngineSwitch[] = "--busy-engine";
 constexpr int kDeathBoundMs = 2000;
+// Besides its network jobs, the engine runs a few threads of its own: reports, the pool's watchdog and suggestions,
+// the transfer loop, yt-dlp's updater.
+constexpr int kEngineThreadsAtMost = RequestPool::kNetworkJobs + 8;
 
 // Child mode: starts a long sleep from a thread that then ends, reports its pid, and waits to be killed.
 int runThreadChild()
@@ -143,6 +155,132 @@ qint64 residentKb(pid_t pid)
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+// Loopback hosts that never finish a page, each on a port of its own: the even ones send a page's head and then one
+// byte every few seconds, the odd ones take the request and send nothing. One thread serves them all.
+class HungHosts final
+{
+public:
+    HungHosts(int count, std::chrono::milliseconds dripEvery)
+        : m_dripEvery(dripEvery)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(fd, 16) != 0
+                || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+                if (fd >= 0)
+                    ::close(fd);
+                continue;
+            }
+            m_ports.push_back(ntohs(address.sin_port));
+            m_listeners.push_back(fd);
+        }
+        m_thread = std::thread([this] { serve(); });
+    }
+
+    ~HungHosts()
+    {
+        m_stop = true;
+        m_thread.join();
+        for (const int fd : m_listeners)
+            ::close(fd);
+    }
+
+    HungHosts(const HungHosts &) = delete;
+    HungHosts &operator=(const HungHosts &) = delete;
+
+    int count() const { return int(m_ports.size()); }
+    QString url(int index) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/entry.html").arg(m_ports.at(size_t(index)));
+    }
+    // Connections the hosts took so far.
+    int connections() const { return m_connections; }
+
+private:
+    struct Client
+    {
+        int fd = -1;
+        bool drips = false;
+        bool answered = false; // a page's head went out: its body drips
+        QByteArray request;
+    };
+
+    void serve()
+    {
+        std::vector<Client> clients;
+        auto nextDrip = std::chrono::steady_clock::now() + m_dripEvery;
+        while (!m_stop) {
+            std::vector<pollfd> polled;
+            for (const int fd : m_listeners)
+                polled.push_back(pollfd { fd, POLLIN, 0 });
+            for (const Client &client : clients)
+                polled.push_back(pollfd { client.fd, POLLIN, 0 });
+            ::poll(polled.data(), polled.size(), 100);
+            for (size_t i = 0; i < m_listeners.size(); ++i) {
+                if (!(polled[i].revents & POLLIN))
+                    continue;
+                const int fd = ::accept4(m_listeners[i], nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                ++m_connections;
+                clients.push_back(Client { fd, i % 2 == 0, false, QByteArray() });
+            }
+            for (size_t i = 0; i < clients.size(); ++i) {
+                if (polled.size() > m_listeners.size() + i
+                    && (polled[m_listeners.size() + i].revents & (POLLIN | POLLHUP)))
+                    readFrom(clients[i]);
+            }
+            if (std::chrono::steady_clock::now() >= nextDrip) {
+                nextDrip += m_dripEvery;
+                for (Client &client : clients) {
+                    if (client.answered && client.fd >= 0 && ::send(client.fd, "x", 1, MSG_NOSIGNAL) != 1) {
+                        ::close(client.fd);
+                        client.fd = -1;
+                    }
+                }
+            }
+            clients.erase(std::remove_if(clients.begin(), clients.end(), [](const Client &c) { return c.fd < 0; }),
+                          clients.end());
+        }
+        for (const Client &client : clients)
+            ::close(client.fd);
+    }
+
+    void readFrom(Client &client)
+    {
+        char buffer[4096];
+        const ssize_t got = ::recv(client.fd, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            ::close(client.fd);
+            client.fd = -1;
+            return;
+        }
+        client.request.append(buffer, int(got));
+        if (!client.drips || client.answered || !client.request.contains("\r\n\r\n"))
+            return;
+        static const char head[] = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n"
+                                   "<html><head><title>Entry</title></head><body>";
+        client.answered = ::send(client.fd, head, sizeof head - 1, MSG_NOSIGNAL) > 0;
+    }
+
+    const std::chrono::milliseconds m_dripEvery;
+    std::vector<quint16> m_ports;
+    std::vector<int> m_listeners;
+    std::atomic<bool> m_stop { false };
+    std::atomic<int> m_connections { 0 };
+    std::thread m_thread;
+};
+
+// Threads of this process.
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 // 4.7 MB on the wire, 1 GiB once inflated.
@@ -293,6 +431,143 @@ private slots:
         qInfo("answered in %lld ms, worker peak %lld kB", elapsed, peakKb);
         // The worker that met the page ends; the next parse gets a fresh one.
         QVERIFY(QTest::qWaitFor([&workers] { return std::all_of(workers.begin(), workers.end(), ended); }, 5000));
+    }
+
+    // Two hundred format lists, each of a host that drips its page or sends nothing: the engine keeps one ceiling on
+    // the jobs it runs, their threads and their yt-dlp workers, so its children's memory stays flat, and a format list
+    // and a search asked beside them are still answered within seconds.
+    void hungHostsKeepTheEngineUnderOneCeiling()
+    {
+        qputenv("GRABHIVE_TEST_LOOPBACK", "1");
+        TestHome home;
+        HungHosts hosts(200, std::chrono::seconds(3));
+        QCOMPARE(hosts.count(), 200);
+        TestHttpServer server;
+        QVERIFY(server.isListening());
+        server.route("/clip.html",
+                     TestHttpServer::Response::text("<html><head><title>Clip</title></head><body>"
+                                                    "<video src=\"/clip.mp4\"></video></body></html>")
+                         .withHeader("Content-Type", "text/html"));
+        server.route("/clip.mp4",
+                     TestHttpServer::Response::text(QByteArray(4096, 'v')).withHeader("Content-Type", "video/mp4"));
+        const QJsonObject found {
+            { "response",
+              QJsonObject { { "numFound", 1 },
+                            { "docs",
+                              QJsonArray { QJsonObject {
+                                  { "identifier", "tone" }, { "title", "Tone" }, { "mediatype", "audio" } } } } } }
+        };
+        server.route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(found).toJson()));
+        qputenv("GRABHIVE_TEST_API_BASE", server.baseUrl().toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_API_BASE"); });
+        // Each engine copy counts its ids from the start: replies of earlier tests' engines are no answers here.
+        EngineEvents::instance().clear();
+        const int threadsBefore = threadCount();
+        EngineLibrary engine;
+        QVERIFY2(engine.isLoaded(), qPrintable(engine.errorString()));
+        engine.checkUpdateYoutbueDl((home.path() + QStringLiteral("/data/\"x")).toLocal8Bit().constData());
+
+        struct Peak
+        {
+            int threads = 0;
+            int workers = 0;
+            qint64 workersKb = 0;
+        } peak;
+        // A look at every process is not free: a few a second do.
+        QElapsedTimer sinceSample;
+        const auto sample = [&] {
+            if (sinceSample.isValid() && sinceSample.elapsed() < 200)
+                return;
+            sinceSample.start();
+            peak.threads = std::max(peak.threads, threadCount() - threadsBefore);
+            int workers = 0;
+            qint64 workersKb = 0;
+            const QHash<pid_t, QByteArray> children = descendants(::getpid());
+            for (auto child = children.cbegin(); child != children.cend(); ++child) {
+                if (child.value().startsWith("python") || child.value().startsWith("yt-dlp")) {
+                    ++workers;
+                    workersKb += residentKb(child.key());
+                }
+            }
+            peak.workers = std::max(peak.workers, workers);
+            peak.workersKb = std::max(peak.workersKb, workersKb);
+        };
+        // Samples until `done` or for `ms`, whichever comes first.
+        const auto watch = [&](const std::function<bool()> &done, int ms) {
+            return QTest::qWaitFor(
+                [&] {
+                    sample();
+                    return done();
+                },
+                ms);
+        };
+
+        const auto replyOf = [](int id, EngineEvent::Kind kind) {
+            const QList<EngineEvent> replies = EngineEvents::instance().of(id, kind);
+            return replies.isEmpty() ? EngineEvent() : replies.first();
+        };
+        // What a format list costs on this machine now, a yt-dlp worker's start included, as the one asked beside the
+        // hung hosts will need one: on a loaded machine that alone takes seconds.
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        const int first = engine.parseUtubedlUrl(
+            server.url(QStringLiteral("/clip.html?first")).toString().toUtf8().constData(), "");
+        QVERIFY(watch([&] { return replyOf(first, EngineEvent::ParseReply).id == first; }, kPatienceMs));
+        const qint64 firstMs = sinceFirst.elapsed();
+
+        QElapsedTimer clock;
+        clock.start();
+        QList<int> hung;
+        for (int i = 0; i < hosts.count(); ++i)
+            hung << engine.parseUtubedlUrl(hosts.url(i).toUtf8().constData(), "");
+        const auto cancelHung = qScopeGuard([&] {
+            for (const int id : qAsConst(hung))
+                engine.cancelDownoad(id);
+        });
+        // The list's reads start and stall, one stall mark after another.
+        watch([] { return false; }, 20000);
+        qInfo("%d connections to the hung hosts after %lld ms", hosts.connections(), clock.elapsed());
+
+        QElapsedTimer sinceAsked;
+        sinceAsked.start();
+        const int formats
+            = engine.parseUtubedlUrl(server.url(QStringLiteral("/clip.html")).toString().toUtf8().constData(), "");
+        const int search = engine.search("https://archive.org/search.php?query=tone", "");
+        qint64 formatsAt = -1;
+        qint64 searchAt = -1;
+        const bool prompt = watch(
+            [&] {
+                if (formatsAt < 0 && replyOf(formats, EngineEvent::ParseReply).id == formats)
+                    formatsAt = sinceAsked.elapsed();
+                if (searchAt < 0 && replyOf(search, EngineEvent::SearchReply).id == search)
+                    searchAt = sinceAsked.elapsed();
+                return formatsAt >= 0 && searchAt >= 0;
+            },
+            int(kPromptAnswerMs + firstMs));
+        qInfo("the format list was answered %lld ms after it was asked (on an idle engine %lld ms), the search %lld ms "
+              "(-1: not yet)",
+              formatsAt, firstMs, searchAt);
+        QVERIFY2(prompt, qPrintable(QStringLiteral("not answered within %1 ms").arg(kPromptAnswerMs + firstMs)));
+        for (const int id : { first, formats }) {
+            const EngineEvent formatReply = replyOf(id, EngineEvent::ParseReply);
+            QCOMPARE(formatReply.code, 200);
+            const QJsonObject data = QJsonDocument::fromJson(formatReply.text).object().value("data").toObject();
+            QVERIFY2(!data.value("videos").toArray().isEmpty(), formatReply.text.constData());
+        }
+        const EngineEvent searchReply = replyOf(search, EngineEvent::SearchReply);
+        QCOMPARE(searchReply.code, 200);
+        const QJsonArray items
+            = QJsonDocument::fromJson(searchReply.text).object().value("data").toObject().value("items").toArray();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0).toObject().value("url").toString(), QStringLiteral("https://archive.org/details/tone"));
+
+        // Stall marks later, the ceiling still holds: however long the hosts hang, nothing more starts.
+        watch([] { return false; }, qMax(0, 35000 - int(clock.elapsed())));
+        qInfo("peak beside %d hung hosts: %d engine threads, %d yt-dlp workers holding %lld kB", hosts.count(),
+              peak.threads, peak.workers, peak.workersKb);
+        QVERIFY2(peak.workers <= RequestPool::kNetworkJobs, qPrintable(QString::number(peak.workers)));
+        QVERIFY2(peak.workersKb < 800 * 1024, qPrintable(QStringLiteral("%1 kB").arg(peak.workersKb)));
+        QVERIFY2(peak.threads <= kEngineThreadsAtMost, qPrintable(QString::number(peak.threads)));
     }
 };
 

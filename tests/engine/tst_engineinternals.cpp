@@ -4,6 +4,7 @@
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
+#include "heldbytes.h"
 #include "loopbackrelay.h"
 #include "mediaformats.h"
 #include "mediaprocess.h"
@@ -16,6 +17,7 @@
 #include "sharedreads.h"
 #include "speedmeter.h"
 #include "taskplanner.h"
+#include "textfile.h"
 #include "testhttpserver.h"
 #include "uriform.h"
 #include "urlrules.h"
@@ -49,6 +51,12 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The command lines of this process's running ffmpeg and ffprobe children, NULs as blanks.
@@ -127,6 +135,17 @@ int requestAsUser(uid_t uid, quint16 port, const QByteArray &path)
     int status = -1;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Threads of this process that run request pool jobs.
+int poolThreads()
+{
+    int threads = 0;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        threads += name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "hive-request";
+    }
+    return threads;
 }
 
 // What a request pool answered: how often and the last text, per id (answers come on the reporter's thread).
@@ -344,6 +363,96 @@ private slots:
         spoilSlotWith(QString::fromStdString(path), "segment 0 5000 ");
         QCOMPARE(loadedPos(path), int64_t(-1));
         QVERIFY(!QFileInfo::exists(QString::fromStdString(path + ".tmp")));
+    }
+
+    // Whatever lies at a record's name or its temporary name, no record is read from it (the download starts
+    // over, and its row read at start shows no bytes held) and the next save puts a record of its own there, never
+    // writing through a link.
+    void damagedRecordIsReadAsNone_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("empty") << "empty" << true;
+        QTest::newRow("cut in its record") << "cut" << true;
+        QTest::newRow("larger than any record") << "huge" << true;
+        QTest::newRow("random bytes") << "random" << true;
+        QTest::newRow("another file's magic") << "foreign" << true;
+        QTest::newRow("a folder in its place") << "folder" << false;
+        QTest::newRow("a link to another file") << "link" << true;
+        QTest::newRow("a link at its temporary name") << "temporary link" << true;
+    }
+
+    void damagedRecordIsReadAsNone()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, saves);
+        const QString target = m_dir.filePath(QStringLiteral("damaged-%1").arg(QTest::currentDataTag()));
+        const QString path = target + QStringLiteral(".rec");
+        const QString other = path + QStringLiteral(".someone-elses");
+        QVERIFY(writeBytes(other, "not a record"));
+        QFile partial(target + QStringLiteral(".part"));
+        QVERIFY(partial.open(QIODevice::WriteOnly) && partial.resize(600000));
+        {
+            ResumeRecord record(path.toStdString());
+            QVERIFY(record.save(recordAt(500)));
+        }
+        QByteArray bytes = fileBytes(path);
+        if (form == QLatin1String("empty"))
+            bytes.clear();
+        else if (form == QLatin1String("cut"))
+            bytes.truncate(bytes.indexOf("segment 0 500 ") + 12);
+        else if (form == QLatin1String("random"))
+            bytes = TestHttpServer::patternBytes(3, 8192);
+        else if (form == QLatin1String("foreign"))
+            bytes.replace("tunebrook-resume", "somebodys-resume");
+        QVERIFY(QFile::remove(path));
+        if (form == QLatin1String("huge")) {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(8 * 1024 * 1024));
+        } else if (form == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        else if (form == QLatin1String("link"))
+            QVERIFY(QFile::link(other, path));
+        else if (form == QLatin1String("temporary link"))
+            QVERIFY(QFile::link(other, path + QStringLiteral(".tmp")));
+        else
+            QVERIFY(writeBytes(path, bytes));
+
+        std::vector<ResumePart> parts;
+        QVERIFY(!ResumeRecord::load(path.toStdString(), &parts));
+        QCOMPARE(HeldBytes::count(target.toStdString()), int64_t(0));
+        ResumeRecord record(path.toStdString());
+        QCOMPARE(record.save(recordAt(1000)), saves);
+        record.close();
+        QCOMPARE(fileBytes(other), QByteArray("not a record"));
+        QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo(path + QStringLiteral(".tmp")).exists());
+        QCOMPARE(loadedPos(path.toStdString()), saves ? int64_t(1000) : int64_t(-1));
+        QCOMPARE(HeldBytes::count(target.toStdString()), saves ? int64_t(2000) : int64_t(0));
+    }
+
+    // The engine's own files (its version, search history, update state) are written whole under a passing name:
+    // a link left at that name is replaced, never written through.
+    void wholeWriteReplacesALinkAtItsPassingName_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to nowhere") << false;
+    }
+
+    void wholeWriteReplacesALinkAtItsPassingName()
+    {
+        QFETCH(bool, targetExists);
+        const QString path = m_dir.filePath(QStringLiteral("whole-%1.json").arg(int(targetExists)));
+        const QString other = path + QStringLiteral(".someone-elses");
+        if (targetExists)
+            QVERIFY(writeBytes(other, "not ours"));
+        QVERIFY(QFile::link(other, path + QStringLiteral(".part")));
+        QVERIFY(TextFile::writeWhole(path.toStdString(), "{\"v\":1}"));
+        QCOMPARE(fileBytes(path), QByteArray("{\"v\":1}"));
+        QCOMPARE(QFileInfo::exists(other), targetExists);
+        if (targetExists)
+            QCOMPARE(fileBytes(other), QByteArray("not ours"));
+        QVERIFY(!QFileInfo(path + QStringLiteral(".part")).isSymLink());
     }
 
     // Partial downloads of earlier versions carry a record in the plain line format.
@@ -866,7 +975,7 @@ private slots:
         QTest::addColumn<int>("hosts");
         QTest::addColumn<bool>("stalled");
         QTest::newRow("no hung host") << 0 << true;
-        for (const int hosts : { 11, 12, 20, 40 })
+        for (const int hosts : { 8, 11, 20, 200 })
             QTest::newRow(qPrintable(QStringLiteral("%1 hosts stalled").arg(hosts))) << hosts << true;
         QTest::newRow("20 hosts still being read") << 20 << false;
         QTest::newRow("40 hosts still being read") << 40 << false;
@@ -889,9 +998,12 @@ private slots:
             pool.submit(host, RequestPool::Lane::Interactive, link.toStdString(), hangsUntilCancelled(hanging),
                         answers.deliver(), timedOut);
         }
-        QTRY_VERIFY(hanging.load() >= qMin(hosts, stalled ? 11 : 3));
+        // A stalled list holds the ceiling's places but those kept for what a person asks now.
+        const int listPlaces = stalled ? RequestPool::kNetworkJobs - 3 : 3;
+        QTRY_VERIFY(hanging.load() >= qMin(hosts, listPlaces));
         // A person asks a moment later; by then the started jobs of the list have stalled, or are still read.
         QTest::qWait(500);
+        QCOMPARE(hanging.load(), qMin(hosts, listPlaces));
 
         struct Fresh
         {
@@ -911,8 +1023,83 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(answers.count(ask.id) == 1, ask.link,
                                       qMax(1, kFewSecondsMs - int(clock.elapsed())));
         qInfo() << "fresh asks answered after" << clock.elapsed() << "ms beside" << hanging.load() << "hung jobs";
+        QCOMPARE(hanging.load(), qMin(hosts, listPlaces));
         for (int host = 1; host <= hosts; ++host)
             QCOMPARE(answers.count(host), 0);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // However many hosts hang, however their links are asked (one list, a batch list, one link at a time), the pool
+    // runs no more network jobs, and holds no more threads, than its ceiling; the rest wait in the queue without a
+    // thread, and take the places as the hung jobs end.
+    void requestPoolKeepsOneCeilingOverHungHosts_data()
+    {
+        QTest::addColumn<int>("lane");
+        QTest::addColumn<bool>("oneByOne");
+        QTest::addColumn<int>("places");
+        const int list = RequestPool::kNetworkJobs - 3;
+        QTest::newRow("one list") << int(RequestPool::Lane::Interactive) << false << list;
+        QTest::newRow("a batch list") << int(RequestPool::Lane::Batch) << false << list;
+        // Each its own ask, each fresh as it starts: the places kept for fresh asks go too, and no more.
+        QTest::newRow("one link at a time") << int(RequestPool::Lane::Interactive) << true << RequestPool::kNetworkJobs;
+        QTest::newRow("batch links one at a time") << int(RequestPool::Lane::Batch) << true << list;
+    }
+
+    void requestPoolKeepsOneCeilingOverHungHosts()
+    {
+        QFETCH(int, lane);
+        QFETCH(bool, oneByOne);
+        QFETCH(int, places);
+        constexpr int kHosts = 200;
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        QMutex mutex;
+        QVector<int> running;
+        int peak = 0;
+        const auto hangs = [&](int id) {
+            return [&, id](const CancelToken &token) {
+                {
+                    QMutexLocker lock(&mutex);
+                    running << id;
+                    peak = std::max(peak, int(running.size()));
+                }
+                while (!token.isCancelled())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                QMutexLocker lock(&mutex);
+                running.removeOne(id);
+                return RequestReply { 28, std::string() };
+            };
+        };
+        const auto runningNow = [&] {
+            QMutexLocker lock(&mutex);
+            return running;
+        };
+        const int threadsBefore = poolThreads();
+        const auto askGap = oneByOne ? std::chrono::milliseconds(1) : RequestPool::kAskGap;
+        RequestPool pool(reporter, 3, std::chrono::minutes(2), std::chrono::milliseconds(50), askGap);
+        for (int host = 1; host <= kHosts; ++host) {
+            const QString link = QStringLiteral("http://127.0.%1.%2:8080/entry").arg(host / 100).arg(host % 100 + 2);
+            pool.submit(host, RequestPool::Lane(lane), link.toStdString(), hangs(host), answers.deliver(),
+                        RequestReply { 28, std::string() });
+            if (oneByOne)
+                QTest::qWait(5);
+        }
+        // Many stall marks: the hung jobs never make room for more.
+        TRY_COMPARE_AND_HOLD(runningNow().size(), places, 1000);
+        QCOMPARE(peak, places);
+        QVERIFY2(poolThreads() - threadsBefore <= places + 1,
+                 qPrintable(QString::number(poolThreads() - threadsBefore)));
+
+        // Their ends free the places for the queued links, which had no thread meanwhile.
+        const QVector<int> first = runningNow();
+        for (const int id : first)
+            pool.cancel(id);
+        QTRY_VERIFY(runningNow().size() == places && runningNow() != first);
+        for (const int id : runningNow())
+            QVERIFY(!first.contains(id));
+        QCOMPARE(peak, places);
+        QVERIFY(poolThreads() - threadsBefore <= places + 1);
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 

@@ -77,6 +77,7 @@ QStringList SettingsFixture::events(int count)
 
 QStringList SettingsFixture::writes() const
 {
+    Database::instance()->flushPendingInserts(); // settings are queued like rows
     QStringList keys;
     QSqlQuery query(reader());
     query.exec(QStringLiteral("SELECT param FROM write_log ORDER BY rowid"));
@@ -87,6 +88,7 @@ QStringList SettingsFixture::writes() const
 
 void SettingsFixture::resetLog()
 {
+    Database::instance()->flushPendingInserts(); // earlier writes land before the log is emptied
     Database::instance()->exec(QStringLiteral("DELETE FROM write_log"));
     m_server.clearLog();
 }
@@ -103,6 +105,7 @@ bool SettingsFixture::hasRow(const QString &key)
 
 void SettingsFixture::removeRow(const QString &key)
 {
+    Database::instance()->flushPendingInserts(); // a queued write of the key would bring the row back
     Database::instance()->exec(QStringLiteral("DELETE FROM config WHERE param = ?"), { key });
 }
 

@@ -771,14 +771,17 @@ private slots:
 private:
     void removeRow(const QString &key)
     {
+        Database::instance()->flushPendingInserts(); // settings are queued like rows
         QVERIFY(m_probe->exec(QStringLiteral("DELETE FROM config WHERE param = ?"), { key }));
     }
     QVariant storedValue(const QString &key)
     {
+        Database::instance()->flushPendingInserts();
         return m_probe->value(QStringLiteral("SELECT value FROM config WHERE param = ?"), { key });
     }
     int rowCount(const QString &key)
     {
+        Database::instance()->flushPendingInserts();
         return m_probe->value(QStringLiteral("SELECT COUNT(*) FROM config WHERE param = ?"), { key }).toInt();
     }
 

@@ -274,7 +274,7 @@ private:
     {
         return { "paste",         "settings",     "log-in",          "sign-up",    "update offer", "forced update",
                  "update check",  "check window", "update progress", "about",      "disk full",    "report",
-                 "update failed", "up to date",   "forced progress", "message box" };
+                 "update failed", "up to date",   "forced progress", "message box", "long question" };
     }
 
     static QList<int> allDialogs()
@@ -343,9 +343,20 @@ private:
         }
         case 14:
             return std::make_unique<UpgradeProgressForce10Dlg>(parent);
-        default: {
+        case 15: {
             auto box = std::make_unique<StdMessageBox>(parent);
             box->setText(QCoreApplication::translate("LibraryListPage", "Cancel"));
+            return box;
+        }
+        default: {
+            // The quit's question about a held library file, with the file's deep path: the box grows to show it.
+            auto box = std::make_unique<StdMessageBox>(parent);
+            box->setText(MainWindow::tr("Another program is using Tunebrook's library file, so %n queued download(s) "
+                                        "cannot be saved to it yet.\n%1\nQuitting now keeps them in a file beside "
+                                        "it, and the next start saves them.",
+                                        nullptr, 3)
+                             .arg(QStringLiteral("/home/someone/.local/share/tunebrook/.10c5d0172/dd03a29b/257bd3/"
+                                                 "ef764b/.hive.db")));
             return box;
         }
         }

@@ -805,8 +805,8 @@ private slots:
     }
 
     // The engine's answers to re-parse requests of queued items, from loopback pages: a refusal fails the item by
-    // its request, a sign-in page fails it with that page and restarts the held rows only when the browser holds
-    // the site's sign-in, an answer that is no JSON only ends the request.
+    // its request and it stays failed, a sign-in page fails it with that page and restarts the held rows only when
+    // the browser holds the site's sign-in, an answer that is no JSON only ends the request.
     void reparseAnswers()
     {
         Config::instance()->setPathTip(true); // the first download's folder question would wait for a user
@@ -818,9 +818,10 @@ private slots:
         QCOMPARE(answers.last().at(0).toInt(), refusedRequest);
         QCOMPARE(answers.last().at(1).toInt(), 403);
         QCOMPARE(refused->reparseId(), -1);
-        // The 403 failure reached the queue page, whose fresh start from the page link takes over.
-        QVERIFY(!inserted.isEmpty());
-        QCOMPARE(inserted.first().first().value<LibraryItemPtr>()->sourceUrl, refused->sourceUrl);
+        // The refused row stays failed with its Retry: nothing on the queue page starts it again by itself.
+        QTest::qWait(500);
+        QVERIFY(inserted.isEmpty());
+        QCOMPARE(refused->progressState(), int(DataManage::ProgressFailed));
 
         setBrowserCookies(QStringLiteral("127.0.0.1"), QStringLiteral("other=1"));
         const LibraryItemPtr held = reparsed(QStringLiteral("/members.html"));

@@ -1,6 +1,7 @@
 // The main window: its form, the cache flag, the wake-up by a second start, the engine runtime copy, the dark mask
 // under modal windows and the decision of a close between the tray, a minimised window and the quit.
 
+#include "databaseholder.h"
 #include "filesizelimit.h"
 #include "libraryfixture.h"
 #include "shellfixture.h"
@@ -418,15 +419,20 @@ private slots:
 
     void quitAsksForUnstoredRows_data()
     {
+        QTest::addColumn<bool>("held"); // else the disk is full
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("quits");
-        QTest::newRow("Keep Open") << "ask:no" << false;
-        QTest::newRow("Quit Anyway") << "ask:yes" << true;
+        QTest::newRow("disk full, Keep Open") << false << "ask:no" << false;
+        QTest::newRow("disk full, Quit Anyway") << false << "ask:yes" << true;
+        QTest::newRow("file held, Keep Open") << true << "ask:no" << false;
+        QTest::newRow("file held, Quit Anyway") << true << "ask:yes" << true;
     }
 
-    // Rows a full data folder could not take live in memory only: the quit says so and lets the user keep them.
+    // Rows the library file cannot take yet live in memory: the quit names why and says what becomes of them (a
+    // held file's rows are kept beside it for the next start, a full disk's are lost), and lets the user keep them.
     void quitAsksForUnstoredRows()
     {
+        QFETCH(bool, held);
         QFETCH(QString, answer);
         QFETCH(bool, quits);
         Config::instance()->setHideCloseTipDialog(true);
@@ -434,12 +440,28 @@ private slots:
         makeWindow();
         Database *database = Database::instance();
         database->flushPendingInserts();
-        FileSizeLimit disk(FileSizeLimit::largestFileIn(StoragePath::databaseFolder()) + 8 * 1024);
+        std::unique_ptr<DatabaseHolder> holder;
+        std::unique_ptr<FileSizeLimit> disk;
+        if (held)
+            holder = std::make_unique<DatabaseHolder>(StoragePath::databaseFile());
+        else
+            disk = std::make_unique<FileSizeLimit>(FileSizeLimit::largestFileIn(StoragePath::databaseFolder()) + 8 * 1024);
         for (int i = 0; i < 3; ++i)
             database->queueLibraryInsert({}, {}, 320, 1, 0, QStringLiteral("kept %1").arg(i) + QString(4000, 'x'),
                                          5000000, QStringLiteral("mp3"), {}, 1, 1, {}, QStringLiteral("03:25"),
                                          QStringLiteral("https://example.com/a.mp3"), {}, 1, 3, {});
         QTRY_VERIFY_WITH_TIMEOUT(database->unstoredRowCount() > 0, 10000);
+        const int unstored = database->unstoredRowCount();
+        const QString expected = held
+            ? MainWindow::tr("Another program is using Tunebrook's library file, so %n queued download(s) cannot be "
+                             "saved to it yet.\n%1\nQuitting now keeps them in a file beside it, and the next start "
+                             "saves them.",
+                             nullptr, unstored)
+                  .arg(QDir::toNativeSeparators(StoragePath::databaseFile()))
+            : MainWindow::tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
+                             "Quitting now loses them.",
+                             nullptr, unstored)
+                  .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
         const int quitsBefore = g_quits;
         QString question;
         m_onQuestion = [&] {
@@ -452,8 +474,9 @@ private slots:
         m_window->close();
         QTRY_VERIFY(m_answers.isEmpty());
         m_onQuestion = nullptr;
-        QVERIFY2(question.contains(QStringLiteral("cannot be saved")), qPrintable(question));
-        disk.lift();
+        QCOMPARE(question, expected);
+        holder.reset();
+        disk.reset();
         if (quits) {
             QTRY_COMPARE(g_quits, quitsBefore + 1);
             database->flushPendingInserts(); // the test's process goes on after the quit
@@ -493,8 +516,11 @@ private slots:
         database->queueLibraryInsert({}, {}, 320, 1, 0, QStringLiteral("held back"), 5000000, QStringLiteral("mp3"), {},
                                      1, 1, {}, QStringLiteral("03:25"), QStringLiteral("https://example.com/a.mp3"), {},
                                      1, 3, {});
+        QTRY_COMPARE_WITH_TIMEOUT(database->storeTrouble(), Database::StoreTrouble::FileHeld, 10000);
         const int quitsBefore = g_quits;
+        m_answers = QStringList { QStringLiteral("ask:yes") }; // the question of the held file's rows
         m_window->close();
+        QTRY_VERIFY(m_answers.isEmpty());
         StdMessageBox *notice = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((notice = visibleMessageBox()), 3000);
         const QString text = notice->findChild<QLabel *>(QStringLiteral("msgText"))->text();
