@@ -498,8 +498,8 @@ private slots:
             { "media", 429, 429, 3, 2, 3500 },
         };
         for (const auto &row : rows) {
-            QByteArray name = QByteArray(row.road) + ' '
-                + (row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status));
+            QByteArray name
+                = QByteArray(row.road) + ' ' + (row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status));
             if (row.retryAfter > 0)
                 name += " after " + QByteArray::number(row.retryAfter) + " s";
             QTest::newRow(name) << row.road << row.status << row.code << row.most << row.retryAfter << row.lasts;
@@ -515,8 +515,8 @@ private slots:
         QFETCH(int, retryAfter);
         QFETCH(int, lasts);
         TestHttpServer &server = m_harness.server();
-        const QByteArray base = "/family/" + road.toLatin1() + "-" + QByteArray::number(status) + "-"
-            + QByteArray::number(retryAfter);
+        const QByteArray base
+            = "/family/" + road.toLatin1() + "-" + QByteArray::number(status) + "-" + QByteArray::number(retryAfter);
         TestHttpServer::Response failing = TestHttpServer::Response::text("no", status == 0 ? 200 : status);
         failing.resetAtRequest = status == 0;
         if (retryAfter > 0)
