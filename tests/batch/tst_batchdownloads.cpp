@@ -463,33 +463,46 @@ private slots:
     // The roads by which a download asks a site again, against each answer that makes it ask again: the page's read
     // (and its tries after a passing failure) and a refused or missing media link (the re-parse of a refusal). The
     // waits are shortened (a 4 s window, 1 s at most between tries, in place of 10 minutes and 15 s), so the tries
-    // of a whole wait fall in seconds: each road asks the link a few times in all, the row ends with the failure's
-    // code, and the site hears nothing more of it.
+    // of a whole wait fall in seconds: each road asks the link a few times in all, a row that waits ends when its
+    // window is over and not before, with the failure's code, and the site hears nothing more of it.
     void aFailingSiteIsAskedAFewTimesPerRoad_data()
     {
         QTest::addColumn<QString>("road"); // "page" or "media": which of the two answers
         QTest::addColumn<int>("status"); // 0: the connection is reset when the request is in
         QTest::addColumn<int>("code"); // the row's code in the end
         QTest::addColumn<int>("most"); // requests of the failing link in all
+        QTest::addColumn<int>("retryAfter"); // the answer's Retry-After in seconds; 0: none
+        QTest::addColumn<int>("lasts"); // least time in ms from the link's first request to the row's failure
         const struct
         {
             const char *road;
             int status;
             int code;
             int most;
+            int retryAfter;
+            int lasts;
         } rows[] = {
-            { "page", 403, 403, 2 },
-            { "page", 404, 404, 2 },
-            { "page", 429, 429, 12 },
-            { "page", 503, 503, 12 },
-            { "page", 0, 56, 12 },
+            { "page", 403, 403, 2, 0, 0 },
+            { "page", 404, 404, 2, 0, 0 },
+            { "page", 429, 429, 12, 0, 3500 },
+            { "page", 503, 503, 12, 0, 3500 },
+            { "page", 0, 56, 12, 0, 3500 },
             // A refused media link once more, from a fresh read of its page.
-            { "media", 403, 403, 6 },
-            { "media", 404, 404, 3 },
+            { "media", 403, 403, 6, 0, 0 },
+            { "media", 404, 404, 3, 0, 0 },
+            // Three quick tries (0.5 + 1 + 2 s), then a knock a second for the window: at most nine requests.
+            { "media", 429, 429, 9, 0, 7000 },
+            { "media", 503, 503, 9, 0, 7000 },
+            { "media", 0, 56, 9, 0, 7000 },
+            // A named delay is waited at once, without quick tries: at 0, 2 and 4 s.
+            { "media", 429, 429, 3, 2, 3500 },
         };
         for (const auto &row : rows) {
-            const QByteArray answer = row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status);
-            QTest::newRow(QByteArray(row.road) + " " + answer) << row.road << row.status << row.code << row.most;
+            QByteArray name
+                = QByteArray(row.road) + ' ' + (row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status));
+            if (row.retryAfter > 0)
+                name += " after " + QByteArray::number(row.retryAfter) + " s";
+            QTest::newRow(name) << row.road << row.status << row.code << row.most << row.retryAfter << row.lasts;
         }
     }
 
@@ -499,13 +512,26 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, code);
         QFETCH(int, most);
+        QFETCH(int, retryAfter);
+        QFETCH(int, lasts);
         TestHttpServer &server = m_harness.server();
-        const QByteArray base = "/family/" + road.toLatin1() + "-" + QByteArray::number(status);
+        const QByteArray base
+            = "/family/" + road.toLatin1() + "-" + QByteArray::number(status) + "-" + QByteArray::number(retryAfter);
         TestHttpServer::Response failing = TestHttpServer::Response::text("no", status == 0 ? 200 : status);
         failing.resetAtRequest = status == 0;
+        if (retryAfter > 0)
+            failing.withHeader("Retry-After", QByteArray::number(retryAfter));
         const bool pageFails = road == QLatin1String("page");
         const QByteArray failingPath = pageFails ? base + ".html" : base + ".m4a";
-        server.route(failingPath, failing);
+        // When the link was first asked, on the test's clock.
+        const auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        const auto firstAsked = std::make_shared<std::atomic<qint64>>(-1);
+        server.route(failingPath, [failing, clock, firstAsked](const TestHttpServer::Request &) {
+            qint64 unset = -1;
+            firstAsked->compare_exchange_strong(unset, clock->elapsed());
+            return failing;
+        });
         if (!pageFails)
             server.route(
                 base + ".html",
@@ -523,6 +549,8 @@ private slots:
         const LibraryItemPtr item = items.first();
         QVERIFY2(m_harness.waitState(item, DataManage::ProgressFailed, kEnginePatienceMs),
                  qPrintable(QString::number(item->progressState(), 16)));
+        const qint64 lasted = clock->elapsed() - firstAsked->load();
+        QVERIFY2(lasted >= lasts, qPrintable(QStringLiteral("failed %1 ms after the first request").arg(lasted)));
         QCOMPARE(item->httpCode(), code);
         const int asked = server.hitCount(failingPath);
         TRY_COMPARE_AND_HOLD(server.hitCount(failingPath), asked, 2000);

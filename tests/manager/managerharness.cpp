@@ -34,8 +34,10 @@ ManagerHarness::~ManagerHarness()
 bool ManagerHarness::start(bool parseStandIn)
 {
     qputenv("GRABHIVE_TEST_LOOPBACK", "1");
-    // An outage of a few seconds is waited out; a longer one fails the download.
-    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "4000,300");
+    // An outage of a few seconds is waited out; a longer one fails the download. A test that chose its own wait
+    // keeps it: the engine reads it once, when it loads.
+    if (!qEnvironmentVariableIsSet("GRABHIVE_TEST_NETWORK_WAIT"))
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", "4000,300");
     m_home = std::make_unique<TestHome>();
     if (!m_home->isValid() || !m_server.isListening() || !m_media.isValid())
         return false;
