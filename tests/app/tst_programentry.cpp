@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -210,15 +209,6 @@ QByteArray playerStateBytes(qint32 fill)
     return bytes;
 }
 
-QByteArray noise(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(11);
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
-
 // A file of ours that a start reads: where it lies under the data folder, what it holds when sound, and what it
 // holds when it belongs to something else or claims more than it has.
 struct StartFile
@@ -282,7 +272,7 @@ bool plantStartFile(const StartFile &file, const QString &dataFolder, const QStr
     else if (form == QLatin1String("huge"))
         bytes = file.huge;
     else if (form == QLatin1String("random bytes"))
-        bytes = noise(4096);
+        bytes = noiseBytes(4096, 11);
     else if (form == QLatin1String("another program's"))
         bytes = file.foreign;
     return writeBytes(path, bytes)

@@ -11,7 +11,6 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QRandomGenerator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -20,15 +19,6 @@
 namespace {
 
 const QStringList kCompanions { QStringLiteral("-wal"), QStringLiteral("-shm") };
-
-QByteArray noise(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(size);
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
 {
@@ -49,9 +39,9 @@ void writeOwnFile(const QString &path)
 void writeDamage(const QString &kind, const QString &path)
 {
     if (kind == QLatin1String("random bytes")) {
-        QVERIFY(writeBytes(path, noise(64 * 1024)));
+        QVERIFY(writeBytes(path, noiseBytes(64 * 1024, 64 * 1024)));
         for (const QString &suffix : kCompanions)
-            QVERIFY(writeBytes(path + suffix, noise(4096)));
+            QVERIFY(writeBytes(path + suffix, noiseBytes(4096, 4096)));
     } else if (kind == QLatin1String("foreign schema")) {
         ProbeConnection probe(path);
         QVERIFY(probe.exec(QStringLiteral("CREATE TABLE songs (id INTEGER PRIMARY KEY, name TEXT)")));
@@ -66,7 +56,7 @@ void writeDamage(const QString &kind, const QString &path)
         QVERIFY(writeBytes(path, QByteArray(100, '\0'), QIODevice::ReadWrite));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(100));
-        QVERIFY(file.write(noise(int(file.size()) - 100)) > 0);
+        QVERIFY(file.write(noiseBytes(int(file.size()) - 100, int(file.size()) - 100)) > 0);
     }
 }
 

@@ -6,10 +6,10 @@
 #include "data/pendingwritejournal.h"
 #include "databasefixture.h"
 #include "testfolders.h"
+#include "testprobes.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -107,15 +107,6 @@ QByteArray journalHead(const std::function<void(QDataStream &)> &rest, quint32 m
     stream.setVersion(QDataStream::Qt_5_15);
     stream << magic;
     rest(stream);
-    return bytes;
-}
-
-QByteArray noise(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(7);
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
     return bytes;
 }
 
@@ -355,7 +346,7 @@ private:
                        << quint32(QMetaType::QVariantList) << qint8(0) << quint32(0x7fffffff);
             });
         else if (form == QLatin1String("random bytes"))
-            bytes = noise(4096);
+            bytes = noiseBytes(4096, 7);
         else if (form == QLatin1String("foreign magic"))
             bytes.replace(0, 4, "SQLi");
         if (form == QLatin1String("folder")) {

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 
 QByteArray fileDigest(const QString &path)
 {
@@ -59,4 +60,13 @@ QString audioLanguage(const QString &path)
     const QString language = stream.value("tags").toObject().value("language").toString(
         root.value("format").toObject().value("tags").toObject().value("language").toString());
     return language + '@' + stream.value("sample_rate").toString();
+}
+
+QByteArray noiseBytes(int size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
 }

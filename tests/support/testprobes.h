@@ -16,3 +16,5 @@ int browserHelperCount(qint64 parent);
 // ffprobe's language tag of a file's first sound and its rate ("language@rate"), from the stream or, in an MP3,
 // the file's own tags.
 QString audioLanguage(const QString &path);
+// Bytes that no file of ours holds, the same for the same size and seed: a damaged copy of a file.
+QByteArray noiseBytes(int size, quint32 seed);
