@@ -21,6 +21,9 @@ namespace {
 constexpr int kProbeMs = 1000;
 // A load that runs this long while no page of its renderer can be asked has the renderer asked by a load.
 constexpr int kStalledMs = 2 * kProbeMs;
+// The longest spacing of the watch's loads while a load runs on and nothing new starts; at most half the hung time,
+// so a loop started meanwhile is asked about within one and a half of it.
+constexpr int kAskSpacingMaxMs = 4 * kProbeMs;
 // How long after an end the engine may still place a new page in the ended renderer.
 constexpr int kEndNoticeMs = 5000;
 // Long enough for a busy page on a loaded machine to answer; a user gives up on a page sooner.
@@ -113,6 +116,8 @@ void RendererWatch::noteStart(QCefPage *page, bool load)
 {
     Starts &starts = m_starts[page];
     starts.woke.append(++m_sent);
+    // Something new runs: the renderer is asked by a load as soon as it needs to be.
+    m_askSpacingMs = 0;
     if (load)
         starts.lastLoad = m_sent;
 }
@@ -192,7 +197,7 @@ RendererWatch::Pages RendererWatch::awakePages(qint64 pid) const
 {
     Pages awake;
     for (const QPointer<QCefPage> &page : m_pages) {
-        // One woken only for a question runs nothing of its own meanwhile.
+        // One woken only for a question sleeps again once it is answered.
         if (page && isOn(page, pid) && runsScripts(page) && !m_wokenToAsk.contains(page))
             awake.append(page);
     }
@@ -213,16 +218,18 @@ QList<QCefPage *> RendererWatch::askablePages(qint64 pid) const
 }
 
 // With no page awake to ask, a renderer may still hold a loop begun just before its pages went to sleep, or one
-// that keeps its awake pages from ever finishing their load: one of its sleeping pages is woken to ask it.
+// that keeps its awake pages from ever finishing their load: one of its sleeping pages is woken to ask it, unless
+// the watch's own loads ask it (a woken page runs what came due while it slept).
 QList<QCefPage *> RendererWatch::askableOrWoken(qint64 pid)
 {
     const QList<QCefPage *> askable = askablePages(pid);
-    if (!askable.isEmpty())
+    if (!askable.isEmpty() || (m_askPage && pid == m_askPid))
         return askable;
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
         if (page && page->rendererLive() && page->renderProcessPid() == pid && m_starts.value(page).loaded
             && page->lifecycleState() == QWebEnginePage::LifecycleState::Frozen) {
             m_wokenToAsk.append(page);
+            m_starts[page].wokeToAsk = ++m_sent;
             page->setLifecycleState(QWebEnginePage::LifecycleState::Active);
             return { page.data() };
         }
@@ -245,8 +252,9 @@ void RendererWatch::sleepAgain(qint64 pid)
 }
 
 // The pages that could have started the script holding the renderer, likeliest first: one that started behind the
-// last answer, the latest first, then those awake at the last answer, the latest loaded first (a page that woke
-// long ago and was answered after ran what waited for it without hanging).
+// last answer, the latest first; then one woken only to carry a question behind it (what came due while it slept
+// ran as it woke); then those awake at the last answer, the latest loaded first (a page that woke long ago and was
+// answered after ran what waited for it without hanging).
 RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
 {
     const Renderer renderer = m_renderers.value(pid);
@@ -255,22 +263,27 @@ RendererWatch::Pages RendererWatch::suspects(qint64 pid) const
         if (place > renderer.answered)
             firstLeft = qMin(firstLeft, place);
     }
-    // Ranked by whether it started behind the answer, then by when.
-    QList<QPair<QPair<bool, quint64>, QPointer<QCefPage>>> ranked;
+    const auto behindTheAnswer
+        = [&renderer, firstLeft](quint64 place) { return place > renderer.answered && place < firstLeft; };
+    // Ranked by what it did behind the answer, then by when.
+    enum Rank { AwakeThen, WokenToAsk, Started };
+    QList<QPair<QPair<int, quint64>, QPointer<QCefPage>>> ranked;
     for (const QPointer<QCefPage> &page : m_pages) {
         if (!page || !isOn(page, pid))
             continue;
         const Starts starts = m_starts.value(page);
         quint64 latest = 0;
         for (const quint64 place : starts.woke) {
-            if (place > renderer.answered && place < firstLeft)
+            if (behindTheAnswer(place))
                 latest = qMax(latest, place);
         }
         // A page loading again only because its renderer was ended ran the same document before without hanging.
         if (latest > 0 && !starts.reloadAfterEnd)
-            ranked.append({ { true, latest }, page });
+            ranked.append({ { Started, latest }, page });
+        else if (behindTheAnswer(starts.wokeToAsk))
+            ranked.append({ { WokenToAsk, starts.wokeToAsk }, page });
         else if (renderer.awakeThen.contains(page))
-            ranked.append({ { false, starts.lastLoad }, page });
+            ranked.append({ { AwakeThen, starts.lastLoad }, page });
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     Pages suspects;
@@ -290,8 +303,7 @@ void RendererWatch::probe()
     for (auto it = m_renderers.begin(); it != m_renderers.end();) {
         // A renderer whose culprit closed is ended once hung, whether or not a page is left on it; one asked by a
         // load waits for its answer.
-        if (renderers.contains(it.key()) || (it->waiting && it->culpritClosed)
-            || (askingByLoad && it.key() == m_askPid))
+        if (renderers.contains(it.key()) || (it->waiting && it->culpritClosed) || (m_askPage && it.key() == m_askPid))
             ++it;
         else
             it = m_renderers.erase(it);
@@ -471,6 +483,9 @@ bool RendererWatch::isStalled(const QCefPage *page) const
 // the renderer the watch asks by its own load.
 bool RendererWatch::isOn(const QCefPage *page, qint64 pid) const
 {
+    // A page whose renderer ended may report the next one, but has nothing in it until it loads again.
+    if (page->rendererGone())
+        return false;
     const qint64 own = page->renderProcessPid();
     return own == pid || (pid > 0 && pid == m_askPid && (own <= 0 || !page->rendererLive()) && isStalled(page));
 }
@@ -488,8 +503,8 @@ QList<QCefPage *> RendererWatch::stalledPages() const
     return stalled;
 }
 
-// One load at a time; the renderer it went to is known once the load is under way, and waits for it from when it
-// was sent.
+// One load at a time, spaced out after an answer; the renderer it went to is known once the load is under way, and
+// waits for it from when it was sent.
 void RendererWatch::askByLoad(bool needed)
 {
     if (!m_askSent.isValid()) {
@@ -497,6 +512,8 @@ void RendererWatch::askByLoad(bool needed)
             dropAskPage();
             return;
         }
+        if (m_askAnswered.isValid() && m_askAnswered.elapsed() < m_askSpacingMs)
+            return;
         if (!m_askPage) {
             m_askPage = new QWebEnginePage(QCefContext::viewProfile(), this);
             connect(m_askPage, &QWebEnginePage::loadFinished, this, &RendererWatch::onAskLoaded);
@@ -524,13 +541,26 @@ void RendererWatch::onAskLoaded()
     if (!m_askSent.isValid())
         return;
     m_askSent.invalidate();
-    if (m_askPid > 0)
-        onAnswer(m_askPid, m_askPlace, awakePages(m_askPid));
+    // The load may end before the watch has looked where it went.
+    if (m_askPid <= 0 && m_askPage->renderProcessPid() > 0) {
+        m_askPid = m_askPage->renderProcessPid();
+        if (!m_renderers.contains(m_askPid))
+            m_renderers.insert(m_askPid, Renderer());
+    }
+    if (m_askPid <= 0)
+        return;
+    // A load that runs on for good would have the renderer asked every second: each answer spaces the next ask
+    // further out, up to a bound that keeps a hang asked about soon.
+    m_askAnswered.start();
+    m_askSpacingMs = qBound(kProbeMs, 2 * m_askSpacingMs, qMin(kAskSpacingMaxMs, g_hungAfterMs / 2));
+    onAnswer(m_askPid, m_askPlace, awakePages(m_askPid));
 }
 
 void RendererWatch::dropAskPage()
 {
     m_askSent.invalidate();
+    m_askAnswered.invalidate();
+    m_askSpacingMs = 0;
     m_askPid = 0;
     if (m_askPage)
         m_askPage->deleteLater();

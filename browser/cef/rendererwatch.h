@@ -17,10 +17,11 @@ class QWebEnginePage;
 // that holds it belongs to a page that could run scripts after the last question it answered and before the
 // first it left: one awake when that answered question went, or one woken (or loaded) before the next question
 // went (a page that sleeps or wakes first asks its renderer, so one woken behind a hang is known). One that started
-// behind the last answer is the likeliest, else the one awake then that loaded last. A hang that follows such a
-// page's close is its script, outliving it, and is ended once it is hung; any other hang is announced once
-// (sUnresponsive) for the user to decide. Once a renderer is ended, its culprits stay ended and each other page
-// that was on it loads again when the engine tells it of the end.
+// behind the last answer is the likeliest, else one the watch woke only to carry a question (what came due while it
+// slept ran as it woke), else the one awake then that loaded last. A hang that follows such a page's close is its
+// script, outliving it, and is ended once it is hung; any other hang is announced once (sUnresponsive) for the user
+// to decide. Once a renderer is ended, its culprits stay ended and each other page that was on it loads again when
+// the engine tells it of the end.
 class RendererWatch final : public QObject
 {
     Q_OBJECT
@@ -79,6 +80,8 @@ private:
     {
         QList<quint64> woke;
         quint64 lastLoad = 0;
+        // When the watch last woke it only to carry a question.
+        quint64 wokeToAsk = 0;
         // It has loaded a document: a question sent before may never be answered.
         bool loaded = false;
         // Since its running load started; invalid once that load is complete.
@@ -126,6 +129,9 @@ private:
     // document that needs no network is loaded in it, and its load ending is the renderer's answer.
     QPointer<QWebEnginePage> m_askPage;
     QElapsedTimer m_askSent;
+    // Since its last answer, and how long after that the next load may go.
+    QElapsedTimer m_askAnswered;
+    int m_askSpacingMs = 0;
     quint64 m_askPlace = 0;
     qint64 m_askPid = 0;
 };

@@ -288,6 +288,23 @@ private slots:
         m_server.route(
             "/scriptopener",
             page("Script Opener", "<button" + kWholePage + " onclick=\"window.open('/inline?opened')\">open</button>"));
+        // A page that loops once the milliseconds after the "?" have passed since it was drawn: a tab that sleeps
+        // before then loops when it wakes.
+        m_server.route("/sleeper",
+                       page("Sleeper",
+                            kStarted
+                                + "<script>addEventListener('load', function () { setTimeout(function () "
+                                  "{ started(); for (;;) {} }, Number(location.search.slice(1))); });</script>"));
+        // A page whose load never ends: its last bytes never come. Its script loops once the milliseconds after the
+        // "?" have passed.
+        TestHttpServer::Response endless
+            = page("Endless",
+                   kStarted
+                       + "<script>setTimeout(function () { started(); for (;;) {} }, Number(location.search.slice(1)));"
+                         "</script><p>"
+                       + QByteArray(4096, '.') + "</p>");
+        endless.stallAfterBytes = endless.body.indexOf("<p>");
+        m_server.route("/endless", endless);
         // A hostile page: 200 windows as it loads, five more for one click.
         m_server.route("/popups",
                        page("Popups",
@@ -925,6 +942,139 @@ private slots:
                                 && requested("/started") == ask,
                             1500);
         QVERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().size() <= 1);
+    }
+
+    // A page whose load never ends, with no other page to carry a question, has its renderer asked by the watch's
+    // own loads in one page: ever more sparingly while nothing new starts, yet often enough that a loop the page
+    // starts meanwhile is asked about within the watch's time and the longest spacing.
+    void aLoadThatNeverEndsIsAskedSparingly()
+    {
+        RendererWatch::setHungAfterMs(8000);
+        QTest::qWait(1500); // time for the watch to look once, not a wait for a state
+        QTRY_VERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().isEmpty());
+        m_server.clearLog();
+        // The page loops 20 s after it starts: the stretch of a load that never ends, then a hang in it.
+        CefBridge::instance()->setPageUrl(1, siteUrl("/endless?20000"));
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> loads;
+        int mostPages = 0;
+        QList<QPointer<QWebEnginePage>> counted;
+        // The watch keeps its page while it asks: each is followed from when it first shows, a moment after it is made.
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            const QList<QWebEnginePage *> asking = QCefContext::rendererWatch()->findChildren<QWebEnginePage *>();
+            mostPages = qMax(mostPages, asking.size());
+            for (QWebEnginePage *page : asking) {
+                if (counted.contains(page))
+                    continue;
+                counted.append(page);
+                loads.append(clock.elapsed());
+                connect(page, &QWebEnginePage::loadStarted, &look, [&] { loads.append(clock.elapsed()); });
+            }
+        });
+        look.start(10);
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        MultiCefBrowser *endless = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), 1, kLoadWaitMs + 20000);
+        QElapsedTimer sinceTheLoop;
+        sinceTheLoop.start();
+        const QList<qint64> stretch = loads;
+        QVERIFY(stretch.size() >= 2);
+        qint64 longest = 0;
+        for (int i = 1; i < stretch.size(); ++i)
+            longest = qMax(longest, stretch.at(i) - stretch.at(i - 1));
+        const qint64 stretchMs = clock.elapsed() - stretch.constFirst();
+        qInfo() << "the watch loaded" << stretch.size() << "times in" << stretchMs << "ms, at most" << longest
+                << "ms apart";
+        // Spaced out to one every 4 s (15 a minute) after a short ramp, and never as far apart as the watch's time.
+        QVERIFY2(stretch.size() <= stretchMs / 4000 + 3, qPrintable(QString::number(stretch.size())));
+        // The longest spacing is half the watch's time; a look's second and a loaded machine's margin on top.
+        QVERIFY2(longest < RendererWatch::hungAfterMs() / 2 + 2500, qPrintable(QString::number(longest)));
+        StdMessageBox *question = hungQuestion(page);
+        QVERIFY(question);
+        qInfo() << "asked" << sinceTheLoop.elapsed() << "ms after the loop started";
+        // The watch's time, the longest spacing, and a loaded machine's margin.
+        QVERIFY2(sinceTheLoop.elapsed() < RendererWatch::hungAfterMs() * 3 / 2 + kPromptAnswerMs,
+                 qPrintable(QString::number(sinceTheLoop.elapsed())));
+        QVERIFY2(askedText(question).contains(QLatin1String("\"Endless\"")), qPrintable(askedText(question)));
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(endless->showsErrorPage(), kLoadWaitMs);
+        QCOMPARE(errorText(endless, "labelError"), QStringLiteral("Page Ended"));
+        QVERIFY2(mostPages <= 1, qPrintable(QString::number(mostPages)));
+    }
+
+    // A sleeping tab's timers wait while it sleeps and run when it wakes. With no page beside it to carry a
+    // question, the watch wakes it for one (the tab in view was ended) or asks by its own loads and lets it sleep (the
+    // tab in view never finishes loading). When a due timer loops in it, the tab is the page named, whether the watch
+    // or the user woke it; ended, it stays ended ("Page Ended", not loaded again), and the tab in view loads again
+    // (an ended one stays so).
+    void aSleepingTabThatHangsAsItWakesIsNamed_data()
+    {
+        QTest::addColumn<QString>("inView");
+        QTest::newRow("woken by the watch, beside an ended tab") << "ended";
+        QTest::newRow("left asleep beside a load that never ends, woken by the user") << "endless";
+    }
+
+    void aSleepingTabThatHangsAsItWakesIsNamed()
+    {
+        QFETCH(QString, inView);
+        RendererWatch::setHungAfterMs(3000);
+        QTest::qWait(1500); // time for the watch to look once, not a wait for a state
+        QTRY_VERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().isEmpty());
+        m_server.clearLog();
+        const bool endless = inView == QLatin1String("endless");
+        // Its timer comes due after the tab in view was ended, or while the watch asks by its own loads.
+        const char *sleeping = endless ? "/sleeper?6000" : "/sleeper?2300";
+        CefBridge::instance()->setPageUrl(1, siteUrl(sleeping));
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        MultiCefBrowser *sleeper = page.currentBrowser();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sleeper->view()->title() == QLatin1String("Sleeper") && !sleeper->view()->browserIsLoading(), kLoadWaitMs);
+        // Left before its timer comes due, the tab sleeps.
+        page.openUrl(siteUrl(endless ? "/endless?600000" : "/loop"), true);
+        MultiCefBrowser *shown = page.currentBrowser();
+        StdMessageBox *question = nullptr;
+        if (endless) {
+            QTRY_COMPARE_WITH_TIMEOUT(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().size(), 1,
+                                      kLoadWaitMs);
+            QSignalSpy asked(QCefContext::rendererWatch()->findChild<QWebEnginePage *>(),
+                             &QWebEnginePage::loadFinished);
+            QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), kLoadWaitMs);
+            int woken = 0;
+            {
+                QObject listening;
+                connect(sleeper->view()->page(), &QWebEnginePage::lifecycleStateChanged, &listening,
+                        [&woken] { ++woken; });
+                QTest::qWait(4000); // the watch asks a few times meanwhile, not a wait for a state
+            }
+            QCOMPARE(woken, 0);
+            QCOMPARE(requested("/started"), 0);
+            clickTab(page, sleeper);
+        } else {
+            QVERIFY((question = hungQuestion(page)));
+            QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
+            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")),
+                              Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(shown->showsErrorPage(), kLoadWaitMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), endless ? 1 : 2, kLoadWaitMs);
+        const int sleeperLoads = requested(sleeping);
+        QVERIFY((question = hungQuestion(page)));
+        QVERIFY2(askedText(question).contains(QLatin1String("\"Sleeper\"")), qPrintable(askedText(question)));
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(sleeper->showsErrorPage(), kLoadWaitMs);
+        QCOMPARE(errorText(sleeper, "labelError"), QStringLiteral("Page Ended"));
+        if (endless)
+            QTRY_COMPARE_WITH_TIMEOUT(requested("/endless?600000"), 2, kLoadWaitMs);
+        TRY_VERIFY_AND_HOLD(sleeper->showsErrorPage() && requested(sleeping) == sleeperLoads
+                                && shown->showsErrorPage() != endless
+                                && !page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion")),
+                            RendererWatch::hungAfterMs() + 2000);
     }
 
     // A page's own small window that loops is the page named and ended, not its opener nor the tab in view; the
