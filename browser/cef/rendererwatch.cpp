@@ -217,13 +217,13 @@ QList<QCefPage *> RendererWatch::askablePages(qint64 pid) const
     return askable;
 }
 
-// With no page awake to ask, a renderer may still hold a loop begun just before its pages went to sleep, or one
-// that keeps its awake pages from ever finishing their load: one of its sleeping pages is woken to ask it, unless
-// the watch's own loads ask it (a woken page runs what came due while it slept).
+// With no page awake to ask, a renderer may still hold a loop begun just before its pages went to sleep: one of its
+// sleeping pages is woken to ask it. Not while one of its pages loads: the end of that load answers, and one that
+// runs on has the renderer asked by the watch's own loads (a woken page runs what waited while it slept).
 QList<QCefPage *> RendererWatch::askableOrWoken(qint64 pid)
 {
     const QList<QCefPage *> askable = askablePages(pid);
-    if (!askable.isEmpty() || (m_askPage && pid == m_askPid))
+    if (!askable.isEmpty() || (m_askPage && pid == m_askPid) || loadsOn(pid))
         return askable;
     for (const QPointer<QCefPage> &page : qAsConst(m_pages)) {
         if (page && page->rendererLive() && page->renderProcessPid() == pid && m_starts.value(page).loaded
@@ -235,6 +235,17 @@ QList<QCefPage *> RendererWatch::askableOrWoken(qint64 pid)
         }
     }
     return {};
+}
+
+bool RendererWatch::loadsOn(qint64 pid) const
+{
+    return std::any_of(m_pages.cbegin(), m_pages.cend(), [this, pid](const QPointer<QCefPage> &page) {
+        if (!page || page->rendererGone())
+            return false;
+        const Starts starts = m_starts.value(page);
+        const qint64 own = page->renderProcessPid();
+        return (starts.loading.isValid() || !starts.loaded) && (own == pid || own <= 0 || !page->rendererLive());
+    });
 }
 
 // Pages woken only for a question sleep again once their renderer answers; their owner wakes them for good.

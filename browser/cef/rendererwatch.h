@@ -100,6 +100,8 @@ private:
     Pages awakePages(qint64 pid) const;
     QList<QCefPage *> askablePages(qint64 pid) const;
     QList<QCefPage *> askableOrWoken(qint64 pid);
+    // A page of the renderer (or one that may be bound for it) is loading, or has yet to.
+    bool loadsOn(qint64 pid) const;
     void sleepAgain(qint64 pid);
     Pages suspects(qint64 pid) const;
     void announce(qint64 pid);

@@ -288,13 +288,12 @@ private slots:
         m_server.route(
             "/scriptopener",
             page("Script Opener", "<button" + kWholePage + " onclick=\"window.open('/inline?opened')\">open</button>"));
-        // A page that loops once the milliseconds after the "?" have passed since it was drawn: a tab that sleeps
-        // before then loops when it wakes.
+        // A page whose work, held while it slept, loops as it wakes.
         m_server.route("/sleeper",
                        page("Sleeper",
                             kStarted
-                                + "<script>addEventListener('load', function () { setTimeout(function () "
-                                  "{ started(); for (;;) {} }, Number(location.search.slice(1))); });</script>"));
+                                + "<script>document.addEventListener('resume', function () "
+                                  "{ started(); for (;;) {} });</script>"));
         // A page whose load never ends: its last bytes never come. Its script loops once the milliseconds after the
         // "?" have passed.
         TestHttpServer::Response endless
@@ -1006,11 +1005,11 @@ private slots:
         QVERIFY2(mostPages <= 1, qPrintable(QString::number(mostPages)));
     }
 
-    // A sleeping tab's timers wait while it sleeps and run when it wakes. With no page beside it to carry a
-    // question, the watch wakes it for one (the tab in view was ended) or asks by its own loads and lets it sleep (the
-    // tab in view never finishes loading). When a due timer loops in it, the tab is the page named, whether the watch
-    // or the user woke it; ended, it stays ended ("Page Ended", not loaded again), and the tab in view loads again
-    // (an ended one stays so).
+    // A sleeping tab's work waits while it sleeps and runs as it wakes. With no page beside it to carry a question,
+    // the watch wakes it for one (the tab in view was ended) or asks by its own loads and lets it sleep (the tab in
+    // view never finishes loading). When that work loops, the sleeping tab is the page named, whether the watch or
+    // the user woke it; ended, it stays ended ("Page Ended", not loaded again), and the tab in view loads again (an
+    // ended one stays so).
     void aSleepingTabThatHangsAsItWakesIsNamed_data()
     {
         QTest::addColumn<QString>("inView");
@@ -1026,19 +1025,34 @@ private slots:
         QTRY_VERIFY(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().isEmpty());
         m_server.clearLog();
         const bool endless = inView == QLatin1String("endless");
-        // Its timer comes due after the tab in view was ended, or while the watch asks by its own loads.
-        const char *sleeping = endless ? "/sleeper?6000" : "/sleeper?2300";
-        CefBridge::instance()->setPageUrl(1, siteUrl(sleeping));
+        CefBridge::instance()->setPageUrl(1, siteUrl(endless ? "/sleeper" : "/loop"));
         CefBrowserWidget page;
         page.resize(854, 613);
         page.show();
+        MultiCefBrowser *first = page.currentBrowser();
+        StdMessageBox *question = nullptr;
+        if (!endless) {
+            QVERIFY((question = hungQuestion(page)));
+            QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
+            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")),
+                              Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(first->showsErrorPage(), kLoadWaitMs);
+            page.openUrl(siteUrl("/sleeper"), true);
+        }
         MultiCefBrowser *sleeper = page.currentBrowser();
         QTRY_VERIFY_WITH_TIMEOUT(
             sleeper->view()->title() == QLatin1String("Sleeper") && !sleeper->view()->browserIsLoading(), kLoadWaitMs);
-        // Left before its timer comes due, the tab sleeps.
-        page.openUrl(siteUrl(endless ? "/endless?600000" : "/loop"), true);
-        MultiCefBrowser *shown = page.currentBrowser();
-        StdMessageBox *question = nullptr;
+        QWebEnginePage *sleeperPage = sleeper->view()->page();
+        QTest::qWait(1500); // time for the watch to ask through the drawn page, not a wait for a state
+        // Left for another tab, the tab sleeps.
+        MultiCefBrowser *shown = first;
+        if (endless) {
+            page.openUrl(siteUrl("/endless?600000"), true);
+            shown = page.currentBrowser();
+        } else {
+            clickTab(page, first);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(sleeperPage->lifecycleState(), QWebEnginePage::LifecycleState::Frozen, kLoadWaitMs);
         if (endless) {
             QTRY_COMPARE_WITH_TIMEOUT(QCefContext::rendererWatch()->findChildren<QWebEnginePage *>().size(), 1,
                                       kLoadWaitMs);
@@ -1048,22 +1062,14 @@ private slots:
             int woken = 0;
             {
                 QObject listening;
-                connect(sleeper->view()->page(), &QWebEnginePage::lifecycleStateChanged, &listening,
-                        [&woken] { ++woken; });
+                connect(sleeperPage, &QWebEnginePage::lifecycleStateChanged, &listening, [&woken] { ++woken; });
                 QTest::qWait(4000); // the watch asks a few times meanwhile, not a wait for a state
             }
             QCOMPARE(woken, 0);
             QCOMPARE(requested("/started"), 0);
             clickTab(page, sleeper);
-        } else {
-            QVERIFY((question = hungQuestion(page)));
-            QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
-            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")),
-                              Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(shown->showsErrorPage(), kLoadWaitMs);
         }
         QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), endless ? 1 : 2, kLoadWaitMs);
-        const int sleeperLoads = requested(sleeping);
         QVERIFY((question = hungQuestion(page)));
         QVERIFY2(askedText(question).contains(QLatin1String("\"Sleeper\"")), qPrintable(askedText(question)));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
@@ -1071,7 +1077,7 @@ private slots:
         QCOMPARE(errorText(sleeper, "labelError"), QStringLiteral("Page Ended"));
         if (endless)
             QTRY_COMPARE_WITH_TIMEOUT(requested("/endless?600000"), 2, kLoadWaitMs);
-        TRY_VERIFY_AND_HOLD(sleeper->showsErrorPage() && requested(sleeping) == sleeperLoads
+        TRY_VERIFY_AND_HOLD(sleeper->showsErrorPage() && requested("/sleeper") == 1
                                 && shown->showsErrorPage() != endless
                                 && !page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
