@@ -1079,8 +1079,8 @@ private slots:
     }
 
     // A row that gave its place up to wait out its site knocks beside the slots, no sooner than the site asked.
-    // Served, it takes its turn for a slot among the rows queued since, in the order they came, from the bytes its knock
-    // brought; and a wait that outlasts its window ends on time, with the site's own answer.
+    // Served, it takes its turn for a slot among the rows queued since, in the order they came, from the bytes its
+    // knock brought; and a wait that outlasts its window ends on time, with the site's own answer.
     void aRowThatGaveItsPlaceUpTakesItsTurn_data()
     {
         QTest::addColumn<bool>("mends");
