@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -157,6 +158,40 @@ private slots:
         } while (m_harness.server().hitCount(path) != asked);
         QVERIFY2(asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
         QVERIFY(!hasId(paths, id));
+    }
+
+    // A keyword search over a source whose server fails: one request per search, whatever it answers, and nothing
+    // more until the user searches again. The search service itself asks again only for pictures (above), so the
+    // most a failing source gets in a minute is the user's searches. Silence ends at the search's own bound (30 s).
+    void aKeywordSearchOfAFailingSourceAsksOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("most"); // requests of the source, the search's answer and a quiet while after it
+        for (const char *answer : { "403", "404", "429", "503", "silence", "reset" })
+            QTest::newRow(qPrintable(QStringLiteral("keyword search %1").arg(QLatin1String(answer))))
+                << "keyword search" << QByteArray(answer) << 1;
+    }
+
+    void aKeywordSearchOfAFailingSourceAsksOnce()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, most);
+        TestHttpServer source;
+        qputenv("GRABHIVE_TEST_API_BASE", source.baseUrl().toUtf8());
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_API_BASE"); });
+        const QByteArray path = "/advancedsearch.php";
+        source.route(path, TestHttpServer::Response::failing(answer));
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        QSignalSpy sources(m_search, &Search::sToSource);
+        m_search->searchKeyword(QStringLiteral("failing %1").arg(QString::fromLatin1(answer)), Search::SiteArchive,
+                                QStringLiteral("Music"));
+        QCOMPARE(sources.count(), 1);
+        const int id = sources.first().at(5).toInt();
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, id, 7), kEnginePatienceMs);
+        const int asked = source.hitCount(path);
+        TRY_COMPARE_AND_HOLD(source.hitCount(path), asked, 3000);
+        QVERIFY2(asked >= 1 && asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
     }
 
     void workerRestartsAfterStop()

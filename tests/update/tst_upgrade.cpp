@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -204,6 +205,43 @@ private slots:
         TRY_COMPARE_AND_HOLD(spies.count(), 1, kSettleMs);
         QVERIFY(!Upgrade::instance()->isManual());
         QVERIFY(m_view.m_closed >= 1);
+    }
+
+    // An update check against a failing server: one outcome, and the manifest is asked no more once the check has
+    // ended (its transfer is cancelled with it). A refusal is asked once; a busy or reset server is tried again by
+    // the transfer only until the check's time-out (1.5 s here: at 0, 0.5 and 1.5 s; the 10 s in use: at 0, 0.5,
+    // 1.5, 3.5, 4.5 and 6.5 s). Checks come at the start and on the user's click, so that is the most the server
+    // gets in a minute.
+    void aFailingUpdateServerIsAskedAFewTimes_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("most"); // requests of the manifest, the check's outcome and a quiet while after it
+        const QVector<QPair<const char *, int>> rows { { "403", 1 }, { "404", 1 }, { "429", 3 },
+                                                       { "503", 3 }, { "silence", 1 }, { "reset", 3 } };
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("update check %1").arg(QLatin1String(row.first))))
+                << "update check" << QByteArray(row.first) << row.second;
+        QTest::newRow("update check 503, the time-out in use") << "update check in use" << QByteArray("503") << 6;
+    }
+
+    void aFailingUpdateServerIsAskedAFewTimes()
+    {
+        QFETCH(QString, road);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, most);
+        if (road.endsWith(QLatin1String("in use")))
+            Upgrade::instance()->setTimeoutMs(0);
+        const auto restore = qScopeGuard([] { Upgrade::instance()->setTimeoutMs(kShortTimeoutMs); });
+        const QByteArray path = UpdateFixture::manifestPath();
+        m_fixture.server().route(path, TestHttpServer::Response::failing(answer));
+        Outcome spies(Upgrade::instance());
+        Upgrade::instance()->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(spies.failed.count(), 1, kPatienceMs);
+        const int asked = m_fixture.server().hitCount(path);
+        TRY_COMPARE_AND_HOLD(m_fixture.server().hitCount(path), asked, 3000);
+        QVERIFY2(asked >= 1 && asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
+        QCOMPARE(spies.count(), 1);
     }
 
     // Only https reaches the network (plain http only on the loopback address); anything else fails at once.
