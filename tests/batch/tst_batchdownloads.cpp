@@ -503,8 +503,10 @@ private slots:
             { "media", -1, 28, 5, 0, 3500 },
         };
         for (const auto &row : rows) {
-            QByteArray name
-                = QByteArray(row.road) + ' ' + (row.status < 0 ? QByteArray("silence") : row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status));
+            QByteArray name = QByteArray(row.road) + ' '
+                + (row.status < 0        ? QByteArray("silence")
+                       : row.status == 0 ? QByteArray("reset")
+                                         : QByteArray::number(row.status));
             if (row.retryAfter > 0)
                 name += " after " + QByteArray::number(row.retryAfter) + " s";
             QTest::newRow(name) << row.road << row.status << row.code << row.most << row.retryAfter << row.lasts;
@@ -522,8 +524,10 @@ private slots:
         TestHttpServer &server = m_harness.server();
         const QByteArray base
             = "/family/" + road.toLatin1() + "-" + QByteArray::number(status) + "-" + QByteArray::number(retryAfter);
-        TestHttpServer::Response failing = TestHttpServer::Response::failing(
-            status < 0 ? QByteArray("silence") : status == 0 ? QByteArray("reset") : QByteArray::number(status));
+        TestHttpServer::Response failing
+            = TestHttpServer::Response::failing(status < 0        ? QByteArray("silence")
+                                                    : status == 0 ? QByteArray("reset")
+                                                                  : QByteArray::number(status));
         // A silent site is given up at the stall bound: shortened from 20 s to 2 s.
         if (status < 0)
             qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");

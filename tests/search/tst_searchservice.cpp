@@ -6,6 +6,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
+#include "failinganswers.h"
 #include "patience.h"
 #include "platform/systeminfo.h"
 
@@ -162,15 +163,13 @@ private slots:
 
     // A keyword search over a source whose server fails: one request per search, whatever it answers, and nothing
     // more until the user searches again. The search service itself asks again only for pictures (above), so the
-    // most a failing source gets in a minute is the user's searches. Silence ends at the search's own bound (30 s).
+    // most a failing source gets in a minute is the user's searches. Silence ends at the stall bound (2 s here, 20 s
+    // in use).
     void aKeywordSearchOfAFailingSourceAsksOnce_data()
     {
-        QTest::addColumn<QString>("road");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<int>("most"); // requests of the source, the search's answer and a quiet while after it
-        for (const char *answer : { "403", "404", "429", "503", "silence", "reset" })
-            QTest::newRow(qPrintable(QStringLiteral("keyword search %1").arg(QLatin1String(answer))))
-                << "keyword search" << QByteArray(answer) << 1;
+        FailingAnswers::addRows(
+            QStringLiteral("keyword search"),
+            { { "403", 1 }, { "404", 1 }, { "429", 1 }, { "503", 1 }, { "silence", 1 }, { "reset", 1 } });
     }
 
     void aKeywordSearchOfAFailingSourceAsksOnce()
@@ -179,7 +178,11 @@ private slots:
         QFETCH(int, most);
         TestHttpServer source;
         qputenv("GRABHIVE_TEST_API_BASE", source.baseUrl().toUtf8());
-        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_API_BASE"); });
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_API_BASE");
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+        });
         const QByteArray path = "/advancedsearch.php";
         source.route(path, TestHttpServer::Response::failing(answer));
         QSignalSpy relayed(m_search, &Search::sSearchResult);
@@ -189,9 +192,7 @@ private slots:
         QCOMPARE(sources.count(), 1);
         const int id = sources.first().at(5).toInt();
         QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, id, 7), kEnginePatienceMs);
-        const int asked = source.hitCount(path);
-        TRY_COMPARE_AND_HOLD(source.hitCount(path), asked, 3000);
-        QVERIFY2(asked >= 1 && asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
+        VERIFY_ASKED_AT_MOST(source, path, most);
     }
 
     void workerRestartsAfterStop()

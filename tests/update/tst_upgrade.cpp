@@ -8,6 +8,7 @@
 
 #include "app/appinfo.h"
 #include "engine/grabhiveutil.h"
+#include "failinganswers.h"
 #include "patience.h"
 
 #include <QElapsedTimer>
@@ -214,15 +215,10 @@ private slots:
     // gets in a minute.
     void aFailingUpdateServerIsAskedAFewTimes_data()
     {
-        QTest::addColumn<QString>("road");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<int>("most"); // requests of the manifest, the check's outcome and a quiet while after it
-        const QVector<QPair<const char *, int>> rows { { "403", 1 }, { "404", 1 }, { "429", 3 },
-                                                       { "503", 3 }, { "silence", 1 }, { "reset", 3 } };
-        for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("update check %1").arg(QLatin1String(row.first))))
-                << "update check" << QByteArray(row.first) << row.second;
-        QTest::newRow("update check 503, the time-out in use") << "update check in use" << QByteArray("503") << 6;
+        FailingAnswers::addRows(
+            QStringLiteral("update check"),
+            { { "403", 1 }, { "404", 1 }, { "429", 3 }, { "503", 3 }, { "silence", 1 }, { "reset", 3 } });
+        FailingAnswers::addRows(QStringLiteral("update check, the time-out in use"), { { "503", 6 } });
     }
 
     void aFailingUpdateServerIsAskedAFewTimes()
@@ -238,9 +234,7 @@ private slots:
         Outcome spies(Upgrade::instance());
         Upgrade::instance()->checkUpdate(false);
         QTRY_COMPARE_WITH_TIMEOUT(spies.failed.count(), 1, kPatienceMs);
-        const int asked = m_fixture.server().hitCount(path);
-        TRY_COMPARE_AND_HOLD(m_fixture.server().hitCount(path), asked, 3000);
-        QVERIFY2(asked >= 1 && asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
+        VERIFY_ASKED_AT_MOST(m_fixture.server(), path, most);
         QCOMPARE(spies.count(), 1);
     }
 
