@@ -130,6 +130,7 @@ private slots:
     void hugePicturesCostWhatTheTileNeeds();
     void aSiteIsAskedForItsIconOnceForAllItsRows_data();
     void aSiteIsAskedForItsIconOnceForAllItsRows();
+    void failuresKeptAreBounded();
     void otherReportsReachNoRow();
     void grabStates();
 
@@ -764,6 +765,31 @@ void TestDownloadRow::aSiteIsAskedForItsIconOnceForAllItsRows()
     QCOMPARE(fetcher->isFetching(url), askedAgain);
     QTRY_VERIFY_WITH_TIMEOUT(!fetcher->isFetching(url), kEnginePatienceMs);
     QCOMPARE(site.requests("/favicon.ico").size(), askedAgain ? 2 * requests : requests);
+}
+
+// The failed addresses the fetcher keeps are bounded; the one asked for least recently is forgotten first, and
+// asked again.
+void TestDownloadRow::failuresKeptAreBounded()
+{
+    PictureFetcher *fetcher = PictureFetcher::instance();
+    fetcher->setFailuresKept(2);
+    const auto restore = qScopeGuard([fetcher] { fetcher->setFailuresKept(PictureFetcher::kFailuresKept); });
+    QStringList urls;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray path = "/kept" + QByteArray::number(i) + "/favicon.ico";
+        m_harness.server().route(path, TestHttpServer::Response::text("gone", 404));
+        urls << m_harness.url(QString::fromLatin1(path));
+        bool gaveUp = false;
+        fetcher->fetchScaled(urls.last(), 20, this, [&gaveUp](const QPixmap &picture) { gaveUp = picture.isNull(); });
+        QTRY_VERIFY_WITH_TIMEOUT(gaveUp, kEnginePatienceMs);
+    }
+    newRow(newItem(), 1)->setFavicon(urls.at(2));
+    QVERIFY(!fetcher->isFetching(urls.at(2)));
+    newRow(newItem(), 1)->setFavicon(urls.at(0));
+    QVERIFY(fetcher->isFetching(urls.at(0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!fetcher->isFetching(urls.at(0)), kEnginePatienceMs);
+    QCOMPARE(m_harness.server().hitCount("/kept0/favicon.ico"), 2);
+    QCOMPARE(m_harness.server().hitCount("/kept2/favicon.ico"), 1);
 }
 
 // Engine reports for ids the fetcher did not ask for (a media download) leave every row's pictures alone.
