@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "patience.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -1056,16 +1057,22 @@ private slots:
         const QString goodPath = target("good.jpg");
         const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
         EngineEvents::instance().watchTarget(good, goodPath);
+        QList<quint16> ports;
+        for (const auto &site : sites)
+            ports << site->port();
         int peak = 0;
         QElapsedTimer since;
         since.start();
         // Until the good link is Done, and a few stall bounds more.
         qint64 doneAt = -1;
         while (doneAt < 0 || since.elapsed() < doneAt + 8000) {
-            int open = 0;
+            // Requests held open. The kernel also counts the engine's brief connects that ask whether a host is in
+            // reach (no request), the sites count a connection until their own thread sees it closed: each is at
+            // least the truth.
+            int held = 0;
             for (const auto &site : sites)
-                open += site->heldOpen("/song");
-            peak = qMax(peak, open);
+                held += site->heldOpen("/song");
+            peak = qMax(peak, qMin(held, clientConnectionsTo(ports)));
             if (doneAt < 0 && EngineEvents::instance().of(good, EngineEvent::Done).size() > 0)
                 doneAt = since.elapsed();
             QVERIFY2(since.elapsed() < 6 * kEnd, "the good link never came to its end");
