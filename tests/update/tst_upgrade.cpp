@@ -210,9 +210,9 @@ private slots:
 
     // An update check against a failing server: one outcome, and the manifest is asked no more once the check has
     // ended (its transfer is cancelled with it). A refusal is asked once; a busy or reset server is tried again by
-    // the transfer only until the check's time-out (1.5 s here: at 0, 0.5 and 1.5 s; the 10 s in use: at 0, 0.5,
-    // 1.5, 3.5, 4.5 and 6.5 s). Checks come at the start and on the user's click, so that is the most the server
-    // gets in a minute.
+    // the transfer only until the check's time-out (1.5 s here: the quick tries at 0 and 0.5 s; the 10 s in use:
+    // those at 0, 0.5, 1.5 and 3.5 s, then the wait's, six at most). Checks come at the start and on the user's
+    // click, so that is the most the server gets in a minute.
     void aFailingUpdateServerIsAskedAFewTimes_data()
     {
         FailingAnswers::addRows(
