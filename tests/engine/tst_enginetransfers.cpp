@@ -288,6 +288,7 @@ private slots:
         QTest::newRow("404") << "/missing" << 404 << 1;
         QTest::newRow("403 at once") << "/forbidden" << 403 << 1;
         QTest::newRow("500 after retries") << "/broken" << 500 << 4;
+        QTest::newRow("429 naming its delay, at once") << "/busy" << 429 << 1;
         QTest::newRow("file scheme") << "file:///etc/hostname" << 1 << 0;
         QTest::newRow("redirect to file scheme") << "/tofile" << 1 << 1;
         QTest::newRow("21 redirects") << "/hop21" << 47 << 1;
@@ -301,6 +302,7 @@ private slots:
         m_server->route("/missing", TestHttpServer::Response::text("no", 404));
         m_server->route("/forbidden", TestHttpServer::Response::text("no", 403));
         m_server->route("/broken", TestHttpServer::Response::text("no", 500));
+        m_server->route("/busy", TestHttpServer::Response::text("no", 429).withHeader("Retry-After", "5"));
         m_server->route("/tofile",
                         TestHttpServer::Response::text("", 302).withHeader("Location", "file:///etc/hostname"));
         routeRedirectChain(21);
@@ -963,9 +965,14 @@ private slots:
             QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
 
         site.clearLog();
+        // A picture of the site meanwhile is asked once, however it fails: its fetcher keeps its own pace.
+        site.route("/icon", TestHttpServer::Response::text("busy", 503));
+        const int icon = m_engine->download(site.baseUrl() + "/icon", target("icon.png"));
         QTest::qWait(6000);
         const int knocks = site.hitCount("/song");
         QVERIFY2(knocks >= 1 && knocks <= mostKnocks, qPrintable(QString::number(knocks)));
+        QVERIFY(EngineEvents::instance().waitForEnd(icon, kEnd));
+        QCOMPARE(site.hitCount("/icon"), 1);
         QVERIFY(site.maxConcurrent("/song") <= 1);
         for (const int id : rows)
             QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
