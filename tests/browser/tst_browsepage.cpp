@@ -288,12 +288,13 @@ private slots:
         m_server.route(
             "/scriptopener",
             page("Script Opener", "<button" + kWholePage + " onclick=\"window.open('/inline?opened')\">open</button>"));
-        // A page whose work, held while it slept, loops as it wakes.
+        // A page whose work, held while it slept, loops as it wakes: the first time, or the time after the "?".
         m_server.route("/sleeper",
                        page("Sleeper",
                             kStarted
-                                + "<script>document.addEventListener('resume', function () "
-                                  "{ started(); for (;;) {} });</script>"));
+                                + "<script>var wakes = 0; document.addEventListener('resume', function () "
+                                  "{ if (++wakes >= Number(location.search.slice(1) || 1)) { started(); for (;;) {} } "
+                                  "});</script>"));
         // A page whose load never ends: its last bytes never come. Its script loops once the milliseconds after the
         // "?" have passed.
         TestHttpServer::Response endless
@@ -1037,7 +1038,8 @@ private slots:
             QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")),
                               Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(first->showsErrorPage(), kLoadWaitMs);
-            page.openUrl(siteUrl("/sleeper"), true);
+            // Woken once for a question, it answers and sleeps again; woken again, it loops.
+            page.openUrl(siteUrl("/sleeper?2"), true);
         }
         MultiCefBrowser *sleeper = page.currentBrowser();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -1077,7 +1079,7 @@ private slots:
         QCOMPARE(errorText(sleeper, "labelError"), QStringLiteral("Page Ended"));
         if (endless)
             QTRY_COMPARE_WITH_TIMEOUT(requested("/endless?600000"), 2, kLoadWaitMs);
-        TRY_VERIFY_AND_HOLD(sleeper->showsErrorPage() && requested("/sleeper") == 1
+        TRY_VERIFY_AND_HOLD(sleeper->showsErrorPage() && requested(endless ? "/sleeper" : "/sleeper?2") == 1
                                 && shown->showsErrorPage() != endless
                                 && !page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
