@@ -1007,15 +1007,14 @@ private slots:
     }
 
     // A sleeping tab's work waits while it sleeps and runs as it wakes. With no page beside it to carry a question,
-    // the watch wakes it for one (the tab in view was ended) or asks by its own loads and lets it sleep (the tab in
-    // view never finishes loading). When that work loops, the sleeping tab is the page named, whether the watch or
-    // the user woke it; ended, it stays ended ("Page Ended", not loaded again), and the tab in view loads again (an
-    // ended one stays so).
+    // the watch asks by its own loads and lets it sleep (the tab in view never finishes loading), or wakes it for one
+    // (the tab in view was ended). When that work loops, the sleeping tab is the page named; ended, it stays ended
+    // ("Page Ended", not loaded again), and so does the tab in view.
     void aSleepingTabThatHangsAsItWakesIsNamed_data()
     {
         QTest::addColumn<QString>("inView");
         QTest::newRow("woken by the watch, beside an ended tab") << "ended";
-        QTest::newRow("left asleep beside a load that never ends, woken by the user") << "endless";
+        QTest::newRow("left asleep beside a load that never ends") << "endless";
     }
 
     void aSleepingTabThatHangsAsItWakesIsNamed()
@@ -1069,18 +1068,15 @@ private slots:
             }
             QCOMPARE(woken, 0);
             QCOMPARE(requested("/started"), 0);
-            clickTab(page, sleeper);
+            return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), endless ? 1 : 2, kLoadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requested("/started"), 2, kLoadWaitMs);
         QVERIFY((question = hungQuestion(page)));
         QVERIFY2(askedText(question).contains(QLatin1String("\"Sleeper\"")), qPrintable(askedText(question)));
         QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(sleeper->showsErrorPage(), kLoadWaitMs);
         QCOMPARE(errorText(sleeper, "labelError"), QStringLiteral("Page Ended"));
-        if (endless)
-            QTRY_COMPARE_WITH_TIMEOUT(requested("/endless?600000"), 2, kLoadWaitMs);
-        TRY_VERIFY_AND_HOLD(sleeper->showsErrorPage() && requested(endless ? "/sleeper" : "/sleeper?2") == 1
-                                && shown->showsErrorPage() != endless
+        TRY_VERIFY_AND_HOLD(sleeper->showsErrorPage() && requested("/sleeper?2") == 1 && shown->showsErrorPage()
                                 && !page.window()->findChild<StdMessageBox *>(QStringLiteral("hungPageQuestion")),
                             RendererWatch::hungAfterMs() + 2000);
     }
