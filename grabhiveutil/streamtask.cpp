@@ -137,7 +137,9 @@ void StreamTask::start()
     m_live = false;
     auto fetch = std::make_unique<Fetch>();
     fetch->url = m_plan.parts.front().url;
-    launch(std::move(fetch));
+    m_fetches.push_back(std::move(fetch)); // due at once, on the stream's turn
+    if (hasTurn(now))
+        retryWaiting(now);
 }
 
 void StreamTask::pause()
@@ -198,22 +200,87 @@ void StreamTask::service(Clock::time_point now)
         return checkBackground();
     }
     m_causeTeller.settle(m_events);
-    if (m_stallBound.isStalled(now, std::any_of(m_fetches.begin(), m_fetches.end(),
-                                                [](const auto &each) { return each->connection != nullptr; })))
+    if (m_stallBound.isStalled(now, isUnderWay()))
         return timeOutStall();
-    // A task that gave its slot up tries again only once its site's turn and a slot's have come.
-    int siteCode = 0;
-    if (!holdsSlot() && m_environment.turn(*this, now, &siteCode) != TaskTurn::Go)
-        return report(now);
-    retryWaiting(now);
-    if (m_beginSent && state() == State::Active) {
-        if (m_live)
-            refreshLive(now);
-        if (allFetched())
-            return finalise();
-        launchSegments(now);
-    }
+    if (hasTurn(now))
+        goOn(now);
+    if (state() != State::Active || m_background)
+        return;
+    // A wait whose window is over ends on time, whether or not its next try could go out.
+    Clock::time_point next {};
+    if (m_networkWait.isWaiting() && !isUnderWay() && !m_networkWait.nextTry(now, 1, &next))
+        return fail(m_waitCode);
     report(now);
+}
+
+void StreamTask::goOn(Clock::time_point now)
+{
+    retryWaiting(now);
+    if (!m_beginSent || state() != State::Active)
+        return;
+    if (m_live)
+        refreshLive(now);
+    if (allFetched())
+        return finalise();
+    launchSegments(now);
+}
+
+bool StreamTask::isUnderWay() const
+{
+    return std::any_of(m_fetches.begin(), m_fetches.end(),
+                       [](const auto &each) { return each->connection != nullptr; });
+}
+
+// Whether a request would go out now: a fetch whose try is due, or a segment or a refresh not yet asked for.
+bool StreamTask::isDue(Clock::time_point now) const
+{
+    const bool retry = std::any_of(m_fetches.begin(), m_fetches.end(),
+                                   [now](const auto &each) { return !each->connection && each->retryAt <= now; });
+    if (retry || !m_beginSent)
+        return retry;
+    if (m_live && now >= m_nextRefresh)
+        return true;
+    return segmentFetches() < connectionLimit()
+        && std::any_of(m_tracks.begin(), m_tracks.end(), [](const Track &track) {
+               return std::any_of(track.entries.begin(), track.entries.end(),
+                                  [](const Entry &entry) { return !entry.done && !entry.busy && !entry.missing; });
+           });
+}
+
+// With nothing under way a stream asks for its turn before its next request: its site's, when the site is in trouble
+// (a fresh start too), and a slot's, when it gave its own up.
+bool StreamTask::hasTurn(Clock::time_point now)
+{
+    if (isUnderWay() || !isDue(now))
+        return true;
+    int siteCode = 0;
+    switch (m_environment.turn(*this, now, &siteCode)) {
+    case TaskTurn::Go:
+        return true;
+    case TaskTurn::Slot:
+        return false;
+    case TaskTurn::Site:
+        awaitSite(siteCode, now);
+        return false;
+    }
+    return false;
+}
+
+// Another task knocks at the site in trouble: this one waits for the site's turn without a request, as long as its
+// own wait's window lasts, and ends then in the site's last answer.
+void StreamTask::awaitSite(int siteCode, Clock::time_point now)
+{
+    m_waitCode = siteCode;
+    Clock::time_point next {};
+    bool tell = false;
+    if (!m_networkWait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1),
+                                   NetworkWait::Cause::Server, &next, &tell))
+        return fail(siteCode);
+    if (!tell)
+        return;
+    m_causeTeller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url,
+                       m_environment.network.proxy().isSet());
+    slotChanged();
 }
 
 // --- requests ---
@@ -368,6 +435,7 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     const NetworkWait::Cause cause = NetworkWait::causeOf(code, fetch.requestSent);
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
+    m_waitCode = code;
     if (waits && cause == NetworkWait::Cause::Server)
         m_environment.sites.troubled(id(), fetch.url, code, now, fetch.retryAt);
     m_causeTeller.tell(m_events, cause, code, fetch.url, m_environment.network.proxy().isSet());
@@ -381,9 +449,7 @@ bool StreamTask::holdsSlot() const
     if (state() != State::Active)
         return false;
     const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
-    return !givenUp || m_background || std::any_of(m_fetches.begin(), m_fetches.end(), [](const auto &each) {
-        return each->connection != nullptr;
-    });
+    return !givenUp || m_background || isUnderWay();
 }
 
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)
@@ -637,10 +703,8 @@ void StreamTask::refreshLive(Clock::time_point now)
 // Fills the connections: the track that is furthest behind goes first, so video and audio advance together.
 void StreamTask::launchSegments(Clock::time_point)
 {
-    const int limit = m_highSpeed ? kHighSpeedConnections : kNormalConnections;
-    int active = static_cast<int>(std::count_if(m_fetches.begin(), m_fetches.end(), [](const auto &each) {
-        return each->kind == Fetch::Kind::Segment || each->kind == Fetch::Kind::Resource;
-    }));
+    const int limit = connectionLimit();
+    int active = segmentFetches();
     std::vector<size_t> cursor(m_tracks.size(), 0);
     std::vector<bool> waiting(m_tracks.size(), false);
     while (active < limit) {
@@ -675,6 +739,19 @@ void StreamTask::launchSegments(Clock::time_point)
         if (launchEntry(track, cursor[static_cast<size_t>(chosen)]))
             ++active;
     }
+}
+
+int StreamTask::connectionLimit() const
+{
+    return m_highSpeed ? kHighSpeedConnections : kNormalConnections;
+}
+
+// Segments and resources under way or waiting for their next try.
+int StreamTask::segmentFetches() const
+{
+    return static_cast<int>(std::count_if(m_fetches.begin(), m_fetches.end(), [](const auto &each) {
+        return each->kind == Fetch::Kind::Segment || each->kind == Fetch::Kind::Resource;
+    }));
 }
 
 bool StreamTask::ensureResource(Track &track, int index)

@@ -118,9 +118,17 @@ private:
     bool isSubtitles() const;
     std::string folder() const { return m_plan.target + ".hls"; }
 
+    // Retries, refreshes and further segments.
+    void goOn(Clock::time_point now);
+    bool isUnderWay() const;
+    bool isDue(Clock::time_point now) const;
+    bool hasTurn(Clock::time_point now);
+    void awaitSite(int siteCode, Clock::time_point now);
     void launch(std::unique_ptr<Fetch> fetch);
     void connect(Fetch &fetch);
     void launchSegments(Clock::time_point now);
+    int connectionLimit() const;
+    int segmentFetches() const;
     bool launchEntry(Track &track, size_t index);
     bool ensureResource(Track &track, int index);
     void retryWaiting(Clock::time_point now);
@@ -164,6 +172,7 @@ private:
     bool m_beginSent = false;
     std::string m_audioTag; // the language of the chosen audio rendition: its segments do not carry it
     int64_t m_beginTotal = -1;
+    int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
     SpeedMeter m_speed;
     NetworkWait m_networkWait;
     CauseTeller m_causeTeller;

@@ -81,6 +81,36 @@ bool fromTheStart(const TestHttpServer::Request &request)
     return request.header("range").isEmpty() || rangeStartOf(request) == "0";
 }
 
+QString queryItem(const TestHttpServer::Request &request, const QString &name)
+{
+    return QUrlQuery(QUrl(QString::fromLatin1(request.target)).query()).queryItemValue(name);
+}
+
+// A subtitle stream of two segments under one path: "?n=<row>" is its playlist, "?n=<row>&seg=<i>" a segment; so the
+// stream's every request is the site's, and the path counts them.
+TestHttpServer::Response subtitleStream(const TestHttpServer::Request &request)
+{
+    const QByteArray row = queryItem(request, QStringLiteral("n")).toLatin1();
+    const QString segment = queryItem(request, QStringLiteral("seg"));
+    if (segment.isEmpty()) {
+        return TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.000,\nsong?n=" + row
+                                              + "&seg=0\n#EXTINF:1.000,\nsong?n=" + row + "&seg=1\n#EXT-X-ENDLIST\n");
+    }
+    const QByteArray second = QByteArray::number(10 + segment.toInt());
+    return TestHttpServer::Response::text("WEBVTT\n\n00:00:" + second + ".000 --> 00:00:" + second + ".900\ncue " + row
+                                          + '.' + segment.toLatin1() + "\n");
+}
+
+// The file a road's row downloads, complete.
+bool isComplete(const QString &road, const QString &path, int row, qint64 size)
+{
+    const QByteArray bytes = fileBytes(path);
+    if (road == "file")
+        return bytes == TestHttpServer::patternBytes(0, size);
+    const QByteArray cue = "cue " + QByteArray::number(row) + '.';
+    return bytes.contains(cue + '0') && bytes.contains(cue + '1');
+}
+
 } // namespace
 
 class TestEngineTransfers : public QObject
@@ -161,6 +191,21 @@ private:
         qputenv("GRABHIVE_TEST_NETWORK_WAIT", QByteArray::number(windowMs) + ',' + QByteArray::number(longestMs));
         m_engine = std::make_unique<EngineLibrary>();
         QVERIFY(m_engine->isLoaded());
+    }
+
+    // Where a road's row lands: a media file, or a subtitle stream's merged cues.
+    QString rowPath(const QString &road, const QString &name) const
+    {
+        return target(name + (road == "stream" ? ".vtt" : ".jpg"));
+    }
+
+    // A row of the road: a media file, or a stream the engine fetches segment by segment (subtitleStream).
+    int downloadRow(const QString &road, const QString &url, const QString &name)
+    {
+        const QString path = rowPath(road, name);
+        const int id = m_engine->download(url, path, false, road == "stream" ? 12 : 1);
+        EngineEvents::instance().watchTarget(id, path);
+        return id;
     }
 
     bool waitForOperateState(int id, int code, int timeoutMs)
@@ -879,7 +924,7 @@ private slots:
             playlist += "#EXTINF:1.000,\nseg?n=" + QByteArray::number(i) + "\n";
         m_server->route("/subs.m3u8", TestHttpServer::Response::text(playlist + "#EXT-X-ENDLIST\n"));
         m_server->route("/seg", [](const TestHttpServer::Request &request) {
-            const int n = QUrlQuery(QUrl(QString::fromLatin1(request.target)).query()).queryItemValue("n").toInt();
+            const int n = queryItem(request, QStringLiteral("n")).toInt();
             const QByteArray start = "00:00:" + QByteArray::number(10 + n) + ".000";
             return TestHttpServer::Response::text("WEBVTT\n\n" + start + " --> 00:00:" + QByteArray::number(10 + n)
                                                   + ".900\ncue " + QByteArray::number(n) + ' '
@@ -901,23 +946,35 @@ private slots:
     }
 
     // A site that asks to slow down or does not answer gets one row knocking at a time from all the downloads
-    // together, no sooner than it asked; its other rows wait without a request and say so, a row of another site
-    // takes the free place meanwhile, and once the site mends every row comes to its end.
+    // together, no sooner than it asked; its other rows wait without a request and say so, rows that start while it
+    // is in trouble too, a row of another site takes the free place meanwhile, and once the site mends every row comes
+    // to its end. The same for a file's ranges and a stream's playlist and segments.
     void aSiteInTroubleGetsOneRowKnockingAtATime_data()
     {
+        QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("tasks");
         // Knocks in six seconds at most: one per two (Retry-After, stall), or one per round of the wait.
         QTest::addColumn<int>("mostKnocks");
-        QTest::newRow("429 with Retry-After, one task") << "429" << 1 << 4;
-        QTest::newRow("503 with Retry-After, three tasks") << "503" << 3 << 4;
-        QTest::newRow("no answer, three tasks") << "no answer" << 3 << 4;
-        QTest::newRow("drip, three tasks") << "drip" << 3 << 4;
-        QTest::newRow("reset, one task") << "reset" << 1 << 22;
+        QTest::newRow("file, 429 with Retry-After, one task") << "file"
+                                                              << "429" << 1 << 4;
+        QTest::newRow("file, 503 with Retry-After, three tasks") << "file"
+                                                                 << "503" << 3 << 4;
+        QTest::newRow("file, no answer, three tasks") << "file"
+                                                      << "no answer" << 3 << 4;
+        QTest::newRow("file, drip, three tasks") << "file"
+                                                 << "drip" << 3 << 4;
+        QTest::newRow("file, reset, one task") << "file"
+                                               << "reset" << 1 << 22;
+        QTest::newRow("stream, 429 with Retry-After, one task") << "stream"
+                                                                << "429" << 1 << 4;
+        QTest::newRow("stream, no answer, three tasks") << "stream"
+                                                        << "no answer" << 3 << 4;
     }
 
     void aSiteInTroubleGetsOneRowKnockingAtATime()
     {
+        QFETCH(QString, road);
         QFETCH(QString, fault);
         QFETCH(int, tasks);
         QFETCH(int, mostKnocks);
@@ -928,8 +985,8 @@ private slots:
         const qint64 size = 200000;
         TestHttpServer site;
         const auto trouble = std::make_shared<std::atomic<bool>>(true);
-        site.route("/song", [=](const TestHttpServer::Request &) {
-            TestHttpServer::Response response = patternFile(size, true);
+        site.route("/song", [=](const TestHttpServer::Request &request) {
+            TestHttpServer::Response response = road == "file" ? patternFile(size, true) : subtitleStream(request);
             if (!*trouble)
                 return response;
             if (fault == "429" || fault == "503") {
@@ -947,11 +1004,9 @@ private slots:
             return response;
         });
         QList<int> rows;
-        for (int i = 0; i < 4; ++i) {
-            const QString path = target(QStringLiteral("song%1.jpg").arg(i));
-            rows << m_engine->download(site.baseUrl() + "/song?n=" + QString::number(i), path, false, 1);
-            EngineEvents::instance().watchTarget(rows.last(), path);
-        }
+        for (int i = 0; i < 4; ++i)
+            rows << downloadRow(road, site.baseUrl() + "/song?n=" + QString::number(i),
+                                QStringLiteral("song%1").arg(i));
         m_server->route("/other", patternFile(size, true));
         const QString otherPath = target("other.jpg");
         const int other = m_engine->download(m_server->baseUrl() + "/other", otherPath, false, 1);
@@ -960,6 +1015,11 @@ private slots:
         QCOMPARE(EngineEvents::instance().of(other).last().code, -1);
         for (const int id : rows)
             QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+        // Only the rows that had a slot before the site's trouble showed have asked it.
+        QSet<QString> asked;
+        for (const TestHttpServer::Request &request : site.requests("/song"))
+            asked << queryItem(request, QStringLiteral("n"));
+        QVERIFY2(asked.size() <= tasks, qPrintable(QStringList(asked.values()).join(' ')));
 
         site.clearLog();
         QTest::qWait(6000);
@@ -973,7 +1033,7 @@ private slots:
         for (int i = 0; i < rows.size(); ++i) {
             QVERIFY(EngineEvents::instance().waitForEnd(rows.at(i), kEnd));
             QCOMPARE(EngineEvents::instance().of(rows.at(i)).last().code, -1);
-            QVERIFY(fileBytes(target(QStringLiteral("song%1.jpg").arg(i))) == TestHttpServer::patternBytes(0, size));
+            QVERIFY(isComplete(road, rowPath(road, QStringLiteral("song%1").arg(i)), i, size));
         }
     }
 
@@ -1030,13 +1090,17 @@ private slots:
     // row's turn has come.
     void aRowThatGaveItsPlaceUpTakesItsTurn_data()
     {
+        QTest::addColumn<QString>("road");
         QTest::addColumn<bool>("mends");
-        QTest::newRow("the site mends: its turn") << true;
-        QTest::newRow("the site does not: its window") << false;
+        for (const QString road : { "file", "stream" }) {
+            QTest::addRow("%s, the site mends: its turn", qPrintable(road)) << road << true;
+            QTest::addRow("%s, the site does not: its window", qPrintable(road)) << road << false;
+        }
     }
 
     void aRowThatGaveItsPlaceUpTakesItsTurn()
     {
+        QFETCH(QString, road);
         QFETCH(bool, mends);
         const int windowMs = 2500;
         restartWithNetworkWait(mends ? 60000 : windowMs, 300);
@@ -1044,17 +1108,15 @@ private slots:
         const qint64 size = 200000;
         TestHttpServer site;
         const auto turnedAway = std::make_shared<std::atomic<int>>(0);
-        site.route("/song", [=](const TestHttpServer::Request &) {
+        site.route("/song", [=](const TestHttpServer::Request &request) {
             if (mends && *turnedAway > 0)
-                return patternFile(size, true);
+                return road == "file" ? patternFile(size, true) : subtitleStream(request);
             ++*turnedAway;
             TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
             return refusal.withHeader("Retry-After", "1");
         });
         m_server->route("/queued", patternFile(size, true, 100000)); // two seconds each
-        const QString path = target("returning.jpg");
-        const int returning = m_engine->download(site.baseUrl() + "/song", path, false, 1);
-        EngineEvents::instance().watchTarget(returning, path);
+        const int returning = downloadRow(road, site.baseUrl() + "/song?n=0", QStringLiteral("returning"));
         QVERIFY(waitForOperateState(returning, kWaitingForServer, kEnd));
         QElapsedTimer sinceWait;
         sinceWait.start();
