@@ -137,9 +137,9 @@ void StreamTask::start()
     m_live = false;
     auto fetch = std::make_unique<Fetch>();
     fetch->url = m_plan.parts.front().url;
-    m_fetches.push_back(std::move(fetch)); // due at once, on the stream's turn
+    launch(std::move(fetch));
     if (hasTurn(now))
-        retryWaiting(now);
+        sendDue(now);
 }
 
 void StreamTask::pause()
@@ -215,14 +215,14 @@ void StreamTask::service(Clock::time_point now)
 
 void StreamTask::goOn(Clock::time_point now)
 {
-    retryWaiting(now);
-    if (!m_beginSent || state() != State::Active)
-        return;
-    if (m_live)
-        refreshLive(now);
-    if (allFetched())
-        return finalise();
-    launchSegments(now);
+    if (m_beginSent) {
+        if (m_live)
+            refreshLive(now);
+        if (allFetched())
+            return finalise();
+        launchSegments(now);
+    }
+    sendDue(now);
 }
 
 bool StreamTask::isUnderWay() const
@@ -283,13 +283,25 @@ void StreamTask::awaitSite(int siteCode, Clock::time_point now)
     slotChanged();
 }
 
+// A segment may come from another site than the stream's link: that site's turn is its own.
+bool StreamTask::mayKnock(const Fetch &fetch, Clock::time_point now)
+{
+    int siteCode = 0;
+    if (m_environment.sites.mayKnock(id(), fetch.url, now, &siteCode))
+        return true;
+    awaitSite(siteCode, now);
+    if (state() == State::Active)
+        slotChanged(); // a slot it took for this try goes to the next in line
+    return false;
+}
+
 // --- requests ---
 
+// The fetch goes out with the next that are due (sendDue), on the stream's turn.
 void StreamTask::launch(std::unique_ptr<Fetch> fetch)
 {
-    Fetch &added = *fetch;
+    fetch->retryAt = Clock::time_point();
     m_fetches.push_back(std::move(fetch));
-    connect(added);
 }
 
 void StreamTask::connect(Fetch &fetch)
@@ -319,13 +331,15 @@ void StreamTask::connect(Fetch &fetch)
     m_environment.loop.addHandle(fetch.connection->handle());
 }
 
-void StreamTask::retryWaiting(Clock::time_point now)
+void StreamTask::sendDue(Clock::time_point now)
 {
     for (const auto &fetch : m_fetches) {
         if (fetch->connection || fetch->retryAt > now)
             continue;
         if (fetch->writeError != 0)
             return fail(DiskFull::isFullError(fetch->writeError) ? DiskFull::kCode : kFileError);
+        if (!isUnderWay() && !mayKnock(*fetch, now))
+            return;
         connect(*fetch);
     }
 }

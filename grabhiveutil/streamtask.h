@@ -124,6 +124,7 @@ private:
     bool isDue(Clock::time_point now) const;
     bool hasTurn(Clock::time_point now);
     void awaitSite(int siteCode, Clock::time_point now);
+    bool mayKnock(const Fetch &fetch, Clock::time_point now);
     void launch(std::unique_ptr<Fetch> fetch);
     void connect(Fetch &fetch);
     void launchSegments(Clock::time_point now);
@@ -131,7 +132,8 @@ private:
     int segmentFetches() const;
     bool launchEntry(Track &track, size_t index);
     bool ensureResource(Track &track, int index);
-    void retryWaiting(Clock::time_point now);
+    // Sends the fetches whose time has come; with nothing under way, the first only on its site's turn.
+    void sendDue(Clock::time_point now);
     void refreshLive(Clock::time_point now);
     void completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl);
     void failed(std::unique_ptr<Fetch> fetch, int code);

@@ -86,15 +86,16 @@ QString queryItem(const TestHttpServer::Request &request, const QString &name)
     return QUrlQuery(QUrl(QString::fromLatin1(request.target)).query()).queryItemValue(name);
 }
 
-// A subtitle stream of two segments under one path: "?n=<row>" is its playlist, "?n=<row>&seg=<i>" a segment; so the
-// stream's every request is the site's, and the path counts them.
-TestHttpServer::Response subtitleStream(const TestHttpServer::Request &request)
+// A subtitle stream of two segments at "song": "?n=<row>" is its playlist, "?n=<row>&seg=<i>" a segment; so the
+// stream's every request is the site's, and the path counts them. With `segmentSite`, the segments are that site's.
+TestHttpServer::Response subtitleStream(const TestHttpServer::Request &request, const QString &segmentSite = QString())
 {
     const QByteArray row = queryItem(request, QStringLiteral("n")).toLatin1();
     const QString segment = queryItem(request, QStringLiteral("seg"));
     if (segment.isEmpty()) {
-        return TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.000,\nsong?n=" + row
-                                              + "&seg=0\n#EXTINF:1.000,\nsong?n=" + row + "&seg=1\n#EXT-X-ENDLIST\n");
+        const QByteArray at = (segmentSite.isEmpty() ? QString() : segmentSite + '/').toLatin1() + "song?n=" + row;
+        return TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.000,\n" + at
+                                              + "&seg=0\n#EXTINF:1.000,\n" + at + "&seg=1\n#EXT-X-ENDLIST\n");
     }
     const QByteArray second = QByteArray::number(10 + segment.toInt());
     return TestHttpServer::Response::text("WEBVTT\n\n00:00:" + second + ".000 --> 00:00:" + second + ".900\ncue " + row
@@ -196,14 +197,14 @@ private:
     // Where a road's row lands: a media file, or a subtitle stream's merged cues.
     QString rowPath(const QString &road, const QString &name) const
     {
-        return target(name + (road == "stream" ? ".vtt" : ".jpg"));
+        return target(name + (road == "file" ? ".jpg" : ".vtt"));
     }
 
     // A row of the road: a media file, or a stream the engine fetches segment by segment (subtitleStream).
     int downloadRow(const QString &road, const QString &url, const QString &name)
     {
         const QString path = rowPath(road, name);
-        const int id = m_engine->download(url, path, false, road == "stream" ? 12 : 1);
+        const int id = m_engine->download(url, path, false, road == "file" ? 1 : 12);
         EngineEvents::instance().watchTarget(id, path);
         return id;
     }
@@ -956,20 +957,18 @@ private slots:
         QTest::addColumn<int>("tasks");
         // Knocks in six seconds at most: one per two (Retry-After, stall), or one per round of the wait.
         QTest::addColumn<int>("mostKnocks");
-        QTest::newRow("file, 429 with Retry-After, one task") << "file"
-                                                              << "429" << 1 << 4;
-        QTest::newRow("file, 503 with Retry-After, three tasks") << "file"
-                                                                 << "503" << 3 << 4;
-        QTest::newRow("file, no answer, three tasks") << "file"
-                                                      << "no answer" << 3 << 4;
-        QTest::newRow("file, drip, three tasks") << "file"
-                                                 << "drip" << 3 << 4;
-        QTest::newRow("file, reset, one task") << "file"
-                                               << "reset" << 1 << 22;
-        QTest::newRow("stream, 429 with Retry-After, one task") << "stream"
-                                                                << "429" << 1 << 4;
-        QTest::newRow("stream, no answer, three tasks") << "stream"
-                                                        << "no answer" << 3 << 4;
+        const auto addRow = [](const char *road, const char *fault, const char *name, int tasks, int mostKnocks) {
+            QTest::addRow("%s, %s", road, name) << QString(road) << QString(fault) << tasks << mostKnocks;
+        };
+        addRow("file", "429", "429 with Retry-After, one task", 1, 4);
+        addRow("file", "503", "503 with Retry-After, three tasks", 3, 4);
+        addRow("file", "no answer", "no answer, three tasks", 3, 4);
+        addRow("file", "drip", "drip, three tasks", 3, 4);
+        addRow("file", "reset", "reset, one task", 1, 22);
+        addRow("stream", "429", "429 with Retry-After, one task", 1, 4);
+        addRow("stream", "no answer", "no answer, three tasks", 3, 4);
+        // The site serves the segments of playlists that another site serves.
+        addRow("segments", "429", "429 with Retry-After, one task", 1, 4);
     }
 
     void aSiteInTroubleGetsOneRowKnockingAtATime()
@@ -984,6 +983,10 @@ private slots:
         m_engine->setDownloadTask(tasks);
         const qint64 size = 200000;
         TestHttpServer site;
+        TestHttpServer playlists;
+        playlists.route("/song", [&site](const TestHttpServer::Request &request) {
+            return subtitleStream(request, site.baseUrl());
+        });
         const auto trouble = std::make_shared<std::atomic<bool>>(true);
         site.route("/song", [=](const TestHttpServer::Request &request) {
             TestHttpServer::Response response = road == "file" ? patternFile(size, true) : subtitleStream(request);
@@ -1004,9 +1007,10 @@ private slots:
             return response;
         });
         QList<int> rows;
-        for (int i = 0; i < 4; ++i)
-            rows << downloadRow(road, site.baseUrl() + "/song?n=" + QString::number(i),
-                                QStringLiteral("song%1").arg(i));
+        for (int i = 0; i < 4; ++i) {
+            const QString link = (road == "segments" ? playlists : site).baseUrl() + "/song?n=" + QString::number(i);
+            rows << downloadRow(road, link, QStringLiteral("song%1").arg(i));
+        }
         m_server->route("/other", patternFile(size, true));
         const QString otherPath = target("other.jpg");
         const int other = m_engine->download(m_server->baseUrl() + "/other", otherPath, false, 1);
@@ -1092,9 +1096,9 @@ private slots:
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<bool>("mends");
-        for (const QString road : { "file", "stream" }) {
-            QTest::addRow("%s, the site mends: its turn", qPrintable(road)) << road << true;
-            QTest::addRow("%s, the site does not: its window", qPrintable(road)) << road << false;
+        for (const char *road : { "file", "stream" }) {
+            QTest::addRow("%s, the site mends: its turn", road) << QString(road) << true;
+            QTest::addRow("%s, the site does not: its window", road) << QString(road) << false;
         }
     }
 
