@@ -225,21 +225,25 @@ void StreamTask::goOn(Clock::time_point now)
     sendDue(now);
 }
 
+// A live recording never waits, for its site no more than for its own failures: what it missed would be lost.
+bool StreamTask::isRecording() const
+{
+    return m_live && m_beginSent;
+}
+
 bool StreamTask::isUnderWay() const
 {
     return std::any_of(m_fetches.begin(), m_fetches.end(),
                        [](const auto &each) { return each->connection != nullptr; });
 }
 
-// Whether a request would go out now: a fetch whose try is due, or a segment or a refresh not yet asked for.
+// Whether a request would go out now: a fetch whose try is due, or a segment not yet asked for.
 bool StreamTask::isDue(Clock::time_point now) const
 {
     const bool retry = std::any_of(m_fetches.begin(), m_fetches.end(),
                                    [now](const auto &each) { return !each->connection && each->retryAt <= now; });
     if (retry || !m_beginSent)
         return retry;
-    if (m_live && now >= m_nextRefresh)
-        return true;
     return segmentFetches() < connectionLimit()
         && std::any_of(m_tracks.begin(), m_tracks.end(), [](const Track &track) {
                return std::any_of(track.entries.begin(), track.entries.end(),
@@ -251,7 +255,7 @@ bool StreamTask::isDue(Clock::time_point now) const
 // (a fresh start too), and a slot's, when it gave its own up.
 bool StreamTask::hasTurn(Clock::time_point now)
 {
-    if (isUnderWay() || !isDue(now))
+    if (isRecording() || isUnderWay() || !isDue(now))
         return true;
     int siteCode = 0;
     switch (m_environment.turn(*this, now, &siteCode)) {
@@ -338,7 +342,7 @@ void StreamTask::sendDue(Clock::time_point now)
             continue;
         if (fetch->writeError != 0)
             return fail(DiskFull::isFullError(fetch->writeError) ? DiskFull::kCode : kFileError);
-        if (!isUnderWay() && !mayKnock(*fetch, now))
+        if (!isRecording() && !isUnderWay() && !mayKnock(*fetch, now))
             return;
         connect(*fetch);
     }

@@ -120,6 +120,7 @@ private:
 
     // Retries, refreshes and further segments.
     void goOn(Clock::time_point now);
+    bool isRecording() const;
     bool isUnderWay() const;
     bool isDue(Clock::time_point now) const;
     bool hasTurn(Clock::time_point now);

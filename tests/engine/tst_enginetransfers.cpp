@@ -1164,6 +1164,56 @@ private slots:
         QVERIFY(indexOf(returning, EngineEvent::Begin) < indexOf(queued.at(3), EngineEvent::Begin));
     }
 
+    // A live recording never waits for its site's turn, no more than for its own failures: while another row of its
+    // site waits out a 429, the recording goes on and misses none of the segments the site lists.
+    void aLiveRecordingGoesOnWhileItsSiteIsInTrouble()
+    {
+        restartWithNetworkWait(60000, 300);
+        m_engine->setDownloadTask(2);
+        QElapsedTimer clock;
+        clock.start();
+        // One-second segments, one more each second, the last three listed.
+        m_server->route("/live.m3u8", [clock](const TestHttpServer::Request &) {
+            const int available = 3 + static_cast<int>(clock.elapsed() / 1000);
+            QByteArray playlist
+                = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(available - 3) + "\n";
+            for (int i = available - 3; i < available; ++i)
+                playlist += "#EXTINF:1.000,\nseg?n=" + QByteArray::number(i) + "\n";
+            return TestHttpServer::Response::text(playlist);
+        });
+        m_server->route("/seg", [](const TestHttpServer::Request &request) {
+            const QByteArray n = queryItem(request, QStringLiteral("n")).toLatin1();
+            const QByteArray second = QByteArray::number(10 + n.toInt());
+            return TestHttpServer::Response::text("WEBVTT\n\n00:00:" + second + ".000 --> 00:00:" + second
+                                                  + ".900\ncue " + n + "\n");
+        });
+        TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
+        m_server->route("/song", refusal.withHeader("Retry-After", "30"));
+        const QString path = target("live.vtt");
+        const int live = m_engine->download(m_server->baseUrl() + "/live.m3u8", path, false, 12);
+        EngineEvents::instance().watchTarget(live, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(live, 1, kEnd));
+        const int refused = m_engine->download(m_server->baseUrl() + "/song", target("refused.jpg"), false, 1);
+        QVERIFY(waitForOperateState(refused, kWaitingForServer, kEnd));
+        // Longer than the three segments the playlist lists.
+        QTest::qWait(5000);
+        QCOMPARE(m_engine->stopDownload(live), 0);
+        QVERIFY(EngineEvents::instance().waitForEnd(live, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(live);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QList<int> asked;
+        for (const TestHttpServer::Request &request : m_server->requests("/seg"))
+            asked << queryItem(request, QStringLiteral("n")).toInt();
+        const int first = *std::min_element(asked.cbegin(), asked.cend());
+        const int last = *std::max_element(asked.cbegin(), asked.cend());
+        QVERIFY2(last - first >= 5, qPrintable(QStringLiteral("%1 to %2").arg(first).arg(last)));
+        const QByteArray recorded = fileBytes(path);
+        for (int i = first; i <= last; ++i)
+            QVERIFY2(recorded.contains("cue " + QByteArray::number(i) + '\n'), qPrintable(QString::number(i)));
+    }
+
     // A transfer that crawls far below any useful rate keeps its slot while nothing waits for one; once a row does, it
     // takes turns with it: the row is Done meanwhile, and the crawling one comes back from the bytes it holds.
     void aCrawlingTransferTakesTurnsWithTheRowsBehindIt()
