@@ -42,6 +42,20 @@ void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_
     site.notBefore = std::max({ site.notBefore, next, now + m_wait.interval(++site.rounds) });
 }
 
+void SiteTurns::knocking(int id, const std::string &link, int code)
+{
+    Site &site = m_sites[RequestPool::siteOf(link)];
+    if (site.knocker == 0)
+        site.knocker = id;
+    if (site.code == 0)
+        site.code = code;
+}
+
+bool SiteTurns::isTroubled(const std::string &link) const
+{
+    return m_sites.count(RequestPool::siteOf(link)) > 0;
+}
+
 void SiteTurns::served(const std::string &link)
 {
     m_sites.erase(RequestPool::siteOf(link));

@@ -23,6 +23,10 @@ public:
     // The site of `link` turned task `id` away with `code` (a busy answer, no answer, a drip, a closed connection)
     // and asked for no knock before `next`: the next task in turn knocks then.
     void troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next);
+    // Task `id` holds a request to the site of `link` that has gone unanswered (`code`) for a while: the site counts
+    // as in trouble and that request as its knock, so its other tasks wait without one of their own.
+    void knocking(int id, const std::string &link, int code);
+    bool isTroubled(const std::string &link) const;
     // The site of `link` served in earnest: every task may ask it again.
     void served(const std::string &link);
     // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn.

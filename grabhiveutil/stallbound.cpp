@@ -49,3 +49,15 @@ bool StallBound::isStalled(Clock::time_point now, bool running)
     m_marks.clear();
     return true;
 }
+
+bool StallBound::isInDoubt(Clock::time_point now) const
+{
+    const auto span = std::chrono::milliseconds(window()) * 2 / 5;
+    for (auto mark = m_marks.rbegin(); mark != m_marks.rend(); ++mark) {
+        if (now - mark->first < span)
+            continue;
+        const double seconds = std::chrono::duration<double>(now - mark->first).count();
+        return static_cast<double>(m_received - mark->second) < seconds * leastBytesPerSecond();
+    }
+    return false;
+}

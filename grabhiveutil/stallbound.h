@@ -24,6 +24,9 @@ public:
     // On every beat: true when the transfer, running all through the last window, moved less than the bound in it.
     // The judging starts over then, and whenever nothing runs.
     bool isStalled(Clock::time_point now, bool running);
+    // After isStalled(): whether the transfer, running all through the last two fifths of a window, moved less than
+    // the bound in them. Not yet judged, but no longer worth waiting for.
+    bool isInDoubt(Clock::time_point now) const;
 
 private:
     std::deque<std::pair<Clock::time_point, int64_t>> m_marks; // when, and what had arrived by then; oldest first

@@ -260,6 +260,7 @@ bool StreamTask::hasTurn(Clock::time_point now)
     int siteCode = 0;
     switch (m_environment.turn(*this, now, &siteCode)) {
     case TaskTurn::Go:
+    case TaskTurn::Knock: // not for a stream (canKnockBeside): it knocks in a slot
         return true;
     case TaskTurn::Slot:
         return false;

@@ -17,8 +17,9 @@ class SiteTurns;
 class TransferLoop;
 class Task;
 
-// What a task with no request under way may do: send one, wait for a slot in turn, or wait for its site's turn.
-enum class TaskTurn { Go, Slot, Site };
+// What a task with no request under way may do: send one, wait for a slot in turn, wait for its site's turn, or knock
+// at its site in trouble beside the slots (one request, no slot held while the site has not served it).
+enum class TaskTurn { Go, Slot, Site, Knock };
 
 // What every task reaches besides its own plan.
 struct TaskEnvironment
@@ -39,6 +40,8 @@ struct TaskEnvironment
     std::function<TaskTurn(const Task &, std::chrono::steady_clock::time_point now, int *siteCode)> turn;
     // Whether tasks of its kind wait in line while every slot is held.
     std::function<bool(const Task &)> othersWait;
+    // Whether a task whose transfer stalls may leave its slot to those waiting and go on beside the slots.
+    std::function<bool(const Task &)> mayStepAside;
 };
 
 // One download task as the scheduler sees it. Every method runs on the transfer loop thread.
@@ -73,6 +76,9 @@ public:
     bool canResume() const;   // paused or failed
     // Active and counted against the limit; a task waiting out a server's trouble gives its slot to the next one.
     virtual bool holdsSlot() const { return m_state == State::Active; }
+    // Whether the task may knock at its site in trouble without a slot, and whether it does now.
+    virtual bool canKnockBeside() const { return false; }
+    virtual bool knocksBeside() const { return false; }
 
     // The reports of the coming run belong to this generation.
     void prepare(uint32_t generation);

@@ -13,6 +13,9 @@ namespace {
 constexpr int kDefaultMediaLimit = 3;
 constexpr int kMaxMediaLimit = 6;
 constexpr int kPlainLimit = 8;
+// Media tasks that may knock at their sites in trouble beside the slots at once: connections to sites that may never
+// answer, one per site, whatever the number of such sites.
+constexpr int kBesideLimit = 8;
 
 std::unique_ptr<Task> createTask(TaskPlan plan, TaskEnvironment &environment)
 {
@@ -36,7 +39,8 @@ TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, Media
                       [this](const Task &task, Clock::time_point now, int *siteCode) {
                           return turnOf(task, now, siteCode);
                       },
-                      [this](const Task &task) { return othersWait(task); } }
+                      [this](const Task &task) { return othersWait(task); },
+                      [this](const Task &task) { return othersWait(task) && hasRoomBeside(task); } }
     , m_mediaLimit(kDefaultMediaLimit)
 {
     m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
@@ -257,16 +261,34 @@ bool TaskScheduler::wantsSlot(const Task &task)
     return task.state() == Task::State::Queued || (task.state() == Task::State::Active && !task.holdsSlot());
 }
 
-// Plain files keep their own retries and never wait out a site, so only media tasks wait for a site's turn.
+// Plain files keep their own retries and never wait out a site, so only media tasks wait for a site's turn. A knock
+// at a site in trouble goes beside the slots while there is room: it may go unanswered for a whole stall bound, and
+// the rows of other sites take the slots meanwhile.
 TaskTurn TaskScheduler::turnOf(const Task &task, Clock::time_point now, int *siteCode)
 {
+    bool troubled = false;
     for (const PartPlan &part : task.plan().parts) {
-        if (task.isMedia() && !m_sites.mayKnock(task.id(), part.url, now, siteCode)) {
+        if (!task.isMedia())
+            break;
+        if (!m_sites.mayKnock(task.id(), part.url, now, siteCode)) {
             leaveLine(task.id());
             return TaskTurn::Site;
         }
+        troubled = troubled || m_sites.isTroubled(part.url);
+    }
+    if (troubled && task.canKnockBeside() && hasRoomBeside(task)) {
+        leaveLine(task.id());
+        return TaskTurn::Knock;
     }
     return task.holdsSlot() || isSlotFree(task) ? TaskTurn::Go : TaskTurn::Slot;
+}
+
+bool TaskScheduler::hasRoomBeside(const Task &task) const
+{
+    const auto beside = std::count_if(m_tasks.begin(), m_tasks.end(), [&task](const auto &entry) {
+        return entry.second.get() != &task && entry.second->knocksBeside();
+    });
+    return beside < kBesideLimit;
 }
 
 // A task back from waiting goes behind every task in the line before it, queued or back before it, and ahead of

@@ -22,7 +22,8 @@ class Reporter;
 // The download tasks: their table, the line of tasks waiting for a slot, and the two limits (media tasks: the
 // program's 1..6; plain files such as thumbnails: their own eight, so they never wait behind long downloads). A task
 // that gave its slot up to wait out its site joins the line's end when it is due again, so queued tasks and those
-// coming back take turns in the order they came; and a site in trouble gets one task knocking at a time.
+// coming back take turns in the order they came; and a site in trouble gets one task knocking at a time, beside the
+// slots while few knock (a knock may go unanswered for a whole stall bound), until the site serves it.
 // The public methods are the export side and return at once; the work happens on the transfer loop thread.
 //
 // Silence: pause, cancel and supersede close the id's reports before returning. Every (re)start carries the
@@ -71,6 +72,7 @@ private:
     TaskTurn turnOf(const Task &task, Clock::time_point now, int *siteCode);
     bool isSlotFree(const Task &task);
     bool othersWait(const Task &task) const;
+    bool hasRoomBeside(const Task &task) const;
     void leaveLine(int id);
     void onStateChanged(Task &task);
     void service(Clock::time_point now);

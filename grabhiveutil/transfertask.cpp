@@ -399,6 +399,8 @@ void TransferTask::service(Clock::time_point now)
         return fail(m_waitCode);
     if (m_stallBound.isStalled(now, std::any_of(m_parts.begin(), m_parts.end(), hasConnection)))
         return timeOutStall();
+    stepAsideWhenInDoubt(now);
+    comeBackFromBeside(now);
     takeTurns(now);
     noticeStall(now);
     m_causeTeller.settle(m_events);
@@ -458,11 +460,15 @@ bool TransferTask::isDue(Clock::time_point now) const
 
 bool TransferTask::holdsSlot() const
 {
-    if (state() != State::Active)
+    if (state() != State::Active || m_yielded)
         return false;
-    const bool givenUp
-        = m_yielded || (m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server);
+    const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
     return !givenUp || hasAnyConnection();
+}
+
+bool TransferTask::knocksBeside() const
+{
+    return state() == State::Active && m_yielded && hasAnyConnection();
 }
 
 void TransferTask::launchConnections(Clock::time_point now)
@@ -480,14 +486,21 @@ void TransferTask::launchConnections(Clock::time_point now)
             return;
         case TaskTurn::Site:
             return awaitSite(siteCode, now);
+        case TaskTurn::Knock:
+            if (!std::exchange(m_yielded, true))
+                slotChanged();
+            break;
         }
     }
-    const int limit = connectionLimit(now);
+    // A knock beside the slots is one request.
+    const int limit = m_yielded ? 1 : connectionLimit(now);
     int busy = busySegments();
     for (Part &part : m_parts) {
         for (auto &segment : part.segments) {
             if (segment->connection || segment->isComplete() || segment->retryAt > now || segment->refusal != 0)
                 continue;
+            if (m_yielded && std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
+                return;
             const bool counted = isInUse(*segment);
             if (!counted && busy >= limit)
                 continue;
@@ -780,7 +793,7 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     m_movedSinceFailure += take;
     // The host serves again: progress is told again. Not on its answer's head or a trickle: a server that answers
     // and then closes, or drips, every time would start the wait anew with each try, and never end it.
-    if (m_networkWait.isWaiting() && m_movedSinceFailure >= kWriteChunk) {
+    if ((m_networkWait.isWaiting() || m_yielded) && m_movedSinceFailure >= kWriteChunk) {
         endHolds(now);
         m_networkWait.end();
         m_environment.sites.served(part->plan.url);
@@ -990,8 +1003,12 @@ void TransferTask::takeTurns(Clock::time_point now)
         return;
     const bool crawls = downloaded() - m_turnBytes < kUsefulRate * turnLength().count();
     beginTurn(now);
-    if (!crawls || !m_environment.othersWait(*this))
-        return;
+    if (crawls && m_environment.othersWait(*this))
+        giveWay();
+}
+
+void TransferTask::giveWay()
+{
     abortConnections();
     flushAll();
     saveRecord();
@@ -1002,6 +1019,33 @@ void TransferTask::takeTurns(Clock::time_point now)
     m_yielded = true;
     m_events.waitingFor(NetworkWait::Cause::Server);
     m_stallTold = true; // no progress is told until bytes come again
+    slotChanged();
+}
+
+void TransferTask::stepAsideWhenInDoubt(Clock::time_point now)
+{
+    if (m_yielded || !isMedia() || !holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck
+        || !m_stallBound.isInDoubt(now) || !m_environment.mayStepAside(*this))
+        return;
+    m_yielded = true;
+    m_movedSinceFailure = 0; // it comes back on real data
+    for (const Part &part : m_parts)
+        m_environment.sites.knocking(id(), part.plan.url, CURLE_OPERATION_TIMEDOUT);
+    slotChanged();
+}
+
+void TransferTask::comeBackFromBeside(Clock::time_point now)
+{
+    if (!m_yielded || m_movedSinceFailure < kWriteChunk || !std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
+        return;
+    int siteCode = 0;
+    const TaskTurn turn = m_environment.turn(*this, now, &siteCode);
+    if (turn == TaskTurn::Knock)
+        return; // another of its files' sites is still in trouble: this stays that site's knock
+    if (turn != TaskTurn::Go)
+        return giveWay();
+    m_yielded = false;
+    beginTurn(now);
     slotChanged();
 }
 

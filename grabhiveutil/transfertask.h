@@ -32,8 +32,11 @@ public:
     void service(Clock::time_point now) override;
     void shutdown() override;
     // Not while it waits out a server that does not answer, drips or closes its connections with nothing under way,
-    // nor once it crawled over a turn while rows waited: the slot goes to the next task meanwhile.
+    // nor while it knocks at its site in trouble beside the slots, nor once it crawled over a turn or stalled while
+    // rows waited: the slot goes to the next task meanwhile.
     bool holdsSlot() const override;
+    bool canKnockBeside() const override { return true; }
+    bool knocksBeside() const override;
 
 private:
     struct Segment
@@ -141,6 +144,13 @@ private:
     void beginTurn(Clock::time_point now);
     // A transfer that crawls over its turn while rows wait for a slot gives its own to them.
     void takeTurns(Clock::time_point now);
+    // A transfer that has moved less than the stall bound for a while, with rows waiting, leaves them its slot and
+    // its request goes on beside the slots, as its site's knock, until the stall bound judges it.
+    void stepAsideWhenInDoubt(Clock::time_point now);
+    // Served again beside the slots: the transfer takes a free slot, or gives way to the rows in line before it.
+    void comeBackFromBeside(Clock::time_point now);
+    // Stops its connections, keeping its bytes, and waits for a slot in turn.
+    void giveWay();
     // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
     // The transfer as a whole moved less than the stall bound: its running connections time out together.
@@ -181,7 +191,9 @@ private:
     bool m_stallTold = false;
     int m_resets = 0;
     int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
-    bool m_yielded = false; // gave its slot to the rows waiting behind it, and waits for its turn
+    // Runs without a slot: gave it to the rows waiting behind it, or knocks at its site in trouble, until its turn for
+    // one comes.
+    bool m_yielded = false;
     Clock::time_point m_turnSince {};
     int64_t m_turnBytes = 0; // downloaded when the turn began
     unsigned m_slotsUsed = 0;

@@ -775,9 +775,9 @@ private slots:
         QVERIFY(fileBytes(goodPath) == TestHttpServer::patternBytes(0, 200000));
         // Within the stall window and the quick retries of a reset, with room for a loaded machine.
         QVERIFY2(sinceGood.elapsed() < 10000, qPrintable(QString::number(sinceGood.elapsed())));
-        const QList<EngineEvent> waited = EngineEvents::instance().of(id);
         // The host takes connections all along: the trouble is the server's from the first word to the last.
-        QVERIFY(hasOperateState(waited, id, kWaitingForServer));
+        QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+        const QList<EngineEvent> waited = EngineEvents::instance().of(id);
         QVERIFY(!hasOperateState(waited, id, kWaitingForNetwork));
         QVERIFY(!hasOperateState(waited, id, 64));
         QCOMPARE(countOf(waited, EngineEvent::Done), 0);
@@ -1041,23 +1041,32 @@ private slots:
         }
     }
 
-    // Stuck rows of one site show it once: the rows behind the first wait for its turn without a request of their own,
-    // so a good link behind them waits one stall bound per stuck site, however many rows each has.
-    void aGoodLinkWaitsForOneStuckRowPerSite_data()
+    // A row whose transfer stalls leaves its slot to the rows waiting behind it well before its stall bound judges
+    // it, and its request goes on beside the slots as its site's knock; the site's other rows wait without one. So a
+    // good link behind five stuck rows of two sites is Done about as soon as behind one, and at once when the stuck
+    // rows have shown already.
+    void aGoodLinkBehindStuckRowsIsDoneAsBehindOne_data()
     {
         QTest::addColumn<int>("silent"); // rows on a site that takes the request and never answers
         QTest::addColumn<int>("dripping"); // rows on another site that drips
-        QTest::newRow("one stuck row") << 1 << 0;
-        QTest::newRow("five stuck rows of one site") << 5 << 0;
-        QTest::newRow("five stuck rows of two sites") << 2 << 3;
+        QTest::addColumn<int>("goodAfterMs"); // when the good link comes after the stuck ones
+        QTest::addColumn<int>("boundMs"); // from the good link's download to its end
+        // Within the stall bound, which is what one stuck row took before.
+        QTest::newRow("one stuck row") << 1 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of one site") << 5 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of two sites") << 2 << 3 << 0 << 5000 + 2500;
+        // The stuck rows showed before the good link came: it need not wait for any of them.
+        QTest::newRow("five stuck rows of two sites, the good link later") << 2 << 3 << 6000 << 2500;
     }
 
-    void aGoodLinkWaitsForOneStuckRowPerSite()
+    void aGoodLinkBehindStuckRowsIsDoneAsBehindOne()
     {
         QFETCH(int, silent);
         QFETCH(int, dripping);
+        QFETCH(int, goodAfterMs);
+        QFETCH(int, boundMs);
         restartWithNetworkWait(60000, 300);
-        qputenv("GRABHIVE_TEST_STALL_SECONDS", "3");
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "5");
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
         m_engine->setDownloadTask(1);
         TestHttpServer silentSite;
@@ -1075,6 +1084,7 @@ private slots:
                 m_engine->download(site->baseUrl() + "/song?n=" + QString::number(i),
                                    target(QStringLiteral("stuck%1.jpg").arg(row)), false, 1);
         }
+        QTest::qWait(goodAfterMs);
         m_server->route("/good", patternFile(200000, true));
         QElapsedTimer sinceGood;
         sinceGood.start();
@@ -1083,15 +1093,59 @@ private slots:
         EngineEvents::instance().watchTarget(good, goodPath);
         QVERIFY(EngineEvents::instance().waitForEnd(good, 3 * kEnd));
         QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
-        const int sites = (silent > 0 ? 1 : 0) + (dripping > 0 ? 1 : 0);
-        // The stall bound per stuck site, with room for a loaded machine.
-        const qint64 bound = sites * (3000 + 1500) + 3000;
-        QVERIFY2(sinceGood.elapsed() < bound, qPrintable(QString::number(sinceGood.elapsed())));
+        QVERIFY2(sinceGood.elapsed() < boundMs, qPrintable(QString::number(sinceGood.elapsed())));
+        // One request at a time to each stuck site, however many of its rows wait.
+        QVERIFY(silentSite.maxConcurrent("/song") <= 1);
+        QVERIFY(drippingSite.maxConcurrent("/song") <= 1);
     }
 
-    // A row that gave its place up to wait out its site takes its turn among the rows queued since, in the order
-    // they came; and a wait that outlasts its window ends on time, with the site's own answer, whether or not the
-    // row's turn has come.
+    // However many sites stall at once, few requests wait on them beside the slots: the connections held to them
+    // stay bounded, and a good link behind them still comes to its end.
+    void fewRowsKnockBesideTheSlots()
+    {
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "3");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        std::vector<std::unique_ptr<TestHttpServer>> sites;
+        TestHttpServer::Response held;
+        held.stall = true;
+        for (int i = 0; i < 12; ++i) {
+            sites.push_back(std::make_unique<TestHttpServer>());
+            sites.back()->route("/song", held);
+            m_engine->download(sites.back()->baseUrl() + "/song", target(QStringLiteral("stuck%1.jpg").arg(i)), false,
+                               1);
+        }
+        m_server->route("/good", patternFile(200000, true));
+        const QString goodPath = target("good.jpg");
+        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+        EngineEvents::instance().watchTarget(good, goodPath);
+        int peak = 0;
+        QElapsedTimer since;
+        since.start();
+        // Until the good link is Done, and a few stall bounds more.
+        qint64 doneAt = -1;
+        while (doneAt < 0 || since.elapsed() < doneAt + 8000) {
+            int open = 0;
+            for (const auto &site : sites)
+                open += site->heldOpen("/song");
+            peak = qMax(peak, open);
+            if (doneAt < 0 && EngineEvents::instance().of(good, EngineEvent::Done).size() > 0)
+                doneAt = since.elapsed();
+            QVERIFY2(since.elapsed() < 6 * kEnd, "the good link never came to its end");
+            QTest::qWait(50);
+        }
+        QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
+        // The slot's request and eight beside the slots.
+        QVERIFY2(peak >= 2 && peak <= 1 + 8, qPrintable(QString::number(peak)));
+        for (const auto &site : sites)
+            QVERIFY(site->maxConcurrent("/song") <= 1);
+    }
+
+    // A row that gave its place up to wait out its site knocks beside the slots, no sooner than the site asked (a
+    // stream waits for a slot to knock). Served, it takes its turn for a slot among the rows queued since, in the
+    // order they came, a file from the bytes its knock brought; and a wait that outlasts its window ends on time, with
+    // the site's own answer.
     void aRowThatGaveItsPlaceUpTakesItsTurn_data()
     {
         QTest::addColumn<QString>("road");
@@ -1114,7 +1168,7 @@ private slots:
         const auto turnedAway = std::make_shared<std::atomic<int>>(0);
         site.route("/song", [=](const TestHttpServer::Request &request) {
             if (mends && *turnedAway > 0)
-                return road == "file" ? patternFile(size, true) : subtitleStream(request);
+                return road == "file" ? patternFile(size, true, 100000) : subtitleStream(request);
             ++*turnedAway;
             TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
             return refusal.withHeader("Retry-After", "1");
@@ -1150,7 +1204,8 @@ private slots:
             QCOMPARE(events.last().code, 64);
             QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
             QCOMPARE(events.at(events.size() - 2).code, 429);
-            QCOMPARE(turnedAway->load(), 1);
+            // One knock a second, as the site asked, and the last try as the window closes.
+            QVERIFY2(turnedAway->load() <= 1 + windowMs / 1000 + 1, qPrintable(QString::number(*turnedAway)));
             return;
         }
         QCOMPARE(events.last().code, -1);
@@ -1160,8 +1215,13 @@ private slots:
                                 [=](const EngineEvent &each) { return each.id == id && each.kind == kind; })
                 - all.cbegin();
         };
-        QVERIFY(indexOf(queued.at(2), EngineEvent::Begin) < indexOf(returning, EngineEvent::Begin));
-        QVERIFY(indexOf(returning, EngineEvent::Begin) < indexOf(queued.at(3), EngineEvent::Begin));
+        QVERIFY(indexOf(queued.at(2), EngineEvent::Done) < indexOf(returning, EngineEvent::Done));
+        QVERIFY(indexOf(returning, EngineEvent::Done) < indexOf(queued.at(3), EngineEvent::Begin));
+        const QList<TestHttpServer::Request> asked = site.requests("/song");
+        QVERIFY(asked.size() >= 3);
+        if (road == "file")
+            QVERIFY2(rangeStartOf(asked.last()).toLongLong() > 0, asked.last().header("range").constData());
+        QVERIFY(isComplete(road, rowPath(road, QStringLiteral("returning")), 0, size));
     }
 
     // A live recording never waits for its site's turn, no more than for its own failures: while another row of its
