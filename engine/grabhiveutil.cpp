@@ -4,6 +4,7 @@
 #include "engine/hightspeedmanage.h"
 #include "engine/linkchecks.h"
 #include "engine/oneshotpost.h"
+#include "grabhiveutil/retrypolicy.h"
 #include "remote/serviceorigins.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,11 @@ int Grabhiveutil::downloadFile(const QString &url, const QString &savePath, cons
 QString Grabhiveutil::secureExtra()
 {
     return QStringLiteral("{\"redirects\":\"https\"}");
+}
+
+bool Grabhiveutil::isPassingFailure(int code)
+{
+    return RetryPolicy::isWaitedOut(code);
 }
 
 void Grabhiveutil::pauseDownload(int callbackId)

@@ -45,6 +45,9 @@ public:
                      int quality);
     // The extra of a download from the maker's services: redirects may only lead to https.
     static QString secureExtra();
+    // Whether a download's failure (the code of its begin report: an HTTP status or a transport code) passes by
+    // itself, as a busy server's or a lost connection's does; any other is the site's answer and stands.
+    static bool isPassingFailure(int code);
     void pauseDownload(int callbackId);
     void resumeDownload(int callbackId);
     void cancelDownload(int callbackId);

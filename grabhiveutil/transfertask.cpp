@@ -875,7 +875,10 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         return holdBack(segment, now);
     m_movedSinceFailure = 0;
     ++segment.retries;
-    const bool delayNamed = isMedia() && segment.serverDelay.count() >= 0;
+    // A plain file of a site that named its delay, or keeps media rows waiting, is not asked again quickly: its
+    // fetcher has its own pace.
+    const bool delayNamed = segment.serverDelay.count() >= 0
+        || (!isMedia() && m_environment.sites.isTroubled(part.plan.url));
     switch (RetryPolicy::afterFailure(code, status, segment.retries, delayNamed)) {
     case RetryPolicy::Next::Retry:
         segment.retryAt = now + RetryPolicy::backoff(segment.retries);

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -146,7 +147,7 @@ void PictureFetcher::fetchScaled(const QString &url, int height, QObject *receiv
         done(picture);
         return;
     }
-    if (isCoolingDown(link)) {
+    if (isHeldBack(link)) {
         done(QPixmap());
         return;
     }
@@ -189,14 +190,15 @@ void PictureFetcher::onDecoded(const QString &url, const QHash<int, QImage> &ima
     const bool valid = !images.isEmpty()
         && std::none_of(images.cbegin(), images.cend(), [](const QImage &image) { return image.isNull(); });
     if (!valid) {
+        // What the site sent is no picture (or none this program can show): asking again brings the same.
         if (afterTransfer)
-            attemptFailed(url);
+            attemptFailed(url, Failure::Final);
         else
             startAttempt(url);
         return;
     }
     if (afterTransfer)
-        m_failedAt.remove(url);
+        m_askAgainAt.remove(url);
     Request request = m_requests.take(url);
     QList<Asker> later;
     for (const Asker &asker : qAsConst(request.askers)) {
@@ -228,21 +230,20 @@ void PictureFetcher::startAttempt(const QString &url)
     m_generation[url] += 1;
     const int id = Grabhiveutil::instance()->downloadFile(url, StoragePath::snapshotPath(url), QString(), false, 0, 0);
     if (id < 0) {
-        QTimer::singleShot(0, this, [this, url] { attemptFailed(url); });
+        QTimer::singleShot(0, this, [this, url] { attemptFailed(url, Failure::Passing); });
         return;
     }
     m_tasks.insert(id, url);
 }
 
-void PictureFetcher::attemptFailed(const QString &url)
+void PictureFetcher::attemptFailed(const QString &url, Failure failure)
 {
     const auto request = m_requests.constFind(url);
     if (request == m_requests.constEnd())
         return;
-    if (request->attempts > m_retryPauses.size()) {
+    if (failure == Failure::Final || request->attempts > m_retryPauses.size()) {
         qInfo() << "[PictureFetcher] giving up after" << request->attempts << "attempts";
-        m_failedAt.insert(url, QDateTime::currentMSecsSinceEpoch());
-        giveUp(url);
+        giveUp(url, failure);
         return;
     }
     // Asked again from the event loop after a pause, never from inside the engine's report.
@@ -260,8 +261,11 @@ void PictureFetcher::attemptFailed(const QString &url)
     });
 }
 
-void PictureFetcher::giveUp(const QString &url)
+void PictureFetcher::giveUp(const QString &url, Failure failure)
 {
+    const qint64 until = failure == Failure::Final ? std::numeric_limits<qint64>::max()
+                                                   : QDateTime::currentMSecsSinceEpoch() + m_failureCooldownMs;
+    m_askAgainAt.insert(url, new qint64(until));
     const Request request = m_requests.take(url);
     for (const Asker &asker : request.askers) {
         if (asker.receiver)
@@ -269,11 +273,10 @@ void PictureFetcher::giveUp(const QString &url)
     }
 }
 
-bool PictureFetcher::isCoolingDown(const QString &url) const
+bool PictureFetcher::isHeldBack(const QString &url) const
 {
-    const auto failed = m_failedAt.constFind(url);
-    return failed != m_failedAt.constEnd()
-        && QDateTime::currentMSecsSinceEpoch() - failed.value() < m_failureCooldownMs;
+    const qint64 *until = m_askAgainAt.object(url);
+    return until && QDateTime::currentMSecsSinceEpoch() < *until;
 }
 
 void PictureFetcher::onDownloadBegin(int callbackId, int httpCode, qlonglong totalSize, bool isHttpLive)
@@ -281,7 +284,8 @@ void PictureFetcher::onDownloadBegin(int callbackId, int httpCode, qlonglong tot
     Q_UNUSED(totalSize)
     Q_UNUSED(isHttpLive)
     if (httpCode != 200 && m_tasks.contains(callbackId))
-        attemptFailed(m_tasks.take(callbackId));
+        attemptFailed(m_tasks.take(callbackId),
+                      Grabhiveutil::isPassingFailure(httpCode) ? Failure::Passing : Failure::Final);
 }
 
 void PictureFetcher::onDownloadDone(int callbackId, int threadIdx)
@@ -295,5 +299,5 @@ void PictureFetcher::onDownloadDone(int callbackId, int threadIdx)
 void PictureFetcher::onDownloadOperateState(int callbackId, int operatecode)
 {
     if (operatecode == 64 && m_tasks.contains(callbackId))
-        attemptFailed(m_tasks.take(callbackId));
+        attemptFailed(m_tasks.take(callbackId), Failure::Passing);
 }

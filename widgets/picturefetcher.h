@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -14,8 +15,10 @@
 // Pictures by URL for every page: thumbnails, site icons, banners. A picture lives in the shared thumbnail cache
 // (StoragePath::snapshotPath of its URL) and is decoded once into QPixmapCache, whole or read down to a height; the
 // decoding of fetched pictures runs on the thread pool, so many large pictures arriving together never stall the
-// window. A missing one is downloaded by the engine: one transfer per URL however many ask, at most three attempts
-// with growing pauses, and a URL that failed them all is not asked for again for a while. GUI thread only.
+// window. A missing one is downloaded by the engine: one transfer per URL however many ask. Many rows show the same
+// picture (every row of a site its icon), so a site is asked little: its final answer (refused, missing, no picture)
+// stands while the program runs; a failure that passes (a busy server, no connection) is tried once more after a
+// pause, then not for a while. GUI thread only.
 class PictureFetcher final : public QObject
 {
     Q_OBJECT
@@ -49,10 +52,16 @@ public:
     // picture when the file holds none). Nothing is called once `receiver` is gone.
     void readFileLater(const QString &path, int height, QObject *receiver, const Callback &done);
 
-    // Pauses before the second, third … attempt; the number of pauses + 1 is the number of attempts.
+    static constexpr int kFailureCooldownMs = 10 * 60 * 1000;
+    static constexpr int kFailuresKept = 4096;
+
+    // Pauses before the second, third … attempt after failures that pass; the number of pauses + 1 is the number of
+    // attempts.
     void setRetryPauses(const QVector<int> &milliseconds) { m_retryPauses = milliseconds; }
-    // How long a URL that failed every attempt is answered with a null picture without asking the engine.
+    // How long a URL whose passing failures used every attempt is answered with a null picture without asking.
     void setFailureCooldown(int milliseconds) { m_failureCooldownMs = milliseconds; }
+    // How many failed URLs are remembered at most; the one asked for least recently is forgotten first.
+    void setFailuresKept(int count) { m_askAgainAt.setMaxCost(count); }
 
 private slots:
     void onDownloadBegin(int callbackId, int httpCode, qlonglong totalSize, bool isHttpLive);
@@ -72,6 +81,7 @@ private:
         QList<Asker> askers;
         int attempts = 0;
     };
+    enum class Failure { Passing, Final };
 
     PictureFetcher();
 
@@ -82,15 +92,16 @@ private:
     void onFileRead(const QString &memo, const QString &key, const QImage &image, const QPointer<QObject> &receiver,
                     const Callback &done);
     void startAttempt(const QString &url);
-    void attemptFailed(const QString &url);
-    void giveUp(const QString &url);
-    bool isCoolingDown(const QString &url) const;
+    void attemptFailed(const QString &url, Failure failure);
+    void giveUp(const QString &url, Failure failure);
+    bool isHeldBack(const QString &url) const;
 
     QHash<QString, Request> m_requests;  // URL -> those waiting for it
     QHash<int, QString> m_tasks;         // engine task id -> URL
-    QHash<QString, qint64> m_failedAt;   // URL -> when its last attempt failed (ms since the epoch)
     QHash<QString, int> m_generation;    // URL -> transfers started, so a fetched file is never shown stale
     QHash<QString, QString> m_fileKeys;  // height and path of a file read later -> its picture's cache key
-    QVector<int> m_retryPauses { 1000, 4000 };
-    int m_failureCooldownMs = 10 * 60 * 1000;
+    // A failed URL -> when it may be asked for again (ms since the epoch).
+    QCache<QString, qint64> m_askAgainAt { kFailuresKept };
+    QVector<int> m_retryPauses { 1000 };
+    int m_failureCooldownMs = kFailureCooldownMs;
 };

@@ -3,6 +3,7 @@
 // through the shared picture fetcher from a loopback server. Pictures of rows in several states go to tests/grabs.
 
 #include "app/productconfig.h"
+#include "app/sitelinks.h"
 #include "browser/cefcookiesmanage.h"
 #include "data/config.h"
 #include "data/storagepath.h"
@@ -33,6 +34,7 @@
 #include <QPixmapCache>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
@@ -126,8 +128,9 @@ private slots:
     void sharedIconOneRequest();
     void hugePicturesCostWhatTheTileNeeds_data();
     void hugePicturesCostWhatTheTileNeeds();
-    void failingPictureIsAskedThreeTimes_data();
-    void failingPictureIsAskedThreeTimes();
+    void aSiteIsAskedForItsIconOnceForAllItsRows_data();
+    void aSiteIsAskedForItsIconOnceForAllItsRows();
+    void failuresKeptAreBounded();
     void otherReportsReachNoRow();
     void grabStates();
 
@@ -165,7 +168,8 @@ void TestDownloadRow::initTestCase()
 {
     QVERIFY(m_harness.start(false));
     QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
-    PictureFetcher::instance()->setRetryPauses({ 300, 900 });
+    // The program's one more try after a failure that passes, sooner.
+    PictureFetcher::instance()->setRetryPauses({ 300 });
     m_page.resize(1000, 400);
     m_harness.server().route("/wide.png", TestHttpServer::Response::text(pngOf(1280, 720, QColor(200, 30, 30)))
                                               .withHeader("Content-Type", "image/png"));
@@ -696,43 +700,96 @@ void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
     QCOMPARE(favicon->pixmap(Qt::ReturnByValue).toImage() != placeholder, shown);
 }
 
-void TestDownloadRow::failingPictureIsAskedThreeTimes_data()
+// Every row of a site shows the site's icon, so all of them ask the site for it as often as one row does: a final
+// answer (missing, refused, no picture) once while the program runs, a failure that passes (a busy server, a reset, no
+// connection) once more after a pause, each download with the engine's own few tries, and again only after a while.
+void TestDownloadRow::aSiteIsAskedForItsIconOnceForAllItsRows_data()
 {
-    QTest::addColumn<bool>("closedPort");
-    QTest::newRow("404") << false;
-    QTest::newRow("closed port") << true;
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("requests"); // that the site gets for all its rows
+    QTest::addColumn<int>("failures"); // downloads the engine reports failed
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("404") << QByteArray("404") << 1 << 1 << false;
+    QTest::newRow("403") << QByteArray("403") << 1 << 1 << false;
+    QTest::newRow("no picture") << QByteArray("page") << 1 << 0 << false;
+    QTest::newRow("503") << QByteArray("503") << 2 * 4 << 2 << true;
+    QTest::newRow("reset") << QByteArray("reset") << 2 * 4 << 2 << true;
+    QTest::newRow("closed port") << QByteArray("closed") << 0 << 2 << true;
 }
 
-void TestDownloadRow::failingPictureIsAskedThreeTimes()
+void TestDownloadRow::aSiteIsAskedForItsIconOnceForAllItsRows()
 {
-    QFETCH(bool, closedPort);
-    QString url = m_harness.url("/missing.png");
-    if (closedPort) {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, requests);
+    QFETCH(int, failures);
+    QFETCH(bool, askedAgain);
+    const int kRows = 6;
+    const int whileMs = 3000;
+    PictureFetcher *fetcher = PictureFetcher::instance();
+    fetcher->setFailureCooldown(whileMs);
+    const auto restore = qScopeGuard([fetcher] { fetcher->setFailureCooldown(PictureFetcher::kFailureCooldownMs); });
+    TestHttpServer site;
+    TestHttpServer::Response icon = TestHttpServer::Response::text("gone", answer.toInt());
+    if (answer == "page")
+        icon = TestHttpServer::Response::text("<html><body>home</body></html>").withHeader("Content-Type", "text/html");
+    icon.resetAtRequest = answer == "reset";
+    site.route("/favicon.ico", icon);
+    QString link = site.baseUrl() + QStringLiteral("/music/song.mp3");
+    if (answer == "closed") {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
-        url = QStringLiteral("http://127.0.0.1:%1/gone.png").arg(probe.serverPort());
+        link = QStringLiteral("http://127.0.0.1:%1/music/song.mp3").arg(probe.serverPort());
     }
-    m_harness.server().clearLog();
+    const QString url = faviconUrl(link);
     QSignalSpy operate(Grabhiveutil::instance(), &Grabhiveutil::sDownloadOperateState);
-    QElapsedTimer clock;
-    clock.start();
-    DownloadingOperateWd *row = newRow(newItem(), 1);
-    row->setThumbnail(url);
+    const auto failed = [&operate] {
+        return std::count_if(operate.cbegin(), operate.cend(),
+                             [](const QList<QVariant> &report) { return report.at(1).toInt() == 64; });
+    };
+
+    // Half the rows while the icon is fetched, half once it was given up.
     bool gaveUp = false;
-    PictureFetcher::instance()->fetchScaled(url, 70, this, [&](const QPixmap &picture) { gaveUp = picture.isNull(); });
-    QTRY_VERIFY_WITH_TIMEOUT(gaveUp, 30000);
-    // Asked again within the cool-down: no new transfer.
-    newRow(newItem(), 1)->setThumbnail(url);
-    QTest::qWait(1500);
-    QVERIFY(clock.elapsed() < 30000);
-    // The row keeps its kind's picture.
-    QCOMPARE(tileImage(row), kindPicture("music"));
-    int failures = 0;
-    for (const QList<QVariant> &report : operate)
-        failures += report.at(1).toInt() == 64 ? 1 : 0;
-    QCOMPARE(failures, 3);
-    if (!closedPort)
-        QCOMPARE(m_harness.server().hitCount("/missing.png"), 3);
+    for (int i = 0; i < kRows / 2; ++i)
+        newRow(newItem(), 1)->setFavicon(url);
+    fetcher->fetchScaled(url, 20, this, [&gaveUp](const QPixmap &picture) { gaveUp = picture.isNull(); });
+    QTRY_VERIFY_WITH_TIMEOUT(gaveUp, kEnginePatienceMs);
+    for (int i = kRows / 2; i < kRows; ++i)
+        newRow(newItem(), 1)->setFavicon(url);
+    QVERIFY(!fetcher->isFetching(url));
+    TRY_COMPARE_AND_HOLD(site.requests("/favicon.ico").size(), requests, 500);
+    QCOMPARE(failed(), failures);
+
+    // After the while: a failure that passed is asked for again, the site's answer still stands.
+    QTest::qWait(whileMs + 100);
+    newRow(newItem(), 1)->setFavicon(url);
+    QCOMPARE(fetcher->isFetching(url), askedAgain);
+    QTRY_VERIFY_WITH_TIMEOUT(!fetcher->isFetching(url), kEnginePatienceMs);
+    QCOMPARE(site.requests("/favicon.ico").size(), askedAgain ? 2 * requests : requests);
+}
+
+// The failed addresses the fetcher keeps are bounded; the one asked for least recently is forgotten first, and
+// asked again.
+void TestDownloadRow::failuresKeptAreBounded()
+{
+    PictureFetcher *fetcher = PictureFetcher::instance();
+    fetcher->setFailuresKept(2);
+    const auto restore = qScopeGuard([fetcher] { fetcher->setFailuresKept(PictureFetcher::kFailuresKept); });
+    QStringList urls;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray path = "/kept" + QByteArray::number(i) + "/favicon.ico";
+        m_harness.server().route(path, TestHttpServer::Response::text("gone", 404));
+        urls << m_harness.url(QString::fromLatin1(path));
+        bool gaveUp = false;
+        fetcher->fetchScaled(urls.last(), 20, this, [&gaveUp](const QPixmap &picture) { gaveUp = picture.isNull(); });
+        QTRY_VERIFY_WITH_TIMEOUT(gaveUp, kEnginePatienceMs);
+    }
+    newRow(newItem(), 1)->setFavicon(urls.at(2));
+    QVERIFY(!fetcher->isFetching(urls.at(2)));
+    newRow(newItem(), 1)->setFavicon(urls.at(0));
+    QVERIFY(fetcher->isFetching(urls.at(0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!fetcher->isFetching(urls.at(0)), kEnginePatienceMs);
+    QCOMPARE(m_harness.server().hitCount("/kept0/favicon.ico"), 2);
+    QCOMPARE(m_harness.server().hitCount("/kept2/favicon.ico"), 1);
 }
 
 // Engine reports for ids the fetcher did not ask for (a media download) leave every row's pictures alone.

@@ -1236,6 +1236,119 @@ private slots:
         QCOMPARE(asked, methods);
     }
 
+    // Whatever a request to a site carried (a resume range and its validator, the cookies handed with it, the
+    // headers and cookies a parse found for a format), the next request to that site, by whatever road, starts
+    // clean: a site icon must never go out as part of a song.
+    void eachRequestStartsClean_data()
+    {
+        QTest::addColumn<QString>("earlier"); // "resumed media", "parsed format" or "link check"
+        QTest::addColumn<QString>("later"); // "picture", "media" or "link check"
+        for (const char *earlier : { "resumed media", "parsed format", "link check" }) {
+            for (const char *later : { "picture", "media", "link check" })
+                QTest::addRow("%s, then %s", earlier, later) << earlier << later;
+        }
+    }
+
+    void eachRequestStartsClean()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(QString, later);
+        // Links of their own per row: the same link asked a moment ago would be answered without the site.
+        static int row = 0;
+        const QString query = QStringLiteral("?row=%1").arg(++row);
+        TestHttpServer::Response song;
+        song.patternSize = 1500000;
+        song.acceptRanges = true;
+        song.bytesPerSecond = 400000;
+        m_server.route("/clean/earlier.mp3", song.withHeader("ETag", "\"earlier\""));
+        m_server.route("/clean/earlier.html",
+                       TestHttpServer::Response::text(page("Earlier", "<video src=\"/clean/earlier.mp4\"></video>"))
+                           .withHeader("Content-Type", "text/html"));
+        const QByteArray clip = readAll(m_media.filePath("v.mp4"));
+        const QByteArray sound = readAll(m_media.filePath("a.m4a"));
+        m_server.route("/clean/earlier.mp4",
+                       TestHttpServer::Response::text(clip).withHeader("Content-Type", "video/mp4"));
+        for (const char *path : { "/clean/earlier.m4a", "/clean/later.m4a" })
+            m_server.route(path, TestHttpServer::Response::text(sound).withHeader("Content-Type", "audio/mp4"));
+        TestHttpServer::Response laterSong;
+        laterSong.patternSize = 300000;
+        laterSong.acceptRanges = true;
+        m_server.route("/clean/later.mp3", laterSong);
+        m_server.route("/clean/favicon.ico",
+                       TestHttpServer::Response::text(readAll(m_media.filePath("pic1.jpg")))
+                           .withHeader("Content-Type", "image/x-icon"));
+        m_server.clearLog();
+
+        QByteArray earlierPath;
+        int running = -1;
+        if (earlier == "resumed media") {
+            earlierPath = "/clean/earlier.mp3";
+            const QString target = m_media.filePath(QStringLiteral("earlier%1.mp3").arg(row));
+            const int id
+                = m_engine->download(url(earlierPath + query), target, false, 1, 0, "{\"cookies\":\"sid=earlier\"}");
+            QVERIFY(EngineEvents::instance().waitForProgress(id, 100000, kReply));
+            m_engine->pauseDownload(id);
+            QTest::qWait(300);
+            m_engine->goonDownload(id);
+            // Still running, its resumed request open, while the later request goes out.
+            running = id;
+            const auto resumed = [this, earlierPath] {
+                const QList<TestHttpServer::Request> asked = m_server.requests(earlierPath);
+                return std::any_of(asked.cbegin(), asked.cend(), [](const TestHttpServer::Request &request) {
+                    return !request.header("range").startsWith("bytes=0-")
+                        && request.header("if-range") == "\"earlier\"" && request.header("cookie") == "sid=earlier";
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(resumed(), kReply);
+        } else if (earlier == "parsed format") {
+            earlierPath = "/clean/earlier.mp4";
+            const int parse = m_engine->parseUrl(2, url("/clean/earlier.html" + query).toUtf8().constData(), 720, "vtt",
+                                                 "", "/music/", "sid=earlier", false, "50");
+            const QJsonObject reply = objectOf(waitReply(parse, EngineEvent::RequestReply).text);
+            const QString link
+                = reply.value("downloadInfo").toObject().value("video").toObject().value("link").toString();
+            QVERIFY2(link.contains(earlierPath), qPrintable(link));
+            const QString target = m_media.filePath(QStringLiteral("earlier%1.mp4").arg(row));
+            const int id = m_engine->download(link, target, false, 2, 0);
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kReply));
+            QCOMPARE(m_server.requests(earlierPath).last().header("cookie"), QByteArray("sid=earlier"));
+        } else {
+            earlierPath = "/clean/earlier.m4a";
+            QCOMPARE(
+                parsePage(url(earlierPath + query), "sid=earlier").value("code").toObject().value("error").toString(),
+                QString("0000"));
+            QCOMPARE(m_server.requests(earlierPath).last().header("cookie"), QByteArray("sid=earlier"));
+        }
+
+        QByteArray laterPath = "/clean/later.m4a";
+        QByteArray method = "HEAD";
+        if (later == "link check") {
+            QCOMPARE(parsePage(url(laterPath + query)).value("code").toObject().value("error").toString(),
+                     QString("0000"));
+        } else {
+            laterPath = later == "picture" ? "/clean/favicon.ico" : "/clean/later.mp3";
+            method = "GET";
+            const QString target = m_media.filePath(QStringLiteral("later%1.bin").arg(row));
+            const int id = m_engine->download(url(laterPath + query), target, false, later == "picture" ? 0 : 1, 0);
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kReply));
+            QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        }
+        const QList<TestHttpServer::Request> asked = m_server.requests(laterPath);
+        QVERIFY(!asked.isEmpty());
+        for (const TestHttpServer::Request &request : asked) {
+            QCOMPARE(request.method, method);
+            QVERIFY2(request.header("range").isEmpty() || request.header("range").startsWith("bytes=0-"),
+                     request.header("range").constData());
+            QCOMPARE(request.header("if-range"), QByteArray());
+            QCOMPARE(request.header("cookie"), QByteArray());
+            QCOMPARE(request.body, QByteArray());
+            for (auto header = request.headers.cbegin(); header != request.headers.cend(); ++header)
+                QVERIFY2(!header.value().contains("earlier"), (header.key() + ": " + header.value()).constData());
+        }
+        if (running >= 0)
+            QVERIFY(EngineEvents::instance().waitForEnd(running, kReply));
+    }
+
     // A direct file's title is only its name, which must not become its tag; a page's title is a real one.
     void onlyAPageTitleBecomesTheTag()
     {

@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "patience.h"
 #include "testhttpserver.h"
+#include "testprobes.h"
 
 #include <QProcess>
 #include <QSaveFile>
@@ -333,6 +334,7 @@ private slots:
         QTest::newRow("404") << "/missing" << 404 << 1;
         QTest::newRow("403 at once") << "/forbidden" << 403 << 1;
         QTest::newRow("500 after retries") << "/broken" << 500 << 4;
+        QTest::newRow("429 naming its delay, at once") << "/busy" << 429 << 1;
         QTest::newRow("file scheme") << "file:///etc/hostname" << 1 << 0;
         QTest::newRow("redirect to file scheme") << "/tofile" << 1 << 1;
         QTest::newRow("21 redirects") << "/hop21" << 47 << 1;
@@ -346,6 +348,7 @@ private slots:
         m_server->route("/missing", TestHttpServer::Response::text("no", 404));
         m_server->route("/forbidden", TestHttpServer::Response::text("no", 403));
         m_server->route("/broken", TestHttpServer::Response::text("no", 500));
+        m_server->route("/busy", TestHttpServer::Response::text("no", 429).withHeader("Retry-After", "5"));
         m_server->route("/tofile",
                         TestHttpServer::Response::text("", 302).withHeader("Location", "file:///etc/hostname"));
         routeRedirectChain(21);
@@ -1026,9 +1029,14 @@ private slots:
         QVERIFY2(asked.size() <= tasks, qPrintable(QStringList(asked.values()).join(' ')));
 
         site.clearLog();
+        // A picture of the site meanwhile is asked once, however it fails: its fetcher keeps its own pace.
+        site.route("/icon", TestHttpServer::Response::text("busy", 503));
+        const int icon = m_engine->download(site.baseUrl() + "/icon", target("icon.png"));
         QTest::qWait(6000);
         const int knocks = site.hitCount("/song");
         QVERIFY2(knocks >= 1 && knocks <= mostKnocks, qPrintable(QString::number(knocks)));
+        QVERIFY(EngineEvents::instance().waitForEnd(icon, kEnd));
+        QCOMPARE(site.hitCount("/icon"), 1);
         QVERIFY(site.maxConcurrent("/song") <= 1);
         for (const int id : rows)
             QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
@@ -1120,16 +1128,22 @@ private slots:
         const QString goodPath = target("good.jpg");
         const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
         EngineEvents::instance().watchTarget(good, goodPath);
+        QList<quint16> ports;
+        for (const auto &site : sites)
+            ports << site->port();
         int peak = 0;
         QElapsedTimer since;
         since.start();
         // Until the good link is Done, and a few stall bounds more.
         qint64 doneAt = -1;
         while (doneAt < 0 || since.elapsed() < doneAt + 8000) {
-            int open = 0;
+            // Requests held open. The kernel also counts the engine's brief connects that ask whether a host is in
+            // reach (no request), the sites count a connection until their own thread sees it closed: each is at
+            // least the truth.
+            int held = 0;
             for (const auto &site : sites)
-                open += site->heldOpen("/song");
-            peak = qMax(peak, open);
+                held += site->heldOpen("/song");
+            peak = qMax(peak, qMin(held, clientConnectionsTo(ports)));
             if (doneAt < 0 && EngineEvents::instance().of(good, EngineEvent::Done).size() > 0)
                 doneAt = since.elapsed();
             QVERIFY2(since.elapsed() < 6 * kEnd, "the good link never came to its end");

@@ -66,9 +66,9 @@ template<typename T> QList<T *> liveTopLevels()
     return found;
 }
 
-// Short pauses between the fetcher's three attempts.
-const QVector<int> kRetryPauses { 300, 900 };
-constexpr int kAttempts = 3;
+// A short pause before the fetcher's one more try after a failure that passes.
+const QVector<int> kRetryPauses { 300 };
+constexpr int kAttempts = 2;
 
 bool anyFetching(const QStringList &urls)
 {
@@ -316,7 +316,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!PictureFetcher::instance()->isFetching(url), 20000);
     }
 
-    void failingSitesAreAskedAtMostThreeTimes()
+    void failingSitesAreAskedAtMostTwice()
     {
         m_server.clearLog();
         std::vector<Row> rows;

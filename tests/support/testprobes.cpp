@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 
 QByteArray fileDigest(const QString &path)
 {
@@ -69,4 +70,27 @@ QByteArray noiseBytes(int size, quint32 seed)
     for (char &byte : bytes)
         byte = char(generator.bounded(256));
     return bytes;
+}
+
+int clientConnectionsTo(const QList<quint16> &ports)
+{
+    constexpr int kEstablished = 1;
+    // The kernel writes the table a page at a time: a line read again after a change is one connection still.
+    QSet<QByteArray> seen;
+    for (const char *table : { "/proc/net/tcp", "/proc/net/tcp6" }) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the column names
+        while (!file.atEnd()) {
+            // "sl local_address rem_address st ...", addresses as HEX_IP:HEX_PORT
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() < 4 || fields.at(3).toInt(nullptr, 16) != kEstablished)
+                continue;
+            const QByteArray remote = fields.at(2);
+            if (ports.contains(remote.mid(remote.lastIndexOf(':') + 1).toUShort(nullptr, 16)))
+                seen.insert(fields.at(1) + '>' + remote);
+        }
+    }
+    return seen.size();
 }

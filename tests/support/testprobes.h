@@ -18,3 +18,6 @@ int browserHelperCount(qint64 parent);
 QString audioLanguage(const QString &path);
 // Bytes that no file of ours holds, the same for the same size and seed: a damaged copy of a file.
 QByteArray noiseBytes(int size, quint32 seed);
+// How many TCP connections of this machine to any of these local ports are established on the client's side, as
+// the kernel sees them: a connection a client ended no longer counts, however late its server notices.
+int clientConnectionsTo(const QList<quint16> &ports);
