@@ -4,6 +4,7 @@
 #include "cookielines.h"
 #include "proxycheck.h"
 #include "proxyfault.h"
+#include "stallbound.h"
 #include "uriform.h"
 
 #include <curl/curl.h>
@@ -77,6 +78,9 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(bound.count()));
+    // A server that stops answering is given up at the stall bound, as a transfer is, not at the whole bound.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, StallBound::leastBytesPerSecond());
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(StallBound::window().count()));
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // Some APIs (GitHub's among them) refuse requests that name no client.
     curl_easy_setopt(curl, CURLOPT_USERAGENT, Connection::userAgent());

@@ -25,6 +25,12 @@ constexpr std::chrono::seconds kFetchBound(30);
 constexpr size_t kLargestList = 4 << 20;
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
+// The site sent no answer: it went silent, or closed or reset the connection once the request was in.
+bool isCutOff(int curlCode)
+{
+    return curlCode == CURLE_OPERATION_TIMEDOUT || curlCode == CURLE_GOT_NOTHING || curlCode == CURLE_RECV_ERROR;
+}
+
 // One entry as its list gives it.
 struct Entry
 {
@@ -515,6 +521,12 @@ ExtractResult ListReader::readList(const std::string &url, const std::string &co
         = HttpFetcher::get(url, proxy, token, kFetchBound, mayBeList, CookieLines::scoped(cookies, url), kLargestList);
     if (token.isCancelled()) {
         result.status = ExtractResult::Status::Cancelled;
+        return result;
+    }
+    // A site that went silent or cut the connection before any answer would do the same to yt-dlp: the read ends
+    // here instead of asking it again and waiting as long once more.
+    if (fetched.status == 0 && isCutOff(fetched.curlCode)) {
+        result.transport = fetched.curlCode;
         return result;
     }
     // What cannot be read here is left to yt-dlp, which tells the failure in its own words.

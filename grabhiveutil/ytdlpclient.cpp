@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "cookiefile.h"
 #include "privatefile.h"
+#include "stallbound.h"
 #include "ytdlpdriver.h"
 
 #include <cstdlib>
@@ -15,7 +16,6 @@ namespace {
 // Inside the request pool's own bound, so a stuck child is ended before the pool answers for it.
 constexpr std::chrono::seconds kRequestBound(115);
 constexpr std::chrono::seconds kStartBound(20);
-constexpr int kSocketTimeoutSeconds = 20;
 // Python's memory grows with every extraction; a driver is replaced after this many.
 constexpr int kRequestsPerDriver = 200;
 constexpr int kIdleDrivers = 3;
@@ -27,6 +27,12 @@ constexpr int kTrialPages = 20;
 // Too little time left for a second reading within the request's bound.
 constexpr std::chrono::seconds kSecondReadingMinimum(5);
 constexpr std::chrono::milliseconds kWaitSlice(100);
+
+// A site silent this long is given up, as a transfer that does not move is.
+long socketTimeoutSeconds()
+{
+    return static_cast<long>(StallBound::window().count());
+}
 
 bool forcedOneShot()
 {
@@ -374,7 +380,7 @@ ExtractResult YtDlpClient::viaProcess(const ExtractRequest &request, const std::
 nlohmann::json YtDlpClient::driverOptions(const ExtractRequest &request, const std::string &cookieFile,
                                           const std::string &jsRuntime)
 {
-    nlohmann::json options = { { "socket_timeout", kSocketTimeoutSeconds },
+    nlohmann::json options = { { "socket_timeout", socketTimeoutSeconds() },
                                { "http_headers", { { "User-Agent", Connection::userAgent() } } } };
     options["noplaylist"] = !request.yesPlaylist;
     if (request.flat)
@@ -401,7 +407,7 @@ std::vector<std::string> YtDlpClient::commandArguments(const ExtractRequest &req
                                          "--no-progress",
                                          "-J",
                                          "--socket-timeout",
-                                         std::to_string(kSocketTimeoutSeconds),
+                                         std::to_string(socketTimeoutSeconds()),
                                          "--add-headers",
                                          std::string("User-Agent:") + Connection::userAgent(),
                                          request.yesPlaylist ? "--yes-playlist" : "--no-playlist" };

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -468,7 +469,7 @@ private slots:
     void aFailingSiteIsAskedAFewTimesPerRoad_data()
     {
         QTest::addColumn<QString>("road"); // "page" or "media": which of the two answers
-        QTest::addColumn<int>("status"); // 0: the connection is reset when the request is in
+        QTest::addColumn<int>("status"); // 0: the connection is reset when the request is in; -1: silence
         QTest::addColumn<int>("code"); // the row's code in the end
         QTest::addColumn<int>("most"); // requests of the failing link in all
         QTest::addColumn<int>("retryAfter"); // the answer's Retry-After in seconds; 0: none
@@ -496,10 +497,16 @@ private slots:
             { "media", 0, 56, 9, 0, 7000 },
             // A named delay is waited at once, without quick tries: at 0, 2 and 4 s.
             { "media", 429, 429, 3, 2, 3500 },
+            // Silence: the request is taken and never answered. Each try ends at the stall bound (2 s here, 20 s
+            // in use), so a silent site gets at most one request per bound and the wait's own tries.
+            { "page", -1, 28, 4, 0, 3500 },
+            { "media", -1, 28, 5, 0, 3500 },
         };
         for (const auto &row : rows) {
-            QByteArray name
-                = QByteArray(row.road) + ' ' + (row.status == 0 ? QByteArray("reset") : QByteArray::number(row.status));
+            QByteArray name = QByteArray(row.road) + ' '
+                + (row.status < 0        ? QByteArray("silence")
+                       : row.status == 0 ? QByteArray("reset")
+                                         : QByteArray::number(row.status));
             if (row.retryAfter > 0)
                 name += " after " + QByteArray::number(row.retryAfter) + " s";
             QTest::newRow(name) << row.road << row.status << row.code << row.most << row.retryAfter << row.lasts;
@@ -517,8 +524,14 @@ private slots:
         TestHttpServer &server = m_harness.server();
         const QByteArray base
             = "/family/" + road.toLatin1() + "-" + QByteArray::number(status) + "-" + QByteArray::number(retryAfter);
-        TestHttpServer::Response failing = TestHttpServer::Response::text("no", status == 0 ? 200 : status);
-        failing.resetAtRequest = status == 0;
+        TestHttpServer::Response failing
+            = TestHttpServer::Response::failing(status < 0        ? QByteArray("silence")
+                                                    : status == 0 ? QByteArray("reset")
+                                                                  : QByteArray::number(status));
+        // A silent site is given up at the stall bound: shortened from 20 s to 2 s.
+        if (status < 0)
+            qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
         if (retryAfter > 0)
             failing.withHeader("Retry-After", QByteArray::number(retryAfter));
         const bool pageFails = road == QLatin1String("page");

@@ -1,6 +1,7 @@
 // The Fast Download panel with the real settings, database, download manager and engine against the demo site:
 // its states, the rows a parse reply gives, the requests a download sends, the folder change and the disk check.
 
+#include "failinganswers.h"
 #include "pasteharness.h"
 #include "patience.h"
 #include "programstyle.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -967,6 +969,43 @@ private slots:
         QVERIFY(blockShown(*panel, "loadingBlock"));
         QTRY_VERIFY(blockShown(*panel, "retryBlock"));
         QVERIFY(m_server.hitCount("/broken") > hits);
+    }
+
+    // The panel's parse of a page whose site fails: the panel offers Retry, and opening the panel again on the same
+    // page asks nothing until the user's Retry (the failed answer stands as long as a good one would). So the most a
+    // failing site gets in a minute from the panel is the user's Retries, each one read of the page: a link of no
+    // known kind is looked at as a list, then read in yt-dlp's words (two requests); a site that stays silent (2 s
+    // here, 20 s in use) or cuts the connection is not asked a second time.
+    void aFailingPageIsParsedOncePerAsk_data()
+    {
+        FailingAnswers::addRows(
+            QStringLiteral("parse panel"),
+            { { "403", 2 }, { "404", 2 }, { "429", 2 }, { "503", 2 }, { "silence", 1 }, { "reset", 1 } });
+    }
+
+    void aFailingPageIsParsedOncePerAsk()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, most);
+        // The silent site's read is given up at the stall bound, shortened from 20 s to 2 s.
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        const QByteArray path = "/failing/" + answer + "/watch";
+        m_server.route(path, TestHttpServer::Response::failing(answer));
+        const QString page = m_server.baseUrl() + QString::fromLatin1(path);
+        auto panel = newPanel();
+        panel->parseUrl(page);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kEnginePatienceMs);
+        panel->hide();
+        panel->parseUrl(page);
+        QVERIFY(blockShown(*panel, "retryBlock"));
+        VERIFY_ASKED_AT_MOST(m_server, path, most);
+        // The user's Retry asks once more.
+        const int asked = m_server.hitCount(path);
+        QTest::mouseClick(panel->findChild<QPushButton *>("searchItemRetryBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kEnginePatienceMs);
+        TRY_VERIFY_AND_HOLD(m_server.hitCount(path) > asked, 1000);
+        QVERIFY(m_server.hitCount(path) <= asked + most);
     }
 
     // A failed parse names its cause: a site that keeps the page for signed-in users says so, and the panel offers

@@ -20,17 +20,18 @@
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/linkchecks.h"
-#include "engine/search.h"
 #include "engine/playlistloadmananger.h"
+#include "engine/search.h"
+#include "failinganswers.h"
 #include "home/pasteurldialog.h"
 #include "home/playlistbox.h"
+#include "patience.h"
+#include "platform/systeminfo.h"
 #include "search/listitemprivatedata.h"
 #include "search/searchlistitemwd.h"
 #include "search/searchloadingwd.h"
 #include "search/searchpage.h"
 #include "search/searchresultlist.h"
-#include "patience.h"
-#include "platform/systeminfo.h"
 #include "widgets/bubbletipswidget.h"
 #include "widgets/downloadbaselistwidget.h"
 #include "widgets/searchlistitemqualitywd.h"
@@ -1113,6 +1114,33 @@ private slots:
             QVERIFY(!made.last()->isReparsing());
         }
         forgetItems(made);
+    }
+
+    // The link check of a paste: a pasted link is read to learn what it is, and the site hears no more of it until
+    // the user acts again: nothing is tried again, so the most a site gets in a minute is the user's pastes. A link
+    // of no known kind is looked at as a list first, then read as a page in yt-dlp's words (two requests); a site
+    // that stays silent (2 s here, 20 s in use) or cuts the connection is not asked a second time.
+    void aPastedLinkOfAFailingSiteIsCheckedOnce_data()
+    {
+        FailingAnswers::addRows(
+            QStringLiteral("link check"),
+            { { "403", 2 }, { "404", 2 }, { "429", 2 }, { "503", 2 }, { "silence", 1 }, { "reset", 1 } });
+    }
+
+    void aPastedLinkOfAFailingSiteIsCheckedOnce()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, most);
+        // The silent site's read is given up at the stall bound, shortened from 20 s to 2 s.
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        const QByteArray path = "/checked/" + answer + "/song";
+        m_plainServer.route(path, TestHttpServer::Response::failing(answer));
+        openReady();
+        QSignalSpy parsed(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl);
+        m_dialog->setUrlText(m_plainServer.baseUrl() + QString::fromLatin1(path));
+        QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kEnginePatienceMs));
+        VERIFY_ASKED_AT_MOST(m_plainServer, path, most);
     }
 
     // A partner's link that sends its reader on to a members' file of another site: the row offers the site that

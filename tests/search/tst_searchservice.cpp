@@ -6,6 +6,7 @@
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
+#include "failinganswers.h"
 #include "patience.h"
 #include "platform/systeminfo.h"
 
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -157,6 +159,40 @@ private slots:
         } while (m_harness.server().hitCount(path) != asked);
         QVERIFY2(asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
         QVERIFY(!hasId(paths, id));
+    }
+
+    // A keyword search over a source whose server fails: one request per search, whatever it answers, and nothing
+    // more until the user searches again. The search service itself asks again only for pictures (above), so the
+    // most a failing source gets in a minute is the user's searches. Silence ends at the stall bound (2 s here, 20 s
+    // in use).
+    void aKeywordSearchOfAFailingSourceAsksOnce_data()
+    {
+        FailingAnswers::addRows(
+            QStringLiteral("keyword search"),
+            { { "403", 1 }, { "404", 1 }, { "429", 1 }, { "503", 1 }, { "silence", 1 }, { "reset", 1 } });
+    }
+
+    void aKeywordSearchOfAFailingSourceAsksOnce()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, most);
+        TestHttpServer source;
+        qputenv("GRABHIVE_TEST_API_BASE", source.baseUrl().toUtf8());
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_API_BASE");
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+        });
+        const QByteArray path = "/advancedsearch.php";
+        source.route(path, TestHttpServer::Response::failing(answer));
+        QSignalSpy relayed(m_search, &Search::sSearchResult);
+        QSignalSpy sources(m_search, &Search::sToSource);
+        m_search->searchKeyword(QStringLiteral("failing %1").arg(QString::fromLatin1(answer)), Search::SiteArchive,
+                                QStringLiteral("Music"));
+        QCOMPARE(sources.count(), 1);
+        const int id = sources.first().at(5).toInt();
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, id, 7), kEnginePatienceMs);
+        VERIFY_ASKED_AT_MOST(source, path, most);
     }
 
     void workerRestartsAfterStop()

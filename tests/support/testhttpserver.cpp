@@ -413,6 +413,14 @@ TestHttpServer::Response TestHttpServer::Response::text(const QByteArray &body, 
     return response;
 }
 
+TestHttpServer::Response TestHttpServer::Response::failing(const QByteArray &answer)
+{
+    Response response = text("no", answer.toInt() > 0 ? answer.toInt() : 200);
+    response.stall = answer == "silence";
+    response.resetAtRequest = answer == "reset";
+    return response;
+}
+
 TestHttpServer::Response &TestHttpServer::Response::withHeader(const QByteArray &name, const QByteArray &value)
 {
     headers.append(qMakePair(name, value));

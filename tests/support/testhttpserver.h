@@ -53,6 +53,9 @@ public:
 
         static Response json(const QByteArray &body, int status = 200);
         static Response text(const QByteArray &body, int status = 200);
+        // A site's failing answer by name, for the tables of roads x answers: "403", "404", "429", "503" (any
+        // status), "silence" (the request is taken and never answered) or "reset" (RST when the request is in).
+        static Response failing(const QByteArray &answer);
         Response &withHeader(const QByteArray &name, const QByteArray &value);
     };
 

@@ -8,10 +8,12 @@
 
 #include "app/appinfo.h"
 #include "engine/grabhiveutil.h"
+#include "failinganswers.h"
 #include "patience.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -204,6 +206,36 @@ private slots:
         TRY_COMPARE_AND_HOLD(spies.count(), 1, kSettleMs);
         QVERIFY(!Upgrade::instance()->isManual());
         QVERIFY(m_view.m_closed >= 1);
+    }
+
+    // An update check against a failing server: one outcome, and the manifest is asked no more once the check has
+    // ended (its transfer is cancelled with it). A refusal is asked once; a busy or reset server is tried again by
+    // the transfer only until the check's time-out (1.5 s here: the quick tries at 0 and 0.5 s; the 10 s in use:
+    // those at 0, 0.5, 1.5 and 3.5 s, then the wait's, six at most). Checks come at the start and on the user's
+    // click, so that is the most the server gets in a minute.
+    void aFailingUpdateServerIsAskedAFewTimes_data()
+    {
+        FailingAnswers::addRows(
+            QStringLiteral("update check"),
+            { { "403", 1 }, { "404", 1 }, { "429", 3 }, { "503", 3 }, { "silence", 1 }, { "reset", 3 } });
+        FailingAnswers::addRows(QStringLiteral("update check, the time-out in use"), { { "503", 6 } });
+    }
+
+    void aFailingUpdateServerIsAskedAFewTimes()
+    {
+        QFETCH(QString, road);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, most);
+        if (road.endsWith(QLatin1String("in use")))
+            Upgrade::instance()->setTimeoutMs(0);
+        const auto restore = qScopeGuard([] { Upgrade::instance()->setTimeoutMs(kShortTimeoutMs); });
+        const QByteArray path = UpdateFixture::manifestPath();
+        m_fixture.server().route(path, TestHttpServer::Response::failing(answer));
+        Outcome spies(Upgrade::instance());
+        Upgrade::instance()->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(spies.failed.count(), 1, kPatienceMs);
+        VERIFY_ASKED_AT_MOST(m_fixture.server(), path, most);
+        QCOMPARE(spies.count(), 1);
     }
 
     // Only https reaches the network (plain http only on the loopback address); anything else fails at once.
