@@ -122,6 +122,7 @@ void StreamTask::start()
     const auto now = Clock::now();
     setState(State::Active);
     m_beginSent = false;
+    m_beside = false;
     m_networkWait.end();
     m_causeTeller.reset();
     m_stallBound.restart();
@@ -202,6 +203,7 @@ void StreamTask::service(Clock::time_point now)
     m_causeTeller.settle(m_events);
     if (m_stallBound.isStalled(now, isUnderWay()))
         return timeOutStall();
+    stepAsideWhenInDoubt(now);
     if (hasTurn(now))
         goOn(now);
     if (state() != State::Active || m_background)
@@ -260,7 +262,11 @@ bool StreamTask::hasTurn(Clock::time_point now)
     int siteCode = 0;
     switch (m_environment.turn(*this, now, &siteCode)) {
     case TaskTurn::Go:
-    case TaskTurn::Knock: // not for a stream (canKnockBeside): it knocks in a slot
+        m_beside = false;
+        return true;
+    case TaskTurn::Knock:
+        if (!std::exchange(m_beside, true))
+            slotChanged();
         return true;
     case TaskTurn::Slot:
         return false;
@@ -285,6 +291,19 @@ void StreamTask::awaitSite(int siteCode, Clock::time_point now)
         return;
     m_causeTeller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url,
                        m_environment.network.proxy().isSet());
+    slotChanged();
+}
+
+void StreamTask::stepAsideWhenInDoubt(Clock::time_point now)
+{
+    if (m_beside || isRecording() || !holdsSlot() || m_networkWait.isWaiting() || !isUnderWay()
+        || !m_stallBound.isInDoubt(now) || !m_environment.mayStepAside(*this))
+        return;
+    m_beside = true;
+    for (const auto &fetch : m_fetches) {
+        if (fetch->connection)
+            m_environment.sites.knocking(id(), fetch->url, CURLE_OPERATION_TIMEDOUT);
+    }
     slotChanged();
 }
 
@@ -345,6 +364,8 @@ void StreamTask::sendDue(Clock::time_point now)
             return fail(DiskFull::isFullError(fetch->writeError) ? DiskFull::kCode : kFileError);
         if (!isRecording() && !isUnderWay() && !mayKnock(*fetch, now))
             return;
+        if (m_beside && isUnderWay())
+            return; // a knock beside the slots is one request
         connect(*fetch);
     }
 }
@@ -465,10 +486,15 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
 
 bool StreamTask::holdsSlot() const
 {
-    if (state() != State::Active)
+    if (state() != State::Active || m_beside)
         return false;
     const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
     return !givenUp || m_background || isUnderWay();
+}
+
+bool StreamTask::knocksBeside() const
+{
+    return state() == State::Active && m_beside && isUnderWay();
 }
 
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)

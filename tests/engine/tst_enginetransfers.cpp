@@ -1057,20 +1057,24 @@ private slots:
     {
         QTest::addColumn<int>("silent"); // rows on a site that takes the request and never answers
         QTest::addColumn<int>("dripping"); // rows on another site that drips
+        QTest::addColumn<int>("streams"); // stream rows whose segments never come, on a third site
         QTest::addColumn<int>("goodAfterMs"); // when the good link comes after the stuck ones
         QTest::addColumn<int>("boundMs"); // from the good link's download to its end
         // Within the stall bound, which is what one stuck row took before.
-        QTest::newRow("one stuck row") << 1 << 0 << 0 << 5000 + 2500;
-        QTest::newRow("five stuck rows of one site") << 5 << 0 << 0 << 5000 + 2500;
-        QTest::newRow("five stuck rows of two sites") << 2 << 3 << 0 << 5000 + 2500;
+        QTest::newRow("one stuck row") << 1 << 0 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of one site") << 5 << 0 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of two sites") << 2 << 3 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("two stuck streams") << 0 << 0 << 2 << 0 << 5000 + 2500;
         // The stuck rows showed before the good link came: it need not wait for any of them.
-        QTest::newRow("five stuck rows of two sites, the good link later") << 2 << 3 << 6000 << 2500;
+        QTest::newRow("five stuck rows of two sites, the good link later") << 2 << 3 << 0 << 6000 << 2500;
+        QTest::newRow("stuck files and streams, the good link later") << 2 << 1 << 2 << 6000 << 2500;
     }
 
     void aGoodLinkBehindStuckRowsIsDoneAsBehindOne()
     {
         QFETCH(int, silent);
         QFETCH(int, dripping);
+        QFETCH(int, streams);
         QFETCH(int, goodAfterMs);
         QFETCH(int, boundMs);
         restartWithNetworkWait(60000, 300);
@@ -1092,6 +1096,14 @@ private slots:
                 m_engine->download(site->baseUrl() + "/song?n=" + QString::number(i),
                                    target(QStringLiteral("stuck%1.jpg").arg(row)), false, 1);
         }
+        TestHttpServer streamSite;
+        streamSite.route("/subs.m3u8",
+                         TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
+                                                        "cue.vtt\n#EXT-X-ENDLIST\n"));
+        streamSite.route("/cue.vtt", held);
+        for (int i = 0; i < streams; ++i)
+            m_engine->download(streamSite.baseUrl() + "/subs.m3u8?n=" + QString::number(i),
+                               target(QStringLiteral("stuck%1.vtt").arg(i)), false, 12);
         QTest::qWait(goodAfterMs);
         m_server->route("/good", patternFile(200000, true));
         QElapsedTimer sinceGood;
@@ -1105,6 +1117,7 @@ private slots:
         // One request at a time to each stuck site, however many of its rows wait.
         QVERIFY(silentSite.maxConcurrent("/song") <= 1);
         QVERIFY(drippingSite.maxConcurrent("/song") <= 1);
+        QVERIFY(streamSite.maxConcurrent("/cue.vtt") <= 1);
     }
 
     // However many sites stall at once, few requests wait on them beside the slots: the connections held to them
