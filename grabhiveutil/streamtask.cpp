@@ -122,6 +122,7 @@ void StreamTask::start()
     const auto now = Clock::now();
     setState(State::Active);
     m_beginSent = false;
+    m_beside = false;
     m_networkWait.end();
     m_causeTeller.reset();
     m_stallBound.restart();
@@ -138,6 +139,8 @@ void StreamTask::start()
     auto fetch = std::make_unique<Fetch>();
     fetch->url = m_plan.parts.front().url;
     launch(std::move(fetch));
+    if (hasTurn(now))
+        sendDue(now);
 }
 
 void StreamTask::pause()
@@ -198,31 +201,131 @@ void StreamTask::service(Clock::time_point now)
         return checkBackground();
     }
     m_causeTeller.settle(m_events);
-    if (m_stallBound.isStalled(now, std::any_of(m_fetches.begin(), m_fetches.end(),
-                                                [](const auto &each) { return each->connection != nullptr; })))
+    if (m_stallBound.isStalled(now, isUnderWay()))
         return timeOutStall();
-    // A task that gave its slot up tries again only once its site's turn and a slot's have come.
-    int siteCode = 0;
-    if (!holdsSlot() && m_environment.turn(*this, now, &siteCode) != TaskTurn::Go)
-        return report(now);
-    retryWaiting(now);
-    if (m_beginSent && state() == State::Active) {
+    stepAsideWhenInDoubt(now);
+    if (hasTurn(now))
+        goOn(now);
+    if (state() != State::Active || m_background)
+        return;
+    // A wait whose window is over ends on time, whether or not its next try could go out.
+    Clock::time_point next {};
+    if (m_networkWait.isWaiting() && !isUnderWay() && !m_networkWait.nextTry(now, 1, &next))
+        return fail(m_waitCode);
+    report(now);
+}
+
+void StreamTask::goOn(Clock::time_point now)
+{
+    if (m_beginSent) {
         if (m_live)
             refreshLive(now);
         if (allFetched())
             return finalise();
         launchSegments(now);
     }
-    report(now);
+    sendDue(now);
+}
+
+// A live recording never waits, for its site no more than for its own failures: what it missed would be lost.
+bool StreamTask::isRecording() const
+{
+    return m_live && m_beginSent;
+}
+
+bool StreamTask::isUnderWay() const
+{
+    return std::any_of(m_fetches.begin(), m_fetches.end(),
+                       [](const auto &each) { return each->connection != nullptr; });
+}
+
+// Whether a request would go out now: a fetch whose try is due, or a segment not yet asked for.
+bool StreamTask::isDue(Clock::time_point now) const
+{
+    const bool retry = std::any_of(m_fetches.begin(), m_fetches.end(),
+                                   [now](const auto &each) { return !each->connection && each->retryAt <= now; });
+    if (retry || !m_beginSent)
+        return retry;
+    return segmentFetches() < connectionLimit()
+        && std::any_of(m_tracks.begin(), m_tracks.end(), [](const Track &track) {
+               return std::any_of(track.entries.begin(), track.entries.end(),
+                                  [](const Entry &entry) { return !entry.done && !entry.busy && !entry.missing; });
+           });
+}
+
+// With nothing under way a stream asks for its turn before its next request: its site's, when the site is in trouble
+// (a fresh start too), and a slot's, when it gave its own up.
+bool StreamTask::hasTurn(Clock::time_point now)
+{
+    if (isRecording() || isUnderWay() || !isDue(now))
+        return true;
+    int siteCode = 0;
+    switch (m_environment.turn(*this, now, &siteCode)) {
+    case TaskTurn::Go:
+        m_beside = false;
+        return true;
+    case TaskTurn::Knock:
+        if (!std::exchange(m_beside, true))
+            slotChanged();
+        return true;
+    case TaskTurn::Slot:
+        return false;
+    case TaskTurn::Site:
+        awaitSite(siteCode, now);
+        return false;
+    }
+    return false;
+}
+
+// Another task knocks at the site in trouble: this one waits for the site's turn without a request, as long as its
+// own wait's window lasts, and ends then in the site's last answer.
+void StreamTask::awaitSite(int siteCode, Clock::time_point now)
+{
+    m_waitCode = siteCode;
+    Clock::time_point next {};
+    bool tell = false;
+    if (!m_networkWait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1),
+                                   NetworkWait::Cause::Server, &next, &tell))
+        return fail(siteCode);
+    if (!tell)
+        return;
+    m_causeTeller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url,
+                       m_environment.network.proxy().isSet());
+    slotChanged();
+}
+
+void StreamTask::stepAsideWhenInDoubt(Clock::time_point now)
+{
+    if (m_beside || isRecording() || !holdsSlot() || m_networkWait.isWaiting() || !isUnderWay()
+        || !m_stallBound.isInDoubt(now) || !m_environment.mayStepAside(*this))
+        return;
+    m_beside = true;
+    for (const auto &fetch : m_fetches) {
+        if (fetch->connection)
+            m_environment.sites.knocking(id(), fetch->url, CURLE_OPERATION_TIMEDOUT);
+    }
+    slotChanged();
+}
+
+// A segment may come from another site than the stream's link: that site's turn is its own.
+bool StreamTask::mayKnock(const Fetch &fetch, Clock::time_point now)
+{
+    int siteCode = 0;
+    if (m_environment.sites.mayKnock(id(), fetch.url, now, &siteCode))
+        return true;
+    awaitSite(siteCode, now);
+    if (state() == State::Active)
+        slotChanged(); // a slot it took for this try goes to the next in line
+    return false;
 }
 
 // --- requests ---
 
+// The fetch goes out with the next that are due (sendDue), on the stream's turn.
 void StreamTask::launch(std::unique_ptr<Fetch> fetch)
 {
-    Fetch &added = *fetch;
+    fetch->retryAt = Clock::time_point();
     m_fetches.push_back(std::move(fetch));
-    connect(added);
 }
 
 void StreamTask::connect(Fetch &fetch)
@@ -252,13 +355,17 @@ void StreamTask::connect(Fetch &fetch)
     m_environment.loop.addHandle(fetch.connection->handle());
 }
 
-void StreamTask::retryWaiting(Clock::time_point now)
+void StreamTask::sendDue(Clock::time_point now)
 {
     for (const auto &fetch : m_fetches) {
         if (fetch->connection || fetch->retryAt > now)
             continue;
         if (fetch->writeError != 0)
             return fail(DiskFull::isFullError(fetch->writeError) ? DiskFull::kCode : kFileError);
+        if (!isRecording() && !isUnderWay() && !mayKnock(*fetch, now))
+            return;
+        if (m_beside && isUnderWay())
+            return; // a knock beside the slots is one request
         connect(*fetch);
     }
 }
@@ -368,6 +475,7 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     const NetworkWait::Cause cause = NetworkWait::causeOf(code, fetch.requestSent);
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
+    m_waitCode = code;
     if (waits && cause == NetworkWait::Cause::Server)
         m_environment.sites.troubled(id(), fetch.url, code, now, fetch.retryAt);
     m_causeTeller.tell(m_events, cause, code, fetch.url, m_environment.network.proxy().isSet());
@@ -378,12 +486,15 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
 
 bool StreamTask::holdsSlot() const
 {
-    if (state() != State::Active)
+    if (state() != State::Active || m_beside)
         return false;
     const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
-    return !givenUp || m_background || std::any_of(m_fetches.begin(), m_fetches.end(), [](const auto &each) {
-        return each->connection != nullptr;
-    });
+    return !givenUp || m_background || isUnderWay();
+}
+
+bool StreamTask::knocksBeside() const
+{
+    return state() == State::Active && m_beside && isUnderWay();
 }
 
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)
@@ -637,10 +748,8 @@ void StreamTask::refreshLive(Clock::time_point now)
 // Fills the connections: the track that is furthest behind goes first, so video and audio advance together.
 void StreamTask::launchSegments(Clock::time_point)
 {
-    const int limit = m_highSpeed ? kHighSpeedConnections : kNormalConnections;
-    int active = static_cast<int>(std::count_if(m_fetches.begin(), m_fetches.end(), [](const auto &each) {
-        return each->kind == Fetch::Kind::Segment || each->kind == Fetch::Kind::Resource;
-    }));
+    const int limit = connectionLimit();
+    int active = segmentFetches();
     std::vector<size_t> cursor(m_tracks.size(), 0);
     std::vector<bool> waiting(m_tracks.size(), false);
     while (active < limit) {
@@ -675,6 +784,19 @@ void StreamTask::launchSegments(Clock::time_point)
         if (launchEntry(track, cursor[static_cast<size_t>(chosen)]))
             ++active;
     }
+}
+
+int StreamTask::connectionLimit() const
+{
+    return m_highSpeed ? kHighSpeedConnections : kNormalConnections;
+}
+
+// Segments and resources under way or waiting for their next try.
+int StreamTask::segmentFetches() const
+{
+    return static_cast<int>(std::count_if(m_fetches.begin(), m_fetches.end(), [](const auto &each) {
+        return each->kind == Fetch::Kind::Segment || each->kind == Fetch::Kind::Resource;
+    }));
 }
 
 bool StreamTask::ensureResource(Track &track, int index)

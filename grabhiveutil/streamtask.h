@@ -35,8 +35,11 @@ public:
     void service(Clock::time_point now) override;
     void shutdown() override;
     // Not while it waits out a server that does not answer, drips or closes its connections with no request under
-    // way: the slot goes to the next task meanwhile.
+    // way, nor while it knocks at its site in trouble beside the slots or stalled while rows waited: the slot goes to
+    // the next task meanwhile.
     bool holdsSlot() const override;
+    bool canKnockBeside() const override { return true; }
+    bool knocksBeside() const override;
 
 private:
     // A segment of a track, as far as this task got with it.
@@ -118,12 +121,26 @@ private:
     bool isSubtitles() const;
     std::string folder() const { return m_plan.target + ".hls"; }
 
+    // Retries, refreshes and further segments.
+    void goOn(Clock::time_point now);
+    bool isRecording() const;
+    bool isUnderWay() const;
+    bool isDue(Clock::time_point now) const;
+    bool hasTurn(Clock::time_point now);
+    void awaitSite(int siteCode, Clock::time_point now);
+    bool mayKnock(const Fetch &fetch, Clock::time_point now);
+    // Its requests have moved less than the stall bound for a while, with rows waiting: they go on beside the slots
+    // as their sites' knocks, and the slot goes to those rows.
+    void stepAsideWhenInDoubt(Clock::time_point now);
     void launch(std::unique_ptr<Fetch> fetch);
     void connect(Fetch &fetch);
     void launchSegments(Clock::time_point now);
+    int connectionLimit() const;
+    int segmentFetches() const;
     bool launchEntry(Track &track, size_t index);
     bool ensureResource(Track &track, int index);
-    void retryWaiting(Clock::time_point now);
+    // Sends the fetches whose time has come; with nothing under way, the first only on its site's turn.
+    void sendDue(Clock::time_point now);
     void refreshLive(Clock::time_point now);
     void completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl);
     void failed(std::unique_ptr<Fetch> fetch, int code);
@@ -164,6 +181,8 @@ private:
     bool m_beginSent = false;
     std::string m_audioTag; // the language of the chosen audio rendition: its segments do not carry it
     int64_t m_beginTotal = -1;
+    int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
+    bool m_beside = false; // runs without a slot, knocking at its site in trouble, until its turn for one comes
     SpeedMeter m_speed;
     NetworkWait m_networkWait;
     CauseTeller m_causeTeller;

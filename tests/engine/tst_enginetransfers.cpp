@@ -82,6 +82,37 @@ bool fromTheStart(const TestHttpServer::Request &request)
     return request.header("range").isEmpty() || rangeStartOf(request) == "0";
 }
 
+QString queryItem(const TestHttpServer::Request &request, const QString &name)
+{
+    return QUrlQuery(QUrl(QString::fromLatin1(request.target)).query()).queryItemValue(name);
+}
+
+// A subtitle stream of two segments at "song": "?n=<row>" is its playlist, "?n=<row>&seg=<i>" a segment; so the
+// stream's every request is the site's, and the path counts them. With `segmentSite`, the segments are that site's.
+TestHttpServer::Response subtitleStream(const TestHttpServer::Request &request, const QString &segmentSite = QString())
+{
+    const QByteArray row = queryItem(request, QStringLiteral("n")).toLatin1();
+    const QString segment = queryItem(request, QStringLiteral("seg"));
+    if (segment.isEmpty()) {
+        const QByteArray at = (segmentSite.isEmpty() ? QString() : segmentSite + '/').toLatin1() + "song?n=" + row;
+        return TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.000,\n" + at
+                                              + "&seg=0\n#EXTINF:1.000,\n" + at + "&seg=1\n#EXT-X-ENDLIST\n");
+    }
+    const QByteArray second = QByteArray::number(10 + segment.toInt());
+    return TestHttpServer::Response::text("WEBVTT\n\n00:00:" + second + ".000 --> 00:00:" + second + ".900\ncue " + row
+                                          + '.' + segment.toLatin1() + "\n");
+}
+
+// The file a road's row downloads, complete.
+bool isComplete(const QString &road, const QString &path, int row, qint64 size)
+{
+    const QByteArray bytes = fileBytes(path);
+    if (road == "file")
+        return bytes == TestHttpServer::patternBytes(0, size);
+    const QByteArray cue = "cue " + QByteArray::number(row) + '.';
+    return bytes.contains(cue + '0') && bytes.contains(cue + '1');
+}
+
 } // namespace
 
 class TestEngineTransfers : public QObject
@@ -162,6 +193,21 @@ private:
         qputenv("GRABHIVE_TEST_NETWORK_WAIT", QByteArray::number(windowMs) + ',' + QByteArray::number(longestMs));
         m_engine = std::make_unique<EngineLibrary>();
         QVERIFY(m_engine->isLoaded());
+    }
+
+    // Where a road's row lands: a media file, or a subtitle stream's merged cues.
+    QString rowPath(const QString &road, const QString &name) const
+    {
+        return target(name + (road == "file" ? ".jpg" : ".vtt"));
+    }
+
+    // A row of the road: a media file, or a stream the engine fetches segment by segment (subtitleStream).
+    int downloadRow(const QString &road, const QString &url, const QString &name)
+    {
+        const QString path = rowPath(road, name);
+        const int id = m_engine->download(url, path, false, road == "file" ? 1 : 12);
+        EngineEvents::instance().watchTarget(id, path);
+        return id;
     }
 
     bool waitForOperateState(int id, int code, int timeoutMs)
@@ -882,7 +928,7 @@ private slots:
             playlist += "#EXTINF:1.000,\nseg?n=" + QByteArray::number(i) + "\n";
         m_server->route("/subs.m3u8", TestHttpServer::Response::text(playlist + "#EXT-X-ENDLIST\n"));
         m_server->route("/seg", [](const TestHttpServer::Request &request) {
-            const int n = QUrlQuery(QUrl(QString::fromLatin1(request.target)).query()).queryItemValue("n").toInt();
+            const int n = queryItem(request, QStringLiteral("n")).toInt();
             const QByteArray start = "00:00:" + QByteArray::number(10 + n) + ".000";
             return TestHttpServer::Response::text("WEBVTT\n\n" + start + " --> 00:00:" + QByteArray::number(10 + n)
                                                   + ".900\ncue " + QByteArray::number(n) + ' '
@@ -904,23 +950,33 @@ private slots:
     }
 
     // A site that asks to slow down or does not answer gets one row knocking at a time from all the downloads
-    // together, no sooner than it asked; its other rows wait without a request and say so, a row of another site
-    // takes the free place meanwhile, and once the site mends every row comes to its end.
+    // together, no sooner than it asked; its other rows wait without a request and say so, rows that start while it
+    // is in trouble too, a row of another site takes the free place meanwhile, and once the site mends every row comes
+    // to its end. The same for a file's ranges and a stream's playlist and segments.
     void aSiteInTroubleGetsOneRowKnockingAtATime_data()
     {
+        QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("tasks");
         // Knocks in six seconds at most: one per two (Retry-After, stall), or one per round of the wait.
         QTest::addColumn<int>("mostKnocks");
-        QTest::newRow("429 with Retry-After, one task") << "429" << 1 << 4;
-        QTest::newRow("503 with Retry-After, three tasks") << "503" << 3 << 4;
-        QTest::newRow("no answer, three tasks") << "no answer" << 3 << 4;
-        QTest::newRow("drip, three tasks") << "drip" << 3 << 4;
-        QTest::newRow("reset, one task") << "reset" << 1 << 22;
+        const auto addRow = [](const char *road, const char *fault, const char *name, int tasks, int mostKnocks) {
+            QTest::addRow("%s, %s", road, name) << QString(road) << QString(fault) << tasks << mostKnocks;
+        };
+        addRow("file", "429", "429 with Retry-After, one task", 1, 4);
+        addRow("file", "503", "503 with Retry-After, three tasks", 3, 4);
+        addRow("file", "no answer", "no answer, three tasks", 3, 4);
+        addRow("file", "drip", "drip, three tasks", 3, 4);
+        addRow("file", "reset", "reset, one task", 1, 22);
+        addRow("stream", "429", "429 with Retry-After, one task", 1, 4);
+        addRow("stream", "no answer", "no answer, three tasks", 3, 4);
+        // The site serves the segments of playlists that another site serves.
+        addRow("segments", "429", "429 with Retry-After, one task", 1, 4);
     }
 
     void aSiteInTroubleGetsOneRowKnockingAtATime()
     {
+        QFETCH(QString, road);
         QFETCH(QString, fault);
         QFETCH(int, tasks);
         QFETCH(int, mostKnocks);
@@ -930,9 +986,13 @@ private slots:
         m_engine->setDownloadTask(tasks);
         const qint64 size = 200000;
         TestHttpServer site;
+        TestHttpServer playlists;
+        playlists.route("/song", [&site](const TestHttpServer::Request &request) {
+            return subtitleStream(request, site.baseUrl());
+        });
         const auto trouble = std::make_shared<std::atomic<bool>>(true);
-        site.route("/song", [=](const TestHttpServer::Request &) {
-            TestHttpServer::Response response = patternFile(size, true);
+        site.route("/song", [=](const TestHttpServer::Request &request) {
+            TestHttpServer::Response response = road == "file" ? patternFile(size, true) : subtitleStream(request);
             if (!*trouble)
                 return response;
             if (fault == "429" || fault == "503") {
@@ -951,9 +1011,8 @@ private slots:
         });
         QList<int> rows;
         for (int i = 0; i < 4; ++i) {
-            const QString path = target(QStringLiteral("song%1.jpg").arg(i));
-            rows << m_engine->download(site.baseUrl() + "/song?n=" + QString::number(i), path, false, 1);
-            EngineEvents::instance().watchTarget(rows.last(), path);
+            const QString link = (road == "segments" ? playlists : site).baseUrl() + "/song?n=" + QString::number(i);
+            rows << downloadRow(road, link, QStringLiteral("song%1").arg(i));
         }
         m_server->route("/other", patternFile(size, true));
         const QString otherPath = target("other.jpg");
@@ -963,6 +1022,11 @@ private slots:
         QCOMPARE(EngineEvents::instance().of(other).last().code, -1);
         for (const int id : rows)
             QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+        // Only the rows that had a slot before the site's trouble showed have asked it.
+        QSet<QString> asked;
+        for (const TestHttpServer::Request &request : site.requests("/song"))
+            asked << queryItem(request, QStringLiteral("n"));
+        QVERIFY2(asked.size() <= tasks, qPrintable(QStringList(asked.values()).join(' ')));
 
         site.clearLog();
         // A picture of the site meanwhile is asked once, however it fails: its fetcher keeps its own pace.
@@ -981,7 +1045,7 @@ private slots:
         for (int i = 0; i < rows.size(); ++i) {
             QVERIFY(EngineEvents::instance().waitForEnd(rows.at(i), kEnd));
             QCOMPARE(EngineEvents::instance().of(rows.at(i)).last().code, -1);
-            QVERIFY(fileBytes(target(QStringLiteral("song%1.jpg").arg(i))) == TestHttpServer::patternBytes(0, size));
+            QVERIFY(isComplete(road, rowPath(road, QStringLiteral("song%1").arg(i)), i, size));
         }
     }
 
@@ -993,20 +1057,24 @@ private slots:
     {
         QTest::addColumn<int>("silent"); // rows on a site that takes the request and never answers
         QTest::addColumn<int>("dripping"); // rows on another site that drips
+        QTest::addColumn<int>("streams"); // stream rows whose segments never come, on a third site
         QTest::addColumn<int>("goodAfterMs"); // when the good link comes after the stuck ones
         QTest::addColumn<int>("boundMs"); // from the good link's download to its end
         // Within the stall bound, which is what one stuck row took before.
-        QTest::newRow("one stuck row") << 1 << 0 << 0 << 5000 + 2500;
-        QTest::newRow("five stuck rows of one site") << 5 << 0 << 0 << 5000 + 2500;
-        QTest::newRow("five stuck rows of two sites") << 2 << 3 << 0 << 5000 + 2500;
+        QTest::newRow("one stuck row") << 1 << 0 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of one site") << 5 << 0 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of two sites") << 2 << 3 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("two stuck streams") << 0 << 0 << 2 << 0 << 5000 + 2500;
         // The stuck rows showed before the good link came: it need not wait for any of them.
-        QTest::newRow("five stuck rows of two sites, the good link later") << 2 << 3 << 6000 << 2500;
+        QTest::newRow("five stuck rows of two sites, the good link later") << 2 << 3 << 0 << 6000 << 2500;
+        QTest::newRow("stuck files and streams, the good link later") << 2 << 1 << 2 << 6000 << 2500;
     }
 
     void aGoodLinkBehindStuckRowsIsDoneAsBehindOne()
     {
         QFETCH(int, silent);
         QFETCH(int, dripping);
+        QFETCH(int, streams);
         QFETCH(int, goodAfterMs);
         QFETCH(int, boundMs);
         restartWithNetworkWait(60000, 300);
@@ -1028,6 +1096,14 @@ private slots:
                 m_engine->download(site->baseUrl() + "/song?n=" + QString::number(i),
                                    target(QStringLiteral("stuck%1.jpg").arg(row)), false, 1);
         }
+        TestHttpServer streamSite;
+        streamSite.route("/subs.m3u8",
+                         TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
+                                                        "cue.vtt\n#EXT-X-ENDLIST\n"));
+        streamSite.route("/cue.vtt", held);
+        for (int i = 0; i < streams; ++i)
+            m_engine->download(streamSite.baseUrl() + "/subs.m3u8?n=" + QString::number(i),
+                               target(QStringLiteral("stuck%1.vtt").arg(i)), false, 12);
         QTest::qWait(goodAfterMs);
         m_server->route("/good", patternFile(200000, true));
         QElapsedTimer sinceGood;
@@ -1041,6 +1117,7 @@ private slots:
         // One request at a time to each stuck site, however many of its rows wait.
         QVERIFY(silentSite.maxConcurrent("/song") <= 1);
         QVERIFY(drippingSite.maxConcurrent("/song") <= 1);
+        QVERIFY(streamSite.maxConcurrent("/cue.vtt") <= 1);
     }
 
     // However many sites stall at once, few requests wait on them beside the slots: the connections held to them
@@ -1092,18 +1169,23 @@ private slots:
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
 
-    // A row that gave its place up to wait out its site knocks beside the slots, no sooner than the site asked.
-    // Served, it takes its turn for a slot among the rows queued since, in the order they came, from the bytes its
-    // knock brought; and a wait that outlasts its window ends on time, with the site's own answer.
+    // A row that gave its place up to wait out its site knocks beside the slots, no sooner than the site asked (a
+    // stream waits for a slot to knock). Served, it takes its turn for a slot among the rows queued since, in the
+    // order they came, a file from the bytes its knock brought; and a wait that outlasts its window ends on time, with
+    // the site's own answer.
     void aRowThatGaveItsPlaceUpTakesItsTurn_data()
     {
+        QTest::addColumn<QString>("road");
         QTest::addColumn<bool>("mends");
-        QTest::newRow("the site mends: its turn") << true;
-        QTest::newRow("the site does not: its window") << false;
+        for (const char *road : { "file", "stream" }) {
+            QTest::addRow("%s, the site mends: its turn", road) << QString(road) << true;
+            QTest::addRow("%s, the site does not: its window", road) << QString(road) << false;
+        }
     }
 
     void aRowThatGaveItsPlaceUpTakesItsTurn()
     {
+        QFETCH(QString, road);
         QFETCH(bool, mends);
         const int windowMs = 2500;
         restartWithNetworkWait(mends ? 60000 : windowMs, 300);
@@ -1111,17 +1193,15 @@ private slots:
         const qint64 size = 200000;
         TestHttpServer site;
         const auto turnedAway = std::make_shared<std::atomic<int>>(0);
-        site.route("/song", [=](const TestHttpServer::Request &) {
+        site.route("/song", [=](const TestHttpServer::Request &request) {
             if (mends && *turnedAway > 0)
-                return patternFile(size, true, 100000);
+                return road == "file" ? patternFile(size, true, 100000) : subtitleStream(request);
             ++*turnedAway;
             TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
             return refusal.withHeader("Retry-After", "1");
         });
         m_server->route("/queued", patternFile(size, true, 100000)); // two seconds each
-        const QString path = target("returning.jpg");
-        const int returning = m_engine->download(site.baseUrl() + "/song", path, false, 1);
-        EngineEvents::instance().watchTarget(returning, path);
+        const int returning = downloadRow(road, site.baseUrl() + "/song?n=0", QStringLiteral("returning"));
         QVERIFY(waitForOperateState(returning, kWaitingForServer, kEnd));
         QElapsedTimer sinceWait;
         sinceWait.start();
@@ -1166,8 +1246,59 @@ private slots:
         QVERIFY(indexOf(returning, EngineEvent::Done) < indexOf(queued.at(3), EngineEvent::Begin));
         const QList<TestHttpServer::Request> asked = site.requests("/song");
         QVERIFY(asked.size() >= 3);
-        QVERIFY2(rangeStartOf(asked.last()).toLongLong() > 0, asked.last().header("range").constData());
-        QVERIFY(fileBytes(path) == TestHttpServer::patternBytes(0, size));
+        if (road == "file")
+            QVERIFY2(rangeStartOf(asked.last()).toLongLong() > 0, asked.last().header("range").constData());
+        QVERIFY(isComplete(road, rowPath(road, QStringLiteral("returning")), 0, size));
+    }
+
+    // A live recording never waits for its site's turn, no more than for its own failures: while another row of its
+    // site waits out a 429, the recording goes on and misses none of the segments the site lists.
+    void aLiveRecordingGoesOnWhileItsSiteIsInTrouble()
+    {
+        restartWithNetworkWait(60000, 300);
+        m_engine->setDownloadTask(2);
+        QElapsedTimer clock;
+        clock.start();
+        // One-second segments, one more each second, the last three listed.
+        m_server->route("/live.m3u8", [clock](const TestHttpServer::Request &) {
+            const int available = 3 + static_cast<int>(clock.elapsed() / 1000);
+            QByteArray playlist
+                = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(available - 3) + "\n";
+            for (int i = available - 3; i < available; ++i)
+                playlist += "#EXTINF:1.000,\nseg?n=" + QByteArray::number(i) + "\n";
+            return TestHttpServer::Response::text(playlist);
+        });
+        m_server->route("/seg", [](const TestHttpServer::Request &request) {
+            const QByteArray n = queryItem(request, QStringLiteral("n")).toLatin1();
+            const QByteArray second = QByteArray::number(10 + n.toInt());
+            return TestHttpServer::Response::text("WEBVTT\n\n00:00:" + second + ".000 --> 00:00:" + second
+                                                  + ".900\ncue " + n + "\n");
+        });
+        TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
+        m_server->route("/song", refusal.withHeader("Retry-After", "30"));
+        const QString path = target("live.vtt");
+        const int live = m_engine->download(m_server->baseUrl() + "/live.m3u8", path, false, 12);
+        EngineEvents::instance().watchTarget(live, path);
+        QVERIFY(EngineEvents::instance().waitForProgress(live, 1, kEnd));
+        const int refused = m_engine->download(m_server->baseUrl() + "/song", target("refused.jpg"), false, 1);
+        QVERIFY(waitForOperateState(refused, kWaitingForServer, kEnd));
+        // Longer than the three segments the playlist lists.
+        QTest::qWait(5000);
+        QCOMPARE(m_engine->stopDownload(live), 0);
+        QVERIFY(EngineEvents::instance().waitForEnd(live, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(live);
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(events.last().code, -1);
+        QCOMPARE(countOf(events, EngineEvent::OperateState), 0);
+        QList<int> asked;
+        for (const TestHttpServer::Request &request : m_server->requests("/seg"))
+            asked << queryItem(request, QStringLiteral("n")).toInt();
+        const int first = *std::min_element(asked.cbegin(), asked.cend());
+        const int last = *std::max_element(asked.cbegin(), asked.cend());
+        QVERIFY2(last - first >= 5, qPrintable(QStringLiteral("%1 to %2").arg(first).arg(last)));
+        const QByteArray recorded = fileBytes(path);
+        for (int i = first; i <= last; ++i)
+            QVERIFY2(recorded.contains("cue " + QByteArray::number(i) + '\n'), qPrintable(QString::number(i)));
     }
 
     // A transfer that crawls far below any useful rate keeps its slot while nothing waits for one; once a row does, it
