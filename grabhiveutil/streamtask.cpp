@@ -277,21 +277,11 @@ bool StreamTask::hasTurn(Clock::time_point now)
     return false;
 }
 
-// Another task knocks at the site in trouble: this one waits for the site's turn without a request, as long as its
-// own wait's window lasts, and ends then in the site's last answer.
 void StreamTask::awaitSite(int siteCode, Clock::time_point now)
 {
     m_waitCode = siteCode;
-    Clock::time_point next {};
-    bool tell = false;
-    if (!m_networkWait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1),
-                                   NetworkWait::Cause::Server, &next, &tell))
-        return fail(siteCode);
-    if (!tell)
-        return;
-    m_causeTeller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url,
-                       m_environment.network.proxy().isSet());
-    slotChanged();
+    if (!waitForSite(m_networkWait, m_causeTeller, siteCode, now))
+        fail(siteCode);
 }
 
 void StreamTask::stepAsideWhenInDoubt(Clock::time_point now)

@@ -1,5 +1,9 @@
 #include "task.h"
 
+#include "causeteller.h"
+#include "networksettings.h"
+#include "networkwait.h"
+#include "retrypolicy.h"
 #include "transferloop.h"
 
 #include <curl/curl.h>
@@ -61,4 +65,19 @@ void Task::timeOutStalled(const std::vector<Connection *> &running)
             return; // the task failed, and its connections are gone
         m_environment.loop.endTransfer(*connection, CURLE_OPERATION_TIMEDOUT);
     }
+}
+
+bool Task::waitForSite(NetworkWait &wait, CauseTeller &teller, int siteCode, Clock::time_point now)
+{
+    Clock::time_point next {};
+    bool tell = false;
+    if (!wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1), NetworkWait::Cause::Server,
+                          &next, &tell))
+        return false;
+    if (tell) {
+        teller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url,
+                    m_environment.network.proxy().isSet());
+        slotChanged();
+    }
+    return true;
 }

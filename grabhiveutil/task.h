@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+class CauseTeller;
 class Connection;
 class MediaHeaderStore;
+class NetworkWait;
 class NetworkSettings;
 class PostProcessor;
 class Reporter;
@@ -104,6 +106,10 @@ protected:
     void setState(State state);
     // The task gave its slot up or takes it back while active.
     void slotChanged();
+    // Another task knocks at the site in trouble: this one waits for the site's turn without a request, as long as
+    // `wait`'s window lasts, telling it once and giving its slot up. False when the window is over: the task ends then
+    // in the site's last answer.
+    bool waitForSite(NetworkWait &wait, CauseTeller &teller, int siteCode, Clock::time_point now);
     // The transfer as a whole moved less than the stall bound (StallBound): each of its running connections ends as
     // timed out, however its own share went, until one of them ends the task.
     void timeOutStalled(const std::vector<Connection *> &running);

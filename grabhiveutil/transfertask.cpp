@@ -977,21 +977,12 @@ bool TransferTask::waitItOut(Segment &segment, const std::string &link, int code
     return waits;
 }
 
-// Another task knocks at the site in trouble: this one waits for the site's turn without a request, as long as its
-// own wait's window lasts, and ends then in the site's last answer.
 void TransferTask::awaitSite(int siteCode, Clock::time_point now)
 {
     m_waitCode = siteCode;
-    Clock::time_point next {};
-    bool tell = false;
-    if (!m_networkWait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1),
-                                   NetworkWait::Cause::Server, &next, &tell))
-        return fail(siteCode);
-    if (!tell)
-        return;
-    m_causeTeller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url, isThroughProxy());
-    m_stallTold = false;
-    slotChanged();
+    m_stallTold = false; // waiting: the stall is not told on top of the wait
+    if (!waitForSite(m_networkWait, m_causeTeller, siteCode, now))
+        fail(siteCode);
 }
 
 void TransferTask::beginTurn(Clock::time_point now)
