@@ -755,8 +755,12 @@ void TestDownloadRow::aSiteIsAskedForItsIconOnceForAllItsRows()
     QTRY_VERIFY_WITH_TIMEOUT(gaveUp, kEnginePatienceMs);
     for (int i = kRows / 2; i < kRows; ++i)
         newRow(newItem(), 1)->setFavicon(url);
+    // A row whose picture is that address asks nothing more, and keeps its kind's picture.
+    DownloadingOperateWd *pictured = newRow(newItem(), 1);
+    pictured->setThumbnail(url);
     QVERIFY(!fetcher->isFetching(url));
     TRY_COMPARE_AND_HOLD(site.requests("/favicon.ico").size(), requests, 500);
+    QCOMPARE(tileImage(pictured), kindPicture("music"));
     QCOMPARE(failed(), failures);
 
     // After the while: a failure that passed is asked for again, the site's answer still stands.
