@@ -1,5 +1,7 @@
 #include "pagedownloadclaims.h"
 
+#include "data/storagepath.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QMetaObject>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,9 +21,34 @@ namespace {
 constexpr qint64 kMaxRecordSize = 1024 * 1024;
 const char kPathKey[] = "path";
 const char kMadeFileKey[] = "madeFile";
+const char kNameKey[] = "name";
+const char kPartKey[] = "part";
+const char kInodeKey[] = "inode";
+const char kSizeKey[] = "size";
+const char kModifiedKey[] = "modified";
+
+using Claim = PageDownloadClaims::Claim;
+using Stamp = PageDownloadClaims::Stamp;
+
+QJsonObject stampObject(const Stamp &stamp)
+{
+    return { { QLatin1String(kInodeKey), double(stamp.inode) },
+             { QLatin1String(kSizeKey), double(stamp.size) },
+             { QLatin1String(kModifiedKey), double(stamp.modifiedMs) } };
+}
+
+Stamp stampFrom(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    Stamp stamp;
+    stamp.inode = qint64(object.value(QLatin1String(kInodeKey)).toDouble(-1));
+    stamp.size = qint64(object.value(QLatin1String(kSizeKey)).toDouble(-1));
+    stamp.modifiedMs = qint64(object.value(QLatin1String(kModifiedKey)).toDouble(-1));
+    return stamp;
+}
 
 // The claims a record lists; false when it is not a record of ours (then nothing of it is acted on).
-bool readRecord(const QString &recordPath, QMap<QString, bool> *claims)
+bool readRecord(const QString &recordPath, QMap<QString, Claim> *claims)
 {
     const QFileInfo info(recordPath);
     if (!info.exists() && !info.isSymLink())
@@ -33,23 +61,81 @@ bool readRecord(const QString &recordPath, QMap<QString, bool> *claims)
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return false;
     for (const QJsonValue &value : document.array()) {
-        const QString path = value.toObject().value(QLatin1String(kPathKey)).toString();
-        if (!QDir::isAbsolutePath(path))
+        const QJsonObject object = value.toObject();
+        const QString path = object.value(QLatin1String(kPathKey)).toString();
+        if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
             return false;
-        claims->insert(path, value.toObject().value(QLatin1String(kMadeFileKey)).toBool());
+        Claim claim;
+        claim.madeFile = object.value(QLatin1String(kMadeFileKey)).toBool();
+        claim.unstamped = !object.contains(QLatin1String(kNameKey)) && !object.contains(QLatin1String(kPartKey));
+        claim.name = stampFrom(object.value(QLatin1String(kNameKey)));
+        claim.part = stampFrom(object.value(QLatin1String(kPartKey)));
+        claims->insert(path, claim);
     }
     return true;
 }
 
-// The claims of the last run whose leftovers are all gone now.
-QStringList removeAllLeftovers(const QMap<QString, bool> &claims)
+// The name lies in one of the folders, or below one, links resolved.
+bool isUnder(const QString &path, const QStringList &folders)
 {
-    QStringList gone;
-    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
-        if (PageDownloadClaims::removeLeftovers(it.key(), it.value()))
-            gone.append(it.key());
+    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (parent.isEmpty())
+        return false;
+    for (const QString &folder : folders) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && (parent == canonical || parent.startsWith(canonical + QLatin1Char('/'))))
+            return true;
     }
-    return gone;
+    return false;
+}
+
+// The empty file a download made to hold its name, as written down; a record of an earlier version kept no stamp,
+// so any empty plain file is taken for it.
+bool isOurName(const Stamp &now, const Claim &claim)
+{
+    if (!claim.madeFile || now.inode < 0 || now.size != 0)
+        return false;
+    return claim.unstamped
+        || (now.inode == claim.name.inode && now.modifiedMs == claim.name.modifiedMs);
+}
+
+// The same part as written down, grown since by the browser at most; an earlier version's part is never taken.
+bool isOurPart(const Stamp &now, const Claim &claim)
+{
+    return now.inode >= 0 && !claim.unstamped && now.inode == claim.part.inode && now.size >= claim.part.size
+        && now.modifiedMs >= claim.part.modifiedMs;
+}
+
+// What the downloads of the last run left, removed where it is theirs: a claim is gone once nothing of it is left,
+// kept (stamped anew) while what is ours cannot go, and foreign, all of it left alone, when it lies outside the
+// folders or a file at its names is not as written down.
+PageDownloadClaims::Sweep sweepLeftovers(const QMap<QString, Claim> &claims, const QStringList &folders)
+{
+    PageDownloadClaims::Sweep sweep;
+    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
+        const QString &path = it.key();
+        const QString part = PageDownloadClaims::partPath(path);
+        const Stamp name = PageDownloadClaims::stampOf(path);
+        const bool ourName = isOurName(name, it.value());
+        const bool ourPart = isOurPart(PageDownloadClaims::stampOf(part), it.value());
+        const bool partThere = QFileInfo::exists(part) || QFileInfo(part).isSymLink();
+        const bool strangeName = it->madeFile && name.size == 0 && !ourName;
+        if (!isUnder(path, folders) || (partThere && !ourPart) || strangeName) {
+            sweep.foreign.append(path);
+            continue;
+        }
+        if (ourPart && !QFile::remove(part))
+            QFile(part).resize(0); // its bytes at least are given back
+        if (ourName)
+            QFile::remove(path);
+        Claim left = it.value();
+        left.unstamped = false;
+        left.name = PageDownloadClaims::stampOf(path);
+        left.part = PageDownloadClaims::stampOf(part);
+        if (left.part.inode >= 0 || (ourName && left.name.inode >= 0))
+            sweep.kept.insert(path, left);
+    }
+    return sweep;
 }
 
 } // namespace
@@ -71,26 +157,44 @@ QString PageDownloadClaims::partPath(const QString &path)
     return path + QStringLiteral(".download");
 }
 
-void PageDownloadClaims::open(const QString &recordPath)
+QStringList PageDownloadClaims::downloadFolders()
+{
+    QStringList folders { StoragePath::defaultDownloadFolder(), StoragePath::storageFolder() };
+    // Known once the library is open; before, the save question has not been asked either.
+    if (StoragePath::instance()->currentLocationId() >= 0)
+        folders.append(StoragePath::instance()->currentLocationOrDownloads(false));
+    return folders;
+}
+
+PageDownloadClaims::Stamp PageDownloadClaims::stampOf(const QString &path)
+{
+    struct stat status {};
+    Stamp stamp;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return stamp;
+    stamp.inode = qint64(status.st_ino);
+    stamp.size = qint64(status.st_size);
+    stamp.modifiedMs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return stamp;
+}
+
+void PageDownloadClaims::open(const QString &recordPath, const QStringList &folders)
 {
     settle();
     m_recordPath = recordPath;
     m_claims.clear();
     if (!readRecord(recordPath, &m_claims)) {
-        const QString aside = recordPath + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        QFile::rename(recordPath, aside);
-        qWarning().noquote() << "The record of page downloads did not read; set aside as" << aside;
         m_claims.clear();
+        setAside(QStringLiteral("did not read"));
     }
     if (m_claims.isEmpty())
         return;
-    m_sweep = std::async(std::launch::async, [claims = m_claims] {
-        const QStringList gone = removeAllLeftovers(claims);
+    m_sweep = std::async(std::launch::async, [claims = m_claims, folders] {
+        Sweep sweep = sweepLeftovers(claims, folders);
         // Taken in on the GUI thread once the removal is done, even when no download asks first.
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, [] { PageDownloadClaims::instance().settle(); }, Qt::QueuedConnection);
-        return gone;
+        return sweep;
     });
 }
 
@@ -98,25 +202,51 @@ void PageDownloadClaims::settle()
 {
     if (!m_sweep.valid())
         return;
-    for (const QString &path : m_sweep.get())
-        m_claims.remove(path);
+    const Sweep sweep = m_sweep.get();
+    if (!sweep.foreign.isEmpty())
+        setAside(QStringLiteral("names files that are not its own (%1)").arg(sweep.foreign.join(QStringLiteral(", "))));
+    m_claims = sweep.kept;
     write();
+}
+
+void PageDownloadClaims::setAside(const QString &why) const
+{
+    const QString aside = m_recordPath + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QFile::rename(m_recordPath, aside);
+    qWarning().noquote() << "The record of page downloads" << why << "and was left alone; set aside as" << aside;
 }
 
 void PageDownloadClaims::claim(const QString &path, bool madeFile)
 {
     settle();
-    m_claims.insert(path, madeFile);
+    Claim claim;
+    claim.madeFile = madeFile;
+    claim.name = stampOf(path);
+    m_claims.insert(path, claim);
+    write();
+}
+
+void PageDownloadClaims::notePart(const QString &path)
+{
+    auto it = m_claims.find(path);
+    if (it == m_claims.end())
+        return;
+    it->part = stampOf(partPath(path));
     write();
 }
 
 void PageDownloadClaims::end(const QString &path, bool madeFile)
 {
     settle();
-    if (removeLeftovers(path, madeFile))
+    if (removeLeftovers(path, madeFile)) {
         m_claims.remove(path);
-    else
-        m_claims.insert(path, madeFile);
+    } else {
+        Claim &claim = m_claims[path];
+        claim.madeFile = madeFile;
+        claim.name = stampOf(path);
+        claim.part = stampOf(partPath(path));
+    }
     write();
 }
 
@@ -142,8 +272,12 @@ void PageDownloadClaims::write() const
         return;
     }
     QJsonArray claims;
-    for (auto it = m_claims.cbegin(); it != m_claims.cend(); ++it)
-        claims.append(QJsonObject { { QLatin1String(kPathKey), it.key() }, { QLatin1String(kMadeFileKey), it.value() } });
+    for (auto it = m_claims.cbegin(); it != m_claims.cend(); ++it) {
+        claims.append(QJsonObject { { QLatin1String(kPathKey), it.key() },
+                                    { QLatin1String(kMadeFileKey), it->madeFile },
+                                    { QLatin1String(kNameKey), stampObject(it->name) },
+                                    { QLatin1String(kPartKey), stampObject(it->part) } });
+    }
     const QString temporary = m_recordPath + QStringLiteral(".new");
     QFile::remove(temporary);
     QDir().mkpath(QFileInfo(m_recordPath).absolutePath());

@@ -335,7 +335,6 @@ void QCefContext::onDownloadRequested(QWebEngineDownloadItem *download)
         return;
     }
     QSharedPointer<QCefDownloadItem> item(new QCefDownloadItem(download, view->window()));
-    item->setResumePath(m_savePaths.value(download->id()));
     QPointer<QCefView> target(view);
     connect(item.data(), &QCefDownloadItem::sUpdated, this, [target, weak = item.toWeakRef()] {
         const QSharedPointer<QCefDownloadItem> strong = weak.toStrongRef();
@@ -343,6 +342,4 @@ void QCefContext::onDownloadRequested(QWebEngineDownloadItem *download)
             target->handleDownload(strong, false);
     });
     view->handleDownload(item, true);
-    if (download->state() != QWebEngineDownloadItem::DownloadCancelled)
-        m_savePaths.insert(download->id(), item->fullPath());
 }

@@ -2,7 +2,6 @@
 
 #include "qcefconfig.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -70,7 +69,6 @@ private:
     QWebEngineProfile *m_profile = nullptr;
     RendererWatch *m_rendererWatch;
     QList<QPointer<QCefView>> m_views;
-    QHash<quint32, QString> m_savePaths;
     QWebEnginePage *m_storeStarter = nullptr;
     bool m_cookiesVisited = false;
 };

@@ -16,11 +16,11 @@ namespace {
 constexpr int kContentLengthMismatch = 38;
 constexpr int kCrossOriginRedirect = 39;
 
-// The names this program's page downloads hold, each with its holder: a proposal while its save question is open,
-// then the file until the download ends.
-QHash<QString, const QCefDownloadItem *> &heldNames()
+// The names this program's page downloads hold, each with its download: a proposal while its save question is
+// open, then the file until the download ends.
+QHash<QString, const void *> &heldNames()
 {
-    static QHash<QString, const QCefDownloadItem *> names;
+    static QHash<QString, const void *> names;
     return names;
 }
 
@@ -91,32 +91,105 @@ QString askSavePath(QWidget *parent, const QString &caption, const QString &sugg
 
 } // namespace
 
+// One download of the browser, whichever objects tell it: its name and its part live and end with it.
+struct QCefDownloadItem::Download
+{
+    explicit Download(quint32 downloadId)
+        : id(downloadId)
+    {
+    }
+    // Nothing tells the download any more (a failed one's Retry is gone): one that did not finish is given up, and
+    // the browser lets go of its part.
+    ~Download()
+    {
+        if (current && (current->state() == QWebEngineDownloadItem::DownloadInterrupted
+                        || current->state() == QWebEngineDownloadItem::DownloadInProgress))
+            current->cancel();
+        release();
+        if (live().value(id).isNull())
+            live().remove(id);
+    }
+    Download(const Download &) = delete;
+    Download &operator=(const Download &) = delete;
+
+    // The running download of the browser's object, taken up again when the browser tells it anew.
+    static QSharedPointer<Download> of(QWebEngineDownloadItem *item)
+    {
+        QSharedPointer<Download> download = live().value(item->id()).toStrongRef();
+        if (!download) {
+            download.reset(new Download(item->id()));
+            live().insert(item->id(), download);
+        }
+        download->current = item;
+        // A new request may write a new part.
+        download->partNoted = false;
+        return download;
+    }
+
+    void hold(const QString &path, bool made)
+    {
+        release();
+        heldPath = path;
+        madeFile = made;
+        heldNames().insert(path, this);
+    }
+
+    void release()
+    {
+        if (heldPath.isEmpty())
+            return;
+        heldNames().remove(heldPath);
+        // A proposal held while its question is open made no file and is not written down.
+        if (claimed)
+            PageDownloadClaims::instance().end(heldPath, madeFile);
+        heldPath.clear();
+        madeFile = false;
+        claimed = false;
+    }
+
+    static QHash<quint32, QWeakPointer<Download>> &live()
+    {
+        static QHash<quint32, QWeakPointer<Download>> downloads;
+        return downloads;
+    }
+
+    const quint32 id;
+    // The browser's newest object of the download: older ones are told nothing more, and a cancel through them
+    // would end the newer one all the same.
+    QPointer<QWebEngineDownloadItem> current;
+    // The name this download holds until it ends.
+    QString heldPath;
+    // The empty file that holds the name on disk is this download's own.
+    bool madeFile = false;
+    // The name is written down as this download's until nothing of it is left beside the file.
+    bool claimed = false;
+    // The part of the current request is written down as it was seen.
+    bool partNoted = false;
+};
+
 void QCefDownloadItem::setSavePathAsker(SavePathAsker asker)
 {
     savePathAsker() = std::move(asker);
 }
 
 QCefDownloadItem::QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *dialogParent)
-    : m_download(download)
+    : m_state(Download::of(download))
     , m_dialogParent(dialogParent)
     , m_id(download->id())
     , m_suggestedName(download->downloadFileName())
 {
+    connect(download, &QWebEngineDownloadItem::downloadProgress, this, &QCefDownloadItem::onProgress);
     connect(download, &QWebEngineDownloadItem::downloadProgress, this, &QCefDownloadItem::sUpdated);
     // Ahead of the reports: a finished download's name is free of its hold when it is told.
     connect(download, &QWebEngineDownloadItem::stateChanged, this, &QCefDownloadItem::onStateChanged);
     connect(download, &QWebEngineDownloadItem::stateChanged, this, &QCefDownloadItem::sUpdated);
 }
 
-QCefDownloadItem::~QCefDownloadItem()
+QCefDownloadItem::~QCefDownloadItem() = default;
+
+QWebEngineDownloadItem *QCefDownloadItem::browserItem() const
 {
-    // Nothing keeps a failed download any more (its Retry is gone): it is given up, and the browser lets go of its
-    // part file. Unless another download of the same id took its name over, going on with it.
-    if (isFailed() && heldNames().value(m_heldPath) == this) {
-        m_download->disconnect(this);
-        m_download->cancel();
-    }
-    release();
+    return m_state->current;
 }
 
 quint32 QCefDownloadItem::id() const
@@ -131,7 +204,8 @@ QString QCefDownloadItem::suggestedFileName() const
 
 QString QCefDownloadItem::fullPath() const
 {
-    return m_download ? QDir(m_download->downloadDirectory()).filePath(m_download->downloadFileName()) : QString();
+    const QWebEngineDownloadItem *download = browserItem();
+    return download ? QDir(download->downloadDirectory()).filePath(download->downloadFileName()) : QString();
 }
 
 int QCefDownloadItem::percentComplete() const
@@ -142,37 +216,37 @@ int QCefDownloadItem::percentComplete() const
 
 qint64 QCefDownloadItem::totalBytes() const
 {
-    return m_download ? m_download->totalBytes() : -1;
+    return browserItem() ? browserItem()->totalBytes() : -1;
 }
 
 qint64 QCefDownloadItem::receivedBytes() const
 {
-    return m_download ? m_download->receivedBytes() : 0;
+    return browserItem() ? browserItem()->receivedBytes() : 0;
 }
 
 bool QCefDownloadItem::isInProgress() const
 {
-    return m_download && m_download->state() == QWebEngineDownloadItem::DownloadInProgress;
+    return browserItem() && browserItem()->state() == QWebEngineDownloadItem::DownloadInProgress;
 }
 
 bool QCefDownloadItem::isComplete() const
 {
-    return m_download && m_download->state() == QWebEngineDownloadItem::DownloadCompleted;
+    return browserItem() && browserItem()->state() == QWebEngineDownloadItem::DownloadCompleted;
 }
 
 bool QCefDownloadItem::isCanceled() const
 {
-    return !m_download || m_download->state() == QWebEngineDownloadItem::DownloadCancelled;
+    return !browserItem() || browserItem()->state() == QWebEngineDownloadItem::DownloadCancelled;
 }
 
 bool QCefDownloadItem::isFailed() const
 {
-    return m_download && m_download->state() == QWebEngineDownloadItem::DownloadInterrupted;
+    return browserItem() && browserItem()->state() == QWebEngineDownloadItem::DownloadInterrupted;
 }
 
 QString QCefDownloadItem::failureReason() const
 {
-    return m_download ? failureReason(m_download->interruptReason()) : QString();
+    return browserItem() ? failureReason(browserItem()->interruptReason()) : QString();
 }
 
 QString QCefDownloadItem::failureReason(int interruptReason)
@@ -220,85 +294,81 @@ QString QCefDownloadItem::failureReason(int interruptReason)
 
 void QCefDownloadItem::start(const QString &path, bool showDialog, const QString &dialogFolder)
 {
-    if (!m_download)
+    QWebEngineDownloadItem *download = browserItem();
+    if (!download || download->state() != QWebEngineDownloadItem::DownloadRequested)
         return;
+    // The browser goes on with a download of ours: back into the file it holds.
+    if (m_state->claimed) {
+        accept(m_state->heldPath);
+        return;
+    }
     // The names the last run left behind are free again first.
     PageDownloadClaims::instance().settle();
-    QString target = path.isEmpty() ? m_resumePath : path;
+    QString target = path;
     bool madeFile = false;
-    if (!target.isEmpty() && target == m_resumePath) {
-        // The browser goes on with a download of ours: the name is its own.
-        madeFile = makeEmptyFile(target) || QFileInfo(target).size() == 0;
-    } else {
-        if (target.isEmpty() && showDialog) {
-            // Held while the question is open, so that a second question proposes another name; its empty file
-            // goes, or the dialog would ask whether to replace it.
-            const QString proposal = reserveFreeForm(QDir(dialogFolder).filePath(m_suggestedName));
-            QFile::remove(proposal);
-            hold(proposal, false);
-            target = askSavePath(m_dialogParent, tr("Save File"), proposal);
-            release();
-        }
-        if (!target.isEmpty())
-            target = claimable(QFileInfo(target).absoluteFilePath(), &madeFile);
+    if (target.isEmpty() && showDialog) {
+        // Held while the question is open, so that a second question proposes another name; its empty file goes, or
+        // the dialog would ask whether to replace it.
+        const QString proposal = reserveFreeForm(QDir(dialogFolder).filePath(m_suggestedName));
+        QFile::remove(proposal);
+        m_state->hold(proposal, false);
+        target = askSavePath(m_dialogParent, tr("Save File"), proposal);
+        m_state->release();
     }
-    if (target.isEmpty() || !m_download) {
+    if (!target.isEmpty())
+        target = claimable(QFileInfo(target).absoluteFilePath(), &madeFile);
+    if (target.isEmpty() || !browserItem()) {
         cancel();
         return;
     }
-    hold(target, madeFile);
+    m_state->hold(target, madeFile);
     PageDownloadClaims::instance().claim(target, madeFile);
-    m_claimed = true;
+    m_state->claimed = true;
+    accept(target);
+}
+
+void QCefDownloadItem::accept(const QString &target)
+{
+    QWebEngineDownloadItem *download = browserItem();
     const QFileInfo file(target);
-    m_download->setDownloadDirectory(file.absolutePath());
-    m_download->setDownloadFileName(file.fileName());
-    m_download->accept();
+    download->setDownloadDirectory(file.absolutePath());
+    download->setDownloadFileName(file.fileName());
+    download->accept();
 }
 
 void QCefDownloadItem::cancel()
 {
-    if (m_download)
-        m_download->cancel();
+    if (QWebEngineDownloadItem *download = browserItem())
+        download->cancel();
 }
 
 void QCefDownloadItem::retry()
 {
     if (isFailed())
-        m_download->resume();
+        browserItem()->resume();
 }
 
 void QCefDownloadItem::onStateChanged()
 {
+    // Told by an object the browser has since replaced: the newer one's item tells the download.
+    if (sender() != browserItem() || !m_state->claimed)
+        return;
     if (isComplete()) {
         // The file is the download's own now.
-        m_madeFile = false;
-        release();
+        m_state->madeFile = false;
+        m_state->release();
     } else if (isCanceled()) {
-        release();
+        m_state->release();
     }
 }
 
-void QCefDownloadItem::hold(const QString &path, bool madeFile)
+// The part as the browser made it for this request: what a start after a kill may take for this download's own (it
+// only grows from here).
+void QCefDownloadItem::onProgress()
 {
-    release();
-    m_heldPath = path;
-    m_madeFile = madeFile;
-    heldNames().insert(path, this);
-}
-
-// Another download of the same id may have taken the name over (the browser resumes as a new request).
-void QCefDownloadItem::release()
-{
-    if (m_heldPath.isEmpty() || heldNames().value(m_heldPath) != this) {
-        m_heldPath.clear();
-        m_claimed = false;
+    if (sender() != browserItem() || !m_state->claimed || m_state->partNoted
+        || !QFileInfo::exists(PageDownloadClaims::partPath(m_state->heldPath)))
         return;
-    }
-    heldNames().remove(m_heldPath);
-    // A proposal held while its question is open made no file and is not written down.
-    if (m_claimed)
-        PageDownloadClaims::instance().end(m_heldPath, m_madeFile);
-    m_heldPath.clear();
-    m_madeFile = false;
-    m_claimed = false;
+    m_state->partNoted = true;
+    PageDownloadClaims::instance().notePart(m_state->heldPath);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 
 #include <functional>
@@ -9,15 +10,17 @@
 class QWebEngineDownloadItem;
 class QWidget;
 
-// One file a page offered for download.
+// One file a page offered for download. The browser tells a download again, as a new object of the same id, each
+// time it goes on with it (it resumed a cut connection, the user's Retry); every item of one id is a view of the
+// same download, which holds its name and its part until it ends.
 class QCefDownloadItem final : public QObject
 {
     Q_OBJECT
 
 public:
     QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *dialogParent);
-    // A download that did not finish gives its name back, and the empty file that held it goes; a failed one is
-    // given up, its part file with it.
+    // The last item of a download that did not finish gives its name back, and the empty file that held it goes; a
+    // failed one is given up, its part file with it.
     ~QCefDownloadItem() override;
 
     quint32 id() const;
@@ -51,26 +54,20 @@ public:
     void cancel();
     // A failed download tries again into its file.
     void retry();
-    // Chromium resumes a dropped download as a new request; it goes back to the file the user chose.
-    void setResumePath(const QString &path) { m_resumePath = path; }
 
 signals:
     void sUpdated();
 
 private:
-    void onStateChanged();
-    void hold(const QString &path, bool madeFile);
-    void release();
+    struct Download;
 
-    QPointer<QWebEngineDownloadItem> m_download;
+    void onStateChanged();
+    void onProgress();
+    void accept(const QString &target);
+    QWebEngineDownloadItem *browserItem() const;
+
+    QSharedPointer<Download> m_state;
     QPointer<QWidget> m_dialogParent;
     quint32 m_id;
     QString m_suggestedName;
-    QString m_resumePath;
-    // The name this download holds until it ends.
-    QString m_heldPath;
-    // The empty file that holds the name on disk is this download's own.
-    bool m_madeFile = false;
-    // The name is written down as this download's until nothing of it is left beside the file.
-    bool m_claimed = false;
 };

@@ -18,17 +18,21 @@
 #include "widgets/autoclosemessagebox.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadItem>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -117,6 +121,14 @@ bool setFolderWritable(const QString &folder, bool writable)
     const bool canWrite = probe.open(QIODevice::WriteOnly);
     probe.remove();
     return set && canWrite == writable;
+}
+
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(message);
 }
 
 // Answers the next question where to save with `path`, and notes what the user would have been offered.
@@ -517,6 +529,92 @@ private slots:
         QCOMPARE(readFile(target), TestHttpServer::patternBytes(0, 3000000));
     }
 
+    // A page download the browser goes on with (it resumes a cut connection by itself, the user retries or pauses
+    // it, it came through a redirect) keeps its part and its name and ends whole; a cut it gives up on is told as a
+    // lost connection, with a Retry that goes on from the part.
+    void resumedDownloadEndsWhole_data()
+    {
+        QTest::addColumn<qint64>("dropEvery");
+        QTest::addColumn<bool>("retried");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("redirected");
+        constexpr qint64 kMiB = 1024 * 1024;
+        QTest::newRow("dropped once") << 8 * kMiB << false << false << false;
+        QTest::newRow("dropped three times") << 4 * kMiB << false << false << false;
+        // More cuts than the browser resumes by itself: the user's Retry.
+        QTest::newRow("given up, then Retry") << kMiB / 2 << true << false << false;
+        QTest::newRow("paused and resumed") << qint64(-1) << false << true << false;
+        QTest::newRow("redirected, then dropped") << 8 * kMiB << false << false << true;
+    }
+
+    void resumedDownloadEndsWhole()
+    {
+        QFETCH(qint64, dropEvery);
+        QFETCH(bool, retried);
+        QFETCH(bool, paused);
+        QFETCH(bool, redirected);
+        constexpr qint64 kSize = 16 * 1024 * 1024;
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const QString target = QDir(temporary.path()).filePath(QStringLiteral("whole.bin"));
+        const QString part = target + QStringLiteral(".download");
+        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
+        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        TestHttpServer server;
+        TestHttpServer::Response whole;
+        whole.patternSize = kSize;
+        whole.acceptRanges = true;
+        whole.withHeader("Content-Type", "application/octet-stream")
+            .withHeader("ETag", "\"whole-1\"")
+            .withHeader("Content-Disposition", "attachment; filename=\"whole.bin\"");
+        if (paused)
+            whole.bytesPerSecond = 4 * 1024 * 1024;
+        TestHttpServer::Response cut = whole;
+        cut.dropAfterBytes = dropEvery;
+        server.route("/whole.bin", cut);
+        server.route("/moved", TestHttpServer::Response::text("", 302).withHeader("Location", "/whole.bin"));
+        const QByteArray link = redirected ? "/moved" : "/whole.bin";
+        server.route("/offer", page("<title>offer</title>", "<a id=\"get\" href=\"" + link + "\">get</a>"));
+        QPointer<QWebEngineDownloadItem> first;
+        const QMetaObject::Connection seen = connect(
+            QCefContext::viewProfile(), &QWebEngineProfile::downloadRequested, this,
+            [&first](QWebEngineDownloadItem *download) {
+                if (!first)
+                    first = download;
+            });
+        const auto unseen = qScopeGuard([seen] { disconnect(seen); });
+        CefViewWidget *view = openView(server.baseUrl() + QStringLiteral("/offer"), 256);
+        view->runJavascript(QStringLiteral("document.getElementById('get').click();"));
+        if (paused) {
+            QTRY_VERIFY_WITH_TIMEOUT(first && first->receivedBytes() > kSize / 8, 30000);
+            first->pause();
+            QTest::qWait(1500);
+            QVERIFY(first->receivedBytes() < kSize);
+            first->resume();
+        }
+        if (retried) {
+            const QString failed = QStringLiteral("whole.bin was not downloaded: the connection was lost.");
+            QTRY_VERIFY2_WITH_TIMEOUT(toastAction(failed), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
+            const qint64 kept = QFileInfo(part).size();
+            QVERIFY2(kept > 0, "the failed download kept no part to go on from");
+            server.route("/whole.bin", whole);
+            toastAction(failed)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(toastAction(QStringLiteral("whole.bin downloaded.")), 60000);
+            QVERIFY(server.requests("/whole.bin").last().header("range").startsWith("bytes=" + QByteArray::number(kept)));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(toastAction(QStringLiteral("whole.bin downloaded.")),
+                                  qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
+        QVERIFY(DownloadManager::instance().isEmpty());
+        QCOMPARE(QCryptographicHash::hash(readFile(target), QCryptographicHash::Sha256).toHex(),
+                 QCryptographicHash::hash(TestHttpServer::patternBytes(0, kSize), QCryptographicHash::Sha256).toHex());
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "whole.bin" });
+        // Nothing said it failed, or it says so no more.
+        QVERIFY(toastTexts().filter(QStringLiteral("not downloaded")).isEmpty());
+        QVERIFY(!QFileInfo::exists(StoragePath::dataLocation() + QStringLiteral("page-downloads.json")));
+        if (dropEvery > 0)
+            QVERIFY(server.hitCount("/whole.bin") > 1);
+    }
+
     // A failed page download whose toast ran out is given up: its part file goes with the name it held, and the next
     // download of the name is offered the name again.
     void givenUpDownloadLeavesNothing_data()
@@ -630,7 +728,9 @@ private slots:
     void downloadIntoAFolderTurnedReadOnlyLeavesNoCopy()
     {
         constexpr qint64 kSize = 8 * 1024 * 1024;
-        QTemporaryDir temporary;
+        // Under the download folder: a start removes nothing elsewhere.
+        QVERIFY(QDir().mkpath(StoragePath::defaultDownloadFolder()));
+        QTemporaryDir temporary(StoragePath::defaultDownloadFolder() + QStringLiteral("locked-XXXXXX"));
         QVERIFY(temporary.isValid());
         const QString target = QDir(temporary.path()).filePath(QStringLiteral("locked.zip"));
         const QString part = target + QStringLiteral(".download");
@@ -678,7 +778,9 @@ private slots:
     void damagedDownloadRecordIsSetAside()
     {
         QFETCH(QString, form);
-        QTemporaryDir temporary;
+        // Under the download folder, where a sound record's files would go.
+        QVERIFY(QDir().mkpath(StoragePath::defaultDownloadFolder()));
+        QTemporaryDir temporary(StoragePath::defaultDownloadFolder() + QStringLiteral("record-XXXXXX"));
         QVERIFY(temporary.isValid());
         const QDir dir(temporary.path());
         const QString victim = dir.filePath(QStringLiteral("victim.zip"));
@@ -717,6 +819,100 @@ private slots:
         QVERIFY(!QFileInfo::exists(record));
         if (form == QLatin1String("link"))
             QCOMPARE(readFile(linked), naming);
+    }
+
+    // A start removes what the last run's page downloads left only where it can tell the files are theirs: under a
+    // folder page downloads go to, and as written down (a part the browser has only grown since, an empty name
+    // untouched). Anything else stays as it is, and the record is set aside with a line in the log: a record copied
+    // from another profile or machine, or restored from a backup, costs the user nothing.
+    void startRemovesOnlyItsOwnLeftovers_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::addColumn<bool>("earlierVersion");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reportGoes");
+        QTest::addColumn<bool>("notesGo");
+        QTest::newRow("outside the folders") << true << false << "none" << false << false;
+        QTest::newRow("outside, earlier version's record") << true << true << "none" << false << false;
+        QTest::newRow("inside, as written down") << false << false << "none" << true << true;
+        QTest::newRow("inside, part grown since") << false << false << "part grown" << true << true;
+        QTest::newRow("inside, part replaced") << false << false << "part replaced" << false << true;
+        QTest::newRow("inside, part cut shorter") << false << false << "part shorter" << false << true;
+        QTest::newRow("inside, empty name touched") << false << false << "name touched" << true << false;
+        // An earlier version wrote no stamps: only an empty name goes, never a part.
+        QTest::newRow("inside, earlier version's record") << false << true << "none" << false << true;
+    }
+
+    void startRemovesOnlyItsOwnLeftovers()
+    {
+        QFETCH(bool, outside);
+        QFETCH(bool, earlierVersion);
+        QFETCH(QString, change);
+        QFETCH(bool, reportGoes);
+        QFETCH(bool, notesGo);
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        const QDir folder(outside ? QDir(home).filePath(QStringLiteral("Documents"))
+                                  : StoragePath::defaultDownloadFolder());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const QString report = folder.filePath(QStringLiteral("report.pdf"));
+        const QString reportPart = report + QStringLiteral(".download");
+        const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+        QVERIFY(writeFile(report, QByteArray()) && writeFile(reportPart, "user's report") && writeFile(notes, ""));
+        const auto cleared = qScopeGuard([&] {
+            for (const QString &path : { report, reportPart, notes })
+                QFile::remove(path);
+        });
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QString record = data.filePath(QStringLiteral("page-downloads.json"));
+        PageDownloadClaims &claims = PageDownloadClaims::instance();
+        const auto ownRecord = qScopeGuard([&claims] {
+            claims.open(StoragePath::dataLocation() + QStringLiteral("page-downloads.json"));
+        });
+        if (earlierVersion) {
+            QVERIFY(writeFile(record, "[{\"path\":\"" + report.toUtf8() + "\",\"madeFile\":true},{\"path\":\""
+                                          + notes.toUtf8() + "\",\"madeFile\":true}]"));
+        } else {
+            // Written by a run of this version (here, or in another home).
+            claims.open(record);
+            claims.claim(report, true);
+            claims.notePart(report);
+            claims.claim(notes, true);
+            QVERIFY(QFileInfo::exists(record));
+        }
+        QTest::qWait(20); // a later change has a later time
+        if (change == QLatin1String("part grown")) {
+            QFile part(reportPart);
+            QVERIFY(part.open(QIODevice::Append) && part.write(" and more") > 0);
+        } else if (change == QLatin1String("part replaced")) {
+            // Both there at once: the new file cannot take the old one's inode.
+            QVERIFY(writeFile(reportPart + QStringLiteral(".new"), "user's report"));
+            QVERIFY(std::rename(QFile::encodeName(reportPart + QStringLiteral(".new")).constData(),
+                                QFile::encodeName(reportPart).constData())
+                    == 0);
+        } else if (change == QLatin1String("part shorter")) {
+            QVERIFY(QFile::resize(reportPart, 4));
+        } else if (change == QLatin1String("name touched")) {
+            QFile name(notes);
+            QVERIFY(name.open(QIODevice::ReadWrite)
+                    && name.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        }
+        const QByteArray partBytes = readFile(reportPart);
+
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        claims.open(record);
+        claims.settle();
+        qInstallMessageHandler(previous);
+        QCOMPARE(!QFileInfo::exists(report) && !QFileInfo::exists(reportPart), reportGoes);
+        if (!reportGoes)
+            QCOMPARE(readFile(reportPart), partBytes);
+        QCOMPARE(!QFileInfo::exists(notes), notesGo);
+        const bool leftAlone = !reportGoes || !notesGo;
+        const QString aside = record + QStringLiteral(".damaged");
+        QCOMPARE(QFileInfo::exists(aside), leftAlone);
+        QCOMPARE(g_warnings.filter(aside).size(), leftAlone ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(record));
     }
 
     // The words for the reasons no test can bring about for real.
