@@ -178,7 +178,9 @@ QCefDownloadItem::QCefDownloadItem(QWebEngineDownloadItem *download, QWidget *di
     , m_id(download->id())
     , m_suggestedName(download->downloadFileName())
 {
-    connect(download, &QWebEngineDownloadItem::downloadProgress, this, &QCefDownloadItem::onProgress);
+    connect(download, &QWebEngineDownloadItem::downloadProgress, this, &QCefDownloadItem::notePart);
+    // The part is at its name once the download runs, ahead of the first progress.
+    connect(download, &QWebEngineDownloadItem::stateChanged, this, &QCefDownloadItem::notePart);
     connect(download, &QWebEngineDownloadItem::downloadProgress, this, &QCefDownloadItem::sUpdated);
     // Ahead of the reports: a finished download's name is free of its hold when it is told.
     connect(download, &QWebEngineDownloadItem::stateChanged, this, &QCefDownloadItem::onStateChanged);
@@ -364,9 +366,9 @@ void QCefDownloadItem::onStateChanged()
 
 // The part as the browser made it for this request: what a start after a kill may take for this download's own (it
 // only grows from here).
-void QCefDownloadItem::onProgress()
+void QCefDownloadItem::notePart()
 {
-    if (sender() != browserItem() || !m_state->claimed || m_state->partNoted
+    if (sender() != browserItem() || !m_state->claimed || m_state->partNoted || !isInProgress()
         || !QFileInfo::exists(PageDownloadClaims::partPath(m_state->heldPath)))
         return;
     m_state->partNoted = true;

@@ -62,7 +62,7 @@ private:
     struct Download;
 
     void onStateChanged();
-    void onProgress();
+    void notePart();
     void accept(const QString &target);
     QWebEngineDownloadItem *browserItem() const;
 

@@ -3,6 +3,7 @@
 #include "data/databaseschema.h"
 #include "data/pendingwritejournal.h"
 #include "program/programentry.h"
+#include "nofileoverride.h"
 #include "programcopy.h"
 
 #include "testhome.h"
@@ -396,8 +397,6 @@ private slots:
     void damagedFilesDoNotStopTheStart()
     {
         QFETCH(QString, form);
-        if (form == QLatin1String("unreadable") && ::geteuid() == 0)
-            QSKIP("every file is readable to root");
         QTemporaryDir programFolder;
         const QString program = copyAsProgram(programFolder.path());
         QVERIFY(!program.isEmpty());
@@ -406,7 +405,11 @@ private slots:
         for (const StartFile &file : startFiles(elsewhere.path()))
             QVERIFY2(plantStartFile(file, dataFolder, form, elsewhere.path()), qPrintable(file.path));
 
-        QProcess *child = start({ QString::fromLatin1(kRunProgramSwitch) }, QString(), program);
+        // Unreadable to the administrator too, as to any user.
+        const QStringList command = form == QLatin1String("unreadable")
+            ? NoFileOverride::commandLine(program, { QString::fromLatin1(kRunProgramSwitch) })
+            : QStringList { program, QString::fromLatin1(kRunProgramSwitch) };
+        QProcess *child = start(command.mid(1), QString(), command.first());
         if (!waitForWindow(m_environment, true, kStartTimeoutMs)) {
             const bool ended = child->waitForFinished(1000);
             QFAIL(qPrintable(QStringLiteral("no window; the program %1\n")

@@ -5,6 +5,7 @@
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
+#include "nofileoverride.h"
 #include "testfolders.h"
 #include "testprobes.h"
 
@@ -193,12 +194,13 @@ private slots:
 
     void unreadableFileIsKept()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the super-user");
         const QString path = m_folders.filePath(QStringLiteral("lib.db"));
         writeOwnFile(path);
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
         {
+            // Unreadable to the administrator too, as to any user.
+            const NoFileOverride bound;
+            QVERIFY(bound.isInEffect());
             Database database(path);
             QCOMPARE(database.openOutcome(), DatabaseRecovery::Outcome::Unavailable);
             QVERIFY(!database.openError().isEmpty());

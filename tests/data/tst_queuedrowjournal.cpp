@@ -5,6 +5,7 @@
 #include "data/databaseschema.h"
 #include "data/pendingwritejournal.h"
 #include "databasefixture.h"
+#include "nofileoverride.h"
 #include "testfolders.h"
 #include "testprobes.h"
 
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,8 +231,6 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, keptTitles);
         QFETCH(bool, keptSetting);
-        if (form == QLatin1String("unreadable") && ::geteuid() == 0)
-            QSKIP("every file is readable to root");
         const QString path = m_folders.filePath(QStringLiteral("library.db"));
         const QString journal = path + QStringLiteral("-queued");
         plantJournal(form, path);
@@ -242,6 +242,10 @@ private slots:
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
         {
+            // Unreadable to the administrator too, as to any user.
+            std::optional<NoFileOverride> bound;
+            if (form == QLatin1String("unreadable"))
+                QVERIFY(bound.emplace().isInEffect());
             Database database(path);
             qInstallMessageHandler(previous);
             database.flushPendingInserts();
