@@ -184,11 +184,12 @@ void DownloadManager::showProgress(const QSharedPointer<QCefDownloadItem> &item)
         toast->replaceText(progressText(*item));
         return;
     }
-    const QWeakPointer<QCefDownloadItem> running = item;
+    // The download's item of the moment: the browser tells a download it goes on with as a new one.
+    const quint32 id = item->id();
     toast = AutoCloseMessageBox::showWithAction(
         progressText(*item), QCoreApplication::translate("DownloadManager", "Cancel"),
-        [running] {
-            if (const QSharedPointer<QCefDownloadItem> download = running.toStrongRef())
+        [id] {
+            if (const QSharedPointer<QCefDownloadItem> download = instance().value(id))
                 download->cancel();
         },
         toastArea(parent, 0), parent, kProgressToastMs);

@@ -43,6 +43,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -538,13 +539,16 @@ private slots:
         QTest::addColumn<bool>("retried");
         QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("redirected");
+        QTest::addColumn<bool>("cancelled");
         constexpr qint64 kMiB = 1024 * 1024;
-        QTest::newRow("dropped once") << 8 * kMiB << false << false << false;
-        QTest::newRow("dropped three times") << 4 * kMiB << false << false << false;
+        QTest::newRow("dropped once") << 8 * kMiB << false << false << false << false;
+        QTest::newRow("dropped three times") << 4 * kMiB << false << false << false << false;
         // More cuts than the browser resumes by itself: the user's Retry.
-        QTest::newRow("given up, then Retry") << kMiB / 2 << true << false << false;
-        QTest::newRow("paused and resumed") << qint64(-1) << false << true << false;
-        QTest::newRow("redirected, then dropped") << 8 * kMiB << false << false << true;
+        QTest::newRow("given up, then Retry") << kMiB / 2 << true << false << false << false;
+        QTest::newRow("paused and resumed") << qint64(-1) << false << true << false << false;
+        QTest::newRow("redirected, then dropped") << 8 * kMiB << false << false << true << false;
+        // Only a download the user ends loses its part and its name.
+        QTest::newRow("dropped once, then cancelled") << 4 * kMiB << false << false << false << true;
     }
 
     void resumedDownloadEndsWhole()
@@ -553,6 +557,7 @@ private slots:
         QFETCH(bool, retried);
         QFETCH(bool, paused);
         QFETCH(bool, redirected);
+        QFETCH(bool, cancelled);
         constexpr qint64 kSize = 16 * 1024 * 1024;
         QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
@@ -567,7 +572,7 @@ private slots:
         whole.withHeader("Content-Type", "application/octet-stream")
             .withHeader("ETag", "\"whole-1\"")
             .withHeader("Content-Disposition", "attachment; filename=\"whole.bin\"");
-        if (paused)
+        if (paused || cancelled)
             whole.bytesPerSecond = 4 * 1024 * 1024;
         TestHttpServer::Response cut = whole;
         cut.dropAfterBytes = dropEvery;
@@ -591,6 +596,19 @@ private slots:
             QTest::qWait(1500);
             QVERIFY(first->receivedBytes() < kSize);
             first->resume();
+        }
+        if (cancelled) {
+            // The progress toast's Cancel, once the browser went on under a new request.
+            QTRY_VERIFY_WITH_TIMEOUT(server.hitCount("/whole.bin") > 1, 30000);
+            QTest::qWait(500);
+            QPushButton *cancel = nullptr;
+            QTRY_VERIFY((cancel = toastActionStartingWith(QStringLiteral("Downloading whole.bin"))));
+            QVERIFY(QFileInfo::exists(part));
+            cancel->click();
+            QTRY_VERIFY_WITH_TIMEOUT(DownloadManager::instance().isEmpty(), 30000);
+            QTRY_COMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QVERIFY(!QFileInfo::exists(StoragePath::dataLocation() + QStringLiteral("page-downloads.json")));
+            return;
         }
         if (retried) {
             const QString failed = QStringLiteral("whole.bin was not downloaded: the connection was lost.");
@@ -1073,8 +1091,18 @@ private:
     // The action button of the shown toast that says `text`; null while there is none.
     QPushButton *toastAction(const QString &text) const
     {
+        return toastActionWhere([&text](const QString &said) { return said == text; });
+    }
+
+    QPushButton *toastActionStartingWith(const QString &start) const
+    {
+        return toastActionWhere([&start](const QString &said) { return said.startsWith(start); });
+    }
+
+    QPushButton *toastActionWhere(const std::function<bool(const QString &)> &fits) const
+    {
         for (AutoCloseMessageBox *toast : m_host.findChildren<AutoCloseMessageBox *>()) {
-            if (toast->isVisible() && toast->findChild<QLabel *>(QStringLiteral("msgText"))->text() == text)
+            if (toast->isVisible() && fits(toast->findChild<QLabel *>(QStringLiteral("msgText"))->text()))
                 return toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
         }
         return nullptr;
