@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,13 +30,30 @@ constexpr int kFrameMs = 16;
 const QLatin1String kShortVideoEdition("Ospreyal");
 constexpr int kPageNameChars = 60;
 
-// How a question names a page: its title, else its site, cut to a line.
-QString pageName(const QCefPage *page)
+// The name a page goes by: its title, else its site, cut to a line.
+QString cutName(const QCefPage *page)
 {
     QString name = page->title().simplified();
     if (name.isEmpty())
         name = page->url().host();
     return name.size() > kPageNameChars ? name.left(kPageNameChars - 1) + QChar(0x2026) : name;
+}
+
+// How a question names a page: by its name, with its address where another page goes by the same name.
+QString pageName(const QCefPage *page)
+{
+    const QString name = cutName(page);
+    const RendererWatch *watch = QCefContext::rendererWatch();
+    const QList<QCefPage *> pages = watch ? watch->pages() : QList<QCefPage *>();
+    const bool shared = std::any_of(pages.cbegin(), pages.cend(), [page, &name](const QCefPage *other) {
+        return other != page && cutName(other) == name;
+    });
+    if (!shared)
+        return name;
+    QString address = page->url().toDisplayString();
+    if (address.size() > kPageNameChars)
+        address = address.left(kPageNameChars / 2) + QChar(0x2026) + address.right(kPageNameChars / 2 - 1);
+    return QStringLiteral("%1 (%2)").arg(name, address);
 }
 
 } // namespace
@@ -73,9 +91,9 @@ void CefBrowserWidget::askAboutHungPage(qint64 pid, QCefPage *page)
     m_hungQuestion->setAttribute(Qt::WA_DeleteOnClose);
     const QString name = page ? pageName(page) : QString();
     m_hungQuestion->setText(
-        name.isEmpty() ? tr("A page is not answering, and the other pages wait for it. End the page?")
-                       : tr("The page \"%1\" is not answering, and the other pages wait for it. End the page?")
-                             .arg(name));
+        name.isEmpty()
+            ? tr("A page is not answering, and the other pages wait for it. End the page?")
+            : tr("The page \"%1\" is not answering, and the other pages wait for it. End the page?").arg(name));
     m_hungQuestion->setOkText(tr("End the page"));
     m_hungQuestion->setCancelText(tr("Wait"));
     connect(m_hungQuestion, &QDialog::accepted, this, [pid] {
@@ -253,11 +271,14 @@ void CefBrowserWidget::connectTab(MultiCefBrowser *tab, CefViewWidget *view)
         connect(this, &CefBrowserWidget::sBallAnimation, tab, &MultiCefBrowser::onBallAnimation);
         // A tab a page opened only to download a file has nothing to show once the download has started.
         const QPointer<MultiCefBrowser> opened(tab);
-        connect(view, &CefViewWidget::sDownloadOnly, this, [this, opened] {
-            const int index = opened ? m_tabs->getTabWidgetIndex(opened) : -1;
-            if (index >= 0)
-                m_tabs->strip()->removeTab(index);
-        }, Qt::QueuedConnection);
+        connect(
+            view, &CefViewWidget::sDownloadOnly, this,
+            [this, opened] {
+                const int index = opened ? m_tabs->getTabWidgetIndex(opened) : -1;
+                if (index >= 0)
+                    m_tabs->strip()->removeTab(index);
+            },
+            Qt::QueuedConnection);
     }
     CefBridge *bridge = CefBridge::instance();
     if (view)

@@ -79,6 +79,16 @@ void RendererWatch::setHungAfterMs(int ms)
     g_hungAfterMs = ms;
 }
 
+QList<QCefPage *> RendererWatch::pages() const
+{
+    QList<QCefPage *> pages;
+    for (const QPointer<QCefPage> &page : m_pages) {
+        if (page)
+            pages.append(page);
+    }
+    return pages;
+}
+
 void RendererWatch::watch(QCefPage *page)
 {
     m_pages.removeAll(nullptr);

@@ -48,6 +48,8 @@ public:
     // it is not one of the culprits.
     bool takeReloadAfterEnd(QCefPage *page);
     bool isHung(qint64 pid) const;
+    // The pages watched, in every window.
+    QList<QCefPage *> pages() const;
 
 signals:
     // A renderer stopped answering; `page` is the likeliest page whose script holds it, null if none can be told.

@@ -218,6 +218,8 @@ private slots:
         // A script that never ends, from just after the page is drawn.
         // The loops tell the server, before they start, with a request that returns first.
         m_server.route("/started", TestHttpServer::Response::text("started"));
+        // The looping page's title on a page that answers.
+        m_server.route("/quietloop", page("Loop"));
         m_server.route("/loop",
                        page("Loop",
                             kStarted
@@ -725,6 +727,35 @@ private slots:
         QVERIFY(answers(other, kLoadWaitMs));
         QVERIFY(!other->showsErrorPage());
         TRY_VERIFY_AND_HOLD(looping->showsErrorPage() && requested(loop) == 1 && requested("/loop?second") == 1, 1500);
+    }
+
+    // Two tabs go by one title, one of them hangs: the question tells which by its address, and that one is ended.
+    void aHungPageIsToldFromOneOfTheSameTitle()
+    {
+        m_server.clearLog();
+        CefBrowserWidget page;
+        page.resize(854, 613);
+        page.show();
+        page.openUrl(siteUrl("/quietloop"), true);
+        MultiCefBrowser *quiet = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(quiet->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        page.openUrl(siteUrl("/loop?same"), true);
+        MultiCefBrowser *looping = page.currentBrowser();
+        QTRY_COMPARE_WITH_TIMEOUT(looping->view()->title(), QStringLiteral("Loop"), kLoadWaitMs);
+        QVERIFY(QTest::qWaitFor([&] { return !answers(looping, 3000); }, kPatienceMs));
+        StdMessageBox *question = hungQuestion(page);
+        QVERIFY(question);
+        const QString asked = askedText(question);
+        QVERIFY2(asked.contains(QStringLiteral("\"Loop (%1)\"").arg(siteUrl("/loop?same"))), qPrintable(asked));
+        QVERIFY2(!asked.contains(siteUrl("/quietloop")), qPrintable(asked));
+        QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("deleteMsgBox_deleteBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(looping->showsErrorPage(), kLoadWaitMs);
+        waitForReloadOf(quiet, "/quietloop");
+        if (QTest::currentTestFailed())
+            return;
+        page.tabContainer()->setCurrentTabWd(quiet);
+        QVERIFY(answers(quiet, kLoadWaitMs));
+        QVERIFY(!quiet->showsErrorPage());
     }
 
     // The user leaves a looping tab for a plain one before its loop starts, as it starts or well after: the looping
