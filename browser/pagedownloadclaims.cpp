@@ -95,8 +95,7 @@ bool isOurName(const Stamp &now, const Claim &claim)
 {
     if (!claim.madeFile || now.inode < 0 || now.size != 0)
         return false;
-    return claim.unstamped
-        || (now.inode == claim.name.inode && now.modifiedMs == claim.name.modifiedMs);
+    return claim.unstamped || (now.inode == claim.name.inode && now.modifiedMs == claim.name.modifiedMs);
 }
 
 // The same part as written down, grown since by the browser at most; an earlier version's part is never taken.

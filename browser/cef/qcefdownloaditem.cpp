@@ -102,8 +102,9 @@ struct QCefDownloadItem::Download
     // the browser lets go of its part.
     ~Download()
     {
-        if (current && (current->state() == QWebEngineDownloadItem::DownloadInterrupted
-                        || current->state() == QWebEngineDownloadItem::DownloadInProgress))
+        if (current
+            && (current->state() == QWebEngineDownloadItem::DownloadInterrupted
+                || current->state() == QWebEngineDownloadItem::DownloadInProgress))
             current->cancel();
         release();
         if (live().value(id).isNull())
