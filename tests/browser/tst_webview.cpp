@@ -933,6 +933,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(record));
     }
 
+    // However many downloads a run left, the next start removes every one of them and the record goes.
+    void manyLeftoversAllGo_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("40") << 40;
+        QTest::newRow("200") << 200;
+    }
+
+    void manyLeftoversAllGo()
+    {
+        QFETCH(int, count);
+        QVERIFY(QDir().mkpath(StoragePath::defaultDownloadFolder()));
+        QTemporaryDir folder(StoragePath::defaultDownloadFolder() + QStringLiteral("many-XXXXXX"));
+        QVERIFY(folder.isValid());
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QString record = data.filePath(QStringLiteral("page-downloads.json"));
+        PageDownloadClaims &claims = PageDownloadClaims::instance();
+        const auto ownRecord = qScopeGuard([&claims] {
+            claims.open(StoragePath::dataLocation() + QStringLiteral("page-downloads.json"));
+        });
+        claims.open(record);
+        for (int i = 0; i < count; ++i) {
+            const QString name = folder.filePath(QStringLiteral("file%1.zip").arg(i));
+            QVERIFY(writeFile(name, QByteArray()) && writeFile(name + QStringLiteral(".download"), "part"));
+            claims.claim(name, true);
+            claims.notePart(name);
+        }
+        claims.open(record);
+        claims.settle();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY(!QFileInfo::exists(record + QStringLiteral(".damaged")));
+    }
+
     // The words for the reasons no test can bring about for real.
     void failureReasonsInWords_data()
     {
