@@ -11,8 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <cstdio>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -98,11 +100,16 @@ bool isOurName(const Stamp &now, const Claim &claim)
     return claim.unstamped || (now.inode == claim.name.inode && now.modifiedMs == claim.name.modifiedMs);
 }
 
-// The same part as written down, grown since by the browser at most; an earlier version's part is never taken.
-bool isOurPart(const Stamp &now, const Claim &claim)
+// The same part as written down, grown since by the browser at most; an earlier version's part is never taken. A
+// part not yet written down (the run ended as its download began) is taken beside a name of the download's own as
+// written down: that file was made by this program's run, so the record is that run's.
+bool isOurPart(const Stamp &now, const Claim &claim, bool ourName)
 {
-    return now.inode >= 0 && !claim.unstamped && now.inode == claim.part.inode && now.size >= claim.part.size
-        && now.modifiedMs >= claim.part.modifiedMs;
+    if (now.inode < 0 || claim.unstamped)
+        return false;
+    if (claim.part.inode < 0)
+        return ourName;
+    return now.inode == claim.part.inode && now.size >= claim.part.size && now.modifiedMs >= claim.part.modifiedMs;
 }
 
 // What the downloads of the last run left, removed where it is theirs: a claim is gone once nothing of it is left,
@@ -116,7 +123,7 @@ PageDownloadClaims::Sweep sweepLeftovers(const QMap<QString, Claim> &claims, con
         const QString part = PageDownloadClaims::partPath(path);
         const Stamp name = PageDownloadClaims::stampOf(path);
         const bool ourName = isOurName(name, it.value());
-        const bool ourPart = isOurPart(PageDownloadClaims::stampOf(part), it.value());
+        const bool ourPart = isOurPart(PageDownloadClaims::stampOf(part), it.value(), ourName);
         const bool partThere = QFileInfo::exists(part) || QFileInfo(part).isSymLink();
         const bool strangeName = it->madeFile && name.size == 0 && !ourName;
         if (!isUnder(path, folders) || (partThere && !ourPart) || strangeName) {
@@ -135,6 +142,16 @@ PageDownloadClaims::Sweep sweepLeftovers(const QMap<QString, Claim> &claims, con
             sweep.kept.insert(path, left);
     }
     return sweep;
+}
+
+// The folders page downloads are saved to: the program's download folders.
+QStringList downloadFolders()
+{
+    QStringList folders { StoragePath::defaultDownloadFolder(), StoragePath::storageFolder() };
+    // Known once the library is open; before, the save question has not been asked either.
+    if (StoragePath::instance()->currentLocationId() >= 0)
+        folders.append(StoragePath::instance()->currentLocationOrDownloads(false));
+    return folders;
 }
 
 } // namespace
@@ -156,15 +173,6 @@ QString PageDownloadClaims::partPath(const QString &path)
     return path + QStringLiteral(".download");
 }
 
-QStringList PageDownloadClaims::downloadFolders()
-{
-    QStringList folders { StoragePath::defaultDownloadFolder(), StoragePath::storageFolder() };
-    // Known once the library is open; before, the save question has not been asked either.
-    if (StoragePath::instance()->currentLocationId() >= 0)
-        folders.append(StoragePath::instance()->currentLocationOrDownloads(false));
-    return folders;
-}
-
 PageDownloadClaims::Stamp PageDownloadClaims::stampOf(const QString &path)
 {
     struct stat status {};
@@ -181,6 +189,7 @@ void PageDownloadClaims::open(const QString &recordPath, const QStringList &fold
 {
     settle();
     m_recordPath = recordPath;
+    m_folders = folders;
     m_claims.clear();
     if (!readRecord(recordPath, &m_claims)) {
         m_claims.clear();
@@ -188,17 +197,32 @@ void PageDownloadClaims::open(const QString &recordPath, const QStringList &fold
     }
     if (m_claims.isEmpty())
         return;
-    m_sweep = std::async(std::launch::async, [claims = m_claims, folders] {
-        Sweep sweep = sweepLeftovers(claims, folders);
-        // Taken in on the GUI thread once the removal is done, even when no download asks first.
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [] { PageDownloadClaims::instance().settle(); }, Qt::QueuedConnection);
-        return sweep;
-    });
+    m_sweepDue = true;
+    // Once the start is through, when the download folder the user chose is known too.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, [] { PageDownloadClaims::instance().startSweep(); });
+    else
+        startSweep();
+}
+
+void PageDownloadClaims::startSweep()
+{
+    if (!std::exchange(m_sweepDue, false))
+        return;
+    m_sweep = std::async(std::launch::async,
+                         [claims = m_claims, folders = m_folders.isEmpty() ? downloadFolders() : m_folders] {
+                             Sweep sweep = sweepLeftovers(claims, folders);
+                             // Taken in on the GUI thread once the removal is done, even when no download asks first.
+                             if (QCoreApplication *app = QCoreApplication::instance())
+                                 QMetaObject::invokeMethod(
+                                     app, [] { PageDownloadClaims::instance().settle(); }, Qt::QueuedConnection);
+                             return sweep;
+                         });
 }
 
 void PageDownloadClaims::settle()
 {
+    startSweep();
     if (!m_sweep.valid())
         return;
     const Sweep sweep = m_sweep.get();

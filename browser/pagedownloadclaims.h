@@ -42,11 +42,11 @@ public:
     PageDownloadClaims(const PageDownloadClaims &) = delete;
     PageDownloadClaims &operator=(const PageDownloadClaims &) = delete;
 
-    // Reads the record at `recordPath` and removes, on a worker thread, what the downloads it lists left under
-    // `folders`. A record that does not read, or that names anything the start leaves alone (outside the folders, or
-    // not as written down), is set aside under the name with ".damaged" added, and the log says so. Once, at the
-    // browser's start.
-    void open(const QString &recordPath, const QStringList &folders = downloadFolders());
+    // Reads the record at `recordPath` and removes, on a worker thread once the start is through, what the downloads
+    // it lists left under `folders` (by default the download folders as known then). A record that does not read,
+    // or that names anything the start leaves alone (outside the folders, or not as written down), is set aside
+    // under the name with ".damaged" added, and the log says so. Once, at the browser's start.
+    void open(const QString &recordPath, const QStringList &folders = QStringList());
     // Waits for the removal of the last run's leftovers, which a download of the same name must not race.
     void settle();
     // Before the download starts: its name, and whether the empty file that holds it is the download's own.
@@ -58,8 +58,6 @@ public:
     // start.
     void end(const QString &path, bool madeFile);
 
-    // The folders page downloads are saved to: the program's download folders.
-    static QStringList downloadFolders();
     // Where the browser writes a running download of `path`; it moves the file onto `path` at the end, replacing
     // whatever is there.
     static QString partPath(const QString &path);
@@ -81,11 +79,16 @@ public:
 private:
     PageDownloadClaims() = default;
 
+    void startSweep();
     void setAside(const QString &why) const;
     void write() const;
 
     QString m_recordPath;
     // The claimed names.
     QMap<QString, Claim> m_claims;
+    // Where the start removes leftovers; empty: the download folders.
+    QStringList m_folders;
+    // The record's claims wait for their removal to start.
+    bool m_sweepDue = false;
     std::future<Sweep> m_sweep;
 };

@@ -845,32 +845,45 @@ private slots:
     // from another profile or machine, or restored from a backup, costs the user nothing.
     void startRemovesOnlyItsOwnLeftovers_data()
     {
-        QTest::addColumn<bool>("outside");
+        QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("earlierVersion");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("reportGoes");
         QTest::addColumn<bool>("notesGo");
-        QTest::newRow("outside the folders") << true << false << "none" << false << false;
-        QTest::newRow("outside, earlier version's record") << true << true << "none" << false << false;
-        QTest::newRow("inside, as written down") << false << false << "none" << true << true;
-        QTest::newRow("inside, part grown since") << false << false << "part grown" << true << true;
-        QTest::newRow("inside, part replaced") << false << false << "part replaced" << false << true;
-        QTest::newRow("inside, part cut shorter") << false << false << "part shorter" << false << true;
-        QTest::newRow("inside, empty name touched") << false << false << "name touched" << true << false;
+        QTest::newRow("outside the folders") << "documents" << false << "none" << false << false;
+        QTest::newRow("outside, earlier version's record") << "documents" << true << "none" << false << false;
+        QTest::newRow("inside, as written down") << "downloads" << false << "none" << true << true;
+        QTest::newRow("the chosen download folder") << "chosen" << false << "none" << true << true;
+        QTest::newRow("inside, part grown since") << "downloads" << false << "part grown" << true << true;
+        QTest::newRow("inside, part replaced") << "downloads" << false << "part replaced" << false << true;
+        QTest::newRow("inside, part cut shorter") << "downloads" << false << "part shorter" << false << true;
+        QTest::newRow("inside, empty name touched") << "downloads" << false << "name touched" << true << false;
+        // The run ended as the download began: its own empty name, as written down, vouches for the part beside it.
+        QTest::newRow("inside, part not yet written down") << "downloads" << false << "part unseen" << true << true;
+        QTest::newRow("outside, part not yet written down") << "documents" << false << "part unseen" << false << false;
         // An earlier version wrote no stamps: only an empty name goes, never a part.
-        QTest::newRow("inside, earlier version's record") << false << true << "none" << false << true;
+        QTest::newRow("inside, earlier version's record") << "downloads" << true << "none" << false << true;
     }
 
     void startRemovesOnlyItsOwnLeftovers()
     {
-        QFETCH(bool, outside);
+        QFETCH(QString, where);
         QFETCH(bool, earlierVersion);
         QFETCH(QString, change);
         QFETCH(bool, reportGoes);
         QFETCH(bool, notesGo);
         const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-        const QDir folder(outside ? QDir(home).filePath(QStringLiteral("Documents"))
-                                  : StoragePath::defaultDownloadFolder());
+        QTemporaryDir chosen(QDir(home).filePath(QStringLiteral("chosen-XXXXXX")));
+        QVERIFY(chosen.isValid());
+        StoragePath *locations = StoragePath::instance();
+        const int locationBefore = locations->currentLocationId();
+        const QString folderBefore = locations->currentLocationOrDownloads(false);
+        const auto locationBack = qScopeGuard([=] { locations->useLocation(locationBefore, folderBefore); });
+        if (where == QLatin1String("chosen"))
+            locations->useLocation(locationBefore + 1000, chosen.path() + QLatin1Char('/'));
+        const QDir folder(where == QLatin1String("documents") ? QDir(home).filePath(QStringLiteral("Documents"))
+                              : where == QLatin1String("chosen") ? chosen.path()
+                                                                 : StoragePath::defaultDownloadFolder());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         const QString report = folder.filePath(QStringLiteral("report.pdf"));
         const QString reportPart = report + QStringLiteral(".download");
@@ -894,7 +907,8 @@ private slots:
             // Written by a run of this version (here, or in another home).
             claims.open(record);
             claims.claim(report, true);
-            claims.notePart(report);
+            if (change != QLatin1String("part unseen"))
+                claims.notePart(report);
             claims.claim(notes, true);
             QVERIFY(QFileInfo::exists(record));
         }
