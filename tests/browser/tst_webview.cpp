@@ -540,15 +540,18 @@ private slots:
         QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("redirected");
         QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<bool>("ranges");
         constexpr qint64 kMiB = 1024 * 1024;
-        QTest::newRow("dropped once") << 8 * kMiB << false << false << false << false;
-        QTest::newRow("dropped three times") << 4 * kMiB << false << false << false << false;
+        QTest::newRow("dropped once") << 8 * kMiB << false << false << false << false << true;
+        QTest::newRow("dropped three times") << 4 * kMiB << false << false << false << false << true;
         // More cuts than the browser resumes by itself: the user's Retry.
-        QTest::newRow("given up, then Retry") << kMiB / 2 << true << false << false << false;
-        QTest::newRow("paused and resumed") << qint64(-1) << false << true << false << false;
-        QTest::newRow("redirected, then dropped") << 8 * kMiB << false << false << true << false;
+        QTest::newRow("given up, then Retry") << kMiB / 2 << true << false << false << false << true;
+        QTest::newRow("paused and resumed") << qint64(-1) << false << true << false << false << true;
+        QTest::newRow("redirected, then dropped") << 8 * kMiB << false << false << true << false << true;
         // Only a download the user ends loses its part and its name.
-        QTest::newRow("dropped once, then cancelled") << 4 * kMiB << false << false << false << true;
+        QTest::newRow("dropped once, then cancelled") << 4 * kMiB << false << false << false << true << true;
+        // A server that cannot go on from a byte: the browser gives up, the user's Retry starts over.
+        QTest::newRow("no ranges, given up, then Retry") << 8 * kMiB << true << false << false << false << false;
     }
 
     void resumedDownloadEndsWhole()
@@ -558,6 +561,7 @@ private slots:
         QFETCH(bool, paused);
         QFETCH(bool, redirected);
         QFETCH(bool, cancelled);
+        QFETCH(bool, ranges);
         constexpr qint64 kSize = 16 * 1024 * 1024;
         QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
@@ -568,7 +572,7 @@ private slots:
         TestHttpServer server;
         TestHttpServer::Response whole;
         whole.patternSize = kSize;
-        whole.acceptRanges = true;
+        whole.acceptRanges = ranges;
         whole.withHeader("Content-Type", "application/octet-stream")
             .withHeader("ETag", "\"whole-1\"")
             .withHeader("Content-Disposition", "attachment; filename=\"whole.bin\"");
@@ -614,11 +618,13 @@ private slots:
             const QString failed = QStringLiteral("whole.bin was not downloaded: the connection was lost.");
             QTRY_VERIFY2_WITH_TIMEOUT(toastAction(failed), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
             const qint64 kept = QFileInfo(part).size();
-            QVERIFY2(kept > 0, "the failed download kept no part to go on from");
+            QVERIFY2(!ranges || kept > 0, "the failed download kept no part to go on from");
             server.route("/whole.bin", whole);
             toastAction(failed)->click();
             QTRY_VERIFY_WITH_TIMEOUT(toastAction(QStringLiteral("whole.bin downloaded.")), 60000);
-            QVERIFY(server.requests("/whole.bin").last().header("range").startsWith("bytes=" + QByteArray::number(kept)));
+            // Asked to go on from the part; a server without ranges answers with the whole file, taken from the start.
+            const QByteArray range = server.requests("/whole.bin").last().header("range");
+            QVERIFY2(!ranges || range.startsWith("bytes=" + QByteArray::number(kept)), range.constData());
         }
         QTRY_VERIFY2_WITH_TIMEOUT(toastAction(QStringLiteral("whole.bin downloaded.")),
                                   qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
