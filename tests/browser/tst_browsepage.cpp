@@ -834,9 +834,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !answers(second, 3000); }, kPatienceMs));
         clickTab(page, plain);
         QVERIFY((question = hungQuestion(page)));
-        QVERIFY2(askedText(question).contains(QLatin1String("\"Loop\"")), qPrintable(askedText(question)));
-        // A user who would rather close the tab may answer Wait first.
+        // The ended tab goes by the same title: the second is told by its address.
         const bool closes = then == QLatin1String("tab");
+        const QString named = closes ? QStringLiteral("\"Loop (%1)\"").arg(siteUrl("/loop?second"))
+                                     : QStringLiteral("\"Loop\"");
+        QVERIFY2(askedText(question).contains(named), qPrintable(askedText(question)));
+        // A user who would rather close the tab may answer Wait first.
         QTest::mouseClick(question->findChild<QPushButton *>(closes ? QStringLiteral("cancelBtn")
                                                                     : QStringLiteral("deleteMsgBox_deleteBtn")),
                           Qt::LeftButton);
