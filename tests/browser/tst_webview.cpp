@@ -132,6 +132,13 @@ void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &mes
         g_warnings.append(message);
 }
 
+// Answers every question where to save with `path` while the returned guard lives.
+auto answerSaveQuestionsWith(const QString &path)
+{
+    QCefDownloadItem::setSavePathAsker([path](QWidget *, const QString &, const QString &) { return path; });
+    return qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+}
+
 // Answers the next question where to save with `path`, and notes what the user would have been offered.
 void answerSaveQuestion(const QString &path, QString *suggested)
 {
@@ -493,8 +500,7 @@ private slots:
         QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
         const QString target = QDir(folder.isEmpty() ? temporary.path() : folder).filePath(QStringLiteral("clip.bin"));
-        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
-        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        const auto askerBack = answerSaveQuestionsWith(target);
         TestHttpServer server;
         TestHttpServer::Response whole;
         whole.patternSize = 3000000;
@@ -567,8 +573,7 @@ private slots:
         QVERIFY(temporary.isValid());
         const QString target = QDir(temporary.path()).filePath(QStringLiteral("whole.bin"));
         const QString part = target + QStringLiteral(".download");
-        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
-        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        const auto askerBack = answerSaveQuestionsWith(target);
         TestHttpServer server;
         TestHttpServer::Response whole;
         whole.patternSize = kSize;
@@ -758,8 +763,7 @@ private slots:
         QVERIFY(temporary.isValid());
         const QString target = QDir(temporary.path()).filePath(QStringLiteral("locked.zip"));
         const QString part = target + QStringLiteral(".download");
-        QCefDownloadItem::setSavePathAsker([target](QWidget *, const QString &, const QString &) { return target; });
-        const auto askerBack = qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+        const auto askerBack = answerSaveQuestionsWith(target);
         TestHttpServer server;
         TestHttpServer::Response file;
         file.patternSize = kSize;
