@@ -340,10 +340,13 @@ void Database::open(const QString &path)
             schema.ensureReadColumns();
             schema.ensureIndexes();
         }
-        execStatement(connection, QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
         lastTime = firstValue(connection, QStringLiteral("SELECT MAX(insert_time) FROM library")).toInt();
     }
     initIndexFromQueue(qMax(lastTime, takeUpJournal()));
+    // Queued behind a journal's rows, like any row change: a start while another program holds the file must not
+    // wait for it. Every read of the library stores it first.
+    if (m_recovery.outcome() != DatabaseRecovery::Outcome::Unavailable)
+        queueStatement(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1"), {});
     m_worker.setTask(this);
     m_worker.start(QThread::InheritPriority);
 }
@@ -951,12 +954,15 @@ void Database::setLibraryState(int fileId, int state)
 
 bool Database::markFiling(int fileId, const QString &filedAs)
 {
-    storeQueuedRow(fileId);
-    return exec(QStringLiteral("UPDATE library SET filed_as=? WHERE insert_time=?"), { filedAs, fileId });
+    // Queued behind the row, and stored at once when the file takes it. A file another program holds or a failing
+    // disk leaves it in the queue, and in the journal a quit keeps, like the rows: filing never waits for them.
+    queueStatement(QStringLiteral("UPDATE library SET filed_as=? WHERE insert_time=?"), { filedAs, fileId });
+    return flushPendingInserts(QDeadlineTimer(kQueuedWriteBusyMs));
 }
 
 QHash<int, QString> Database::filingMarks()
 {
+    flushPendingInserts();
     QHash<int, QString> marks;
     PooledConnection lease(m_pool);
     QSqlQuery query(lease.connection());

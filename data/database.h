@@ -148,7 +148,8 @@ public:
         QString meta;
         bool dropSubtitleMark = false;
     };
-    // Stored at once, not queued: the name a complete download is filed under, before its file moves there.
+    // The name a complete download is filed under, before its file moves there: queued behind its row and stored at
+    // once unless the file is held or failing. False when it waits in the queue.
     bool markFiling(int fileId, const QString &filedAs);
     // The unfinished rows with a filing mark: file id to the name they are filed under.
     QHash<int, QString> filingMarks();
