@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,6 +45,12 @@ constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteFull = 13;
+constexpr int kSqlitePerm = 3;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteAuth = 23;
+constexpr int kSqliteNotADatabase = 26;
 constexpr int kKindDownloading = 16;
 
 const char kCurLocationId[] = "CurLocationId";
@@ -81,6 +88,27 @@ bool isStorageError(const QSqlError &error)
 {
     const int code = primaryCode(error);
     return code == kSqliteFull || code == kSqliteIoError;
+}
+
+// What a failing write says of the file: SQLite's primary codes of a disk, of the rights to the file or its folder,
+// and of a damaged file.
+Database::StoreFailure failureOf(const QSqlError &error)
+{
+    switch (primaryCode(error)) {
+    case kSqliteFull:
+    case kSqliteIoError:
+        return Database::StoreFailure::Storage;
+    case kSqlitePerm:
+    case kSqliteReadOnly:
+    case kSqliteCantOpen:
+    case kSqliteAuth:
+        return Database::StoreFailure::NotWritable;
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase:
+        return Database::StoreFailure::Damaged;
+    default:
+        return Database::StoreFailure::Other;
+    }
 }
 
 // Another connection, most often another program, holds the file.
@@ -798,10 +826,24 @@ void Database::noteStoreOutcome(const QSqlError &error)
         qInfo() << "[Database] the queued library rows are stored again";
         return;
     }
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        m_failureText = text;
+    }
+    m_storeFailure = failureOf(error);
+    // The journal goes beside the file; a full disk has no room for it.
+    m_quitKeepsUnstored = m_storeFailure != StoreFailure::Storage
+        && QFileInfo(QFileInfo(m_journal.path()).absolutePath()).isWritable();
     m_storeTrouble = isHeldError(error) ? StoreTrouble::FileHeld : StoreTrouble::Failing;
     qWarning() << "[Database] the queued library rows cannot be stored; they are kept in memory and retried:" << text;
     if (isStorageError(error) && m_storeFailureHandler)
         m_storeFailureHandler();
+}
+
+QString Database::storeFailureText()
+{
+    QMutexLocker locker(&m_pendingMutex);
+    return m_failureText;
 }
 
 void Database::setStoreFailureHandler(std::function<void()> handler)

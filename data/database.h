@@ -101,6 +101,13 @@ public:
     // Why the last attempt to store the queue failed; None while writes succeed.
     enum class StoreTrouble { None, FileHeld, Failing };
     StoreTrouble storeTrouble() const { return m_storeTrouble; }
+    // While writes are Failing: why, and whether a quit now can keep the unstored rows in the journal beside the file
+    // (a full or failing disk, or a folder that cannot be written, has no room for it either).
+    enum class StoreFailure { Storage, NotWritable, Damaged, Other };
+    StoreFailure storeFailure() const { return m_storeFailure; }
+    bool quitKeepsUnstoredRows() const { return m_quitKeepsUnstored; }
+    // SQLite's own words for the last failure.
+    QString storeFailureText();
     // The queued rows that live in memory only because the last attempt to store them failed (another program holds
     // the file, a full disk): what a quit now leaves to the journal. 0 while they are stored normally. Never waits
     // for the writer.
@@ -281,6 +288,9 @@ private:
     QElapsedTimer m_heldSince;
     std::function<void()> m_storeFailureHandler;
     std::atomic<StoreTrouble> m_storeTrouble { StoreTrouble::None };
+    std::atomic<StoreFailure> m_storeFailure { StoreFailure::Other };
+    QString m_failureText; // under m_pendingMutex: m_storeError, for readers that must not wait for a write
+    std::atomic<bool> m_quitKeepsUnstored { true };
     const PendingWriteJournal m_journal;
     // Under m_writeMutex: the queue holds a journal's rows (these file ids), whose file goes once they are stored.
     bool m_journalQueued = false;

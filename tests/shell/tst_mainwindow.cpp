@@ -458,10 +458,10 @@ private slots:
                              "saves them.",
                              nullptr, unstored)
                   .arg(QDir::toNativeSeparators(StoragePath::databaseFile()))
-            : MainWindow::tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
-                             "Quitting now loses them.",
-                             nullptr, unstored)
-                  .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
+            : MainWindow::tr("%n queued download(s) cannot be saved: %1.\n%2\n%3", nullptr, unstored)
+                  .arg(MainWindow::tr("the disk of the data folder is full or cannot be written"),
+                       QDir::toNativeSeparators(StoragePath::databaseFile()),
+                       MainWindow::tr("Quitting now loses them."));
         const int quitsBefore = g_quits;
         QString question;
         m_onQuestion = [&] {
