@@ -121,6 +121,7 @@ bool isHeldError(const QSqlError &error)
 // A player queue row under the id the queue gave it, so the caller knows it before the row is stored.
 const char kInsertPlaylistRow[]
     = "INSERT INTO playlist(id, fileId, categoryId, path, title, duration ) values(?, ?, ?, ?, ?, ?)";
+const char kClearPlaylistCategory[] = "DELETE FROM playlist WHERE categoryId=?";
 
 bool isSettingWrite(const PendingStatement &statement)
 {
@@ -169,8 +170,10 @@ bool keepsGoing(const QSqlQuery &query, QSqlError &failure)
 // The rows, then the row changes, in one transaction; an invalid error when they are stored. Failed attempts are
 // not logged here: the writer retries them and logs each change of state once.
 // A row a journal kept (`keptIds`) may have reached the file after all as its process ended: it is not stored twice.
+// The statements the table refused are given in `refused`; they are meaningful only when the transaction is stored.
 QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibraryRow> &rows,
-                    const QVector<PendingStatement> &statements, const QSet<int> &keptIds)
+                    const QVector<PendingStatement> &statements, const QSet<int> &keptIds,
+                    QVector<PendingStatement> *refused)
 {
     QSqlQuery query(connection);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -189,8 +192,8 @@ QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibrary
     }
     for (int i = 0; !failure.isValid() && i < statements.size(); ++i) {
         QSqlQuery change(connection);
-        if (!runStatement(change, statements.at(i).sql, statements.at(i).values))
-            keepsGoing(change, failure);
+        if (!runStatement(change, statements.at(i).sql, statements.at(i).values) && keepsGoing(change, failure))
+            refused->append(statements.at(i));
     }
     if (!failure.isValid() && query.exec(QStringLiteral("COMMIT")))
         return {};
@@ -780,7 +783,8 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
     if (rows.isEmpty() && statements.isEmpty())
         return true;
     setBusyWait(connection, deadline.isForever() ? kQueuedWriteBusyMs : deadline.remainingTime());
-    const QSqlError error = storeRows(connection, rows, statements, m_keptIds);
+    QVector<PendingStatement> refused;
+    const QSqlError error = storeRows(connection, rows, statements, m_keptIds, &refused);
     setBusyWait(connection, ConnectionPool::kBusyWaitMs);
     {
         QMutexLocker locker(&m_pendingMutex);
@@ -802,7 +806,30 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
         m_journal.remove();
     }
     noteStoreOutcome(error);
+    if (!error.isValid())
+        tellRefusedPlaylistWrites(refused);
     return !error.isValid();
+}
+
+void Database::tellRefusedPlaylistWrites(const QVector<PendingStatement> &refused)
+{
+    if (!m_refusedPlaylistHandler)
+        return;
+    QSet<int> categories;
+    for (const PendingStatement &statement : refused) {
+        if (statement.sql == QLatin1String(kInsertPlaylistRow))
+            categories.insert(statement.values.value(2).toInt());
+        else if (statement.sql == QLatin1String(kClearPlaylistCategory))
+            categories.insert(statement.values.value(0).toInt());
+    }
+    for (const int category : qAsConst(categories))
+        m_refusedPlaylistHandler(category);
+}
+
+void Database::setRefusedPlaylistHandler(std::function<void(int categoryId)> handler)
+{
+    QMutexLocker writeLocker(&m_writeMutex);
+    m_refusedPlaylistHandler = std::move(handler);
 }
 
 void Database::noteStoreOutcome(const QSqlError &error)
@@ -1268,7 +1295,7 @@ int Database::replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> 
         *row = { 0, item->fileId, categoryId, item->filePath, item->title, item->duration() };
         rows << row;
     }
-    return queuePlaylistRows({ { QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId } } }, rows);
+    return queuePlaylistRows({ { QLatin1String(kClearPlaylistCategory), { categoryId } } }, rows);
 }
 
 bool Database::insertPlaylistRowsWithIds(const QVector<PlaylistRowPtr> &rows)
@@ -1313,7 +1340,7 @@ bool Database::removePlaylistFiles(const QVector<int> &fileIds)
 
 bool Database::clearPlaylistCategory(int categoryId)
 {
-    queueStatement(QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId });
+    queueStatement(QLatin1String(kClearPlaylistCategory), { categoryId });
     return true;
 }
 

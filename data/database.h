@@ -120,6 +120,9 @@ public:
     void stopWriter();
     // Called on the writing thread, once each time queued rows stop reaching a full or failing disk.
     void setStoreFailureHandler(std::function<void()> handler);
+    // Called on the writing thread with the player queue's category of each queued write the file refused (a row the
+    // table does not take): whoever announced it as done reads that queue again.
+    void setRefusedPlaylistHandler(std::function<void(int categoryId)> handler);
     // After setRunning(false), off the GUI thread: false when the writer has not stored its queue by the deadline.
     bool waitForWriter(QDeadlineTimer deadline) { return m_worker.wait(deadline); }
 
@@ -261,6 +264,8 @@ private:
     // Under m_pendingMutex: the stored settings leave the queue's view.
     void forgetStoredSettings(const QVector<PendingStatement> &statements);
     void noteStoreOutcome(const QSqlError &error);
+    // Under m_writeMutex, after a stored transaction.
+    void tellRefusedPlaylistWrites(const QVector<PendingStatement> &refused);
     void pauseWriter(int pauseMs);
     QVector<PendingLibraryRow> takePendingRows(QVector<PendingStatement> &statements);
     bool isRunning();
@@ -287,6 +292,7 @@ private:
     // Under m_writeMutex: since when writes meet a busy file; invalid while they do not.
     QElapsedTimer m_heldSince;
     std::function<void()> m_storeFailureHandler;
+    std::function<void(int categoryId)> m_refusedPlaylistHandler; // under m_writeMutex
     std::atomic<StoreTrouble> m_storeTrouble { StoreTrouble::None };
     std::atomic<StoreFailure> m_storeFailure { StoreFailure::Other };
     QString m_failureText; // under m_pendingMutex: m_storeError, for readers that must not wait for a write
