@@ -32,10 +32,24 @@
 
 namespace {
 
-QByteArray page(const QByteArray &source, const QByteArray &type, const QByteArray &label)
+QByteArray page(const QByteArray &source, const QByteArray &type, const QByteArray &label,
+               const QByteArray &title = "Clip")
 {
-    return "<html><head><title>Clip</title></head><body><video>\n<source src=\"" + source + "\" type='" + type
-        + "' label=\"" + label + "\">\n</video></body></html>\n";
+    return "<html><head><title>" + title + "</title></head><body><video>\n<source src=\"" + source + "\" type='"
+        + type + "' label=\"" + label + "\">\n</video></body></html>\n";
+}
+
+// The song at a link that a page read gave ("?token=<n>"), refused while that token is at most `refusedUpTo`.
+TestHttpServer::Handler songRefusedUpTo(const std::shared_ptr<std::atomic<int>> &refusedUpTo, const QByteArray &song)
+{
+    return [refusedUpTo, song](const TestHttpServer::Request &request) {
+        const int token = QUrlQuery(QUrl(QString::fromLatin1(request.target))).queryItemValue("token").toInt();
+        if (token <= *refusedUpTo)
+            return TestHttpServer::Response::text("expired", 403);
+        TestHttpServer::Response response = TestHttpServer::Response::text(song);
+        response.acceptRanges = true;
+        return response.withHeader("Content-Type", "audio/mp4");
+    };
 }
 
 QJsonObject entry(const QString &link, const QString &title, const QString &type, const QString &quality)
@@ -413,14 +427,7 @@ private slots:
                 .withHeader("Content-Type", "text/html");
         });
         const QByteArray song = m_harness.mediaBytes("a.m4a");
-        server.route("/signed/song.m4a", [refused, song](const TestHttpServer::Request &request) {
-            const int token = QUrlQuery(QUrl(QString::fromLatin1(request.target))).queryItemValue("token").toInt();
-            if (token <= *refused)
-                return TestHttpServer::Response::text("expired", 403);
-            TestHttpServer::Response response = TestHttpServer::Response::text(song);
-            response.acceptRanges = true;
-            return response.withHeader("Content-Type", "audio/mp4");
-        });
+        server.route("/signed/song.m4a", songRefusedUpTo(refused, song));
         server.clearLog();
         const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         manager()->batchDownload(
@@ -484,25 +491,16 @@ private slots:
         auto refused = std::make_shared<std::atomic<int>>(road == QLatin1String("auto") ? 0 : 1000);
         server.route(base + ".html", [reads, base](const TestHttpServer::Request &) {
             const QByteArray read = QByteArray::number(++*reads);
-            return TestHttpServer::Response::text("<html><head><title>Read " + read + " of the clip</title></head><body>"
-                                                  "<video>\n<source src=\"" + base + ".m4a?read=" + read
-                                                  + "\" type='audio/mp4; codecs=\"mp4a.40.2\"' label=\"128kbps\">\n"
-                                                  "</video></body></html>\n")
+            return TestHttpServer::Response::text(page(base + ".m4a?token=" + read, "audio/mp4; codecs=\"mp4a.40.2\"",
+                                                       "128kbps", "Read " + read + " of the clip"))
                 .withHeader("Content-Type", "text/html");
         });
         const QByteArray song = m_harness.mediaBytes("a.m4a");
-        server.route(base + ".m4a", [refused, song](const TestHttpServer::Request &request) {
-            const int read = QUrlQuery(QUrl(QString::fromLatin1(request.target))).queryItemValue("read").toInt();
-            if (read <= *refused)
-                return TestHttpServer::Response::text("expired", 403);
-            TestHttpServer::Response response = TestHttpServer::Response::text(song);
-            response.acceptRanges = true;
-            return response.withHeader("Content-Type", "audio/mp4");
-        });
+        server.route(base + ".m4a", songRefusedUpTo(refused, song));
         // As the paste dialog's Download hands it over: the name the user saw, the link the first read gave.
         const QString title = QStringLiteral("Refused Clip ") + road;
         const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
-        const QJsonObject audio { { "link", m_harness.url(QString::fromLatin1(base) + ".m4a?read=0") },
+        const QJsonObject audio { { "link", m_harness.url(QString::fromLatin1(base) + ".m4a?token=0") },
                                   { "quality", 128 } };
         ParsedDownloader::instance()->downloadParsedItem(
             { { "name", title },
