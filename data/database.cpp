@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,6 +45,12 @@ constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteFull = 13;
+constexpr int kSqlitePerm = 3;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteAuth = 23;
+constexpr int kSqliteNotADatabase = 26;
 constexpr int kKindDownloading = 16;
 
 const char kCurLocationId[] = "CurLocationId";
@@ -83,6 +90,27 @@ bool isStorageError(const QSqlError &error)
     return code == kSqliteFull || code == kSqliteIoError;
 }
 
+// What a failing write says of the file: SQLite's primary codes of a disk, of the rights to the file or its folder,
+// and of a damaged file.
+Database::StoreFailure failureOf(const QSqlError &error)
+{
+    switch (primaryCode(error)) {
+    case kSqliteFull:
+    case kSqliteIoError:
+        return Database::StoreFailure::Storage;
+    case kSqlitePerm:
+    case kSqliteReadOnly:
+    case kSqliteCantOpen:
+    case kSqliteAuth:
+        return Database::StoreFailure::NotWritable;
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase:
+        return Database::StoreFailure::Damaged;
+    default:
+        return Database::StoreFailure::Other;
+    }
+}
+
 // Another connection, most often another program, holds the file.
 bool isHeldError(const QSqlError &error)
 {
@@ -93,6 +121,7 @@ bool isHeldError(const QSqlError &error)
 // A player queue row under the id the queue gave it, so the caller knows it before the row is stored.
 const char kInsertPlaylistRow[]
     = "INSERT INTO playlist(id, fileId, categoryId, path, title, duration ) values(?, ?, ?, ?, ?, ?)";
+const char kClearPlaylistCategory[] = "DELETE FROM playlist WHERE categoryId=?";
 
 bool isSettingWrite(const PendingStatement &statement)
 {
@@ -141,8 +170,10 @@ bool keepsGoing(const QSqlQuery &query, QSqlError &failure)
 // The rows, then the row changes, in one transaction; an invalid error when they are stored. Failed attempts are
 // not logged here: the writer retries them and logs each change of state once.
 // A row a journal kept (`keptIds`) may have reached the file after all as its process ended: it is not stored twice.
+// The statements the table refused are given in `refused`; they are meaningful only when the transaction is stored.
 QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibraryRow> &rows,
-                    const QVector<PendingStatement> &statements, const QSet<int> &keptIds)
+                    const QVector<PendingStatement> &statements, const QSet<int> &keptIds,
+                    QVector<PendingStatement> *refused)
 {
     QSqlQuery query(connection);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -161,8 +192,8 @@ QSqlError storeRows(const QSqlDatabase &connection, const QVector<PendingLibrary
     }
     for (int i = 0; !failure.isValid() && i < statements.size(); ++i) {
         QSqlQuery change(connection);
-        if (!runStatement(change, statements.at(i).sql, statements.at(i).values))
-            keepsGoing(change, failure);
+        if (!runStatement(change, statements.at(i).sql, statements.at(i).values) && keepsGoing(change, failure))
+            refused->append(statements.at(i));
     }
     if (!failure.isValid() && query.exec(QStringLiteral("COMMIT")))
         return {};
@@ -340,10 +371,13 @@ void Database::open(const QString &path)
             schema.ensureReadColumns();
             schema.ensureIndexes();
         }
-        execStatement(connection, QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;"));
         lastTime = firstValue(connection, QStringLiteral("SELECT MAX(insert_time) FROM library")).toInt();
     }
     initIndexFromQueue(qMax(lastTime, takeUpJournal()));
+    // Queued behind a journal's rows, like any row change: a start while another program holds the file must not
+    // wait for it. Every read of the library stores it first.
+    if (m_recovery.outcome() != DatabaseRecovery::Outcome::Unavailable)
+        queueStatement(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1"), {});
     m_worker.setTask(this);
     m_worker.start(QThread::InheritPriority);
 }
@@ -749,7 +783,8 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
     if (rows.isEmpty() && statements.isEmpty())
         return true;
     setBusyWait(connection, deadline.isForever() ? kQueuedWriteBusyMs : deadline.remainingTime());
-    const QSqlError error = storeRows(connection, rows, statements, m_keptIds);
+    QVector<PendingStatement> refused;
+    const QSqlError error = storeRows(connection, rows, statements, m_keptIds, &refused);
     setBusyWait(connection, ConnectionPool::kBusyWaitMs);
     {
         QMutexLocker locker(&m_pendingMutex);
@@ -771,7 +806,30 @@ bool Database::writePendingRows(const QSqlDatabase &connection, QDeadlineTimer d
         m_journal.remove();
     }
     noteStoreOutcome(error);
+    if (!error.isValid())
+        tellRefusedPlaylistWrites(refused);
     return !error.isValid();
+}
+
+void Database::tellRefusedPlaylistWrites(const QVector<PendingStatement> &refused)
+{
+    if (!m_refusedPlaylistHandler)
+        return;
+    QSet<int> categories;
+    for (const PendingStatement &statement : refused) {
+        if (statement.sql == QLatin1String(kInsertPlaylistRow))
+            categories.insert(statement.values.value(2).toInt());
+        else if (statement.sql == QLatin1String(kClearPlaylistCategory))
+            categories.insert(statement.values.value(0).toInt());
+    }
+    for (const int category : qAsConst(categories))
+        m_refusedPlaylistHandler(category);
+}
+
+void Database::setRefusedPlaylistHandler(std::function<void(int categoryId)> handler)
+{
+    QMutexLocker writeLocker(&m_writeMutex);
+    m_refusedPlaylistHandler = std::move(handler);
 }
 
 void Database::noteStoreOutcome(const QSqlError &error)
@@ -795,10 +853,24 @@ void Database::noteStoreOutcome(const QSqlError &error)
         qInfo() << "[Database] the queued library rows are stored again";
         return;
     }
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        m_failureText = text;
+    }
+    m_storeFailure = failureOf(error);
+    // The journal goes beside the file; a full disk has no room for it.
+    m_quitKeepsUnstored = m_storeFailure != StoreFailure::Storage
+        && QFileInfo(QFileInfo(m_journal.path()).absolutePath()).isWritable();
     m_storeTrouble = isHeldError(error) ? StoreTrouble::FileHeld : StoreTrouble::Failing;
     qWarning() << "[Database] the queued library rows cannot be stored; they are kept in memory and retried:" << text;
     if (isStorageError(error) && m_storeFailureHandler)
         m_storeFailureHandler();
+}
+
+QString Database::storeFailureText()
+{
+    QMutexLocker locker(&m_pendingMutex);
+    return m_failureText;
 }
 
 void Database::setStoreFailureHandler(std::function<void()> handler)
@@ -951,12 +1023,15 @@ void Database::setLibraryState(int fileId, int state)
 
 bool Database::markFiling(int fileId, const QString &filedAs)
 {
-    storeQueuedRow(fileId);
-    return exec(QStringLiteral("UPDATE library SET filed_as=? WHERE insert_time=?"), { filedAs, fileId });
+    // Queued behind the row, and stored at once when the file takes it. A file another program holds or a failing
+    // disk leaves it in the queue, and in the journal a quit keeps, like the rows: filing never waits for them.
+    queueStatement(QStringLiteral("UPDATE library SET filed_as=? WHERE insert_time=?"), { filedAs, fileId });
+    return flushPendingInserts(QDeadlineTimer(kQueuedWriteBusyMs));
 }
 
 QHash<int, QString> Database::filingMarks()
 {
+    flushPendingInserts();
     QHash<int, QString> marks;
     PooledConnection lease(m_pool);
     QSqlQuery query(lease.connection());
@@ -1220,7 +1295,7 @@ int Database::replacePlaylistRows(int categoryId, const QVector<LibraryItemPtr> 
         *row = { 0, item->fileId, categoryId, item->filePath, item->title, item->duration() };
         rows << row;
     }
-    return queuePlaylistRows({ { QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId } } }, rows);
+    return queuePlaylistRows({ { QLatin1String(kClearPlaylistCategory), { categoryId } } }, rows);
 }
 
 bool Database::insertPlaylistRowsWithIds(const QVector<PlaylistRowPtr> &rows)
@@ -1265,7 +1340,7 @@ bool Database::removePlaylistFiles(const QVector<int> &fileIds)
 
 bool Database::clearPlaylistCategory(int categoryId)
 {
-    queueStatement(QStringLiteral("DELETE FROM playlist WHERE categoryId=?"), { categoryId });
+    queueStatement(QLatin1String(kClearPlaylistCategory), { categoryId });
     return true;
 }
 

@@ -101,6 +101,13 @@ public:
     // Why the last attempt to store the queue failed; None while writes succeed.
     enum class StoreTrouble { None, FileHeld, Failing };
     StoreTrouble storeTrouble() const { return m_storeTrouble; }
+    // While writes are Failing: why, and whether a quit now can keep the unstored rows in the journal beside the file
+    // (a full or failing disk, or a folder that cannot be written, has no room for it either).
+    enum class StoreFailure { Storage, NotWritable, Damaged, Other };
+    StoreFailure storeFailure() const { return m_storeFailure; }
+    bool quitKeepsUnstoredRows() const { return m_quitKeepsUnstored; }
+    // SQLite's own words for the last failure.
+    QString storeFailureText();
     // The queued rows that live in memory only because the last attempt to store them failed (another program holds
     // the file, a full disk): what a quit now leaves to the journal. 0 while they are stored normally. Never waits
     // for the writer.
@@ -113,6 +120,9 @@ public:
     void stopWriter();
     // Called on the writing thread, once each time queued rows stop reaching a full or failing disk.
     void setStoreFailureHandler(std::function<void()> handler);
+    // Called on the writing thread with the player queue's category of each queued write the file refused (a row the
+    // table does not take): whoever announced it as done reads that queue again.
+    void setRefusedPlaylistHandler(std::function<void(int categoryId)> handler);
     // After setRunning(false), off the GUI thread: false when the writer has not stored its queue by the deadline.
     bool waitForWriter(QDeadlineTimer deadline) { return m_worker.wait(deadline); }
 
@@ -148,7 +158,8 @@ public:
         QString meta;
         bool dropSubtitleMark = false;
     };
-    // Stored at once, not queued: the name a complete download is filed under, before its file moves there.
+    // The name a complete download is filed under, before its file moves there: queued behind its row and stored at
+    // once unless the file is held or failing. False when it waits in the queue.
     bool markFiling(int fileId, const QString &filedAs);
     // The unfinished rows with a filing mark: file id to the name they are filed under.
     QHash<int, QString> filingMarks();
@@ -253,6 +264,8 @@ private:
     // Under m_pendingMutex: the stored settings leave the queue's view.
     void forgetStoredSettings(const QVector<PendingStatement> &statements);
     void noteStoreOutcome(const QSqlError &error);
+    // Under m_writeMutex, after a stored transaction.
+    void tellRefusedPlaylistWrites(const QVector<PendingStatement> &refused);
     void pauseWriter(int pauseMs);
     QVector<PendingLibraryRow> takePendingRows(QVector<PendingStatement> &statements);
     bool isRunning();
@@ -279,7 +292,11 @@ private:
     // Under m_writeMutex: since when writes meet a busy file; invalid while they do not.
     QElapsedTimer m_heldSince;
     std::function<void()> m_storeFailureHandler;
+    std::function<void(int categoryId)> m_refusedPlaylistHandler; // under m_writeMutex
     std::atomic<StoreTrouble> m_storeTrouble { StoreTrouble::None };
+    std::atomic<StoreFailure> m_storeFailure { StoreFailure::Other };
+    QString m_failureText; // under m_pendingMutex: m_storeError, for readers that must not wait for a write
+    std::atomic<bool> m_quitKeepsUnstored { true };
     const PendingWriteJournal m_journal;
     // Under m_writeMutex: the queue holds a journal's rows (these file ids), whose file goes once they are stored.
     bool m_journalQueued = false;

@@ -30,6 +30,21 @@ Playlist::Playlist(Database *database, QObject *parent)
     : QObject(parent)
     , m_database(database)
 {
+    // A change is announced as it is queued; one the file then refuses is undone by reading that queue again.
+    m_database->setRefusedPlaylistHandler([this](int categoryId) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, categoryId] {
+                m_prefetched.remove(categoryId);
+                emit sRefreshMusics(categoryId);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+Playlist::~Playlist()
+{
+    m_database->setRefusedPlaylistHandler({});
 }
 
 QVector<PlaylistRowPtr> Playlist::categoryItems(int categoryId)

@@ -25,6 +25,7 @@ public:
     static Playlist *instance();
     // A queue over the given database; the process-wide one uses Database::instance().
     explicit Playlist(Database *database, QObject *parent = nullptr);
+    ~Playlist() override;
 
     QVector<PlaylistRowPtr> categoryItems(int categoryId);
     PlaylistRowPtr categoryItem(int playlistId);

@@ -33,13 +33,13 @@ QString metaTitle(const QString &meta)
     return jsonObjectFromString(meta).value(QLatin1String("title")).toString();
 }
 
-// The parse's tags, with the name a list gave the entry in place of the parse's title.
-QString withListTitle(const QString &parsedMeta, const QString &listTitle)
+// The parse's tags, with the name the row keeps in place of the parse's title.
+QString withKeptTitle(const QString &parsedMeta, const QString &keptTitle)
 {
-    if (listTitle.isEmpty())
+    if (keptTitle.isEmpty())
         return parsedMeta;
     QJsonObject meta = jsonObjectFromString(parsedMeta);
-    meta.insert(QStringLiteral("title"), listTitle);
+    meta.insert(QStringLiteral("title"), keptTitle);
     return QString::fromUtf8(QJsonDocument(meta).toJson(QJsonDocument::Compact));
 }
 
@@ -101,9 +101,8 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     if (!item)
         return item;
     takeParsedKind(*item, parsed);
-    // A list names its entries (a feed its episodes), and that name stays; a media link's own name says less.
-    const QString listTitle = metaTitle(item->meta);
-    if (listTitle.isEmpty()
+    const QString keptTitle = keptTitleOf(*item);
+    if (keptTitle.isEmpty()
         && (LibraryArchiver::isNameOnlyTitle(item->title, item->downloadUrl, item->sourceUrl)
             || !LibraryArchiver::isNameOnlyTitle(parsed.title(), parsed.mediaLink(), parsed.sourceUrl())))
         item->title = cleanTitle(parsed.title());
@@ -118,7 +117,7 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     item->hasCc = parsed.hasCc();
     item->showSnapshot = parsed.hideThumbnail() ? 0 : 1;
     item->standbyUrls = standby;
-    item->meta = withListTitle(parsed.meta(), listTitle);
+    item->meta = withKeptTitle(parsed.meta(), keptTitle);
     item->setAudioTrackMissing(parsed.audioTrackMissing());
     if (parsed.isHls())
         item->medialocation |= LibraryItem::KindHls;
@@ -130,6 +129,19 @@ LibraryItemPtr ParsedDownloader::fillItem(const ParsedDownloadRequest &parsed, c
     if (!item->isPaused())
         manager->startDownload(item);
     return item;
+}
+
+// A list names its entries (a feed its episodes), and that name stays. So does the name of a download that had its
+// link before this parse (a try after a refusal, a sign-in, a Retry, a restart): its name lives with the download,
+// and a page read again may name its media otherwise. A media link's own name says less, and gives way.
+QString ParsedDownloader::keptTitleOf(const LibraryItem &item)
+{
+    const QString listTitle = metaTitle(item.meta);
+    if (!listTitle.isEmpty())
+        return listTitle;
+    const bool anotherTry = !item.downloadUrl.isEmpty();
+    return anotherTry && !LibraryArchiver::isNameOnlyTitle(item.title, item.downloadUrl, item.sourceUrl) ? item.title
+                                                                                                          : QString();
 }
 
 void ParsedDownloader::takeParsedKind(LibraryItem &item, const ParsedDownloadRequest &parsed)

@@ -26,6 +26,8 @@ private:
     explicit ParsedDownloader(QObject *parent);
 
     LibraryItemPtr fillItem(const ParsedDownloadRequest &parsed, const QString &standby);
+    // The name the row keeps whatever this parse calls it; "" when the parse's title may name it.
+    static QString keptTitleOf(const LibraryItem &item);
     // A video item whose source has no pictures is saved as sound, and an item whose link was only a picture as a
     // picture: its kind, format and file follow.
     static void takeParsedKind(LibraryItem &item, const ParsedDownloadRequest &parsed);

@@ -29,6 +29,16 @@ constexpr int kLeastFinalWaitMs = 500;
 // takes what is left of it, so time the event loop needs in between does not add to the quit. 0 before the quit.
 std::atomic<qint64> g_quitDue { 0 };
 
+// A database file that takes no rows (another program holds it, a failing disk) is waited for only as long as this
+// program's own writers hold it: what it cannot take goes to the journal beside it, which the next start stores, so
+// waiting longer would only hold the quit up, and the GUI thread with it while the wait holds the writer's lock.
+constexpr qint64 kFileWaitMs = 300;
+
+QDeadlineTimer fileWait(QDeadlineTimer deadline)
+{
+    return QDeadlineTimer(qBound<qint64>(0, deadline.remainingTime(), kFileWaitMs));
+}
+
 QDeadlineTimer finalDeadline()
 {
     const qint64 due = g_quitDue.load();
@@ -68,9 +78,8 @@ bool ProgramQuit::settleData(int waitMs)
     const QDeadlineTimer deadline(waitMs);
     g_quitDue = QDeadlineTimer(waitMs + kPoolWaitMs).deadline();
     const bool settled = manager->waitUntilSettled(deadline);
-    // The writer gives up on a file another program holds at once; the quit gives that file its bound, the notice
-    // and its Quit Now up, before what is left goes to the journal.
-    return database->waitForWriter(deadline) && database->flushPendingInserts(deadline) && settled;
+    // The writer gives up on a file another program holds at once, and so does the quit after a moment.
+    return database->waitForWriter(deadline) && database->flushPendingInserts(fileWait(deadline)) && settled;
 }
 
 bool ProgramQuit::finish()
@@ -78,9 +87,8 @@ bool ProgramQuit::finish()
     ServiceReplyGuard::abortAll();
     Database *database = Database::instance();
     const QDeadlineTimer deadline = finalDeadline();
-    // A database file another program holds is waited for no longer than the rest of the quit (Quit Now means
-    // now), here and not again as the process ends.
-    const bool stored = database->flushPendingInserts(deadline);
+    // A database file that takes no rows is waited for a moment, here and not again as the process ends.
+    const bool stored = database->flushPendingInserts(fileWait(deadline));
     if (!stored)
         qWarning() << "[ProgramQuit] queued library rows could not be stored:" << database->pendingInsertCount();
     // The filing threads use the database and the text helpers' statics, which the process's end destroys: it must

@@ -799,7 +799,8 @@ bool MainWindow::confirmQuitWhileDownloading(bool force)
 }
 
 // Rows the library file could not take yet live in memory: the user learns why and what a quit now does with them.
-// A file another program holds keeps its rows in the journal beside it; a full disk has no room for that either.
+// A file another program holds keeps its rows in the journal beside it; so does any other failing file, unless the
+// disk or the folder has no room for the journal either.
 bool MainWindow::confirmQuitWithUnstoredRows()
 {
     Database *database = Database::instance();
@@ -809,16 +810,34 @@ bool MainWindow::confirmQuitWithUnstoredRows()
     if (unstored == 0)
         return true;
     bringForward();
+    const QString file = QDir::toNativeSeparators(StoragePath::databaseFile());
     const QString text = database->storeTrouble() == Database::StoreTrouble::FileHeld
         ? tr("Another program is using Tunebrook's library file, so %n queued download(s) cannot be saved to it "
              "yet.\n%1\nQuitting now keeps them in a file beside it, and the next start saves them.",
              nullptr, unstored)
-              .arg(QDir::toNativeSeparators(StoragePath::databaseFile()))
-        : tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
-             "Quitting now loses them.",
-             nullptr, unstored)
-              .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
+              .arg(file)
+        : tr("%n queued download(s) cannot be saved: %1.\n%2\n%3", nullptr, unstored)
+              .arg(storeFailureText(*database), file,
+                   database->quitKeepsUnstoredRows()
+                       ? tr("Quitting now keeps them in a file beside it, and the next start that can write the "
+                            "library saves them.")
+                       : tr("Quitting now loses them."));
     return StdMessageBox::ask(text, tr("Quit Anyway"), tr("Keep Open"), this);
+}
+
+QString MainWindow::storeFailureText(Database &database)
+{
+    switch (database.storeFailure()) {
+    case Database::StoreFailure::Storage:
+        return tr("the disk of the data folder is full or cannot be written");
+    case Database::StoreFailure::NotWritable:
+        return tr("Tunebrook may not write to the library file or its folder");
+    case Database::StoreFailure::Damaged:
+        return tr("the library file is damaged");
+    case Database::StoreFailure::Other:
+        break;
+    }
+    return tr("the library file refused them (%1)").arg(database.storeFailureText());
 }
 
 bool MainWindow::quitApplication()

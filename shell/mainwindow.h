@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+class Database;
 class DownloadWarningWd;
 class PlaylistWd;
 class SearchMusicHistoryList;
@@ -130,6 +131,8 @@ private:
     bool confirmQuitWhileDownloading(bool force);
     bool askQuitWhileDownloading();
     bool confirmQuitWithUnstoredRows();
+    // Why a failing library file takes no rows, in the user's words.
+    static QString storeFailureText(Database &database);
     // False when the user chose to keep the program open.
     bool quitApplication();
     // While the quit waits for the data workers: what they finish, and a way to leave at once (what they leave is

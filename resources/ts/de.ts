@@ -2076,19 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n eingereihter Download kann nicht gespeichert werden: Der Datenträger des Datenordners ist voll.
-%1
-Beim Beenden geht er verloren.</numerusform>
-            <numerusform>%n eingereihte Downloads können nicht gespeichert werden: Der Datenträger des Datenordners ist voll.
-%1
-Beim Beenden gehen sie verloren.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Beenden</translation>
@@ -2128,6 +2115,43 @@ Beim Beenden bleibt er in einer Datei daneben erhalten, und der nächste Start s
 %1
 Beim Beenden bleiben sie in einer Datei daneben erhalten, und der nächste Start speichert sie.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n eingereihter Download kann nicht gespeichert werden: %1.
+%2
+%3</numerusform>
+            <numerusform>%n eingereihte Downloads können nicht gespeichert werden: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Beim Beenden bleiben sie in einer Datei daneben erhalten, und der nächste Start, der die Bibliothek schreiben kann, speichert sie.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Beim Beenden gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>der Datenträger des Datenordners ist voll oder nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook darf weder in die Bibliotheksdatei noch in ihren Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>die Bibliotheksdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>die Bibliotheksdatei hat sie abgelehnt (%1)</translation>
     </message>
 </context>
 <context>

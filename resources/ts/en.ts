@@ -2065,19 +2065,6 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n queued download cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses it.</numerusform>
-            <numerusform>%n queued downloads cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation type="unfinished"></translation>
@@ -2117,6 +2104,43 @@ Quitting now keeps it in a file beside it, and the next start saves it.</numerus
 %1
 Quitting now keeps them in a file beside it, and the next start saves them.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n queued download cannot be saved: %1.
+%2
+%3</numerusform>
+            <numerusform>%n queued downloads cannot be saved: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

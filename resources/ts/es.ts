@@ -2076,19 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n descarga en cola no se puede guardar: el disco de la carpeta de datos está lleno.
-%1
-Si sales ahora, se perderá.</numerusform>
-            <numerusform>%n descargas en cola no se pueden guardar: el disco de la carpeta de datos está lleno.
-%1
-Si sales ahora, se perderán.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Salir</translation>
@@ -2128,6 +2115,43 @@ Si sales ahora, se conserva en un archivo junto a él y el próximo inicio la gu
 %1
 Si sales ahora, se conservan en un archivo junto a él y el próximo inicio las guarda.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n descarga en cola no se puede guardar: %1.
+%2
+%3</numerusform>
+            <numerusform>%n descargas en cola no se pueden guardar: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Si sales ahora, se conservan en un archivo junto a él, y el próximo inicio que pueda escribir en la biblioteca las guardará.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Si sales ahora, se perderán.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>el disco de la carpeta de datos está lleno o no se puede escribir</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook no tiene permiso para escribir en el archivo de la biblioteca ni en su carpeta</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>el archivo de la biblioteca está dañado</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>el archivo de la biblioteca las rechazó (%1)</translation>
     </message>
 </context>
 <context>

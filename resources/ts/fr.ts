@@ -2076,19 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n téléchargement en attente ne peut pas être enregistré : le disque du dossier de données est plein.
-%1
-Quitter maintenant le perd.</numerusform>
-            <numerusform>%n téléchargements en attente ne peuvent pas être enregistrés : le disque du dossier de données est plein.
-%1
-Quitter maintenant les perd.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Quitter</translation>
@@ -2128,6 +2115,43 @@ Quitter maintenant le conserve dans un fichier à côté, et le prochain démarr
 %1
 Quitter maintenant les conserve dans un fichier à côté, et le prochain démarrage les enregistre.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n téléchargement en attente ne peut pas être enregistré : %1.
+%2
+%3</numerusform>
+            <numerusform>%n téléchargements en attente ne peuvent pas être enregistrés : %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Quitter maintenant les conserve dans un fichier à côté, et le prochain démarrage qui pourra écrire la bibliothèque les enregistrera.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Quitter maintenant les perd.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>le disque du dossier de données est plein ou ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook n&apos;a pas le droit d&apos;écrire dans le fichier de la bibliothèque ni dans son dossier</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>le fichier de la bibliothèque est endommagé</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>le fichier de la bibliothèque les a refusés (%1)</translation>
     </message>
 </context>
 <context>

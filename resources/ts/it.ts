@@ -2076,19 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n download in coda non può essere salvato: il disco della cartella dati è pieno.
-%1
-Uscendo ora andrà perso.</numerusform>
-            <numerusform>%n download in coda non possono essere salvati: il disco della cartella dati è pieno.
-%1
-Uscendo ora andranno persi.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Esci</translation>
@@ -2128,6 +2115,43 @@ Uscendo ora viene conservato in un file accanto e il prossimo avvio lo salva.</n
 %1
 Uscendo ora vengono conservati in un file accanto e il prossimo avvio li salva.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n download in coda non può essere salvato: %1.
+%2
+%3</numerusform>
+            <numerusform>%n download in coda non possono essere salvati: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Uscendo ora vengono conservati in un file accanto, e il prossimo avvio che potrà scrivere la libreria li salverà.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Uscendo ora andranno persi.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>il disco della cartella dati è pieno o non scrivibile</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook non ha il permesso di scrivere nel file della libreria o nella sua cartella</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>il file della libreria è danneggiato</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>il file della libreria li ha rifiutati (%1)</translation>
     </message>
 </context>
 <context>

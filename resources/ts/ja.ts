@@ -2076,16 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>キューの %n 件のダウンロードを保存できません: データフォルダーのディスクがいっぱいです。
-%1
-今終了すると失われます。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>終了</translation>
@@ -2121,6 +2111,40 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %1
 今終了すると、その横のファイルに保持され、次回の起動時に保存されます。</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>キューの %n 件のダウンロードを保存できません: %1。
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>今終了すると、それらは隣のファイルに保持され、ライブラリに書き込める次回の起動時に保存されます。</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>今終了すると失われます。</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>データフォルダーのディスクがいっぱいか、書き込めません</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook にはライブラリファイルまたはそのフォルダーへの書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>ライブラリファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>ライブラリファイルが拒否しました (%1)</translation>
     </message>
 </context>
 <context>

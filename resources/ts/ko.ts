@@ -2076,16 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>아니요</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>대기 중인 다운로드 %n개를 저장할 수 없습니다: 데이터 폴더의 디스크가 가득 찼습니다.
-%1
-지금 종료하면 사라집니다.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>종료</translation>
@@ -2121,6 +2111,40 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %1
 지금 종료하면 그 옆의 파일에 보관되며, 다음 시작 시 저장됩니다.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>대기 중인 다운로드 %n개를 저장할 수 없습니다: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>지금 종료하면 옆의 파일에 보관되며, 라이브러리에 쓸 수 있는 다음 시작 때 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>지금 종료하면 사라집니다.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>데이터 폴더의 디스크가 가득 찼거나 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook에 라이브러리 파일이나 그 폴더에 쓸 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>라이브러리 파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>라이브러리 파일이 거부했습니다 (%1)</translation>
     </message>
 </context>
 <context>

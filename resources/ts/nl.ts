@@ -2076,19 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nee</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n download in de wachtrij kan niet worden opgeslagen: de schijf van de gegevensmap is vol.
-%1
-Nu afsluiten betekent dat hij verloren gaat.</numerusform>
-            <numerusform>%n downloads in de wachtrij kunnen niet worden opgeslagen: de schijf van de gegevensmap is vol.
-%1
-Nu afsluiten betekent dat ze verloren gaan.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Afsluiten</translation>
@@ -2128,6 +2115,43 @@ Nu afsluiten bewaart hem in een bestand ernaast, en de volgende start slaat hem 
 %1
 Nu afsluiten bewaart ze in een bestand ernaast, en de volgende start slaat ze op.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n download in de wachtrij kan niet worden opgeslagen: %1.
+%2
+%3</numerusform>
+            <numerusform>%n downloads in de wachtrij kunnen niet worden opgeslagen: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Nu afsluiten bewaart ze in een bestand ernaast, en de volgende start die de bibliotheek kan schrijven slaat ze op.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Nu afsluiten betekent dat ze verloren gaan.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>de schijf van de gegevensmap is vol of kan niet worden beschreven</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook mag niet schrijven naar het bibliotheekbestand of de map ervan</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>het bibliotheekbestand is beschadigd</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>het bibliotheekbestand heeft ze geweigerd (%1)</translation>
     </message>
 </context>
 <context>

@@ -2076,22 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nie</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>Nie można zapisać %n pobierania z kolejki: dysk folderu danych jest pełny.
-%1
-Zamknięcie teraz oznacza jego utratę.</numerusform>
-            <numerusform>Nie można zapisać %n pobierań z kolejki: dysk folderu danych jest pełny.
-%1
-Zamknięcie teraz oznacza ich utratę.</numerusform>
-            <numerusform>Nie można zapisać %n pobierań z kolejki: dysk folderu danych jest pełny.
-%1
-Zamknięcie teraz oznacza ich utratę.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Zakończ</translation>
@@ -2135,6 +2119,46 @@ Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie je zapisze.<
 %1
 Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie je zapisze.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>Nie można zapisać %n pobierania z kolejki: %1.
+%2
+%3</numerusform>
+            <numerusform>Nie można zapisać %n pobierań z kolejki: %1.
+%2
+%3</numerusform>
+            <numerusform>Nie można zapisać %n pobierań z kolejki: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie, które będzie mogło zapisać bibliotekę, je zapisze.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Zamknięcie teraz oznacza ich utratę.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>dysk folderu danych jest pełny lub nie można na nim zapisywać</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook nie ma uprawnień do zapisu w pliku biblioteki ani w jego folderze</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>plik biblioteki jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>plik biblioteki je odrzucił (%1)</translation>
     </message>
 </context>
 <context>

@@ -2076,19 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Não</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n download na fila não pode ser salvo: o disco da pasta de dados está cheio.
-%1
-Sair agora faz com que ele se perca.</numerusform>
-            <numerusform>%n downloads na fila não podem ser salvos: o disco da pasta de dados está cheio.
-%1
-Sair agora faz com que eles se percam.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Sair</translation>
@@ -2128,6 +2115,43 @@ Sair agora o mantém em um arquivo ao lado, e a próxima inicialização o salva
 %1
 Sair agora os mantém em um arquivo ao lado, e a próxima inicialização os salva.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n download na fila não pode ser salvo: %1.
+%2
+%3</numerusform>
+            <numerusform>%n downloads na fila não podem ser salvos: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Sair agora os mantém em um arquivo ao lado dele, e a próxima inicialização que puder gravar a biblioteca os salvará.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Sair agora faz com que eles se percam.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>o disco da pasta de dados está cheio ou não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>O Tunebrook não tem permissão para gravar no arquivo da biblioteca nem na pasta dele</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>o arquivo da biblioteca está danificado</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>o arquivo da biblioteca os recusou (%1)</translation>
     </message>
 </context>
 <context>

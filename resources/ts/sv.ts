@@ -2076,19 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>Nej</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n nedladdning i kön kan inte sparas: disken för datamappen är full.
-%1
-Avslutar du nu går den förlorad.</numerusform>
-            <numerusform>%n nedladdningar i kön kan inte sparas: disken för datamappen är full.
-%1
-Avslutar du nu går de förlorade.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>Avsluta</translation>
@@ -2128,6 +2115,43 @@ Avslutar du nu behålls den i en fil bredvid, och nästa start sparar den.</nume
 %1
 Avslutar du nu behålls de i en fil bredvid, och nästa start sparar dem.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n nedladdning i kön kan inte sparas: %1.
+%2
+%3</numerusform>
+            <numerusform>%n nedladdningar i kön kan inte sparas: %1.
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>Avslutar du nu behålls de i en fil bredvid den, och nästa start som kan skriva biblioteket sparar dem.</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>Avslutar du nu går de förlorade.</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>disken för datamappen är full eller går inte att skriva till</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook får inte skriva till biblioteksfilen eller dess mapp</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>biblioteksfilen är skadad</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>biblioteksfilen avvisade dem (%1)</translation>
     </message>
 </context>
 <context>

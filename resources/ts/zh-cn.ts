@@ -2076,16 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>否</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n 个排队的下载无法保存：数据文件夹所在的磁盘已满。
-%1
-现在退出将会丢失它们。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>退出</translation>
@@ -2121,6 +2111,40 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %1
 现在退出会将它们保存在其旁边的文件中，下次启动时会保存它们。</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n 个排队的下载无法保存：%1。
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>现在退出会将它们保存在旁边的文件中，下次能够写入资料库的启动会保存它们。</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>现在退出将会丢失它们。</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>数据文件夹所在的磁盘已满或无法写入</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook 无权写入资料库文件或其文件夹</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>资料库文件已损坏</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>资料库文件拒绝了它们 (%1)</translation>
     </message>
 </context>
 <context>

@@ -2076,16 +2076,6 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>No</source>
         <translation>否</translation>
     </message>
-    <message numerus="yes">
-        <source>%n queued download(s) cannot be saved: the disk of the data folder is full.
-%1
-Quitting now loses them.</source>
-        <translation>
-            <numerusform>%n 個排隊的下載無法儲存：資料資料夾所在的磁碟已滿。
-%1
-現在結束將會遺失它們。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Quit Anyway</source>
         <translation>結束</translation>
@@ -2121,6 +2111,40 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %1
 現在結束會將它們保留在其旁邊的檔案中，下次啟動時會儲存它們。</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n queued download(s) cannot be saved: %1.
+%2
+%3</source>
+        <translation>
+            <numerusform>%n 個排隊的下載無法儲存：%1。
+%2
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
+        <translation>現在結束會將它們保留在旁邊的檔案中，下次能夠寫入資料庫的啟動會儲存它們。</translation>
+    </message>
+    <message>
+        <source>Quitting now loses them.</source>
+        <translation>現在結束將會遺失它們。</translation>
+    </message>
+    <message>
+        <source>the disk of the data folder is full or cannot be written</source>
+        <translation>資料資料夾所在的磁碟已滿或無法寫入</translation>
+    </message>
+    <message>
+        <source>Tunebrook may not write to the library file or its folder</source>
+        <translation>Tunebrook 無權寫入資料庫檔案或其資料夾</translation>
+    </message>
+    <message>
+        <source>the library file is damaged</source>
+        <translation>資料庫檔案已損毀</translation>
+    </message>
+    <message>
+        <source>the library file refused them (%1)</source>
+        <translation>資料庫檔案拒絕了它們 (%1)</translation>
     </message>
 </context>
 <context>

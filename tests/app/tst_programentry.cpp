@@ -2,6 +2,7 @@
 
 #include "data/databaseschema.h"
 #include "data/pendingwritejournal.h"
+#include "databaseholder.h"
 #include "program/programentry.h"
 #include "nofileoverride.h"
 #include "programcopy.h"
@@ -38,6 +39,8 @@ const QString kProgram = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/tunebrook");
 constexpr int kStartTimeoutMs = 60000;
 // What a quit may take whatever the network does.
 constexpr int kQuitBoundMs = 10000;
+// What a library file another program holds may add to the start, on a loaded machine: the opening waited 10 s.
+constexpr int kHeldStartSlackMs = 3000;
 
 // Answers the first modal message box of the program in this process, reporting what it said.
 void answerMessageBoxes()
@@ -429,6 +432,25 @@ private slots:
         QVERIFY2(log.contains(copies.first().toUtf8()), log.right(3000).constData());
     }
 
+    // Another program holds the library file as the program starts (a backup, a viewer of the file): the window
+    // comes about as soon as with the file free (the opening waited the 10 s busy bound for it), and the program
+    // runs on.
+    void startWithTheLibraryHeldShowsTheWindowAtOnce()
+    {
+        const qint64 freeMs = timedStart();
+        QVERIFY2(freeMs >= 0, "no window with the library free");
+        m_running.last()->terminate();
+        QVERIFY(m_running.last()->waitForFinished(kStartTimeoutMs));
+        QVERIFY(waitForWindow(m_environment, false, kStartTimeoutMs));
+        DatabaseHolder holder(libraryFolder(*m_home) + QStringLiteral("/.hive.db"));
+        QVERIFY(holder.isHolding());
+        const qint64 heldMs = timedStart();
+        qInfo() << "window after" << freeMs << "ms with the library free," << heldMs << "ms with it held";
+        QVERIFY2(heldMs >= 0, "no window with the library held");
+        QVERIFY2(heldMs < freeMs + kHeldStartSlackMs, qPrintable(QStringLiteral("%1 ms held").arg(heldMs)));
+        TRY_COMPARE_AND_HOLD(m_running.last()->state(), QProcess::Running, 1000);
+    }
+
     void secondStartWakesHiddenFirstInstance()
     {
         QProcess *first = start({ QStringLiteral("-m") });
@@ -704,6 +726,15 @@ private:
             return QStringLiteral("still running after kill");
         const int box = output.indexOf("box|");
         return box < 0 ? QString() : QString::fromUtf8(output.mid(box));
+    }
+
+    // Starts the program and waits for its window: the milliseconds to the window, -1 for none.
+    qint64 timedStart()
+    {
+        QElapsedTimer took;
+        took.start();
+        start({});
+        return waitForWindow(m_environment, true, kStartTimeoutMs) ? took.elapsed() : -1;
     }
 
     QProcess *start(const QStringList &arguments, const QString &workFolder = QString(),

@@ -15,6 +15,7 @@
 #include "managerharness.h"
 #include "program/programentry.h"
 #include "programcopy.h"
+#include "shell/mainmidwidget.h"
 #include "shell/mainwindow.h"
 #include "update/upgradelook.h"
 #include "widgets/stdmessagebox.h"
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +42,9 @@ namespace {
 const char kScriptVariable[] = "TUNEBROOK_TEST_QUIT_SCRIPT";
 // What the program may take from the quit to its end.
 constexpr int kQuitBoundMs = 6000;
+// The quit with filing in flight while another program holds the database, on a busy machine: about a second (it
+// took 7 s when filing waited for the file).
+constexpr int kHeldFilingQuitMs = 3000;
 constexpr int kStartTimeoutMs = 60000;
 // A pasted playlist's downloads and filing, on a busy machine.
 constexpr int kRunBoundMs = 300000;
@@ -82,8 +87,9 @@ private:
 // "bulk|<song page>|<location>": a bulk request of 500 songs, quit at once. "play|<file id>": quit mid-song.
 // "filing|<playlist>|<location>|<count>|<by>": the playlist pasted as MP3, "filed <n> <title>" told for each song
 // filed; at <count> songs the window's × and "Yes" when <by> is "window"; when it is "quitnow", the database held by
-// another connection at <count> songs and the same once a song is being filed, so that the quit waits and shows its
-// notice, whose "Quit Now" is clicked (a signal comes from the test otherwise).
+// another connection at <count> songs and the shared pool kept busy once a song is being filed, so that the quit
+// waits and shows its notice, whose "Quit Now" is clicked; "heldquit" is the quit with the database held and nothing
+// else to wait for, left to end by itself (a signal comes from the test otherwise).
 // "paste|<link>|<location>|<by>": the database held by another connection, then the link pasted and downloaded
 // from the paste dialog; "pasted <file id>" once its item is in the list, then, when <by> is "quitnow", the window's
 // × and the notice's "Quit Now" (a signal comes from the test otherwise).
@@ -93,6 +99,7 @@ private:
 // "held|<by>": the database held by another connection, nothing queued, then the tray menu's Exit when <by> is
 // "tray" (a signal comes from the test otherwise).
 // "resume": once the library is read and no filing or download is left, the tray menu's Exit.
+// "finish": the same, after Start All once filing taken up is done, so that what the last run left unfinished runs.
 class QuitScript final : public QObject
 {
 public:
@@ -130,6 +137,8 @@ private:
         }
         if (m_quitWhenFiling && DataManage::instance()->filingCount() > 0) {
             m_quitWhenFiling = false;
+            if (m_quitNow)
+                holdThePool();
             quit(QStringLiteral("window"));
             return;
         }
@@ -158,8 +167,8 @@ private:
             startPaste();
         else if (mode == QLatin1String("frozen"))
             startHeldRoad();
-        else if (mode == QLatin1String("resume"))
-            awaitFiling();
+        else if (mode == QLatin1String("resume") || mode == QLatin1String("finish"))
+            awaitFiling(mode == QLatin1String("finish"));
         else if (mode == QLatin1String("held")) {
             holdDatabase();
             if (m_words.value(1) == QLatin1String("tray"))
@@ -193,6 +202,11 @@ private:
                         // The quit then has a song to wait for, whose filing the held database holds up.
                         holdDatabase();
                         m_quitWhenFiling = m_quitNow;
+                    } else if (by == QLatin1String("heldquit")) {
+                        // The same quit, left to end by itself.
+                        holdDatabase();
+                        m_quitWhenFiling = m_quitNow;
+                        m_quitNow = false;
                     }
                 });
         PlaylistLoadMananger::instance()->addPlaylist(m_words.value(1), false, QPoint(), LibraryItemPtr(),
@@ -237,6 +251,15 @@ private:
                            &QPushButton::click);
     }
 
+    // A held file no longer holds the quit up: for Quit Now to have a quit to cut short, the shared pool that settles
+    // the data workers is kept busy for a while.
+    static void holdThePool()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(1);
+        pool->start([] { QThread::msleep(4000); });
+    }
+
     // Another connection takes the database for itself, as a backup or a stalled disk would: the quit's rows wait.
     void holdDatabase()
     {
@@ -247,15 +270,22 @@ private:
         tellTest(m_quitNow ? "held" : "not held");
     }
 
-    void awaitFiling()
+    void awaitFiling(bool startAll)
     {
         connect(DataManage::instance(), &DataManage::sAllLibraryData, this, [this] {
             // Filing taken up again begins right after this signal.
             QTimer::singleShot(0, this, [this] { m_idle.start(200); });
         });
-        connect(&m_idle, &QTimer::timeout, this, [this] {
-            if (DataManage::instance()->hasActiveTasks() || m_quitting)
+        connect(&m_idle, &QTimer::timeout, this, [this, startAll] {
+            if (DataManage::instance()->hasActiveTasks() || m_quitting
+                || (m_startedAll.isValid() && m_startedAll.elapsed() < 1000))
                 return;
+            if (startAll && !m_startedAll.isValid()) {
+                m_startedAll.start();
+                tellTest("start all");
+                m_window->findChild<MainMidWidget *>()->startAllDownloads(); // the queue page's Start All
+                return;
+            }
             tellTest("settled");
             quit(QStringLiteral("tray"));
         });
@@ -323,6 +353,7 @@ private:
     StallMeter m_stall;
     QTimer m_poll;
     QTimer m_idle;
+    QElapsedTimer m_startedAll;
     QPointer<MainWindow> m_window;
     bool m_quitting = false;
     bool m_quitNow = false; // the notice's Quit Now is yet to be clicked
@@ -362,6 +393,7 @@ struct FilingState
     QStringList filesOnDisk; // the files below the location, empty ones among them
     QStringList completeDownloads; // complete files left in the hidden downloading folder
     int markedRows = 0; // unfinished rows still marked as being filed
+    int unfinishedRows = 0; // rows still in the download list
 };
 
 QString dataFolderOf(const QString &home)
@@ -420,7 +452,9 @@ FilingState filingStateOf(const QString &home, const QString &location)
             while (query.next()) {
                 if (query.value(1).toInt() == LibraryItem::KindMusic)
                     state.filedRows << query.value(0).toString();
-                else if (!query.value(2).toString().isEmpty())
+                else if (query.value(1).toInt() & LibraryItem::KindDownloading)
+                    ++state.unfinishedRows;
+                if (query.value(1).toInt() != LibraryItem::KindMusic && !query.value(2).toString().isEmpty())
                     ++state.markedRows;
             }
         }
@@ -558,6 +592,8 @@ private slots:
         QTest::newRow("window, late") << QStringLiteral("window") << size / 2;
         // Quit Now while the quit still waits for its rows; the next start takes up what it left.
         QTest::newRow("Quit Now, middle") << QStringLiteral("quitnow") << size / 3;
+        // The quit with filing in flight and the file held, left alone: filing waits for no file, nor does the quit.
+        QTest::newRow("file held, middle") << QStringLiteral("heldquit") << size / 3;
     }
 
     void quitWhileFilingLosesNothing()
@@ -595,9 +631,14 @@ private slots:
                 // Quit Now means now, the database held or not.
                 QVERIFY2(run.quitMs <= kQuitBoundMs, qPrintable(QString::number(run.quitMs)));
             }
+            if (by == QLatin1String("heldquit")) {
+                QVERIFY2(run.output.contains("held\n"), qPrintable(run.output.right(600)));
+                qInfo() << "the quit with filing in flight and the file held took" << run.quitMs << "ms";
+                QVERIFY2(run.quitMs <= kHeldFilingQuitMs, qPrintable(QString::number(run.quitMs)));
+            }
             told = filedTitles(run.output);
         }
-        const Run again = runProgram(home.path(), QStringLiteral("resume"));
+        const Run again = runProgram(home.path(), QStringLiteral("finish"));
         QVERIFY2(again.ended && again.output.contains("settled"), qPrintable(again.output.right(600)));
         QCOMPARE(again.exitCode, 0);
         told += filedTitles(again.output);
@@ -617,6 +658,8 @@ private slots:
             QVERIFY2(songs.contains(row), qPrintable(row));
         for (const QString &title : qAsConst(told))
             QVERIFY2(filed.contains(fileNameOf(title)), qPrintable(title));
+        // What was still downloading at the quit came back and finished once it ran.
+        QCOMPARE(state.unfinishedRows, 0);
         QVERIFY(QDir(home.path()).entryList({ QStringLiteral("*.dmp") }, QDir::Files).isEmpty());
     }
 

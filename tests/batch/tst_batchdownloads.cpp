@@ -8,6 +8,7 @@
 #include "engine/batchentry.h"
 #include "engine/datamanage.h"
 #include "engine/downloadrecords.h"
+#include "engine/grabhiveutil.h"
 #include "engine/parseddownloader.h"
 #include "engine/parseddownloadrequest.h"
 #include "managerharness.h"
@@ -31,10 +32,24 @@
 
 namespace {
 
-QByteArray page(const QByteArray &source, const QByteArray &type, const QByteArray &label)
+QByteArray page(const QByteArray &source, const QByteArray &type, const QByteArray &label,
+               const QByteArray &title = "Clip")
 {
-    return "<html><head><title>Clip</title></head><body><video>\n<source src=\"" + source + "\" type='" + type
-        + "' label=\"" + label + "\">\n</video></body></html>\n";
+    return "<html><head><title>" + title + "</title></head><body><video>\n<source src=\"" + source + "\" type='"
+        + type + "' label=\"" + label + "\">\n</video></body></html>\n";
+}
+
+// The song at a link that a page read gave ("?token=<n>"), refused while that token is at most `refusedUpTo`.
+TestHttpServer::Handler songRefusedUpTo(const std::shared_ptr<std::atomic<int>> &refusedUpTo, const QByteArray &song)
+{
+    return [refusedUpTo, song](const TestHttpServer::Request &request) {
+        const int token = QUrlQuery(QUrl(QString::fromLatin1(request.target))).queryItemValue("token").toInt();
+        if (token <= *refusedUpTo)
+            return TestHttpServer::Response::text("expired", 403);
+        TestHttpServer::Response response = TestHttpServer::Response::text(song);
+        response.acceptRanges = true;
+        return response.withHeader("Content-Type", "audio/mp4");
+    };
 }
 
 QJsonObject entry(const QString &link, const QString &title, const QString &type, const QString &quality)
@@ -412,14 +427,7 @@ private slots:
                 .withHeader("Content-Type", "text/html");
         });
         const QByteArray song = m_harness.mediaBytes("a.m4a");
-        server.route("/signed/song.m4a", [refused, song](const TestHttpServer::Request &request) {
-            const int token = QUrlQuery(QUrl(QString::fromLatin1(request.target))).queryItemValue("token").toInt();
-            if (token <= *refused)
-                return TestHttpServer::Response::text("expired", 403);
-            TestHttpServer::Response response = TestHttpServer::Response::text(song);
-            response.acceptRanges = true;
-            return response.withHeader("Content-Type", "audio/mp4");
-        });
+        server.route("/signed/song.m4a", songRefusedUpTo(refused, song));
         server.clearLog();
         const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
         manager()->batchDownload(
@@ -459,6 +467,74 @@ private slots:
         QCOMPARE(ManagerHarness::fileBytes(item->filePath), song);
         TRY_COMPARE_AND_HOLD(server.hitCount(recordPath().toUtf8()), 1, 1000);
         QCOMPARE(server.hitCount("/batchDownloadRecord"), 1);
+    }
+
+    // Every new try of one download is filed under the name its row had from the first, though the site names the
+    // page otherwise on each later read (yt-dlp numbers a page's media, a site retitles its page): the re-parse after
+    // a refusal, the re-parse after a sign-in, the user's Retry, and the Retry of the row as the next start reads it.
+    void aDownloadKeepsItsNameThroughItsTries_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("automatic re-parse") << QStringLiteral("auto");
+        QTest::newRow("sign-in re-parse") << QStringLiteral("signin");
+        QTest::newRow("user's Retry") << QStringLiteral("retry");
+        QTest::newRow("Retry after a restart") << QStringLiteral("restart");
+    }
+
+    void aDownloadKeepsItsNameThroughItsTries()
+    {
+        QFETCH(QString, road);
+        TestHttpServer &server = m_harness.server();
+        const QByteArray base = "/renamed/" + road.toLatin1();
+        auto reads = std::make_shared<std::atomic<int>>(0);
+        // Media links of page reads up to this one are refused: the first alone, or all until the road's new try.
+        auto refused = std::make_shared<std::atomic<int>>(road == QLatin1String("auto") ? 0 : 1000);
+        server.route(base + ".html", [reads, base](const TestHttpServer::Request &) {
+            const QByteArray read = QByteArray::number(++*reads);
+            return TestHttpServer::Response::text(page(base + ".m4a?token=" + read, "audio/mp4; codecs=\"mp4a.40.2\"",
+                                                       "128kbps", "Read " + read + " of the clip"))
+                .withHeader("Content-Type", "text/html");
+        });
+        const QByteArray song = m_harness.mediaBytes("a.m4a");
+        server.route(base + ".m4a", songRefusedUpTo(refused, song));
+        // As the paste dialog's Download hands it over: the name the user saw, the link the first read gave.
+        const QString title = QStringLiteral("Refused Clip ") + road;
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        const QJsonObject audio { { "link", m_harness.url(QString::fromLatin1(base) + ".m4a?token=0") },
+                                  { "quality", 128 } };
+        ParsedDownloader::instance()->downloadParsedItem(
+            { { "name", title },
+              { "ext", "m4a" },
+              { "downloadUrl", m_harness.url(QString::fromLatin1(base) + ".html") },
+              { "downloadInfo", QJsonObject { { "bit", 1 }, { "audio", audio } } } },
+            false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
+        QVERIFY(!items.isEmpty());
+        LibraryItemPtr item = items.first();
+        if (road != QLatin1String("auto")) {
+            QVERIFY(m_harness.waitState(item, DataManage::ProgressFailed));
+            QCOMPARE(item->httpCode(), 403);
+            *refused = reads->load();
+            if (road == QLatin1String("signin")) {
+                emit Grabhiveutil::instance()->sReparseDownloadItem(item->fileId);
+            } else if (road == QLatin1String("retry")) {
+                manager()->startDownload(item);
+            } else {
+                Database::instance()->flushPendingInserts();
+                item = ManagerHarness::startUpRow(item->fileId);
+                QVERIFY(item);
+                item->setProgressState(DataManage::restoredState(*item));
+                manager()->registerItem(item);
+                manager()->startDownload(item);
+            }
+        }
+        QVERIFY(m_harness.waitArchived(item));
+        QVERIFY(reads->load() >= 1);
+        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("music/") + title + QStringLiteral(".m4a"));
+        QCOMPARE(ManagerHarness::fileBytes(item->filePath), song);
+        QCOMPARE(QDir(m_harness.location() + QStringLiteral("music")).entryList({ title + '*' }, QDir::Files),
+                 QStringList { title + QStringLiteral(".m4a") });
+        QCOMPARE(ManagerHarness::row(item->fileId)->title, title);
     }
 
     // The roads by which a download asks a site again, against each answer that makes it ask again: the page's read

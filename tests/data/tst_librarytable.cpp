@@ -4,6 +4,7 @@
 #include "app/linkcrypto.h"
 #include "data/database.h"
 #include "data/databaseschema.h"
+#include "data/pendingwritejournal.h"
 #include "data/storagepath.h"
 
 #include "databasefixture.h"
@@ -595,6 +596,7 @@ private slots:
             { "remember a log-in e-mail", [&] { m_database->rememberLoginEmail(QStringLiteral("new@mail.example")); } },
             { "forget a log-in e-mail", [&] { m_database->removeLoginEmail(QStringLiteral("old@mail.example")); } },
             { "log-in e-mails read", [&] { m_database->loginEmails(); } },
+            { "mark a filing", [&] { m_database->markFiling(stored, QStringLiteral("music/stored.mp3")); } },
         };
         for (const auto &call : calls) {
             QElapsedTimer took;
@@ -629,6 +631,57 @@ private slots:
                  QStringLiteral("1:%1:%2,2:%1:%3").arg(stored).arg(song).arg(song + 1));
         QCOMPARE(probe.value(QStringLiteral("SELECT group_concat(email) FROM login_emails")).toString(),
                  QStringLiteral("new@mail.example"));
+        QCOMPARE(probe.value(QStringLiteral("SELECT filed_as FROM library WHERE insert_time = ?"), { stored }).toString(),
+                 QStringLiteral("music/stored.mp3"));
+    }
+
+    // A start while another program holds the file costs the opening no wait (it waited 10 s for the file): what the
+    // opening writes waits in the queue like the rows, and the writer stores it, with a journal's rows, once the file
+    // is free.
+    void openingAHeldFileCostsNoWait_data()
+    {
+        QTest::addColumn<bool>("journal");
+        QTest::newRow("nothing kept from the last run") << false;
+        QTest::newRow("rows kept from the last run") << true;
+    }
+
+    void openingAHeldFileCostsNoWait()
+    {
+        QFETCH(bool, journal);
+        const int kept = queueRow(*m_database, titled(QStringLiteral("kept")));
+        m_database.reset();
+        {
+            ProbeConnection probe(dbPath());
+            // A row that lost its location, which every opening places again.
+            QVERIFY(probe.exec(QStringLiteral("UPDATE library SET locationId = -1 WHERE insert_time = ?"), { kept }));
+        }
+        PendingLibraryRow row;
+        row.title = QStringLiteral("journal");
+        row.sourceUrl = QStringLiteral("https://page.example/journal");
+        row.locationId = 1;
+        row.medialocation = 1;
+        row.state = 3;
+        row.insert_time = kept + 1000;
+        if (journal)
+            QVERIFY(PendingWriteJournal(dbPath()).save({ row }, {}));
+        auto holder = std::make_unique<DatabaseHolder>(dbPath());
+        QVERIFY(holder->isHolding());
+        QElapsedTimer took;
+        took.start();
+        m_database = std::make_unique<Database>(dbPath());
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("opened in %1 ms").arg(took.elapsed())));
+        QVERIFY(queueRow(*m_database, titled(QStringLiteral("new"))) > (journal ? row.insert_time : kept));
+
+        holder.reset();
+        ProbeConnection probe(dbPath());
+        const QString located = QStringLiteral("SELECT locationId FROM library WHERE insert_time = ?");
+        QTRY_COMPARE_WITH_TIMEOUT(probe.value(located, { kept }).toInt(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title = 'new'")).toInt(),
+                                  1, 10000);
+        QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title = 'journal'")).toInt(),
+                 journal ? 1 : 0);
+        QTRY_VERIFY(!QFile::exists(PendingWriteJournal(dbPath()).path()));
+        QVERIFY(m_database->libraryItemById(kept));
     }
 
     // A quit while the disk stays full: the writer ends in time, the last attempt keeps what it could not store,

@@ -150,18 +150,26 @@ private slots:
     }
 
     // Queue writes are queued like the library's row changes: one the file refuses leaves the stored queue as it was,
-    // and holds up none of the writes after it.
+    // and holds up none of the writes after it. The player, told of the change as it was queued, is told to read
+    // each refused queue again, and then finds it as it was.
     void refusedWritesLeaveTheQueueAsItWas()
     {
         QVERIFY(m_playlist->addFile(10, 1));
         QCOMPARE(m_database->playlistIdsOfFile(10), QVector<int> { 1 });
         QVERIFY(m_database->exec(QStringLiteral(
             "CREATE TRIGGER refuse_rows BEFORE INSERT ON playlist BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        m_log->take();
 
         m_playlist->addFile(11, 1);
         m_playlist->playFile(11, 2);
         m_playlist->playAll(3);
+        QVERIFY(!m_log->take().isEmpty()); // announced as queued
         QCOMPARE(m_database->playlistIdsOfFile(10), QVector<int> { 1 });
+        QStringList told;
+        QTRY_COMPARE_WITH_TIMEOUT((told += m_log->take(), told.size()), 3, 5000);
+        told.sort();
+        QCOMPARE(told, (QStringList { QStringLiteral("refresh 1"), QStringLiteral("refresh 2"),
+                                      QStringLiteral("refresh 3") }));
         QCOMPARE(m_database->playlistIdsOfFile(11), QVector<int>());
         QCOMPARE(m_playlist->categoryItems(1).size(), 1);
 

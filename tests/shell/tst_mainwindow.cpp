@@ -38,6 +38,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QScopeGuard>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
@@ -458,10 +460,10 @@ private slots:
                              "saves them.",
                              nullptr, unstored)
                   .arg(QDir::toNativeSeparators(StoragePath::databaseFile()))
-            : MainWindow::tr("%n queued download(s) cannot be saved: the disk of the data folder is full.\n%1\n"
-                             "Quitting now loses them.",
-                             nullptr, unstored)
-                  .arg(QDir::toNativeSeparators(StoragePath::dataLocation()));
+            : MainWindow::tr("%n queued download(s) cannot be saved: %1.\n%2\n%3", nullptr, unstored)
+                  .arg(MainWindow::tr("the disk of the data folder is full or cannot be written"),
+                       QDir::toNativeSeparators(StoragePath::databaseFile()),
+                       MainWindow::tr("Quitting now loses them."));
         const int quitsBefore = g_quits;
         QString question;
         m_onQuestion = [&] {
@@ -494,8 +496,8 @@ private slots:
         QTest::newRow("German") << QStringLiteral("de");
     }
 
-    // A quit held up by the data workers (here a row the database cannot take yet) tells what it finishes, and its
-    // Quit Now ends the quit at once: what is left is stored first or taken up at the next start.
+    // A quit held up by the data workers (here a busy pool, with a row the database cannot take yet) tells what it
+    // finishes, and its Quit Now ends the quit at once: what is left is stored first or taken up at the next start.
     void quitThatWaitsSaysSoAndCanBeLeft()
     {
         QFETCH(QString, language);
@@ -517,6 +519,13 @@ private slots:
                                      1, 1, {}, QStringLiteral("03:25"), QStringLiteral("https://example.com/a.mp3"), {},
                                      1, 3, {});
         QTRY_COMPARE_WITH_TIMEOUT(database->storeTrouble(), Database::StoreTrouble::FileHeld, 10000);
+        // A held file does not hold the quit up (its rows go to the journal): the shared pool that settles the data
+        // workers, kept busy, does.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        pool->start([] { QThread::msleep(3000); });
+        const auto poolBack = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
         const int quitsBefore = g_quits;
         m_answers = QStringList { QStringLiteral("ask:yes") }; // the question of the held file's rows
         m_window->close();
