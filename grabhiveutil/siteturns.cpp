@@ -51,9 +51,14 @@ void SiteTurns::knocking(int id, const std::string &link, int code)
         site.code = code;
 }
 
-bool SiteTurns::isTroubled(const std::string &link) const
+bool SiteTurns::isTroubled(const std::string &link, int *code) const
 {
-    return m_sites.count(RequestPool::siteOf(link)) > 0;
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    if (found == m_sites.end())
+        return false;
+    if (code)
+        *code = found->second.code;
+    return true;
 }
 
 void SiteTurns::served(const std::string &link)

@@ -26,7 +26,8 @@ public:
     // Task `id` holds a request to the site of `link` that has gone unanswered (`code`) for a while: the site counts
     // as in trouble and that request as its knock, so its other tasks wait without one of their own.
     void knocking(int id, const std::string &link, int code);
-    bool isTroubled(const std::string &link) const;
+    // With `code`, what the site answered last.
+    bool isTroubled(const std::string &link, int *code = nullptr) const;
     // The site of `link` served in earnest: every task may ask it again.
     void served(const std::string &link);
     // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn.

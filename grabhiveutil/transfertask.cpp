@@ -1019,8 +1019,16 @@ void TransferTask::giveWay()
 void TransferTask::stepAsideWhenInDoubt(Clock::time_point now)
 {
     if (m_yielded || !isMedia() || !holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck
-        || !m_stallBound.isInDoubt(now) || !m_environment.mayStepAside(*this))
+        || !m_stallBound.isInDoubt(now))
         return;
+    switch (m_environment.stepAside(*this)) {
+    case StepAside::Stay:
+        return;
+    case StepAside::Stop:
+        return timeOutStall();
+    case StepAside::Beside:
+        break;
+    }
     m_yielded = true;
     m_movedSinceFailure = 0; // it comes back on real data
     for (const Part &part : m_parts)

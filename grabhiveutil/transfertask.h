@@ -145,7 +145,8 @@ private:
     // A transfer that crawls over its turn while rows wait for a slot gives its own to them.
     void takeTurns(Clock::time_point now);
     // A transfer that has moved less than the stall bound for a while, with rows waiting, leaves them its slot and
-    // its request goes on beside the slots, as its site's knock, until the stall bound judges it.
+    // its request goes on beside the slots, as its site's knock, until the stall bound judges it; with no place
+    // beside, its request ends there.
     void stepAsideWhenInDoubt(Clock::time_point now);
     // Served again beside the slots: the transfer takes a free slot, or gives way to the rows in line before it.
     void comeBackFromBeside(Clock::time_point now);

@@ -1120,51 +1120,100 @@ private slots:
         QVERIFY(streamSite.maxConcurrent("/cue.vtt") <= 1);
     }
 
-    // However many sites stall at once, few requests wait on them beside the slots: the connections held to them
-    // stay bounded, and a good link behind them still comes to its end.
+    // However many sites stall at once (half take the request and never answer, half drip), a stuck row holds its
+    // slot only until it is in doubt, few requests wait on them beside the slots, and once they have shown themselves
+    // stuck a good link is Done as soon as behind one: their knocks wait for a place beside, never for a slot.
+    void fewRowsKnockBesideTheSlots_data()
+    {
+        QTest::addColumn<int>("stuck"); // sites, one row each
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("one stuck site") << 1 << 1;
+        QTest::newRow("9 stuck sites, one past the places beside") << 9 << 1;
+        QTest::newRow("40 stuck sites") << 40 << 1;
+        QTest::newRow("200 stuck sites") << 200 << 3;
+    }
+
     void fewRowsKnockBesideTheSlots()
     {
-        restartWithNetworkWait(60000, 300);
-        qputenv("GRABHIVE_TEST_STALL_SECONDS", "3");
+        QFETCH(int, stuck);
+        QFETCH(int, tasks);
+        const int stallSeconds = 2;
+        restartWithNetworkWait(600000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallSeconds));
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
-        m_engine->setDownloadTask(1);
+        m_engine->setDownloadTask(tasks);
         std::vector<std::unique_ptr<TestHttpServer>> sites;
         TestHttpServer::Response held;
         held.stall = true;
-        for (int i = 0; i < 12; ++i) {
+        TestHttpServer::Response drip = patternFile(900000, true);
+        drip.bytesPerSecond = 1;
+        drip.slowAfterBytes = 20;
+        QList<quint16> ports;
+        for (int i = 0; i < stuck; ++i) {
             sites.push_back(std::make_unique<TestHttpServer>());
-            sites.back()->route("/song", held);
+            QVERIFY(sites.back()->isListening());
+            sites.back()->route("/song", i % 2 == 0 ? held : drip);
+            ports << sites.back()->port();
             m_engine->download(sites.back()->baseUrl() + "/song", target(QStringLiteral("stuck%1.jpg").arg(i)), false,
                                1);
         }
-        m_server->route("/good", patternFile(200000, true));
-        const QString goodPath = target("good.jpg");
-        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
-        EngineEvents::instance().watchTarget(good, goodPath);
-        QList<quint16> ports;
-        for (const auto &site : sites)
-            ports << site->port();
         int peak = 0;
+        // Requests held open. The kernel also counts the engine's brief connects that ask whether a host is in reach
+        // (no request), the sites count a connection until their own thread sees it closed: each is at least the truth.
+        const auto sample = [&] {
+            int open = 0;
+            for (const auto &site : sites)
+                open += site->openNow("/song");
+            peak = qMax(peak, qMin(open, clientConnectionsTo(ports)));
+        };
+        const auto allAsked = [&] {
+            return std::all_of(sites.cbegin(), sites.cend(), [](const auto &site) { return site->hitCount("/song") > 0; });
+        };
+        // Each row holds its slot until it is in doubt (two fifths of the stall bound), however many knock beside.
+        const qint64 firstTurns = qint64(stuck) * 1500 / tasks + 5000;
         QElapsedTimer since;
         since.start();
-        // Until the good link is Done, and a few stall bounds more.
+        while (!allAsked()) {
+            sample();
+            QVERIFY2(since.elapsed() < firstTurns, qPrintable(QStringLiteral("%1 of %2 sites asked in %3 ms")
+                                                                  .arg(std::count_if(sites.cbegin(), sites.cend(),
+                                                                                     [](const auto &site) {
+                                                                                         return site->hitCount("/song") > 0;
+                                                                                     }))
+                                                                  .arg(stuck)
+                                                                  .arg(since.elapsed())));
+            QTest::qWait(50);
+        }
+        const qint64 askedAt = since.elapsed();
+        // The last one asked has shown itself stuck by now, and the first ones knock again.
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 3 * stallSeconds * 1000) {
+            sample();
+            QTest::qWait(50);
+        }
+        m_server->route("/good", patternFile(200000, true));
+        const QString goodPath = target("good.jpg");
+        QElapsedTimer sinceGood;
+        sinceGood.start();
+        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+        EngineEvents::instance().watchTarget(good, goodPath);
         qint64 doneAt = -1;
-        while (doneAt < 0 || since.elapsed() < doneAt + 8000) {
-            // Requests held open. The kernel also counts the engine's brief connects that ask whether a host is in
-            // reach (no request), the sites count a connection until their own thread sees it closed: each is at
-            // least the truth.
-            int held = 0;
-            for (const auto &site : sites)
-                held += site->heldOpen("/song");
-            peak = qMax(peak, qMin(held, clientConnectionsTo(ports)));
+        // Until the good link is Done, and a few stall bounds more.
+        while (doneAt < 0 || sinceGood.elapsed() < doneAt + 3 * stallSeconds * 1000) {
+            sample();
             if (doneAt < 0 && EngineEvents::instance().of(good, EngineEvent::Done).size() > 0)
-                doneAt = since.elapsed();
-            QVERIFY2(since.elapsed() < 6 * kEnd, "the good link never came to its end");
+                doneAt = sinceGood.elapsed();
+            QVERIFY2(sinceGood.elapsed() < 2 * kEnd, "the good link never came to its end");
             QTest::qWait(50);
         }
         QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
-        // The slot's request and eight beside the slots.
-        QVERIFY2(peak >= 2 && peak <= 1 + 8, qPrintable(QString::number(peak)));
+        qInfo("%d stuck sites: all asked in %lld ms, the good link Done %lld ms after it came, %d requests held at most",
+              stuck, askedAt, doneAt, peak);
+        // As behind one stuck row that has shown itself: at once, not when a knock has held a slot for a while.
+        QVERIFY2(doneAt < stallSeconds * 1000 / 4, qPrintable(QString::number(doneAt)));
+        // The tasks' requests and eight beside the tasks.
+        QVERIFY2(peak >= 1 && peak <= tasks + 8, qPrintable(QString::number(peak)));
         for (const auto &site : sites)
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
