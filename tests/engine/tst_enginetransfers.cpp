@@ -1300,6 +1300,73 @@ private slots:
         QVERIFY(isComplete(road, rowPath(road, QStringLiteral("returning")), 0, size));
     }
 
+    // A site that answers each request with its head and 64 KiB and then holds the connection silent, as throttling
+    // servers do, stays a site in trouble: after the first minute it gets a few requests a minute, one at a time, its
+    // knock goes round its rows in turn, a high-speed row does not split over it again, and no row fails meanwhile.
+    void aSiteThatStallsAfterABurstStaysInTrouble_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("highSpeed");
+        QTest::newRow("one high-speed row") << 1 << true;
+        QTest::newRow("three rows under one task") << 3 << false;
+    }
+
+    void aSiteThatStallsAfterABurstStaysInTrouble()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, highSpeed);
+        // The program's intervals and window; a shorter stall bound.
+        restartWithNetworkWait(600000, 15000);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        TestHttpServer site;
+        QMutex askedMutex;
+        QList<QPair<qint64, int>> asked; // when, and which row
+        QElapsedTimer since;
+        since.start();
+        site.route("/song", [&](const TestHttpServer::Request &request) {
+            QMutexLocker lock(&askedMutex);
+            asked << qMakePair(since.elapsed(), queryItem(request, QStringLiteral("n")).toInt());
+            TestHttpServer::Response burst = patternFile(8 << 20, true);
+            burst.stallAfterBytes = 64 * 1024;
+            return burst;
+        });
+        QList<int> ids;
+        for (int i = 0; i < rows; ++i)
+            ids << m_engine->download(site.baseUrl() + "/song?n=" + QString::number(i),
+                                      target(QStringLiteral("burst%1.jpg").arg(i)), highSpeed, 1);
+        QTest::qWait(60000);
+        site.clearLog(); // connections at once are counted from here
+        QTest::qWait(60000);
+        const QList<QPair<qint64, int>> log = [&] {
+            QMutexLocker lock(&askedMutex);
+            return asked;
+        }();
+        const auto secondMinute = std::count_if(log.cbegin(), log.cend(), [](const auto &each) { return each.first >= 60000; });
+        qInfo("%lld requests in the first minute, %lld in the second, %d at once in the second",
+              static_cast<long long>(log.size() - secondMinute), static_cast<long long>(secondMinute),
+              site.maxConcurrent("/song"));
+        QVERIFY2(secondMinute >= 1 && secondMinute <= 5, qPrintable(QString::number(secondMinute)));
+        QVERIFY2(site.maxConcurrent("/song") <= 1, qPrintable(QString::number(site.maxConcurrent("/song"))));
+        // The knock reaches each waiting row before any row gets a second one.
+        for (int i = 0; i < log.size(); ++i) {
+            QSet<int> between;
+            for (int j = i + 1; j < log.size(); ++j) {
+                if (log.at(j).second != log.at(i).second) {
+                    between << log.at(j).second;
+                    continue;
+                }
+                QVERIFY2(between.size() == rows - 1, qPrintable(QStringLiteral("row %1 asked again at %2 ms before its siblings")
+                                                                    .arg(log.at(i).second)
+                                                                    .arg(log.at(j).first)));
+                break;
+            }
+        }
+        for (const int id : ids)
+            QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
+    }
+
     // A live recording never waits for its site's turn, no more than for its own failures: while another row of its
     // site waits out a 429, the recording goes on and misses none of the segments the site lists.
     void aLiveRecordingGoesOnWhileItsSiteIsInTrouble()
