@@ -31,6 +31,7 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
 
 void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next)
 {
+    forgetIdle(now);
     Site &site = m_sites[RequestPool::siteOf(link)];
     remove(site.waiting, id);
     site.waiting.push_back(id);
@@ -75,5 +76,19 @@ void SiteTurns::leave(int id)
         site.knocker = site.waiting.empty() ? 0 : site.waiting.front();
         if (!site.waiting.empty())
             site.waiting.pop_front();
+    }
+    forgetIdle(Clock::now());
+}
+
+// A site no task knocks at or waits for is forgotten once the delay it asked for is over: the sites kept are those
+// of live tasks, and those that asked for a pause moments ago.
+void SiteTurns::forgetIdle(Clock::time_point now)
+{
+    for (auto it = m_sites.begin(); it != m_sites.end();) {
+        const Site &site = it->second;
+        if (site.knocker == 0 && site.waiting.empty() && now >= site.notBefore)
+            it = m_sites.erase(it);
+        else
+            ++it;
     }
 }

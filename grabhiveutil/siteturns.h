@@ -30,7 +30,8 @@ public:
     bool isTroubled(const std::string &link, int *code = nullptr) const;
     // The site of `link` served in earnest: every task may ask it again.
     void served(const std::string &link);
-    // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn.
+    // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn. A site left with no
+    // task is forgotten once the delay it asked for is over.
     void leave(int id);
 
 private:
@@ -42,6 +43,8 @@ private:
         Clock::time_point notBefore {};
         std::deque<int> waiting;
     };
+
+    void forgetIdle(Clock::time_point now);
 
     NetworkWait m_wait; // its intervals
     std::unordered_map<std::string, Site> m_sites;
