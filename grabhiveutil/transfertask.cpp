@@ -1089,7 +1089,8 @@ void TransferTask::comeBackFromBeside(Clock::time_point now)
 // network's.
 void TransferTask::noticeStall(Clock::time_point now)
 {
-    if (m_stallTold || m_networkWait.isWaiting() || now - m_lastByteAt < kStallNotice)
+    // A plain file never waits out its server (waitItOut): it keeps its own tries.
+    if (!isMedia() || m_stallTold || m_networkWait.isWaiting() || now - m_lastByteAt < kStallNotice)
         return;
     const Connection *receiving = nullptr;
     bool unanswered = false;

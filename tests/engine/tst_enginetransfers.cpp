@@ -1367,6 +1367,30 @@ private slots:
             QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
     }
 
+    // A plain file (a picture, a thumbnail) never waits out its site: it keeps its own tries, so it never says it waits
+    // for the server, however long its site keeps silent.
+    void aPlainFileNeverSaysItWaits_data()
+    {
+        QTest::addColumn<bool>("answered"); // the head came, then nothing
+        QTest::newRow("no answer") << false;
+        QTest::newRow("silent after the head") << true;
+    }
+
+    void aPlainFileNeverSaysItWaits()
+    {
+        QFETCH(bool, answered);
+        TestHttpServer::Response silent = patternFile(200000, true);
+        silent.stall = !answered;
+        silent.stallAfterBytes = answered ? 0 : -1;
+        m_server->route("/picture", silent);
+        const int id = m_engine->download(m_server->baseUrl() + "/picture", target("picture.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->hitCount("/picture"), 1, kEnd);
+        // Past the time a media row says it waits, within the stall bound.
+        QTest::qWait(12000);
+        for (const int code : { kWaitingForServer, kWaitingForNetwork })
+            QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, code));
+    }
+
     // A live recording never waits for its site's turn, no more than for its own failures: while another row of its
     // site waits out a 429, the recording goes on and misses none of the segments the site lists.
     void aLiveRecordingGoesOnWhileItsSiteIsInTrouble()
