@@ -1367,6 +1367,30 @@ private slots:
             QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
     }
 
+    // A burst after a stall does not start the wait anew: a site that keeps stalling after each burst ends its row
+    // when the wait that began at the first stall outlasts its window, with no answer.
+    void aBurstDoesNotStartTheWaitAnew()
+    {
+        const int windowMs = 12000;
+        restartWithNetworkWait(windowMs, 15000);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer site;
+        TestHttpServer::Response burst = patternFile(8 << 20, true);
+        burst.stallAfterBytes = 64 * 1024;
+        site.route("/song", burst);
+        QElapsedTimer since;
+        since.start();
+        const int id = m_engine->download(site.baseUrl() + "/song", target("burst.jpg"), false, 1);
+        // The first stall is judged at the stall bound, the last try goes out as the window closes and is judged too.
+        QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 4 * 2000 + 4000));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(events.at(events.size() - 2).code, int(kTimedOut));
+        QVERIFY2(site.hitCount("/song") >= 3, qPrintable(QString::number(site.hitCount("/song"))));
+        qInfo("failed %lld ms after it was added, %d requests", since.elapsed(), site.hitCount("/song"));
+    }
+
     // A plain file (a picture, a thumbnail) never waits out its site: it keeps its own tries, so it never says it waits
     // for the server, however long its site keeps silent.
     void aPlainFileNeverSaysItWaits_data()
