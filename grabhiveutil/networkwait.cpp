@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -58,7 +59,8 @@ bool NetworkWait::begin(Clock::time_point now)
     if (m_waiting)
         return false;
     m_waiting = true;
-    m_since = now;
+    if (!std::exchange(m_lifted, false))
+        m_since = now;
     return true;
 }
 

@@ -36,7 +36,18 @@ public:
     // true when the wait began or its cause changed. False once the wait has lasted its window.
     bool scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Cause cause,
                      Clock::time_point *at, bool *tell);
-    void end() { m_waiting = false; }
+    void end()
+    {
+        m_waiting = false;
+        m_lifted = false;
+    }
+    // The host serves again, but not yet for long: progress is told again, and a wait that starts again soon after
+    // goes on in the same window, so a host that stalls after each burst is not waited for anew with each one.
+    void lift()
+    {
+        m_waiting = false;
+        m_lifted = true;
+    }
 
 private:
     std::chrono::milliseconds m_window;
@@ -44,4 +55,5 @@ private:
     Clock::time_point m_since {};
     Cause m_cause = Cause::Network;
     bool m_waiting = false;
+    bool m_lifted = false;
 };

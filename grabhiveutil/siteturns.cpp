@@ -31,6 +31,7 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
 
 void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next)
 {
+    forgetIdle(now);
     Site &site = m_sites[RequestPool::siteOf(link)];
     remove(site.waiting, id);
     site.waiting.push_back(id);
@@ -51,9 +52,14 @@ void SiteTurns::knocking(int id, const std::string &link, int code)
         site.code = code;
 }
 
-bool SiteTurns::isTroubled(const std::string &link) const
+bool SiteTurns::isTroubled(const std::string &link, int *code) const
 {
-    return m_sites.count(RequestPool::siteOf(link)) > 0;
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    if (found == m_sites.end())
+        return false;
+    if (code)
+        *code = found->second.code;
+    return true;
 }
 
 void SiteTurns::served(const std::string &link)
@@ -70,5 +76,19 @@ void SiteTurns::leave(int id)
         site.knocker = site.waiting.empty() ? 0 : site.waiting.front();
         if (!site.waiting.empty())
             site.waiting.pop_front();
+    }
+    forgetIdle(Clock::now());
+}
+
+// A site no task knocks at or waits for is forgotten once the delay it asked for is over: the sites kept are those
+// of live tasks, and those that asked for a pause moments ago.
+void SiteTurns::forgetIdle(Clock::time_point now)
+{
+    for (auto it = m_sites.begin(); it != m_sites.end();) {
+        const Site &site = it->second;
+        if (site.knocker == 0 && site.waiting.empty() && now >= site.notBefore)
+            it = m_sites.erase(it);
+        else
+            ++it;
     }
 }

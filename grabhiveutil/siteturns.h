@@ -26,10 +26,12 @@ public:
     // Task `id` holds a request to the site of `link` that has gone unanswered (`code`) for a while: the site counts
     // as in trouble and that request as its knock, so its other tasks wait without one of their own.
     void knocking(int id, const std::string &link, int code);
-    bool isTroubled(const std::string &link) const;
+    // With `code`, what the site answered last.
+    bool isTroubled(const std::string &link, int *code = nullptr) const;
     // The site of `link` served in earnest: every task may ask it again.
     void served(const std::string &link);
-    // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn.
+    // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn. A site left with no
+    // task is forgotten once the delay it asked for is over.
     void leave(int id);
 
 private:
@@ -41,6 +43,8 @@ private:
         Clock::time_point notBefore {};
         std::deque<int> waiting;
     };
+
+    void forgetIdle(Clock::time_point now);
 
     NetworkWait m_wait; // its intervals
     std::unordered_map<std::string, Site> m_sites;

@@ -287,8 +287,16 @@ void StreamTask::awaitSite(int siteCode, Clock::time_point now)
 void StreamTask::stepAsideWhenInDoubt(Clock::time_point now)
 {
     if (m_beside || isRecording() || !holdsSlot() || m_networkWait.isWaiting() || !isUnderWay()
-        || !m_stallBound.isInDoubt(now) || !m_environment.mayStepAside(*this))
+        || !m_stallBound.isInDoubt(now))
         return;
+    switch (m_environment.stepAside(*this)) {
+    case StepAside::Stay:
+        return;
+    case StepAside::Stop:
+        return timeOutStall();
+    case StepAside::Beside:
+        break;
+    }
     m_beside = true;
     for (const auto &fetch : m_fetches) {
         if (fetch->connection)

@@ -23,6 +23,11 @@ class Task;
 // at its site in trouble beside the slots (one request, no slot held while the site has not served it).
 enum class TaskTurn { Go, Slot, Site, Knock };
 
+// What a task whose transfer is in doubt does while rows wait for its slot: keep it (no row waits), go on beside the
+// slots as its site's knock, or, with every place beside taken, end its request and wait for its site's turn without
+// the slot.
+enum class StepAside { Stay, Beside, Stop };
+
 // What every task reaches besides its own plan.
 struct TaskEnvironment
 {
@@ -42,8 +47,8 @@ struct TaskEnvironment
     std::function<TaskTurn(const Task &, std::chrono::steady_clock::time_point now, int *siteCode)> turn;
     // Whether tasks of its kind wait in line while every slot is held.
     std::function<bool(const Task &)> othersWait;
-    // Whether a task whose transfer stalls may leave its slot to those waiting and go on beside the slots.
-    std::function<bool(const Task &)> mayStepAside;
+    // What a task whose transfer stalls does with its slot.
+    std::function<StepAside(const Task &)> stepAside;
 };
 
 // One download task as the scheduler sees it. Every method runs on the transfer loop thread.
@@ -81,6 +86,9 @@ public:
     // Whether the task may knock at its site in trouble without a slot, and whether it does now.
     virtual bool canKnockBeside() const { return false; }
     virtual bool knocksBeside() const { return false; }
+    // Its site in trouble has served its knock again, but not yet for long: it takes a slot in its turn, while the
+    // site's other tasks still wait.
+    virtual bool isOnTrial() const { return false; }
 
     // The reports of the coming run belong to this generation.
     void prepare(uint32_t generation);

@@ -40,7 +40,7 @@ TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, Media
                           return turnOf(task, now, siteCode);
                       },
                       [this](const Task &task) { return othersWait(task); },
-                      [this](const Task &task) { return othersWait(task) && hasRoomBeside(task); } }
+                      [this](const Task &task) { return stepAsideOf(task); } }
     , m_mediaLimit(kDefaultMediaLimit)
 {
     m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
@@ -262,24 +262,30 @@ bool TaskScheduler::wantsSlot(const Task &task)
 }
 
 // Plain files keep their own retries and never wait out a site, so only media tasks wait for a site's turn. A knock
-// at a site in trouble goes beside the slots while there is room: it may go unanswered for a whole stall bound, and
-// the rows of other sites take the slots meanwhile.
+// at a site in trouble never takes a slot: it may go unanswered for a whole stall bound. It goes beside the slots, or
+// waits for a place there without a request, so rows of other sites, never tried yet, take the slots meanwhile.
 TaskTurn TaskScheduler::turnOf(const Task &task, Clock::time_point now, int *siteCode)
 {
-    bool troubled = false;
+    const std::string *troubled = nullptr;
     for (const PartPlan &part : task.plan().parts) {
         if (!task.isMedia())
             break;
         if (!m_sites.mayKnock(task.id(), part.url, now, siteCode)) {
             leaveLine(task.id());
+            leaveBesideLine(task.id());
             return TaskTurn::Site;
         }
-        troubled = troubled || m_sites.isTroubled(part.url);
+        if (m_sites.isTroubled(part.url))
+            troubled = &part.url;
     }
-    if (troubled && task.canKnockBeside() && hasRoomBeside(task)) {
+    if (troubled && task.canKnockBeside() && !task.isOnTrial()) {
         leaveLine(task.id());
-        return TaskTurn::Knock;
+        if (takesPlaceBeside(task))
+            return TaskTurn::Knock;
+        m_sites.isTroubled(*troubled, siteCode);
+        return TaskTurn::Site;
     }
+    leaveBesideLine(task.id());
     return task.holdsSlot() || isSlotFree(task) ? TaskTurn::Go : TaskTurn::Slot;
 }
 
@@ -289,6 +295,39 @@ bool TaskScheduler::hasRoomBeside(const Task &task) const
         return entry.second.get() != &task && entry.second->knocksBeside();
     });
     return beside < kBesideLimit;
+}
+
+// Knocks take the places beside the slots in the order their turns came; a task knocking already keeps its own.
+bool TaskScheduler::takesPlaceBeside(const Task &task)
+{
+    if (task.knocksBeside())
+        return true;
+    if (std::find(m_besideLine.begin(), m_besideLine.end(), task.id()) == m_besideLine.end())
+        m_besideLine.push_back(task.id());
+    while (m_besideLine.front() != task.id()) {
+        const Task *first = find(m_besideLine.front());
+        if (first && first->state() == Task::State::Active && !first->knocksBeside())
+            return false;
+        m_besideLine.pop_front();
+    }
+    if (!hasRoomBeside(task))
+        return false;
+    m_besideLine.pop_front();
+    return true;
+}
+
+void TaskScheduler::leaveBesideLine(int id)
+{
+    m_besideLine.erase(std::remove(m_besideLine.begin(), m_besideLine.end(), id), m_besideLine.end());
+}
+
+// A row that has not yet shown itself stuck goes on beside the slots when there is room; with every place taken it
+// waits without the slot rather than hold it for a whole stall bound.
+StepAside TaskScheduler::stepAsideOf(const Task &task) const
+{
+    if (!othersWait(task))
+        return StepAside::Stay;
+    return hasRoomBeside(task) ? StepAside::Beside : StepAside::Stop;
 }
 
 // A task back from waiting goes behind every task in the line before it, queued or back before it, and ahead of
@@ -329,8 +368,10 @@ void TaskScheduler::leaveLine(int id)
 
 void TaskScheduler::onStateChanged(Task &task)
 {
-    if (task.state() != Task::State::Active)
+    if (task.state() != Task::State::Active) {
         m_sites.leave(task.id());
+        leaveBesideLine(task.id());
+    }
     if ((task.state() != Task::State::Active || !task.holdsSlot()) && task.state() != Task::State::Queued)
         fillSlots();
 }

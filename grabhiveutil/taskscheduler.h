@@ -23,7 +23,8 @@ class Reporter;
 // program's 1..6; plain files such as thumbnails: their own eight, so they never wait behind long downloads). A task
 // that gave its slot up to wait out its site joins the line's end when it is due again, so queued tasks and those
 // coming back take turns in the order they came; and a site in trouble gets one task knocking at a time, beside the
-// slots while few knock (a knock may go unanswered for a whole stall bound), until the site serves it.
+// slots (a knock may go unanswered for a whole stall bound): few at once, the others waiting for a place there
+// without a slot, until the site serves it.
 // The public methods are the export side and return at once; the work happens on the transfer loop thread.
 //
 // Silence: pause, cancel and supersede close the id's reports before returning. Every (re)start carries the
@@ -73,6 +74,9 @@ private:
     bool isSlotFree(const Task &task);
     bool othersWait(const Task &task) const;
     bool hasRoomBeside(const Task &task) const;
+    bool takesPlaceBeside(const Task &task);
+    void leaveBesideLine(int id);
+    StepAside stepAsideOf(const Task &task) const;
     void leaveLine(int id);
     void onStateChanged(Task &task);
     void service(Clock::time_point now);
@@ -90,6 +94,7 @@ private:
 
     std::unordered_map<int, std::unique_ptr<Task>> m_tasks;
     std::deque<int> m_waiting; // queued tasks, and active ones that gave their slots up and are due again, in turn
+    std::deque<int> m_besideLine; // knocks due at their sites in trouble, waiting for a place beside the slots
     bool m_filling = false;
     bool m_refill = false;
     bool m_shuttingDown = false;

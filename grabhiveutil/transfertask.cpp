@@ -127,6 +127,7 @@ void TransferTask::start()
     m_stallBound.restart();
     m_lastByteAt = now;
     m_yielded = false;
+    m_onTrial = false;
     beginTurn(now);
     m_speed.reset(downloaded(), now);
     m_nextReport = now + kReportInterval;
@@ -399,6 +400,7 @@ void TransferTask::service(Clock::time_point now)
         return fail(m_waitCode);
     if (m_stallBound.isStalled(now, std::any_of(m_parts.begin(), m_parts.end(), hasConnection)))
         return timeOutStall();
+    settleTrial(now);
     stepAsideWhenInDoubt(now);
     comeBackFromBeside(now);
     takeTurns(now);
@@ -420,7 +422,7 @@ int TransferTask::connectionLimit(Clock::time_point now)
     if (m_connectionCap > 0 && now >= m_holdUntil)
         m_connectionCap = 0; // the held ranges try again; a refusal holds them back anew
     const int perPart = static_cast<int>(m_parts.size());
-    if (!m_highSpeed || m_splitBlocked)
+    if (!m_highSpeed || m_splitBlocked || m_onTrial)
         return perPart;
     return std::max(m_connectionCap > 0 ? m_connectionCap : kMaxConnections, perPart);
 }
@@ -492,14 +494,15 @@ void TransferTask::launchConnections(Clock::time_point now)
             break;
         }
     }
-    // A knock beside the slots is one request.
-    const int limit = m_yielded ? 1 : connectionLimit(now);
+    // A knock beside the slots is one request, and so is a transfer on trial.
+    const bool single = m_yielded || m_onTrial;
+    const int limit = single ? 1 : connectionLimit(now);
     int busy = busySegments();
     for (Part &part : m_parts) {
         for (auto &segment : part.segments) {
             if (segment->connection || segment->isComplete() || segment->retryAt > now || segment->refusal != 0)
                 continue;
-            if (m_yielded && std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
+            if (single && std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
                 return;
             const bool counted = isInUse(*segment);
             if (!counted && busy >= limit)
@@ -795,8 +798,10 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     // and then closes, or drips, every time would start the wait anew with each try, and never end it.
     if ((m_networkWait.isWaiting() || m_yielded) && m_movedSinceFailure >= kWriteChunk) {
         endHolds(now);
-        m_networkWait.end();
-        m_environment.sites.served(part->plan.url);
+        if (m_environment.sites.isTroubled(part->plan.url))
+            beginTrial(now);
+        else
+            m_networkWait.end();
     }
     if (!m_networkWait.isWaiting())
         m_causeTeller.moving();
@@ -968,6 +973,7 @@ bool TransferTask::waitItOut(Segment &segment, const std::string &link, int code
     const bool waits
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
     m_waitCode = code;
+    m_onTrial = false;
     if (waits && cause == NetworkWait::Cause::Server)
         m_environment.sites.troubled(id(), link, code, now, segment.retryAt);
     m_causeTeller.tell(m_events, cause, code, segment.failedUrl, isThroughProxy());
@@ -1019,13 +1025,48 @@ void TransferTask::giveWay()
 void TransferTask::stepAsideWhenInDoubt(Clock::time_point now)
 {
     if (m_yielded || !isMedia() || !holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck
-        || !m_stallBound.isInDoubt(now) || !m_environment.mayStepAside(*this))
+        || !m_stallBound.isInDoubt(now))
         return;
+    switch (m_environment.stepAside(*this)) {
+    case StepAside::Stay:
+        return;
+    case StepAside::Stop:
+        return timeOutStall();
+    case StepAside::Beside:
+        break;
+    }
     m_yielded = true;
     m_movedSinceFailure = 0; // it comes back on real data
     for (const Part &part : m_parts)
         m_environment.sites.knocking(id(), part.plan.url, CURLE_OPERATION_TIMEDOUT);
     slotChanged();
+}
+
+void TransferTask::beginTrial(Clock::time_point now)
+{
+    if (m_onTrial)
+        return;
+    m_onTrial = true;
+    m_trialSince = now;
+    m_networkWait.lift();
+}
+
+void TransferTask::settleTrial(Clock::time_point now)
+{
+    if (!m_onTrial)
+        return;
+    if (!std::any_of(m_parts.begin(), m_parts.end(), hasConnection) || m_stallBound.isInDoubt(now))
+        m_trialSince = now;
+    else if (now - m_trialSince >= StallBound::window())
+        siteServed();
+}
+
+void TransferTask::siteServed()
+{
+    m_onTrial = false;
+    m_networkWait.end();
+    for (const Part &part : m_parts)
+        m_environment.sites.served(part.plan.url);
 }
 
 void TransferTask::comeBackFromBeside(Clock::time_point now)
@@ -1048,7 +1089,8 @@ void TransferTask::comeBackFromBeside(Clock::time_point now)
 // network's.
 void TransferTask::noticeStall(Clock::time_point now)
 {
-    if (m_stallTold || m_networkWait.isWaiting() || now - m_lastByteAt < kStallNotice)
+    // A plain file never waits out its server (waitItOut): it keeps its own tries.
+    if (!isMedia() || m_stallTold || m_networkWait.isWaiting() || now - m_lastByteAt < kStallNotice)
         return;
     const Connection *receiving = nullptr;
     bool unanswered = false;
@@ -1095,6 +1137,8 @@ bool TransferTask::allComplete() const
 
 void TransferTask::finishTransfers(Clock::time_point now)
 {
+    if (isMedia())
+        siteServed(); // a whole file
     report(now);
     saveRecord();
     closeFiles();

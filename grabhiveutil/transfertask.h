@@ -37,6 +37,7 @@ public:
     bool holdsSlot() const override;
     bool canKnockBeside() const override { return true; }
     bool knocksBeside() const override;
+    bool isOnTrial() const override { return m_onTrial; }
 
 private:
     struct Segment
@@ -145,12 +146,19 @@ private:
     // A transfer that crawls over its turn while rows wait for a slot gives its own to them.
     void takeTurns(Clock::time_point now);
     // A transfer that has moved less than the stall bound for a while, with rows waiting, leaves them its slot and
-    // its request goes on beside the slots, as its site's knock, until the stall bound judges it.
+    // its request goes on beside the slots, as its site's knock, until the stall bound judges it; with no place
+    // beside, its request ends there.
     void stepAsideWhenInDoubt(Clock::time_point now);
     // Served again beside the slots: the transfer takes a free slot, or gives way to the rows in line before it.
     void comeBackFromBeside(Clock::time_point now);
     // Stops its connections, keeping its bytes, and waits for a slot in turn.
     void giveWay();
+    // Its site in trouble served it again: until it has moved at the stall bound for a whole window, the site stays
+    // in trouble for its other tasks and this one keeps to one connection.
+    void beginTrial(Clock::time_point now);
+    void settleTrial(Clock::time_point now);
+    // The site served in earnest: every task may ask it again, and a later wait is a new one.
+    void siteServed();
     // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
     // The transfer as a whole moved less than the stall bound: its running connections time out together.
@@ -194,6 +202,8 @@ private:
     // Runs without a slot: gave it to the rows waiting behind it, or knocks at its site in trouble, until its turn for
     // one comes.
     bool m_yielded = false;
+    bool m_onTrial = false;
+    Clock::time_point m_trialSince {}; // since when it has moved at the stall bound, on trial
     Clock::time_point m_turnSince {};
     int64_t m_turnBytes = 0; // downloaded when the turn began
     unsigned m_slotsUsed = 0;

@@ -15,6 +15,7 @@
 #include "patience.h"
 #include "resumerecord.h"
 #include "sharedreads.h"
+#include "siteturns.h"
 #include "speedmeter.h"
 #include "taskplanner.h"
 #include "textfile.h"
@@ -335,6 +336,54 @@ private slots:
         QTest::newRow("lone percent") << "http://h/100%.mp3?q=%zz" << "http://h/100%25.mp3?q=%25zz";
         QTest::newRow("internationalised host") << QString::fromUtf8("http://bücher.example:8080/b ü?q=ü")
                                                 << "http://xn--bcher-kva.example:8080/b%20%C3%BC?q=%C3%BC";
+    }
+
+    // The sites in trouble are kept while a task knocks at them or waits for their turn, and while the delay they
+    // asked for lasts; a site left with no task is forgotten after that, however many there were.
+    void siteTurnsKeepOnlySitesWithTasks_data()
+    {
+        QTest::addColumn<int>("sites");
+        QTest::newRow("one site") << 1;
+        QTest::newRow("200 sites") << 200;
+    }
+
+    void siteTurnsKeepOnlySitesWithTasks()
+    {
+        QFETCH(int, sites);
+        using Clock = SiteTurns::Clock;
+        SiteTurns turns;
+        const auto link = [](int site) { return "http://127.0.0.1:" + std::to_string(1000 + site) + "/song"; };
+        const Clock::time_point past = Clock::now() - std::chrono::minutes(1);
+        const Clock::time_point later = Clock::now() + std::chrono::minutes(1);
+        // Tasks 1..sites turned away long ago, each by a site of its own; task 1000 + i waits for site i's turn.
+        for (int i = 1; i <= sites; ++i) {
+            turns.troubled(i, link(i), 503, past, past);
+            int code = 0;
+            QVERIFY(!turns.mayKnock(1000 + i, link(i), past, &code));
+            QCOMPARE(code, 503);
+        }
+        for (int i = 1; i <= sites; ++i)
+            turns.leave(i);
+        // Each site's waiting task knocks now, and none is forgotten.
+        for (int i = 1; i <= sites; ++i) {
+            QVERIFY(turns.isTroubled(link(i)));
+            int code = 0;
+            QVERIFY(turns.mayKnock(1000 + i, link(i), Clock::now(), &code));
+        }
+        // Turned away again, one site asking for a minute's pause.
+        turns.troubled(1000 + sites, link(sites), 429, past, later);
+        for (int i = 1; i <= sites; ++i)
+            turns.leave(1000 + i);
+        for (int i = 1; i < sites; ++i)
+            QVERIFY2(!turns.isTroubled(link(i)), qPrintable(QString::number(i)));
+        QVERIFY(turns.isTroubled(link(sites)));
+        int code = 0;
+        QVERIFY(!turns.mayKnock(2000, link(sites), Clock::now(), &code));
+        QCOMPARE(code, 429);
+        turns.leave(2000);
+        // Once its pause is over, it goes as well (another site's trouble then is the first to look).
+        turns.troubled(3000, link(sites + 1), 503, later, later);
+        QVERIFY(!turns.isTroubled(link(sites)));
     }
 
     void addressesTakeTheirUriForm()

@@ -1120,51 +1120,100 @@ private slots:
         QVERIFY(streamSite.maxConcurrent("/cue.vtt") <= 1);
     }
 
-    // However many sites stall at once, few requests wait on them beside the slots: the connections held to them
-    // stay bounded, and a good link behind them still comes to its end.
+    // However many sites stall at once (half take the request and never answer, half drip), a stuck row holds its
+    // slot only until it is in doubt, few requests wait on them beside the slots, and once they have shown themselves
+    // stuck a good link is Done as soon as behind one: their knocks wait for a place beside, never for a slot.
+    void fewRowsKnockBesideTheSlots_data()
+    {
+        QTest::addColumn<int>("stuck"); // sites, one row each
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("one stuck site") << 1 << 1;
+        QTest::newRow("9 stuck sites, one past the places beside") << 9 << 1;
+        QTest::newRow("40 stuck sites") << 40 << 1;
+        QTest::newRow("200 stuck sites") << 200 << 3;
+    }
+
     void fewRowsKnockBesideTheSlots()
     {
-        restartWithNetworkWait(60000, 300);
-        qputenv("GRABHIVE_TEST_STALL_SECONDS", "3");
+        QFETCH(int, stuck);
+        QFETCH(int, tasks);
+        const int stallSeconds = 2;
+        restartWithNetworkWait(600000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallSeconds));
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
-        m_engine->setDownloadTask(1);
+        m_engine->setDownloadTask(tasks);
         std::vector<std::unique_ptr<TestHttpServer>> sites;
         TestHttpServer::Response held;
         held.stall = true;
-        for (int i = 0; i < 12; ++i) {
+        TestHttpServer::Response drip = patternFile(900000, true);
+        drip.bytesPerSecond = 1;
+        drip.slowAfterBytes = 20;
+        QList<quint16> ports;
+        for (int i = 0; i < stuck; ++i) {
             sites.push_back(std::make_unique<TestHttpServer>());
-            sites.back()->route("/song", held);
+            QVERIFY(sites.back()->isListening());
+            sites.back()->route("/song", i % 2 == 0 ? held : drip);
+            ports << sites.back()->port();
             m_engine->download(sites.back()->baseUrl() + "/song", target(QStringLiteral("stuck%1.jpg").arg(i)), false,
                                1);
         }
-        m_server->route("/good", patternFile(200000, true));
-        const QString goodPath = target("good.jpg");
-        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
-        EngineEvents::instance().watchTarget(good, goodPath);
-        QList<quint16> ports;
-        for (const auto &site : sites)
-            ports << site->port();
         int peak = 0;
+        // Requests held open. The kernel also counts the engine's brief connects that ask whether a host is in reach
+        // (no request), the sites count a connection until their own thread sees it closed: each is at least the truth.
+        const auto sample = [&] {
+            int open = 0;
+            for (const auto &site : sites)
+                open += site->openNow("/song");
+            peak = qMax(peak, qMin(open, clientConnectionsTo(ports)));
+        };
+        const auto allAsked = [&] {
+            return std::all_of(sites.cbegin(), sites.cend(), [](const auto &site) { return site->hitCount("/song") > 0; });
+        };
+        // Each row holds its slot until it is in doubt (two fifths of the stall bound), however many knock beside.
+        const qint64 firstTurns = qint64(stuck) * 1500 / tasks + 5000;
         QElapsedTimer since;
         since.start();
-        // Until the good link is Done, and a few stall bounds more.
+        while (!allAsked()) {
+            sample();
+            QVERIFY2(since.elapsed() < firstTurns, qPrintable(QStringLiteral("%1 of %2 sites asked in %3 ms")
+                                                                  .arg(std::count_if(sites.cbegin(), sites.cend(),
+                                                                                     [](const auto &site) {
+                                                                                         return site->hitCount("/song") > 0;
+                                                                                     }))
+                                                                  .arg(stuck)
+                                                                  .arg(since.elapsed())));
+            QTest::qWait(50);
+        }
+        const qint64 askedAt = since.elapsed();
+        // The last one asked has shown itself stuck by now, and the first ones knock again.
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 3 * stallSeconds * 1000) {
+            sample();
+            QTest::qWait(50);
+        }
+        m_server->route("/good", patternFile(200000, true));
+        const QString goodPath = target("good.jpg");
+        QElapsedTimer sinceGood;
+        sinceGood.start();
+        const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+        EngineEvents::instance().watchTarget(good, goodPath);
         qint64 doneAt = -1;
-        while (doneAt < 0 || since.elapsed() < doneAt + 8000) {
-            // Requests held open. The kernel also counts the engine's brief connects that ask whether a host is in
-            // reach (no request), the sites count a connection until their own thread sees it closed: each is at
-            // least the truth.
-            int held = 0;
-            for (const auto &site : sites)
-                held += site->heldOpen("/song");
-            peak = qMax(peak, qMin(held, clientConnectionsTo(ports)));
+        // Until the good link is Done, and a few stall bounds more.
+        while (doneAt < 0 || sinceGood.elapsed() < doneAt + 3 * stallSeconds * 1000) {
+            sample();
             if (doneAt < 0 && EngineEvents::instance().of(good, EngineEvent::Done).size() > 0)
-                doneAt = since.elapsed();
-            QVERIFY2(since.elapsed() < 6 * kEnd, "the good link never came to its end");
+                doneAt = sinceGood.elapsed();
+            QVERIFY2(sinceGood.elapsed() < 2 * kEnd, "the good link never came to its end");
             QTest::qWait(50);
         }
         QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
-        // The slot's request and eight beside the slots.
-        QVERIFY2(peak >= 2 && peak <= 1 + 8, qPrintable(QString::number(peak)));
+        qInfo("%d stuck sites: all asked in %lld ms, the good link Done %lld ms after it came, %d requests held at most",
+              stuck, askedAt, doneAt, peak);
+        // As behind one stuck row that has shown itself: at once, not when a knock has held a slot for a while.
+        QVERIFY2(doneAt < stallSeconds * 1000 / 4, qPrintable(QString::number(doneAt)));
+        // The tasks' requests and eight beside the tasks.
+        QVERIFY2(peak >= 1 && peak <= tasks + 8, qPrintable(QString::number(peak)));
         for (const auto &site : sites)
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
@@ -1249,6 +1298,121 @@ private slots:
         if (road == "file")
             QVERIFY2(rangeStartOf(asked.last()).toLongLong() > 0, asked.last().header("range").constData());
         QVERIFY(isComplete(road, rowPath(road, QStringLiteral("returning")), 0, size));
+    }
+
+    // A site that answers each request with its head and 64 KiB and then holds the connection silent, as throttling
+    // servers do, stays a site in trouble: after the first minute it gets a few requests a minute, one at a time, its
+    // knock goes round its rows in turn, a high-speed row does not split over it again, and no row fails meanwhile.
+    void aSiteThatStallsAfterABurstStaysInTrouble_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("highSpeed");
+        QTest::newRow("one high-speed row") << 1 << true;
+        QTest::newRow("three rows under one task") << 3 << false;
+    }
+
+    void aSiteThatStallsAfterABurstStaysInTrouble()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, highSpeed);
+        // The program's intervals and window; a shorter stall bound.
+        restartWithNetworkWait(600000, 15000);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        TestHttpServer site;
+        QMutex askedMutex;
+        QList<QPair<qint64, int>> asked; // when, and which row
+        QElapsedTimer since;
+        since.start();
+        site.route("/song", [&](const TestHttpServer::Request &request) {
+            QMutexLocker lock(&askedMutex);
+            asked << qMakePair(since.elapsed(), queryItem(request, QStringLiteral("n")).toInt());
+            TestHttpServer::Response burst = patternFile(8 << 20, true);
+            burst.stallAfterBytes = 64 * 1024;
+            return burst;
+        });
+        QList<int> ids;
+        for (int i = 0; i < rows; ++i)
+            ids << m_engine->download(site.baseUrl() + "/song?n=" + QString::number(i),
+                                      target(QStringLiteral("burst%1.jpg").arg(i)), highSpeed, 1);
+        QTest::qWait(60000);
+        site.clearLog(); // connections at once are counted from here
+        QTest::qWait(60000);
+        const QList<QPair<qint64, int>> log = [&] {
+            QMutexLocker lock(&askedMutex);
+            return asked;
+        }();
+        const auto secondMinute = std::count_if(log.cbegin(), log.cend(), [](const auto &each) { return each.first >= 60000; });
+        qInfo("%lld requests in the first minute, %lld in the second, %d at once in the second",
+              static_cast<long long>(log.size() - secondMinute), static_cast<long long>(secondMinute),
+              site.maxConcurrent("/song"));
+        QVERIFY2(secondMinute >= 1 && secondMinute <= 5, qPrintable(QString::number(secondMinute)));
+        QVERIFY2(site.maxConcurrent("/song") <= 1, qPrintable(QString::number(site.maxConcurrent("/song"))));
+        // The knock reaches each waiting row before any row gets a second one.
+        for (int i = 0; i < log.size(); ++i) {
+            QSet<int> between;
+            for (int j = i + 1; j < log.size(); ++j) {
+                if (log.at(j).second != log.at(i).second) {
+                    between << log.at(j).second;
+                    continue;
+                }
+                QVERIFY2(between.size() == rows - 1, qPrintable(QStringLiteral("row %1 asked again at %2 ms before its siblings")
+                                                                    .arg(log.at(i).second)
+                                                                    .arg(log.at(j).first)));
+                break;
+            }
+        }
+        for (const int id : ids)
+            QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
+    }
+
+    // A burst after a stall does not start the wait anew: a site that keeps stalling after each burst ends its row
+    // when the wait that began at the first stall outlasts its window, with no answer.
+    void aBurstDoesNotStartTheWaitAnew()
+    {
+        const int windowMs = 12000;
+        restartWithNetworkWait(windowMs, 15000);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer site;
+        TestHttpServer::Response burst = patternFile(8 << 20, true);
+        burst.stallAfterBytes = 64 * 1024;
+        site.route("/song", burst);
+        QElapsedTimer since;
+        since.start();
+        const int id = m_engine->download(site.baseUrl() + "/song", target("burst.jpg"), false, 1);
+        // The first stall is judged at the stall bound, the last try goes out as the window closes and is judged too.
+        QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 4 * 2000 + 4000));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(events.at(events.size() - 2).code, int(kTimedOut));
+        QVERIFY2(site.hitCount("/song") >= 3, qPrintable(QString::number(site.hitCount("/song"))));
+        qInfo("failed %lld ms after it was added, %d requests", since.elapsed(), site.hitCount("/song"));
+    }
+
+    // A plain file (a picture, a thumbnail) never waits out its site: it keeps its own tries, so it never says it waits
+    // for the server, however long its site keeps silent.
+    void aPlainFileNeverSaysItWaits_data()
+    {
+        QTest::addColumn<bool>("answered"); // the head came, then nothing
+        QTest::newRow("no answer") << false;
+        QTest::newRow("silent after the head") << true;
+    }
+
+    void aPlainFileNeverSaysItWaits()
+    {
+        QFETCH(bool, answered);
+        TestHttpServer::Response silent = patternFile(200000, true);
+        silent.stall = !answered;
+        silent.stallAfterBytes = answered ? 0 : -1;
+        m_server->route("/picture", silent);
+        const int id = m_engine->download(m_server->baseUrl() + "/picture", target("picture.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->hitCount("/picture"), 1, kEnd);
+        // Past the time a media row says it waits, within the stall bound.
+        QTest::qWait(12000);
+        for (const int code : { kWaitingForServer, kWaitingForNetwork })
+            QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, code));
     }
 
     // A live recording never waits for its site's turn, no more than for its own failures: while another row of its

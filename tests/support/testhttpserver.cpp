@@ -23,6 +23,7 @@ struct TestHttpServer::Shared
     QHash<QByteArray, int> active;
     QHash<QByteArray, int> maxActive;
     QHash<QByteArray, int> held;
+    QHash<QByteArray, int> open; // connections whose request came in, until the client closes them
     QHash<QByteArray, qint64> sent;
     QHash<QByteArray, int> connectionLimit;
     QHash<QByteArray, int> serving; // answers within the limit not yet sent whole
@@ -105,6 +106,7 @@ public:
             finishBody();
             giveBack(&m_hasPlace, m_shared->serving);
             giveBack(&m_held, m_shared->held);
+            giveBack(&m_open, m_shared->open);
             m_socket->deleteLater();
         });
         m_ticker.setInterval(kTickMs);
@@ -157,6 +159,8 @@ private:
             QMutexLocker lock(&m_shared->mutex);
             m_shared->log[m_request.path].append(m_request);
             handler = m_shared->routes.value(m_request.path, m_shared->others);
+            ++m_shared->open[m_request.path];
+            m_open = true;
         }
         m_response = handler ? handler(m_request) : TestHttpServer::Response::text("not found", 404);
         if (!takePlace())
@@ -381,6 +385,7 @@ private:
     bool m_handled = false;
     bool m_streaming = false;
     bool m_held = false; // counted in the shared held connections
+    bool m_open = false; // counted in the shared open connections
     bool m_hasPlace = false; // counted in the path's connections within its limit
     bool m_resetting = false;
     int m_status = 0;
@@ -517,6 +522,12 @@ qint64 TestHttpServer::longestIdleMs(const QByteArray &path) const
 {
     QMutexLocker lock(&m_shared->mutex);
     return m_shared->longestIdle.value(path);
+}
+
+int TestHttpServer::openNow(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->open.value(path);
 }
 
 int TestHttpServer::heldOpen(const QByteArray &path) const

@@ -89,6 +89,8 @@ public:
     qint64 longestIdleMs(const QByteArray &path) const;
     // Connections of this path the server holds without an answer (Response::stall) that the client keeps open.
     int heldOpen(const QByteArray &path) const;
+    // Connections of this path that brought a request and that the client keeps open, whatever their answer.
+    int openNow(const QByteArray &path) const;
     // What the server handed to the network for this path, heads included: bytes a client closed early on
     // still count, as on a real link.
     qint64 bytesSent(const QByteArray &path) const;
