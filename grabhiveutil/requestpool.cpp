@@ -176,10 +176,12 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
     return best;
 }
 
+// Only the parses of download rows wait for their turn: they come back by themselves after a passing failure, and
+// their rows can say that they wait. A person's one ask (a format list, a search) goes at once and is answered once.
 bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
-    if (!m_turns || entry.site.empty() || m_turns->mayKnock(id, entry.link, now, &code))
+    if (!m_turns || entry.site.empty() || !entry.waitsOnSite || m_turns->mayKnock(id, entry.link, now, &code))
         return false;
     if (!entry.told && entry.waitsOnSite) {
         entry.told = true;
@@ -417,7 +419,7 @@ void RequestPool::watch()
         const auto now = Clock::now();
         std::vector<int> expired;
         for (const auto &[id, entry] : m_entries) {
-            if (!entry.started && m_turns && !entry.site.empty() && m_turns->isTroubled(entry.link))
+            if (!entry.started && m_turns && entry.waitsOnSite && !entry.site.empty() && m_turns->isTroubled(entry.link))
                 next = std::min(next, now + kTurnLook);
             if (!entry.started)
                 continue;

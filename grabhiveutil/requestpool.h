@@ -44,9 +44,9 @@ struct RequestReply
 // kept back by its share, are told so while they wait, not only with their answer; and told that they no longer do
 // once the site answers another job.
 //
-// A site in trouble (it asked to slow down, or did not answer a parse or a transfer) gets one job knocking at a time,
-// in the turns the transfers of the engine take at it too: its other jobs wait in the queue without a request, holding
-// no thread, and say that they wait on their site.
+// A site in trouble (it asked to slow down, or did not answer a parse or a transfer) gets one download row's parse
+// knocking at a time, in the turns the transfers of the engine take at it too: its other rows' parses wait in the
+// queue without a request, holding no thread, and say that they wait on their site.
 class RequestPool final
 {
 public:
