@@ -65,21 +65,15 @@ public:
     struct Asked
     {
         qint64 at = 0;
+        QByteArray method;
         QByteArray path;
     };
-    // One parse of one row: its first request and its last.
-    struct Knock
-    {
-        qint64 start = 0;
-        qint64 last = 0;
-    };
-
-    void note(const QByteArray &path)
+    void note(const TestHttpServer::Request &request)
     {
         QMutexLocker locker(&m_mutex);
         if (!m_clock.isValid())
             m_clock.start();
-        m_asked.append({ m_clock.elapsed(), path });
+        m_asked.append({ m_clock.elapsed(), request.method, request.path });
     }
     QVector<Asked> asked() const
     {
@@ -92,19 +86,15 @@ public:
         const QVector<Asked> all = asked();
         return int(std::count_if(all.begin(), all.end(), [=](const Asked &each) { return each.at >= from && each.at < to; }));
     }
-    // A row's requests that follow each other within `sameMs` are one parse (a head, then a plain read).
-    QVector<Knock> knocks(qint64 sameMs) const
+    // Each knock of a row begins with the head of its link; when, and when the site was asked last before it.
+    QVector<QPair<qint64, qint64>> knocks() const
     {
-        QVector<Knock> found;
-        QHash<QByteArray, int> current;
+        QVector<QPair<qint64, qint64>> found;
+        qint64 last = -1;
         for (const Asked &each : asked()) {
-            const auto it = current.constFind(each.path);
-            if (it != current.constEnd() && each.at - found[*it].last < sameMs) {
-                found[*it].last = each.at;
-                continue;
-            }
-            current.insert(each.path, found.size());
-            found.append({ each.at, each.at });
+            if (each.method == "HEAD")
+                found.append({ each.at, last });
+            last = each.at;
         }
         return found;
     }
@@ -112,7 +102,7 @@ public:
     {
         QStringList texts;
         for (const Asked &each : asked())
-            texts << QString::number(each.at) + QLatin1Char(':') + QString::fromLatin1(each.path.mid(6));
+            texts << QString::number(each.at) + QLatin1Char(':') + QString::fromLatin1(each.method + each.path.mid(6));
         return texts.join(QLatin1Char(' '));
     }
 
@@ -666,9 +656,6 @@ private slots:
         QFETCH(int, tasks);
         constexpr int kRows = 20;
         constexpr qint64 kWindowMs = 8000;
-        // A knock is one parse of a row: its head, then a plain read, one after the other (a silent head is given
-        // up at 2 s).
-        constexpr qint64 kSameKnockMs = 3000;
         // The parses that start together, before the site has answered any.
         constexpr qint64 kOpeningMs = 300;
         const qint64 askedMs = qMax(1000, retryAfter * 1000);
@@ -684,7 +671,7 @@ private slots:
             failing.withHeader("Retry-After", QByteArray::number(retryAfter));
         const auto log = std::make_shared<AskedTimes>();
         site.routeOthers([failing, log](const TestHttpServer::Request &request) {
-            log->note(request.path);
+            log->note(request);
             return failing;
         });
         QJsonArray entries;
@@ -711,13 +698,13 @@ private slots:
                                 .arg(second)
                                 .arg(most)
                                 .arg(log->text())));
-        // Past the first knocks, sent before any answer, each knock waits for the one before it and the delay.
-        const QVector<AskedTimes::Knock> knocks = log->knocks(kSameKnockMs);
-        for (int i = 1; i < knocks.size() && knocks[i].start < 2 * kWindowMs; ++i) {
-            if (knocks[i].start < kOpeningMs)
+        // Past the first knocks, sent before any answer, each knock (a parse of a row: the head of its link, then a
+        // plain read) waits the delay after the site's last answer before it.
+        for (const auto &[start, before] : log->knocks()) {
+            if (start < kOpeningMs || start >= 2 * kWindowMs)
                 continue;
-            QVERIFY2(knocks[i].start >= knocks[i - 1].last + askedMs - 100,
-                     qPrintable(QStringLiteral("a knock at %1 ms: %2").arg(knocks[i].start).arg(log->text())));
+            QVERIFY2(start >= before + askedMs - 100,
+                     qPrintable(QStringLiteral("a knock at %1 ms: %2").arg(start).arg(log->text())));
         }
         // The rows that wait for their turn say so.
         int waiting = 0;
