@@ -5,7 +5,7 @@
 
 // The words for a parse or a search that failed, alike on every road that shows one (the queue row, Browse's panel, a
 // search result's formats, the search page): a site that did not answer in time, one that answers too slowly to wait
-// for, a server that closed the connection, a proxy that failed. "" for a code without words of its own: the road keeps
+// for, a server that closed the connection, one that stayed busy through the whole wait, a proxy that failed. "" for a code without words of its own: the road keeps
 // its general text.
 class ParseFailure final
 {
@@ -20,5 +20,7 @@ public:
     static constexpr int kSendErrorCode = 55;
     static constexpr int kReceiveErrorCode = 56;
 
+    // The answers of a site that is busy or whose gateway failed, which a wait rides out until it lasts too long.
+    static bool isBusy(int code);
     static QString text(int code);
 };

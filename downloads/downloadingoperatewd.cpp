@@ -304,6 +304,8 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
         showErrorLine(tr("The server sent something that is not this media"), tr("Retry"), StatusAction::Retry);
         break;
     default: {
+        if (ParseFailure::isBusy(m_resultCode))
+            return showErrorLine(ParseFailure::text(m_resultCode), tr("Retry"), StatusAction::Retry);
         // A proxy's failure is mended in its settings, not by a report.
         const bool proxy = !ProxyFailure::instance()->text(m_resultCode).isEmpty();
         showErrorLine(text, proxy ? tr("Retry") : tr("Report"), proxy ? StatusAction::Retry : StatusAction::Report);

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "cookielines.h"
+#include "delaynote.h"
 #include "proxycheck.h"
 #include "proxyfault.h"
 #include "stallbound.h"
@@ -243,8 +244,10 @@ void Connection::parseHeaderLine(const std::string &line)
         m_response.lastModified = value;
     else if (name == "location")
         m_response.hasLocation = true;
-    else if (name == "retry-after")
+    else if (name == "retry-after") {
         m_response.retryAfter = value;
+        DelayNote::heard(value);
+    }
 }
 
 size_t Connection::onWrite(char *data, size_t size, size_t count, void *self)

@@ -10,6 +10,7 @@
 #include "postprocessor.h"
 #include "reporter.h"
 #include "requestpool.h"
+#include "siteturns.h"
 #include "taskscheduler.h"
 
 #include <atomic>
@@ -61,6 +62,8 @@ private:
     MediaHeaderStore m_mediaHeaders;
     MediaConverter m_converter;
     PostProcessor m_postProcessor;
+    // The sites in trouble, for the transfers and the parses together: a site gets one knock at a time from all.
+    SiteTurns m_siteTurns;
     TaskScheduler m_tasks;
     RequestPool m_requests;
     ParseService m_parser;

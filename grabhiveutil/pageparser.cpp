@@ -68,6 +68,13 @@ RequestReply PageParser::parsePage(const std::string &url, const std::string &co
     const ExtractResult first = reference.empty() ? result : extract(reference, cookies, token);
     if (first.status == ExtractResult::Status::Cancelled)
         return kCancelled;
+    // A list is a list whatever its first song answers: its header goes out without that song's streams, and each
+    // song waits for its site in its own row.
+    if (first.status == ExtractResult::Status::Failed && !reference.empty()
+        && MediaFormats::entryCount(result.info) > 1) {
+        const MediaFormats unread(MediaFormats::firstMedia(result.info));
+        return RequestReply { 200, ParseReplyBuilder::success(result.info, unread, source).dump() };
+    }
     if (first.status == ExtractResult::Status::Failed) {
         const ReplyFailure failure = ReplyFailure::of(first, m_login, source, m_network.proxy().isSet());
         if (failure.http == 429)

@@ -1,7 +1,9 @@
 #include "requestpool.h"
 
+#include "delaynote.h"
 #include "reporter.h"
 #include "retrypolicy.h"
+#include "siteturns.h"
 #include "textutil.h"
 
 #include <pthread.h>
@@ -15,6 +17,8 @@ namespace {
 constexpr std::chrono::minutes kFailureRemembered(10);
 // How often the watchdog looks whether a stalled job's request has timed out.
 constexpr std::chrono::milliseconds kTimeOutLook(500);
+// How often a job that waits for its site's turn looks whether it has come: the turns know no waiter to wake.
+constexpr std::chrono::milliseconds kTurnLook(250);
 // The transfer library's time-out, as a job answers it.
 constexpr int kTimedOut = 28;
 
@@ -27,8 +31,9 @@ template<typename Key> int countOf(const std::unordered_map<Key, int> &counts, c
 } // namespace
 
 RequestPool::RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
-                         std::chrono::milliseconds stallMark, std::chrono::milliseconds askGap)
+                         std::chrono::milliseconds stallMark, std::chrono::milliseconds askGap, SiteTurns *turns)
     : m_reporter(reporter)
+    , m_turns(turns)
     , m_workers(workers < 1 ? 1 : workers)
     , m_bound(bound)
     , m_stallMark(stallMark)
@@ -160,14 +165,49 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
     const auto rank = [&load](const Entry &entry) {
         return std::make_tuple(entry.retried, entry.lane, countOf(load.startedByAsk, entry.ask), entry.order);
     };
+    const Clock::time_point now = Clock::now();
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        const Entry &entry = it->second;
-        if (entry.started || !isStartable(entry, load))
+        Entry &entry = it->second;
+        if (entry.started || !isStartable(entry, load) || waitsForTurn(it->first, entry, now))
             continue;
         if (best == m_entries.end() || rank(entry) < rank(best->second))
             best = it;
     }
     return best;
+}
+
+// Only the parses of download rows wait for their turn: they come back by themselves after a passing failure, and
+// their rows can say that they wait. A person's one ask (a format list, a search) goes at once and is answered once.
+bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
+{
+    int code = 0;
+    if (!m_turns || entry.site.empty() || !entry.waitsOnSite || m_turns->mayKnock(id, entry.link, now, &code))
+        return false;
+    if (!entry.told && entry.waitsOnSite) {
+        entry.told = true;
+        entry.showsWait = true;
+        m_reporter.post(id, entry.generation, [notice = entry.waitsOnSite, id](const Callbacks &callbacks) {
+            notice(callbacks, id, true);
+        });
+    }
+    return true;
+}
+
+// A passing failure (a busy answer, none, a reset) puts the site in trouble until it serves a job or a transfer; any
+// other answer, a refusal included, is the site answering in earnest.
+void RequestPool::settleTurn(int id, const Entry &entry, bool passingFailure, int code,
+                             std::chrono::seconds serverDelay)
+{
+    if (!m_turns || entry.site.empty())
+        return;
+    const Clock::time_point now = Clock::now();
+    // A job that ran past the bound is answered for: its site kept it waiting.
+    if (passingFailure)
+        m_turns->troubled(id, entry.link, RetryPolicy::isWaitedOut(code) ? code : kTimedOut, now,
+                          now + std::max(serverDelay, std::chrono::seconds(0)));
+    else
+        m_turns->served(entry.link);
+    m_turns->leave(id);
 }
 
 void RequestPool::dispatch(Clock::time_point now)
@@ -301,10 +341,11 @@ void RequestPool::run()
         dispatch(entry.startedAt);
         lock.unlock();
         m_watchWake.notify_all();
+        const DelayNote delays;
         RequestReply reply = job(*token);
         const bool passingFailure = RetryPolicy::isWaitedOut(reply.http);
         const bool timedOut = reply.http == kTimedOut;
-        answer(id, std::move(reply), passingFailure, timedOut);
+        answer(id, std::move(reply), passingFailure, timedOut, delays.longest());
         lock.lock();
         --m_busy;
         m_networkBusy -= network;
@@ -314,13 +355,15 @@ void RequestPool::run()
     m_exited.notify_all();
 }
 
-void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool timedOut)
+void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool timedOut,
+                         std::chrono::seconds serverDelay)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return;
     remember(it->second.link, passingFailure, Clock::now());
+    settleTurn(id, it->second, passingFailure, reply.http, serverDelay);
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;
     const std::string site = it->second.site;
@@ -345,6 +388,8 @@ bool RequestPool::cancel(int id)
         it->second.token->cancel();
         const std::string site = it->second.site;
         m_entries.erase(it);
+        if (m_turns)
+            m_turns->leave(id);
         siteSettled(site, false);
         dispatch(Clock::now());
     }
@@ -374,6 +419,8 @@ void RequestPool::watch()
         const auto now = Clock::now();
         std::vector<int> expired;
         for (const auto &[id, entry] : m_entries) {
+            if (!entry.started && m_turns && entry.waitsOnSite && !entry.site.empty() && m_turns->isTroubled(entry.link))
+                next = std::min(next, now + kTurnLook);
             if (!entry.started)
                 continue;
             if (entry.deadline <= now)

@@ -16,6 +16,7 @@
 
 class Callbacks;
 class Reporter;
+class SiteTurns;
 
 // The answer of a parse, search or suggestion request: the HTTP argument and the text of its callback.
 struct RequestReply
@@ -42,6 +43,10 @@ struct RequestReply
 // A site that took a connection and let a request time out does not answer: the jobs that wait on it, running or
 // kept back by its share, are told so while they wait, not only with their answer; and told that they no longer do
 // once the site answers another job.
+//
+// A site in trouble (it asked to slow down, or did not answer a parse or a transfer) gets one download row's parse
+// knocking at a time, in the turns the transfers of the engine take at it too: its other rows' parses wait in the
+// queue without a request, holding no thread, and say that they wait on their site.
 class RequestPool final
 {
 public:
@@ -60,8 +65,10 @@ public:
     // Network jobs at once, however many sites hang: each may hold a yt-dlp worker of about 50 MB.
     static constexpr int kNetworkJobs = 11;
 
+    // `turns`: the sites in trouble, shared with the transfers; none, and no site waits for its turn.
     RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
-                std::chrono::milliseconds stallMark = kStallMark, std::chrono::milliseconds askGap = kAskGap);
+                std::chrono::milliseconds stallMark = kStallMark, std::chrono::milliseconds askGap = kAskGap,
+                SiteTurns *turns = nullptr);
     ~RequestPool();
 
     RequestPool(const RequestPool &) = delete;
@@ -130,6 +137,10 @@ private:
     // Network jobs the entry may find running and still start.
     int ceilingFor(const Entry &entry, const Load &load) const;
     bool isStartable(const Entry &entry, const Load &load) const;
+    // Whether the entry's site in trouble holds it back for another's knock; the row is told that it waits.
+    bool waitsForTurn(int id, Entry &entry, Clock::time_point now);
+    // The site heard the entry's request: what it answered sets its site's turns.
+    void settleTurn(int id, const Entry &entry, bool passingFailure, int code, std::chrono::seconds serverDelay);
     // The queued entry to start next, or end().
     Entries::iterator nextToStart(const Load &load);
     // Hands startable work to a free thread, or to a new one when every thread is busy, and tells the jobs that wait
@@ -145,11 +156,13 @@ private:
     bool isRetried(const std::string &link, Clock::time_point now);
     void remember(const std::string &link, bool passingFailure, Clock::time_point now);
     void run();
-    // `timedOut`: the job's own reply says that its site let it time out.
-    void answer(int id, RequestReply reply, bool passingFailure, bool timedOut);
+    // `timedOut`: the job's own reply says that its site let it time out; `serverDelay`: what the site asked for.
+    void answer(int id, RequestReply reply, bool passingFailure, bool timedOut,
+                std::chrono::seconds serverDelay = std::chrono::seconds(-1));
     void watch();
 
     Reporter &m_reporter;
+    SiteTurns *const m_turns;
     const int m_workers;
     const std::chrono::milliseconds m_bound;
     const std::chrono::milliseconds m_stallMark;

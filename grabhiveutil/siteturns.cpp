@@ -15,6 +15,7 @@ void remove(std::deque<int> &ids, int id)
 
 bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now, int *code)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_sites.find(RequestPool::siteOf(link));
     if (found == m_sites.end())
         return true;
@@ -31,6 +32,7 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
 
 void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     forgetIdle(now);
     Site &site = m_sites[RequestPool::siteOf(link)];
     remove(site.waiting, id);
@@ -45,6 +47,7 @@ void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_
 
 void SiteTurns::knocking(int id, const std::string &link, int code)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     Site &site = m_sites[RequestPool::siteOf(link)];
     if (site.knocker == 0)
         site.knocker = id;
@@ -54,6 +57,7 @@ void SiteTurns::knocking(int id, const std::string &link, int code)
 
 bool SiteTurns::isTroubled(const std::string &link, int *code) const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_sites.find(RequestPool::siteOf(link));
     if (found == m_sites.end())
         return false;
@@ -64,11 +68,13 @@ bool SiteTurns::isTroubled(const std::string &link, int *code) const
 
 void SiteTurns::served(const std::string &link)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_sites.erase(RequestPool::siteOf(link));
 }
 
 void SiteTurns::leave(int id)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (auto &[key, site] : m_sites) {
         remove(site.waiting, id);
         if (site.knocker != id)

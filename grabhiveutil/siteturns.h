@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -11,7 +12,8 @@
 // site gets one task knocking at a time, no sooner than the delay it named and at the growing intervals of a wait,
 // while its other tasks wait without a request. The knock goes round the site's tasks in the order they came, so one
 // link that never answers does not hold back the site's links that would: the first answer in earnest ends the
-// site's trouble for all. Used on the transfer loop only.
+// site's trouble for all. One for the whole engine: the transfers and the parses of a site take turns together, so
+// every method may be called from any thread.
 class SiteTurns final
 {
 public:
@@ -44,8 +46,10 @@ private:
         std::deque<int> waiting;
     };
 
+    // Callers hold m_mutex.
     void forgetIdle(Clock::time_point now);
 
+    mutable std::mutex m_mutex;
     NetworkWait m_wait; // its intervals
     std::unordered_map<std::string, Site> m_sites;
 };

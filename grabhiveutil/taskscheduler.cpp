@@ -27,8 +27,9 @@ std::unique_ptr<Task> createTask(TaskPlan plan, TaskEnvironment &environment)
 } // namespace
 
 TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, MediaHeaderStore &mediaHeaders,
-                             PostProcessor &postProcessor)
+                             PostProcessor &postProcessor, SiteTurns &sites)
     : m_reporter(reporter)
+    , m_sites(sites)
     , m_environment { m_loop,
                       reporter,
                       network,

@@ -34,7 +34,7 @@ class TaskScheduler final
 {
 public:
     TaskScheduler(Reporter &reporter, NetworkSettings &network, MediaHeaderStore &mediaHeaders,
-                  PostProcessor &postProcessor);
+                  PostProcessor &postProcessor, SiteTurns &sites);
     ~TaskScheduler();
 
     TaskScheduler(const TaskScheduler &) = delete;
@@ -85,7 +85,7 @@ private:
 
     Reporter &m_reporter;
     TransferLoop m_loop;
-    SiteTurns m_sites;
+    SiteTurns &m_sites; // shared with the parses
     TaskEnvironment m_environment;
 
     mutable std::mutex m_knownMutex;

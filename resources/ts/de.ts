@@ -2938,6 +2938,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>Der Server hat die Verbindung geschlossen</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>Die Website ist ausgelastet.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2918,6 +2918,10 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>The server closed the connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

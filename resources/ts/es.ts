@@ -2938,6 +2938,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>El servidor cerró la conexión</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2938,6 +2938,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>Le serveur a fermé la connexion</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>Le site est surchargé.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

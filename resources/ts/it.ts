@@ -2938,6 +2938,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>Il server ha chiuso la connessione</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>Il sito è sovraccarico.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2931,6 +2931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>サーバーが接続を閉じました</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>サイトが混み合っています。</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

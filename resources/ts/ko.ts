@@ -2931,6 +2931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>서버가 연결을 닫았습니다</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>사이트가 혼잡합니다.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

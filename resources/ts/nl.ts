@@ -2938,6 +2938,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>De server heeft de verbinding gesloten</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>De site is overbelast.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

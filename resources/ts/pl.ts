@@ -2945,6 +2945,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>Serwer zamknął połączenie</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>Witryna jest przeciążona.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

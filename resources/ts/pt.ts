@@ -2938,6 +2938,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>O servidor fechou a conexão</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>O site está sobrecarregado.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

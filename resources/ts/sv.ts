@@ -2938,6 +2938,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>Servern stängde anslutningen</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>Webbplatsen är överbelastad.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

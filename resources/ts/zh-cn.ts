@@ -2931,6 +2931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>服务器关闭了连接</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>网站繁忙。</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2931,6 +2931,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The server closed the connection</source>
         <translation>伺服器關閉了連線</translation>
     </message>
+    <message>
+        <source>The site is busy.</source>
+        <translation>網站忙碌中。</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

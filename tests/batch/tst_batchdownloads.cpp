@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -70,6 +71,60 @@ QJsonObject media(int bits, const QString &video, int videoQuality, const QStrin
         info.insert("audio", QJsonObject { { "link", audio }, { "quality", audioQuality } });
     return info;
 }
+
+// When a site was asked, in ms from its first request, and for what.
+class AskedTimes final
+{
+public:
+    struct Asked
+    {
+        qint64 at = 0;
+        QByteArray method;
+        QByteArray path;
+    };
+    void note(const TestHttpServer::Request &request)
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_clock.isValid())
+            m_clock.start();
+        m_asked.append({ m_clock.elapsed(), request.method, request.path });
+    }
+    QVector<Asked> asked() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_asked;
+    }
+    int count() const { return asked().size(); }
+    int countBetween(qint64 from, qint64 to) const
+    {
+        const QVector<Asked> all = asked();
+        return int(std::count_if(all.begin(), all.end(), [=](const Asked &each) { return each.at >= from && each.at < to; }));
+    }
+    // Each knock of a row begins with the head of its link; when, and when the site was asked last before it.
+    QVector<QPair<qint64, qint64>> knocks() const
+    {
+        QVector<QPair<qint64, qint64>> found;
+        qint64 last = -1;
+        for (const Asked &each : asked()) {
+            if (each.method == "HEAD")
+                found.append({ each.at, last });
+            last = each.at;
+        }
+        return found;
+    }
+    QString text() const
+    {
+        QStringList texts;
+        for (const Asked &each : asked())
+            texts << QString::number(each.at) + QLatin1Char(':') + QString::fromLatin1(each.method + each.path.mid(6));
+        return texts.join(QLatin1Char(' '));
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QElapsedTimer m_clock;
+    QVector<Asked> m_asked;
+};
 
 } // namespace
 
@@ -646,6 +701,102 @@ private slots:
         QVERIFY2(asked >= 1 && asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
         QCOMPARE(item->progressState(), int(DataManage::ProgressFailed));
         manager()->removeItem(item);
+    }
+
+    // A list of twenty songs of a site that answers every request the same way, asked as the list's Download asks:
+    // the site is in trouble for all its rows together, so it gets one row knocking at a time, never sooner than
+    // the delay it named or the wait's interval (1 s here, 15 s in use), whatever the number of tasks; the other
+    // rows wait without a request and say so. Pause All silences them, and Start All gives the site one knock in
+    // its turn, not one per row. Counted over two windows of 8 s (the waits are shortened: 1 s at most between
+    // tries, so 8 s here hold what a minute holds in use).
+    void aBusySiteIsAskedOneRowAtATime_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("retryAfter"); // seconds; 0: none
+        QTest::addColumn<int>("tasks");
+        for (const int tasks : { 1, 3 }) {
+            const QByteArray under = tasks == 1 ? " one task" : " three tasks";
+            QTest::newRow("429" + under) << QByteArray("429") << 0 << tasks;
+            QTest::newRow("429 after 2 s" + under) << QByteArray("429") << 2 << tasks;
+            QTest::newRow("503" + under) << QByteArray("503") << 0 << tasks;
+            QTest::newRow("reset" + under) << QByteArray("reset") << 0 << tasks;
+            QTest::newRow("silence" + under) << QByteArray("silence") << 0 << tasks;
+        }
+    }
+
+    void aBusySiteIsAskedOneRowAtATime()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, retryAfter);
+        QFETCH(int, tasks);
+        constexpr int kRows = 20;
+        constexpr qint64 kWindowMs = 8000;
+        // The parses that start together, before the site has answered any.
+        constexpr qint64 kOpeningMs = 300;
+        const qint64 askedMs = qMax(1000, retryAfter * 1000);
+        Grabhiveutil::instance()->setDownloadTask(tasks);
+        const auto restoreTasks = qScopeGuard([] { Grabhiveutil::instance()->setDownloadTask(3); });
+        if (answer == "silence")
+            qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer site;
+        QVERIFY(site.isListening());
+        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+        if (retryAfter > 0)
+            failing.withHeader("Retry-After", QByteArray::number(retryAfter));
+        const auto log = std::make_shared<AskedTimes>();
+        site.routeOthers([failing, log](const TestHttpServer::Request &request) {
+            log->note(request);
+            return failing;
+        });
+        QJsonArray entries;
+        for (int i = 0; i < kRows; ++i)
+            entries.append(entry(site.url(QStringLiteral("/song-%1.m4a").arg(i)).toString(),
+                                 QStringLiteral("Busy %1").arg(i), "music", "128k"));
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload({ { "url", entries }, { "allPause", "no" } }, false);
+        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, kRows);
+        QCOMPARE(items.size(), kRows);
+        const auto removeRows = qScopeGuard([this, &items] {
+            for (const LibraryItemPtr &item : items)
+                manager()->removeItem(item);
+        });
+        QVERIFY(QTest::qWaitFor([&] { return log->count() > 0; }, 30000));
+        QTest::qWait(int(2 * kWindowMs + 500));
+        const int first = log->countBetween(0, kWindowMs);
+        const int second = log->countBetween(kWindowMs, 2 * kWindowMs);
+        // One knock per interval, the first three together, each knock two requests.
+        const int most = int(2 * (kWindowMs / askedMs + 3));
+        QVERIFY2(first >= 1 && first <= most && second >= 1 && second <= most,
+                 qPrintable(QStringLiteral("%1 then %2 requests, at most %3 each: %4")
+                                .arg(first)
+                                .arg(second)
+                                .arg(most)
+                                .arg(log->text())));
+        // Past the first knocks, sent before any answer, each knock (a parse of a row: the head of its link, then a
+        // plain read) waits the delay after the site's last answer before it.
+        for (const auto &[start, before] : log->knocks()) {
+            if (start < kOpeningMs || start >= 2 * kWindowMs)
+                continue;
+            QVERIFY2(start >= before + askedMs - 100,
+                     qPrintable(QStringLiteral("a knock at %1 ms: %2").arg(start).arg(log->text())));
+        }
+        // The rows that wait for their turn say so.
+        int waiting = 0;
+        for (const LibraryItemPtr &item : items)
+            waiting += (item->progressState() & DataManage::kWaitingStates) != 0 ? 1 : 0;
+        QVERIFY2(waiting >= kRows - 3, qPrintable(QStringLiteral("%1 rows say they wait").arg(waiting)));
+
+        // Pause All, then Start All: one knock in the site's turn.
+        for (const LibraryItemPtr &item : items)
+            manager()->pauseDownload(item);
+        QTest::qWait(int(askedMs) + 2500);
+        const int paused = log->count();
+        for (const LibraryItemPtr &item : items)
+            manager()->startDownload(item);
+        QTest::qWait(int(askedMs) - 200);
+        const int started = log->count() - paused;
+        QVERIFY2(started <= 2, qPrintable(QStringLiteral("%1 requests as all rows started again").arg(started)));
     }
 
     void failedParsesFailTheirItems()

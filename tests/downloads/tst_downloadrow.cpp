@@ -278,6 +278,11 @@ void TestDownloadRow::errorLines_data()
     QTest::newRow("35 retries") << 35 << "Retry" << false << true << "Error: 35";
     // As the search page and Browse tell the same failures.
     QTest::newRow("time-out retries") << 28 << "Retry" << false << true << "The site did not answer in time.";
+    QTest::newRow("reset retries") << 56 << "Retry" << false << true << "The server closed the connection";
+    // A site that stayed busy through the whole wait, on every road alike.
+    for (const int busy : { 408, 429, 500, 502, 503, 504 })
+        QTest::newRow(qPrintable(QStringLiteral("busy %1 retries").arg(busy)))
+            << busy << "Retry" << false << true << "The site is busy.";
     QTest::newRow("untrusted certificate") << 60 << "Report" << true << false << "Certificate Not Trusted";
     QTest::newRow("not media retries afresh") << 3011 << "Retry" << false << true
                                               << "The server sent something that is not this media";

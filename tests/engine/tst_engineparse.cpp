@@ -1497,6 +1497,44 @@ private slots:
         QCOMPARE(stream.value("ext").toString(), QString("m3u8"));
     }
 
+    // A list whose songs lie on a site that turns every request away (or never answers) is still a list on every
+    // road that reads it: the pasted link answers as a list, its format reply carries the list's header, and its
+    // page lists its songs. The songs wait for their site in their own rows.
+    void aListIsAListWhateverItsSongsAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        for (const char *answer : { "429", "503", "reset", "silence" })
+            QTest::newRow(answer) << QByteArray(answer);
+    }
+
+    void aListIsAListWhateverItsSongsAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        if (answer == "silence")
+            qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer busy;
+        QVERIFY(busy.isListening());
+        busy.routeOthers([answer](const TestHttpServer::Request &) {
+            return TestHttpServer::Response::failing(answer).withHeader("Content-Type", "audio/mpeg");
+        });
+        QByteArray list = "#EXTM3U\n";
+        for (int i = 0; i < 3; ++i)
+            list += "#EXTINF:1,Busy " + QByteArray::number(i) + "\n" + busy.url(QStringLiteral("/busy-%1.mp3").arg(i)).toEncoded() + "\n";
+        const QByteArray path = "/busy-songs-" + answer + ".m3u";
+        m_server.route(path, TestHttpServer::Response::text(list).withHeader("Content-Type", "audio/x-mpegurl"));
+        const QString link = url(QString::fromLatin1(path));
+        const QJsonObject pasted = parseDownload(1, link, 128, "", "71");
+        QCOMPARE(pasted.value("list").toObject().value("count").toInt(), 3);
+        const QJsonObject formats = parsePage(link);
+        QVERIFY2(!formats.contains("http"), qPrintable(QJsonDocument(formats).toJson(QJsonDocument::Compact)));
+        QCOMPARE(formats.value("data").toObject().value("header").toObject().value("videoCount").toString(),
+                 QString("3"));
+        const QJsonArray items
+            = searchPage(link + "&PellmarkList=1").value("data").toObject().value("items").toArray();
+        QCOMPARE(items.size(), 3);
+    }
+
     // Every common list form, served with the type real servers send, gives its entries: each its own media link,
     // named by the list (the file's name where the list gives none), pictured by the entry or else by the list's
     // own picture; a feed newest first. The form is told by the type and the text, not only by the link's name.

@@ -533,6 +533,8 @@ private slots:
             << 200 << R"({"code": {"error": "3013"}})" << 3013 << "The site answers too slowly.";
         QTest::newRow("a site that did not answer in time")
             << 28 << QString() << 28 << "The site did not answer in time.";
+        QTest::newRow("a site that stayed busy") << 429 << QString() << 429 << "The site is busy.";
+        QTest::newRow("a site whose service stayed away") << 503 << QString() << 503 << "The site is busy.";
         QTest::newRow("a proxy that cannot be reached")
             << 1007 << QString() << 1007 << "Proxy 127.0.0.1:18665 cannot be reached (7)";
     }
