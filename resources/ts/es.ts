@@ -2940,7 +2940,7 @@ QPushButton:pressed{background:#ff0000;}</translation>
     </message>
     <message>
         <source>The site is busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio está saturado.</translation>
     </message>
 </context>
 <context>
