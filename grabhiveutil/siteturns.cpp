@@ -3,6 +3,8 @@
 #include "requestpool.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,7 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
     if (found == m_sites.end())
         return true;
     Site &site = found->second;
+    site.lastTouched = ++m_touches;
     if (site.knocker == 0)
         site.knocker = id; // every task that knocked has gone: the first one back knocks alone
     if (site.knocker == id && now >= site.notBefore)
@@ -33,8 +36,7 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
 void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    forgetIdle(now);
-    Site &site = m_sites[RequestPool::siteOf(link)];
+    Site &site = touch(link);
     remove(site.waiting, id);
     site.waiting.push_back(id);
     if (site.knocker == id || site.knocker == 0) {
@@ -43,12 +45,13 @@ void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_
     }
     site.code = code;
     site.notBefore = std::max({ site.notBefore, next, now + m_wait.interval(++site.rounds) });
+    forgetIdle();
 }
 
 void SiteTurns::knocking(int id, const std::string &link, int code)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Site &site = m_sites[RequestPool::siteOf(link)];
+    Site &site = touch(link);
     if (site.knocker == 0)
         site.knocker = id;
     if (site.code == 0)
@@ -83,18 +86,29 @@ void SiteTurns::leave(int id)
         if (!site.waiting.empty())
             site.waiting.pop_front();
     }
-    forgetIdle(Clock::now());
+    forgetIdle();
 }
 
-// A site no task knocks at or waits for is forgotten once the delay it asked for is over: the sites kept are those
-// of live tasks, and those that asked for a pause moments ago.
-void SiteTurns::forgetIdle(Clock::time_point now)
+SiteTurns::Site &SiteTurns::touch(const std::string &link)
 {
-    for (auto it = m_sites.begin(); it != m_sites.end();) {
-        const Site &site = it->second;
-        if (site.knocker == 0 && site.waiting.empty() && now >= site.notBefore)
-            it = m_sites.erase(it);
-        else
-            ++it;
+    Site &site = m_sites[RequestPool::siteOf(link)];
+    site.lastTouched = ++m_touches;
+    return site;
+}
+
+// A site no task knocks at or waits for is kept in trouble (its tasks may only be paused), but only the most recently
+// troubled few: the sites kept, and what each leave walks, stay bounded however many sites a run meets.
+void SiteTurns::forgetIdle()
+{
+    std::vector<std::pair<uint64_t, std::string>> idle;
+    for (const auto &[key, site] : m_sites) {
+        if (site.knocker == 0 && site.waiting.empty())
+            idle.emplace_back(site.lastTouched, key);
     }
+    if (idle.size() <= kIdleSitesKept)
+        return;
+    const auto oldestKept = idle.end() - static_cast<std::ptrdiff_t>(kIdleSitesKept);
+    std::nth_element(idle.begin(), oldestKept, idle.end());
+    for (auto it = idle.begin(); it != oldestKept; ++it)
+        m_sites.erase(it->second);
 }

@@ -3,6 +3,8 @@
 #include "networkwait.h"
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -33,8 +35,11 @@ public:
     // The site of `link` served in earnest: every task may ask it again.
     void served(const std::string &link);
     // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn. A site left with no
-    // task is forgotten once the delay it asked for is over.
+    // task stays in trouble, so that its rows started again knock one at a time, until it serves or more than
+    // kIdleSitesKept other such sites came after it.
     void leave(int id);
+
+    static constexpr std::size_t kIdleSitesKept = 64;
 
 private:
     struct Site
@@ -43,13 +48,16 @@ private:
         int code = 0;
         int rounds = 0;
         Clock::time_point notBefore {};
+        uint64_t lastTouched = 0; // when a task last knocked, waited or was turned away, in m_touches
         std::deque<int> waiting;
     };
 
     // Callers hold m_mutex.
-    void forgetIdle(Clock::time_point now);
+    Site &touch(const std::string &link);
+    void forgetIdle();
 
     mutable std::mutex m_mutex;
     NetworkWait m_wait; // its intervals
     std::unordered_map<std::string, Site> m_sites;
+    uint64_t m_touches = 0;
 };

@@ -338,12 +338,15 @@ private slots:
                                                 << "http://xn--bcher-kva.example:8080/b%20%C3%BC?q=%C3%BC";
     }
 
-    // The sites in trouble are kept while a task knocks at them or waits for their turn, and while the delay they
-    // asked for lasts; a site left with no task is forgotten after that, however many there were.
+    // The sites in trouble are kept while a task knocks at them or waits for their turn; a site left with no task
+    // (its rows paused) stays in trouble, so that its rows started again knock one at a time, but only the most
+    // recently troubled few are kept, however many sites a run meets.
     void siteTurnsKeepOnlySitesWithTasks_data()
     {
         QTest::addColumn<int>("sites");
         QTest::newRow("one site") << 1;
+        QTest::newRow("as many as kept") << int(SiteTurns::kIdleSitesKept);
+        QTest::newRow("one more than kept") << int(SiteTurns::kIdleSitesKept) + 1;
         QTest::newRow("200 sites") << 200;
     }
 
@@ -354,8 +357,7 @@ private slots:
         SiteTurns turns;
         const auto link = [](int site) { return "http://127.0.0.1:" + std::to_string(1000 + site) + "/song"; };
         const Clock::time_point past = Clock::now() - std::chrono::minutes(1);
-        const Clock::time_point later = Clock::now() + std::chrono::minutes(1);
-        // Tasks 1..sites turned away long ago, each by a site of its own; task 1000 + i waits for site i's turn.
+        // Tasks 1..sites turned away, each by a site of its own; task 1000 + i waits for site i's turn.
         for (int i = 1; i <= sites; ++i) {
             turns.troubled(i, link(i), 503, past, past);
             int code = 0;
@@ -364,26 +366,26 @@ private slots:
         }
         for (int i = 1; i <= sites; ++i)
             turns.leave(i);
-        // Each site's waiting task knocks now, and none is forgotten.
+        // Each site's waiting task knocks now, and none is forgotten while one waits.
         for (int i = 1; i <= sites; ++i) {
             QVERIFY(turns.isTroubled(link(i)));
             int code = 0;
             QVERIFY(turns.mayKnock(1000 + i, link(i), Clock::now(), &code));
         }
-        // Turned away again, one site asking for a minute's pause.
-        turns.troubled(1000 + sites, link(sites), 429, past, later);
+        // All paused: the sites troubled last are kept, as many as may be.
         for (int i = 1; i <= sites; ++i)
             turns.leave(1000 + i);
-        for (int i = 1; i < sites; ++i)
-            QVERIFY2(!turns.isTroubled(link(i)), qPrintable(QString::number(i)));
-        QVERIFY(turns.isTroubled(link(sites)));
+        const int kept = std::min(sites, int(SiteTurns::kIdleSitesKept));
+        for (int i = 1; i <= sites; ++i)
+            QCOMPARE(turns.isTroubled(link(i)), i > sites - kept);
+        // A kept site's rows started again: the first knocks, the others wait without a request.
         int code = 0;
-        QVERIFY(!turns.mayKnock(2000, link(sites), Clock::now(), &code));
-        QCOMPARE(code, 429);
-        turns.leave(2000);
-        // Once its pause is over, it goes as well (another site's trouble then is the first to look).
-        turns.troubled(3000, link(sites + 1), 503, later, later);
-        QVERIFY(!turns.isTroubled(link(sites)));
+        QVERIFY(turns.mayKnock(2000, link(sites), Clock::now(), &code));
+        QVERIFY(!turns.mayKnock(2001, link(sites), Clock::now(), &code));
+        QCOMPARE(code, 503);
+        // Its trouble ends when it serves.
+        turns.served(link(sites));
+        QVERIFY(turns.mayKnock(2001, link(sites), Clock::now(), &code));
     }
 
     void addressesTakeTheirUriForm()
