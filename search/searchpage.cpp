@@ -995,10 +995,10 @@ NetworkError::Message SearchPage::failureMessage(int httpcode)
 {
     return [httpcode] {
         const QString title = tr("Search failed");
-        // One search answered so was not waited out: its server's own failure, not a busy site, is what happened.
-        if (httpcode >= 500)
-            return qMakePair(title, tr("The site's server failed (error %1).").arg(httpcode));
         const QString words = ParseFailure::text(httpcode);
+        // One search that failed so was not waited out: its server's own failure, not a busy site, is what happened.
+        if (httpcode >= 500 && (words.isEmpty() || ParseFailure::isBusy(httpcode)))
+            return qMakePair(title, tr("The site's server failed (error %1).").arg(httpcode));
         if (!words.isEmpty())
             return qMakePair(title, words);
         return qMakePair(title, tr("The site could not be reached."));
