@@ -9,6 +9,7 @@
 #include "data/playlist.h"
 #include "data/storagepath.h"
 #include "democatalog.h"
+#include "dialogs/closetipdialog.h"
 #include "demosite.h"
 #include "engine/datamanage.h"
 #include "engine/playlistloadmananger.h"
@@ -127,6 +128,13 @@ private:
         if (auto *box = qobject_cast<StdMessageBox *>(QApplication::activeModalWidget()); box && m_quitting) {
             tellTest("asked");
             box->accept();
+            return;
+        }
+        // The × with nothing downloading any more (the song may be filed before the quit) asks tray or exit first.
+        if (auto *tip = qobject_cast<CloseTipDialog *>(QApplication::activeModalWidget()); tip && m_quitting) {
+            tellTest("asked");
+            tip->onExitToggled(true);
+            tip->onOkBtnClicked();
             return;
         }
         if (StdMessageBox *notice = quitNotice(); notice && m_quitNow) {
