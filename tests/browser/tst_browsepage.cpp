@@ -379,7 +379,9 @@ private slots:
         }
         QTRY_VERIFY(first->view()->page());
         QVERIFY(!first->isBlank());
-        QCOMPARE(first->currentAddress(), CefBridge::instance()->pageUrl(1));
+        // The address carries the minute it was made in: a load across a minute's turn differs in that alone.
+        const auto withoutMinute = [](QString address) { return address.remove(QRegularExpression("dt=\\d+")); };
+        QCOMPARE(withoutMinute(first->currentAddress()), withoutMinute(CefBridge::instance()->pageUrl(1)));
         QTRY_COMPARE(stepsSawThePage, QList<bool> { true });
         page.whenStarted(&page, step);
         QCOMPARE(stepsSawThePage, (QList<bool> { true, true }));
