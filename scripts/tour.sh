@@ -1629,6 +1629,10 @@ TEST_GRABS=(
     "translate-help|notices_translate_help.png|Translation help (from its test)"
     "bulk-capped|bulk_collect_capped.png|A 2 500-entry list collected for a bulk download, stopped at 1 000 with \"Show all >\" (from its test)"
     "bulk-error|bulk_collect_error.png|A collected page that failed: the error line with \"Try again\" (from its test)"
+    "quit-held|quit_unstored_held_en.png|The quit while another program holds the library file: what becomes of the queued downloads (from its test)"
+    "quit-held-de|quit_unstored_held_de.png|The same question in German (from its test)"
+    "quit-full|quit_unstored_full_en.png|The quit while the data folder's disk is full (from its test)"
+    "quit-full-de|quit_unstored_full_de.png|The same question in German (from its test)"
 )
 
 caption_of() {

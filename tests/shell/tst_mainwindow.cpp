@@ -424,10 +424,13 @@ private slots:
         QTest::addColumn<bool>("held"); // else the disk is full
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("quits");
-        QTest::newRow("disk full, Keep Open") << false << "ask:no" << false;
-        QTest::newRow("disk full, Quit Anyway") << false << "ask:yes" << true;
-        QTest::newRow("file held, Keep Open") << true << "ask:no" << false;
-        QTest::newRow("file held, Quit Anyway") << true << "ask:yes" << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("disk full, Keep Open") << false << "ask:no" << false << "en";
+        QTest::newRow("disk full, Quit Anyway") << false << "ask:yes" << true << "en";
+        QTest::newRow("file held, Keep Open") << true << "ask:no" << false << "en";
+        QTest::newRow("file held, Quit Anyway") << true << "ask:yes" << true << "en";
+        QTest::newRow("disk full, German") << false << "ask:no" << false << "de";
+        QTest::newRow("file held, German") << true << "ask:no" << false << "de";
     }
 
     // Rows the library file cannot take yet live in memory: the quit names why and says what becomes of them (a
@@ -437,6 +440,9 @@ private slots:
         QFETCH(bool, held);
         QFETCH(QString, answer);
         QFETCH(bool, quits);
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        const auto english = qScopeGuard([] { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
         Config::instance()->setHideCloseTipDialog(true);
         Config::instance()->setUseSystemTrayWhenClose(false);
         makeWindow();
@@ -466,10 +472,13 @@ private slots:
                        MainWindow::tr("Quitting now loses them."));
         const int quitsBefore = g_quits;
         QString question;
+        QPixmap picture;
         m_onQuestion = [&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *box = qobject_cast<StdMessageBox *>(widget))
+                if (auto *box = qobject_cast<StdMessageBox *>(widget)) {
                     question = box->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+                    picture = box->grab();
+                }
             }
         };
         m_answers = QStringList { answer };
@@ -479,6 +488,12 @@ private slots:
         QCOMPARE(question, expected);
         holder.reset();
         disk.reset();
+        // Saved once the file size limit is gone.
+        const QString grabs = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
+        QDir().mkpath(grabs);
+        QVERIFY(picture.save(grabs
+                             + QStringLiteral("/quit_unstored_%1_%2.png")
+                                   .arg(held ? QStringLiteral("held") : QStringLiteral("full"), language)));
         if (quits) {
             QTRY_COMPARE(g_quits, quitsBefore + 1);
             database->flushPendingInserts(); // the test's process goes on after the quit
