@@ -228,7 +228,7 @@ void PictureFetcher::startAttempt(const QString &url)
     ++m_requests[url].attempts;
     // Pictures decoded from an earlier file of the URL are not shown again.
     m_generation[url] += 1;
-    const int id = Grabhiveutil::instance()->downloadFile(url, StoragePath::snapshotPath(url), QString(), false, 0, 0);
+    const int id = Grabhiveutil::instance()->downloadPicture(url, StoragePath::snapshotPath(url));
     if (id < 0) {
         QTimer::singleShot(0, this, [this, url] { attemptFailed(url, Failure::Passing); });
         return;

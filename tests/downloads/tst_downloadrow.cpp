@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray pngOf(int width, int height, const QColor &color)
@@ -94,6 +96,72 @@ void answerModal(const std::function<void(QWidget *)> &answer)
     });
 }
 
+// The most a picture may be: a larger body is no picture.
+constexpr qint64 kPictureCap = 4 * 1024 * 1024;
+
+// What the addresses' pictures hold in the snapshot folder besides the pictures themselves (a partial file, a resume
+// record), and every file of those that show none: files, and the bytes they take on disk, reserved ones included.
+struct Leftovers
+{
+    int files = 0;
+    qint64 bytes = 0;
+};
+
+Leftovers leftoversOf(const QStringList &urls, bool pictureKept = false)
+{
+    Leftovers found;
+    for (const QString &url : urls) {
+        const QFileInfo picture(StoragePath::snapshotPath(url));
+        const QStringList prefix { picture.fileName() + QLatin1Char('*') };
+        for (const QFileInfo &each : picture.dir().entryInfoList(prefix, QDir::Files | QDir::Hidden | QDir::System)) {
+            if (pictureKept && each.fileName() == picture.fileName())
+                continue;
+            struct stat info {};
+            const bool known = ::stat(QFile::encodeName(each.filePath()).constData(), &info) == 0;
+            ++found.files;
+            found.bytes += known ? qMax<qint64>(info.st_size, qint64(info.st_blocks) * 512) : each.size();
+        }
+    }
+    return found;
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString leftoversText(const Leftovers &leftovers)
+{
+    return QStringLiteral("%1 files, %2 bytes left in snapshot/").arg(leftovers.files).arg(leftovers.bytes);
+}
+
+// A PNG followed by filler up to `size` bytes, which a reader of the picture never reaches.
+QByteArray pngOfSize(qint64 size)
+{
+    QByteArray bytes = pngOf(16, 16, QColor(240, 120, 0));
+    bytes.append(QByteArray(int(size - bytes.size()), '\0'));
+    return bytes;
+}
+
+// A site's answer to a picture's address, by name: a 5 MB audio body (whole, dripping, stalling after its first
+// bytes, or labelled as a PNG), or a PNG at, one past or far past the largest picture (with or without its length).
+TestHttpServer::Response pictureAnswer(const QString &name)
+{
+    TestHttpServer::Response response;
+    if (name.startsWith(QLatin1String("audio"))) {
+        response.patternSize = 5 * 1000 * 1000;
+        response.bytesPerSecond = name.contains(QLatin1String("dripping")) ? 2048 : 0;
+        response.stallAfterBytes = name.contains(QLatin1String("stalling")) ? 4096 : -1;
+        return response.withHeader("Content-Type", name.contains(QLatin1String("png")) ? "image/png" : "audio/mpeg");
+    }
+    const qint64 size = name.contains(QLatin1String("far")) ? 10 * kPictureCap
+                                                           : kPictureCap + (name.contains(QLatin1String("+1")) ? 1 : 0);
+    response.body = pngOfSize(size);
+    response.noContentLength = name.contains(QLatin1String("no length"));
+    return response.withHeader("Content-Type", "image/png");
+}
+
 } // namespace
 
 class TestDownloadRow : public QObject
@@ -131,6 +199,10 @@ private slots:
     void aSiteIsAskedForItsIconOnceForAllItsRows_data();
     void aSiteIsAskedForItsIconOnceForAllItsRows();
     void failuresKeptAreBounded();
+    void aPictureIsASmallFile_data();
+    void aPictureIsASmallFile();
+    void sitesOfNoPictureLeaveNothing_data();
+    void sitesOfNoPictureLeaveNothing();
     void otherReportsReachNoRow();
     void grabStates();
 
@@ -799,6 +871,86 @@ void TestDownloadRow::failuresKeptAreBounded()
     QTRY_VERIFY_WITH_TIMEOUT(!fetcher->isFetching(urls.at(0)), kEnginePatienceMs);
     QCOMPARE(m_harness.server().hitCount("/kept0/favicon.ico"), 2);
     QCOMPARE(m_harness.server().hitCount("/kept2/favicon.ico"), 1);
+}
+
+void TestDownloadRow::aPictureIsASmallFile_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("leftFromBefore"); // an older version's partial file and record of the address
+    QTest::newRow("audio 5 MB") << "audio" << false << false;
+    QTest::newRow("audio 5 MB dripping") << "audio dripping" << false << false;
+    QTest::newRow("audio 5 MB stalling") << "audio stalling" << false << false;
+    QTest::newRow("audio 5 MB as a png") << "audio png" << false << false;
+    QTest::newRow("picture at the cap") << "png" << true << false;
+    QTest::newRow("picture at the cap+1") << "png +1" << false << false;
+    QTest::newRow("picture at the cap+1, no length") << "png +1 no length" << false << false;
+    QTest::newRow("picture far past the cap") << "png far" << false << false;
+    QTest::newRow("damaged leftovers, then a picture") << "png" << true << true;
+    QTest::newRow("damaged leftovers, then audio") << "audio dripping" << false << true;
+}
+
+// A picture is a small file: what is no picture, or too large to be one, is refused, and nothing of it stays on disk
+// (no partial file, no resume record, no room reserved) while it comes or once it is refused.
+void TestDownloadRow::aPictureIsASmallFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, shown);
+    QFETCH(bool, leftFromBefore);
+    TestHttpServer site;
+    site.route("/favicon.ico", pictureAnswer(answer));
+    const QString url = site.baseUrl() + QStringLiteral("/favicon.ico");
+    const QString picture = StoragePath::snapshotPath(url);
+    if (leftFromBefore) {
+        QVERIFY(writeFileBytes(picture + QStringLiteral(".part"), QByteArray(5 * 1024 * 1024, '\x7f')));
+        QVERIFY(writeFileBytes(picture + QStringLiteral(".rec"), QByteArray("{\"parts\":[{\"total\":")));
+    }
+    bool settled = false;
+    QPixmap got;
+    PictureFetcher::instance()->fetchScaled(url, 20, this, [&](const QPixmap &each) {
+        settled = true;
+        got = each;
+    });
+    // While it comes, the folder holds none of it; a dripping answer has sent a few KiB by then.
+    QTest::qWait(1500);
+    if (!settled) {
+        const Leftovers coming = leftoversOf({ url });
+        QVERIFY2(coming.bytes <= 64 * 1024, qPrintable(leftoversText(coming)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(settled, kEnginePatienceMs);
+    QCOMPARE(!got.isNull(), shown);
+    const Leftovers left = leftoversOf({ url }, shown);
+    QVERIFY2(left.files == 0 && left.bytes == 0, qPrintable(leftoversText(left)));
+    QCOMPARE(QFileInfo(picture).size(), shown ? kPictureCap : 0);
+}
+
+void TestDownloadRow::sitesOfNoPictureLeaveNothing_data()
+{
+    QTest::addColumn<int>("sites");
+    QTest::newRow("1") << 1;
+    QTest::newRow("40") << 40;
+    QTest::newRow("200") << 200;
+}
+
+// Rows of many stuck sites whose icon is a dripping 5 MB audio body: nothing of them on disk while they come or after.
+void TestDownloadRow::sitesOfNoPictureLeaveNothing()
+{
+    QFETCH(int, sites);
+    TestHttpServer server;
+    QStringList urls;
+    int settled = 0;
+    for (int i = 0; i < sites; ++i) {
+        const QByteArray path = "/site" + QByteArray::number(i) + "/favicon.ico";
+        server.route(path, pictureAnswer(QStringLiteral("audio dripping")));
+        urls << server.baseUrl() + QString::fromLatin1(path);
+        PictureFetcher::instance()->fetchScaled(urls.last(), 20, this, [&settled](const QPixmap &) { ++settled; });
+    }
+    QTest::qWait(3000);
+    const Leftovers coming = leftoversOf(urls);
+    QVERIFY2(coming.bytes <= 64 * 1024, qPrintable(leftoversText(coming)));
+    QTRY_COMPARE_WITH_TIMEOUT(settled, sites, kEnginePatienceMs);
+    const Leftovers left = leftoversOf(urls);
+    QVERIFY2(left.files == 0 && left.bytes == 0, qPrintable(leftoversText(left)));
 }
 
 // Engine reports for ids the fetcher did not ask for (a media download) leave every row's pictures alone.
