@@ -39,6 +39,8 @@ bool startsLikePicture(std::string_view head)
         if (startsWith(head, start))
             return true;
     }
+    if (head.size() < 12)
+        return false;
     if (startsWith(head, "RIFF") && head.substr(8, 4) == "WEBP")
         return true;
     // AVIF and HEIF; the same box starts an MP4, whose brands are others.
@@ -163,12 +165,14 @@ int PictureFetches::fetchInto(int knocker, const std::string &url, const std::st
     const DelayNote delays;
     const HttpFetcher::Result fetched = HttpFetcher::get(url, m_network.proxy(), token, kFetchBound, &mayBePicture,
                                                          std::string(), kLargestPicture);
-    if (fetched.refused || fetched.tooLarge)
+    // A refusal's or a busy site's own page is no picture either, but what counts is its status.
+    const bool answered = fetched.status >= 200;
+    if (answered && fetched.status != 200)
+        code = fetched.status;
+    else if (fetched.refused || fetched.tooLarge)
         code = kNoPicture;
     else if (fetched.curlCode != 0)
         code = fetched.curlCode;
-    else if (fetched.status != 200)
-        code = fetched.status;
     else if (!isPicture(fetched.body, fetched.contentType))
         code = kNoPicture;
     else
