@@ -103,7 +103,12 @@ QString StoragePath::snapshotPath(const QString &name)
 {
     // The snapshot folder is a sibling of the storage folder; named from the data folder so that the path
     // does not depend on "storage/" existing.
-    return ensureSubDir(dataLocation(), kSnapshotFolder) + md5Hex(name) + QStringLiteral(".png");
+    return snapshotFolder() + md5Hex(name) + QStringLiteral(".png");
+}
+
+QString StoragePath::snapshotFolder()
+{
+    return ensureSubDir(dataLocation(), kSnapshotFolder);
 }
 
 QString StoragePath::webCookiesFile()

@@ -22,6 +22,7 @@ public:
     static QString defaultDownloadFolder(); // Downloads + application name
     static QString oldStorePackageFile();   // settings file of the previous generation
     static QString snapshotPath(const QString &name); // cached picture of the name; the folder is created
+    static QString snapshotFolder(); // where they are, created
     static QString webCookiesFile();
     static QString searchHistoryFile();
     static QString logsFolder();            // created

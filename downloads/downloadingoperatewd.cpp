@@ -340,9 +340,10 @@ void DownloadingOperateWd::setStatusVisible(bool visible)
 
 void DownloadingOperateWd::onDownloadingStatusClicked()
 {
-    if (m_statusAction == StatusAction::Retry)
+    if (m_statusAction == StatusAction::Retry) {
+        askPicturesAgain();
         onOperateBtnClicked();
-    else if (m_statusAction == StatusAction::Report)
+    } else if (m_statusAction == StatusAction::Report)
         openReport();
     else if (m_statusAction == StatusAction::SignIn)
         openSiteInBrowse();
@@ -531,6 +532,20 @@ void DownloadingOperateWd::setFavicon(const QString &url)
         if (!picture.isNull() && url == m_faviconUrl)
             m_ui->downloadingFavicon->setPixmap(picture);
     });
+}
+
+void DownloadingOperateWd::askPicturesAgain()
+{
+    const QString favicon = m_faviconUrl;
+    const QString thumbnail = m_thumbnailUrl;
+    for (const QString &url : { favicon, thumbnail })
+        PictureFetcher::instance()->forgetFailure(url);
+    m_faviconUrl.clear();
+    setFavicon(favicon);
+    if (m_thumbnailShown)
+        return;
+    m_thumbnailUrl.clear();
+    setThumbnail(thumbnail);
 }
 
 void DownloadingOperateWd::onEndDownloadClicked()

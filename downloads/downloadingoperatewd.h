@@ -105,6 +105,8 @@ private:
     void translateAudioNote();
     void openSiteInBrowse();
     void fitLoginButton();
+    // The user's Retry asks the row's site again, for the pictures it failed to give too.
+    void askPicturesAgain();
 
     std::unique_ptr<Ui::DownloadingOperateWd> m_ui;
     int m_fileId;

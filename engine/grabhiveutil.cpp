@@ -188,6 +188,11 @@ QString Grabhiveutil::secureExtra()
     return QStringLiteral("{\"redirects\":\"https\"}");
 }
 
+int Grabhiveutil::downloadPicture(const QString &url, const QString &savePath)
+{
+    return downloadFile(url, savePath, QStringLiteral("{\"picture\":true}"), false, 0, 0);
+}
+
 bool Grabhiveutil::isPassingFailure(int code)
 {
     return RetryPolicy::isWaitedOut(code);

@@ -45,6 +45,10 @@ public:
                      int quality);
     // The extra of a download from the maker's services: redirects may only lead to https.
     static QString secureExtra();
+    // A picture the program shows (a site's icon, a thumbnail, a banner): a small file fetched whole, refused when it
+    // is no picture or too large, never resumed; whoever asks for it while it comes shares the fetch, and it passes
+    // its site's gate like every road. Reported as a download.
+    int downloadPicture(const QString &url, const QString &savePath);
     // Whether a download's failure (the code of its begin report: an HTTP status or a transport code) passes by
     // itself, as a busy server's or a lost connection's does; any other is the site's answer and stands.
     static bool isPassingFailure(int code);

@@ -314,7 +314,7 @@ void Search::startImageDownload(const ThumbnailRequestPtr &request)
         m_downloadStarting = true;
     }
     const int callbackId
-        = Grabhiveutil::instance()->downloadFile(request->url, request->filePath, QString(), false, 0, 0);
+        = Grabhiveutil::instance()->downloadPicture(request->url, request->filePath);
     QList<EarlyReport> early;
     {
         QMutexLocker lock(&m_workerMutex);

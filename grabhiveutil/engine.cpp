@@ -97,6 +97,7 @@ Engine::Engine()
     : m_reporter(m_callbacks)
     , m_postProcessor(m_converter, conversionWorkers())
     , m_tasks(m_reporter, m_network, m_mediaHeaders, m_postProcessor, m_siteTurns)
+    , m_pictures(m_reporter, m_network, m_siteTurns)
     , m_requests(m_reporter, kParallelRequests, kRequestBound, RequestPool::kStallMark, RequestPool::kAskGap, &m_siteTurns)
     , m_parser(m_ids, m_reporter, m_requests, m_network, m_mediaHeaders)
     , m_media(m_ids, m_reporter)
@@ -117,6 +118,10 @@ int Engine::downloadFile(const std::string &url, const std::string &savePath, bo
     request.flags = flags;
     request.quality = quality;
     const nlohmann::json object = nlohmann::json::parse(extra, nullptr, false);
+    if (object.is_object() && object.value("picture", false)) {
+        m_pictures.add(id, url, savePath);
+        return id;
+    }
     request.tags = tagsGiven(object, m_network.proxy());
     const MediaRequestHeaders given = headersGiven(object, url);
     if (!given.cookies.empty() || given.httpsRedirectsOnly)
@@ -128,7 +133,8 @@ int Engine::downloadFile(const std::string &url, const std::string &savePath, bo
 
 void Engine::pause(int id)
 {
-    if (!m_terminated && !m_tasks.pause(id))
+    // A picture is never resumed: pausing it ends it.
+    if (!m_terminated && !m_tasks.pause(id) && !m_pictures.cancel(id))
         m_requests.cancel(id);
 }
 
@@ -140,7 +146,7 @@ void Engine::resume(int id)
 
 void Engine::cancel(int id)
 {
-    if (!m_terminated && !m_tasks.cancel(id))
+    if (!m_terminated && !m_tasks.cancel(id) && !m_pictures.cancel(id))
         m_requests.cancel(id);
 }
 
@@ -170,6 +176,7 @@ void Engine::terminate()
     m_ids.close();
     m_reporter.shutdown(kReporterShare);
     m_requests.shutdown(kWorkerShare);
+    m_pictures.shutdown();
     m_parser.shutdown();
     // ffmpeg children end first, so the workers that wait on them return at once.
     MediaProcess::endAll(kChildShare);

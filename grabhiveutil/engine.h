@@ -7,6 +7,7 @@
 #include "mediaservice.h"
 #include "networksettings.h"
 #include "parseservice.h"
+#include "picturefetches.h"
 #include "postprocessor.h"
 #include "reporter.h"
 #include "requestpool.h"
@@ -39,7 +40,8 @@ public:
 
     // `extra`: "" or a JSON object: "cookies" (Netscape cookie-file text, each cookie with its own domain, or
     // "a=b; c=d" for the URL's site) sent along where they match, and "redirects": "https" for the maker's
-    // services, whose redirects may only lead to https.
+    // services, whose redirects may only lead to https; "picture": true for a picture the program shows, fetched as
+    // PictureFetches does.
     int downloadFile(const std::string &url, const std::string &savePath, bool highSpeed, int flags, int quality,
                      const std::string &extra = std::string());
     // Download tasks and pending requests share one id space; each of these reaches whichever holds the id.
@@ -65,6 +67,7 @@ private:
     // The sites in trouble, for the transfers and the parses together: a site gets one knock at a time from all.
     SiteTurns m_siteTurns;
     TaskScheduler m_tasks;
+    PictureFetches m_pictures;
     RequestPool m_requests;
     ParseService m_parser;
     MediaService m_media;

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "cookielines.h"
+#include "delaynote.h"
 #include "proxycheck.h"
 #include "proxyfault.h"
 #include "stallbound.h"
@@ -111,6 +112,10 @@ HttpFetcher::Result HttpFetcher::get(const std::string &url, const ProxySetting 
         curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type);
         result.contentType = type ? type : "";
     }
+    // A busy site's delay counts for whoever asks it next, as a transfer's does.
+    curl_header *retryAfter = nullptr;
+    if (curl_easy_header(curl, "Retry-After", 0, CURLH_HEADER, -1, &retryAfter) == CURLHE_OK)
+        DelayNote::heard(retryAfter->value);
     result.curlCode = ProxyFault::codeOf(curl, code == CURLE_OK ? 0 : static_cast<int>(code), proxy.isSet());
     if (result.curlCode == CURLE_OPERATION_TIMEDOUT)
         token.markTimedOut();

@@ -284,7 +284,7 @@ void Ad::fetchPicture(const AdItemPtr &item)
     // Each failed download restarts it, up to a bound: a refused picture must not be asked for forever.
     if (++item->attempts > kMaxPictureAttempts)
         return;
-    item->callbackId = Grabhiveutil::instance()->downloadFile(source, path, QString(), false, 0, 0);
+    item->callbackId = Grabhiveutil::instance()->downloadPicture(source, path);
     if (item->callbackId >= 0)
         m_pendingPictures.insert(item->callbackId, item);
 }

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmapCache>
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kPixmapCacheKilobytes = 64 * 1024;
+constexpr int kLeftoverAgeSeconds = 60;
 
 // Changes with the file, so an edited picture is never taken for the one read before.
 QString fileKey(const QFileInfo &file, int height)
@@ -42,6 +44,21 @@ QPixmap cacheFilePicture(const QString &url, int height)
     return picture;
 }
 
+// What older versions kept to resume pictures by, and what a crash cut short: pictures are never resumed. Only files
+// untouched for a while go, so a picture or a cover being written now is left alone.
+void sweepLeftovers()
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
+    QDirIterator files(StoragePath::snapshotFolder(), { QStringLiteral("*.part"), QStringLiteral("*.rec"),
+                                                        QStringLiteral("*.rec.tmp") },
+                       QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        files.next();
+        if (files.fileInfo().lastModified() < before)
+            QFile::remove(files.filePath());
+    }
+}
+
 } // namespace
 
 PictureFetcher *PictureFetcher::instance()
@@ -58,6 +75,7 @@ PictureFetcher::PictureFetcher()
     connect(engine, &Grabhiveutil::sDownloadBegin, this, &PictureFetcher::onDownloadBegin);
     connect(engine, &Grabhiveutil::sDownloadDone, this, &PictureFetcher::onDownloadDone);
     connect(engine, &Grabhiveutil::sDownloadOperateState, this, &PictureFetcher::onDownloadOperateState);
+    QThreadPool::globalInstance()->start(sweepLeftovers);
 }
 
 QImage PictureFetcher::readImage(const QString &path, int height)
@@ -228,7 +246,7 @@ void PictureFetcher::startAttempt(const QString &url)
     ++m_requests[url].attempts;
     // Pictures decoded from an earlier file of the URL are not shown again.
     m_generation[url] += 1;
-    const int id = Grabhiveutil::instance()->downloadFile(url, StoragePath::snapshotPath(url), QString(), false, 0, 0);
+    const int id = Grabhiveutil::instance()->downloadPicture(url, StoragePath::snapshotPath(url));
     if (id < 0) {
         QTimer::singleShot(0, this, [this, url] { attemptFailed(url, Failure::Passing); });
         return;

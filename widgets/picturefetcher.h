@@ -39,6 +39,8 @@ public:
     // URL is not a web link, the picture is too large to decode or every attempt failed. Nothing is called once
     // `receiver` is gone.
     void fetchScaled(const QString &url, int height, QObject *receiver, const Callback &done, Keep keep = Keep::Shared);
+    // The user asks again (a Retry): the URL's failure, final or passing, holds it back no more.
+    void forgetFailure(const QString &url) { m_askAgainAt.remove(url.trimmed()); }
     // True while the URL's picture is being read or transferred.
     bool isFetching(const QString &url) const { return m_requests.contains(url.trimmed()); }
 

@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray pngOf(int width, int height, const QColor &color)
@@ -94,6 +96,72 @@ void answerModal(const std::function<void(QWidget *)> &answer)
     });
 }
 
+// The most a picture may be: a larger body is no picture.
+constexpr qint64 kPictureCap = 4 * 1024 * 1024;
+
+// What the addresses' pictures hold in the snapshot folder besides the pictures themselves (a partial file, a resume
+// record), and every file of those that show none: files, and the bytes they take on disk, reserved ones included.
+struct Leftovers
+{
+    int files = 0;
+    qint64 bytes = 0;
+};
+
+Leftovers leftoversOf(const QStringList &urls, bool pictureKept = false)
+{
+    Leftovers found;
+    for (const QString &url : urls) {
+        const QFileInfo picture(StoragePath::snapshotPath(url));
+        const QStringList prefix { picture.fileName() + QLatin1Char('*') };
+        for (const QFileInfo &each : picture.dir().entryInfoList(prefix, QDir::Files | QDir::Hidden | QDir::System)) {
+            if (pictureKept && each.fileName() == picture.fileName())
+                continue;
+            struct stat info {};
+            const bool known = ::stat(QFile::encodeName(each.filePath()).constData(), &info) == 0;
+            ++found.files;
+            found.bytes += known ? qMax<qint64>(info.st_size, qint64(info.st_blocks) * 512) : each.size();
+        }
+    }
+    return found;
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString leftoversText(const Leftovers &leftovers)
+{
+    return QStringLiteral("%1 files, %2 bytes left in snapshot/").arg(leftovers.files).arg(leftovers.bytes);
+}
+
+// A PNG followed by filler up to `size` bytes, which a reader of the picture never reaches.
+QByteArray pngOfSize(qint64 size)
+{
+    QByteArray bytes = pngOf(16, 16, QColor(240, 120, 0));
+    bytes.append(QByteArray(int(size - bytes.size()), '\0'));
+    return bytes;
+}
+
+// A site's answer to a picture's address, by name: a 5 MB audio body (whole, dripping, stalling after its first
+// bytes, or labelled as a PNG), or a PNG at, one past or far past the largest picture (with or without its length).
+TestHttpServer::Response pictureAnswer(const QString &name)
+{
+    TestHttpServer::Response response;
+    if (name.startsWith(QLatin1String("audio"))) {
+        response.patternSize = 5 * 1000 * 1000;
+        response.bytesPerSecond = name.contains(QLatin1String("dripping")) ? 2048 : 0;
+        response.stallAfterBytes = name.contains(QLatin1String("stalling")) ? 4096 : -1;
+        return response.withHeader("Content-Type", name.contains(QLatin1String("png")) ? "image/png" : "audio/mpeg");
+    }
+    const qint64 size = name.contains(QLatin1String("far")) ? 10 * kPictureCap
+                                                           : kPictureCap + (name.contains(QLatin1String("+1")) ? 1 : 0);
+    response.body = pngOfSize(size);
+    response.noContentLength = name.contains(QLatin1String("no length"));
+    return response.withHeader("Content-Type", "image/png");
+}
+
 } // namespace
 
 class TestDownloadRow : public QObject
@@ -130,7 +198,14 @@ private slots:
     void hugePicturesCostWhatTheTileNeeds();
     void aSiteIsAskedForItsIconOnceForAllItsRows_data();
     void aSiteIsAskedForItsIconOnceForAllItsRows();
+    void failuresKeptAreBounded_data();
     void failuresKeptAreBounded();
+    void retryAsksForFailedPicturesAgain();
+    void aPictureIsASmallFile_data();
+    void aPictureIsASmallFile();
+    void leftoversOfAnOlderRunAreSwept();
+    void sitesOfNoPictureLeaveNothing_data();
+    void sitesOfNoPictureLeaveNothing();
     void otherReportsReachNoRow();
     void grabStates();
 
@@ -141,6 +216,7 @@ private:
     ManagerHarness m_harness;
     QWidget m_page;
     QList<DownloadingOperateWd *> m_rows;
+    QStringList m_olderRun; // partial pictures and records an older run left, and a picture it kept
 };
 
 namespace {
@@ -168,6 +244,17 @@ void TestDownloadRow::initTestCase()
 {
     QVERIFY(m_harness.start(false));
     QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
+    // What an older run left in the snapshot folder before the fetcher's first use: partial pictures and their
+    // records, damaged, of addresses never asked again, and a picture.
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const QString old = StoragePath::snapshotPath(QStringLiteral("http://127.0.0.1:1/gone/favicon.ico"));
+    m_olderRun = QStringList { old + ".part", old + ".rec", old + ".rec.tmp", StoragePath::snapshotPath(QStringLiteral("kept")) };
+    for (const QString &path : qAsConst(m_olderRun)) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(path.endsWith(".part") ? QByteArray(5 * 1024 * 1024, '\x7f') : pngOf(8, 8, Qt::green)) > 0);
+        QVERIFY(file.flush() && file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+    }
     // The program's one more try after a failure that passes, sooner.
     PictureFetcher::instance()->setRetryPauses({ 300 });
     m_page.resize(1000, 400);
@@ -706,8 +793,9 @@ void TestDownloadRow::hugePicturesCostWhatTheTileNeeds()
 }
 
 // Every row of a site shows the site's icon, so all of them ask the site for it as often as one row does: a final
-// answer (missing, refused, no picture) once while the program runs, a failure that passes (a busy server, a reset, no
-// connection) once more after a pause, each download with the engine's own few tries, and again only after a while.
+// answer (missing, refused, no picture) once while the program runs; a failure that passes (a busy server, a reset, no
+// connection) puts the site in trouble, so the one more try after a pause is its one knock in the site's turn, with
+// no quick tries of its own (the harness's turns come after the pause); and again only after a while.
 void TestDownloadRow::aSiteIsAskedForItsIconOnceForAllItsRows_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -716,9 +804,10 @@ void TestDownloadRow::aSiteIsAskedForItsIconOnceForAllItsRows_data()
     QTest::addColumn<bool>("askedAgain");
     QTest::newRow("404") << QByteArray("404") << 1 << 1 << false;
     QTest::newRow("403") << QByteArray("403") << 1 << 1 << false;
-    QTest::newRow("no picture") << QByteArray("page") << 1 << 0 << false;
-    QTest::newRow("503") << QByteArray("503") << 2 * 4 << 2 << true;
-    QTest::newRow("reset") << QByteArray("reset") << 2 * 4 << 2 << true;
+    QTest::newRow("no picture") << QByteArray("page") << 1 << 1 << false;
+    QTest::newRow("503") << QByteArray("503") << 2 << 2 << true;
+    QTest::newRow("429") << QByteArray("429") << 2 << 2 << true;
+    QTest::newRow("reset") << QByteArray("reset") << 2 << 2 << true;
     QTest::newRow("closed port") << QByteArray("closed") << 0 << 2 << true;
 }
 
@@ -776,29 +865,174 @@ void TestDownloadRow::aSiteIsAskedForItsIconOnceForAllItsRows()
     QCOMPARE(site.requests("/favicon.ico").size(), askedAgain ? 2 * requests : requests);
 }
 
+void TestDownloadRow::failuresKeptAreBounded_data()
+{
+    QTest::addColumn<int>("failed");
+    QTest::newRow("at the limit") << 4;
+    QTest::newRow("limit + 1") << 5;
+    QTest::newRow("200") << 200;
+}
+
 // The failed addresses the fetcher keeps are bounded; the one asked for least recently is forgotten first, and
-// asked again.
+// asked again. Those it keeps are not asked again, for any row or scroll.
 void TestDownloadRow::failuresKeptAreBounded()
 {
+    QFETCH(int, failed);
+    const int kKept = 4;
     PictureFetcher *fetcher = PictureFetcher::instance();
-    fetcher->setFailuresKept(2);
+    fetcher->setFailuresKept(kKept);
     const auto restore = qScopeGuard([fetcher] { fetcher->setFailuresKept(PictureFetcher::kFailuresKept); });
+    TestHttpServer site;
     QStringList urls;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < failed; ++i) {
         const QByteArray path = "/kept" + QByteArray::number(i) + "/favicon.ico";
-        m_harness.server().route(path, TestHttpServer::Response::text("gone", 404));
-        urls << m_harness.url(QString::fromLatin1(path));
+        site.route(path, TestHttpServer::Response::text("gone", 404));
+        urls << site.baseUrl() + QString::fromLatin1(path);
         bool gaveUp = false;
         fetcher->fetchScaled(urls.last(), 20, this, [&gaveUp](const QPixmap &picture) { gaveUp = picture.isNull(); });
         QTRY_VERIFY_WITH_TIMEOUT(gaveUp, kEnginePatienceMs);
     }
-    newRow(newItem(), 1)->setFavicon(urls.at(2));
-    QVERIFY(!fetcher->isFetching(urls.at(2)));
-    newRow(newItem(), 1)->setFavicon(urls.at(0));
-    QVERIFY(fetcher->isFetching(urls.at(0)));
-    QTRY_VERIFY_WITH_TIMEOUT(!fetcher->isFetching(urls.at(0)), kEnginePatienceMs);
-    QCOMPARE(m_harness.server().hitCount("/kept0/favicon.ico"), 2);
-    QCOMPARE(m_harness.server().hitCount("/kept2/favicon.ico"), 1);
+    // Rows of every address scroll into view, twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString &url : qAsConst(urls))
+            fetcher->fetchScaled(url, 20, this, [](const QPixmap &) {});
+    }
+    const int askedAgain = int(std::count_if(urls.cbegin(), urls.cend(),
+                                             [fetcher](const QString &url) { return fetcher->isFetching(url); }));
+    QCOMPARE(askedAgain, failed - qMin(failed, kKept));
+    for (const QString &url : urls.mid(failed - kKept))
+        QVERIFY2(!fetcher->isFetching(url), qPrintable(url));
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(urls.cbegin(), urls.cend(),
+                                          [fetcher](const QString &url) { return fetcher->isFetching(url); }),
+                             kEnginePatienceMs);
+    int requests = 0;
+    for (int i = 0; i < failed; ++i)
+        requests += site.hitCount("/kept" + QByteArray::number(i) + "/favicon.ico");
+    QCOMPARE(requests, failed + askedAgain);
+}
+
+// A row's Retry asks its site again for the pictures it refused (missing, no picture), which stood for the run.
+void TestDownloadRow::retryAsksForFailedPicturesAgain()
+{
+    TestHttpServer site;
+    site.route("/favicon.ico", TestHttpServer::Response::text("gone", 404));
+    site.route("/thumb.jpg", TestHttpServer::Response::text("<html>home</html>").withHeader("Content-Type", "text/html"));
+    const QString favicon = site.baseUrl() + QStringLiteral("/favicon.ico");
+    const QString thumbnail = site.baseUrl() + QStringLiteral("/thumb.jpg");
+    const LibraryItemPtr item = newItem();
+    item->setHttpCode(503);
+    DownloadingOperateWd *row = newRow(item, 0x40);
+    row->setErrorCode(503);
+    row->setStatus(item->resultText(), true);
+    row->setFavicon(favicon);
+    row->setThumbnail(thumbnail);
+    QTRY_VERIFY_WITH_TIMEOUT(!PictureFetcher::instance()->isFetching(favicon)
+                                 && !PictureFetcher::instance()->isFetching(thumbnail),
+                             kEnginePatienceMs);
+    const int iconAsked = site.hitCount("/favicon.ico");
+    const int thumbnailAsked = site.hitCount("/thumb.jpg");
+    // Another row of the site asks nothing.
+    DownloadingOperateWd *other = newRow(newItem(), 1);
+    other->setFavicon(favicon);
+    other->setThumbnail(thumbnail);
+    QVERIFY(!PictureFetcher::instance()->isFetching(favicon));
+    QVERIFY(!PictureFetcher::instance()->isFetching(thumbnail));
+
+    site.route("/favicon.ico", TestHttpServer::Response::text(pngOf(32, 32, Qt::blue)).withHeader("Content-Type", "image/png"));
+    site.route("/thumb.jpg", TestHttpServer::Response::text(pngOf(640, 360, Qt::blue)).withHeader("Content-Type", "image/png"));
+    emit child<StdLabel>(row, "downloadingStatus")->sClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(showsFetchedPicture(row), kEnginePatienceMs);
+    QCOMPARE(site.hitCount("/favicon.ico"), iconAsked + 1);
+    QCOMPARE(site.hitCount("/thumb.jpg"), thumbnailAsked + 1);
+}
+
+void TestDownloadRow::aPictureIsASmallFile_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("leftFromBefore"); // an older version's partial file and record of the address
+    QTest::newRow("audio 5 MB") << "audio" << false << false;
+    QTest::newRow("audio 5 MB dripping") << "audio dripping" << false << false;
+    QTest::newRow("audio 5 MB stalling") << "audio stalling" << false << false;
+    QTest::newRow("audio 5 MB as a png") << "audio png" << false << false;
+    QTest::newRow("picture at the cap") << "png" << true << false;
+    QTest::newRow("picture at the cap+1") << "png +1" << false << false;
+    QTest::newRow("picture at the cap+1, no length") << "png +1 no length" << false << false;
+    QTest::newRow("picture far past the cap") << "png far" << false << false;
+    QTest::newRow("damaged leftovers, then a picture") << "png" << true << true;
+    QTest::newRow("damaged leftovers, then audio") << "audio dripping" << false << true;
+}
+
+// A picture is a small file: what is no picture, or too large to be one, is refused, and nothing of it stays on disk
+// (no partial file, no resume record, no room reserved) while it comes or once it is refused.
+void TestDownloadRow::aPictureIsASmallFile()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, shown);
+    QFETCH(bool, leftFromBefore);
+    TestHttpServer site;
+    site.route("/favicon.ico", pictureAnswer(answer));
+    const QString url = site.baseUrl() + QStringLiteral("/favicon.ico");
+    const QString picture = StoragePath::snapshotPath(url);
+    if (leftFromBefore) {
+        QVERIFY(writeFileBytes(picture + QStringLiteral(".part"), QByteArray(5 * 1024 * 1024, '\x7f')));
+        QVERIFY(writeFileBytes(picture + QStringLiteral(".rec"), QByteArray("{\"parts\":[{\"total\":")));
+    }
+    bool settled = false;
+    QPixmap got;
+    PictureFetcher::instance()->fetchScaled(url, 20, this, [&](const QPixmap &each) {
+        settled = true;
+        got = each;
+    });
+    // While it comes, the folder holds none of it; a dripping answer has sent a few KiB by then.
+    QTest::qWait(1500);
+    if (!settled) {
+        const Leftovers coming = leftoversOf({ url });
+        QVERIFY2(coming.bytes <= 64 * 1024, qPrintable(leftoversText(coming)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(settled, kEnginePatienceMs);
+    QCOMPARE(!got.isNull(), shown);
+    const Leftovers left = leftoversOf({ url }, shown);
+    QVERIFY2(left.files == 0 && left.bytes == 0, qPrintable(leftoversText(left)));
+    QCOMPARE(QFileInfo(picture).size(), shown ? kPictureCap : 0);
+}
+
+// Partial pictures and records of an older run go when pictures are first needed, asked for again or not; pictures
+// stay.
+void TestDownloadRow::leftoversOfAnOlderRunAreSwept()
+{
+    for (const QString &path : m_olderRun.mid(0, 3))
+        QTRY_VERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo::exists(m_olderRun.last()));
+}
+
+void TestDownloadRow::sitesOfNoPictureLeaveNothing_data()
+{
+    QTest::addColumn<int>("sites");
+    QTest::newRow("1") << 1;
+    QTest::newRow("40") << 40;
+    QTest::newRow("200") << 200;
+}
+
+// Rows of many stuck sites whose icon is a dripping 5 MB audio body: nothing of them on disk while they come or after.
+void TestDownloadRow::sitesOfNoPictureLeaveNothing()
+{
+    QFETCH(int, sites);
+    TestHttpServer server;
+    QStringList urls;
+    int settled = 0;
+    for (int i = 0; i < sites; ++i) {
+        const QByteArray path = "/site" + QByteArray::number(i) + "/favicon.ico";
+        server.route(path, pictureAnswer(QStringLiteral("audio dripping")));
+        urls << server.baseUrl() + QString::fromLatin1(path);
+        PictureFetcher::instance()->fetchScaled(urls.last(), 20, this, [&settled](const QPixmap &) { ++settled; });
+    }
+    QTest::qWait(3000);
+    const Leftovers coming = leftoversOf(urls);
+    QVERIFY2(coming.bytes <= 64 * 1024, qPrintable(leftoversText(coming)));
+    QTRY_COMPARE_WITH_TIMEOUT(settled, sites, kEnginePatienceMs);
+    const Leftovers left = leftoversOf(urls);
+    QVERIFY2(left.files == 0 && left.bytes == 0, qPrintable(leftoversText(left)));
 }
 
 // Engine reports for ids the fetcher did not ask for (a media download) leave every row's pictures alone.

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kEnd = 15000;
 constexpr int kDiskFull = 3009;
+// The extra of a picture the program shows.
+const QByteArray kPicture = QByteArrayLiteral("{\"picture\":true}");
 
 QByteArray fileBytes(const QString &path)
 {
@@ -242,6 +244,76 @@ private slots:
             QVERIFY2(each.thread != m_testThread, "a callback ran on the thread that called the export");
         m_server.reset();
         m_dir.reset();
+    }
+
+    void picturesOfOneAddressShareOneFetch_data()
+    {
+        QTest::addColumn<int>("askers");
+        QTest::newRow("2") << 2;
+        QTest::newRow("8") << 8;
+        QTest::newRow("40") << 40;
+    }
+
+    // Whoever asks for a picture while it comes (rows, the search page, the start page) takes that fetch's answer:
+    // the address is asked once, and every asker hears that the picture is in place.
+    void picturesOfOneAddressShareOneFetch()
+    {
+        QFETCH(int, askers);
+        const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + distinctBody(2000, 'p');
+        TestHttpServer::Response icon = TestHttpServer::Response::text(png).withHeader("Content-Type", "image/png");
+        icon.delayMs = 500;
+        m_server->route("/favicon.ico", icon);
+        const QString path = target("icon.png");
+        QList<int> ids;
+        for (int i = 0; i < askers; ++i)
+            ids << m_engine->download(m_server->baseUrl() + "/favicon.ico", path, false, 0, 0, kPicture);
+        for (const int id : qAsConst(ids)) {
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+            QCOMPARE(EngineEvents::instance().of(id).last().kind, EngineEvent::Done);
+        }
+        QCOMPARE(m_server->hitCount("/favicon.ico"), 1);
+        QCOMPARE(fileBytes(path), png);
+        QVERIFY(!hasTemporaries(path));
+    }
+
+    void aSiteInTroubleGetsNoPictureRequestBeforeItsTurn_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("code");
+        QTest::newRow("503") << QByteArray("503") << 503;
+        QTest::newRow("429") << QByteArray("429") << 429;
+        QTest::newRow("reset") << QByteArray("reset") << 0; // a transport code
+    }
+
+    // A download of the site waits out a failure that passes, so the site is in trouble: a picture of it asks nothing
+    // before the site's turn, failing at once with what the site answered; once the turn has come, it knocks once,
+    // with no quick tries.
+    void aSiteInTroubleGetsNoPictureRequestBeforeItsTurn()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, code);
+        m_server->route("/song.mp3", TestHttpServer::Response::failing(answer));
+        m_server->route("/favicon.ico", TestHttpServer::Response::failing(answer));
+        const int song = m_engine->download(m_server->baseUrl() + "/song.mp3", target("song.mp3"), false, 1);
+        QVERIFY(EngineEvents::instance().waitFor(
+            [song](const QList<EngineEvent> &events) {
+                return hasOperateState(events, song, kWaitingForServer) || hasOperateState(events, song, kWaitingForNetwork);
+            },
+            kEnd));
+        const int picture = m_engine->download(m_server->baseUrl() + "/favicon.ico", target("icon.png"), false, 0, 0,
+                                               kPicture);
+        QVERIFY(EngineEvents::instance().waitForEnd(picture, kEnd));
+        QCOMPARE(m_server->hitCount("/favicon.ico"), 0);
+        const int told = EngineEvents::instance().of(picture, EngineEvent::Begin).first().code;
+        QVERIFY2(code ? told == code : told > 0 && told < 100, qPrintable(QString::number(told)));
+        m_engine->cancelDownoad(song);
+
+        QTest::qWait(2000);
+        const int again = m_engine->download(m_server->baseUrl() + "/favicon.ico", target("icon.png"), false, 0, 0,
+                                             kPicture);
+        QVERIFY(EngineEvents::instance().waitForEnd(again, kEnd));
+        TRY_COMPARE_AND_HOLD(m_server->hitCount("/favicon.ico"), 1, 1000);
+        QVERIFY(!hasTemporaries(target("icon.png")));
     }
 
     void idsAreSharedAndEveryRequestIsAnswered()
