@@ -240,6 +240,11 @@ void TestDownloadRow::clicks_data()
     QTest::newRow("paused starts") << 2 << 1;
     QTest::newRow("new starts") << 0 << 1;
     QTest::newRow("waiting does nothing") << 8 << -1;
+    // A row whose parse waits for its site's turn, for the network or for the proxy pauses, as a transfer's does.
+    QTest::newRow("waiting for the server before its parse pauses") << (8 | 0x8000) << 2;
+    QTest::newRow("waiting for the network before its parse pauses") << (8 | 0x4000) << 2;
+    QTest::newRow("waiting for the proxy before its parse pauses") << (8 | 0x10000) << 2;
+    QTest::newRow("a transfer waiting for the server pauses") << (1 | 0x8000) << 2;
     QTest::newRow("waiting for a merge does nothing") << 0x800 << -1;
 }
 
@@ -249,8 +254,13 @@ void TestDownloadRow::clicks()
     QFETCH(int, requested);
     const LibraryItemPtr item = newItem();
     DownloadingOperateWd *row = newRow(item, state);
+    // The button shows the pause picture and says Pause exactly when a click pauses.
+    auto *button = child<QPushButton>(row, "downloading_op_btn");
+    QCOMPARE(button->styleSheet().contains(QStringLiteral("_pause")), requested == 2);
+    QCOMPARE(button->toolTip().contains(QStringLiteral(">Pause<")), requested == 2);
+    QVERIFY(button->isEnabled() || requested < 0);
     QSignalSpy operate(row, &DownloadingOperateWd::oprateBtnClicked);
-    row->onOperateBtnClicked();
+    button->click();
     if (requested < 0) {
         QCOMPARE(operate.count(), 0);
         QCOMPARE(row->progressState(), state);
