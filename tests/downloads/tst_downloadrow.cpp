@@ -17,11 +17,11 @@
 #include "engine/grabhiveutil.h"
 #include "managerharness.h"
 #include "memoryprobes.h"
+#include "patience.h"
 #include "programstyle.h"
 #include "widgets/picturefetcher.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdwidget.h"
-#include "patience.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -882,7 +882,8 @@ void TestDownloadRow::grabStates()
     untrusted.first->setErrorCode(60);
     untrusted.first->setStatus(QString(), true);
     // Its parse waits for its site's turn: the button pauses it.
-    auto waiting = add(QStringLiteral("Busy Site Song"), "mp3", DataManage::ProgressQueued | DataManage::ProgressWaitingServer, 9);
+    auto waiting = add(QStringLiteral("Busy Site Song"), "mp3",
+                       DataManage::ProgressQueued | DataManage::ProgressWaitingServer, 9);
     waiting.first->setStatus(QStringLiteral("Waiting for the server"), false);
     waiting.first->setStatusKey(QStringLiteral("Waiting for the server"));
     list.show();
@@ -906,7 +907,9 @@ void TestDownloadRow::grabStates()
     QCOMPARE(statusText(waiting.first), QStringLiteral("Oczekiwanie na serwer"));
     auto *status = child<QLabel>(waiting.first, "downloadingStatus");
     QTRY_VERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->width(),
-                 qPrintable(QStringLiteral("%1 px in %2").arg(status->fontMetrics().horizontalAdvance(status->text())).arg(status->width())));
+                 qPrintable(QStringLiteral("%1 px in %2")
+                                .arg(status->fontMetrics().horizontalAdvance(status->text()))
+                                .arg(status->width())));
     QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states_pl.png")));
     QVERIFY(child<QPushButton>(waiting.first, "downloading_op_btn")->toolTip().contains(QStringLiteral(">Wstrzymaj<")));
 
