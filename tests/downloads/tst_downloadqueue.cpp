@@ -1160,6 +1160,18 @@ void TestDownloadQueue::aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn()
     const LibraryItemPtr last = items.last();
     const QByteArray lastPath = "/song-" + QByteArray::number(kRows - 1) + ".m4a";
 
+    // A row that the site has just turned away waits a moment (300 ms here, up to 15 s in use) before it asks for
+    // its turn again; paused and started again in that moment (as its button does, quicker than the page's tick
+    // draws the row), it waits for its turn with the parse its start asked, which the end of that moment does not
+    // replace.
+    const LibraryItemPtr first = items.first();
+    QTRY_VERIFY(first->reparseId() < 0 && (first->progressState() & DataManage::ProgressWaitingServer));
+    manager->pauseDownload(first);
+    manager->startDownload(first);
+    const int startedParse = first->reparseId();
+    QVERIFY(startedParse >= 0);
+    TRY_COMPARE_AND_HOLD(first->reparseId(), startedParse, 1000);
+
     // The last row waits for its turn without a request of its own; its button pauses it, and the site hears
     // nothing of it while the other rows take their turns.
     QTRY_VERIFY(rowOf(last) && statusOf(last) == QStringLiteral("Waiting for the server"));
