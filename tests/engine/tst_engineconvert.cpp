@@ -17,6 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QAtomicInt>
 #include <QtTest>
 
 #include <memory>
@@ -1056,6 +1059,80 @@ private slots:
         const int id = download(url("/tracks.mp4"), path, 2, 1080);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         QCOMPARE(fileBytes(path), fileBytes(media("tracks.mp4")));
+    }
+
+    // Segments of a busy site (429 with Retry-After: 1) wait for their site's turn as a file of the site does, the
+    // row saying that it waits for the server, and the stream goes on to its file once the site serves; a site that
+    // stays busy through the wait (6 s here) ends the row in its own code, which the program tells as a busy site
+    // with Retry, not in a download error. DASH reads through the relay ffmpeg is given, HLS through the engine's
+    // own requests.
+    void busySegmentsWaitForTheirSite_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("segment"); // the extension of the busy files
+        QTest::addColumn<int>("busyMs");         // how long the segments answer 429 from their first request; -1: always
+        QTest::newRow("DASH, busy a while") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << 3000;
+        QTest::newRow("DASH, always busy") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1;
+        QTest::newRow("HLS, busy a while") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << 3000;
+        QTest::newRow("HLS, always busy") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << -1;
+    }
+
+    void busySegmentsWaitForTheirSite()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, segment);
+        QFETCH(int, busyMs);
+        m_engine.reset();
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", "6000,1000");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_NETWORK_WAIT"); });
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY(m_engine->isLoaded());
+        const QString folder = source.section('/', 1, 1);
+        const auto since = std::make_shared<QElapsedTimer>();
+        const auto busyAnswers = std::make_shared<QAtomicInt>(0);
+        for (const QFileInfo &file : QDir(media(folder)).entryInfoList({ "*" + QString::fromLatin1(segment) })) {
+            TestHttpServer::Response served = TestHttpServer::Response::text(fileBytes(file.filePath()));
+            served.acceptRanges = true;
+            const QByteArray path = "/" + folder.toUtf8() + "/" + file.fileName().toUtf8();
+            m_server->route(path, [served, since, busyAnswers, busyMs](const TestHttpServer::Request &) {
+                static QMutex mutex;
+                QMutexLocker locker(&mutex);
+                if (!since->isValid())
+                    since->start();
+                if (busyMs >= 0 && since->elapsed() >= busyMs)
+                    return served;
+                busyAnswers->fetchAndAddRelaxed(1);
+                return TestHttpServer::Response::text("slow down", 429).withHeader("Retry-After", "1");
+            });
+        }
+        const QString path = target(QStringLiteral("busy.mp4"));
+        const int id = download(url(source), path, flags, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(busyAnswers->loadRelaxed() > 0);
+        const QList<EngineEvent> begins = EngineEvents::instance().of(id, EngineEvent::Begin);
+        qInfo() << "the row ended" << (events.last().kind == EngineEvent::Done ? "done" : "failed") << "with"
+                << (begins.isEmpty() ? 0 : begins.last().code) << "after" << busyAnswers->loadRelaxed()
+                << "busy answers";
+        // One knock a second at most (the delay the site named) over the 6 s wait, the first and the last included.
+        QVERIFY2(busyAnswers->loadRelaxed() <= 8, qPrintable(QString::number(busyAnswers->loadRelaxed())));
+        constexpr int kWaitingForTheServer = 0x8001;
+        QVERIFY2(std::any_of(events.cbegin(), events.cend(),
+                             [](const EngineEvent &each) {
+                                 return each.kind == EngineEvent::OperateState && each.code == kWaitingForTheServer;
+                             }),
+                 "the row never said that it waits for the server");
+        if (busyMs < 0) {
+            verifyFailure(id, 429);
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QVERIFY(playsThrough(path));
+        QVERIFY(durationOf(path) > 2.5);
+        QVERIFY(noTemporaries(path));
     }
 
     void dashManifestMissing()
