@@ -1004,8 +1004,8 @@ void StreamTask::startDash()
         };
         const int code = relay->start()
             ? MediaConverter().convert({ MediaSource::relayedStream(relay->localUrl()) }, target, quality,
-                                       { language, std::string(), std::string() }, std::string(), *run->token,
-                                       progress, tags)
+                                       { language, std::string(), std::string() }, std::string(), *run->token, progress,
+                                       tags)
             : kInternalError;
         // A site still busy when the wait was over ends the run in its own answer, whatever ffmpeg made of it.
         const int busy = code != 0 ? relay->busyCode() : 0;

@@ -9,17 +9,17 @@
 #include "patience.h"
 #include "testhttpserver.h"
 
+#include <QAtomicInt>
 #include <QBuffer>
-#include <QImage>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QMutex>
+#include <QProcess>
 #include <QScopeGuard>
-#include <QAtomicInt>
 #include <QtTest>
 
 #include <memory>
@@ -1071,7 +1071,7 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QByteArray>("segment"); // the extension of the busy files
-        QTest::addColumn<int>("busyMs");         // how long the segments answer 429 from their first request; -1: always
+        QTest::addColumn<int>("busyMs"); // how long the segments answer 429 from their first request; -1: always
         QTest::newRow("DASH, busy a while") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << 3000;
         QTest::newRow("DASH, always busy") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1;
         QTest::newRow("HLS, busy a while") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << 3000;
