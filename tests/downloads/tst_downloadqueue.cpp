@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,6 +48,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -183,6 +185,8 @@ private slots:
     void troubledServersGiveTheirTaskToTheNextLink_data();
     void troubledServersGiveTheirTaskToTheNextLink();
     void aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn();
+    void aBusySitesStreamWaitsLikeItsFiles_data();
+    void aBusySitesStreamWaitsLikeItsFiles();
     void signInRestartStartsOnlyBlocked();
     void siteSignInStartsThatSitesStoppedEntries();
     void startAllStartsStoppedAndPaused();
@@ -1212,6 +1216,88 @@ void TestDownloadQueue::aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn()
         if (log->at(i).method == "HEAD" && log->at(i).at >= kOpeningMs)
             QVERIFY2(log->at(i).at >= log->at(i - 1).at + kAskedMs - 100, qPrintable(text.join(QLatin1Char(' '))));
     }
+}
+
+// A stream whose segments a busy site answers 429 (Retry-After: 1) waits for the site as a file of the site does: its
+// row says that it waits for the server and is filed once the site serves; a site that stays busy through the wait
+// (4 s here) ends the row in the program's words with Retry. DASH, which ffmpeg reads through the engine's relay,
+// and HLS, which the engine fetches itself.
+void TestDownloadQueue::aBusySitesStreamWaitsLikeItsFiles_data()
+{
+    QTest::addColumn<QString>("manifest");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("busyMs"); // how long the segments answer 429 from their first request; -1: always
+    QTest::newRow("DASH, busy a while") << "/stream/manifest.mpd" << int(LibraryItem::KindDash) << 2000;
+    QTest::newRow("DASH, always busy") << "/stream/manifest.mpd" << int(LibraryItem::KindDash) << -1;
+    QTest::newRow("HLS, busy a while") << "/stream/index.m3u8" << int(LibraryItem::KindHls) << 2000;
+    QTest::newRow("HLS, always busy") << "/stream/index.m3u8" << int(LibraryItem::KindHls) << -1;
+}
+
+void TestDownloadQueue::aBusySitesStreamWaitsLikeItsFiles()
+{
+    QFETCH(QString, manifest);
+    QFETCH(int, kind);
+    QFETCH(int, busyMs);
+    const QTemporaryDir made;
+    const QStringList clip { "-f",       "lavfi",   "-i",       "testsrc=size=160x120:rate=25:duration=3",
+                             "-f",       "lavfi",   "-i",       "sine=duration=3",
+                             "-c:v",     "libx264", "-preset",  "ultrafast",
+                             "-pix_fmt", "yuv420p", "-g",       "25",
+                             "-c:a",     "aac",     "-shortest" };
+    const bool dash = kind == LibraryItem::KindDash;
+    QVERIFY(ManagerHarness::makeMedia(
+        made.filePath(manifest.section('/', -1)),
+        clip
+            + (dash ? QStringList { "-f", "dash", "-seg_duration", "1" }
+                    : QStringList { "-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod" })));
+    TestHttpServer site;
+    const auto since = std::make_shared<QElapsedTimer>();
+    const auto busyAnswers = std::make_shared<QAtomicInt>(0);
+    const auto mutex = std::make_shared<QMutex>();
+    for (const QFileInfo &file : QDir(made.path()).entryInfoList(QDir::Files)) {
+        TestHttpServer::Response served = TestHttpServer::Response::text(m_harness.fileBytes(file.filePath()));
+        served.acceptRanges = true;
+        const bool segment = file.suffix() == QLatin1String("m4s") || file.suffix() == QLatin1String("ts");
+        site.route("/stream/" + file.fileName().toUtf8(), [=](const TestHttpServer::Request &) {
+            QMutexLocker locker(mutex.get());
+            if (!segment || (since->isValid() && busyMs >= 0 && since->elapsed() >= busyMs))
+                return served;
+            if (!since->isValid())
+                since->start();
+            busyAnswers->fetchAndAddRelaxed(1);
+            return TestHttpServer::Response::text("slow down", 429).withHeader("Retry-After", "1");
+        });
+    }
+    const LibraryItemPtr item
+        = m_harness.insertItem(QStringLiteral("Busy stream"), LibraryItem::KindVideo | kind, QStringLiteral("mp4"),
+                               site.url(manifest).toString(), site.url(QStringLiteral("/watch")).toString());
+    const auto remove = qScopeGuard([item] { DataManage::instance()->removeItem(item); });
+    DataManage::instance()->startDownload(item);
+    QTRY_VERIFY(rowAt(m_page.get(), 0));
+    DownloadingOperateWd *row = rowAt(m_page.get(), 0);
+    const auto status = [row] {
+        return row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+            ->text()
+            .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    };
+    QTRY_COMPARE(status(), QStringLiteral("Waiting for the server"));
+    if (busyMs < 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("The site is busy. Retry >"), kEnginePatienceMs);
+        QCOMPARE(item->httpCode(), 429);
+        return;
+    }
+    QVERIFY(m_harness.waitArchived(item, kEnginePatienceMs));
+    QVERIFY(busyAnswers->loadRelaxed() > 0);
+    // The whole clip, picture and sound.
+    const QJsonObject probe = ManagerHarness::probe(item->filePath);
+    QVERIFY2(probe.value("format").toObject().value("duration").toString().toDouble() > 2.5,
+             qPrintable(item->filePath));
+    QStringList types;
+    for (const QJsonValue &stream : probe.value("streams").toArray())
+        types << stream.toObject().value("codec_type").toString();
+    types.sort();
+    QCOMPARE(types, QStringList({ "audio", "video" }));
 }
 
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()
