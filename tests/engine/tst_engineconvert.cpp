@@ -4,6 +4,7 @@
 #include "enginelibrary.h"
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
+#include "loopbackrelay.h"
 #include "mediatoolstandins.h"
 #include "memoryprobes.h"
 #include "patience.h"
@@ -1065,17 +1066,20 @@ private slots:
     // row saying that it waits for the server, and the stream goes on to its file once the site serves; a site that
     // stays busy through the wait (6 s here) ends the row in its own code, which the program tells as a busy site
     // with Retry, not in a download error. DASH reads through the relay ffmpeg is given, HLS through the engine's
-    // own requests.
+    // own requests. The relay holds ffmpeg's read no longer than its bound, however long the wait's window.
     void busySegmentsWaitForTheirSite_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QByteArray>("segment"); // the extension of the busy files
         QTest::addColumn<int>("busyMs"); // how long the segments answer 429 from their first request; -1: always
-        QTest::newRow("DASH, busy a while") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << 3000;
-        QTest::newRow("DASH, always busy") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1;
-        QTest::newRow("HLS, busy a while") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << 3000;
-        QTest::newRow("HLS, always busy") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << -1;
+        QTest::addColumn<int>("windowMs"); // the wait's window
+        QTest::newRow("DASH, busy a while") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << 3000 << 6000;
+        QTest::newRow("DASH, always busy") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1 << 6000;
+        QTest::newRow("DASH, always busy, a window far past the relay's hold")
+            << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1 << 200000;
+        QTest::newRow("HLS, busy a while") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << 3000 << 6000;
+        QTest::newRow("HLS, always busy") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << -1 << 6000;
     }
 
     void busySegmentsWaitForTheirSite()
@@ -1084,11 +1088,13 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QByteArray, segment);
         QFETCH(int, busyMs);
+        QFETCH(int, windowMs);
         m_engine.reset();
-        qputenv("GRABHIVE_TEST_NETWORK_WAIT", "6000,1000");
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", QByteArray::number(windowMs) + ",1000");
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_NETWORK_WAIT"); });
         m_engine = std::make_unique<EngineLibrary>();
         QVERIFY(m_engine->isLoaded());
+        const int heldMs = qMin(windowMs, int(std::chrono::milliseconds(LoopbackRelay::kLongestHold).count()));
         const QString folder = source.section('/', 1, 1);
         const auto since = std::make_shared<QElapsedTimer>();
         const auto busyAnswers = std::make_shared<QAtomicInt>(0);
@@ -1109,15 +1115,16 @@ private slots:
         }
         const QString path = target(QStringLiteral("busy.mp4"));
         const int id = download(url(source), path, flags, 1080);
-        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        QVERIFY(EngineEvents::instance().waitForEnd(id, heldMs + kEnd));
+        const qint64 busyFor = since->elapsed();
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QVERIFY(busyAnswers->loadRelaxed() > 0);
         const QList<EngineEvent> begins = EngineEvents::instance().of(id, EngineEvent::Begin);
         qInfo() << "the row ended" << (events.last().kind == EngineEvent::Done ? "done" : "failed") << "with"
                 << (begins.isEmpty() ? 0 : begins.last().code) << "after" << busyAnswers->loadRelaxed()
                 << "busy answers";
-        // One knock a second at most (the delay the site named) over the 6 s wait, the first and the last included.
-        QVERIFY2(busyAnswers->loadRelaxed() <= 8, qPrintable(QString::number(busyAnswers->loadRelaxed())));
+        // One knock a second at most (the delay the site named) over the wait, the first and the last included.
+        QVERIFY2(busyAnswers->loadRelaxed() <= heldMs / 1000 + 2, qPrintable(QString::number(busyAnswers->loadRelaxed())));
         constexpr int kWaitingForTheServer = 0x8001;
         QVERIFY2(std::any_of(events.cbegin(), events.cend(),
                              [](const EngineEvent &each) {
@@ -1125,6 +1132,8 @@ private slots:
                              }),
                  "the row never said that it waits for the server");
         if (busyMs < 0) {
+            // Given up once the wait, or the relay's hold, was over: not sooner, and not much later.
+            QVERIFY2(busyFor >= heldMs - 1000 && busyFor < heldMs + 30000, qPrintable(QString::number(busyFor)));
             verifyFailure(id, 429);
             QVERIFY(!QFileInfo::exists(path));
             return;
