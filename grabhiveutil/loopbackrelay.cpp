@@ -442,6 +442,10 @@ void LoopbackRelay::stop()
             ::shutdown(client, SHUT_RDWR);
         m_clientsDone.wait(lock, [this] { return m_clients.empty(); });
     }
+    // No read of the run waits for its site any more. One that looked for its turn after a pause took the task out
+    // of the site's line would otherwise keep the site's turn for nobody.
+    if (m_turns)
+        m_turns->leave(m_taskId);
     for (const int fd : { m_listener, m_wake[0], m_wake[1] }) {
         if (fd >= 0)
             ::close(fd);

@@ -1144,6 +1144,32 @@ private slots:
         QVERIFY(noTemporaries(path));
     }
 
+    // A DASH row paused while its read waits for its busy site's turn leaves the site's line for good: the site's
+    // next row (a file) gets its knock and is done, not held back by a turn nobody takes.
+    void aPausedStreamLeavesItsSitesTurns()
+    {
+        for (const QFileInfo &file : QDir(media("dash")).entryInfoList({ "*.m4s" }))
+            m_server->route("/dash/" + file.fileName().toUtf8(),
+                            TestHttpServer::Response::text("slow down", 429).withHeader("Retry-After", "1"));
+        const int stream = download(url("/dash/manifest.mpd"), target("paused.mp4"), 10, 1080);
+        constexpr int kWaitingForTheServer = 0x8001;
+        QVERIFY(EngineEvents::instance().waitFor(
+            [stream](const QList<EngineEvent> &events) {
+                return std::any_of(events.cbegin(), events.cend(), [stream](const EngineEvent &each) {
+                    return each.id == stream && each.kind == EngineEvent::OperateState
+                        && each.code == kWaitingForTheServer;
+                });
+            },
+            kEnd));
+        m_engine->pauseDownload(stream);
+        QTest::qWait(1500); // the paused run's reads end meanwhile
+        const QString path = target("after.mp4");
+        const int file = download(url("/clip.mp4"), path, 2, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(file, 15000));
+        QCOMPARE(EngineEvents::instance().of(file).last().kind, EngineEvent::Done);
+        QCOMPARE(fileBytes(path), fileBytes(media("clip.mp4")));
+    }
+
     void dashManifestMissing()
     {
         const int id = download(url("/dash/absent.mpd"), target("absent.mp4"), 10, 1080);
