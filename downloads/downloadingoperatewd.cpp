@@ -45,6 +45,14 @@ void setStyleIfChanged(QWidget *widget, const QString &sheet)
         widget->setStyleSheet(sheet);
 }
 
+// A running transfer pauses; so does a row whose parse waits for its site's turn, the network or the proxy: paused,
+// it leaves that wait, and started again it takes its place in it.
+bool isPausable(int state)
+{
+    return (state & DataManage::ProgressDownloading)
+        || ((state & DataManage::ProgressQueued) && (state & DataManage::kWaitingStates));
+}
+
 bool isSignInCode(int code)
 {
     return code == kSignInCode || code == kPrivateVideoCode;
@@ -112,7 +120,7 @@ DownloadingOperateWd::~DownloadingOperateWd() = default;
 
 int DownloadingOperateWd::nextStateOnClick(int state)
 {
-    if (state & DataManage::ProgressDownloading)
+    if (isPausable(state))
         return DataManage::ProgressPaused;
     if (state & DataManage::ProgressPausedMerging)
         return DataManage::ProgressMerging;
@@ -145,13 +153,13 @@ void DownloadingOperateWd::refreshOperateButton()
 {
     const int state = m_progressState;
     QPushButton *operate = m_ui->downloading_op_btn;
-    if (state & DataManage::ProgressQueued) {
+    if ((state & DataManage::ProgressQueued) && !isPausable(state)) {
         operate->setEnabled(false);
         m_ui->download_erase_btn->setEnabled(true);
         setOperateImages(QStringLiteral("downloading_operate_wait.png"),
                          QStringLiteral("downloading_operate_wait_active.png"));
         setPlainStatus(tr("Waiting in queue"), QStringLiteral("Waiting in queue"));
-    } else if (state & DataManage::ProgressDownloading) {
+    } else if (isPausable(state)) {
         operate->setEnabled(true);
         m_ui->download_erase_btn->setEnabled(true);
         setOperateImages(QStringLiteral("downloading_operate_pause.png"),
@@ -191,8 +199,9 @@ void DownloadingOperateWd::setOperateImages(const QString &normal, const QString
 void DownloadingOperateWd::setButtonTooltips()
 {
     QString tip;
-    // A transfer waiting for the network is still running: its button pauses it.
-    switch (m_progressState & ~DataManage::kWaitingStates) {
+    // A row waiting for the network or its site is still under way: its button pauses it.
+    switch (isPausable(m_progressState) ? int(DataManage::ProgressDownloading)
+                                        : m_progressState & ~DataManage::kWaitingStates) {
     case DataManage::ProgressQueued:
         tip = tr("Waiting in queue");
         break;

@@ -896,8 +896,9 @@ void DataManage::failParse(const LibraryItemPtr &item, int code)
 void DataManage::parseAgainAfterWait(int fileId)
 {
     const LibraryItemPtr item = getItem(fileId, true);
-    // Paused, removed or started by hand while it waited: this wait is over.
-    if (!item || !(item->progressState() & kWaitingStates)
+    // Paused, removed or started by hand while it waited (its start asked a parse, which may wait for its site's turn
+    // and say so): this wait is over.
+    if (!item || item->reparseId() >= 0 || !(item->progressState() & kWaitingStates)
         || (item->progressState() & ~kWaitingStates) != ProgressQueued) {
         m_parseWaits.end(fileId);
         return;

@@ -1,6 +1,8 @@
 #include "loopbackrelay.h"
 
 #include "connection.h"
+#include "retrypolicy.h"
+#include "siteturns.h"
 #include "textutil.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -21,6 +24,8 @@ namespace {
 constexpr size_t kMaxClients = 16;
 constexpr size_t kMaxHeadBytes = 16 * 1024;
 constexpr time_t kHeadTimeoutSeconds = 10;
+// How often a request held for its site's turn looks whether it has come: the turns know no waiter to wake.
+constexpr std::chrono::milliseconds kTurnLook(250);
 
 std::string randomToken()
 {
@@ -154,21 +159,31 @@ long socketOwner(uint16_t localPort, uint16_t remotePort)
     return -1;
 }
 
-// One relayed request: the upstream head becomes ours, the body is streamed through.
+// One relayed request: the upstream head becomes ours, the body is streamed through. Behind the gate a busy answer
+// is kept back: the request is asked again in its site's turn.
 class RelayedTransfer final : public Connection::Owner
 {
 public:
-    explicit RelayedTransfer(int client)
+    RelayedTransfer(int client, bool gated)
         : m_client(client)
+        , m_gated(gated)
     {
     }
 
     bool headSent() const { return m_headSent; }
+    bool served() const { return m_served; }
+    int busyStatus() const { return m_busyStatus; }
+    std::chrono::seconds serverDelay() const { return m_serverDelay; }
 
     bool onHeaders(Connection &connection) override
     {
         const ResponseInfo &response = connection.response();
         const bool success = response.status / 100 == 2;
+        if (m_gated && !success && RetryPolicy::isWaitedOut(static_cast<int>(response.status))) {
+            m_busyStatus = static_cast<int>(response.status);
+            m_serverDelay = RetryPolicy::serverDelay(response.retryAfter, static_cast<long long>(std::time(nullptr)));
+            return false;
+        }
         std::string fields;
         if (success && response.contentLength >= 0)
             fields += "Content-Length: " + std::to_string(response.contentLength) + "\r\n";
@@ -181,6 +196,7 @@ public:
         if (response.acceptRanges)
             fields += "Accept-Ranges: bytes\r\n";
         m_headSent = true;
+        m_served = success;
         return sendHead(m_client, response.status, fields) && success;
     }
 
@@ -193,7 +209,11 @@ public:
 
 private:
     int m_client;
+    bool m_gated;
     bool m_headSent = false;
+    bool m_served = false;
+    int m_busyStatus = 0;
+    std::chrono::seconds m_serverDelay { -1 };
 };
 
 int abortWhenStopping(void *stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -286,6 +306,13 @@ void LoopbackRelay::serve(int client)
     finishClient(client);
 }
 
+void LoopbackRelay::passGate(SiteTurns &turns, int taskId, std::function<void(bool waiting)> waiting)
+{
+    m_turns = &turns;
+    m_taskId = taskId;
+    m_waitingTold = std::move(waiting);
+}
+
 void LoopbackRelay::relay(int client, const std::string &target, const std::string &rangeHeader)
 {
     ConnectionRequest request;
@@ -299,14 +326,88 @@ void LoopbackRelay::relay(int client, const std::string &target, const std::stri
         if (request.rangeTo < 0 || request.rangeTo > last)
             request.rangeTo = last;
     }
-    RelayedTransfer transfer(client);
-    Connection connection(transfer, request);
-    curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
-    curl_easy_setopt(connection.handle(), CURLOPT_XFERINFODATA, &m_stopping);
-    const CURLcode code = curl_easy_perform(connection.handle());
-    if (!transfer.headSent())
-        sendHead(client, code == CURLE_OPERATION_TIMEDOUT ? 504 : 502);
+    for (;;) {
+        if (!awaitTurn(request.url)) {
+            sendHead(client, 503);
+            return;
+        }
+        RelayedTransfer transfer(client, m_turns != nullptr);
+        Connection connection(transfer, request);
+        curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
+        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFODATA, &m_stopping);
+        const CURLcode code = curl_easy_perform(connection.handle());
+        if (transfer.served())
+            served(request.url);
+        const int busy = transfer.busyStatus();
+        if (busy == 0) {
+            if (!transfer.headSent())
+                sendHead(client, code == CURLE_OPERATION_TIMEDOUT ? 504 : 502);
+            return;
+        }
+        if (!holdForTurn(request.url, busy, transfer.serverDelay())) {
+            m_busyCode = busy;
+            sendHead(client, busy);
+            return;
+        }
+    }
+}
+
+bool LoopbackRelay::awaitTurn(const std::string &url)
+{
+    if (!m_turns)
+        return true;
+    for (;;) {
+        if (m_stopping)
+            return false;
+        {
+            std::lock_guard<std::mutex> lock(m_gateMutex);
+            const auto now = NetworkWait::Clock::now();
+            int code = 0;
+            if (now >= m_nextTry && m_turns->mayKnock(m_taskId, url, now, &code))
+                return true;
+            // Another task's trouble at the site holds this request too.
+            tellWaiting(true);
+        }
+        std::this_thread::sleep_for(kTurnLook);
+    }
+}
+
+bool LoopbackRelay::holdForTurn(const std::string &url, int code, std::chrono::seconds serverDelay)
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    const auto now = NetworkWait::Clock::now();
+    if (m_wait.begin(now)) {
+        m_waitSince = now;
+        m_rounds = 0;
+    }
+    NetworkWait::Clock::time_point at {};
+    const auto atLeast = std::chrono::milliseconds(std::max(serverDelay, std::chrono::seconds(0)));
+    if (now - m_waitSince >= kLongestHold || !m_wait.nextTry(now, ++m_rounds, &at, atLeast))
+        return false;
+    m_nextTry = at;
+    m_turns->troubled(m_taskId, url, code, now, at);
+    tellWaiting(true);
+    return true;
+}
+
+void LoopbackRelay::served(const std::string &url)
+{
+    if (!m_turns)
+        return;
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    m_wait.end();
+    m_turns->served(url);
+    tellWaiting(false);
+}
+
+void LoopbackRelay::tellWaiting(bool waiting)
+{
+    if (m_waiting == waiting)
+        return;
+    m_waiting = waiting;
+    if (m_waitingTold)
+        m_waitingTold(waiting);
 }
 
 bool LoopbackRelay::isOwnUser(int client) const
@@ -341,6 +442,10 @@ void LoopbackRelay::stop()
             ::shutdown(client, SHUT_RDWR);
         m_clientsDone.wait(lock, [this] { return m_clients.empty(); });
     }
+    // No read of the run waits for its site any more. One that looked for its turn after a pause took the task out
+    // of the site's line would otherwise keep the site's turn for nobody.
+    if (m_turns)
+        m_turns->leave(m_taskId);
     for (const int fd : { m_listener, m_wake[0], m_wake[1] }) {
         if (fd >= 0)
             ::close(fd);

@@ -2,14 +2,19 @@
 
 #include "mediaheaderstore.h"
 #include "networksettings.h"
+#include "networkwait.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+
+class SiteTurns;
 
 // Stands between ffmpeg and one remote stream so that its request headers, cookies and proxy credentials never
 // reach a command line (every local user can read /proc/<pid>/cmdline). ffmpeg gets
@@ -19,6 +24,10 @@
 class LoopbackRelay final
 {
 public:
+    // As long as a request is held for its site's turn: below the bounds of the run that reads through the relay
+    // (ffmpeg's probe and a run that prints nothing are ended after two minutes).
+    static constexpr std::chrono::seconds kLongestHold { 100 };
+
     LoopbackRelay(const std::string &url, MediaRequestHeaders extra, ProxySetting proxy);
     ~LoopbackRelay();
 
@@ -29,6 +38,13 @@ public:
     // the whole size, so a reader that reconnects reads on): a reader that looks at a few parts of a file and closes
     // early leaves no more than a piece in the buffers on the way. Before start().
     void askInPieces(int64_t bytes) { m_pieceBytes = bytes; }
+    // The requests pass the site's one gate as those of task `taskId`: each waits for its site's turn, and a busy
+    // answer (RetryPolicy::isWaitedOut) is asked again in the site's turn, not passed on, until the wait has lasted
+    // its window or kLongestHold. `waiting` is told when the requests begin and end waiting, on
+    // the relay's threads. Before start().
+    void passGate(SiteTurns &turns, int taskId, std::function<void(bool waiting)> waiting);
+    // The busy answer passed on once the wait was over; 0 when none was.
+    int busyCode() const { return m_busyCode; }
     // Listens on 127.0.0.1; false for an address that is not http(s) or when no socket could be opened.
     bool start();
     // What ffmpeg reads in place of the stream's address; empty until started.
@@ -38,6 +54,13 @@ private:
     void acceptLoop();
     void serve(int client);
     void relay(int client, const std::string &target, const std::string &rangeHeader);
+    // False when the relay stops first.
+    bool awaitTurn(const std::string &url);
+    // The site turned a request away with `code`: false once the wait is over.
+    bool holdForTurn(const std::string &url, int code, std::chrono::seconds serverDelay);
+    void served(const std::string &url);
+    // Under m_gateMutex.
+    void tellWaiting(bool waiting);
     bool isOwnUser(int client) const;
     void finishClient(int client);
     void stop();
@@ -56,4 +79,16 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_clientsDone;
     std::set<int> m_clients; // sockets being served, each by a thread of its own
+
+    // The gate, shared by the relay's requests.
+    SiteTurns *m_turns = nullptr;
+    int m_taskId = 0;
+    std::function<void(bool)> m_waitingTold;
+    std::mutex m_gateMutex;
+    NetworkWait m_wait;
+    int m_rounds = 0;
+    NetworkWait::Clock::time_point m_waitSince {};
+    NetworkWait::Clock::time_point m_nextTry {};
+    bool m_waiting = false;
+    std::atomic<int> m_busyCode { 0 };
 };

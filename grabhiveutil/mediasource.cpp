@@ -39,6 +39,13 @@ MediaSource MediaSource::remote(const std::string &url)
     return source;
 }
 
+MediaSource MediaSource::relayedStream(const std::string &url)
+{
+    MediaSource source = remote(url);
+    source.m_options = { "-protocol_whitelist", "http,https,tcp,tls,crypto", "-http_proxy", "none" };
+    return source;
+}
+
 MediaSource MediaSource::relay(const std::string &url)
 {
     MediaSource source;

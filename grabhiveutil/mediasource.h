@@ -15,6 +15,9 @@ public:
     // A remote address without secrets: what a site needs besides the address reaches ffmpeg through a
     // LoopbackRelay, never through its options (they are on its command line).
     static MediaSource remote(const std::string &url);
+    // A stream read through the engine's loopback relay: as remote(), without ffmpeg's own read bound, since the
+    // relay bounds its reads by the transfer's stall bound and holds a request while its site's turn has not come.
+    static MediaSource relayedStream(const std::string &url);
     // The engine's own loopback relay, read by a probe: plain http to this machine, never through a proxy.
     static MediaSource relay(const std::string &url);
 

@@ -983,6 +983,12 @@ void StreamTask::startDash()
     const std::string &url = m_plan.parts.front().url;
     auto relay = std::make_shared<LoopbackRelay>(url, m_environment.mediaHeaders.lookup(url),
                                                  m_environment.network.proxy());
+    // Its reads take their site's turns with the engine's other requests; the row says while they wait.
+    relay->passGate(m_environment.sites, id(), [run, events = m_events](bool waiting) {
+        run->waiting = waiting;
+        if (waiting)
+            events.waitingFor(NetworkWait::Cause::Server);
+    });
     TransferLoop &loop = m_environment.loop;
     std::thread([run, relay, events = m_events, target = m_plan.target, quality = m_plan.quality,
                  language = m_plan.audioLanguage, tags = m_plan.tags, &loop]() mutable {
@@ -996,12 +1002,15 @@ void StreamTask::startDash()
             run->percent = std::max(1, percent);
             run->bytes = bytes;
         };
-        const int code = relay->start() ? MediaConverter().convert({ MediaSource::remote(relay->localUrl()) }, target,
-                                                                   quality, { language, std::string(), std::string() },
-                                                                   std::string(), *run->token, progress, tags)
-                                        : kInternalError;
+        const int code = relay->start()
+            ? MediaConverter().convert({ MediaSource::relayedStream(relay->localUrl()) }, target, quality,
+                                       { language, std::string(), std::string() }, std::string(), *run->token, progress,
+                                       tags)
+            : kInternalError;
+        // A site still busy when the wait was over ends the run in its own answer, whatever ffmpeg made of it.
+        const int busy = code != 0 ? relay->busyCode() : 0;
         relay.reset(); // its transfers end before the run counts as done
-        run->code = code;
+        run->code = busy != 0 ? busy : code;
         run->done = true;
         loop.post([] {});
     }).detach();
@@ -1047,8 +1056,9 @@ void StreamTask::report(Clock::time_point now)
     m_nextReport = now + kReportInterval;
     if (m_background) {
         const int percent = m_background->percent;
-        if (percent < 0)
-            return; // not opened yet
+        // Not opened yet, or a progress report would tell the row that the reads no longer wait.
+        if (percent < 0 || m_background->waiting)
+            return;
         const int64_t bytes = m_background->bytes;
         const int64_t total = percent > 0 ? bytes * 100 / percent : -1;
         m_events.progress(-1, total, total, bytes, m_speed.sample(bytes, now));

@@ -110,6 +110,7 @@ private:
         std::atomic<int> code { 0 };
         std::atomic<int64_t> bytes { 0 };
         std::atomic<int> percent { -1 }; // -1 until the inputs are open
+        std::atomic<bool> waiting { false }; // its reads wait for their site's turn
     };
 
     // Connection::Owner

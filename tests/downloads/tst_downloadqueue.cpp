@@ -34,18 +34,21 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -181,6 +184,9 @@ private slots:
     void parseFailureTellsWhatTheRowWaitsFor();
     void troubledServersGiveTheirTaskToTheNextLink_data();
     void troubledServersGiveTheirTaskToTheNextLink();
+    void aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn();
+    void aBusySitesStreamWaitsLikeItsFiles_data();
+    void aBusySitesStreamWaitsLikeItsFiles();
     void signInRestartStartsOnlyBlocked();
     void siteSignInStartsThatSitesStoppedEntries();
     void startAllStartsStoppedAndPaused();
@@ -1085,6 +1091,213 @@ void TestDownloadQueue::troubledServersGiveTheirTaskToTheNextLink()
         QVERIFY2(seen.contains(QStringLiteral("Waiting for the server")), qPrintable(seen.join(" | ")));
         QVERIFY2(!seen.contains(QStringLiteral("Waiting for the network")), qPrintable(seen.join(" | ")));
     }
+}
+
+// A busy site's rows wait for their turn, saying so; each such row pauses, starts again and retries by its own
+// button, as a transfer's row does. Paused, it leaves the site's wait without a word to the site; started again, it
+// takes its place in the wait, so the site hears it in its turn, never sooner than the delay it named after its last
+// answer; ended busy, its Retry puts it back into the same wait. Six rows of a site that answers every request 429
+// with Retry-After: 2.
+void TestDownloadQueue::aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn()
+{
+    constexpr int kRows = 6;
+    constexpr qint64 kAskedMs = 2000;
+    // The parses that start together, before the site has answered any.
+    constexpr qint64 kOpeningMs = 300;
+    TestHttpServer site;
+    QVERIFY(site.isListening());
+    // When the site was asked, on the test's clock, and for which row's link.
+    struct Asked
+    {
+        qint64 at;
+        QByteArray method;
+        QByteArray path;
+    };
+    const auto log = std::make_shared<QVector<Asked>>();
+    const auto logMutex = std::make_shared<QMutex>();
+    const auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    site.routeOthers([log, logMutex, clock](const TestHttpServer::Request &request) {
+        QMutexLocker locker(logMutex.get());
+        log->append({ clock->elapsed(), request.method, request.path });
+        return TestHttpServer::Response::failing("429").withHeader("Retry-After", "2");
+    });
+    const auto asked = [log, logMutex](const QByteArray &path) {
+        QMutexLocker locker(logMutex.get());
+        QVector<qint64> times;
+        for (const Asked &each : qAsConst(*log)) {
+            if (path.isEmpty() || each.path == path)
+                times << each.at;
+        }
+        return times;
+    };
+    DataManage *manager = DataManage::instance();
+    QVector<LibraryItemPtr> items;
+    for (int i = 0; i < kRows; ++i) {
+        items << m_harness.insertItem(QStringLiteral("Busy %1").arg(i), LibraryItem::KindMusic, QStringLiteral("mp3"),
+                                      QString(), site.url(QStringLiteral("/song-%1.m4a").arg(i)).toString());
+        manager->requestParse(items.last());
+    }
+    const auto removeRows = qScopeGuard([manager, &items] {
+        for (const LibraryItemPtr &item : qAsConst(items))
+            manager->removeItem(item);
+    });
+    const auto rowOf = [this](const LibraryItemPtr &item) -> DownloadingOperateWd * {
+        for (int index = 0; index < m_page->entryCount(); ++index) {
+            DownloadingOperateWd *row = rowAt(m_page.get(), index);
+            if (row && row->fileId() == item->fileId)
+                return row;
+        }
+        return nullptr;
+    };
+    const auto statusOf = [&rowOf](const LibraryItemPtr &item) {
+        DownloadingOperateWd *row = rowOf(item);
+        return row ? row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+                         ->text()
+                         .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                   : QString();
+    };
+    const auto operate = [&rowOf](const LibraryItemPtr &item) {
+        return rowOf(item)->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"));
+    };
+    const LibraryItemPtr last = items.last();
+    const QByteArray lastPath = "/song-" + QByteArray::number(kRows - 1) + ".m4a";
+
+    // A row that the site has just turned away waits a moment (300 ms here, up to 15 s in use) before it asks for
+    // its turn again; paused and started again in that moment (as its button does, quicker than the page's tick
+    // draws the row), it waits for its turn with the parse its start asked, which the end of that moment does not
+    // replace.
+    const LibraryItemPtr first = items.first();
+    QTRY_VERIFY(first->reparseId() < 0 && (first->progressState() & DataManage::ProgressWaitingServer));
+    manager->pauseDownload(first);
+    manager->startDownload(first);
+    const int startedParse = first->reparseId();
+    QVERIFY(startedParse >= 0);
+    TRY_COMPARE_AND_HOLD(first->reparseId(), startedParse, 1000);
+
+    // The last row waits for its turn without a request of its own; its button pauses it, and the site hears
+    // nothing of it while the other rows take their turns.
+    QTRY_VERIFY(rowOf(last) && statusOf(last) == QStringLiteral("Waiting for the server"));
+    QCOMPARE(asked(lastPath).size(), 0);
+    QVERIFY2(operate(last)->isEnabled(), "a row waiting for its site's turn cannot be paused");
+    QVERIFY(operate(last)->toolTip().contains(QStringLiteral("Pause")));
+    operate(last)->click();
+    QTRY_COMPARE(statusOf(last), QStringLiteral("Paused"));
+    QVERIFY(last->isPaused());
+    const int othersBefore = asked(QByteArray()).size();
+    QTRY_VERIFY_WITH_TIMEOUT(asked(QByteArray()).size() >= othersBefore + 4, 4 * kAskedMs + kPatienceMs);
+    QCOMPARE(asked(lastPath).size(), 0);
+
+    // Started again, it waits for its turn again: no request at the click, one in the site's turn.
+    operate(last)->click();
+    const qint64 startedAt = clock->elapsed();
+    QTRY_COMPARE(statusOf(last), QStringLiteral("Waiting for the server"));
+    QTRY_VERIFY_WITH_TIMEOUT(!asked(lastPath).isEmpty(), kRows * 2 * kAskedMs + kPatienceMs);
+    qInfo() << "started again at" << startedAt << "ms, the row's link was asked at" << asked(lastPath).first();
+
+    // Its wait over, it ends in the program's words; Retry puts it back into the site's wait.
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(last), QStringLiteral("The site is busy. Retry >"),
+                              kRows * 2 * kAskedMs + kPatienceMs);
+    const int askedBeforeRetry = asked(lastPath).size();
+    QTest::mouseClick(rowOf(last)->findChild<StdLabel *>(QStringLiteral("downloadingStatus")), Qt::LeftButton);
+    QTRY_COMPARE(statusOf(last), QStringLiteral("Waiting for the server"));
+    QTRY_VERIFY_WITH_TIMEOUT(asked(lastPath).size() > askedBeforeRetry, 2 * kAskedMs + kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(last), QStringLiteral("The site is busy. Retry >"),
+                              kRows * 2 * kAskedMs + kPatienceMs);
+
+    // Whatever the clicks, each knock (a parse: the head of its link, then a read) came no sooner than the delay
+    // the site named after its answer before it, past the first knocks sent before any answer.
+    QMutexLocker locker(logMutex.get());
+    QStringList text;
+    for (const Asked &each : qAsConst(*log))
+        text << QString::number(each.at) + QLatin1Char(':') + QString::fromLatin1(each.method + each.path);
+    for (int i = 1; i < log->size(); ++i) {
+        if (log->at(i).method == "HEAD" && log->at(i).at >= kOpeningMs)
+            QVERIFY2(log->at(i).at >= log->at(i - 1).at + kAskedMs - 100, qPrintable(text.join(QLatin1Char(' '))));
+    }
+}
+
+// A stream whose segments a busy site answers 429 (Retry-After: 1) waits for the site as a file of the site does: its
+// row says that it waits for the server and is filed once the site serves; a site that stays busy through the wait
+// (4 s here) ends the row in the program's words with Retry. DASH, which ffmpeg reads through the engine's relay,
+// and HLS, which the engine fetches itself.
+void TestDownloadQueue::aBusySitesStreamWaitsLikeItsFiles_data()
+{
+    QTest::addColumn<QString>("manifest");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("busyMs"); // how long the segments answer 429 from their first request; -1: always
+    QTest::newRow("DASH, busy a while") << "/stream/manifest.mpd" << int(LibraryItem::KindDash) << 2000;
+    QTest::newRow("DASH, always busy") << "/stream/manifest.mpd" << int(LibraryItem::KindDash) << -1;
+    QTest::newRow("HLS, busy a while") << "/stream/index.m3u8" << int(LibraryItem::KindHls) << 2000;
+    QTest::newRow("HLS, always busy") << "/stream/index.m3u8" << int(LibraryItem::KindHls) << -1;
+}
+
+void TestDownloadQueue::aBusySitesStreamWaitsLikeItsFiles()
+{
+    QFETCH(QString, manifest);
+    QFETCH(int, kind);
+    QFETCH(int, busyMs);
+    const QTemporaryDir made;
+    const QStringList clip { "-f",       "lavfi",   "-i",       "testsrc=size=160x120:rate=25:duration=3",
+                             "-f",       "lavfi",   "-i",       "sine=duration=3",
+                             "-c:v",     "libx264", "-preset",  "ultrafast",
+                             "-pix_fmt", "yuv420p", "-g",       "25",
+                             "-c:a",     "aac",     "-shortest" };
+    const bool dash = kind == LibraryItem::KindDash;
+    QVERIFY(ManagerHarness::makeMedia(
+        made.filePath(manifest.section('/', -1)),
+        clip
+            + (dash ? QStringList { "-f", "dash", "-seg_duration", "1" }
+                    : QStringList { "-f", "hls", "-hls_time", "1", "-hls_playlist_type", "vod" })));
+    TestHttpServer site;
+    const auto since = std::make_shared<QElapsedTimer>();
+    const auto busyAnswers = std::make_shared<QAtomicInt>(0);
+    const auto mutex = std::make_shared<QMutex>();
+    for (const QFileInfo &file : QDir(made.path()).entryInfoList(QDir::Files)) {
+        TestHttpServer::Response served = TestHttpServer::Response::text(m_harness.fileBytes(file.filePath()));
+        served.acceptRanges = true;
+        const bool segment = file.suffix() == QLatin1String("m4s") || file.suffix() == QLatin1String("ts");
+        site.route("/stream/" + file.fileName().toUtf8(), [=](const TestHttpServer::Request &) {
+            QMutexLocker locker(mutex.get());
+            if (!segment || (since->isValid() && busyMs >= 0 && since->elapsed() >= busyMs))
+                return served;
+            if (!since->isValid())
+                since->start();
+            busyAnswers->fetchAndAddRelaxed(1);
+            return TestHttpServer::Response::text("slow down", 429).withHeader("Retry-After", "1");
+        });
+    }
+    const LibraryItemPtr item
+        = m_harness.insertItem(QStringLiteral("Busy stream"), LibraryItem::KindVideo | kind, QStringLiteral("mp4"),
+                               site.url(manifest).toString(), site.url(QStringLiteral("/watch")).toString());
+    const auto remove = qScopeGuard([item] { DataManage::instance()->removeItem(item); });
+    DataManage::instance()->startDownload(item);
+    QTRY_VERIFY(rowAt(m_page.get(), 0));
+    DownloadingOperateWd *row = rowAt(m_page.get(), 0);
+    const auto status = [row] {
+        return row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+            ->text()
+            .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    };
+    QTRY_COMPARE(status(), QStringLiteral("Waiting for the server"));
+    if (busyMs < 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("The site is busy. Retry >"), kEnginePatienceMs);
+        QCOMPARE(item->httpCode(), 429);
+        return;
+    }
+    QVERIFY(m_harness.waitArchived(item, kEnginePatienceMs));
+    QVERIFY(busyAnswers->loadRelaxed() > 0);
+    // The whole clip, picture and sound.
+    const QJsonObject probe = ManagerHarness::probe(item->filePath);
+    QVERIFY2(probe.value("format").toObject().value("duration").toString().toDouble() > 2.5,
+             qPrintable(item->filePath));
+    QStringList types;
+    for (const QJsonValue &stream : probe.value("streams").toArray())
+        types << stream.toObject().value("codec_type").toString();
+    types.sort();
+    QCOMPARE(types, QStringList({ "audio", "video" }));
 }
 
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()

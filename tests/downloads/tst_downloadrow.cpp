@@ -2,6 +2,7 @@
 // and their actions, the live badge and title, the live-stream question, the menus, and its pictures fetched
 // through the shared picture fetcher from a loopback server. Pictures of rows in several states go to tests/grabs.
 
+#include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "app/sitelinks.h"
 #include "browser/cefcookiesmanage.h"
@@ -16,11 +17,11 @@
 #include "engine/grabhiveutil.h"
 #include "managerharness.h"
 #include "memoryprobes.h"
+#include "patience.h"
 #include "programstyle.h"
 #include "widgets/picturefetcher.h"
 #include "widgets/stdlabel.h"
 #include "widgets/stdwidget.h"
-#include "patience.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -327,6 +328,11 @@ void TestDownloadRow::clicks_data()
     QTest::newRow("paused starts") << 2 << 1;
     QTest::newRow("new starts") << 0 << 1;
     QTest::newRow("waiting does nothing") << 8 << -1;
+    // A row whose parse waits for its site's turn, for the network or for the proxy pauses, as a transfer's does.
+    QTest::newRow("waiting for the server before its parse pauses") << (8 | 0x8000) << 2;
+    QTest::newRow("waiting for the network before its parse pauses") << (8 | 0x4000) << 2;
+    QTest::newRow("waiting for the proxy before its parse pauses") << (8 | 0x10000) << 2;
+    QTest::newRow("a transfer waiting for the server pauses") << (1 | 0x8000) << 2;
     QTest::newRow("waiting for a merge does nothing") << 0x800 << -1;
 }
 
@@ -336,8 +342,13 @@ void TestDownloadRow::clicks()
     QFETCH(int, requested);
     const LibraryItemPtr item = newItem();
     DownloadingOperateWd *row = newRow(item, state);
+    // The button shows the pause picture and says Pause exactly when a click pauses.
+    auto *button = child<QPushButton>(row, "downloading_op_btn");
+    QCOMPARE(button->styleSheet().contains(QStringLiteral("_pause")), requested == 2);
+    QCOMPARE(button->toolTip().contains(QStringLiteral(">Pause<")), requested == 2);
+    QVERIFY(button->isEnabled() || requested < 0);
     QSignalSpy operate(row, &DownloadingOperateWd::oprateBtnClicked);
-    row->onOperateBtnClicked();
+    button->click();
     if (requested < 0) {
         QCOMPARE(operate.count(), 0);
         QCOMPARE(row->progressState(), state);
@@ -1056,7 +1067,7 @@ void TestDownloadRow::grabStates()
     // Drawn with the edition's style sheet, as the program draws it.
     QVERIFY(ProgramStyle::apply());
     QListWidget list;
-    list.resize(1000, 8 * 100 + 4);
+    list.resize(1000, 9 * 100 + 4);
     const auto add = [&](const QString &title, const QString &format, int state, int number) {
         const LibraryItemPtr item = newItem(title, format);
         auto *entry = new QListWidgetItem(&list);
@@ -1104,6 +1115,11 @@ void TestDownloadRow::grabStates()
     auto untrusted = add(QStringLiteral("Self-Signed Server Clip"), "mp4", 0x40, 8);
     untrusted.first->setErrorCode(60);
     untrusted.first->setStatus(QString(), true);
+    // Its parse waits for its site's turn: the button pauses it.
+    auto waiting = add(QStringLiteral("Busy Site Song"), "mp3",
+                       DataManage::ProgressQueued | DataManage::ProgressWaitingServer, 9);
+    waiting.first->setStatus(QStringLiteral("Waiting for the server"), false);
+    waiting.first->setStatusKey(QStringLiteral("Waiting for the server"));
     list.show();
     QTRY_VERIFY_WITH_TIMEOUT(showsFetchedPicture(paused.first), 20000);
     QTest::qWait(200);
@@ -1119,6 +1135,18 @@ void TestDownloadRow::grabStates()
     const QString folder = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
     QDir().mkpath(folder);
     QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states.png")));
+    // In the language whose words run longest, the waiting row's status and its button's tip still fit.
+    HiveTranslatorManage::instance()->setLanguage(QStringLiteral("pl"));
+    const auto english = qScopeGuard([] { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
+    QCOMPARE(statusText(waiting.first), QStringLiteral("Oczekiwanie na serwer"));
+    auto *status = child<QLabel>(waiting.first, "downloadingStatus");
+    QTRY_VERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->width(),
+                 qPrintable(QStringLiteral("%1 px in %2")
+                                .arg(status->fontMetrics().horizontalAdvance(status->text()))
+                                .arg(status->width())));
+    QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states_pl.png")));
+    QVERIFY(child<QPushButton>(waiting.first, "downloading_op_btn")->toolTip().contains(QStringLiteral(">Wstrzymaj<")));
+
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), QPoint(300, 300));
     QApplication::sendEvent(live.first, &event);
     auto *menu = live.first->findChild<DownloadingMenu *>();

@@ -4,19 +4,23 @@
 #include "enginelibrary.h"
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
+#include "loopbackrelay.h"
 #include "mediatoolstandins.h"
 #include "memoryprobes.h"
 #include "patience.h"
 #include "testhttpserver.h"
 
+#include <QAtomicInt>
 #include <QBuffer>
-#include <QImage>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -1056,6 +1060,114 @@ private slots:
         const int id = download(url("/tracks.mp4"), path, 2, 1080);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
         QCOMPARE(fileBytes(path), fileBytes(media("tracks.mp4")));
+    }
+
+    // Segments of a busy site (429 with Retry-After: 1) wait for their site's turn as a file of the site does, the
+    // row saying that it waits for the server, and the stream goes on to its file once the site serves; a site that
+    // stays busy through the wait (6 s here) ends the row in its own code, which the program tells as a busy site
+    // with Retry, not in a download error. DASH reads through the relay ffmpeg is given, HLS through the engine's
+    // own requests. The relay holds ffmpeg's read no longer than its bound, however long the wait's window.
+    void busySegmentsWaitForTheirSite_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QByteArray>("segment"); // the extension of the busy files
+        QTest::addColumn<int>("busyMs"); // how long the segments answer 429 from their first request; -1: always
+        QTest::addColumn<int>("windowMs"); // the wait's window
+        QTest::newRow("DASH, busy a while") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << 3000 << 6000;
+        QTest::newRow("DASH, always busy") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1 << 6000;
+        QTest::newRow("DASH, always busy, a window far past the relay's hold")
+            << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1 << 200000;
+        QTest::newRow("HLS, busy a while") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << 3000 << 6000;
+        QTest::newRow("HLS, always busy") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << -1 << 6000;
+    }
+
+    void busySegmentsWaitForTheirSite()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, flags);
+        QFETCH(QByteArray, segment);
+        QFETCH(int, busyMs);
+        QFETCH(int, windowMs);
+        m_engine.reset();
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", QByteArray::number(windowMs) + ",1000");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_NETWORK_WAIT"); });
+        m_engine = std::make_unique<EngineLibrary>();
+        QVERIFY(m_engine->isLoaded());
+        const int heldMs = qMin(windowMs, int(std::chrono::milliseconds(LoopbackRelay::kLongestHold).count()));
+        const QString folder = source.section('/', 1, 1);
+        const auto since = std::make_shared<QElapsedTimer>();
+        const auto busyAnswers = std::make_shared<QAtomicInt>(0);
+        for (const QFileInfo &file : QDir(media(folder)).entryInfoList({ "*" + QString::fromLatin1(segment) })) {
+            TestHttpServer::Response served = TestHttpServer::Response::text(fileBytes(file.filePath()));
+            served.acceptRanges = true;
+            const QByteArray path = "/" + folder.toUtf8() + "/" + file.fileName().toUtf8();
+            m_server->route(path, [served, since, busyAnswers, busyMs](const TestHttpServer::Request &) {
+                static QMutex mutex;
+                QMutexLocker locker(&mutex);
+                if (!since->isValid())
+                    since->start();
+                if (busyMs >= 0 && since->elapsed() >= busyMs)
+                    return served;
+                busyAnswers->fetchAndAddRelaxed(1);
+                return TestHttpServer::Response::text("slow down", 429).withHeader("Retry-After", "1");
+            });
+        }
+        const QString path = target(QStringLiteral("busy.mp4"));
+        const int id = download(url(source), path, flags, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, heldMs + kEnd));
+        const qint64 busyFor = since->elapsed();
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(busyAnswers->loadRelaxed() > 0);
+        const QList<EngineEvent> begins = EngineEvents::instance().of(id, EngineEvent::Begin);
+        qInfo() << "the row ended" << (events.last().kind == EngineEvent::Done ? "done" : "failed") << "with"
+                << (begins.isEmpty() ? 0 : begins.last().code) << "after" << busyAnswers->loadRelaxed()
+                << "busy answers";
+        // One knock a second at most (the delay the site named) over the wait, the first and the last included.
+        QVERIFY2(busyAnswers->loadRelaxed() <= heldMs / 1000 + 2, qPrintable(QString::number(busyAnswers->loadRelaxed())));
+        constexpr int kWaitingForTheServer = 0x8001;
+        QVERIFY2(std::any_of(events.cbegin(), events.cend(),
+                             [](const EngineEvent &each) {
+                                 return each.kind == EngineEvent::OperateState && each.code == kWaitingForTheServer;
+                             }),
+                 "the row never said that it waits for the server");
+        if (busyMs < 0) {
+            // Given up once the wait, or the relay's hold, was over: not sooner, and not much later.
+            QVERIFY2(busyFor >= heldMs - 1000 && busyFor < heldMs + 30000, qPrintable(QString::number(busyFor)));
+            verifyFailure(id, 429);
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QVERIFY(playsThrough(path));
+        QVERIFY(durationOf(path) > 2.5);
+        QVERIFY(noTemporaries(path));
+    }
+
+    // A DASH row paused while its read waits for its busy site's turn leaves the site's line for good: the site's
+    // next row (a file) gets its knock and is done, not held back by a turn nobody takes.
+    void aPausedStreamLeavesItsSitesTurns()
+    {
+        for (const QFileInfo &file : QDir(media("dash")).entryInfoList({ "*.m4s" }))
+            m_server->route("/dash/" + file.fileName().toUtf8(),
+                            TestHttpServer::Response::text("slow down", 429).withHeader("Retry-After", "1"));
+        const int stream = download(url("/dash/manifest.mpd"), target("paused.mp4"), 10, 1080);
+        constexpr int kWaitingForTheServer = 0x8001;
+        QVERIFY(EngineEvents::instance().waitFor(
+            [stream](const QList<EngineEvent> &events) {
+                return std::any_of(events.cbegin(), events.cend(), [stream](const EngineEvent &each) {
+                    return each.id == stream && each.kind == EngineEvent::OperateState
+                        && each.code == kWaitingForTheServer;
+                });
+            },
+            kEnd));
+        m_engine->pauseDownload(stream);
+        QTest::qWait(1500); // the paused run's reads end meanwhile
+        const QString path = target("after.mp4");
+        const int file = download(url("/clip.mp4"), path, 2, 1080);
+        QVERIFY(EngineEvents::instance().waitForEnd(file, 15000));
+        QCOMPARE(EngineEvents::instance().of(file).last().kind, EngineEvent::Done);
+        QCOMPARE(fileBytes(path), fileBytes(media("clip.mp4")));
     }
 
     void dashManifestMissing()
