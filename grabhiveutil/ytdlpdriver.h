@@ -13,7 +13,8 @@
 class YtDlpDriver final
 {
 public:
-    enum class Outcome { Answered, Cancelled, Broken };
+    // Stalled: the page did not move at the stall bound's rate (StallBound) while read; the process is ended.
+    enum class Outcome { Answered, Cancelled, Broken, Stalled };
 
     // The driver program, written into the engine's data folder or passed with "-c".
     static const char *script();
@@ -24,7 +25,8 @@ public:
     // Starts `python` on the script and waits for its ready line.
     bool start(const std::string &python, const std::string &scriptPath, const std::string &modulePath,
                const CancelToken &token, std::chrono::steady_clock::time_point deadline);
-    // Sends one request line and reads the answer line. On cancel or at the deadline the process is killed.
+    // Sends one request line and reads the answer line. On cancel, at the deadline or on a stall the process is
+    // killed.
     Outcome request(const std::string &line, std::string &answer, const CancelToken &token,
                     std::chrono::steady_clock::time_point deadline);
     bool isAlive();
