@@ -192,7 +192,8 @@ private slots:
         QCOMPARE(sources.count(), 1);
         const int id = sources.first().at(5).toInt();
         QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, id, 7), kEnginePatienceMs);
-        VERIFY_ASKED_AT_MOST(source, path, most);
+        VERIFY_ASKED_AT_MOST(source, path, most,
+                             FailingAnswers::scaledMinuteMs(2000, FailingAnswers::kStallBoundInUseMs));
     }
 
     void workerRestartsAfterStop()
