@@ -8,8 +8,9 @@
 #include <vector>
 
 // One persistent Python process that imports yt_dlp once and then answers extraction requests, one JSON line
-// in, one JSON line out. Its stdout carries only the protocol (yt-dlp's own output goes to stderr, which is
-// discarded: request options may hold cookie and proxy paths).
+// in, one JSON line out, with a line on what the request's reads received every beat before it (StallBound). Its
+// stdout carries only the protocol (yt-dlp's own output goes to stderr, which is discarded: request options may hold
+// cookie and proxy paths).
 class YtDlpDriver final
 {
 public:
