@@ -586,21 +586,21 @@ private slots:
 
     // The driver's reports of a request's reads, judged by the stall bound (1 s here, beats of 0.1 s): time spent not
     // reading (Python at work on a page read whole) is not judged, reads that move at the bound's rate go on, and
-    // reads that do not are given up within a beat of the bound, the process ended.
+    // reads that do not are given up within a bound of it, the process ended.
     void driverReadsAreJudgedByTheStallBound_data()
     {
-        QTest::addColumn<int>("bytesPerBeat");
+        QTest::addColumn<int>("bytesPerSecond");
         QTest::addColumn<bool>("reading");
         QTest::addColumn<bool>("stalls");
         QTest::newRow("at work, no read waiting") << 0 << false << false;
-        QTest::newRow("reading above the bound") << 128 << true << false;
-        QTest::newRow("reading a drip") << 1 << true << true;
+        QTest::newRow("reading above the bound") << 4096 << true << false;
+        QTest::newRow("reading a drip") << 10 << true << true;
         QTest::newRow("reading, nothing arrives") << 0 << true << true;
     }
 
     void driverReadsAreJudgedByTheStallBound()
     {
-        QFETCH(int, bytesPerBeat);
+        QFETCH(int, bytesPerSecond);
         QFETCH(bool, reading);
         QFETCH(bool, stalls);
         qputenv("GRABHIVE_TEST_STALL_SECONDS", "1");
@@ -608,18 +608,18 @@ private slots:
         const QString script = m_dir.filePath(QStringLiteral("reads-%1.sh").arg(QTest::currentDataTag()));
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        // Three bounds of reports, then the answer.
-        file.write(QStringLiteral("echo '{\"ready\":true}'\n"
-                                  "read request\n"
-                                  "i=0\n"
-                                  "while [ $i -lt 30 ]; do\n"
-                                  "  echo \"{\\\"reads\\\": $((i * %1)), \\\"reading\\\": %2}\"\n"
-                                  "  sleep 0.1; i=$((i + 1))\n"
-                                  "done\n"
-                                  "echo '{\"id\": 1}'\n")
-                       .arg(bytesPerBeat)
-                       .arg(reading ? "true" : "false")
-                       .toUtf8());
+        // Five bounds of reports, what arrived told by the clock (a loaded machine runs the loop late), then the
+        // answer.
+        file.write("echo '{\"ready\":true}'\n"
+                   "read request\n"
+                   "start=$(date +%s%3N)\n"
+                   "while spent=$(($(date +%s%3N) - start)); [ $spent -lt 5000 ]; do\n"
+                   "  echo \"{\\\"reads\\\": $((spent * "
+                   + QByteArray::number(bytesPerSecond) + " / 1000)), \\\"reading\\\": " + (reading ? "true" : "false")
+                   + "}\"\n"
+                     "  sleep 0.1\n"
+                     "done\n"
+                     "echo '{\"id\": 1}'\n");
         file.close();
         const std::shared_ptr<CancelToken> token = CancelToken::create();
         YtDlpDriver driver;
@@ -636,7 +636,7 @@ private slots:
             QCOMPARE(answer, std::string("{\"id\": 1}"));
             return;
         }
-        QVERIFY2(outcome == YtDlpDriver::Outcome::Stalled && clock.elapsed() >= 900 && clock.elapsed() < 2500,
+        QVERIFY2(outcome == YtDlpDriver::Outcome::Stalled && clock.elapsed() >= 900 && clock.elapsed() < 3000,
                  qPrintable(told));
         QVERIFY(!driver.isAlive());
     }

@@ -1578,6 +1578,9 @@ private slots:
         const QByteArray path = "/paced/" + QUrl::toPercentEncoding(road) + "-" + answer + ".html";
         m_server.route(path, paced);
         const QString link = url(QString::fromLatin1(path));
+        // A yt-dlp driver waits ready, as in use: a loaded machine takes seconds to start one.
+        QCOMPARE(askOnRoad(road, url(QStringLiteral("/plain.html?before=%1").arg(QString::fromLatin1(path)))).code,
+                 200);
         QElapsedTimer clock;
         clock.start();
         const EngineEvent reply = askOnRoad(road, link);
@@ -1590,16 +1593,23 @@ private slots:
         if (answer.toLongLong() > 1000) {
             QVERIFY2(reply.code == 200 && reply.text.contains("/v.mp4?n=7"), qPrintable(told));
         } else {
-            // The words of a time-out, whatever the road; no sooner than the bound, and within one bound of it (and
-            // of yt-dlp's start on a loaded machine).
+            // The words of a time-out, whatever the road; no sooner than the bound, and within one bound of it (and a
+            // loaded machine's margin).
             QVERIFY2(reply.code == 28, qPrintable(told));
             QVERIFY2(tookMs >= (kStallSeconds - 1) * 1000 && tookMs <= 2 * kStallSeconds * 1000 + 4000,
                      qPrintable(told));
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_server.openNow(path), 0, kStallSeconds * 1000);
+        // A fresh ask of another site, a file's link read by its head: the pool's place decides how soon, not this
+        // site's turns (a site that let a read time out is knocked at in turns) nor a new yt-dlp driver's start.
+        TestHttpServer elsewhere;
+        QVERIFY(elsewhere.isListening());
+        elsewhere.route(
+            "/v.mp4",
+            TestHttpServer::Response::text(readAll(m_media.filePath("v.mp4"))).withHeader("Content-Type", "video/mp4"));
         QElapsedTimer fresh;
         fresh.start();
-        const EngineEvent next = askOnRoad(road, url(QStringLiteral("/plain.html?after=%1").arg(QString::fromLatin1(path))));
+        const EngineEvent next = askOnRoad(road, elsewhere.baseUrl() + QStringLiteral("/v.mp4"));
         QVERIFY2(next.code == 200 && fresh.elapsed() < kPromptAnswerMs,
                  qPrintable(QStringLiteral("%1 after %2 ms").arg(next.code).arg(fresh.elapsed())));
     }
